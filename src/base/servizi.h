@@ -1,0 +1,48 @@
+// The seams between the program and the world: dialogs, time and the end of the program.
+// Real in the program, answered or driven by hand in tests.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace base {
+
+enum class IconaMessaggio : std::uint8_t {
+    nessuna,       // plain box, only OK
+    informazione,  // the "i" icon
+    avviso,        // exclamation mark
+    critico,       // stop sign
+};
+
+// Message box, Yes/No question and input box. Implemented with Qt widgets in the
+// application and by a scripted answerer in tests; lower layers only see this.
+class ServizioDialoghi {
+public:
+    virtual ~ServizioDialoghi() = default;
+    virtual void messaggio(const QString& testo, const QString& titolo = QStringLiteral("Editor"),
+                           IconaMessaggio icona = IconaMessaggio::nessuna) = 0;
+    // true for Yes
+    virtual bool domanda_si_no(const QString& testo, const QString& titolo = QStringLiteral("Editor")) = 0;
+    // std::nullopt when the author cancels
+    virtual std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo = QStringLiteral("Editor"),
+                                                const QString& predefinito = {}) = 0;
+};
+
+// Wall-clock time and a millisecond tick count.
+class Orologio {
+public:
+    virtual ~Orologio() = default;
+    virtual QDateTime adesso() const = 0;
+    virtual std::uint32_t millisecondi() const = 0;  // wraps as a 32-bit tick count does
+};
+
+// Ends the program at once (after a failure it cannot recover from).
+class Terminazione {
+public:
+    virtual ~Terminazione() = default;
+    virtual void termina(int codice) = 0;
+};
+
+}  // namespace base

@@ -1,0 +1,35 @@
+// The editor's working state: the current train, line, object code and position that every window reads and writes.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace base {
+
+struct StatoLavoro {
+    std::int64_t idtreno = 0;  // Treno.idtreno of the current train; 0 = no train chosen
+    QString treno = QStringLiteral("0");  // Treno.n_treno; "0" or "xxxx" = no real train
+    QString da;                 // Linea.linea_da of the current line
+    QString a;                  // Linea.linea_a, may be empty
+    std::int64_t idlinea = 0;   // Linea.idlinea; 0 = no line chosen
+    QString linea;              // name of the current line
+    int lunghezza = 0;          // line length in metres: upper bound of every position
+    std::optional<int> cosa_apro;   // pending object code; no value until a menu names an editor
+    int posizione_da_visualizzare = 0;  // position carried from editor to editor
+    bool tensione_modo_1 = false;
+    bool nuova_linea = false;
+    bool nuovo_treno = false;
+
+    // Plan view scroll-bar values, carried from editor to editor.
+    int zoom_planimetria = 5;
+    int orientamento_planimetria = 0;
+
+    // "0" and "xxxx" name no real train: only line objects are written then.
+    bool treno_reale() const { return !treno.isEmpty() && treno != QLatin1String("0") && treno != QLatin1String("xxxx"); }
+
+    // The line prefix that names every source and built file: da, or da_a.
+    QString prefisso_linea() const { return a.isEmpty() ? da : da + QLatin1Char('_') + a; }
+};
+
+}  // namespace base

@@ -1,0 +1,395 @@
+// The open database: a small layer over SQLite with bound parameters, rows read by field name, transactions and copies.
+#include "db/archivio.h"
+
+#include "base/numeri.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace db {
+
+namespace {
+
+QString testo_errore_apertura(const std::filesystem::path& percorso, const char* dettaglio)
+{
+    return QStringLiteral("Impossibile aprire l'archivio %1: %2")
+        .arg(QString::fromStdString(percorso.string()), QString::fromUtf8(dettaglio));
+}
+
+// val(x): the leading number of a text, used by queries that sort train numbers.
+void funzione_val(sqlite3_context* contesto, int, sqlite3_value** argomenti)
+{
+    switch (sqlite3_value_type(argomenti[0])) {
+    case SQLITE_INTEGER:
+        sqlite3_result_int64(contesto, sqlite3_value_int64(argomenti[0]));
+        return;
+    case SQLITE_FLOAT:
+        sqlite3_result_double(contesto, sqlite3_value_double(argomenti[0]));
+        return;
+    case SQLITE_NULL:
+        sqlite3_result_int(contesto, 0);
+        return;
+    default: {
+        const auto* testo = reinterpret_cast<const char*>(sqlite3_value_text(argomenti[0]));
+        sqlite3_result_double(contesto, base::val(QString::fromUtf8(testo ? testo : "")));
+    }
+    }
+}
+
+QVariant leggi_colonna(sqlite3_stmt* istruzione, int i)
+{
+    switch (sqlite3_column_type(istruzione, i)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(istruzione, i));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(istruzione, i));
+    case SQLITE_NULL:
+        return QVariant();
+    default: {
+        const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(istruzione, i));
+        return QVariant(QString::fromUtf8(testo, sqlite3_column_bytes(istruzione, i)));
+    }
+    }
+}
+
+int lega(sqlite3_stmt* istruzione, int i, const QVariant& valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return sqlite3_bind_null(istruzione, i);
+    switch (valore.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(istruzione, i, valore.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(istruzione, i, valore.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = valore.toDouble();
+        // Whole values go in as integers, so that they read back as "400", never "400.0".
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
+            return sqlite3_bind_int64(istruzione, i, static_cast<sqlite3_int64>(d));
+        return sqlite3_bind_double(istruzione, i, d);
+    }
+    default: {
+        const QByteArray testo = valore.toString().toUtf8();
+        return sqlite3_bind_text(istruzione, i, testo.constData(), static_cast<int>(testo.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+}  // namespace
+
+// ---- Riga ----
+
+Riga::Riga(std::shared_ptr<const std::vector<QString>> nomi, std::vector<QVariant> valori)
+    : nomi_(std::move(nomi)), valori_(std::move(valori))
+{
+}
+
+int Riga::indice(QStringView nome) const
+{
+    if (!nomi_)
+        return -1;
+    for (std::size_t i = 0; i < nomi_->size(); ++i)
+        if (QStringView((*nomi_)[i]).compare(nome, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QVariant Riga::operator[](QStringView nome) const
+{
+    const int i = indice(nome);
+    return i < 0 ? QVariant() : valori_[static_cast<std::size_t>(i)];
+}
+
+bool Riga::contiene(QStringView nome) const { return indice(nome) >= 0; }
+
+std::int64_t Riga::intero(QStringView nome) const
+{
+    const QVariant v = (*this)[nome];
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString)
+        return static_cast<std::int64_t>(base::val(v.toString()));
+    if (v.typeId() == QMetaType::Double)
+        return static_cast<std::int64_t>(v.toDouble());
+    return v.toLongLong();
+}
+
+double Riga::numero(QStringView nome) const
+{
+    const QVariant v = (*this)[nome];
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::QString)
+        return base::val(v.toString());
+    return v.toDouble();
+}
+
+QString Riga::testo(QStringView nome) const { return testo_valore((*this)[nome]); }
+
+QString testo_valore(const QVariant& valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return {};
+    switch (valore.typeId()) {
+    case QMetaType::Double: {
+        const double d = valore.toDouble();
+        if (d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(static_cast<qlonglong>(d));
+        QString t = QString::number(d, 'g', 15);
+        return t;
+    }
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QString::number(valore.toLongLong());
+    default:
+        return valore.toString();
+    }
+}
+
+// ---- Archivio ----
+
+Archivio::Archivio() = default;
+
+Archivio::~Archivio() { chiudi(); }
+
+base::Esito Archivio::apri(const std::filesystem::path& percorso)
+{
+    chiudi();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close(db);
+        return esito;
+    }
+    db_ = db;
+    percorso_ = percorso;
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_create_function(db_, "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, funzione_val, nullptr, nullptr);
+    // One plain file, so that a copy of the file holds everything.
+    if (auto e = esegui_script(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=OFF;")); !e) {
+        chiudi();
+        return base::Esito::errore(testo_errore_apertura(percorso, e.messaggio.toUtf8().constData()));
+    }
+    // A file that is not a database fails here, not at the first query of an editor.
+    auto prova = interroga(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!prova) {
+        const QString m = prova.messaggio();
+        chiudi();
+        return base::Esito::errore(testo_errore_apertura(percorso, m.toUtf8().constData()));
+    }
+    return base::Esito::ok();
+}
+
+void Archivio::libera_istruzioni()
+{
+    for (auto& [sql, istruzione] : istruzioni_)
+        sqlite3_finalize(istruzione);
+    istruzioni_.clear();
+}
+
+void Archivio::chiudi()
+{
+    if (!db_)
+        return;
+    libera_istruzioni();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    profondita_transazione_ = 0;
+}
+
+QString Archivio::errore_sqlite() const
+{
+    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("archivio non aperto");
+}
+
+base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Parametri& parametri)
+{
+    if (!db_)
+        return base::Risultato<sqlite3_stmt*>::errore(QStringLiteral("L'archivio non è aperto."));
+    sqlite3_stmt* istruzione = nullptr;
+    if (auto it = istruzioni_.find(sql); it != istruzioni_.end()) {
+        istruzione = it->second;
+        sqlite3_reset(istruzione);
+        sqlite3_clear_bindings(istruzione);
+    } else {
+        const QByteArray testo = sql.toUtf8();
+        if (sqlite3_prepare_v3(db_, testo.constData(), static_cast<int>(testo.size()), SQLITE_PREPARE_PERSISTENT,
+                               &istruzione, nullptr) != SQLITE_OK)
+            return base::Risultato<sqlite3_stmt*>::errore(errore_sqlite() + QStringLiteral(" (") + sql + QLatin1Char(')'));
+        istruzioni_.emplace(sql, istruzione);
+    }
+    if (static_cast<int>(parametri.size()) != sqlite3_bind_parameter_count(istruzione))
+        return base::Risultato<sqlite3_stmt*>::errore(QStringLiteral("Numero di parametri errato per: ") + sql);
+    for (std::size_t i = 0; i < parametri.size(); ++i)
+        if (lega(istruzione, static_cast<int>(i + 1), parametri[i]) != SQLITE_OK)
+            return base::Risultato<sqlite3_stmt*>::errore(errore_sqlite());
+    return istruzione;
+}
+
+base::Risultato<Righe> Archivio::interroga(const QString& sql, const Parametri& parametri)
+{
+    auto preparata = prepara(sql, parametri);
+    if (!preparata)
+        return base::Risultato<Righe>::errore(preparata.messaggio());
+    sqlite3_stmt* istruzione = *preparata;
+    const int colonne = sqlite3_column_count(istruzione);
+    auto nomi = std::make_shared<std::vector<QString>>();
+    nomi->reserve(static_cast<std::size_t>(colonne));
+    for (int i = 0; i < colonne; ++i)
+        nomi->push_back(QString::fromUtf8(sqlite3_column_name(istruzione, i)));
+    Righe righe;
+    int rc;
+    while ((rc = sqlite3_step(istruzione)) == SQLITE_ROW) {
+        std::vector<QVariant> valori;
+        valori.reserve(static_cast<std::size_t>(colonne));
+        for (int i = 0; i < colonne; ++i)
+            valori.push_back(leggi_colonna(istruzione, i));
+        righe.emplace_back(nomi, std::move(valori));
+    }
+    const bool ok = rc == SQLITE_DONE;
+    const QString errore = ok ? QString() : errore_sqlite();
+    sqlite3_reset(istruzione);
+    if (!ok)
+        return base::Risultato<Righe>::errore(errore);
+    return righe;
+}
+
+base::Esito Archivio::esegui(const QString& sql, const Parametri& parametri)
+{
+    auto preparata = prepara(sql, parametri);
+    if (!preparata)
+        return base::Esito::errore(preparata.messaggio());
+    sqlite3_stmt* istruzione = *preparata;
+    int rc;
+    while ((rc = sqlite3_step(istruzione)) == SQLITE_ROW) {
+    }
+    const bool ok = rc == SQLITE_DONE;
+    const QString errore = ok ? QString() : errore_sqlite();
+    sqlite3_reset(istruzione);
+    return ok ? base::Esito::ok() : base::Esito::errore(errore);
+}
+
+base::Esito Archivio::esegui_script(const QString& sql)
+{
+    if (!db_)
+        return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
+    char* errore = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &errore) != SQLITE_OK) {
+        const QString testo = QString::fromUtf8(errore ? errore : "errore");
+        sqlite3_free(errore);
+        return base::Esito::errore(testo);
+    }
+    return base::Esito::ok();
+}
+
+std::int64_t Archivio::ultimo_id() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+int Archivio::righe_cambiate() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+namespace {
+
+// Copies every page of one open database into another with the online backup API,
+// so that the copy is consistent even while the source is in use.
+base::Esito copia_pagine(sqlite3* da, sqlite3* a)
+{
+    sqlite3_backup* copia = sqlite3_backup_init(a, "main", da, "main");
+    if (!copia)
+        return base::Esito::errore(QString::fromUtf8(sqlite3_errmsg(a)));
+    const int rc = sqlite3_backup_step(copia, -1);
+    sqlite3_backup_finish(copia);
+    if (rc != SQLITE_DONE)
+        return base::Esito::errore(QString::fromUtf8(sqlite3_errstr(rc)));
+    return base::Esito::ok();
+}
+
+}  // namespace
+
+base::Esito Archivio::copia_in(const std::filesystem::path& destinazione)
+{
+    if (!db_)
+        return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
+    // Written beside the target and renamed, so that a failed copy never leaves half a file.
+    std::filesystem::path provvisorio = destinazione;
+    provvisorio += ".parziale";
+    std::error_code ec;
+    std::filesystem::remove(provvisorio, ec);
+    sqlite3* altro = nullptr;
+    if (sqlite3_open_v2(provvisorio.string().c_str(), &altro, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const QString m = QString::fromUtf8(altro ? sqlite3_errmsg(altro) : "apertura non riuscita");
+        sqlite3_close(altro);
+        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), m));
+    }
+    base::Esito esito = copia_pagine(db_, altro);
+    sqlite3_close(altro);
+    if (!esito) {
+        std::filesystem::remove(provvisorio, ec);
+        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), esito.messaggio));
+    }
+    std::filesystem::rename(provvisorio, destinazione, ec);
+    if (ec) {
+        std::filesystem::remove(provvisorio, ec);
+        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1.").arg(QString::fromStdString(destinazione.string())));
+    }
+    return base::Esito::ok();
+}
+
+base::Esito Archivio::ripristina_da(const std::filesystem::path& origine)
+{
+    if (!db_)
+        return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
+    sqlite3* altro = nullptr;
+    if (sqlite3_open_v2(origine.string().c_str(), &altro, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const QString m = QString::fromUtf8(altro ? sqlite3_errmsg(altro) : "apertura non riuscita");
+        sqlite3_close(altro);
+        return base::Esito::errore(QStringLiteral("Impossibile leggere %1: %2").arg(QString::fromStdString(origine.string()), m));
+    }
+    libera_istruzioni();
+    base::Esito esito = copia_pagine(altro, db_);
+    sqlite3_close(altro);
+    return esito;
+}
+
+// ---- Transazione ----
+
+Archivio::Transazione::Transazione(Archivio& archivio) : archivio_(archivio)
+{
+    esterna_ = archivio_.profondita_transazione_ > 0;
+    if (!esterna_)
+        archivio_.esegui_script(QStringLiteral("BEGIN IMMEDIATE"));
+    ++archivio_.profondita_transazione_;
+}
+
+Archivio::Transazione::~Transazione()
+{
+    if (chiusa_)
+        return;
+    --archivio_.profondita_transazione_;
+    if (!esterna_)
+        archivio_.esegui_script(QStringLiteral("ROLLBACK"));
+}
+
+base::Esito Archivio::Transazione::conferma()
+{
+    if (chiusa_)
+        return base::Esito::ok();
+    chiusa_ = true;
+    --archivio_.profondita_transazione_;
+    if (esterna_)
+        return base::Esito::ok();
+    return archivio_.esegui_script(QStringLiteral("COMMIT"));
+}
+
+}  // namespace db

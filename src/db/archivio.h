@@ -1,0 +1,109 @@
+// The open database: a small layer over SQLite with bound parameters, rows read by field name, transactions and copies.
+#pragma once
+
+#include "base/esito.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// One row of a query. Fields are found by name without regard to case, as the
+// stored queries and the older tables spell the same field in several ways.
+class Riga {
+public:
+    Riga() = default;
+    Riga(std::shared_ptr<const std::vector<QString>> nomi, std::vector<QVariant> valori);
+
+    // A field by name; an invalid QVariant when the row has no such field.
+    QVariant operator[](QStringView nome) const;
+    bool contiene(QStringView nome) const;
+    // NULL and missing fields read as 0 or the empty text: every reader expects a value.
+    std::int64_t intero(QStringView nome) const;
+    double numero(QStringView nome) const;
+    QString testo(QStringView nome) const;
+
+    int conta() const { return static_cast<int>(valori_.size()); }
+    const QVariant& valore(int i) const { return valori_.at(static_cast<std::size_t>(i)); }
+    const QString& nome(int i) const { return nomi_->at(static_cast<std::size_t>(i)); }
+
+private:
+    int indice(QStringView nome) const;
+    std::shared_ptr<const std::vector<QString>> nomi_;
+    std::vector<QVariant> valori_;
+};
+
+using Righe = std::vector<Riga>;
+using Parametri = std::vector<QVariant>;
+
+// Text of a stored value as the boxes and the source files show it: whole numbers
+// without a decimal part, fractions with "." and at most 15 significant digits.
+QString testo_valore(const QVariant& valore);
+
+class Archivio {
+public:
+    Archivio();
+    ~Archivio();
+    Archivio(const Archivio&) = delete;
+    Archivio& operator=(const Archivio&) = delete;
+
+    // Opens (or creates) the file; registers the SQL function val().
+    base::Esito apri(const std::filesystem::path& percorso);
+    void chiudi();
+    bool aperto() const { return db_ != nullptr; }
+    const std::filesystem::path& percorso() const { return percorso_; }
+
+    // A query with positional parameters ("?"), every value bound, never spliced into the text.
+    base::Risultato<Righe> interroga(const QString& sql, const Parametri& parametri = {});
+    // A statement that returns no rows.
+    base::Esito esegui(const QString& sql, const Parametri& parametri = {});
+    // Several statements without parameters (schema creation).
+    base::Esito esegui_script(const QString& sql);
+    // Key of the last inserted row.
+    std::int64_t ultimo_id() const;
+    // Rows changed by the last statement.
+    int righe_cambiate() const;
+
+    // A consistent copy of the whole database into another file (replaced if present).
+    base::Esito copia_in(const std::filesystem::path& destinazione);
+    // Replaces the whole content with that of another database file.
+    base::Esito ripristina_da(const std::filesystem::path& origine);
+
+    // A transaction that rolls back unless confirmed. Nested use joins the outer one.
+    class Transazione {
+    public:
+        explicit Transazione(Archivio& archivio);
+        ~Transazione();
+        Transazione(const Transazione&) = delete;
+        Transazione& operator=(const Transazione&) = delete;
+        base::Esito conferma();
+
+    private:
+        Archivio& archivio_;
+        bool esterna_ = false;  // true when an outer transaction was already open
+        bool chiusa_ = false;
+    };
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    base::Risultato<sqlite3_stmt*> prepara(const QString& sql, const Parametri& parametri);
+    QString errore_sqlite() const;
+    void libera_istruzioni();
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path percorso_;
+    std::unordered_map<QString, sqlite3_stmt*> istruzioni_;  // prepared once, reused
+    int profondita_transazione_ = 0;
+};
+
+}  // namespace db

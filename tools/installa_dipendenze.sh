@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs Debian's packages that the build and the tests need (as root; sudo otherwise).
+set -euo pipefail
+PACCHETTI=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+mancanti=()
+for p in "${PACCHETTI[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || mancanti+=("$p")
+done
+if [ ${#mancanti[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${mancanti[@]}"
+fi
