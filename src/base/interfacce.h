@@ -1,0 +1,45 @@
+// The services that the editor windows call and that lower or later layers provide.
+#pragma once
+
+#include <QString>
+
+class QImage;
+
+namespace base {
+
+// The export entry points every editor calls after a change: rewrite the source
+// files, compile them, and keep or undo the change by the compile's result.
+class Esportazione {
+public:
+    virtual ~Esportazione() = default;
+    virtual void crea_linea_txt() = 0;  // line file, then the train file
+    virtual void crea_treno_txt() = 0;  // train file only
+};
+
+// The database checkpoint and its undo.
+class PuntoDiRipristino {
+public:
+    virtual ~PuntoDiRipristino() = default;
+    // Empty text: the change is kept; otherwise it is shown and undone.
+    virtual void copia_ripristina_database(const QString& esito_compilazione) = 0;
+    // A change that was committed without an export: take it into the checkpoint,
+    // so that a later undo does not revert it.
+    virtual void conferma_modifica() = 0;
+};
+
+// The refresh of every open editor window (grid and views), in load order.
+class AggiornamentoFinestre {
+public:
+    virtual ~AggiornamentoFinestre() = default;
+    virtual void aggiorna_finestre_aperte() = 0;
+};
+
+// The perspective preview and the plan view, drawn into the editor's own pictures.
+class Anteprima {
+public:
+    virtual ~Anteprima() = default;
+    virtual void aggiorna_anteprima(QImage& immagine, double posizione) = 0;
+    virtual void disegna_planimetria(QImage& immagine, double posizione, int zoom, int orientamento) = 0;
+};
+
+}  // namespace base
