@@ -1,0 +1,38 @@
+// What every window of the editor is given: the working state, the open database and the services.
+#pragma once
+
+#include "base/interfacce.h"
+#include "base/servizi.h"
+#include "base/stato_lavoro.h"
+#include "db/archivio.h"
+
+#include <filesystem>
+
+class QMdiArea;
+
+namespace editors {
+
+// The actions of the main window that menus of every window can reach.
+class AzioniPrincipali {
+public:
+    virtual ~AzioniPrincipali() = default;
+    virtual void mostra_informazioni() = 0;  // the about box
+    virtual void mostra_istruzioni() = 0;    // the manual viewer
+    virtual void mostra_file_scenari() = 0;  // the "File scenari" message
+};
+
+// One per program, owned by the main window; windows keep a reference.
+struct Contesto {
+    base::StatoLavoro& stato;
+    db::Archivio& archivio;
+    base::ServizioDialoghi& dialoghi;
+    base::Orologio& orologio;
+    base::Esportazione& esportazione;
+    base::PuntoDiRipristino& ripristino;
+    base::Anteprima& anteprima;
+    AzioniPrincipali& azioni;
+    std::filesystem::path cartella_programma;
+    QMdiArea* area = nullptr;  // where child windows open; null in tests that show them alone
+};
+
+}  // namespace editors
