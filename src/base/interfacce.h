@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class QImage;
 
@@ -40,6 +42,21 @@ public:
     virtual ~Anteprima() = default;
     virtual void aggiorna_anteprima(QImage& immagine, double posizione) = 0;
     virtual void disegna_planimetria(QImage& immagine, double posizione, int zoom, int orientamento) = 0;
+};
+
+// What an editor's position display reads of the compiled route model.
+enum class ValoreCella : std::uint8_t {
+    velocita,   // speed value of the cell: km/h divided by 5
+    pendenza,   // gradient in per mille
+    aderenza,   // adhesion value
+    tensione,   // line voltage value
+};
+
+class LetturaPercorso {
+public:
+    virtual ~LetturaPercorso() = default;
+    // The value of the cell of that index; no value outside the route or before a compile.
+    virtual std::optional<double> valore_cella(ValoreCella valore, int indice_cella) const = 0;
 };
 
 }  // namespace base

@@ -12,6 +12,8 @@ class QMdiArea;
 
 namespace editors {
 
+class Navigazione;
+
 // The actions of the main window that menus of every window can reach.
 class AzioniPrincipali {
 public:
@@ -33,6 +35,12 @@ struct Contesto {
     AzioniPrincipali& azioni;
     std::filesystem::path cartella_programma;
     QMdiArea* area = nullptr;  // where child windows open; null in tests that show them alone
+    // Set by installa_menu_principale: the window registry and switching rules,
+    // and the same object as the refresh the checkpoint calls after every export.
+    Navigazione* navigazione = nullptr;
+    base::AggiornamentoFinestre* finestre_aperte = nullptr;
+    // The compiled route model as the editors' position displays read it; null until one exists.
+    const base::LetturaPercorso* percorso = nullptr;
 };
 
 }  // namespace editors
