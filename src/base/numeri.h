@@ -9,9 +9,69 @@
 
 namespace base {
 
-// The leading number of a text: blanks anywhere are skipped, reading stops at the
-// first character that cannot continue a number, "." is the only decimal sign,
-// &H and &O prefixes are read; 0 when there is no number ("12abc" gives 12).
+// The leading number of a text: blanks, tabs and line feeds anywhere are skipped,
+// reading stops at the first character that cannot continue a number, "." is the
+// only decimal sign, an exponent may follow (E or D), &H and &O (or & alone) read
+// hexadecimal and octal; 0 when there is no number ("12abc" gives 12).
+// Hexadecimal and octal values that fit 16 bits are read as a signed 16-bit
+// value (&HFFFF is -1), those that fit 32 bits as a signed 32-bit value.
+// A value out of the range of a double, or a hexadecimal beyond 32 bits, gives 0.
 double val(QStringView testo);
+
+// The whole text, blanks around it allowed, is one number in Italian notation:
+// optional sign, digits with at most one decimal comma, points anywhere before the
+// comma (thousands groups, or the decimal point of a text without comma: "0.6"),
+// an optional exponent; &H and &O forms are numbers too. The empty text is not.
+bool is_numeric(QStringView testo);
+
+// CInt and CLng: the nearest whole number, halves to the even neighbour;
+// no value when the result lies outside the 16-bit or 32-bit range.
+std::optional<std::int16_t> cint(double valore);
+std::optional<std::int32_t> clng(double valore);
+
+// Round: halves to the even neighbour at the given number of decimals (0 to 15;
+// a negative count counts as 0). Round(2.5) = 2, Round(3.5) = 4, Round(-2.5) = -2.
+double arrotonda(double valore, int decimali = 0);
+
+// Int: the largest whole number not above the value (Int(-1.5) = -2).
+double parte_intera(double valore);
+
+// Fix: the whole part towards zero (Fix(-1.5) = -1).
+double fix(double valore);
+
+// Only the low 16 bits of a whole number remain, read as a signed Integer (40000 gives -25536).
+std::int16_t avvolgi_16(std::int64_t valore);
+// Only the low 8 bits remain, read as an unsigned Byte (300 gives 44).
+std::uint8_t avvolgi_8(std::int64_t valore);
+
+// The number as the original wrote it into text (CStr): at most 15 significant
+// digits, no trailing zeros, "." as the decimal sign whatever the locale, no
+// leading blank; an exponent ("1E+15", "1E-05") only from 1E+15 up and below 1E-04,
+// where the original wrote one too. 0.1 + 0.2 gives "0.3".
+QString testo_numero(double valore);
+
+// Str: the same digits with a leading blank for a value not below zero and no
+// zero before the decimal point (0.5 gives " .5", -0.5 gives "-.5").
+QString str_vb(double valore);
+
+// The Italian display of "#,###0.000": a point every three digits of the whole
+// part, a comma, exactly three decimals rounded half away from zero
+// (1234.5 gives "1.234,500", 0 gives "0,000").
+QString formato_km(double valore);
+
+// The number a box text stands for, converted before it is stored: a decimal
+// comma, and where the box allows them thousands points ("1.234,500"); then the
+// leading-number rule of val ("12abc" gives 12, "0.6" gives 0.6, "075" gives 75,
+// an empty or non-numeric text gives 0).
+double numero_da_casella(QStringView testo, bool ammette_migliaia = false);
+
+// Replaces the first "," of the text with "." in place and returns the result
+// ("12,5" gives "12.5", "1,2,3" gives "1.2,3"); a text without "," is unchanged.
+QString punto_virgola_modulo(QString& testo);
+inline QString punto_virgola(QString& testo) { return punto_virgola_modulo(testo); }
+
+// The key filter of every number box: Backspace (8) and the digits "0" to "9"
+// (48 to 57) pass unchanged, every other key code becomes 0, which cancels the key.
+int solo_cifre(int codice_tasto);
 
 }  // namespace base
