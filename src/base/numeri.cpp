@@ -286,6 +286,11 @@ QString testo_numero(double valore)
     return t;
 }
 
+QString testo_casella(double valore)
+{
+    return testo_numero(valore).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString str_vb(double valore)
 {
     QString t = testo_numero(valore);

@@ -50,6 +50,10 @@ std::uint8_t avvolgi_8(std::int64_t valore);
 // where the original wrote one too. 0.1 + 0.2 gives "0.3".
 QString testo_numero(double valore);
 
+// The text a box shows for a stored number, as the original showed it on an
+// Italian system: the digits of testo_numero with a decimal comma ("12,5", "0,98").
+QString testo_casella(double valore);
+
 // Str: the same digits with a leading blank for a value not below zero and no
 // zero before the decimal point (0.5 gives " .5", -0.5 gives "-.5").
 QString str_vb(double valore);

@@ -111,6 +111,14 @@ TEST(Numeri, TestoNumeroComeLoScriveVaIlProgrammaOriginale)
         EXPECT_EQ(base::testo_numero(c.valore), QString::fromUtf8(c.atteso)) << c.valore;
 }
 
+TEST(Numeri, TestoCasellaHaLaVirgolaDecimale)
+{
+    const CasoNumero casi[] = {{12.5, "12,5"}, {0.98, "0,98"}, {-3, "-3"}, {1234.5, "1234,5"}, {1e-5, "1E-05"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(base::testo_casella(c.valore), QString::fromUtf8(c.atteso)) << c.valore;
+    EXPECT_DOUBLE_EQ(base::numero_da_casella(base::testo_casella(0.1 + 0.2)), 0.3) << "a box text reads back as its number";
+}
+
 TEST(Numeri, StrHaIlBlancoDavantiAiNonNegativi)
 {
     const CasoNumero casi[] = {{12, " 12"}, {-12, "-12"}, {0, " 0"}, {0.5, " .5"}, {-0.5, "-.5"}, {1e15, " 1E+15"}};
