@@ -87,6 +87,23 @@ TEST_F(Apertura, FileCheNonSonoArchiviDellEditorRifiutati)
     }
 }
 
+TEST_F(Apertura, ArchivioDellEditorSenzaPasswordPrendeQuellaImpostata)
+{
+    {
+        db::Archivio vecchio;
+        ASSERT_TRUE(vecchio.apri(file()));
+        ASSERT_TRUE(db::crea_schema(vecchio));
+    }
+    {
+        db::Archivio archivio;
+        const auto esito = db::apri_database(archivio, file(), QStringLiteral("Zq7-segreta"));
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    }
+    db::Archivio archivio;
+    EXPECT_FALSE(db::apri_database(archivio, file(), QStringLiteral("Xy9-altra")));
+    EXPECT_TRUE(db::apri_database(archivio, file(), QStringLiteral("Zq7-segreta")));
+}
+
 TEST_F(Apertura, FileVuotoDiventaUnArchivioNuovo)
 {
     scrivi(file(), QByteArray());

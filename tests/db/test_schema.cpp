@@ -61,6 +61,11 @@ TEST_F(ArchivioNuovo, NomiDiColonnaCheILettoriUsano)
                         {QString::fromLatin1(c.tabella), QString::fromLatin1(c.colonna)}),
                   1)
             << c.tabella << "." << c.colonna;
+    // The settings run box by box: letter (box mod 20), group (box div 20 + 1).
+    const struct { int posizione; const char* nome; } ordine[] = {{1, "a1"}, {9, "i1"}, {10, "l1"}, {20, "v1"}, {21, "a2"}, {100, "v5"}, {101, "scenario"}};
+    for (const auto& o : ordine)
+        EXPECT_EQ(righe(QStringLiteral("SELECT name FROM pragma_table_info('impostazioni') WHERE cid = ?"), {o.posizione}).front().testo(u"name"),
+                  QString::fromLatin1(o.nome));
     // No j, no k among the settings letters.
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) AS n FROM pragma_table_info('impostazioni') WHERE name IN ('j1', 'k1')")), 0);
 }
