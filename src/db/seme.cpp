@@ -1,9 +1,23 @@
 // The rows a new database starts with: traction units, station types and the signal lookup lists.
 #include "db/seme.h"
 
+#include <span>
+
 namespace db {
 
 namespace {
+
+// One type of the station catalogue.
+struct TipoStazione {
+    int id_stazione;
+    const char* stazione;  // "testa" in the name marks a terminus
+    int n_stazione;        // layout code drawn by the station scene
+    int fermata;           // 1 halt, 2 station, 3 crossover post
+    int fabbricato;        // 1 with a passenger building
+    int scambi_60;         // 1 points at 60 km/h (stations only)
+    int binari;
+    int binario_unico;     // 1 single-track line
+};
 
 // Traction units offered for a new train; "642", "645" and "656" come with the
 // start-up upgrades. The first name in alphabetical order is a locomotive, so
@@ -147,8 +161,6 @@ base::Esito errore_seme(const base::Esito& e)
 }
 
 }  // namespace
-
-std::span<const TipoStazione> tipi_stazione_iniziali() { return tipi_stazione; }
 
 base::Esito inserisci_seme(Archivio& archivio)
 {
