@@ -1,0 +1,263 @@
+// Tests of the drawing layer: the pixel rules of the shapes, the blits and the recording layer.
+#include "preview/engine/superficie_immagine.h"
+#include "preview/engine/superficie_registrata.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <vector>
+
+using namespace preview;
+
+namespace {
+
+const ColoreGdi nero = rgb(0, 0, 0);
+const ColoreGdi rosso = rgb(255, 0, 0);
+const ColoreGdi verde = rgb(0, 255, 0);
+const ColoreGdi blu = rgb(0, 0, 255);
+
+struct AttesaPixel {
+    int x, y;
+    ColoreGdi colore;
+    const char* regola;
+};
+
+void verifica(const SuperficieDisegno& s, const std::vector<AttesaPixel>& attese) {
+    for (const auto& a : attese)
+        EXPECT_EQ(s.get_pixel(a.x, a.y), a.colore) << a.regola << " (" << a.x << ", " << a.y << ")";
+}
+
+}  // namespace
+
+TEST(Superficie, ColoriConIlRossoNelByteBasso) {
+    SuperficieImmagine s(4, 4);
+    EXPECT_EQ(rgb(0x12, 0x34, 0x56), 0x563412);
+    s.set_pixel(1, 1, rgb(200, 10, 20));
+    EXPECT_EQ(QColor(s.immagine().pixel(1, 1)), QColor(200, 10, 20));
+    EXPECT_EQ(s.get_pixel(1, 1), rgb(200, 10, 20));
+    EXPECT_EQ(s.get_pixel(-1, 0), colore_non_valido);
+    EXPECT_EQ(s.get_pixel(4, 0), colore_non_valido);
+    EXPECT_EQ(s.set_pixel(9, 9, rosso), colore_non_valido);
+}
+
+TEST(Superficie, RegoleDeiPixelDelleFigure) {
+    SuperficieImmagine s(60, 60);
+    s.imposta_penna(rosso);
+    s.imposta_riempimento(verde);
+    s.rectangle(10, 10, 20, 15);
+    verifica(s, {
+                    {10, 10, rosso, "the outline starts on the left and top edge"},
+                    {19, 14, rosso, "the outline ends one pixel inside right and bottom"},
+                    {20, 14, nero, "the right edge itself stays out"},
+                    {19, 15, nero, "the bottom edge itself stays out"},
+                    {15, 12, verde, "the inside takes the fill colour"},
+                });
+
+    s.cancella(nero);
+    const PuntoGdi quadrato[] = {{30, 30}, {40, 30}, {40, 40}, {30, 40}};
+    s.imposta_penna(verde);
+    s.imposta_riempimento(verde);
+    s.polygon(quadrato, 4);
+    s.imposta_penna(rosso);
+    s.imposta_riempimento(blu);
+    // Same outline with a pen of its own: the fill alone leaves out the right and
+    // bottom edge, the pen closes the outline on them.
+    const PuntoGdi quadrato2[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    s.polygon(quadrato2, 4);
+    verifica(s, {
+                    {15, 15, blu, "a polygon is filled with the fill colour"},
+                    {19, 19, blu, "the fill reaches one pixel before right and bottom"},
+                    {20, 15, rosso, "the pen draws the right edge"},
+                    {20, 20, rosso, "the pen reaches the last corner"},
+                    {21, 21, nero, "nothing beyond the outline"},
+                    {40, 40, verde, "closed outline covers its last corner"},
+                });
+
+    s.cancella(nero);
+    const PuntoGdi linea[] = {{0, 5}, {10, 5}, {10, 9}};
+    s.polyline(linea, 3);
+    verifica(s, {
+                    {0, 5, rosso, "a polyline starts at its first point"},
+                    {9, 5, rosso, "and runs to the corner"},
+                    {10, 5, rosso, "the corner is the start of the next segment"},
+                    {10, 8, rosso, "the last segment runs to one before its end"},
+                    {10, 9, nero, "the last point is left out"},
+                });
+
+    s.cancella(nero);
+    const PuntoGdi indietro[] = {{10, 2}, {5, 2}};
+    s.polyline(indietro, 2);
+    verifica(s, {
+                    {10, 2, rosso, "a leftward segment starts at its first point"},
+                    {6, 2, rosso, "and runs to one before its end"},
+                    {5, 2, nero, "its end is left out"},
+                });
+}
+
+TEST(Superficie, ModoDiRiempimentoAvvolgimentoEAlternato) {
+    // Two squares drawn the same way round overlap in the middle.
+    const PuntoGdi punti[] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}, {10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    const std::int32_t conteggi[] = {4, 4};
+    struct Caso {
+        ModoRiempimento modo;
+        ColoreGdi atteso;
+    } casi[] = {{ModoRiempimento::avvolgimento, blu}, {ModoRiempimento::alternato, nero}};
+    for (const auto& c : casi) {
+        SuperficieImmagine s(40, 40);
+        s.imposta_penna(rosso);
+        s.imposta_riempimento(blu);
+        s.imposta_modo_riempimento(c.modo);
+        s.poly_polygon(punti, conteggi, 2);
+        EXPECT_EQ(s.get_pixel(15, 15), c.atteso) << "overlap, mode " << static_cast<int>(c.modo);
+        EXPECT_EQ(s.get_pixel(5, 5), blu);
+        EXPECT_EQ(s.get_pixel(25, 25), blu);
+    }
+}
+
+TEST(Superficie, PoliLineeTrattiOrizzontaliEFuoriImmagine) {
+    SuperficieImmagine s(600, 378);
+    s.imposta_penna(verde);
+    std::vector<PuntoGdi> punti;
+    std::vector<std::int32_t> conteggi;
+    for (int y = 200; y < 210; ++y) {
+        punti.push_back({100, y});
+        punti.push_back({200, y});
+        conteggi.push_back(2);
+    }
+    // A segment far outside the picture, as a projection beside the eye gives.
+    punti.push_back({-2000000000, 5});
+    punti.push_back({2000000000, 6});
+    conteggi.push_back(2);
+    s.poly_polyline(punti.data(), conteggi.data(), static_cast<int>(conteggi.size()));
+    EXPECT_EQ(s.get_pixel(100, 200), verde);
+    EXPECT_EQ(s.get_pixel(199, 209), verde);
+    EXPECT_EQ(s.get_pixel(200, 209), nero);
+    EXPECT_EQ(s.get_pixel(99, 205), nero);
+    EXPECT_EQ(s.get_pixel(300, 5) == verde || s.get_pixel(300, 6) == verde, true);
+}
+
+TEST(Superficie, EllisseNelRiquadro) {
+    SuperficieImmagine s(40, 40);
+    s.imposta_penna(rosso);
+    s.imposta_riempimento(blu);
+    s.ellipse(10, 10, 20, 20);
+    verifica(s, {
+                    {15, 15, blu, "the centre is filled"},
+                    {10, 15, rosso, "the leftmost pixel of the middle row is outline"},
+                    {19, 15, rosso, "the rightmost pixel lies inside the box"},
+                    {20, 15, nero, "the right edge of the box stays out"},
+                    {10, 10, nero, "the corners of the box are outside"},
+                    {15, 19, rosso, "the bottom row lies inside the box"},
+                    {15, 20, nero, "the bottom edge of the box stays out"},
+                });
+}
+
+TEST(Superficie, CopieConLeOperazioniRaster) {
+    SuperficieImmagine sorgente(4, 1);
+    sorgente.set_pixel(0, 0, rgb(255, 255, 255));
+    sorgente.set_pixel(1, 0, rgb(0, 0, 0));
+    sorgente.set_pixel(2, 0, rgb(0x0F, 0xF0, 0x33));
+    sorgente.set_pixel(3, 0, rgb(0x10, 0x20, 0x30));
+    struct Caso {
+        OperazioneRaster operazione;
+        ColoreGdi attesi[4];
+        const char* regola;
+    } casi[] = {
+        {OperazioneRaster::srccopy, {rgb(255, 255, 255), 0, rgb(0x0F, 0xF0, 0x33), rgb(0x10, 0x20, 0x30)}, "copy"},
+        {OperazioneRaster::srcand, {rgb(0x55, 0x66, 0x77), 0, rgb(0x05, 0x60, 0x33), rgb(0x10, 0x20, 0x30)}, "and"},
+        {OperazioneRaster::srcpaint,
+         {rgb(255, 255, 255), rgb(0x55, 0x66, 0x77), rgb(0x5F, 0xF6, 0x77), rgb(0x55, 0x66, 0x77)},
+         "or"},
+        {OperazioneRaster::mergepaint,
+         {rgb(0x55, 0x66, 0x77), rgb(255, 255, 255), rgb(0xF5, 0x6F, 0xFF), rgb(0xFF, 0xFF, 0xFF)},
+         "not source or destination"},
+    };
+    for (const auto& c : casi) {
+        SuperficieImmagine d(6, 2);
+        d.cancella(rgb(0x55, 0x66, 0x77));
+        d.bit_blt(1, 1, 4, 1, sorgente, 0, 0, c.operazione);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(d.get_pixel(1 + i, 1), c.attesi[i]) << c.regola << " pixel " << i;
+        EXPECT_EQ(d.get_pixel(0, 1), rgb(0x55, 0x66, 0x77)) << c.regola << ": outside the box untouched";
+        EXPECT_EQ(d.get_pixel(1, 0), rgb(0x55, 0x66, 0x77)) << c.regola;
+    }
+    // A source box beyond the source picture leaves the destination alone there.
+    SuperficieImmagine d(6, 2);
+    d.cancella(blu);
+    d.bit_blt(0, 0, 6, 2, sorgente, -1, 0, OperazioneRaster::srccopy);
+    EXPECT_EQ(d.get_pixel(0, 0), blu);
+    EXPECT_EQ(d.get_pixel(1, 0), rgb(255, 255, 255));
+    EXPECT_EQ(d.get_pixel(5, 0), blu);
+    EXPECT_EQ(d.get_pixel(1, 1), blu);
+}
+
+TEST(Superficie, CopiaStirata) {
+    SuperficieImmagine sorgente(2, 2);
+    sorgente.set_pixel(0, 0, rosso);
+    sorgente.set_pixel(1, 0, verde);
+    sorgente.set_pixel(0, 1, blu);
+    sorgente.set_pixel(1, 1, rgb(255, 255, 255));
+    SuperficieImmagine d(4, 4);
+    d.stretch_blt(0, 0, 4, 4, sorgente, 0, 0, 2, 2, OperazioneRaster::srccopy);
+    EXPECT_EQ(d.get_pixel(1, 1), rosso);
+    EXPECT_EQ(d.get_pixel(2, 1), verde);
+    EXPECT_EQ(d.get_pixel(1, 2), blu);
+    EXPECT_EQ(d.get_pixel(3, 3), rgb(255, 255, 255));
+    // Mirrored by a negative width.
+    d.stretch_blt(3, 0, -4, 4, sorgente, 0, 0, 2, 2, OperazioneRaster::srccopy);
+    EXPECT_EQ(d.get_pixel(0, 0), verde);
+    EXPECT_EQ(d.get_pixel(3, 0), rosso);
+    // Halftone shrinking averages the covered pixels.
+    SuperficieImmagine piccola(1, 1);
+    piccola.imposta_modo_stiramento(ModoStiramento::mezzitoni);
+    SuperficieImmagine grigi(2, 1);
+    grigi.set_pixel(0, 0, rgb(100, 0, 200));
+    grigi.set_pixel(1, 0, rgb(200, 100, 0));
+    piccola.stretch_blt(0, 0, 1, 1, grigi, 0, 0, 2, 1, OperazioneRaster::srccopy);
+    EXPECT_EQ(piccola.get_pixel(0, 0), rgb(150, 50, 100));
+}
+
+TEST(Superficie, RigheDibDalBasso) {
+    SuperficieImmagine s(3, 2);
+    s.set_pixel(0, 1, rgb(1, 2, 3));  // bottom row: scan line 0 of the bitmap
+    s.set_pixel(2, 0, rgb(4, 5, 6));
+    std::vector<std::uint8_t> dati(3 * 2 * 4, 0xAA);
+    EXPECT_EQ(s.leggi_righe_dib(0, 2, dati.data()), 2);
+    EXPECT_EQ((std::vector<std::uint8_t>(dati.begin(), dati.begin() + 4)), (std::vector<std::uint8_t>{3, 2, 1, 0}));
+    EXPECT_EQ(dati[12 + 8], 6);
+    EXPECT_EQ(dati[12 + 10], 4);
+    dati[0] = 9;
+    s.scrivi_righe_dib(0, 1, dati.data());
+    EXPECT_EQ(s.get_pixel(0, 1), rgb(1, 2, 9));
+    EXPECT_EQ(s.riga(1)[0], pixel_da_colore(rgb(1, 2, 9)));
+    EXPECT_EQ(s.riga(2), nullptr);
+}
+
+TEST(Superficie, TestoNelRiquadroConLaPenna) {
+    SuperficieImmagine s(200, 40);
+    s.cancella(rgb(255, 255, 255));
+    s.imposta_penna(nero);
+    s.imposta_carattere({QStringLiteral("arial"), 10, true});
+    s.draw_text(QStringLiteral("Prova"), {10, 0, 180, 20}, 0x124);
+    int scuri = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (s.get_pixel(x, y) != rgb(255, 255, 255)) {
+                ++scuri;
+                EXPECT_GE(x, 10);
+                EXPECT_LT(y, 20);
+            }
+    EXPECT_GT(scuri, 20);
+}
+
+TEST(Superficie, LaRegistrazioneScriveOgniChiamataEDisegna) {
+    SuperficieRegistrata s(20, 20);
+    s.imposta_penna(rosso);
+    const PuntoGdi punti[] = {{1, 1}, {5, 1}};
+    s.polyline(punti, 2);
+    s.rectangle(2, 3, 4, 5);
+    s.annota(QStringLiteral("fine"));
+    EXPECT_EQ(s.nomi(), (QStringList{"penna", "Polyline", "Rectangle", "nota"}));
+    EXPECT_EQ(s.chiamate()[1].numeri, (std::vector<std::int64_t>{1, 1, 5, 1}));
+    EXPECT_EQ(s.chiamate()[2].numeri, (std::vector<std::int64_t>{2, 3, 4, 5}));
+    EXPECT_EQ(s.get_pixel(4, 1), rosso);
+}
