@@ -1,0 +1,31 @@
+// What the colour and weather code reads of the route's 50 m cells: tunnel marks and the first object of a kind.
+#pragma once
+
+#include "scenario/modello_percorso.h"
+
+namespace preview {
+
+// Cells outside the route are open air and hold nothing.
+inline bool cella_in_galleria(const scenario::ModelloPercorso& percorso, long long cella)
+{
+    return percorso.cella_valida(cella) && percorso.celle_percorso[static_cast<std::size_t>(cella)].galleria != 0;
+}
+
+// The first slot of a cell holding an object of that kind; nullptr when none.
+inline const scenario::OggettoCella* primo_oggetto_di_tipo(const scenario::ModelloPercorso& percorso, long long cella,
+                                                           int codice)
+{
+    if (!percorso.cella_valida(cella))
+        return nullptr;
+    for (const scenario::OggettoCella& o : percorso.celle_percorso[static_cast<std::size_t>(cella)].oggetti)
+        if (o.codice == codice)
+            return &o;
+    return nullptr;
+}
+
+// Object kinds read by the colour and weather code.
+inline constexpr int tipo_nebbia = 80;
+inline constexpr int tipo_pioggia = 81;
+inline constexpr int tipo_file_colori = 92;
+
+}  // namespace preview
