@@ -23,6 +23,7 @@ void ModelloPercorso::azzera()
     inizio_montagne = {};
     fine_montagne = {};
     cambio_scenario_presente = 0;
+    avvisi_compilazione.clear();
     bivi_calcolati.svuota();
     ++numero_compilazione;
 }

@@ -4,6 +4,7 @@
 #include "scenario/bivi_calcolati.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -237,6 +238,9 @@ public:
     std::array<std::int32_t, numero_montagne_massimo + 1> inizio_montagne{};  // index 1..numero_montagne
     std::array<std::int32_t, numero_montagne_massimo + 1> fine_montagne{};
     std::int32_t cambio_scenario_presente = 0;
+    // Objects the compile left out without failing (no free slot for a tunnel niche, a
+    // station track's SCMT objects without a station mark): shown to the author.
+    QStringList avvisi_compilazione;
 
     BiviCalcolati bivi_calcolati;
 

@@ -1,6 +1,8 @@
 // The cell slot store and the order of the slots after a compile.
 #include "scenario/posti_cella.h"
 
+#include "base/numeri.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,11 +61,11 @@ int cerca_oggetto_in_cella(const ModelloPercorso& modello, long long cella, int 
 void scrivi_posto(OggettoCella& posto, std::uint8_t codice, const ValoriOggetto& valori)
 {
     posto.codice = codice;
-    posto.valore_1 = bassi_16(valori.valore_1);
-    posto.valore_2 = bassi_16(valori.valore_2);
-    posto.valore_3 = bassi_16(valori.valore_3);
-    posto.valore_4 = bassi_16(valori.valore_4);
-    posto.valore_5 = bassi_8(valori.valore_5);
+    posto.valore_1 = base::avvolgi_16(valori.valore_1);
+    posto.valore_2 = base::avvolgi_16(valori.valore_2);
+    posto.valore_3 = base::avvolgi_16(valori.valore_3);
+    posto.valore_4 = base::avvolgi_16(valori.valore_4);
+    posto.valore_5 = base::avvolgi_8(valori.valore_5);
 }
 
 QString messaggio_prima_inizio(const QString& affollamento, std::int64_t posizione)

@@ -24,10 +24,6 @@ struct MessaggiOggetto {
     QString affollamento;
 };
 
-// The low 16 bits, read as a signed value; the low 8 bits, unsigned.
-constexpr std::int16_t bassi_16(std::int64_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF)); }
-constexpr std::uint8_t bassi_8(std::int64_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
-
 // round(p / 50 + d), halves to the even neighbour.
 long long cella_di(double posizione, double spostamento = 0);
 

@@ -1,0 +1,268 @@
+// The reader of the scenario source files: working copies, the four passes and their keyword tables.
+#include "scenario/lettura_scenario.h"
+
+#include "base/testo_1252.h"
+#include "scenario/posti_cella.h"
+#include "scenario/rami_linea.h"
+
+#include <QFileInfo>
+
+namespace scenario {
+
+namespace {
+
+constexpr bool esatte = true;
+constexpr bool senza_maiuscole = false;
+
+constexpr RigaSmistamento righe_passo_1[] = {
+    {{"orientamento", "sfondo"}, {}, {}, esatte, ramo_orientamento_sfondo},
+    {{"planimetria", "orientamento"}, {}, {}, esatte, ramo_orientamento_linea},
+    {{"percorso", "lunghezza"}, {}, {}, senza_maiuscole, ramo_lunghezza_percorso},
+    {{"tratto", "progressiva"}, {}, {}, esatte, ramo_progressiva},
+    {{"segnali", "ripetizione", "tratto"}, {}, {}, esatte, ramo_ripetizione_segnali},
+};
+
+constexpr RigaSmistamento righe_passo_2[] = {
+    {{"pendenza"}, {}, {}, senza_maiuscole, ramo_pendenza},
+    {{}, {"curva", "bivio"}, {}, senza_maiuscole, ramo_curva_bivio},
+    {{"binari"}, {}, {}, senza_maiuscole, ramo_binari},
+    {{"esse"}, {}, {}, senza_maiuscole, ramo_esse},
+    {{"indicatori_v"}, {}, {}, senza_maiuscole, ramo_indicatori_vmax},
+    {{"indicat", "cartello"}, {}, {}, senza_maiuscole, ramo_cartello_indicatore},
+    {{"paloni"}, {}, {}, senza_maiuscole, ramo_paloni},
+};
+
+constexpr RigaSmistamento righe_passo_3[] = {
+    {{"indicat", "cartello"}, {}, {}, senza_maiuscole, ramo_salta_cartello},
+    {{"bivio"}, {}, {}, senza_maiuscole, ramo_memorizza_bivio},
+    {{"binari"}, {}, {}, senza_maiuscole, ramo_memorizza_binari},
+};
+
+// The train file's rows, in the order they are tested. A row's branch goes in
+// place of its nullptr when its family is built; until then the row takes no token.
+constexpr RigaSmistamento righe_passo_4[] = {
+    {{"sfondo"}, {}, {}, esatte, nullptr},
+    {{"trazione", "mezzo"}, {}, {}, senza_maiuscole, nullptr},
+    {{"rimorchiati", "rotabili"}, {}, {}, senza_maiuscole, nullptr},
+    {{"varie", "impostazioni", "1"}, {}, {}, senza_maiuscole, nullptr},
+    {{"varie", "impostazioni", "2"}, {}, {}, senza_maiuscole, nullptr},
+    {{"varie", "impostazioni", "3"}, {}, {}, senza_maiuscole, nullptr},
+    {{"varie", "impostazioni", "4"}, {}, {}, senza_maiuscole, nullptr},
+    {{"varie", "impostazioni", "5"}, {}, {}, senza_maiuscole, nullptr},
+    {{"velocit"}, {}, {}, senza_maiuscole, nullptr},
+    {{"aderenza"}, {}, {}, senza_maiuscole, nullptr},
+    {{"segnale"}, {}, {"scmt"}, senza_maiuscole, nullptr},
+    {{"rallentamento"}, {}, {}, senza_maiuscole, nullptr},
+    {{"abbattimento"}, {}, {}, senza_maiuscole, nullptr},
+    {{"improvvis", "assenza"}, {}, {}, senza_maiuscole, nullptr},
+    {{"stazione"}, {}, {"uc"}, senza_maiuscole, nullptr},
+    {{"stazione", "uc"}, {}, {}, senza_maiuscole, nullptr},
+    {{"tratto", "neutro", "archetti"}, {}, {}, senza_maiuscole, nullptr},
+    {{"marmotta"}, {}, {}, senza_maiuscole, nullptr},
+    {{"modo", "tensione"}, {}, {}, senza_maiuscole, nullptr},
+    {{"mancanza", "tensione"}, {}, {}, senza_maiuscole, nullptr},
+    {{"derivazione", "difficolt", "corrente"}, {}, {}, senza_maiuscole, nullptr},
+    {{"messaggio"}, {}, {}, senza_maiuscole, nullptr},
+    {{"nuovo", "modulo"}, {}, {}, senza_maiuscole, nullptr},
+    {{"chiusura", "improvvisa"}, {}, {}, senza_maiuscole, nullptr},
+    {{"superamento", "consenso"}, {}, {}, senza_maiuscole, nullptr},
+    {{"fondo", "rumore"}, {}, {}, senza_maiuscole, nullptr},
+    {{"suono", "riproduci"}, {}, {}, senza_maiuscole, nullptr},
+    {{"scamb", "rumore"}, {}, {}, senza_maiuscole, nullptr},
+    {{"rotai", "rumore"}, {}, {}, senza_maiuscole, nullptr},
+    {{"livello", "passaggi"}, {}, {}, senza_maiuscole, nullptr},
+    {{"plad", "tabella"}, {}, {}, senza_maiuscole, nullptr},
+    {{"cartello", "cfs"}, {}, {}, senza_maiuscole, nullptr},
+    {{"cartello", "rs"}, {}, {}, senza_maiuscole, nullptr},
+    {{"cartello", "tip"}, {}, {}, senza_maiuscole, nullptr},
+    {{"fermata", "tabella"}, {}, {}, senza_maiuscole, nullptr},
+    {{"disegna", "immagine"}, {}, {}, senza_maiuscole, nullptr},
+    {{"aggancio"}, {}, {}, senza_maiuscole, nullptr},
+    {{"carica scenario"}, {}, {}, senza_maiuscole, nullptr},
+    {{"freno", "prova"}, {}, {}, senza_maiuscole, nullptr},
+    {{"nebbia"}, {}, {}, senza_maiuscole, nullptr},
+    {{"pioggia"}, {}, {}, senza_maiuscole, nullptr},
+    {{"suolo"}, {}, {}, senza_maiuscole, nullptr},
+    {{"montagna"}, {}, {}, senza_maiuscole, nullptr},
+    {{"ponte"}, {}, {}, senza_maiuscole, nullptr},
+    {{"strada", "fiume"}, {}, {}, senza_maiuscole, nullptr},
+    {{"cavalcavia"}, {}, {}, senza_maiuscole, nullptr},
+    {{"colori"}, {}, {}, senza_maiuscole, nullptr},
+    {{"avanti", "treno"}, {}, {}, senza_maiuscole, nullptr},
+    {{"ostacolo"}, {}, {}, senza_maiuscole, nullptr},
+    {{"scenario", "cambio"}, {}, {}, senza_maiuscole, nullptr},
+    {{"scmt approccio tronchino"}, {}, {}, senza_maiuscole, nullptr},
+    {{"scmt boe"}, {}, {}, senza_maiuscole, nullptr},
+    {{"scmt impostazioni varie"}, {}, {}, senza_maiuscole, nullptr},
+};
+
+static_assert(std::size(righe_passo_4) == 53);
+
+// Before the train file's pass: each family resets its train-side state here
+// (tunnel list, background changes, passengers); nullptr rows do nothing.
+constexpr PassoLettura prima_del_treno[] = {nullptr};
+
+// After the train file: the profile bytes of speed, adhesion and voltage, the order
+// of the background changes, the order of the slots, the station records.
+void ordina_celle(ContestoLettura& c) { ordina_oggetti_celle(c.modello); }
+constexpr PassoLettura dopo_il_treno[] = {nullptr, nullptr, ordina_celle, nullptr};
+
+bool contiene(QStringView parola, const char* parte, Qt::CaseSensitivity maiuscole)
+{
+    return parola.contains(QString::fromUtf8(parte), maiuscole);
+}
+
+void esegui(ContestoLettura& c, std::span<const PassoLettura> passi)
+{
+    for (PassoLettura p : passi)
+        if (p)
+            p(c);
+}
+
+QString file_in(const QString& cartella, const QString& nome)
+{
+    return cartella + nome;
+}
+
+}  // namespace
+
+bool riga_accetta(const RigaSmistamento& riga, QStringView parola)
+{
+    const auto maiuscole = riga.maiuscole_esatte ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (const char* parte : riga.tutte)
+        if (parte && !contiene(parola, parte, maiuscole))
+            return false;
+    bool una = riga.una_di[0] == nullptr;
+    for (const char* parte : riga.una_di)
+        if (parte && contiene(parola, parte, maiuscole))
+            una = true;
+    if (!una)
+        return false;
+    for (const char* parte : riga.escluse)
+        if (parte && contiene(parola, parte, maiuscole))
+            return false;
+    return true;
+}
+
+std::span<const RigaSmistamento> passo_1_linea() { return righe_passo_1; }
+std::span<const RigaSmistamento> passo_2_linea() { return righe_passo_2; }
+std::span<const RigaSmistamento> passo_3_linea() { return righe_passo_3; }
+std::span<const RigaSmistamento> passo_4_treno() { return righe_passo_4; }
+std::span<const PassoLettura> passi_prima_del_treno() { return prima_del_treno; }
+std::span<const PassoLettura> passi_dopo_il_treno() { return dopo_il_treno; }
+
+base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QString& copia)
+{
+    auto righe = base::leggi_righe_1252(sorgente);
+    if (!righe)
+        return base::Risultato<QString>::errore(righe.messaggio());
+    QStringList tenute;
+    QString testo;
+    for (const QString& riga : *righe) {
+        if (riga.isEmpty())
+            continue;
+        // A line of blanks only is not empty: it stays.
+        qsizetype i = 0;
+        while (i < riga.size() && riga[i] == QLatin1Char(' '))
+            ++i;
+        if (i < riga.size() && riga[i] == QLatin1Char('-'))
+            continue;
+        tenute.append(riga);
+        testo += riga;
+        testo += QStringLiteral("\r\n");
+    }
+    const base::Esito scritta = base::scrivi_righe_1252(copia, tenute);
+    if (!scritta)
+        return base::Risultato<QString>::errore(scritta.messaggio);
+    return testo;
+}
+
+QString leggi_passo(ContestoLettura& c, const QString& testo, std::span<const RigaSmistamento> righe)
+{
+    LettoreVoci voci(testo);
+    c.voci = &voci;
+    QString esito;
+    while (!voci.finito()) {
+        const QString parola = voci.leggi_testo();
+        // The very last item of the copy is not tested.
+        if (voci.finito())
+            break;
+        for (const RigaSmistamento& riga : righe) {
+            if (!riga.ramo || !riga_accetta(riga, parola))
+                continue;
+            voci.imposta_parola_chiave(parola);
+            esito = riga.ramo(c, parola);
+            if (!voci.errore().isEmpty())
+                esito = voci.errore();
+            if (!esito.isEmpty())
+                break;
+        }
+        if (!esito.isEmpty())
+            break;
+    }
+    c.voci = nullptr;
+    return esito;
+}
+
+QString leggi_file_scenario(ModelloPercorso& modello, const QString& prefisso_linea, const QString& treno,
+                            const QString& cartella_sorgenti)
+{
+    const QString file_linea = file_in(cartella_sorgenti, prefisso_linea + QStringLiteral("_linea.txt"));
+    const QString file_treno = treno == QLatin1String("xxxx")
+        ? file_in(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"))
+        : file_in(cartella_sorgenti, prefisso_linea + QLatin1Char('_') + treno + QStringLiteral("-.txt"));
+    const QString copia_linea = file_in(cartella_sorgenti, QStringLiteral("file_linea.txt"));
+    const QString copia_treno = file_in(cartella_sorgenti, QStringLiteral("file_treno.txt"));
+
+    DatiScenario& dati = modello.dati_scenario;
+    dati.orientamento_sfondo = 0;
+    dati.orientamento_linea = 0;
+    dati.nome_linea_scenario = prefisso_linea;
+    dati.nome_treno_scenario = treno;
+
+    if (!QFileInfo(file_linea).isFile())
+        return QStringLiteral("Manca il file della linea");
+    auto linea = copia_senza_commenti(file_linea, copia_linea);
+    if (!linea)
+        return linea.messaggio();
+
+    ContestoLettura c{modello, nullptr, {}, {}, false};
+    QString esito = leggi_passo(c, *linea, passo_1_linea());
+    if (!esito.isEmpty())
+        return esito;
+    // Without a route length there are no cells to place anything in.
+    if (modello.celle_percorso.empty() || modello.punti_tracciato.size() < 3)
+        return QStringLiteral("Manca la lunghezza del percorso nel file della linea");
+    calcola_tratti_progressiva(modello);
+    ordina_tratti_ripetizione_segnali(modello);
+
+    inizia_tracciato(c);
+    esito = leggi_passo(c, *linea, passo_2_linea());
+    if (!esito.isEmpty())
+        return esito;
+    completa_pendenze(c);
+    esito = completa_tracciato(c);
+    if (!esito.isEmpty())
+        return esito;
+
+    if (!QFileInfo(file_treno).isFile())
+        return QStringLiteral("Manca il file del treno");
+    auto copia = copia_senza_commenti(file_treno, copia_treno);
+    if (!copia)
+        return copia.messaggio();
+
+    c.linea.numero_binari_precedente = 0;
+    esito = leggi_passo(c, *linea, passo_3_linea());
+    if (!esito.isEmpty())
+        return esito;
+
+    c.treno = StatoLetturaTreno{};
+    esegui(c, passi_prima_del_treno());
+    esito = leggi_passo(c, *copia, passo_4_treno());
+    if (!esito.isEmpty() && !c.completa_dopo_errore)
+        return esito;
+    esegui(c, passi_dopo_il_treno());
+    return esito;
+}
+
+}  // namespace scenario

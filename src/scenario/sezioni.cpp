@@ -1,0 +1,49 @@
+// The common pattern of the section writers: the query, the section's lines and its closing empty line.
+#include "scenario/sezioni.h"
+
+namespace scenario {
+
+std::optional<db::Righe> ContestoSezioni::interroga(const QString& sql, const db::Parametri& parametri)
+{
+    auto righe = archivio.interroga(sql, parametri);
+    if (!righe) {
+        if (errore_.isEmpty())
+            errore_ = righe.messaggio();
+        return std::nullopt;
+    }
+    return std::move(*righe);
+}
+
+std::optional<db::Righe> ContestoSezioni::oggetti_linea(int codice)
+{
+    return interroga(QStringLiteral("select * from tabella_oggetti where id_linea = ? and numero_oggetto = ? "
+                                    "order by posizione_oggetto"),
+                     {QVariant::fromValue(stato.idlinea), codice});
+}
+
+std::optional<db::Righe> ContestoSezioni::oggetti_treno(int codice)
+{
+    return interroga(QStringLiteral("select * from tabella_oggetti where id_treno = ? and numero_oggetto = ? "
+                                    "order by posizione_oggetto"),
+                     {QVariant::fromValue(stato.idtreno), codice});
+}
+
+void ContestoSezioni::scrivi_sezione(const QStringList& righe_sezione)
+{
+    if (righe_sezione.isEmpty())
+        return;
+    righe_.append(righe_sezione);
+    righe_.append(QString());
+}
+
+QStringList righe_treno_predefinite()
+{
+    return {
+        QStringLiteral("impostazioni varie 1,0,0,11,59,30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+        QString(),
+        QStringLiteral("impostazioni varie 3,00,000,0,0,0,2600,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+        QString(),
+    };
+}
+
+}  // namespace scenario

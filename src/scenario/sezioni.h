@@ -1,0 +1,77 @@
+// The section writers of the line and train source files: one small function per object kind, in the files' fixed order.
+#pragma once
+
+#include "base/stato_lavoro.h"
+#include "db/archivio.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+
+namespace scenario {
+
+// What a writer works with: the database, the working state and the lines of the file.
+class ContestoSezioni {
+public:
+    ContestoSezioni(db::Archivio& archivio, const base::StatoLavoro& stato, QStringList& righe)
+        : archivio(archivio), stato(stato), righe_(righe) {}
+
+    db::Archivio& archivio;
+    const base::StatoLavoro& stato;
+
+    // The rows of a query; no value (and the message kept) when the database fails.
+    std::optional<db::Righe> interroga(const QString& sql, const db::Parametri& parametri);
+    // The rows of tabella_oggetti of the current line, or of the current train, with one code, by position.
+    std::optional<db::Righe> oggetti_linea(int codice);
+    std::optional<db::Righe> oggetti_treno(int codice);
+
+    // A section: its lines, then one empty line; nothing at all when it has no line.
+    void scrivi_sezione(const QStringList& righe_sezione);
+    // A single line with no empty line after it.
+    void scrivi_riga(const QString& riga) { righe_.append(riga); }
+
+    // The first database failure of the export; empty when there was none.
+    const QString& errore() const { return errore_; }
+    // A row the writer refuses to write (a text that would break its line): the
+    // message is kept like a database failure, the first one wins.
+    void rifiuta(const QString& messaggio)
+    {
+        if (errore_.isEmpty())
+            errore_ = messaggio;
+    }
+
+private:
+    QStringList& righe_;
+    QString errore_;
+};
+
+using ScrittoreSezione = void (*)(ContestoSezioni&);
+
+// One row of a file's section order. A row whose writer is still nullptr writes nothing.
+struct SezioneSorgente {
+    const char* parole_chiave;  // the keyword(s) the writer writes
+    ScrittoreSezione scrivi;
+};
+
+std::span<const SezioneSorgente> sezioni_linea();
+std::span<const SezioneSorgente> sezioni_treno();
+
+// The two settings lines that stand for the train when no real train is chosen.
+QStringList righe_treno_predefinite();
+
+// The evening out of a board's three lines: the shorter ones get blanks on both sides.
+void pareggia_testi_cartello(const QString& testo_1, const QString& testo_2, const QString& testo_3,
+                             QString& riga_1, QString& riga_2, QString& riga_3);
+
+// The line writers.
+void scrivi_lunghezza_percorso(ContestoSezioni& c);
+void scrivi_progressiva_chilometrica(ContestoSezioni& c);
+void scrivi_ripetizione_segnali(ContestoSezioni& c);
+void scrivi_planimetria(ContestoSezioni& c);
+void scrivi_pendenza(ContestoSezioni& c);
+void scrivi_indicatori_vmax(ContestoSezioni& c);
+void scrivi_cartello_indicatore(ContestoSezioni& c);
+void scrivi_paloni(ContestoSezioni& c);
+
+}  // namespace scenario

@@ -1,0 +1,59 @@
+// Helpers shared by the train sections of stations, boards, structures, scene, events and train ahead.
+#pragma once
+
+#include "db/archivio.h"
+#include "scenario/formato_sorgente.h"
+#include "scenario/lettura_scenario.h"
+#include "scenario/posti_cella.h"
+#include "scenario/sezioni.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+namespace scenario::sezioni_b {
+
+// A field of a row as a line item.
+QString voce(const db::Riga& riga, QStringView campo);
+QString voce_var(const db::Riga& riga, int n);
+
+// The keyword and the right-aligned position field of the row's position.
+QString inizio_riga(QStringView parola_chiave, const db::Riga& riga);
+// The keyword, "," and the position, then "," with the blanks the position field
+// would hold: the layout of the lines that carry the blanks after the position.
+QString inizio_riga_spazi_dopo(QStringView parola_chiave, const db::Riga& riga);
+
+// var_da .. var_a, each after ","; those whose number is in con_spazio after ", "
+// (the blank only groups the values for the reader of the file).
+QString campi_var(const db::Riga& riga, int da, int a, std::initializer_list<int> con_spazio = {4, 7, 10, 13});
+
+// A text item holding a comma would be read back as two items and shift the rest of
+// its line: such a text is refused with this message (the line is not written).
+bool testo_con_virgola(QStringView testo);
+QString messaggio_virgola(QStringView cosa, QStringView testo);
+
+// round(v ^ esponente), halves to even; 0 for a value not above 0 (no real power of
+// a negative value), at most massimo (the widest value the field can carry).
+std::int32_t potenza_arrotondata(double valore, double esponente, std::int32_t massimo);
+
+// The free slot of a cell for a new object; nullptr when the cell is full or does not exist.
+OggettoCella* posto_libero(ModelloPercorso& modello, long long cella);
+// The first slot of a kind in a cell; nullptr when there is none or the cell does not exist.
+OggettoCella* oggetto_in_cella(ModelloPercorso& modello, long long cella, int codice);
+
+// A warning the author sees in the compile result: an object was left out.
+void avvisa(ContestoLettura& contesto, const QString& testo);
+
+// The next N items of the stream as 32-bit numbers.
+template <std::size_t N>
+std::array<std::int32_t, N> leggi_interi(LettoreVoci& voci)
+{
+    std::array<std::int32_t, N> valori{};
+    for (auto& v : valori)
+        v = voci.leggi_long();
+    return valori;
+}
+
+}  // namespace scenario::sezioni_b

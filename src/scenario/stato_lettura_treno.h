@@ -1,0 +1,16 @@
+// The reader's running state of the train file: counters and profile fills that start afresh at every compile.
+#pragma once
+
+#include <cstdint>
+
+namespace scenario {
+
+// Each train-section family keeps its counters and running values here; every
+// member starts at its start value for each compile (a default-built value).
+struct StatoLetturaTreno {
+    int numero_stazioni = 0;            // stations stored so far (index 0 is never used)
+    int numero_variazioni_sfondo = 0;   // background change points read
+    int numero_rotabili = 0;            // towed-stock lines read
+};
+
+}  // namespace scenario
