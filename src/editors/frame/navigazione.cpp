@@ -112,7 +112,10 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     }
     aperte_.push_back({nome_finestra, finestra, ospite});
     ospite->installEventFilter(this);
-    connect(ospite, &QObject::destroyed, this, [this](QObject* o) { togli(o); });
+    // Only the registry is tidied here: a window destroyed with the main window must not touch its bar.
+    connect(ospite, &QObject::destroyed, this, [this](QObject* o) {
+        std::erase_if(aperte_, [o](const Aperta& a) { return a.ospite == o || !a.finestra; });
+    });
     ospite->show();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ospite)) contesto_.area->setActiveSubWindow(sub);
     aggiorna_barra_principale();

@@ -1,0 +1,658 @@
+// The object-editor frame: its window, its load step, the position handling and the commands that change rows.
+#include "editors/frame/finestra_editore.h"
+
+#include "base/numeri.h"
+#include "editors/frame/codici_oggetto.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
+#include "editors/frame/navigazione.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace editors {
+
+double ValoriCampi::numero(const QString& nome) const { return base::val(testo(nome)); }
+
+namespace {
+
+constexpr int larghezza_finestra = 660;  // 9900 by 7500 twips
+constexpr int altezza_finestra = 500;
+constexpr int intervallo_timer_ms = 50;
+constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
+
+const QString a_capo = QStringLiteral("\r\n");
+
+// A whole number binds as an integer, anything else as a double.
+QVariant valore_numerico(double v)
+{
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) return QVariant(static_cast<qint64>(v));
+    return QVariant(v);
+}
+
+QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno)
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(nome);
+    if (compagno) l->setBuddy(compagno);
+    return l;
+}
+
+QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& testo)
+{
+    auto* p = new QPushButton(testo, genitore);
+    p->setObjectName(nome);
+    p->setAccessibleName(QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    return p;
+}
+
+}  // namespace
+
+FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descrittore, QWidget* genitore)
+    : QWidget(genitore), contesto_(contesto), navigazione_(*contesto.navigazione), descrittore_(std::move(descrittore))
+{
+    costruisci();
+    if (descrittore_.prepara) descrittore_.prepara(*this);
+    apri();
+}
+
+FinestraEditore::~FinestraEditore() = default;
+
+void FinestraEditore::costruisci()
+{
+    const auto* codice = cerca_codice_oggetto(descrittore_.codice);
+    if (codice) setObjectName(QString::fromLatin1(codice->finestra));
+    if (descrittore_.titolo.isEmpty() && codice) descrittore_.titolo = QString::fromUtf8(codice->titolo);
+    setWindowTitle(descrittore_.titolo);
+
+    auto* principale = new QVBoxLayout(this);
+    barra_ = new QMenuBar(this);
+    principale->setMenuBar(barra_);
+    azioni_ = navigazione_.installa_barra(*barra_, *this, RegolaMenu::passa_a_editor, descrittore_.barra);
+
+    auto* corpo = new QHBoxLayout;
+    principale->addLayout(corpo);
+
+    // Left: the two pictures and the plan view's scroll bars.
+    auto* sinistra = new QGridLayout;
+    corpo->addLayout(sinistra);
+    anteprima_ = QImage(320, 240, QImage::Format_RGB32);
+    anteprima_.fill(Qt::black);
+    planimetria_ = QImage(320, 140, QImage::Format_RGB32);
+    planimetria_.fill(Qt::white);
+    picture1_ = new QLabel(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setAccessibleName(QStringLiteral("Anteprima"));
+    picture1_->setFixedSize(anteprima_.size());
+    picture2_ = new QLabel(this);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->setAccessibleName(QStringLiteral("Planimetria"));
+    picture2_->setFixedSize(planimetria_.size());
+    hscroll1_ = new QScrollBar(Qt::Horizontal, this);
+    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_->setRange(-50, 50);
+    hscroll4_ = new QScrollBar(Qt::Horizontal, this);
+    hscroll4_->setObjectName(QStringLiteral("HScroll4"));
+    hscroll4_->setRange(0, 10);
+    hscroll4_->setValue(5);
+    sinistra->addWidget(picture1_, 0, 0, 1, 2);
+    sinistra->addWidget(picture2_, 1, 0, 1, 2);
+    sinistra->addWidget(etichetta(this, QStringLiteral("Label2"), QStringLiteral("Orientamento"), hscroll1_), 2, 0);
+    sinistra->addWidget(hscroll1_, 2, 1);
+    sinistra->addWidget(etichetta(this, QStringLiteral("Label1"), QStringLiteral("Zoom"), hscroll4_), 3, 0);
+    sinistra->addWidget(hscroll4_, 3, 1);
+    zona_propria_ = new QGridLayout;
+    sinistra->addLayout(zona_propria_, 4, 0, 1, 2);
+    sinistra->setRowStretch(5, 1);
+
+    // Right: caption, position, stepping, grid, object boxes, buttons, help.
+    auto* destra = new QVBoxLayout;
+    corpo->addLayout(destra, 1);
+    treno_ = new QLabel(this);
+    treno_->setObjectName(QStringLiteral("treno"));
+    destra->addWidget(treno_);
+
+    auto* riga_posizione = new QHBoxLayout;
+    posizione_ = new QLineEdit(this);
+    posizione_->setObjectName(QStringLiteral("posizione"));
+    riga_posizione->addWidget(etichetta(this, QStringLiteral("Label3"), QStringLiteral("Posizione"), posizione_));
+    riga_posizione->addWidget(posizione_);
+    destra->addLayout(riga_posizione);
+
+    auto* passi = new QHBoxLayout;
+    indietro_ = pulsante(this, QStringLiteral("Indietro"), {});
+    command1_ = pulsante(this, QStringLiteral("Command1"), {});
+    command2_ = pulsante(this, QStringLiteral("Command2"), {});
+    avanti_ = pulsante(this, QStringLiteral("Avanti"), {});
+    for (auto* p : {indietro_, command1_, command2_, avanti_}) passi->addWidget(p);
+    destra->addLayout(passi);
+
+    griglia_ = new QTableView(this);
+    griglia_->setObjectName(QStringLiteral("DBGrid1"));
+    griglia_->setAccessibleName(QStringLiteral("Oggetti"));
+    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+    griglia_->verticalHeader()->hide();
+    modello_ = new QStandardItemModel(0, 2, this);
+    modello_->setObjectName(QStringLiteral("Data1"));
+    modello_->setHorizontalHeaderLabels({QStringLiteral("id_oggetto"), QStringLiteral("Posizione  ")});
+    griglia_->setModel(modello_);
+    destra->addWidget(griglia_, 1);
+
+    auto* campi = new QGridLayout;
+    id_oggetto_ = new QLineEdit(this);
+    id_oggetto_->setObjectName(QStringLiteral("id_oggetto"));
+    id_oggetto_->setAccessibleName(QStringLiteral("id_oggetto"));
+    id_oggetto_->setReadOnly(true);
+    posizione_oggetto_ = new QLineEdit(this);
+    posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
+    FiltroSoloCifre::installa(*posizione_oggetto_);
+    lab_posizione_oggetto_ = etichetta(this, QStringLiteral("Lab_posizione_oggetto"), {}, posizione_oggetto_);
+    campi->addWidget(id_oggetto_, 0, 0);
+    campi->addWidget(posizione_oggetto_, 1, 0);
+    campi->addWidget(lab_posizione_oggetto_, 1, 1);
+    int riga = 2;
+    for (const auto& campo : descrittore_.campi) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(campo.nome);
+        if (campo.numero) FiltroSoloCifre::installa(*box);
+        const QString nome_etichetta =
+            campo.nome_etichetta.isEmpty() ? QStringLiteral("Lab_") + campo.nome : campo.nome_etichetta;
+        auto* lab = etichetta(this, nome_etichetta, {}, box);
+        campi->addWidget(box, riga, 0);
+        campi->addWidget(lab, riga, 1);
+        caselle_.push_back(box);
+        etichette_.push_back(lab);
+        ++riga;
+    }
+    destra->addLayout(campi);
+
+    auto* comandi = new QGridLayout;
+    const char* nomi[5] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
+    for (int i = 0; i < 5; ++i) pulsanti_[i] = pulsante(this, QLatin1String(nomi[i]), QLatin1String(nomi[i]));
+    comandi->addWidget(pulsanti_[0], 0, 0);
+    comandi->addWidget(pulsanti_[1], 0, 1);
+    comandi->addWidget(pulsanti_[3], 0, 2);
+    comandi->addWidget(pulsanti_[4], 0, 3);
+    destra->addLayout(comandi);
+    label5_ = new QLabel(this);
+    label5_->setObjectName(QStringLiteral("Label5"));
+    label5_->setWordWrap(true);
+    destra->addWidget(label5_);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(intervallo_timer_ms);
+
+    connect(posizione_, &QLineEdit::textChanged, this, [this] { posizione_Change(); });
+    posizione_->installEventFilter(this);
+    connect(indietro_, &QPushButton::clicked, this, [this] { passo(-50); });
+    connect(command1_, &QPushButton::clicked, this, [this] { passo(-1); });
+    connect(command2_, &QPushButton::clicked, this, [this] { passo(1); });
+    connect(avanti_, &QPushButton::clicked, this, [this] { passo(50); });
+    connect(pulsanti_[0], &QPushButton::clicked, this, [this] { menu_nuovo(); });
+    connect(pulsanti_[1], &QPushButton::clicked, this, [this] { menu_salva(); });
+    connect(pulsanti_[2], &QPushButton::clicked, this, [this] { menu_modifica(); });
+    connect(pulsanti_[3], &QPushButton::clicked, this, [this] { menu_elimina(); });
+    connect(pulsanti_[4], &QPushButton::clicked, this, [this] { menu_copia(); });
+    connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex& i) { scegli_riga(i.row()); });
+    connect(timer_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) { contesto_.stato.orientamento_planimetria = v; });
+    connect(hscroll4_, &QScrollBar::valueChanged, this, [this](int v) { contesto_.stato.zoom_planimetria = v; });
+    // Modifica stands where Salva stands: the two are never shown together.
+    comandi->addWidget(pulsanti_[2], 0, 1);
+}
+
+void FinestraEditore::apri()
+{
+    auto& stato = contesto_.stato;
+    timer_->stop();
+    resize(larghezza_finestra, altezza_finestra);
+    posizione_caricata_.clear();
+    posizione_rifiutata_ = false;
+    mostra_campi(false);
+    stato.cosa_apro = descrittore_.codice;
+
+    // The current train's line becomes the current line.
+    auto linea = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea FROM Treno WHERE idtreno = ?"),
+                                              {QVariant(static_cast<qint64>(stato.idtreno))});
+    if (linea && !linea->empty()) stato.idlinea = linea->front().intero(u"idlinea");
+
+    navigazione_.prefisso_linea = stato.prefisso_linea();
+    const bool treno_reale = stato.treno_reale();
+    treno_->setText(treno_reale ? QStringLiteral("Scenario: ") + navigazione_.prefisso_linea + QLatin1Char('_') + stato.treno
+                                : QStringLiteral("Linea: ") + navigazione_.prefisso_linea);
+    for (const char* nome : {"menu_oggetti", "menu_treno"})
+        if (QAction* a = azione_menu(QLatin1String(nome))) a->setEnabled(treno_reale);
+
+    aggiornagriglia();
+    stato_maschera_ = QStringLiteral("inizio");
+    aggiorna_pulsanti();
+    contesto_.esportazione.crea_linea_txt();
+    imposta_etichette();
+
+    {
+        // The text is set even when equal to the box's, so the handler always runs once.
+        const QString portata = QString::number(stato.posizione_da_visualizzare);
+        if (posizione_->text() == portata) posizione_Change(); else posizione_->setText(portata);
+    }
+    const bool all_inizio = base::val(posizione_->text()) <= 0;
+    if (all_inizio) posizione_->setText(QStringLiteral("1"));
+    indietro_->setEnabled(!all_inizio);
+    command1_->setEnabled(!all_inizio);
+    if (base::is_numeric(posizione_->text())) disegna();
+    timer_->start();
+    posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
+    carica_oggetto();
+
+    indietro_->setText(QStringLiteral("Indietro\n50 metri"));
+    command1_->setText(QStringLiteral("Indietro\n1 metro"));
+    command2_->setText(QStringLiteral("Avanti\n1 metro"));
+    avanti_->setText(QStringLiteral("Avanti\n50 metri"));
+    for (auto* p : {indietro_, command1_, command2_, avanti_}) p->setAccessibleName(p->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    hscroll1_->setValue(stato.orientamento_planimetria);
+    hscroll4_->setValue(stato.zoom_planimetria);
+}
+
+void FinestraEditore::imposta_etichette()
+{
+    lab_posizione_oggetto_->setText(descrittore_.etichetta_posizione_oggetto);
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        etichette_[i]->setText(descrittore_.campi[i].etichetta);
+        caselle_[i]->setToolTip(descrittore_.campi[i].suggerimento);
+    }
+    label5_->setText(descrittore_.aiuto);
+}
+
+QLineEdit* FinestraEditore::casella(const QString& nome) const
+{
+    if (nome == QLatin1String("posizione_oggetto")) return posizione_oggetto_;
+    if (nome == QLatin1String("id_oggetto")) return id_oggetto_;
+    if (nome == QLatin1String("posizione")) return posizione_;
+    for (std::size_t i = 0; i < caselle_.size(); ++i)
+        if (descrittore_.campi[i].nome == nome) return caselle_[i];
+    return nullptr;
+}
+
+QAction* FinestraEditore::azione_menu(const QString& nome) const
+{
+    auto trovata = azioni_.find(nome);
+    return trovata == azioni_.end() ? nullptr : trovata->second;
+}
+
+int FinestraEditore::arrotonda_posizione_oggetto(QStringView testo) const
+{
+    const double x = base::val(testo);
+    return static_cast<int>(base::parte_intera((x + 25 - descrittore_.scarto_arrotondamento) / 50) * 50);
+}
+
+QString FinestraEditore::condizione_proprietario() const
+{
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    QString condizione = c && c->chiave == ChiaveOggetto::linea ? QStringLiteral("id_linea = ?") : QStringLiteral("id_treno = ?");
+    if (descrittore_.filtra_codice) condizione += QStringLiteral(" AND numero_oggetto = ?");
+    return condizione;
+}
+
+QVariant FinestraEditore::id_proprietario() const
+{
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    const bool linea = c && c->chiave == ChiaveOggetto::linea;
+    return QVariant(static_cast<qint64>(linea ? contesto_.stato.idlinea : contesto_.stato.idtreno));
+}
+
+bool FinestraEditore::mostra_errore_archivio(const QString& messaggio)
+{
+    contesto_.dialoghi.messaggio(messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    return false;
+}
+
+bool FinestraEditore::aggiornagriglia()
+{
+    db::Parametri parametri{id_proprietario()};
+    if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT id_oggetto, posizione_oggetto FROM ") + descrittore_.tabella +
+                                                  QStringLiteral(" WHERE ") + condizione_proprietario() +
+                                                  QStringLiteral(" ORDER BY posizione_oggetto"),
+                                              parametri);
+    if (!righe) {
+        mostra_errore_archivio(righe.messaggio());
+        return true;
+    }
+    modello_->setRowCount(0);
+    for (const auto& r : *righe) {
+        auto* id = new QStandardItem(db::testo_valore(r[u"id_oggetto"]));
+        auto* pos = new QStandardItem(db::testo_valore(r[u"posizione_oggetto"]));
+        modello_->appendRow({id, pos});
+    }
+    return true;
+}
+
+bool FinestraEditore::posizione_Change()
+{
+    pulisci_campi();
+    mostra_campi(false);
+    const double valore = base::val(posizione_->text());
+    const int lunghezza = contesto_.stato.lunghezza;
+    if (valore >= lunghezza) posizione_->setText(QString::number(lunghezza));
+    avanti_->setEnabled(valore < lunghezza);
+    command2_->setEnabled(valore < lunghezza);
+    if (valore < 0) posizione_->setText(QStringLiteral("0"));
+    indietro_->setEnabled(valore > 0);
+    command1_->setEnabled(valore > 0);
+    posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
+    carica_oggetto();
+    if (descrittore_.mostra_posizione) descrittore_.mostra_posizione(*this);
+    return true;
+}
+
+void FinestraEditore::carica_oggetto()
+{
+    db::Parametri parametri{id_proprietario()};
+    if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
+    parametri.push_back(valore_numerico(base::val(posizione_oggetto_->text())));
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT * FROM ") + descrittore_.tabella + QStringLiteral(" WHERE ") +
+                                                  condizione_proprietario() +
+                                                  QStringLiteral(" AND posizione_oggetto = ? ORDER BY posizione_oggetto"),
+                                              parametri);
+    if (!righe) {
+        mostra_errore_archivio(righe.messaggio());
+    } else if (!righe->empty()) {
+        const auto& r = righe->front();
+        id_oggetto_->setText(db::testo_valore(r[u"id_oggetto"]));
+        posizione_oggetto_->setText(db::testo_valore(r[u"posizione_oggetto"]));
+        for (std::size_t i = 0; i < caselle_.size(); ++i) caselle_[i]->setText(db::testo_valore(r[descrittore_.campi[i].nome]));
+        posizione_caricata_ = posizione_oggetto_->text();
+        mostra_campi(true);
+        stato_maschera_ = QStringLiteral("modifica");
+    } else {
+        stato_maschera_ = QStringLiteral("inizio");
+    }
+    aggiorna_pulsanti();
+}
+
+void FinestraEditore::pulisci_campi()
+{
+    posizione_oggetto_->clear();
+    posizione_caricata_.clear();
+    id_oggetto_->clear();
+    for (std::size_t i = 0; i < caselle_.size(); ++i) caselle_[i]->setText(descrittore_.campi[i].predefinito);
+}
+
+void FinestraEditore::mostra_campi(bool visibili)
+{
+    posizione_oggetto_->setVisible(visibili);
+    lab_posizione_oggetto_->setVisible(visibili);
+    for (auto* c : caselle_) c->setVisible(visibili);
+    for (auto* e : etichette_) e->setVisible(visibili);
+}
+
+void FinestraEditore::aggiorna_pulsanti() { imposta_pulsanti(*this, stato_maschera_); }
+
+void FinestraEditore::passo(int metri)
+{
+    const QString testo = posizione_->text();
+    posizione_->setText(base::is_numeric(testo) ? base::testo_numero(base::val(testo) + metri) : QStringLiteral("0"));
+}
+
+void FinestraEditore::scegli_riga(int riga)
+{
+    const QString cella = modello_->item(riga, 1) ? modello_->item(riga, 1)->text() : QString();
+    if (cella.isEmpty()) return;
+    posizione_->setText(base::testo_numero(base::val(cella) + descrittore_.scarto_vista - 17));
+    posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
+    carica_oggetto();
+}
+
+void FinestraEditore::Timer1_Timer()
+{
+    const QString testo = posizione_->text();
+    if (!base::is_numeric(testo)) return;
+    const double p = base::val(testo);
+    int& obiettivo = navigazione_.posizione_obiettivo_anteprima;
+    if (p > obiettivo + portata_cammino) obiettivo = 0;
+    if (p <= 0) obiettivo = 0;
+    if (obiettivo > 0 && p > obiettivo)
+        posizione_->setText(base::testo_numero(p - 1));
+    else
+        obiettivo = 0;
+    disegna();
+}
+
+void FinestraEditore::disegna()
+{
+    const double p = base::val(posizione_->text());
+    contesto_.anteprima.aggiorna_anteprima(anteprima_, p);
+    picture1_->setPixmap(QPixmap::fromImage(anteprima_));
+    contesto_.anteprima.disegna_planimetria(planimetria_, p, hscroll4_->value(), hscroll1_->value());
+    picture2_->setPixmap(QPixmap::fromImage(planimetria_));
+}
+
+ValoriCampi FinestraEditore::valori() const
+{
+    QHash<QString, QString> testi;
+    testi.insert(QStringLiteral("posizione_oggetto"), posizione_oggetto_->text());
+    for (std::size_t i = 0; i < caselle_.size(); ++i) testi.insert(descrittore_.campi[i].nome, caselle_[i]->text());
+    return ValoriCampi(std::move(testi));
+}
+
+bool FinestraEditore::valida()
+{
+    posizione_rifiutata_ = false;
+    errori_.clear();
+    for (std::size_t i = 0; i < caselle_.size(); ++i)
+        if (descrittore_.campi[i].numero && !base::is_numeric(caselle_[i]->text())) caselle_[i]->setText(QStringLiteral("0"));
+    if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
+    const ValoriCampi v = valori();
+    for (const auto& controllo : descrittore_.controlli)
+        if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
+    if (errori_.isEmpty()) return true;
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
+                                 QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    return false;
+}
+
+void FinestraEditore::controlla_posizione(double posizione)
+{
+    db::Parametri parametri{id_proprietario()};
+    if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
+    parametri.push_back(valore_numerico(posizione));
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT id_oggetto FROM ") + descrittore_.tabella +
+                                                  QStringLiteral(" WHERE ") + condizione_proprietario() +
+                                                  QStringLiteral(" AND posizione_oggetto = ?"),
+                                              parametri);
+    if (!righe) {
+        // A check that cannot run refuses: nothing is written on an unknown state.
+        mostra_errore_archivio(righe.messaggio());
+        posizione_rifiutata_ = true;
+    } else if (!righe->empty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("La posizione dell' oggetto non può essere accettata !"),
+                                     QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+        posizione_rifiutata_ = true;
+    }
+}
+
+bool FinestraEditore::inserisci_riga(double posizione, bool leggi_id)
+{
+    QStringList colonne;
+    db::Parametri valori;
+    campi_della_riga(posizione, colonne, valori);
+    QStringList segnaposto;
+    for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
+    auto esito = contesto_.archivio.esegui(QStringLiteral("INSERT INTO ") + descrittore_.tabella + QStringLiteral(" (") +
+                                               colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                               segnaposto.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                           valori);
+    if (!esito) return mostra_errore_archivio(esito.messaggio);
+    if (leggi_id) id_oggetto_->setText(QString::number(contesto_.archivio.ultimo_id()));
+    return true;
+}
+
+void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, db::Parametri& valori) const
+{
+    // The owner key, the window's own code, the position and the kind's fields; nothing else of the row.
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    const bool linea = c && c->chiave == ChiaveOggetto::linea;
+    colonne = {linea ? QStringLiteral("id_linea") : QStringLiteral("id_treno"), QStringLiteral("numero_oggetto"),
+               QStringLiteral("posizione_oggetto")};
+    valori = {id_proprietario(), descrittore_.codice, valore_numerico(posizione)};
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        const auto& campo = descrittore_.campi[i];
+        colonne << campo.nome;
+        valori.push_back(campo.numero ? valore_numerico(base::val(caselle_[i]->text())) : QVariant(caselle_[i]->text()));
+    }
+}
+
+void FinestraEditore::esporta()
+{
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    if (c && c->chiave == ChiaveOggetto::linea)
+        contesto_.esportazione.crea_linea_txt();
+    else
+        contesto_.esportazione.crea_treno_txt();
+}
+
+void FinestraEditore::imposta_obiettivo()
+{
+    navigazione_.posizione_obiettivo_anteprima =
+        static_cast<int>(base::val(posizione_oggetto_->text())) + descrittore_.scarto_vista - 17;
+}
+
+void FinestraEditore::menu_nuovo()
+{
+    mostra_campi(true);
+    pulisci_campi();
+    posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
+    if (!caselle_.empty()) caselle_.front()->setFocus();
+    stato_maschera_ = QStringLiteral("salva");
+    aggiorna_pulsanti();
+}
+
+void FinestraEditore::menu_salva()
+{
+    if (!valida()) return;
+    const double posizione = base::val(posizione_oggetto_->text());
+    controlla_posizione(posizione);
+    if (posizione_rifiutata_) return;
+    if (!inserisci_riga(posizione, true)) return;
+    posizione_caricata_ = posizione_oggetto_->text();
+    stato_maschera_ = QStringLiteral("modifica");
+    aggiorna_pulsanti();
+    aggiornagriglia();
+    esporta();
+    imposta_obiettivo();
+}
+
+void FinestraEditore::menu_modifica()
+{
+    if (id_oggetto_->text().isEmpty()) return;
+    if (!valida()) return;
+    if (posizione_oggetto_->text() != posizione_caricata_) {
+        controlla_posizione(base::val(posizione_oggetto_->text()));
+        if (posizione_rifiutata_) return;
+    }
+    QStringList assegnazioni;
+    db::Parametri valori;
+    campi_della_riga(base::val(posizione_oggetto_->text()), assegnazioni, valori);
+    for (auto& a : assegnazioni) a += QStringLiteral(" = ?");
+    valori.push_back(valore_numerico(base::val(id_oggetto_->text())));
+    auto esito = contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.tabella + QStringLiteral(" SET ") +
+                                               assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id_oggetto = ?"),
+                                           valori);
+    if (!esito) {
+        mostra_errore_archivio(esito.messaggio);
+        return;
+    }
+    stato_maschera_ = QStringLiteral("modifica");
+    aggiorna_pulsanti();
+    aggiornagriglia();
+    esporta();
+    imposta_obiettivo();
+}
+
+void FinestraEditore::menu_elimina()
+{
+    if (id_oggetto_->text().isEmpty()) return;
+    if (!contesto_.dialoghi.domanda_si_no(QStringLiteral("Sei sicuro di voler eliminare questo oggetto?"),
+                                          QStringLiteral("Elimina record")))
+        return;
+    auto esito = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.tabella + QStringLiteral(" WHERE id_oggetto = ?"),
+                                           {valore_numerico(base::val(id_oggetto_->text()))});
+    if (!esito) {
+        mostra_errore_archivio(esito.messaggio);
+        return;
+    }
+    mostra_campi(false);
+    carica_oggetto();
+    aggiornagriglia();
+    esporta();
+}
+
+void FinestraEditore::menu_copia()
+{
+    const auto risposta = contesto_.dialoghi.chiedi_testo(
+        QStringLiteral("Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."),
+        QStringLiteral("Copia oggetto"));
+    if (!risposta || risposta->isEmpty() || !base::is_numeric(*risposta)) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Inserire un valore numerico"), QStringLiteral("Copia oggetto"),
+                                     base::IconaMessaggio::critico);
+        return;
+    }
+    posizione_copia_ = base::numero_da_casella(*risposta);
+    [this] {
+        if (!valida()) return;
+        // The nearest multiple of 50, an exact half to the even one.
+        posizione_copia_ = base::arrotonda(posizione_copia_ / 50) * 50;
+        controlla_posizione(posizione_copia_);
+        if (posizione_rifiutata_) return;
+        if (!inserisci_riga(posizione_copia_, false)) return;
+        posizione_caricata_ = posizione_oggetto_->text();
+        stato_maschera_ = QStringLiteral("modifica");
+        aggiorna_pulsanti();
+        aggiornagriglia();
+    }();
+    esporta();
+}
+
+void FinestraEditore::closeEvent(QCloseEvent* evento)
+{
+    // No tick of a closed window may run.
+    timer_->stop();
+    QWidget::closeEvent(evento);
+}
+
+void FinestraEditore::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!mostrata_) {
+        mostrata_ = true;
+        centra_form(*this);
+    }
+}
+
+bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == posizione_ && evento->type() == QEvent::KeyPress) {
+        // Before any key takes effect a text that is not a number becomes "0"; Enter runs the handler again.
+        if (!base::is_numeric(posizione_->text())) posizione_->setText(QStringLiteral("0"));
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) posizione_Change();
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+}  // namespace editors

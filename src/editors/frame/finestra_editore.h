@@ -1,0 +1,139 @@
+// The one object-editor frame: position and view, grid, boxes, and the new/save/modify/delete/copy commands, configured by a descriptor.
+#pragma once
+
+#include "editors/frame/descrittore_editore.h"
+#include "editors/frame/membri_finestra.h"
+
+#include <QImage>
+#include <QWidget>
+#include <unordered_map>
+
+class QAction;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QStandardItemModel;
+class QTableView;
+class QTimer;
+
+namespace db {
+class Riga;
+}
+
+namespace editors {
+
+struct Contesto;
+class Navigazione;
+
+class FinestraEditore : public QWidget, public MembriFinestra {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load step; the context must hold the registry.
+    FinestraEditore(Contesto& contesto, DescrittoreEditore descrittore, QWidget* genitore = nullptr);
+    ~FinestraEditore() override;
+
+    // Members reached by name from outside.
+    bool aggiornagriglia() override;
+    bool posizione_Change() override;
+    QLineEdit* posizione() override { return posizione_; }
+    QPushButton* Nuovo() override { return pulsanti_[0]; }
+    QPushButton* Salva() override { return pulsanti_[1]; }
+    QPushButton* Modifica() override { return pulsanti_[2]; }
+    QPushButton* Elimina() override { return pulsanti_[3]; }
+    QPushButton* Copia() override { return pulsanti_[4]; }
+
+    // The commands (the buttons run them).
+    void menu_nuovo();
+    void menu_salva();
+    void menu_modifica();
+    void menu_elimina();
+    void menu_copia();
+    // One tick of Timer1: the walk after a save, then both pictures.
+    void Timer1_Timer();
+
+    // The object position of a view position text.
+    int arrotonda_posizione_oggetto(QStringView testo) const;
+
+    const QString& stato_maschera() const { return stato_maschera_; }
+    const DescrittoreEditore& descrittore() const { return descrittore_; }
+    Contesto& contesto() { return contesto_; }
+    // A box by name: posizione_oggetto, id_oggetto or a value box.
+    QLineEdit* casella(const QString& nome) const;
+    QTableView* griglia() const { return griglia_; }
+    QTimer* timer() const { return timer_; }
+    QMenuBar* barra_menu() const { return barra_; }
+    QAction* azione_menu(const QString& nome) const;
+    // Where an editor's own controls go (a heading, a position display).
+    QGridLayout* zona_propria() const { return zona_propria_; }
+    const QImage& immagine_anteprima() const { return anteprima_; }
+    const QImage& immagine_planimetria() const { return planimetria_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisci();
+    void apri();
+    void imposta_etichette();
+    void carica_oggetto();
+    void pulisci_campi();
+    void mostra_campi(bool visibili);
+    void aggiorna_pulsanti();
+    void passo(int metri);
+    void scegli_riga(int riga);
+    void disegna();
+    bool valida();
+    void controlla_posizione(double posizione);
+    bool inserisci_riga(double posizione, bool leggi_id);
+    void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
+    void esporta();
+    void imposta_obiettivo();
+    QString condizione_proprietario() const;
+    QVariant id_proprietario() const;
+    ValoriCampi valori() const;
+    bool mostra_errore_archivio(const QString& messaggio);
+
+    Contesto& contesto_;
+    Navigazione& navigazione_;
+    DescrittoreEditore descrittore_;
+
+    QString stato_maschera_ = QStringLiteral("inizio");
+    QString errori_;
+    bool posizione_rifiutata_ = false;
+    QString posizione_caricata_;
+    double posizione_copia_ = 0;
+    bool mostrata_ = false;
+
+    QMenuBar* barra_ = nullptr;
+    std::unordered_map<QString, QAction*> azioni_;
+    QLineEdit* posizione_ = nullptr;
+    QPushButton* indietro_ = nullptr;   // Indietro: -50
+    QPushButton* command1_ = nullptr;   // -1
+    QPushButton* command2_ = nullptr;   // +1
+    QPushButton* avanti_ = nullptr;     // Avanti: +50
+    QLabel* picture1_ = nullptr;
+    QLabel* picture2_ = nullptr;
+    QScrollBar* hscroll1_ = nullptr;    // orientation
+    QScrollBar* hscroll4_ = nullptr;    // zoom
+    QTimer* timer_ = nullptr;
+    QTableView* griglia_ = nullptr;
+    QStandardItemModel* modello_ = nullptr;
+    QLineEdit* id_oggetto_ = nullptr;
+    QLineEdit* posizione_oggetto_ = nullptr;
+    QLabel* lab_posizione_oggetto_ = nullptr;
+    std::vector<QLineEdit*> caselle_;    // the value boxes, in the descriptor's order
+    std::vector<QLabel*> etichette_;
+    QLabel* treno_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QPushButton* pulsanti_[5] = {};      // Nuovo, Salva, Modifica, Elimina, Copia
+    QGridLayout* zona_propria_ = nullptr;
+    QImage anteprima_;
+    QImage planimetria_;
+};
+
+}  // namespace editors

@@ -1,0 +1,73 @@
+// Window placing, the frame's button states and the digits-only key filter.
+#include "editors/frame/generale.h"
+
+#include "base/numeri.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <array>
+
+namespace editors {
+namespace {
+
+// 1000 twips above the centre and at least 50 twips from the top, at 15 twips a pixel.
+constexpr int sopra_il_centro = 67;
+constexpr int margine_alto = 3;
+
+struct StatoPulsanti {
+    const char* stato;
+    std::array<bool, 5> visibili;  // Nuovo, Salva, Modifica, Elimina, Copia
+};
+constexpr std::array<StatoPulsanti, 3> stati_pulsanti{{
+    {"inizio", {true, false, false, false, false}},
+    {"salva", {true, true, false, false, false}},
+    {"modifica", {false, false, true, true, true}},
+}};
+constexpr std::array<const char*, 5> nomi_pulsanti{"Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
+
+}  // namespace
+
+void centra_form(QWidget& finestra)
+{
+    QWidget* ospite = &finestra;
+    QSize spazio;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget())) {
+        ospite = sub;
+        if (auto* area = sub->mdiArea()) spazio = area->viewport()->size();
+    } else if (QScreen* schermo = QGuiApplication::primaryScreen()) {
+        spazio = schermo->availableGeometry().size();
+    }
+    if (spazio.isEmpty()) return;
+    int alto = (spazio.height() - ospite->height()) / 2 - sopra_il_centro;
+    if (alto <= 0) alto = margine_alto;
+    ospite->move((spazio.width() - ospite->width()) / 2, alto);
+}
+
+void imposta_pulsanti(QWidget& finestra, const QString& stato)
+{
+    for (const auto& s : stati_pulsanti) {
+        if (stato != QLatin1String(s.stato)) continue;
+        for (std::size_t i = 0; i < nomi_pulsanti.size(); ++i)
+            if (auto* p = finestra.findChild<QPushButton*>(QLatin1String(nomi_pulsanti[i])))
+                p->setVisible(s.visibili[i]);
+    }
+}
+
+void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }
+
+bool FiltroSoloCifre::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const QString testo = static_cast<QKeyEvent*>(evento)->text();
+        // Only keys that type a character are filtered, as a key-press handler sees them.
+        if (!testo.isEmpty() && base::solo_cifre(testo.at(0).unicode()) == 0) return true;
+    }
+    return QObject::eventFilter(oggetto, evento);
+}
+
+}  // namespace editors

@@ -1,0 +1,30 @@
+// Small helpers of the editor windows: placing a window, the button states, the digits-only key filter.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace editors {
+
+// Places the window (or the sub-window holding it) a little above the centre of
+// the space it opens in, never closer than a few pixels to the top edge.
+void centra_form(QWidget& finestra);
+
+// Shows the buttons Nuovo, Salva, Modifica, Elimina and Copia of the window for the
+// state "inizio", "salva" or "modifica"; any other text (case counts) changes nothing.
+void imposta_pulsanti(QWidget& finestra, const QString& stato);
+
+// The key filter of a number box: only the digits and Backspace reach it; keys that
+// type nothing (arrows, Delete) pass, pasted text is not filtered.
+class FiltroSoloCifre : public QObject {
+public:
+    using QObject::QObject;
+    // Installs one filter (a child of `casella`) on the box.
+    static void installa(QWidget& casella);
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+};
+
+}  // namespace editors
