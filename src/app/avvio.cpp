@@ -1,0 +1,148 @@
+// The start-up sequence: about text, program folder, compaction, opening of the database, upgrades.
+#include "app/avvio.h"
+
+#include "app/aggiornamenti.h"
+#include "db/apertura.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+QString testo_percorso(const std::filesystem::path& percorso)
+{
+    return QString::fromStdString(percorso.string());
+}
+
+// The copy must be on disk before it replaces the database, or a power cut
+// right after the rename could leave an empty file in its place.
+bool scrivi_su_disco(const std::filesystem::path& file)
+{
+    const int descrittore = ::open(file.c_str(), O_RDONLY);
+    if (descrittore < 0)
+        return false;
+    const bool riuscito = ::fsync(descrittore) == 0;
+    ::close(descrittore);
+    return riuscito;
+}
+
+void segna(const OpzioniAvvio& opzioni, const char* passo)
+{
+    if (opzioni.traccia)
+        opzioni.traccia(QString::fromLatin1(passo));
+}
+
+}  // namespace
+
+QString testo_informazioni()
+{
+    const QString fine = QStringLiteral("\r\n");
+    const QString diciannove(19, QLatin1Char(' '));
+    return QStringLiteral("Vuridu dezovov 4.03") + fine + fine + fine + QStringLiteral("Programma realizzato da:") + fine
+        + QStringLiteral("Progetto Editor scenari ") + fine + diciannove + fine + diciannove + fine;
+}
+
+std::filesystem::path cartella_senza_separatore(const std::filesystem::path& cartella)
+{
+    std::filesystem::path risultato = cartella;
+    while (!risultato.has_filename() && risultato.has_relative_path())
+        risultato = risultato.parent_path();
+    return risultato;
+}
+
+std::optional<std::uintmax_t> spazio_libero_disco(const std::filesystem::path& cartella)
+{
+    std::error_code ec;
+    const std::filesystem::space_info spazio = std::filesystem::space(cartella, ec);
+    if (ec)
+        return std::nullopt;
+    return spazio.available;
+}
+
+base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::path& cartella_programma,
+                                                      const QString& password, const SpazioLibero& spazio_libero)
+{
+    using R = base::Risultato<EsitoCompattazione>;
+    const std::filesystem::path database = cartella_programma / "database.mdb";
+    const std::filesystem::path provvisorio = cartella_programma / "dbtmp.tmp";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(database, ec))
+        return EsitoCompattazione::senza_database;
+    const std::uintmax_t lunghezza = std::filesystem::file_size(database, ec);
+    if (ec)
+        return R::errore(QStringLiteral("Impossibile leggere la dimensione dell'archivio %1.").arg(testo_percorso(database)));
+    // The copy needs as much room as the file; when the system cannot tell, do not risk it.
+    const std::optional<std::uintmax_t> libero = spazio_libero ? spazio_libero(cartella_programma) : std::nullopt;
+    if (!libero || lunghezza >= *libero)
+        return EsitoCompattazione::senza_spazio;
+
+    // A copy left by an earlier run is never read: it only takes the room the new one needs.
+    std::filesystem::remove(provvisorio, ec);
+    if (ec)
+        return R::errore(QStringLiteral("Impossibile eliminare il file %1 rimasto da una compattazione precedente.")
+                             .arg(testo_percorso(provvisorio)));
+    {
+        db::Archivio archivio;
+        if (base::Esito esito = db::apri_database(archivio, database, password); !esito)
+            return R::errore(esito.messaggio);
+        base::Esito esito = archivio.esegui(QStringLiteral("VACUUM INTO ?"), {testo_percorso(provvisorio)});
+        archivio.chiudi();
+        if (!esito) {
+            std::filesystem::remove(provvisorio, ec);
+            return R::errore(QStringLiteral("Compattazione dell'archivio non riuscita: %1").arg(esito.messaggio));
+        }
+    }
+    const std::uintmax_t lunghezza_copia = std::filesystem::file_size(provvisorio, ec);
+    if (ec || lunghezza_copia == 0)
+        return EsitoCompattazione::copia_vuota;
+    if (!scrivi_su_disco(provvisorio))
+        return R::errore(QStringLiteral("Impossibile scrivere su disco la copia compattata %1.").arg(testo_percorso(provvisorio)));
+    // rename() replaces the old file in one step: at every moment one whole database is in place.
+    std::filesystem::rename(provvisorio, database, ec);
+    if (ec)
+        return R::errore(QStringLiteral("Impossibile sostituire l'archivio con la copia compattata: %1")
+                             .arg(QString::fromStdString(ec.message())));
+    return EsitoCompattazione::compattato;
+}
+
+base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, db::Archivio& archivio,
+                         base::ServizioDialoghi& dialoghi, ValoriProgramma& valori)
+{
+    segna(opzioni, "informazioni");
+    valori.testo_informazioni = testo_informazioni();
+
+    segna(opzioni, "cartella");
+    valori.cartella_programma = cartella_senza_separatore(opzioni.cartella_programma);
+    const std::filesystem::path& cartella = valori.cartella_programma;
+    const db::ImpostazioniProgramma impostazioni = db::ImpostazioniProgramma::leggi(cartella);
+
+    segna(opzioni, "compattazione");
+    auto compattazione = compatta_database(cartella, impostazioni.password_archivio, opzioni.spazio_libero);
+    if (!compattazione)
+        dialoghi.messaggio(compattazione.messaggio() + QStringLiteral("\r\nL'archivio resta com'era."),
+                           QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+
+    stato.zoom_planimetria = 5;
+    stato.idlinea = 0;
+    stato.linea.clear();
+    stato.idtreno = 0;
+    stato.treno = QStringLiteral("0");
+    stato.da.clear();
+    stato.a.clear();
+    stato.lunghezza = 0;
+    stato.tensione_modo_1 = false;
+
+    segna(opzioni, "apertura");
+    if (base::Esito esito = db::apri_database(archivio, cartella / "database.mdb", impostazioni.password_archivio); !esito)
+        return esito;
+    stato.posizione_da_visualizzare = 0;
+
+    const QStringList errori = esegui_aggiornamenti(archivio, cartella, opzioni.traccia);
+    for (const QString& errore : errori)
+        dialoghi.messaggio(errore, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    return base::Esito::ok();
+}
+
+}  // namespace app

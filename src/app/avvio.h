@@ -1,0 +1,58 @@
+// The start-up sequence: about text, program folder, compaction, opening of the database, upgrades.
+#pragma once
+
+#include "base/esito.h"
+#include "base/servizi.h"
+#include "base/stato_lavoro.h"
+#include "db/archivio.h"
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace app {
+
+// The about text shown by every "Informazioni" entry.
+QString testo_informazioni();
+
+// The program folder without a trailing separator (the root stays the root).
+std::filesystem::path cartella_senza_separatore(const std::filesystem::path& cartella);
+
+// Free bytes for new files in a folder; no value when the system cannot tell.
+using SpazioLibero = std::function<std::optional<std::uintmax_t>(const std::filesystem::path&)>;
+std::optional<std::uintmax_t> spazio_libero_disco(const std::filesystem::path& cartella);
+
+enum class EsitoCompattazione : std::uint8_t {
+    compattato,              // the database was replaced by its compacted copy
+    senza_database,          // no database.mdb yet: nothing to compact
+    senza_spazio,            // not more room than the file's length: skipped
+    copia_vuota,             // the compacted copy came out empty: both files left as they are
+};
+
+// Compacts database.mdb of the program folder into dbtmp.tmp beside it, then puts the
+// copy in its place with one atomic rename: the database is never removed before its
+// replacement is complete.
+base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::path& cartella_programma,
+                                                      const QString& password, const SpazioLibero& spazio_libero);
+
+struct OpzioniAvvio {
+    std::filesystem::path cartella_programma;
+    SpazioLibero spazio_libero = spazio_libero_disco;
+    std::function<void(const QString&)> traccia;  // told the name of each step as it starts
+};
+
+// The program-wide values the start-up sets.
+struct ValoriProgramma {
+    QString testo_informazioni;
+    std::filesystem::path cartella_programma;
+};
+
+// Runs the start-up in its order. Only a database that cannot be opened stops it (the
+// error is returned); a compaction or an upgrade that fails is told to the author
+// and the start-up goes on with the database as it was.
+base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, db::Archivio& archivio,
+                         base::ServizioDialoghi& dialoghi, ValoriProgramma& valori);
+
+}  // namespace app

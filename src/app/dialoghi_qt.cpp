@@ -1,0 +1,67 @@
+// The message boxes, questions and input boxes of the program, shown with Qt widgets.
+#include "app/dialoghi_qt.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <array>
+
+namespace app {
+
+namespace {
+
+struct IconaQt {
+    base::IconaMessaggio icona;
+    QMessageBox::Icon qt;
+};
+
+constexpr std::array<IconaQt, 4> icone{{
+    {base::IconaMessaggio::nessuna, QMessageBox::NoIcon},
+    {base::IconaMessaggio::informazione, QMessageBox::Information},
+    {base::IconaMessaggio::avviso, QMessageBox::Warning},
+    {base::IconaMessaggio::critico, QMessageBox::Critical},
+}};
+
+QMessageBox::Icon icona_qt(base::IconaMessaggio icona)
+{
+    for (const IconaQt& voce : icone) {
+        if (voce.icona == icona)
+            return voce.qt;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString testo_da_mostrare(const QString& testo)
+{
+    QString risultato = testo;
+    risultato.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return risultato;
+}
+
+void DialoghiQt::messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio icona)
+{
+    QMessageBox box(icona_qt(icona), titolo, testo_da_mostrare(testo), QMessageBox::Ok, genitore_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool DialoghiQt::domanda_si_no(const QString& testo, const QString& titolo)
+{
+    QMessageBox box(QMessageBox::Question, titolo, testo_da_mostrare(testo), QMessageBox::Yes | QMessageBox::No, genitore_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> DialoghiQt::chiedi_testo(const QString& richiesta, const QString& titolo, const QString& predefinito)
+{
+    bool confermato = false;
+    const QString risposta = QInputDialog::getText(genitore_, titolo, testo_da_mostrare(richiesta), QLineEdit::Normal,
+                                                   predefinito, &confermato);
+    if (!confermato)
+        return std::nullopt;
+    return risposta;
+}
+
+}  // namespace app

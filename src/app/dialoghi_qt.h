@@ -1,0 +1,26 @@
+// The message boxes, questions and input boxes of the program, shown with Qt widgets.
+#pragma once
+
+#include "base/servizi.h"
+
+class QWidget;
+
+namespace app {
+
+class DialoghiQt : public base::ServizioDialoghi {
+public:
+    explicit DialoghiQt(QWidget* genitore = nullptr) : genitore_(genitore) {}
+    void imposta_genitore(QWidget* genitore) { genitore_ = genitore; }
+
+    void messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override;
+    bool domanda_si_no(const QString& testo, const QString& titolo) override;
+    std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo, const QString& predefinito) override;
+
+private:
+    QWidget* genitore_;
+};
+
+// The text as the box shows it: never read as markup, CR LF as one line break.
+QString testo_da_mostrare(const QString& testo);
+
+}  // namespace app

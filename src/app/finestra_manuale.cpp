@@ -1,0 +1,73 @@
+// The manual viewer: the RTF manual in a read-only text view, in a window of its own.
+#include "app/finestra_manuale.h"
+
+#include "app/lettore_rtf.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace app {
+
+FinestraManuale::FinestraManuale(GeometriaManuale& geometria, QWidget* genitore)
+    : QWidget(genitore, Qt::Window), geometria_(geometria), testo_(new QTextEdit(this))
+{
+    setObjectName(QStringLiteral("Form_manuale"));
+    setWindowTitle(QStringLiteral("Manuale dell'editor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    testo_->setObjectName(QStringLiteral("RichTextBox1"));
+    testo_->setAccessibleName(QStringLiteral("Manuale dell'editor"));
+    testo_->setReadOnly(true);
+    // The view always fills the window's inner area.
+    auto* disposizione = new QVBoxLayout(this);
+    disposizione->setContentsMargins(0, 0, 0, 0);
+    disposizione->addWidget(testo_);
+    resize(312, 206);  // the design size, 4680 x 3090 twips
+}
+
+base::Esito FinestraManuale::carica(const std::filesystem::path& file)
+{
+    QFile manuale(QString::fromStdString(file.string()));
+    if (!manuale.open(QIODevice::ReadOnly))
+        return base::Esito::errore(QStringLiteral("Il manuale %1 non è stato trovato o non può essere letto.").arg(manuale.fileName()));
+    base::Esito esito = leggi_rtf(manuale.readAll(), *testo_->document());
+    if (!esito)
+        return base::Esito::errore(QStringLiteral("Il manuale %1 non può essere mostrato: %2").arg(manuale.fileName(), esito.messaggio));
+    testo_->moveCursor(QTextCursor::Start);
+    return esito;
+}
+
+void FinestraManuale::ricorda_geometria()
+{
+    // Only a normal, visible window tells the size the author gave it.
+    if (!isVisible() || isMinimized() || isMaximized())
+        return;
+    const QRect g = geometry();
+    geometria_ = {g.x(), g.y(), g.width(), g.height()};
+}
+
+void FinestraManuale::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    ricorda_geometria();
+}
+
+void FinestraManuale::moveEvent(QMoveEvent* evento)
+{
+    QWidget::moveEvent(evento);
+    ricorda_geometria();
+}
+
+void FinestraManuale::closeEvent(QCloseEvent* evento)
+{
+    ricorda_geometria();
+    evento->accept();
+}
+
+std::filesystem::path percorso_manuale(const std::filesystem::path& cartella_programma)
+{
+    return cartella_programma / "help" / "Manuale editor 403.rtf";
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+// The main window: the multiple-document area, the program-wide objects and the actions every menu reaches.
+#include "app/finestra_principale.h"
+
+#include "app/dialoghi_qt.h"
+#include "app/esportazione_programma.h"
+#include "app/punto_ripristino.h"
+#include "app/servizi_sistema.h"
+#include "base/orologi.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace app {
+
+namespace {
+
+// Stands in for the scenario compiler until it is built: every export succeeds.
+base::EsitoCompilazione compilazione_provvisoria()
+{
+    return base::EsitoCompilazione::ok();
+}
+
+template <typename Interfaccia, typename Reale, typename... Argomenti>
+Interfaccia* scegli(Interfaccia* dato, std::unique_ptr<Interfaccia>& proprio, Argomenti&&... argomenti)
+{
+    if (dato)
+        return dato;
+    proprio = std::make_unique<Reale>(std::forward<Argomenti>(argomenti)...);
+    return proprio.get();
+}
+
+}  // namespace
+
+// The refresh after every export goes to the window registry of the menus once it
+// exists; before that no editor window can be open.
+class AggiornamentoDelContesto : public base::AggiornamentoFinestre {
+public:
+    explicit AggiornamentoDelContesto(std::unique_ptr<editors::Contesto>& contesto) : contesto_(contesto) {}
+    void aggiorna_finestre_aperte() override
+    {
+        if (contesto_ && contesto_->finestre_aperte)
+            contesto_->finestre_aperte->aggiorna_finestre_aperte();
+    }
+
+private:
+    std::unique_ptr<editors::Contesto>& contesto_;
+};
+
+QString testo_file_scenari()
+{
+    return QStringLiteral("Gli scenari realizzati sono inseriti nella cartella 'Scenari' dell'editor. ")
+        + QStringLiteral("Questa impostazione predefinita può essere cambiata, ad esempio per inviare ")
+        + QStringLiteral("gli scenari al simulatore.") + QStringLiteral("\r\n")
+        + QStringLiteral("Sul manuale, nel capitolo '1.2 Files che compongono lo scenario' nel paragrafo ")
+        + QStringLiteral("'File generati dall'editor', ci sono le informazioni.");
+}
+
+FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitore)
+    : QMainWindow(genitore), area_(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Editor"));
+    area_->setObjectName(QStringLiteral("area_documenti"));
+    area_->setAccessibleName(QStringLiteral("Finestre dell'editor"));
+    setCentralWidget(area_);
+
+    dialoghi_ = scegli<base::ServizioDialoghi, DialoghiQt>(servizi.dialoghi, dialoghi_propri_, this);
+    orologio_ = scegli<base::Orologio, base::OrologioSistema>(servizi.orologio, orologio_proprio_);
+    terminazione_ = scegli<base::Terminazione, TerminazioneProgramma>(servizi.terminazione, terminazione_propria_);
+    aggiornamento_ = scegli<base::AggiornamentoFinestre, AggiornamentoDelContesto>(servizi.aggiornamento, aggiornamento_proprio_, contesto_);
+
+    ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *terminazione_, *aggiornamento_,
+                                                            compilazione_provvisoria);
+    esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, compilazione_provvisoria, compilazione_provvisoria);
+    anteprima_ = std::make_unique<AnteprimaVuota>();
+    contesto_ = std::make_unique<editors::Contesto>(editors::Contesto{
+        stato_, archivio_, *dialoghi_, *orologio_, *esportazione_, *ripristino_, *anteprima_, *this, {}, area_});
+}
+
+FinestraPrincipale::~FinestraPrincipale()
+{
+    delete manuale_.data();
+    // The child windows hold references to the context and the database, which are
+    // members and go before the base class deletes its children: the windows go first.
+    for (QMdiSubWindow* sotto : area_->subWindowList())
+        delete sotto;
+}
+
+base::PuntoDiRipristino& FinestraPrincipale::ripristino()
+{
+    return *ripristino_;
+}
+
+base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
+{
+    base::Esito esito = esegui_avvio(opzioni, stato_, archivio_, *dialoghi_, valori_);
+    contesto_->cartella_programma = valori_.cartella_programma;
+    if (esito)
+        ripristino_->conferma_modifica();
+    return esito;
+}
+
+void FinestraPrincipale::mostra_informazioni()
+{
+    dialoghi_->messaggio(valori_.testo_informazioni, QStringLiteral("Editor"), base::IconaMessaggio::nessuna);
+}
+
+void FinestraPrincipale::mostra_file_scenari()
+{
+    dialoghi_->messaggio(testo_file_scenari(), QStringLiteral("Editor"), base::IconaMessaggio::nessuna);
+}
+
+void FinestraPrincipale::mostra_istruzioni()
+{
+    const bool appena_aperto = !manuale_;
+    if (appena_aperto) {
+        auto* finestra = new FinestraManuale(geometria_manuale_);
+        if (base::Esito esito = finestra->carica(percorso_manuale(valori_.cartella_programma)); !esito) {
+            delete finestra;
+            dialoghi_->messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::informazione);
+            return;
+        }
+        manuale_ = finestra;
+    }
+    if (geometria_manuale_.altezza != 0) {
+        if (appena_aperto) {
+            // Closed earlier in this run: it comes back where and as large as it was.
+            const GeometriaManuale g = geometria_manuale_;
+            manuale_->setGeometry(g.sinistra, g.alto, g.larghezza, g.altezza);
+            manuale_->show();
+            return;
+        }
+        manuale_->showNormal();
+        manuale_->raise();
+        manuale_->activateWindow();
+        return;
+    }
+    // First opening of this run: centred, at nine tenths of the screen.
+    manuale_->showNormal();
+    const QScreen* schermo = manuale_->screen() ? manuale_->screen() : QGuiApplication::primaryScreen();
+    const QRect disponibile = schermo->availableGeometry();
+    manuale_->resize(disponibile.width() * 9 / 10, disponibile.height() * 9 / 10);
+    manuale_->move(disponibile.x() + (disponibile.width() - manuale_->width()) / 2,
+                   disponibile.y() + (disponibile.height() - manuale_->height()) / 2);
+    manuale_->raise();
+}
+
+void FinestraPrincipale::closeEvent(QCloseEvent* evento)
+{
+    // Closing the main window closes every window of the program, asking nothing.
+    if (manuale_)
+        manuale_->close();
+    area_->closeAllSubWindows();
+    evento->accept();
+}
+
+}  // namespace app

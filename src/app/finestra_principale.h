@@ -1,0 +1,78 @@
+// The main window: the multiple-document area, the program-wide objects and the actions every menu reaches.
+#pragma once
+
+#include "app/avvio.h"
+#include "app/finestra_manuale.h"
+#include "base/esito.h"
+#include "editors/frame/contesto.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QMdiArea;
+
+namespace app {
+
+class PuntoRipristinoArchivio;
+class EsportazioneProgramma;
+
+// The services a test answers or drives by hand; each one left null is the real one.
+struct ServiziFinestra {
+    base::ServizioDialoghi* dialoghi = nullptr;
+    base::Orologio* orologio = nullptr;
+    base::Terminazione* terminazione = nullptr;
+    base::AggiornamentoFinestre* aggiornamento = nullptr;
+};
+
+class FinestraPrincipale : public QMainWindow, public editors::AzioniPrincipali {
+    Q_OBJECT
+public:
+    explicit FinestraPrincipale(ServiziFinestra servizi = {}, QWidget* genitore = nullptr);
+    ~FinestraPrincipale() override;
+
+    // The start-up; then the first checkpoint, so that a change rejected before any
+    // successful export still has a state to go back to.
+    base::Esito avvia(const OpzioniAvvio& opzioni);
+
+    editors::Contesto& contesto() { return *contesto_; }
+    base::StatoLavoro& stato() { return stato_; }
+    db::Archivio& archivio() { return archivio_; }
+    base::PuntoDiRipristino& ripristino();
+    QMdiArea* area() const { return area_; }
+    const ValoriProgramma& valori() const { return valori_; }
+    FinestraManuale* manuale() const { return manuale_; }
+    const GeometriaManuale& geometria_manuale() const { return geometria_manuale_; }
+
+    void mostra_informazioni() override;
+    void mostra_istruzioni() override;
+    void mostra_file_scenari() override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    base::StatoLavoro stato_;
+    db::Archivio archivio_;
+    ValoriProgramma valori_;
+    QMdiArea* area_;
+    std::unique_ptr<base::ServizioDialoghi> dialoghi_propri_;
+    std::unique_ptr<base::Orologio> orologio_proprio_;
+    std::unique_ptr<base::Terminazione> terminazione_propria_;
+    std::unique_ptr<base::AggiornamentoFinestre> aggiornamento_proprio_;
+    base::ServizioDialoghi* dialoghi_;
+    base::Orologio* orologio_;
+    base::Terminazione* terminazione_;
+    base::AggiornamentoFinestre* aggiornamento_;
+    std::unique_ptr<PuntoRipristinoArchivio> ripristino_;
+    std::unique_ptr<EsportazioneProgramma> esportazione_;
+    std::unique_ptr<base::Anteprima> anteprima_;
+    std::unique_ptr<editors::Contesto> contesto_;
+    GeometriaManuale geometria_manuale_;
+    QPointer<FinestraManuale> manuale_;
+};
+
+// The "File scenari" message.
+QString testo_file_scenari();
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// The program: start-up, then the main window and the event loop.
+#include "app/finestra_principale.h"
+
+#include <QApplication>
+
+#include "editors/frame/menu_principale.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication applicazione(argc, argv);
+    app::FinestraPrincipale finestra;
+    app::OpzioniAvvio opzioni;
+    // The program folder is the folder of the executable: its data files lie beside it.
+    opzioni.cartella_programma = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    if (base::Esito esito = finestra.avvia(opzioni); !esito) {
+        finestra.contesto().dialoghi.messaggio(esito.messaggio + QStringLiteral("\r\nIl programma sarà chiuso."),
+                                               QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return 1;
+    }
+    editors::installa_menu_principale(finestra, finestra.contesto());
+    finestra.showMaximized();
+    return applicazione.exec();
+}

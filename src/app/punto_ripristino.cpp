@@ -1,0 +1,129 @@
+// The database checkpoint after every export and the undo of a change the compiler rejects.
+#include "app/punto_ripristino.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+const QString a_capo = QStringLiteral("\r\n");
+
+QString testo_percorso(const std::filesystem::path& percorso)
+{
+    return QString::fromStdString(percorso.string());
+}
+
+}  // namespace
+
+PuntoRipristinoArchivio::PuntoRipristinoArchivio(db::Archivio& archivio, base::ServizioDialoghi& dialoghi, base::Orologio& orologio,
+                                                 base::Terminazione& terminazione, base::AggiornamentoFinestre& finestre,
+                                                 Ricostruzione ricostruisci)
+    : archivio_(archivio),
+      dialoghi_(dialoghi),
+      orologio_(orologio),
+      terminazione_(terminazione),
+      finestre_(finestre),
+      ricostruisci_(std::move(ricostruisci))
+{
+}
+
+void PuntoRipristinoArchivio::copia_ripristina_database(const QString& esito_compilazione)
+{
+    const base::EsitoCompilazione esito = base::EsitoCompilazione::da_testo(esito_compilazione);
+    if (ricostruzione_in_corso_) {
+        // The rebuild after an undo reports here: the outer call decides.
+        esito_annidato_ = esito;
+        return;
+    }
+    if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
+        annulla(esito.messaggio);
+        return;
+    }
+    tieni(esito, QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti."));
+}
+
+void PuntoRipristinoArchivio::tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita)
+{
+    // An output that could not be written says nothing against the content: it stays.
+    if (esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile)
+        dialoghi_.messaggio(esito.messaggio + a_capo + nota_uscita, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    salva_punto();
+    finestre_.aggiorna_finestre_aperte();
+}
+
+void PuntoRipristinoArchivio::conferma_modifica()
+{
+    salva_punto();
+}
+
+void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito)
+{
+    dialoghi_.messaggio(esito.messaggio + a_capo + QStringLiteral("L'archivio resta com'è; la copia sarà ritentata alla prossima modifica."),
+                        QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+}
+
+void PuntoRipristinoArchivio::salva_punto()
+{
+    if (base::Esito esito = archivio_.copia_in(file_punto()); !esito)
+        avvisa_copia_non_riuscita(esito);
+    // The safety copy lags behind: it is refreshed only when strictly more than three
+    // minutes have passed since it was last written.
+    const QFileInfo sicurezza(testo_percorso(file_sicurezza()));
+    const bool da_rinnovare = !sicurezza.exists()
+        || orologio_.adesso() > sicurezza.lastModified().addSecs(secondi_copia_sicurezza);
+    if (da_rinnovare) {
+        if (base::Esito esito = archivio_.copia_in(file_sicurezza()); !esito)
+            avvisa_copia_non_riuscita(esito);
+    }
+}
+
+void PuntoRipristinoArchivio::annulla(const QString& errore)
+{
+    // Without a checkpoint yet, the current database becomes it: the undo then changes nothing.
+    std::error_code ec;
+    if (!std::filesystem::exists(file_punto(), ec)) {
+        if (base::Esito esito = archivio_.copia_in(file_punto()); !esito) {
+            dialoghi_.messaggio(errore + a_capo + esito.messaggio + a_capo
+                                + QStringLiteral("L'ultima modifica non può essere annullata e resta nell'archivio."));
+            return;
+        }
+    }
+    dialoghi_.messaggio(errore + a_capo + QStringLiteral(" L'ultima modifica sarà anullata."));
+    if (base::Esito esito = archivio_.ripristina_da(file_punto()); !esito) {
+        dialoghi_.messaggio(esito.messaggio + a_capo + QStringLiteral("L'ultima modifica non è stata annullata e resta nell'archivio."),
+                            QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        finestre_.aggiorna_finestre_aperte();
+        return;
+    }
+    finestre_.aggiorna_finestre_aperte();
+
+    base::EsitoCompilazione ricostruito;
+    esito_annidato_.reset();
+    ricostruzione_in_corso_ = true;
+    if (ricostruisci_)
+        ricostruito = ricostruisci_();
+    ricostruzione_in_corso_ = false;
+    if (esito_annidato_ && ricostruito.riuscito())
+        ricostruito = *esito_annidato_;
+    esito_annidato_.reset();
+
+    if (ricostruito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
+        termina_dopo_seconda_errore(ricostruito.messaggio);
+        return;
+    }
+    tieni(ricostruito, QStringLiteral("L'ultima modifica è stata annullata, ma i file dello scenario non sono stati riscritti."));
+}
+
+void PuntoRipristinoArchivio::termina_dopo_seconda_errore(const QString& errore)
+{
+    dialoghi_.messaggio(QStringLiteral("Anche annullando l'ultima modifica si è verificato questo errore:") + a_capo + errore + a_capo
+                        + QStringLiteral(" Cancellare il file 'DATABASE.MDB' e rinominare il file 'DATABASE_copia di sicurezza.MDB' in 'DATABASE.MDB'.")
+                        + a_capo + QStringLiteral("Le modifiche più recenti saranno annullate.") + a_capo
+                        + QStringLiteral("La copia di sicurezza è il file %1; l'archivio in uso è il file %2.")
+                              .arg(testo_percorso(file_sicurezza()), testo_percorso(archivio_.percorso())));
+    archivio_.chiudi();
+    terminazione_.termina(1);
+}
+
+}  // namespace app

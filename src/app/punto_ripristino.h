@@ -1,0 +1,55 @@
+// The database checkpoint after every export and the undo of a change the compiler rejects.
+#pragma once
+
+#include "base/esito_compilazione.h"
+#include "base/interfacce.h"
+#include "base/servizi.h"
+#include "db/archivio.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace app {
+
+// The rebuild of the scenario files from the database after an undo: it rewrites and
+// compiles the line and train files and returns the result. It should not report to the
+// checkpoint itself; when it does (an export that always ends in copia_ripristina_database),
+// that nested report is taken as the rebuild's result.
+using Ricostruzione = std::function<base::EsitoCompilazione()>;
+
+class PuntoRipristinoArchivio : public base::PuntoDiRipristino {
+public:
+    PuntoRipristinoArchivio(db::Archivio& archivio, base::ServizioDialoghi& dialoghi,
+                            base::Orologio& orologio, base::Terminazione& terminazione,
+                            base::AggiornamentoFinestre& finestre, Ricostruzione ricostruisci);
+
+    void copia_ripristina_database(const QString& esito_compilazione) override;
+    void conferma_modifica() override;
+
+    // The copies lie beside the open database, in the program folder.
+    std::filesystem::path cartella() const { return archivio_.percorso().parent_path(); }
+    std::filesystem::path file_punto() const { return cartella() / "DATABASE.bak"; }
+    std::filesystem::path file_sicurezza() const { return cartella() / "DATABASE_copia di sicurezza.MDB"; }
+
+    // The safety copy is refreshed only when it is older than this.
+    static constexpr int secondi_copia_sicurezza = 3 * 60;
+
+private:
+    void salva_punto();
+    void tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita);
+    void annulla(const QString& errore);
+    void termina_dopo_seconda_errore(const QString& errore);
+    void avvisa_copia_non_riuscita(const base::Esito& esito);
+
+    db::Archivio& archivio_;
+    base::ServizioDialoghi& dialoghi_;
+    base::Orologio& orologio_;
+    base::Terminazione& terminazione_;
+    base::AggiornamentoFinestre& finestre_;
+    Ricostruzione ricostruisci_;
+    bool ricostruzione_in_corso_ = false;
+    std::optional<base::EsitoCompilazione> esito_annidato_;
+};
+
+}  // namespace app

@@ -1,0 +1,68 @@
+// Reader of the rolling-stock catalogue help/treno.dat: its integrity value, its sections and its record lines.
+//
+// The file is plain Windows-1252 text with CR LF line ends, in this order: a preamble
+// ended by the first line holding "trazione"; traction records up to "[rotabili]";
+// towed records up to "[642]"; the 642 compositions up to the TAF header (a line
+// holding "TAF" in capitals, "506" or "426"); the TAF compositions up to the check
+// line. The check line starts with "[controllo]" and the 4 bytes after it hold the
+// sum of the values of every earlier line, a 32-bit signed integer, least
+// significant byte first. Markers are found anywhere in a line, case ignored.
+#pragma once
+
+#include "base/esito.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace db {
+
+// One record line: nine fields, all texts as written (numbers use ".").
+struct RigaCatalogo {
+    QString nome;             // designation of the unit or type
+    QString massa;            // tonnes
+    QString massa_frenata;    // tonnes
+    QString lunghezza;        // metres
+    QString velocita;         // km/h
+    QString rango;            // "A", "B" or "C"
+    QString parametro_freno;  // at most 100
+    QString disco_ceppi;      // "D" disc or "C" block
+    QString vettura_carro;    // "vettura", "carro" or another class
+};
+
+struct CatalogoRotabili {
+    std::vector<RigaCatalogo> mezzi_trazione;
+    std::vector<RigaCatalogo> rimorchiati;
+    QStringList composizioni_642;  // kept exactly as read
+    QStringList composizioni_taf;  // kept exactly as read
+};
+
+// Splits a record line: every tab removed, cut at the commas, each field trimmed;
+// missing fields are empty, a tenth field and beyond are ignored.
+RigaCatalogo dividi_parametri(QStringView riga);
+
+// The value one line adds to the total: it depends only on the sum of its byte codes.
+std::int32_t valore_controllo_riga(QByteArrayView riga);
+
+// The total of every line before the check line (all of them when there is none).
+std::int32_t totale_controllo(QByteArrayView contenuto);
+
+// The file content with its check line (replaced if present) stamped to match.
+QByteArray timbra_catalogo(QByteArrayView contenuto);
+
+// The data-file check, then the sections. Fails with the author's message when the
+// stored value does not match or a section marker is missing.
+base::Risultato<CatalogoRotabili> interpreta_catalogo(const QByteArray& contenuto);
+
+// Reads help/treno.dat of the program folder.
+base::Risultato<CatalogoRotabili> leggi_catalogo(const std::filesystem::path& cartella_programma);
+
+// help/treno.dat under the program folder.
+std::filesystem::path percorso_catalogo(const std::filesystem::path& cartella_programma);
+
+}  // namespace db

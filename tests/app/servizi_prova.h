@@ -1,0 +1,94 @@
+// Recording stand-ins for the dialogs, the end of the program and the window refresh, and a program folder for tests.
+#pragma once
+
+#include "base/interfacce.h"
+#include "base/servizi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <vector>
+
+namespace prova {
+
+// One application for the whole test program, made by the first test that needs it.
+inline QApplication& applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "test_app";
+    static char* argv[] = {nome, nullptr};
+    static QApplication applicazione(argc, argv);
+    return applicazione;
+}
+
+struct DialoghiRegistrati : base::ServizioDialoghi {
+    QStringList messaggi;
+    std::vector<base::IconaMessaggio> icone;
+    std::vector<QString>* sequenza = nullptr;  // shared log of events, when a test follows their order
+
+    void messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override
+    {
+        messaggi.append(testo);
+        icone.push_back(icona);
+        titoli.append(titolo);
+        if (sequenza)
+            sequenza->push_back(QStringLiteral("messaggio"));
+    }
+    bool domanda_si_no(const QString&, const QString&) override { return true; }
+    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QStringList titoli;
+};
+
+struct TerminazioneRegistrata : base::Terminazione {
+    std::vector<int> codici;
+    void termina(int codice) override { codici.push_back(codice); }
+};
+
+struct AggiornamentoRegistrato : base::AggiornamentoFinestre {
+    int volte = 0;
+    std::vector<QString>* sequenza = nullptr;
+    void aggiorna_finestre_aperte() override
+    {
+        ++volte;
+        if (sequenza)
+            sequenza->push_back(QStringLiteral("aggiorna"));
+    }
+};
+
+// The shipped data folder; the compile-time path when the environment does not give it.
+inline QString cartella_dati()
+{
+    const QString ambiente = qEnvironmentVariable("DATI_PROGRAMMA");
+    return ambiente.isEmpty() ? QStringLiteral(CARTELLA_DATI_SORGENTE) : ambiente;
+}
+
+// A temporary program folder; with_dati copies the shipped help files into it.
+struct CartellaProgramma {
+    QTemporaryDir cartella;
+    std::filesystem::path percorso() const { return std::filesystem::path(cartella.path().toStdString()); }
+    std::filesystem::path file(const char* nome) const { return percorso() / nome; }
+
+    void copia_aiuto(const char* nome) const
+    {
+        QDir().mkpath(cartella.path() + QStringLiteral("/help"));
+        const QString origine = cartella_dati() + QStringLiteral("/help/") + QString::fromUtf8(nome);
+        QFile::copy(origine, cartella.path() + QStringLiteral("/help/") + QString::fromUtf8(nome));
+    }
+    void scrivi(const char* nome, const QByteArray& contenuto) const
+    {
+        QFile f(QString::fromStdString(file(nome).string()));
+        f.open(QIODevice::WriteOnly);
+        f.write(contenuto);
+    }
+    QByteArray leggi(const char* nome) const
+    {
+        QFile f(QString::fromStdString(file(nome).string()));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+}  // namespace prova

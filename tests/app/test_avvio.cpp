@@ -1,0 +1,227 @@
+// The start-up: its order, the compaction, the upgrades once and only once, and the failures that stop nothing.
+#include "app/aggiornamenti.h"
+#include "app/avvio.h"
+#include "app/rimorchiati_incorporati.h"
+#include "db/apertura.h"
+
+#include "servizi_prova.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Avvio : ::testing::Test {
+    prova::CartellaProgramma programma;
+    prova::DialoghiRegistrati dialoghi;
+    base::StatoLavoro stato;
+    db::Archivio archivio;
+    app::ValoriProgramma valori;
+    std::vector<QString> passi;
+    std::optional<std::uintmax_t> spazio = std::uintmax_t{1} << 40;
+
+    void SetUp() override { programma.copia_aiuto("treno.dat"); }
+
+    base::Esito avvia() { return avvia_in(programma.percorso()); }
+    base::Esito avvia_in(const std::filesystem::path& cartella)
+    {
+        archivio.chiudi();
+        passi.clear();
+        dialoghi.messaggi.clear();
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = cartella;
+        opzioni.spazio_libero = [this](const std::filesystem::path&) { return spazio; };
+        opzioni.traccia = [this](const QString& passo) { passi.push_back(passo); };
+        return app::esegui_avvio(opzioni, stato, archivio, dialoghi, valori);
+    }
+
+    std::int64_t conta(const char* sql, const db::Parametri& parametri = {})
+    {
+        auto righe = archivio.interroga(QString::fromUtf8(sql), parametri);
+        EXPECT_TRUE(righe) << righe.messaggio().toStdString();
+        return righe ? (*righe)[0].intero(u"n") : -1;
+    }
+
+    QStringList marcatori()
+    {
+        QStringList testi;
+        auto righe = archivio.interroga(QStringLiteral("SELECT testo_1 FROM tabella_oggetti WHERE testo_1 LIKE 'Aggiornamento versione%' ORDER BY id_oggetto"));
+        for (const db::Riga& riga : *righe)
+            testi.append(riga.testo(u"testo_1"));
+        return testi;
+    }
+};
+
+TEST_F(Avvio, CartellaVuotaPrimaESecondaPartenza)
+{
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(passi, (std::vector<QString>{"informazioni", "cartella", "compattazione", "apertura", "Aggiornamento versione 4",
+                                           "Aggiornamento versione 402", "Aggiornamento versione 403"}));
+    EXPECT_TRUE(std::filesystem::exists(programma.file("database.mdb")));
+    EXPECT_EQ(marcatori(), app::marcatori_aggiornamento());
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM mezzo_trazione WHERE mezzo_trazione IN ('642', '645', '656')"), 3);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = '(Ale+R+R+Ale)'"), 2);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = ? AND vettura_carro = 'vettura'",
+                    {QStringLiteral("UIC-X seconda classe")}), 1);  // a type of help/treno.dat
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE id_mezzo_rimorchiato = 100"), 0);
+    EXPECT_EQ(valori.testo_informazioni, app::testo_informazioni());
+    EXPECT_EQ(valori.cartella_programma, programma.percorso());
+    EXPECT_EQ(stato.zoom_planimetria, 5);
+
+    const std::int64_t tipi = conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati");
+    const std::int64_t oggetti = conta("SELECT count(*) AS n FROM tabella_oggetti");
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(passi, (std::vector<QString>{"informazioni", "cartella", "compattazione", "apertura"}));
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati"), tipi);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti"), oggetti);
+}
+
+TEST_F(Avvio, IlCatalogoIncorporatoAggiungeQuarantaDueRigheNellOrdineDelleAzioni)
+{
+    ASSERT_TRUE(avvia());
+    auto righe = archivio.interroga(QStringLiteral("SELECT mezzo_rimorchiato, vettura_carro FROM tipo_mezzi_rimorchiati ORDER BY id_mezzo_rimorchiato"));
+    ASSERT_TRUE(righe);
+    std::vector<QString> attesi;
+    for (const app::RimorchiatoIncorporato& voce : app::rimorchiati_incorporati()) {
+        if (voce.azione != app::AzioneCatalogo::correggi)
+            attesi.push_back(QString::fromUtf8(voce.mezzo_rimorchiato) + u'/' + QString::fromUtf8(voce.vettura_carro));
+    }
+    ASSERT_EQ(attesi.size(), 42u);
+    ASSERT_GE(righe->size(), attesi.size());
+    for (std::size_t i = 0; i < attesi.size(); ++i)
+        EXPECT_EQ((*righe)[i].testo(u"mezzo_rimorchiato") + u'/' + (*righe)[i].testo(u"vettura_carro"), attesi[i]) << i;
+}
+
+TEST_F(Avvio, OgniAggiornamentoUnaVoltaSolaSecondoIlSuoMarcatore)
+{
+    // An older database that already holds the 402 marker, a "642" unit, a type with
+    // other values and two "444R" wagons.
+    ASSERT_TRUE(db::apri_database(archivio, programma.file("database.mdb"),
+                                  db::ImpostazioniProgramma::leggi(programma.percorso()).password_archivio));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (testo_1) VALUES ('Aggiornamento versione 402')")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO mezzo_trazione (mezzo_trazione) VALUES ('642')")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tipo_mezzi_rimorchiati (mezzo_rimorchiato, massa, vettura_carro) VALUES ('carro a', 99, 'carro')")));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tipo_mezzi_rimorchiati (mezzo_rimorchiato, vettura_carro) VALUES ('444R', 'carro')")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (numero_oggetto, testo_1, testo_2, testo_3) VALUES (201, 'A', NULL, 'C')")));
+
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(passi, (std::vector<QString>{"informazioni", "cartella", "compattazione", "apertura", "Aggiornamento versione 4",
+                                           "Aggiornamento versione 403"}));
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM mezzo_trazione WHERE mezzo_trazione = '642'"), 1);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM mezzo_trazione WHERE mezzo_trazione = '645'"), 1);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM mezzo_trazione WHERE mezzo_trazione = '656'"), 0);  // 402 already marked
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = 'carro a' AND massa = 99"), 1);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = 'carro a'"), 1);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = '444R' AND vettura_carro = 'm'"), 1);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 201 AND testo_1 = 'A' AND testo_2 = '0' AND testo_3 = 'C'"), 1);
+    EXPECT_EQ(marcatori().size(), 3);
+}
+
+TEST_F(Avvio, CatalogoMancanteOAlteratoSiSegnalaEdERitentatoAlProssimoAvvio)
+{
+    prova::CartellaProgramma mancante;
+    prova::CartellaProgramma alterato;
+    alterato.copia_aiuto("treno.dat");
+    QByteArray contenuto = alterato.leggi("help/treno.dat");
+    contenuto.replace("UIC-X", "UIC-Y");
+    alterato.scrivi("help/treno.dat", contenuto);
+    for (const prova::CartellaProgramma* cartella : {&mancante, &alterato}) {
+        SCOPED_TRACE(cartella == &alterato ? "alterato" : "mancante");
+        ASSERT_TRUE(avvia_in(cartella->percorso()));
+        ASSERT_EQ(dialoghi.messaggi.size(), 1);
+        EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Aggiornamento versione 403 non riuscito: ")));
+        EXPECT_TRUE(dialoghi.messaggi[0].contains(cartella == &alterato ? QStringLiteral("22378:  errore nel file treno.dat")
+                                                                        : QStringLiteral("non è stato trovato")));
+        EXPECT_EQ(marcatori(), QStringList({QStringLiteral("Aggiornamento versione 4"), QStringLiteral("Aggiornamento versione 402")}));
+        EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato LIKE 'UIC-%'"), 0);
+    }
+    // Once the catalogue is in place, the next start runs the import.
+    mancante.copia_aiuto("treno.dat");
+    ASSERT_TRUE(avvia_in(mancante.percorso()));
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty());
+    EXPECT_EQ(passi.back(), QStringLiteral("Aggiornamento versione 403"));
+    EXPECT_EQ(marcatori().size(), 3);
+    EXPECT_GT(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato LIKE 'UIC-%'"), 0);
+}
+
+TEST_F(Avvio, ArchivioDanneggiatoFermaLAvvioSenzaToccareIlFile)
+{
+    const QByteArray rovinato(4096, 'x');
+    programma.scrivi("database.mdb", rovinato);
+    base::Esito esito = avvia();
+    EXPECT_FALSE(esito);
+    EXPECT_FALSE(esito.messaggio.isEmpty());
+    EXPECT_EQ(programma.leggi("database.mdb"), rovinato);
+}
+
+struct Compattazione : Avvio {
+    void crea_archivio_con_spazio_vuoto()
+    {
+        ASSERT_TRUE(avvia());
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("CREATE TABLE riempitivo (x TEXT)")));
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO riempitivo (x) VALUES (?)"), {QString(500, QLatin1Char('a'))}));
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM riempitivo")));
+        archivio.chiudi();
+    }
+    base::Risultato<app::EsitoCompattazione> compatta()
+    {
+        return app::compatta_database(programma.percorso(), db::ImpostazioniProgramma::leggi(programma.percorso()).password_archivio,
+                                      [this](const std::filesystem::path&) { return spazio; });
+    }
+};
+
+TEST_F(Compattazione, SpazioLiberoDecideSeCompattare)
+{
+    crea_archivio_con_spazio_vuoto();
+    const std::uintmax_t prima = std::filesystem::file_size(programma.file("database.mdb"));
+    programma.scrivi("dbtmp.tmp", "avanzo");
+
+    // Free bytes equal to the file's length are not enough, and the left-over copy stays.
+    for (std::optional<std::uintmax_t> libero : {std::optional<std::uintmax_t>(prima), std::optional<std::uintmax_t>()}) {
+        spazio = libero;
+        auto esito = compatta();
+        ASSERT_TRUE(esito);
+        EXPECT_EQ(*esito, app::EsitoCompattazione::senza_spazio);
+        EXPECT_EQ(std::filesystem::file_size(programma.file("database.mdb")), prima);
+        EXPECT_EQ(programma.leggi("dbtmp.tmp"), QByteArray("avanzo"));
+    }
+
+    spazio = prima + 1;
+    auto esito = compatta();
+    ASSERT_TRUE(esito) << esito.messaggio().toStdString();
+    EXPECT_EQ(*esito, app::EsitoCompattazione::compattato);
+    EXPECT_LT(std::filesystem::file_size(programma.file("database.mdb")), prima);
+    EXPECT_FALSE(std::filesystem::exists(programma.file("dbtmp.tmp")));
+    ASSERT_TRUE(avvia());  // the compacted file opens with every marker in place
+    EXPECT_EQ(marcatori().size(), 3);
+}
+
+TEST_F(Compattazione, SenzaArchivioNonCompattaNulla)
+{
+    auto esito = compatta();
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(*esito, app::EsitoCompattazione::senza_database);
+    EXPECT_FALSE(std::filesystem::exists(programma.file("database.mdb")));
+}
+
+TEST(InformazioniECartella, TestoEsattoECartellaSenzaSeparatore)
+{
+    const QString testo = app::testo_informazioni();
+    const QStringList righe = testo.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(righe.size(), 8);  // seven lines, each ended by CR LF
+    EXPECT_EQ(righe[0], QStringLiteral("Vuridu dezovov 4.03"));
+    EXPECT_EQ(righe[1], QString());
+    EXPECT_EQ(righe[2], QString());
+    EXPECT_EQ(righe[3], QStringLiteral("Programma realizzato da:"));
+    EXPECT_TRUE(righe[4].endsWith(u' '));
+    EXPECT_EQ(righe[5], QString(19, u' '));
+    EXPECT_EQ(righe[6], QString(19, u' '));
+    EXPECT_EQ(righe[7], QString());
+
+    EXPECT_EQ(app::cartella_senza_separatore("/programmi/editor/"), std::filesystem::path("/programmi/editor"));
+    EXPECT_EQ(app::cartella_senza_separatore("/"), std::filesystem::path("/"));
+}
+
+}  // namespace

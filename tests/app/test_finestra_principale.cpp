@@ -1,0 +1,130 @@
+// The main window: its shape, its messages, closing with open windows, and the manual viewer's geometry.
+#include "app/finestra_principale.h"
+#include "base/orologi.h"
+
+#include "servizi_prova.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Finestra : ::testing::Test {
+    prova::CartellaProgramma programma;
+    prova::DialoghiRegistrati dialoghi;
+    base::OrologioManuale orologio;
+    prova::TerminazioneRegistrata terminazione;
+    std::unique_ptr<app::FinestraPrincipale> finestra;
+
+    void SetUp() override
+    {
+        prova::applicazione();
+        programma.copia_aiuto("treno.dat");
+        programma.copia_aiuto("Manuale editor 403.rtf");
+        finestra = std::make_unique<app::FinestraPrincipale>(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = programma.percorso();
+        ASSERT_TRUE(finestra->avvia(opzioni));
+    }
+};
+
+TEST_F(Finestra, FormaDellaFinestraEPrimoPuntoDiRipristino)
+{
+    EXPECT_EQ(finestra->objectName(), QStringLiteral("MDIForm1"));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Editor"));
+    EXPECT_EQ(finestra->centralWidget(), finestra->area());
+    EXPECT_EQ(&finestra->contesto().azioni, static_cast<editors::AzioniPrincipali*>(finestra.get()));
+    EXPECT_EQ(finestra->contesto().cartella_programma, programma.percorso());
+    EXPECT_EQ(finestra->contesto().area, finestra->area());
+    // The start-up leaves a checkpoint, so the first rejected change has a state to go back to.
+    EXPECT_TRUE(std::filesystem::exists(programma.file("DATABASE.bak")));
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty());
+}
+
+TEST_F(Finestra, MessaggiDelleInformazioniEDeiFileScenari)
+{
+    finestra->contesto().azioni.mostra_file_scenari();
+    finestra->contesto().azioni.mostra_informazioni();
+    ASSERT_EQ(dialoghi.messaggi.size(), 2);
+    EXPECT_EQ(dialoghi.messaggi[0],
+              QStringLiteral("Gli scenari realizzati sono inseriti nella cartella 'Scenari' dell'editor. Questa impostazione "
+                             "predefinita può essere cambiata, ad esempio per inviare gli scenari al simulatore.\r\nSul manuale, "
+                             "nel capitolo '1.2 Files che compongono lo scenario' nel paragrafo 'File generati dall'editor', ci "
+                             "sono le informazioni."));
+    EXPECT_EQ(dialoghi.messaggi[1], app::testo_informazioni());
+    EXPECT_EQ(dialoghi.titoli, QStringList({QStringLiteral("Editor"), QStringLiteral("Editor")}));
+    EXPECT_EQ(dialoghi.icone, (std::vector<base::IconaMessaggio>{base::IconaMessaggio::nessuna, base::IconaMessaggio::nessuna}));
+}
+
+TEST_F(Finestra, LaChiusuraChiudeOgniFinestraSenzaDomande)
+{
+    finestra->show();
+    auto* figlia = new QWidget;
+    QMdiSubWindow* ospite = finestra->area()->addSubWindow(figlia);
+    ospite->setAttribute(Qt::WA_DeleteOnClose);
+    ospite->show();
+    finestra->contesto().azioni.mostra_istruzioni();
+    QPointer<QMdiSubWindow> ospite_guardato(ospite);
+    ASSERT_TRUE(finestra->manuale());
+    EXPECT_TRUE(finestra->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ospite_guardato.isNull() || !ospite_guardato->isVisible());
+    EXPECT_TRUE(!finestra->manuale() || !finestra->manuale()->isVisible());
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty());
+}
+
+TEST_F(Finestra, IlManualeMostraIlTestoFormattatoERicordaLaGeometria)
+{
+    finestra->contesto().azioni.mostra_istruzioni();
+    app::FinestraManuale* manuale = finestra->manuale();
+    ASSERT_TRUE(manuale);
+    ASSERT_TRUE(manuale->isVisible());
+    EXPECT_EQ(manuale->objectName(), QStringLiteral("Form_manuale"));
+    auto* testo = manuale->findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
+    ASSERT_TRUE(testo);
+    EXPECT_TRUE(testo->isReadOnly());
+    const QString contenuto = testo->toPlainText();
+    EXPECT_TRUE(contenuto.contains(QStringLiteral("1.2 Files che compongono lo scenario")));
+    EXPECT_TRUE(contenuto.contains(QStringLiteral("File generati dall'editor")));
+    bool grassetto = false;
+    for (QTextBlock blocco = testo->document()->begin(); blocco.isValid(); blocco = blocco.next()) {
+        if (blocco.text() == QStringLiteral("1.2 Files che compongono lo scenario"))
+            grassetto = blocco.begin().fragment().charFormat().fontWeight() == QFont::Bold;
+    }
+    EXPECT_TRUE(grassetto);
+
+    // First opening: nine tenths of the screen, centred.
+    const QRect schermo = manuale->screen()->availableGeometry();
+    EXPECT_EQ(manuale->width(), schermo.width() * 9 / 10);
+    EXPECT_EQ(manuale->height(), schermo.height() * 9 / 10);
+
+    // Moved and sized by the author, closed, opened again: where and as large as it was.
+    const QRect scelta(40, 30, 500, 400);
+    manuale->setGeometry(scelta);
+    QTest::qWait(1);
+    const QRect ricordata = manuale->geometry();
+    manuale->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(finestra->manuale());
+    finestra->contesto().azioni.mostra_istruzioni();
+    ASSERT_TRUE(finestra->manuale());
+    EXPECT_EQ(finestra->manuale()->geometry(), ricordata);
+    EXPECT_EQ(ricordata.size(), scelta.size());
+}
+
+TEST_F(Finestra, ManualeMancanteSiSegnalaSenzaAprireNulla)
+{
+    std::filesystem::remove(programma.file("help/Manuale editor 403.rtf"));
+    finestra->contesto().azioni.mostra_istruzioni();
+    EXPECT_FALSE(finestra->manuale());
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("Manuale editor 403.rtf")));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The RTF reader: paragraphs, character formats, the colour table and the escapes.
+#include "app/lettore_rtf.h"
+
+#include "servizi_prova.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The format of the first character of a text in the document.
+QTextCharFormat formato_di(const QTextDocument& documento, const QString& testo)
+{
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
+        for (auto it = blocco.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().contains(testo))
+                return it.fragment().charFormat();
+        }
+    }
+    ADD_FAILURE() << "testo assente: " << testo.toStdString();
+    return {};
+}
+
+TEST(LettoreRtf, FormatiParagrafiEdEscape)
+{
+    const QByteArray sorgente =
+        "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red200\\green0\\blue0;}{\\*\\generator Prova;}"
+        "{\\info{\\title Nascosto}}\\f0\\fs24 normale {\\b grassetto} \\i corsivo\\i0  \\ul sotto\\ulnone  "
+        "\\cf1 rosso\\cf0  \\fs40 grande\\fs24\\par\r\n"
+        "\\pard\\qc caff\\'e8 \\'80 \\u8364? \\{graffe\\}\\par fine}";
+    prova::applicazione();
+    QTextDocument documento;
+    ASSERT_TRUE(app::leggi_rtf(sorgente, documento));
+    ASSERT_EQ(documento.blockCount(), 3);
+    EXPECT_EQ(documento.begin().text(), QStringLiteral("normale grassetto corsivo sotto rosso grande"));
+    EXPECT_EQ(documento.begin().next().text(), QStringLiteral("caffè € € {graffe}"));
+    EXPECT_EQ(documento.begin().next().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(documento.lastBlock().text(), QStringLiteral("fine"));
+    EXPECT_FALSE(documento.toPlainText().contains(QStringLiteral("Nascosto")));
+    EXPECT_FALSE(documento.toPlainText().contains(QStringLiteral("Prova")));
+
+    EXPECT_EQ(formato_di(documento, QStringLiteral("normale")).fontWeight(), QFont::Normal);
+    EXPECT_EQ(formato_di(documento, QStringLiteral("grassetto")).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formato_di(documento, QStringLiteral("corsivo")).fontWeight(), QFont::Normal);  // the group ended the bold
+    EXPECT_TRUE(formato_di(documento, QStringLiteral("corsivo")).fontItalic());
+    EXPECT_TRUE(formato_di(documento, QStringLiteral("sotto")).fontUnderline());
+    EXPECT_EQ(formato_di(documento, QStringLiteral("rosso")).foreground().color(), QColor(200, 0, 0));
+    EXPECT_FALSE(formato_di(documento, QStringLiteral("grande")).hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_DOUBLE_EQ(formato_di(documento, QStringLiteral("grande")).fontPointSize(), 20.0);
+    EXPECT_DOUBLE_EQ(formato_di(documento, QStringLiteral("normale")).fontPointSize(), 12.0);
+}
+
+TEST(LettoreRtf, UnFileCheNonERtfVieneRifiutato)
+{
+    QTextDocument documento;
+    EXPECT_FALSE(app::leggi_rtf("testo semplice", documento));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The checkpoint after every export and the undo of a rejected change, with its second-failure end.
+#include "app/punto_ripristino.h"
+#include "base/orologi.h"
+
+#include "servizi_prova.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString errore = QStringLiteral("Troppi oggetti alla posizione 1250");
+
+struct Ripristino : ::testing::Test {
+    prova::CartellaProgramma programma;
+    db::Archivio archivio;
+    prova::DialoghiRegistrati dialoghi;
+    base::OrologioManuale orologio{QDateTime::currentDateTime()};
+    prova::TerminazioneRegistrata terminazione;
+    prova::AggiornamentoRegistrato finestre;
+    std::vector<QString> sequenza;
+    std::vector<base::EsitoCompilazione> ricostruzioni;  // what each rebuild returns, in turn
+    std::unique_ptr<app::PuntoRipristinoArchivio> punto;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(archivio.apri(programma.file("database.mdb")));
+        ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE t (nome TEXT)")));
+        dialoghi.sequenza = &sequenza;
+        finestre.sequenza = &sequenza;
+        punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, terminazione, finestre, [this] {
+            sequenza.push_back(QStringLiteral("ricostruisci"));
+            if (ricostruzioni.empty())
+                return base::EsitoCompilazione::ok();
+            base::EsitoCompilazione esito = ricostruzioni.front();
+            ricostruzioni.erase(ricostruzioni.begin());
+            return esito;
+        });
+    }
+
+    void aggiungi(const char* nome) { ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES (?)"), {QString::fromUtf8(nome)})); }
+
+    QStringList nomi(const std::filesystem::path& file)
+    {
+        db::Archivio altro;
+        EXPECT_TRUE(altro.apri(file));
+        QStringList risultato;
+        auto righe = altro.interroga(QStringLiteral("SELECT nome FROM t ORDER BY rowid"));
+        if (righe) {
+            for (const db::Riga& riga : *righe)
+                risultato.append(riga.testo(u"nome"));
+        }
+        return risultato;
+    }
+    QStringList nomi_aperti() { return nomi(programma.file("database.mdb")); }
+};
+
+TEST_F(Ripristino, CompilazioneRiuscitaCopiaERinfresca)
+{
+    aggiungi("a");
+    punto->copia_ripristina_database(QString());
+    EXPECT_EQ(nomi(punto->file_punto()), QStringList({QStringLiteral("a")}));
+    EXPECT_EQ(nomi(punto->file_sicurezza()), QStringList({QStringLiteral("a")}));
+    EXPECT_EQ(punto->file_punto(), programma.file("DATABASE.bak"));
+    EXPECT_EQ(punto->file_sicurezza(), programma.file("DATABASE_copia di sicurezza.MDB"));
+    EXPECT_EQ(finestre.volte, 1);
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty());
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
+TEST_F(Ripristino, LaCopiaDiSicurezzaSiRinnovaSoloDopoPiuDiTreMinuti)
+{
+    struct Caso {
+        int secondi_dopo;
+        bool rinnovata;
+    };
+    const Caso casi[] = {{60, false}, {180, false}, {181, true}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.secondi_dopo);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM t")));
+        aggiungi("vecchio");
+        punto->conferma_modifica();
+        const QDateTime scritta = QFileInfo(QString::fromStdString(punto->file_sicurezza().string())).lastModified();
+        aggiungi("nuovo");
+        orologio.imposta_adesso(scritta.addSecs(caso.secondi_dopo));
+        punto->copia_ripristina_database(QString());
+        EXPECT_EQ(nomi(punto->file_punto()).size(), 2);  // the checkpoint follows every success
+        EXPECT_EQ(nomi(punto->file_sicurezza()).size(), caso.rinnovata ? 2 : 1);
+        std::filesystem::remove(punto->file_sicurezza());
+    }
+}
+
+TEST_F(Ripristino, ModificaRifiutataAnnullataPoiFinestreRinfrescatePoiRicostruzione)
+{
+    aggiungi("accettata");
+    punto->copia_ripristina_database(QString());
+    sequenza.clear();
+    finestre.volte = 0;
+    aggiungi("rifiutata");
+
+    punto->copia_ripristina_database(errore);
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_EQ(dialoghi.messaggi[0], errore + QStringLiteral("\r\n L'ultima modifica sarà anullata."));
+    EXPECT_EQ(dialoghi.titoli[0], QStringLiteral("Editor"));
+    EXPECT_EQ(dialoghi.icone[0], base::IconaMessaggio::nessuna);
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata")}));
+    EXPECT_EQ(sequenza, (std::vector<QString>{"messaggio", "aggiorna", "ricostruisci", "aggiorna"}));
+    EXPECT_TRUE(terminazione.codici.empty());
+
+    // The rebuild compiled: a later rejection is undone again rather than ending the program.
+    aggiungi("altra");
+    punto->copia_ripristina_database(errore);
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata")}));
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
+TEST_F(Ripristino, SenzaPuntoPrecedenteIlRifiutoNonCambiaNulla)
+{
+    aggiungi("unica");
+    punto->copia_ripristina_database(errore);
+    EXPECT_EQ(dialoghi.messaggi.value(0), errore + QStringLiteral("\r\n L'ultima modifica sarà anullata."));
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("unica")}));
+    EXPECT_TRUE(std::filesystem::exists(punto->file_punto()));
+}
+
+TEST_F(Ripristino, SecondoErroreTerminaConIlMessaggioEsatto)
+{
+    const QString testo_atteso =
+        QStringLiteral("Anche annullando l'ultima modifica si è verificato questo errore:\r\n") + errore
+        + QStringLiteral("\r\n Cancellare il file 'DATABASE.MDB' e rinominare il file 'DATABASE_copia di sicurezza.MDB' in 'DATABASE.MDB'.\r\n"
+                         "Le modifiche più recenti saranno annullate.\r\n")
+        + QStringLiteral("La copia di sicurezza è il file %1; l'archivio in uso è il file %2.")
+              .arg(QString::fromStdString(programma.file("DATABASE_copia di sicurezza.MDB").string()),
+                   QString::fromStdString(programma.file("database.mdb").string()));
+    // The rebuild may return its result, or report it to the checkpoint as an export does.
+    for (bool riporta_al_punto : {false, true}) {
+        SCOPED_TRACE(riporta_al_punto);
+        if (!archivio.aperto()) {  // the first end closed it
+            ASSERT_TRUE(archivio.apri(programma.file("database.mdb")));
+        }
+        punto->conferma_modifica();
+        dialoghi.messaggi.clear();
+        terminazione.codici.clear();
+        if (riporta_al_punto) {
+            punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, terminazione, finestre, [this] {
+                punto->copia_ripristina_database(errore);
+                return base::EsitoCompilazione::ok();
+            });
+        } else {
+            ricostruzioni = {base::EsitoCompilazione::errore_contenuto(errore)};
+        }
+        punto->copia_ripristina_database(errore);
+        ASSERT_EQ(dialoghi.messaggi.size(), 2);
+        EXPECT_EQ(dialoghi.messaggi[1], testo_atteso);
+        EXPECT_EQ(terminazione.codici, std::vector<int>{1});
+    }
+}
+
+TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
+{
+    aggiungi("prima");
+    punto->conferma_modifica();
+    aggiungi("tenuta");
+    punto->copia_ripristina_database(
+        base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere la cartella Scenari.")).come_testo());
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Impossibile scrivere la cartella Scenari.\r\n")));
+    EXPECT_EQ(nomi_aperti().size(), 2);
+    EXPECT_EQ(nomi(punto->file_punto()).size(), 2);
+    EXPECT_EQ(finestre.volte, 1);
+
+    // During the rebuild after an undo, the same failure keeps the restored state and goes on.
+    aggiungi("rifiutata");
+    ricostruzioni = {base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella non scrivibile."))};
+    punto->copia_ripristina_database(errore);
+    EXPECT_EQ(nomi_aperti().size(), 2);
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
+TEST(EsitoCompilazione, LaFormaDiTestoConservaIlTipo)
+{
+    using base::EsitoCompilazione;
+    const EsitoCompilazione casi[] = {
+        EsitoCompilazione::ok(),
+        EsitoCompilazione::errore_contenuto(QStringLiteral("Troppi oggetti alla posizione ")),
+        EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella non scrivibile")),
+    };
+    for (const EsitoCompilazione& caso : casi) {
+        const EsitoCompilazione riletto = EsitoCompilazione::da_testo(caso.come_testo());
+        EXPECT_EQ(riletto.tipo, caso.tipo);
+        EXPECT_EQ(riletto.messaggio, caso.messaggio);
+    }
+    // A content error never reads as a success.
+    EXPECT_FALSE(EsitoCompilazione::da_testo(EsitoCompilazione::errore_contenuto({}).come_testo()).riuscito());
+}
+
+}  // namespace
