@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "editors/frame/menu_principale.h"
+#include "editors/line/registrazione.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
                                                QStringLiteral("Editor"), base::IconaMessaggio::critico);
         return 1;
     }
+    // Each editor library makes its windows known before the first menu entry is chosen.
+    editors::registra_editori_linea();
     editors::installa_menu_principale(finestra, finestra.contesto());
     finestra.showMaximized();
     return applicazione.exec();

@@ -20,14 +20,15 @@
 
 namespace doppi {
 
-// The one application object of a test program, made on first use.
+// The one application object of a test program, made on first use and never
+// destroyed: Qt's own objects made by QTest must not outlive it at exit.
 inline QApplication& applicazione()
 {
     static int argc = 1;
     static char nome[] = "test_editori";
     static char* argv[] = {nome, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = qApp ? nullptr : new QApplication(argc, argv);
+    return app ? *app : *static_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // Records every box and answers questions and input boxes from queues (Yes and Cancel when empty).
