@@ -5,8 +5,13 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <vector>
+
+namespace db {
+class Riga;
+}
 
 namespace editors {
 
@@ -57,6 +62,22 @@ struct DescrittoreEditore {
     // Hooks, only for behaviour of the editor's own.
     std::function<void(FinestraEditore&)> prepara;  // extra controls, once, before the load step
     std::function<void(FinestraEditore&)> mostra_posizione;  // the position display after every position change
+
+    // Boxes that stand for a value in another form (a sign chosen apart from the magnitude).
+    std::function<void(FinestraEditore&, const db::Riga&)> carica_riga;  // after the boxes are filled from a row
+    std::function<void(FinestraEditore&)> dopo_pulisci;                  // after pulisci_campi
+    std::function<void(FinestraEditore&, bool)> mostra_propri;           // the editor's controls, hidden and shown with the boxes
+    std::function<QVariant(const CampoEditore&, const QString&)> valore_campo;  // what a box writes; unset: its number or text
+    QString fuoco_nuovo;  // objectName of the control New gives the focus to; empty: the first value box
+    // After a row is stored by save, modify or copy (at that position), before the grid and the export.
+    std::function<void(FinestraEditore&, double posizione)> dopo_memorizzazione;
+
+    // A window without grid or object at the view: the position only moves the views,
+    // `carica_righe` replaces the object lookup after each position change and `salva`
+    // replaces the save; the only command button is Salva.
+    std::function<void(FinestraEditore&)> carica_righe;
+    std::function<void(FinestraEditore&)> salva;
+    bool senza_oggetti() const { return static_cast<bool>(carica_righe); }
 };
 
 }  // namespace editors

@@ -215,6 +215,13 @@ void FinestraEditore::costruisci()
     connect(hscroll4_, &QScrollBar::valueChanged, this, [this](int v) { contesto_.stato.zoom_planimetria = v; });
     // Modifica stands where Salva stands: the two are never shown together.
     comandi->addWidget(pulsanti_[2], 0, 1);
+
+    if (descrittore_.senza_oggetti()) {
+        griglia_->hide();
+        id_oggetto_->hide();
+        for (int i : {0, 2, 3, 4}) pulsanti_[i]->hide();
+        pulsanti_[1]->setText(QStringLiteral("Salva "));
+    }
 }
 
 void FinestraEditore::apri()
@@ -323,6 +330,7 @@ bool FinestraEditore::mostra_errore_archivio(const QString& messaggio)
 
 bool FinestraEditore::aggiornagriglia()
 {
+    if (descrittore_.senza_oggetti()) return false;
     db::Parametri parametri{id_proprietario()};
     if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
     auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT id_oggetto, posizione_oggetto FROM ") + descrittore_.tabella +
@@ -354,14 +362,19 @@ bool FinestraEditore::posizione_Change()
     if (valore < 0) posizione_->setText(QStringLiteral("0"));
     indietro_->setEnabled(valore > 0);
     command1_->setEnabled(valore > 0);
-    posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
-    carica_oggetto();
+    if (descrittore_.senza_oggetti()) {
+        descrittore_.carica_righe(*this);
+    } else {
+        posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
+        carica_oggetto();
+    }
     if (descrittore_.mostra_posizione) descrittore_.mostra_posizione(*this);
     return true;
 }
 
 void FinestraEditore::carica_oggetto()
 {
+    if (descrittore_.senza_oggetti()) return;
     db::Parametri parametri{id_proprietario()};
     if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
     parametri.push_back(valore_numerico(base::val(posizione_oggetto_->text())));
@@ -376,6 +389,7 @@ void FinestraEditore::carica_oggetto()
         id_oggetto_->setText(db::testo_valore(r[u"id_oggetto"]));
         posizione_oggetto_->setText(db::testo_valore(r[u"posizione_oggetto"]));
         for (std::size_t i = 0; i < caselle_.size(); ++i) caselle_[i]->setText(db::testo_valore(r[descrittore_.campi[i].nome]));
+        if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
         mostra_campi(true);
         stato_maschera_ = QStringLiteral("modifica");
@@ -391,6 +405,7 @@ void FinestraEditore::pulisci_campi()
     posizione_caricata_.clear();
     id_oggetto_->clear();
     for (std::size_t i = 0; i < caselle_.size(); ++i) caselle_[i]->setText(descrittore_.campi[i].predefinito);
+    if (descrittore_.dopo_pulisci) descrittore_.dopo_pulisci(*this);
 }
 
 void FinestraEditore::mostra_campi(bool visibili)
@@ -399,9 +414,13 @@ void FinestraEditore::mostra_campi(bool visibili)
     lab_posizione_oggetto_->setVisible(visibili);
     for (auto* c : caselle_) c->setVisible(visibili);
     for (auto* e : etichette_) e->setVisible(visibili);
+    if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
 }
 
-void FinestraEditore::aggiorna_pulsanti() { imposta_pulsanti(*this, stato_maschera_); }
+void FinestraEditore::aggiorna_pulsanti()
+{
+    if (!descrittore_.senza_oggetti()) imposta_pulsanti(*this, stato_maschera_);
+}
 
 void FinestraEditore::passo(int metri)
 {
@@ -426,7 +445,7 @@ void FinestraEditore::Timer1_Timer()
     int& obiettivo = navigazione_.posizione_obiettivo_anteprima;
     if (p > obiettivo + portata_cammino) obiettivo = 0;
     if (p <= 0) obiettivo = 0;
-    if (obiettivo > 0 && p > obiettivo)
+    if (obiettivo > 0 && p > obiettivo && !descrittore_.senza_oggetti())
         posizione_->setText(base::testo_numero(p - 1));
     else
         obiettivo = 0;
@@ -513,7 +532,10 @@ void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, d
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
         colonne << campo.nome;
-        valori.push_back(campo.numero ? valore_numerico(base::val(caselle_[i]->text())) : QVariant(caselle_[i]->text()));
+        if (descrittore_.valore_campo)
+            valori.push_back(descrittore_.valore_campo(campo, caselle_[i]->text()));
+        else
+            valori.push_back(campo.numero ? valore_numerico(base::val(caselle_[i]->text())) : QVariant(caselle_[i]->text()));
     }
 }
 
@@ -537,18 +559,23 @@ void FinestraEditore::menu_nuovo()
     mostra_campi(true);
     pulisci_campi();
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
-    if (!caselle_.empty()) caselle_.front()->setFocus();
+    if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : findChild<QWidget*>(descrittore_.fuoco_nuovo))
+        fuoco->setFocus();
+    else if (!caselle_.empty())
+        caselle_.front()->setFocus();
     stato_maschera_ = QStringLiteral("salva");
     aggiorna_pulsanti();
 }
 
 void FinestraEditore::menu_salva()
 {
+    if (descrittore_.salva) return descrittore_.salva(*this);
     if (!valida()) return;
     const double posizione = base::val(posizione_oggetto_->text());
     controlla_posizione(posizione);
     if (posizione_rifiutata_) return;
     if (!inserisci_riga(posizione, true)) return;
+    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione);
     posizione_caricata_ = posizione_oggetto_->text();
     stato_maschera_ = QStringLiteral("modifica");
     aggiorna_pulsanti();
@@ -577,6 +604,7 @@ void FinestraEditore::menu_modifica()
         mostra_errore_archivio(esito.messaggio);
         return;
     }
+    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, base::val(posizione_oggetto_->text()));
     stato_maschera_ = QStringLiteral("modifica");
     aggiorna_pulsanti();
     aggiornagriglia();
@@ -620,6 +648,7 @@ void FinestraEditore::menu_copia()
         controlla_posizione(posizione_copia_);
         if (posizione_rifiutata_) return;
         if (!inserisci_riga(posizione_copia_, false)) return;
+        if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione_copia_);
         posizione_caricata_ = posizione_oggetto_->text();
         stato_maschera_ = QStringLiteral("modifica");
         aggiorna_pulsanti();
