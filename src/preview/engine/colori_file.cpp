@@ -13,11 +13,7 @@
 
 namespace preview {
 
-namespace {
-
-// The items of a colour or star file: separated by commas or line breaks, a text
-// item may stand in double quotes, blanks around an item do not count.
-std::vector<QString> elementi(const QString& testo)
+std::vector<QString> elementi_testo(const QString& testo)
 {
     std::vector<QString> uscita;
     const qsizetype n = testo.size();
@@ -53,14 +49,7 @@ std::vector<QString> elementi(const QString& testo)
     return uscita;
 }
 
-// A number item kept in one byte: its low eight bits (300 is 44, -1 is 255); a decimal
-// number is rounded first, a text without a number counts 0.
-std::uint8_t byte_di(const QString& voce)
-{
-    return static_cast<std::uint8_t>(arrotonda(base::val(voce)) & 0xFF);
-}
-
-QString testo_del_file(const QByteArray& byte)
+QString testo_windows_1252(const QByteArray& byte)
 {
     QStringDecoder decodifica("Windows-1252");
     if (!decodifica.isValid())
@@ -68,16 +57,21 @@ QString testo_del_file(const QByteArray& byte)
     return decodifica(byte);
 }
 
-bool nome_sicuro(const QString& nome)
+namespace {
+
+// A number item kept in one byte: its low eight bits (300 is 44, -1 is 255); a decimal
+// number is rounded first, a text without a number counts 0.
+std::uint8_t byte_di(const QString& voce)
 {
-    return !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) && !nome.contains(QLatin1String(".."));
+    return static_cast<std::uint8_t>(arrotonda(base::val(voce)) & 0xFF);
 }
+
 
 }  // namespace
 
 LetturaColori carica_testo_colori(const QString& testo, TabellaColori& tabella)
 {
-    const std::vector<QString> voci = elementi(testo);
+    const std::vector<QString> voci = elementi_testo(testo);
     if (voci.size() % 6 != 0)
         return LetturaColori::troncata;
     struct Record {
@@ -114,7 +108,12 @@ LetturaColori carica_file_colori(const QString& percorso, TabellaColori& tabella
         return LetturaColori::mancante;
     const QByteArray byte = file.readAll();
     file.close();
-    return carica_testo_colori(testo_del_file(byte), tabella);
+    return carica_testo_colori(testo_windows_1252(byte), tabella);
+}
+
+bool nome_file_sicuro(const QString& nome)
+{
+    return !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) && !nome.contains(QLatin1String(".."));
 }
 
 QString percorso_senza_maiuscole(const QString& cartella, const QString& nome)
@@ -162,7 +161,7 @@ base::Esito mt_file_colori(StatoFileColori& stato, double posizione_treno, const
     const QString cartella = percorso_senza_maiuscole(scenario.cartella_programma, QStringLiteral("scenari"));
     const QString numero = QString::number(oggetto->valore_1);
     QString trovato;
-    if (nome_sicuro(scenario.nome_linea_anteprima) && nome_sicuro(scenario.nome_treno_anteprima)) {
+    if (nome_file_sicuro(scenario.nome_linea_anteprima) && nome_file_sicuro(scenario.nome_treno_anteprima)) {
         // The colour editor has written the number after one or two blanks in older scenarios.
         for (const char* suffisso : {"_colori", "_colori ", "_colori  "}) {
             const QString nome = scenario.nome_linea_anteprima + QLatin1Char('_') + scenario.nome_treno_anteprima +

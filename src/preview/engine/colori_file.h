@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace preview {
 
@@ -33,6 +34,16 @@ LetturaColori carica_testo_colori(const QString& testo, TabellaColori& tabella);
 // testo_45 is the first text of entry 45 of the texts table.
 base::Esito carica_colori_predefiniti(const QString& cartella_programma, TabellaColori& tabella,
                                       const QString& testo_45);
+
+// The items of a colour or star file: separated by commas or line breaks, a text item
+// may stand in double quotes, blanks around an item do not count, empty lines hold none.
+std::vector<QString> elementi_testo(const QString& testo);
+
+// A text file as the simulator's tools wrote it (Windows-1252).
+QString testo_windows_1252(const QByteArray& byte);
+
+// A file name taken from the scenario that stays inside its folder.
+bool nome_file_sicuro(const QString& nome);
 
 // A file of a folder whose name matches regardless of letter case (the program's folders
 // were named on a system that ignores case); the exact name when none matches.
