@@ -4,6 +4,8 @@
 #include "app/aggiornamenti.h"
 #include "db/apertura.h"
 
+#include <QLockFile>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,7 +36,24 @@ void segna(const OpzioniAvvio& opzioni, const char* passo)
         opzioni.traccia(QString::fromLatin1(passo));
 }
 
+class BloccoFile : public BloccoCartella {
+public:
+    explicit BloccoFile(const std::filesystem::path& file) : blocco_(QString::fromStdString(file.string())) {}
+    bool prendi() { return blocco_.tryLock(0); }
+
+private:
+    QLockFile blocco_;
+};
+
 }  // namespace
+
+std::shared_ptr<BloccoCartella> BloccoCartella::prendi(const std::filesystem::path& cartella_programma)
+{
+    auto blocco = std::make_shared<BloccoFile>(cartella_programma / "editor_in_uso.lck");
+    if (!blocco->prendi())
+        return nullptr;
+    return blocco;
+}
 
 QString testo_informazioni()
 {
@@ -62,7 +81,8 @@ std::optional<std::uintmax_t> spazio_libero_disco(const std::filesystem::path& c
 }
 
 base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::path& cartella_programma,
-                                                      const QString& password, const SpazioLibero& spazio_libero)
+                                                      const QString& password, const SpazioLibero& spazio_libero,
+                                                      bool cartella_in_uso)
 {
     using R = base::Risultato<EsitoCompattazione>;
     const std::filesystem::path database = cartella_programma / "database.mdb";
@@ -70,6 +90,8 @@ base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::pat
     std::error_code ec;
     if (!std::filesystem::is_regular_file(database, ec))
         return EsitoCompattazione::senza_database;
+    if (cartella_in_uso)
+        return EsitoCompattazione::in_uso;
     const std::uintmax_t lunghezza = std::filesystem::file_size(database, ec);
     if (ec)
         return R::errore(QStringLiteral("Impossibile leggere la dimensione dell'archivio %1.").arg(testo_percorso(database)));
@@ -85,8 +107,8 @@ base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::pat
                              .arg(testo_percorso(provvisorio)));
     {
         db::Archivio archivio;
-        if (base::Esito esito = db::apri_database(archivio, database, password); !esito)
-            return R::errore(esito.messaggio);
+        if (!db::apri_database(archivio, database, password))
+            return EsitoCompattazione::non_aperto;
         base::Esito esito = archivio.esegui(QStringLiteral("VACUUM INTO ?"), {testo_percorso(provvisorio)});
         archivio.chiudi();
         if (!esito) {
@@ -119,7 +141,13 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     const db::ImpostazioniProgramma impostazioni = db::ImpostazioniProgramma::leggi(cartella);
 
     segna(opzioni, "compattazione");
-    auto compattazione = compatta_database(cartella, impostazioni.password_archivio, opzioni.spazio_libero);
+    valori.blocco.reset();
+    valori.blocco = BloccoCartella::prendi(cartella);
+    auto compattazione = compatta_database(cartella, impostazioni.password_archivio, opzioni.spazio_libero, !valori.blocco);
+    if (compattazione && *compattazione == EsitoCompattazione::in_uso)
+        dialoghi.messaggio(QStringLiteral("Un'altra copia dell'editor sta usando la cartella %1: l'archivio non è stato compattato.")
+                               .arg(testo_percorso(cartella)),
+                           QStringLiteral("Editor"), base::IconaMessaggio::informazione);
     if (!compattazione)
         dialoghi.messaggio(compattazione.messaggio() + QStringLiteral("\r\nL'archivio resta com'era."),
                            QStringLiteral("Editor"), base::IconaMessaggio::avviso);

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,13 +30,25 @@ enum class EsitoCompattazione : std::uint8_t {
     senza_database,          // no database.mdb yet: nothing to compact
     senza_spazio,            // not more room than the file's length: skipped
     copia_vuota,             // the compacted copy came out empty: both files left as they are
+    non_aperto,              // the database does not open: the opening that follows says why
+    in_uso,                  // another running editor holds this program folder: never swap its file
+};
+
+// The mark that an editor is running on a program folder (a lock file beside the database).
+class BloccoCartella {
+public:
+    // Null when another running editor holds the folder.
+    static std::shared_ptr<BloccoCartella> prendi(const std::filesystem::path& cartella_programma);
+    virtual ~BloccoCartella() = default;
 };
 
 // Compacts database.mdb of the program folder into dbtmp.tmp beside it, then puts the
 // copy in its place with one atomic rename: the database is never removed before its
-// replacement is complete.
+// replacement is complete. A folder that another editor holds is never compacted, as
+// the rename would leave that editor writing to the replaced file.
 base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::path& cartella_programma,
-                                                      const QString& password, const SpazioLibero& spazio_libero);
+                                                      const QString& password, const SpazioLibero& spazio_libero,
+                                                      bool cartella_in_uso = false);
 
 struct OpzioniAvvio {
     std::filesystem::path cartella_programma;
@@ -43,10 +56,13 @@ struct OpzioniAvvio {
     std::function<void(const QString&)> traccia;  // told the name of each step as it starts
 };
 
+class BloccoCartella;
+
 // The program-wide values the start-up sets.
 struct ValoriProgramma {
     QString testo_informazioni;
     std::filesystem::path cartella_programma;
+    std::shared_ptr<BloccoCartella> blocco;  // held while the program runs; null when another editor holds it
 };
 
 // Runs the start-up in its order. Only a database that cannot be opened stops it (the

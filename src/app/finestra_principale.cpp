@@ -6,6 +6,8 @@
 #include "app/punto_ripristino.h"
 #include "app/servizi_sistema.h"
 #include "base/orologi.h"
+#include "scenario/compilatore.h"
+#include "scenario/modello_percorso.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,12 +18,6 @@
 namespace app {
 
 namespace {
-
-// Stands in for the scenario compiler until it is built: every export succeeds.
-base::EsitoCompilazione compilazione_provvisoria()
-{
-    return base::EsitoCompilazione::ok();
-}
 
 template <typename Interfaccia, typename Reale, typename... Argomenti>
 Interfaccia* scegli(Interfaccia* dato, std::unique_ptr<Interfaccia>& proprio, Argomenti&&... argomenti)
@@ -72,9 +68,17 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     terminazione_ = scegli<base::Terminazione, TerminazioneProgramma>(servizi.terminazione, terminazione_propria_);
     aggiornamento_ = scegli<base::AggiornamentoFinestre, AggiornamentoDelContesto>(servizi.aggiornamento, aggiornamento_proprio_, contesto_);
 
+    // Before the start-up has named the program folder there is nothing to compile.
+    const Compilazione linea_e_treno = [this] {
+        return compilatore_ ? compilatore_->crea_linea_txt() : base::EsitoCompilazione::ok();
+    };
+    const Compilazione solo_treno = [this] {
+        return compilatore_ ? compilatore_->crea_treno_txt() : base::EsitoCompilazione::ok();
+    };
+    modello_ = std::make_unique<scenario::ModelloPercorso>();
     ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *terminazione_, *aggiornamento_,
-                                                            compilazione_provvisoria);
-    esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, compilazione_provvisoria, compilazione_provvisoria);
+                                                            linea_e_treno);
+    esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, linea_e_treno, solo_treno);
     anteprima_ = std::make_unique<AnteprimaVuota>();
     contesto_ = std::make_unique<editors::Contesto>(editors::Contesto{
         stato_, archivio_, *dialoghi_, *orologio_, *esportazione_, *ripristino_, *anteprima_, *this, {}, area_});
@@ -98,8 +102,10 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
 {
     base::Esito esito = esegui_avvio(opzioni, stato_, archivio_, *dialoghi_, valori_);
     contesto_->cartella_programma = valori_.cartella_programma;
-    if (esito)
-        ripristino_->conferma_modifica();
+    if (!esito)
+        return esito;
+    compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, valori_.cartella_programma, *modello_, dialoghi_);
+    ripristino_->conferma_modifica();
     return esito;
 }
 

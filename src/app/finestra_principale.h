@@ -12,6 +12,11 @@
 
 class QMdiArea;
 
+namespace scenario {
+class Compilatore;
+class ModelloPercorso;
+}  // namespace scenario
+
 namespace app {
 
 class PuntoRipristinoArchivio;
@@ -31,8 +36,8 @@ public:
     explicit FinestraPrincipale(ServiziFinestra servizi = {}, QWidget* genitore = nullptr);
     ~FinestraPrincipale() override;
 
-    // The start-up; then the first checkpoint, so that a change rejected before any
-    // successful export still has a state to go back to.
+    // The start-up; then the compiler of the program folder and the first checkpoint,
+    // so that a change rejected before any successful export has a state to go back to.
     base::Esito avvia(const OpzioniAvvio& opzioni);
 
     editors::Contesto& contesto() { return *contesto_; }
@@ -64,6 +69,8 @@ private:
     base::Orologio* orologio_;
     base::Terminazione* terminazione_;
     base::AggiornamentoFinestre* aggiornamento_;
+    std::unique_ptr<scenario::ModelloPercorso> modello_;
+    std::unique_ptr<scenario::Compilatore> compilatore_;  // made once the program folder is known
     std::unique_ptr<PuntoRipristinoArchivio> ripristino_;
     std::unique_ptr<EsportazioneProgramma> esportazione_;
     std::unique_ptr<base::Anteprima> anteprima_;

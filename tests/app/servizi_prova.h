@@ -14,14 +14,15 @@
 
 namespace prova {
 
-// One application for the whole test program, made by the first test that needs it.
+// One application for the whole test program, made by the first test that needs it. It is
+// never destroyed: at exit Qt's own statics may already be gone.
 inline QApplication& applicazione()
 {
     static int argc = 1;
     static char nome[] = "test_app";
     static char* argv[] = {nome, nullptr};
-    static QApplication applicazione(argc, argv);
-    return applicazione;
+    static auto* applicazione = new QApplication(argc, argv);
+    return *applicazione;
 }
 
 struct DialoghiRegistrati : base::ServizioDialoghi {

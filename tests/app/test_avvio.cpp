@@ -6,6 +6,8 @@
 
 #include "servizi_prova.h"
 
+#include <QLockFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,7 +154,21 @@ TEST_F(Avvio, ArchivioDanneggiatoFermaLAvvioSenzaToccareIlFile)
     base::Esito esito = avvia();
     EXPECT_FALSE(esito);
     EXPECT_FALSE(esito.messaggio.isEmpty());
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty());  // only the opening's error, once
     EXPECT_EQ(programma.leggi("database.mdb"), rovinato);
+}
+
+TEST_F(Avvio, UnAltroEditorSullaCartellaNonFaCompattareLArchivio)
+{
+    ASSERT_TRUE(avvia());
+    archivio.chiudi();
+    valori.blocco.reset();
+    QLockFile altro_editor(QString::fromStdString(programma.file("editor_in_uso.lck").string()));
+    ASSERT_TRUE(altro_editor.tryLock(0));
+    ASSERT_TRUE(avvia());
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("l'archivio non è stato compattato")));
+    EXPECT_EQ(marcatori().size(), 3);
 }
 
 struct Compattazione : Avvio {

@@ -128,3 +128,23 @@ TEST_F(Finestra, ManualeMancanteSiSegnalaSenzaAprireNulla)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Finestra, LEsportazioneScriveIFileSorgentiEPassaIlRisultatoAlPuntoDiRipristino)
+{
+    ASSERT_TRUE(finestra->archivio().esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Alfa', '', 5000)")));
+    base::StatoLavoro& stato = finestra->stato();
+    stato.idlinea = finestra->archivio().ultimo_id();
+    stato.da = QStringLiteral("Alfa");
+    stato.lunghezza = 5000;
+    std::filesystem::create_directory(programma.percorso() / "Scenari sorgenti");
+    std::filesystem::remove(programma.file("DATABASE.bak"));
+    finestra->contesto().esportazione.crea_linea_txt();
+    // The compiler of the program folder wrote the line file, and its result reached the
+    // checkpoint, which keeps a copy whether it kept or undid the change.
+    EXPECT_TRUE(std::filesystem::exists(programma.percorso() / "Scenari sorgenti" / "Alfa_linea.txt"));
+    EXPECT_TRUE(std::filesystem::exists(programma.file("DATABASE.bak")));
+}
+
+}  // namespace
