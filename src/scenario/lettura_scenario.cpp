@@ -4,6 +4,7 @@
 #include "base/testo_1252.h"
 #include "scenario/posti_cella.h"
 #include "scenario/rami_linea.h"
+#include "scenario/sezioni_treno_b.h"
 
 #include <QFileInfo>
 
@@ -53,43 +54,43 @@ constexpr RigaSmistamento righe_passo_4[] = {
     {{"aderenza"}, {}, {}, senza_maiuscole, nullptr},
     {{"segnale"}, {}, {"scmt"}, senza_maiuscole, nullptr},
     {{"rallentamento"}, {}, {}, senza_maiuscole, nullptr},
-    {{"abbattimento"}, {}, {}, senza_maiuscole, nullptr},
-    {{"improvvis", "assenza"}, {}, {}, senza_maiuscole, nullptr},
-    {{"stazione"}, {}, {"uc"}, senza_maiuscole, nullptr},
-    {{"stazione", "uc"}, {}, {}, senza_maiuscole, nullptr},
-    {{"tratto", "neutro", "archetti"}, {}, {}, senza_maiuscole, nullptr},
+    {{"abbattimento"}, {}, {}, senza_maiuscole, ramo_abbattimento_codice},
+    {{"improvvis", "assenza"}, {}, {}, senza_maiuscole, ramo_assenza_codice_improvvisa},
+    {{"stazione"}, {}, {"uc"}, senza_maiuscole, ramo_stazione},
+    {{"stazione", "uc"}, {}, {}, senza_maiuscole, ramo_stazione_uc},
+    {{"tratto", "neutro", "archetti"}, {}, {}, senza_maiuscole, ramo_abbassamento_archetti},
     {{"marmotta"}, {}, {}, senza_maiuscole, nullptr},
     {{"modo", "tensione"}, {}, {}, senza_maiuscole, nullptr},
-    {{"mancanza", "tensione"}, {}, {}, senza_maiuscole, nullptr},
-    {{"derivazione", "difficolt", "corrente"}, {}, {}, senza_maiuscole, nullptr},
-    {{"messaggio"}, {}, {}, senza_maiuscole, nullptr},
-    {{"nuovo", "modulo"}, {}, {}, senza_maiuscole, nullptr},
-    {{"chiusura", "improvvisa"}, {}, {}, senza_maiuscole, nullptr},
-    {{"superamento", "consenso"}, {}, {}, senza_maiuscole, nullptr},
+    {{"mancanza", "tensione"}, {}, {}, senza_maiuscole, ramo_mancanza_tensione},
+    {{"derivazione", "difficolt", "corrente"}, {}, {}, senza_maiuscole, ramo_difficolta_derivazione_corrente},
+    {{"messaggio"}, {}, {}, senza_maiuscole, ramo_messaggio},
+    {{"nuovo", "modulo"}, {}, {}, senza_maiuscole, ramo_nuovo_modulo},
+    {{"chiusura", "improvvisa"}, {}, {}, senza_maiuscole, ramo_improvvisa_chiusura},
+    {{"superamento", "consenso"}, {}, {}, senza_maiuscole, ramo_consenso_superamento},
     {{"fondo", "rumore"}, {}, {}, senza_maiuscole, nullptr},
     {{"suono", "riproduci"}, {}, {}, senza_maiuscole, nullptr},
     {{"scamb", "rumore"}, {}, {}, senza_maiuscole, nullptr},
     {{"rotai", "rumore"}, {}, {}, senza_maiuscole, nullptr},
     {{"livello", "passaggi"}, {}, {}, senza_maiuscole, nullptr},
-    {{"plad", "tabella"}, {}, {}, senza_maiuscole, nullptr},
-    {{"cartello", "cfs"}, {}, {}, senza_maiuscole, nullptr},
-    {{"cartello", "rs"}, {}, {}, senza_maiuscole, nullptr},
-    {{"cartello", "tip"}, {}, {}, senza_maiuscole, nullptr},
-    {{"fermata", "tabella"}, {}, {}, senza_maiuscole, nullptr},
-    {{"disegna", "immagine"}, {}, {}, senza_maiuscole, nullptr},
-    {{"aggancio"}, {}, {}, senza_maiuscole, nullptr},
+    {{"plad", "tabella"}, {}, {}, senza_maiuscole, ramo_tabella_plad},
+    {{"cartello", "cfs"}, {}, {}, senza_maiuscole, ramo_cartello_cfs},
+    {{"cartello", "rs"}, {}, {}, senza_maiuscole, ramo_cartello_rs},
+    {{"cartello", "tip"}, {}, {}, senza_maiuscole, ramo_cartello_tip},
+    {{"fermata", "tabella"}, {}, {}, senza_maiuscole, ramo_tabella_fermata},
+    {{"disegna", "immagine"}, {}, {}, senza_maiuscole, ramo_disegna_immagine},
+    {{"aggancio"}, {}, {}, senza_maiuscole, ramo_aggancio},
     {{"carica scenario"}, {}, {}, senza_maiuscole, nullptr},
-    {{"freno", "prova"}, {}, {}, senza_maiuscole, nullptr},
-    {{"nebbia"}, {}, {}, senza_maiuscole, nullptr},
-    {{"pioggia"}, {}, {}, senza_maiuscole, nullptr},
-    {{"suolo"}, {}, {}, senza_maiuscole, nullptr},
-    {{"montagna"}, {}, {}, senza_maiuscole, nullptr},
-    {{"ponte"}, {}, {}, senza_maiuscole, nullptr},
-    {{"strada", "fiume"}, {}, {}, senza_maiuscole, nullptr},
-    {{"cavalcavia"}, {}, {}, senza_maiuscole, nullptr},
-    {{"colori"}, {}, {}, senza_maiuscole, nullptr},
-    {{"avanti", "treno"}, {}, {}, senza_maiuscole, nullptr},
-    {{"ostacolo"}, {}, {}, senza_maiuscole, nullptr},
+    {{"freno", "prova"}, {}, {}, senza_maiuscole, ramo_prova_freno},
+    {{"nebbia"}, {}, {}, senza_maiuscole, ramo_nebbia},
+    {{"pioggia"}, {}, {}, senza_maiuscole, ramo_pioggia},
+    {{"suolo"}, {}, {}, senza_maiuscole, ramo_suolo},
+    {{"montagna"}, {}, {}, senza_maiuscole, ramo_montagna},
+    {{"ponte"}, {}, {}, senza_maiuscole, ramo_ponte},
+    {{"strada", "fiume"}, {}, {}, senza_maiuscole, ramo_fiume_strada},
+    {{"cavalcavia"}, {}, {}, senza_maiuscole, ramo_cavalcavia},
+    {{"colori"}, {}, {}, senza_maiuscole, ramo_colori},
+    {{"avanti", "treno"}, {}, {}, senza_maiuscole, ramo_treno_avanti},
+    {{"ostacolo"}, {}, {}, senza_maiuscole, ramo_ostacolo},
     {{"scenario", "cambio"}, {}, {}, senza_maiuscole, nullptr},
     {{"scmt approccio tronchino"}, {}, {}, senza_maiuscole, nullptr},
     {{"scmt boe"}, {}, {}, senza_maiuscole, nullptr},
@@ -100,12 +101,12 @@ static_assert(std::size(righe_passo_4) == 53);
 
 // Before the train file's pass: each family resets its train-side state here
 // (tunnel list, background changes, passengers); nullptr rows do nothing.
-constexpr PassoLettura prima_del_treno[] = {nullptr};
+constexpr PassoLettura prima_del_treno[] = {azzera_montagne, nullptr, nullptr};
 
 // After the train file: the profile bytes of speed, adhesion and voltage, the order
 // of the background changes, the order of the slots, the station records.
 void ordina_celle(ContestoLettura& c) { ordina_oggetti_celle(c.modello); }
-constexpr PassoLettura dopo_il_treno[] = {nullptr, nullptr, ordina_celle, nullptr};
+constexpr PassoLettura dopo_il_treno[] = {nullptr, nullptr, ordina_celle, completa_stazioni};
 
 bool contiene(QStringView parola, const char* parte, Qt::CaseSensitivity maiuscole)
 {
