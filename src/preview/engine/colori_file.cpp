@@ -187,4 +187,18 @@ base::Esito mt_file_colori(StatoFileColori& stato, double posizione_treno, const
     return base::Esito::ok();
 }
 
+base::Esito colori_ripercorri(StatoFileColori& stato, double posizione_treno, const scenario::ModelloPercorso& percorso,
+                              const ScenarioColori& scenario, TabellaColori& tabella, const StatoLuce& luce,
+                              base::ServizioDialoghi& dialoghi)
+{
+    base::Esito esito = carica_colori_predefiniti(scenario.cartella_programma, tabella, scenario.testo_45);
+    for (double p = 0; p <= posizione_treno; p += 50) {
+        const base::Esito file = mt_file_colori(stato, p, percorso, scenario, tabella, luce, dialoghi);
+        if (!file && esito)
+            esito = file;
+    }
+    luminosita_colori(tabella, luce);
+    return esito;
+}
+
 }  // namespace preview

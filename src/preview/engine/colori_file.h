@@ -69,4 +69,10 @@ base::Esito mt_file_colori(StatoFileColori& stato, double posizione_treno, const
                            const ScenarioColori& scenario, TabellaColori& tabella, const StatoLuce& luce,
                            base::ServizioDialoghi& dialoghi);
 
+// The colours of a fresh scene preparation: the defaults, then the scenario colour files
+// of the colour-file objects already passed, in route order.
+base::Esito colori_ripercorri(StatoFileColori& stato, double posizione_treno, const scenario::ModelloPercorso& percorso,
+                              const ScenarioColori& scenario, TabellaColori& tabella, const StatoLuce& luce,
+                              base::ServizioDialoghi& dialoghi);
+
 }  // namespace preview

@@ -140,6 +140,14 @@ void meteo_azzera_obiettivi(StatoMeteo& meteo)
     meteo.luminosita_meteo_obiettivo = 1;
 }
 
+void meteo_ripercorri(StatoMeteo& meteo, double posizione_treno, const scenario::ModelloPercorso& percorso,
+                      double passo_tempo_scena, ColoreScena& colore_nebbia, const StatoLuce& luce)
+{
+    meteo_azzera_obiettivi(meteo);
+    for (double p = 150; p <= posizione_treno; p += 50)
+        ogg_nebbia_neve_pioggia(meteo, p, percorso, passo_tempo_scena, colore_nebbia, luce);
+}
+
 void meteo_porta_a_obiettivo(StatoMeteo& meteo)
 {
     meteo.visibilita_nebbia_attuale = meteo.visibilita_nebbia_obiettivo;

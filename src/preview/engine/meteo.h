@@ -63,6 +63,10 @@ void ogg_nebbia_neve_pioggia(StatoMeteo& meteo, double posizione_treno, const sc
 
 // The start of the weather replay of a fresh scene preparation: no fog, no rain, clear.
 void meteo_azzera_obiettivi(StatoMeteo& meteo);
+// The replay itself: clear targets, then the objects of every 50 m step beyond 100 m up
+// to the observer, so that the targets end as the last objects passed set them.
+void meteo_ripercorri(StatoMeteo& meteo, double posizione_treno, const scenario::ModelloPercorso& percorso,
+                      double passo_tempo_scena, ColoreScena& colore_nebbia, const StatoLuce& luce);
 // Its end: the weather stands at its targets at once.
 void meteo_porta_a_obiettivo(StatoMeteo& meteo);
 

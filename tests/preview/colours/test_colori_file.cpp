@@ -187,3 +187,23 @@ TEST_F(FileColoriScenario, UnNomeDiLineaNonEsceDallaCartella)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileColoriScenario, UnaNuovaPreparazioneRipercorreLaLinea)
+{
+    QDir(cartella.path()).mkdir(QStringLiteral("bmp"));
+    QFile::copy(cartella_dati() + QStringLiteral("/bmp/colori.txt"), cartella.path() + QStringLiteral("/bmp/colori.txt"));
+    file_scenario(QStringLiteral("L1_1234_colori7.txt"), "\"massicciata\",10,20,30,0,0\r\n");
+    metti_oggetto(percorso, 3, 0, tipo_file_colori, 8);  // the next cell: not loaded while the flag stays set
+    file_scenario(QStringLiteral("L1_1234_colori8.txt"), "\"rotaie\",1,2,3,0,0\r\n");
+    t.colore_traversine.esterno.r = 1;
+    EXPECT_TRUE(colori_ripercorri(stato, 1000, percorso, scenario, t, luce, dialoghi));
+    EXPECT_EQ(t.colore_traversine.esterno.r, 152);  // the defaults again
+    EXPECT_EQ(t.colore_massicciata.esterno.r, 10);   // the file of the object passed over them
+    EXPECT_EQ(t.colore_rotaie.esterno.r, 98);
+    EXPECT_TRUE(colori_ripercorri(stato, 50, percorso, scenario, t, luce, dialoghi));
+    EXPECT_EQ(t.colore_massicciata.esterno.r, 124);  // before the object: the defaults only
+}
+
+}  // namespace

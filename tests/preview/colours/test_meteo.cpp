@@ -136,6 +136,24 @@ TEST_F(Meteo, CambiamentoGradualeVersoGliObiettivi)
     EXPECT_DOUBLE_EQ(meteo.luminosita_meteo, 0.5);
 }
 
+TEST_F(Meteo, LaPreparazioneRipercorreGliOggetti)
+{
+    metti_oggetto(percorso, 2, 0, tipo_nebbia, 300);  // 100 m: not beyond 100 m, not replayed
+    metti_oggetto(percorso, 6, 0, tipo_pioggia, 60, 20);
+    metti_oggetto(percorso, 8, 0, tipo_nebbia, 120, 0, 80, 80, 80);
+    meteo.pioggia_obiettivo = 90;
+    meteo_ripercorri(meteo, 420, percorso, 0, nebbia, luce);
+    meteo_porta_a_obiettivo(meteo);
+    EXPECT_EQ(meteo.pioggia_attuale, 60);
+    EXPECT_DOUBLE_EQ(meteo.luminosita_meteo, 0.8);
+    EXPECT_EQ(meteo.visibilita_nebbia_attuale, 120);
+    EXPECT_EQ(nebbia.esterno.colore_attuale, rgb(80, 80, 80));
+    meteo_ripercorri(meteo, 250, percorso, 0, nebbia, luce);
+    meteo_porta_a_obiettivo(meteo);
+    EXPECT_EQ(meteo.visibilita_nebbia_attuale, 0);
+    EXPECT_EQ(meteo.residuo_nebbia, 0);
+}
+
 TEST(Pioggia, GocceDaUnaSerieCasualeRiproducibile)
 {
     SuperficieImmagine f(600, 378);
@@ -176,6 +194,28 @@ TEST(Pioggia, GocceDaUnaSerieCasualeRiproducibile)
         else
             EXPECT_TRUE(a.x >= 100 && a.x <= 500 && a.y <= 200) << k;
     }
+}
+
+TEST(Arco, IlLampoRiempieIlFotogrammaESiSpegne)
+{
+    SuperficieImmagine f(600, 378);
+    StatoArco arco;
+    arco.intensita = 0.5;
+    arco.pendente_1 = 2;
+    arco.pendente_2 = 10;
+    const std::int32_t azzurro = rgb(205, 220, 255);
+    disegna_arco(f, arco, azzurro, 0.2, false, 2, 0.02);
+    EXPECT_EQ(f.get_pixel(0, 0), azzurro);
+    EXPECT_EQ(f.get_pixel(599, 377), azzurro);
+    EXPECT_EQ(arco.contatori[0], 2);
+    EXPECT_EQ(arco.contatori[1], 2);
+    EXPECT_NEAR(arco.contatori[2], 10 * 0.5 * 1.42857, 1e-9);  // weighed by the darkness
+    EXPECT_DOUBLE_EQ(arco.intensita, 0.3);
+    f.cancella(0);
+    arco.intensita = 0.005;
+    disegna_arco(f, arco, azzurro, 0.2, false, 2, 0.02);
+    EXPECT_EQ(f.get_pixel(0, 0), 0);  // too faint to show
+    EXPECT_EQ(arco.intensita, 0);
 }
 
 TEST(Sosta, TempoCasualeTraMinimoEMassimo)
