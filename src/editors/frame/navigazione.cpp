@@ -268,11 +268,14 @@ std::unordered_map<QString, QAction*> Navigazione::installa_barra(QMenuBar& barr
 {
     QPointer<QWidget> custode(&finestra);
     const QStringList con_verifica = opzioni.voci_con_verifica;
-    return costruisci_barra(barra, barra_editore, opzioni, [this, custode, regola, con_verifica](const VoceMenu& voce) {
+    auto azioni = costruisci_barra(barra, barra_editore, opzioni, [this, custode, regola, con_verifica](const VoceMenu& voce) {
         if (!custode) return;
         const bool verifica = con_verifica.contains(QString::fromLatin1(voce.nome));
         esegui_voce(voce, verifica ? RegolaMenu::con_verifica : regola, custode);
     });
+    // The line, settings and train windows have no train to change.
+    if (regola == RegolaMenu::con_verifica) azioni.at(QStringLiteral("menu_treno"))->setEnabled(false);
+    return azioni;
 }
 
 void Navigazione::aggiorna_finestre_aperte()

@@ -346,6 +346,7 @@ TEST_F(BarraEditore, LaBarraConVerificaChiedeSemprePrima)
             amb.stato.idtreno = 5;
             amb.stato.idlinea = 7;
             FinestraFinta* f = apri(nome, 400);
+            EXPECT_FALSE(f->azioni.at(QStringLiteral("menu_treno"))->isEnabled()) << nome;
             amb.stato.posizione_da_visualizzare = 33;
             amb.stato.cosa_apro = nessun_codice;
             prepara_flag(*v, amb.stato);
