@@ -5,6 +5,8 @@
 #include "base/numeri.h"
 #include "db/catalogo_rotabili.h"
 
+#include <sqlite3.h>
+
 #include <array>
 
 namespace app {
@@ -135,10 +137,15 @@ constexpr std::array<Aggiornamento, 3> aggiornamenti{{
     {"Aggiornamento versione 403", {aggiorna_versione_403_stazioni_uc, aggiorna_versione_403_rimorchiati}},
 }};
 
-base::Esito esegui_aggiornamento(AmbitoAggiornamento& ambito, const Aggiornamento& aggiornamento)
+base::Esito esegui_aggiornamento(AmbitoAggiornamento& ambito, const Aggiornamento& aggiornamento, bool& bloccato)
 {
     const QString marcatore = QString::fromLatin1(aggiornamento.marcatore);
     db::Archivio::Transazione transazione(ambito.archivio);
+    // A transaction that could not begin (another program writing the file) would let
+    // every step commit on its own: better not to start at all.
+    bloccato = sqlite3_get_autocommit(ambito.archivio.handle()) != 0;
+    if (bloccato)
+        return base::Esito::errore(QStringLiteral("L'archivio è bloccato da un altro programma; gli aggiornamenti saranno ritentati al prossimo avvio."));
     if (base::Esito esito = ambito.archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (testo_1) VALUES (?)"), {marcatore}); !esito)
         return esito;
     for (Passo passo : aggiornamento.passi) {
@@ -196,8 +203,11 @@ QStringList esegui_aggiornamenti(db::Archivio& archivio, const std::filesystem::
             continue;
         if (traccia)
             traccia(marcatore);
-        if (base::Esito esito = esegui_aggiornamento(ambito, aggiornamento); !esito)
+        bool bloccato = false;
+        if (base::Esito esito = esegui_aggiornamento(ambito, aggiornamento, bloccato); !esito)
             errori.append(QStringLiteral("%1 non riuscito: %2").arg(marcatore, esito.messaggio));
+        if (bloccato)
+            break;  // the others would wait on the same lock and fail the same way
     }
     return errori;
 }

@@ -109,6 +109,11 @@ base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::pat
         db::Archivio archivio;
         if (!db::apri_database(archivio, database, password))
             return EsitoCompattazione::non_aperto;
+        // A program in the middle of a transaction on the file would go on writing to
+        // the replaced one: an exclusive lock that cannot be had says so.
+        if (!archivio.esegui_script(QStringLiteral("BEGIN EXCLUSIVE")))
+            return EsitoCompattazione::in_uso;
+        archivio.esegui_script(QStringLiteral("ROLLBACK"));
         base::Esito esito = archivio.esegui(QStringLiteral("VACUUM INTO ?"), {testo_percorso(provvisorio)});
         archivio.chiudi();
         if (!esito) {
@@ -145,7 +150,7 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     valori.blocco = BloccoCartella::prendi(cartella);
     auto compattazione = compatta_database(cartella, impostazioni.password_archivio, opzioni.spazio_libero, !valori.blocco);
     if (compattazione && *compattazione == EsitoCompattazione::in_uso)
-        dialoghi.messaggio(QStringLiteral("Un'altra copia dell'editor sta usando la cartella %1: l'archivio non è stato compattato.")
+        dialoghi.messaggio(QStringLiteral("L'archivio della cartella %1 è in uso da un altro programma: non è stato compattato.")
                                .arg(testo_percorso(cartella)),
                            QStringLiteral("Editor"), base::IconaMessaggio::informazione);
     if (!compattazione)

@@ -31,7 +31,7 @@ enum class EsitoCompattazione : std::uint8_t {
     senza_spazio,            // not more room than the file's length: skipped
     copia_vuota,             // the compacted copy came out empty: both files left as they are
     non_aperto,              // the database does not open: the opening that follows says why
-    in_uso,                  // another running editor holds this program folder: never swap its file
+    in_uso,                  // another editor or program has the file open: never swap it under them
 };
 
 // The mark that an editor is running on a program folder (a lock file beside the database).

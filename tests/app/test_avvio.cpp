@@ -158,6 +158,29 @@ TEST_F(Avvio, ArchivioDanneggiatoFermaLAvvioSenzaToccareIlFile)
     EXPECT_EQ(programma.leggi("database.mdb"), rovinato);
 }
 
+TEST_F(Avvio, ArchivioBloccatoDaUnAltroProgrammaNonLasciaAggiornamentiAMeta)
+{
+    ASSERT_TRUE(avvia());
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE testo_1 LIKE 'Aggiornamento versione%'")));
+    archivio.chiudi();
+    {
+        db::Archivio altro_programma;
+        ASSERT_TRUE(altro_programma.apri(programma.file("database.mdb")));
+        ASSERT_TRUE(altro_programma.esegui_script(QStringLiteral("BEGIN IMMEDIATE")));
+        const QByteArray prima = programma.leggi("database.mdb");
+        ASSERT_TRUE(avvia());
+        EXPECT_EQ(programma.leggi("database.mdb"), prima);  // not compacted under the other program
+        ASSERT_EQ(dialoghi.messaggi.size(), 2);
+        EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("non è stato compattato")));
+        EXPECT_TRUE(dialoghi.messaggi[1].contains(QStringLiteral("bloccato")));
+        EXPECT_EQ(marcatori().size(), 0);
+        archivio.chiudi();
+        ASSERT_TRUE(altro_programma.esegui_script(QStringLiteral("ROLLBACK")));
+    }
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(marcatori().size(), 3);
+}
+
 TEST_F(Avvio, UnAltroEditorSullaCartellaNonFaCompattareLArchivio)
 {
     ASSERT_TRUE(avvia());
@@ -167,7 +190,7 @@ TEST_F(Avvio, UnAltroEditorSullaCartellaNonFaCompattareLArchivio)
     ASSERT_TRUE(altro_editor.tryLock(0));
     ASSERT_TRUE(avvia());
     ASSERT_EQ(dialoghi.messaggi.size(), 1);
-    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("l'archivio non è stato compattato")));
+    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("non è stato compattato")));
     EXPECT_EQ(marcatori().size(), 3);
 }
 
