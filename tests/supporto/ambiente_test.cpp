@@ -1,4 +1,5 @@
 // Sets the environment every test program expects before main runs: no screen, and where the shipped data lie.
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace {
@@ -7,9 +8,9 @@ struct AmbienteTest {
     AmbienteTest()
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
         if (qEnvironmentVariableIsEmpty("DATI_PROGRAMMA"))
-            qputenv("DATI_PROGRAMMA", DATI_PROGRAMMA_SORGENTE);
+            qputenv("DATI_PROGRAMMA", QByteArray(DATI_PROGRAMMA_SORGENTE));
     }
 };
 
