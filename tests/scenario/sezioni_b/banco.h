@@ -5,6 +5,7 @@
 #include "../decodifica_file.h"
 #include "db/apertura.h"
 #include "scenario/sezioni.h"
+#include "scenario/posti_cella.h"
 #include "scenario/sezioni_treno_b.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ public:
 // the cases that need a crowded cell or the running state.
 class LetturaDiretta {
 public:
-    LetturaDiretta() { modello.dimensiona(10000); }
+    explicit LetturaDiretta(std::int32_t lunghezza = 10000) { modello.dimensiona(lunghezza); }
 
     // Reads the line's keyword as the reader does, then runs the branch over its items.
     QString leggi(RamoLettura ramo, const QString& riga)
