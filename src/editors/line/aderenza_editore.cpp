@@ -54,7 +54,7 @@ DescrittoreEditore descrittore_aderenza()
     d.campi = {{QStringLiteral("var_1"), QStringLiteral("Aderenza: (valore in percentuale)"),
                 QStringLiteral("aderenza: i valori normalmente possibili sono compresi fra 100% e 70%, tuttavia sono accettati "
                                "anche valori diversi"),
-                QStringLiteral("0")}};
+                QStringLiteral("0"), true, {}}};
     d.controlli = {
         {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) > aderenza_massima; },
          QStringLiteral("- valore massimo ammesso 120")},

@@ -6,12 +6,12 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
+#include "editors/line/linea_comuni.h"
 #include "editors/line/pendenze_calcolo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,20 +34,6 @@ struct ControlliPendenza {
     QPointer<QLineEdit> pendenza, altezza_inizio, altezza_posizione;
 };
 using Controlli = std::shared_ptr<ControlliPendenza>;
-
-// The start height takes "-" besides the digits.
-class FiltroAltezza : public QObject {
-public:
-    using QObject::QObject;
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::KeyPress) return false;
-        const QString testo = static_cast<QKeyEvent*>(evento)->text();
-        if (testo.isEmpty() || testo == QLatin1String("-")) return false;
-        return base::solo_cifre(testo.at(0).unicode()) == 0;
-    }
-};
 
 QLineEdit* var_1(FinestraEditore& f) { return f.casella(QStringLiteral("var_1")); }
 
@@ -174,7 +160,8 @@ void prepara(FinestraEditore& f, const Controlli& c)
         griglia->addWidget(k.box, riga++, 1);
     }
     zona->addWidget(frame2, 2, 0, 1, 2);
-    c->altezza_inizio->installEventFilter(new FiltroAltezza(c->altezza_inizio));
+    // The start height may lie below sea level.
+    FiltroCifreE::installa(*c->altezza_inizio, {{QLatin1Char('-'), QLatin1Char('-')}});
     // Never stored: every opening starts from sea level.
     c->altezza_inizio->setText(QStringLiteral("0"));
     QObject::connect(c->altezza_inizio, &QLineEdit::textChanged, &f, [&f, c] { calcola_altezza_finestra(f, c); });
@@ -192,7 +179,7 @@ DescrittoreEditore descrittore_pendenze()
     d.etichetta_posizione_oggetto = QStringLiteral("Punto di inizio del nuovo valore di pendenza");
     d.campi = {{QStringLiteral("var_1"), QStringLiteral("Pendenza per mille"),
                 QStringLiteral("pendenza per mille: inserire il valore della nuova pendenza, il valore 0 indica pianura"),
-                QStringLiteral("0")}};
+                QStringLiteral("0"), true, {}}};
     d.controlli = {
         {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) > pendenza_massima; },
          QStringLiteral("- la pendenza massima ammessa è 54 per mille")},

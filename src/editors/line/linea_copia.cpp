@@ -1,0 +1,208 @@
+// The line copy window: the choice of the source line, the new names, and the copy with its count.
+#include "editors/line/linea_copia.h"
+
+#include "base/numeri.h"
+#include "db/archivio.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/navigazione.h"
+#include "editors/line/linea_archivio.h"
+#include "editors/line/linea_comuni.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editors {
+namespace {
+
+constexpr int larghezza_finestra = 367;  // 5500 by 3975 twips
+constexpr int altezza_finestra = 265;
+const QString titolo_copia = QStringLiteral("Copia Linea");
+
+}  // namespace
+
+FinestraCopiaLinea::FinestraCopiaLinea(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+{
+    setObjectName(QStringLiteral("Form_copia_linea"));
+    setWindowTitle(titolo_copia);
+    auto* principale = new QVBoxLayout(this);
+    auto* barra = new QMenuBar(this);
+    principale->setMenuBar(barra);
+    QAction* uscita = barra->addAction(QStringLiteral("Uscita"));
+    uscita->setObjectName(QStringLiteral("menu_uscita_scelta_treno"));
+    connect(uscita, &QAction::triggered, this, [this] { menu_uscita_Click(); });
+    QMenu* info = barra->addMenu(QStringLiteral("?"));
+    info->setObjectName(QStringLiteral("info_"));
+    QAction* istruzioni = info->addAction(QStringLiteral("Istruzioni"));
+    istruzioni->setObjectName(QStringLiteral("istruzioni_"));
+    connect(istruzioni, &QAction::triggered, this, [this] { contesto_.azioni.mostra_istruzioni(); });
+    QAction* informazioni = info->addAction(QStringLiteral("Informazioni"));
+    informazioni->setObjectName(QStringLiteral("informazioni_"));
+    connect(informazioni, &QAction::triggered, this, [this] { contesto_.azioni.mostra_informazioni(); });
+
+    auto* griglia = new QGridLayout;
+    principale->addLayout(griglia);
+    combolinea_ = new QComboBox(this);
+    combolinea_->setObjectName(QStringLiteral("Combolinea"));
+    combolinea_->setEditable(true);
+    combolinea_->setInsertPolicy(QComboBox::NoInsert);
+    combocodicelinea_ = new QComboBox(this);
+    combocodicelinea_->setObjectName(QStringLiteral("Combocodicelinea"));
+    combocodicelinea_->setAccessibleName(QStringLiteral("Combocodicelinea"));
+    combocodicelinea_->setEditable(true);
+    combocodicelinea_->hide();
+    var_da_ = casella_linea(this, "var_da");
+    var_a_ = casella_linea(this, "var_a");
+    new_idlinea_ = casella_linea(this, "new_idlinea");
+    new_idlinea_->setAccessibleName(QStringLiteral("new_idlinea"));
+    new_idlinea_->hide();
+    var_lunghezza_ = casella_linea(this, "var_lunghezza");
+    var_lunghezza_->setAccessibleName(QStringLiteral("var_lunghezza"));
+    var_lunghezza_->hide();
+    ok_ = new QPushButton(QStringLiteral("Crea copia linea"), this);
+    ok_->setObjectName(QStringLiteral("Cmd_ok"));
+    griglia->addWidget(etichetta_linea_di(this, "Lab_treno", "Linea da copiare", combolinea_), 0, 0);
+    griglia->addWidget(combolinea_, 1, 0);
+    griglia->addWidget(etichetta_linea_di(this, "Lab_da", "Da", var_da_), 2, 0);
+    griglia->addWidget(var_da_, 3, 0);
+    griglia->addWidget(etichetta_linea_di(this, "Lab_a", "A (opzionale)", var_a_), 4, 0);
+    griglia->addWidget(var_a_, 5, 0);
+    griglia->addWidget(ok_, 6, 0);
+    principale->addStretch(1);
+    setTabOrder(combolinea_, ok_);
+    setTabOrder(ok_, var_da_);
+    setTabOrder(var_da_, var_a_);
+
+    combolinea_->installEventFilter(this);
+    combolinea_->lineEdit()->installEventFilter(this);
+    connect(combolinea_, &QComboBox::currentTextChanged, this, [this] { validata_ = false; });
+    connect(ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
+
+    resize(larghezza_finestra, altezza_finestra);
+    carica_linee_da_copiare();
+    combolinea_->setCurrentIndex(-1);
+    combolinea_->clearEditText();
+    combocodicelinea_->setEditText(QStringLiteral("-1"));
+    validata_ = false;
+    combolinea_->setFocus();
+}
+
+void FinestraCopiaLinea::carica_linee_da_copiare()
+{
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT * FROM Linea"));
+    if (!righe) {
+        contesto_.dialoghi.messaggio(righe.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    if (righe->empty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Nell' archivio non ci sono linee!"), QStringLiteral("Editor"),
+                                     base::IconaMessaggio::critico);
+        return;
+    }
+    for (const auto& r : *righe) {
+        combolinea_->addItem(etichetta_linea(r.testo(u"linea_da"), r.testo(u"linea_a")));
+        combocodicelinea_->addItem(QString::number(r.intero(u"idlinea")));
+    }
+}
+
+void FinestraCopiaLinea::valida()
+{
+    validata_ = true;
+    const int indice = combolinea_->currentIndex();
+    const bool scelto = indice >= 0 && combolinea_->itemText(indice) == combolinea_->currentText();
+    combocodicelinea_->setEditText(scelto ? combocodicelinea_->itemText(indice) : QStringLiteral("-1"));
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT * FROM Linea"));
+    if (righe) {
+        const bool vuoto = combolinea_->currentText().isEmpty();
+        for (const auto& r : *righe) {
+            if (!vuoto && r.intero(u"idlinea") != static_cast<std::int64_t>(base::val(combocodicelinea_->currentText()))) continue;
+            auto& stato = contesto_.stato;
+            stato.da = r.testo(u"linea_da");
+            stato.a = r.testo(u"linea_a");
+            stato.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
+            var_lunghezza_->setText(QString::number(r.intero(u"lunghezza")));
+            return;
+        }
+    }
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire o selezionare un linea valido"), QStringLiteral("Editor"),
+                                 base::IconaMessaggio::avviso);
+}
+
+void FinestraCopiaLinea::svuota()
+{
+    var_da_->clear();
+    var_a_->clear();
+    var_lunghezza_->clear();
+    new_idlinea_->clear();
+    combolinea_->setCurrentIndex(-1);
+    combolinea_->clearEditText();
+    combocodicelinea_->setEditText(QStringLiteral("-1"));
+    validata_ = true;
+}
+
+void FinestraCopiaLinea::Cmd_ok_Click()
+{
+    if (!validata_) valida();
+    const auto sorgente = static_cast<std::int64_t>(base::val(combocodicelinea_->currentText()));
+    if (sorgente == -1) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Scegliere una linea !"), QStringLiteral("Scelta linea"),
+                                     base::IconaMessaggio::avviso);
+        return;
+    }
+    const QString da = var_da_->text(), a = var_a_->text();
+    // The new ends name the new line's files.
+    if (auto nomi = controlla_nomi_linea(da, a); !nomi) {
+        contesto_.dialoghi.messaggio(nomi.messaggio, titolo_copia, base::IconaMessaggio::avviso);
+        return;
+    }
+    auto presente = linea_presente(contesto_.archivio, da, a);
+    if (!presente) {
+        contesto_.dialoghi.messaggio(presente.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    if (*presente) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Attenzione linea già presente in Archivio !"), titolo_copia,
+                                     base::IconaMessaggio::critico);
+        svuota();
+        return;
+    }
+    auto copia = copia_linea(contesto_.archivio, sorgente, da, a, static_cast<int>(base::val(var_lunghezza_->text())));
+    if (!copia) {
+        contesto_.dialoghi.messaggio(QStringLiteral("La copia della linea non è stata fatta: ") + copia.messaggio(), titolo_copia,
+                                     base::IconaMessaggio::critico);
+        return;
+    }
+    new_idlinea_->setText(QString::number(copia->idlinea));
+    // No export follows: the checkpoint takes the copy, so that a later undo keeps it.
+    contesto_.ripristino.conferma_modifica();
+    contesto_.dialoghi.messaggio(QStringLiteral("E' stata creata la linea ") + etichetta_linea(da, a) +
+                                     QStringLiteral(" copia della linea ") + combolinea_->currentText() + QStringLiteral(".\n\r") +
+                                     QStringLiteral("Sono stati copiati N.") + QString::number(copia->oggetti_copiati) +
+                                     QStringLiteral(" oggetti."),
+                                 titolo_copia, base::IconaMessaggio::informazione);
+}
+
+void FinestraCopiaLinea::menu_uscita_Click()
+{
+    contesto_.stato.idtreno = 0;
+    contesto_.stato.cosa_apro = 0;
+    contesto_.navigazione->chiudi(*this);
+}
+
+bool FinestraCopiaLinea::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // The focus leaving the list for another control of this window checks the choice.
+    if (evento->type() == QEvent::FocusOut && (oggetto == combolinea_ || oggetto == combolinea_->lineEdit())) {
+        QWidget* nuovo = QApplication::focusWidget();
+        if (nuovo && nuovo != combolinea_ && nuovo != combolinea_->lineEdit() && isAncestorOf(nuovo) && !validata_) valida();
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+}  // namespace editors

@@ -1,0 +1,348 @@
+// The line catalogue window: its boxes and grid, the checks and the save, modify and delete of a line.
+#include "editors/line/linea_finestra.h"
+
+#include "base/numeri.h"
+#include "db/archivio.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
+#include "editors/frame/navigazione.h"
+#include "editors/line/linea_archivio.h"
+#include "editors/line/linea_comuni.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace editors {
+namespace {
+
+constexpr int larghezza_finestra = 317;  // 4755 by 6280 twips
+constexpr int altezza_finestra = 419;
+const QString titolo_tabella = QStringLiteral("Tabella Linea");
+const QString titolo_elimina = QStringLiteral("Elimina record");
+
+// The menus that lead to the line's editors: available only while a line is shown.
+constexpr const char* menu_di_linea[] = {"menu_linea", "menu_oggetti"};
+
+QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo)
+{
+    auto* p = new QPushButton(QString::fromUtf8(testo), genitore);
+    p->setObjectName(QLatin1String(nome));
+    return p;
+}
+
+QLineEdit* casella(QWidget* genitore, QGridLayout* griglia, int riga, const char* nome, const char* nome_etichetta,
+                   const char* etichetta)
+{
+    auto* box = casella_linea(genitore, nome);
+    griglia->addWidget(etichetta_linea_di(genitore, nome_etichetta, etichetta, box), riga, 0);
+    griglia->addWidget(box, riga + 1, 0);
+    return box;
+}
+
+}  // namespace
+
+FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+{
+    setObjectName(QStringLiteral("Form_linea"));
+    setWindowTitle(titolo_tabella);
+    auto* principale = new QVBoxLayout(this);
+    auto* barra = new QMenuBar(this);
+    principale->setMenuBar(barra);
+    azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
+    // "Treno" has nothing to do in this window.
+    if (QAction* treno = azione_menu(QStringLiteral("menu_treno"))) treno->setEnabled(false);
+
+    griglia_ = new QTableView(this);
+    griglia_->setObjectName(QStringLiteral("DBGrid1"));
+    griglia_->setAccessibleName(QStringLiteral("Linee"));
+    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+    griglia_->verticalHeader()->hide();
+    modello_ = new QStandardItemModel(0, 4, this);
+    modello_->setObjectName(QStringLiteral("Data1"));
+    modello_->setHorizontalHeaderLabels({QStringLiteral("idlinea"), QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("lunghezza")});
+    griglia_->setModel(modello_);
+    principale->addWidget(griglia_, 1);
+
+    auto* campi = new QGridLayout;
+    linea_da_ = casella(this, campi, 0, "linea_da", "Lab_linea_da", "Da");
+    linea_a_ = casella(this, campi, 2, "linea_a", "Lab_linea_a", "A (opzionale)");
+    lunghezza_ = casella(this, campi, 4, "lunghezza", "Lab_lungh", "Lunghezza linea (metri)");
+    id_linea_ = new QLineEdit(this);
+    id_linea_->setObjectName(QStringLiteral("id_linea"));
+    id_linea_->setAccessibleName(QStringLiteral("id_linea"));
+    id_linea_->hide();
+    principale->addLayout(campi);
+
+    auto* comandi = new QGridLayout;
+    salva_ = pulsante(this, "Command1", "Salva");
+    modifica_ = pulsante(this, "Command2", "Modifica");
+    elimina_ = pulsante(this, "Command3", "Elimina");
+    uscita_ = pulsante(this, "Command4", "Uscita");
+    // "Modifica" stands where "Salva" stands: the two are never shown together.
+    comandi->addWidget(salva_, 0, 0);
+    comandi->addWidget(modifica_, 0, 0);
+    comandi->addWidget(elimina_, 0, 1);
+    comandi->addWidget(uscita_, 0, 2);
+    principale->addLayout(comandi);
+    setTabOrder(linea_da_, linea_a_);
+    setTabOrder(linea_a_, lunghezza_);
+    setTabOrder(lunghezza_, salva_);
+    setTabOrder(salva_, modifica_);
+    setTabOrder(modifica_, elimina_);
+    setTabOrder(elimina_, uscita_);
+
+    for (QLineEdit* box : {linea_da_, linea_a_, lunghezza_})
+        connect(box, &QLineEdit::textChanged, this, [this] { dati_modificati_ = true; });
+    connect(id_linea_, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        for (const char* nome : menu_di_linea)
+            if (QAction* a = azione_menu(QLatin1String(nome))) a->setEnabled(!testo.isEmpty());
+    });
+    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!riempimento_) mostra_riga();
+    });
+    connect(salva_, &QPushButton::clicked, this, [this] { menu_salva(); });
+    connect(modifica_, &QPushButton::clicked, this, [this] { menu_modifica(); });
+    connect(elimina_, &QPushButton::clicked, this, [this] { menu_elimina(); });
+    connect(uscita_, &QPushButton::clicked, this, [this] { menu_uscita(); });
+
+    // Load.
+    resize(larghezza_finestra, altezza_finestra);
+    modifica_->hide();
+    elimina_->hide();
+    aggiornagriglia();
+    dati_modificati_ = false;
+    if (contesto_.stato.nuova_linea) {
+        menu_nuovo();
+        for (const char* nome : menu_di_linea)
+            if (QAction* a = azione_menu(QLatin1String(nome))) a->setEnabled(false);
+    } else {
+        torna_alla_prima();
+        salva_->hide();
+    }
+    linea_da_->setFocus();
+}
+
+QAction* FinestraLinea::azione_menu(const QString& nome) const
+{
+    auto trovata = azioni_.find(nome);
+    return trovata == azioni_.end() ? nullptr : trovata->second;
+}
+
+bool FinestraLinea::aggiornagriglia()
+{
+    auto righe = contesto_.archivio.interroga(
+        QStringLiteral("SELECT idlinea, linea_da, linea_a, lunghezza FROM Linea ORDER BY linea_da"));
+    if (!righe) {
+        contesto_.dialoghi.messaggio(righe.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return true;
+    }
+    riempimento_ = true;
+    modello_->setRowCount(0);
+    for (const auto& r : *righe) {
+        QList<QStandardItem*> celle;
+        for (const char16_t* campo : {u"idlinea", u"linea_da", u"linea_a", u"lunghezza"})
+            celle << new QStandardItem(db::testo_valore(r[campo]));
+        modello_->appendRow(celle);
+    }
+    // As a refreshed data control: the first row is the current one.
+    if (modello_->rowCount() > 0) griglia_->setCurrentIndex(modello_->index(0, 0));
+    riempimento_ = false;
+    return true;
+}
+
+void FinestraLinea::menu_nuovo()
+{
+    salva_->show();
+    modifica_->hide();
+    elimina_->hide();
+    svuota_caselle();
+}
+
+void FinestraLinea::svuota_caselle()
+{
+    linea_da_->clear();
+    linea_a_->clear();
+    lunghezza_->clear();
+}
+
+void FinestraLinea::mostra_riga()
+{
+    if (dati_modificati_ && !id_linea_->text().isEmpty()) chiedi_salvataggio_linea();
+    const int riga = griglia_->currentIndex().row();
+    if (riga < 0 || modello_->item(riga, 0)->text().isEmpty()) return;
+    salva_->hide();
+    modifica_->show();
+    elimina_->show();
+    id_linea_->setText(modello_->item(riga, 0)->text());
+    linea_da_->setText(modello_->item(riga, 1)->text());
+    linea_a_->setText(modello_->item(riga, 2)->text());
+    lunghezza_->setText(modello_->item(riga, 3)->text());
+    dati_modificati_ = false;
+}
+
+void FinestraLinea::torna_alla_prima()
+{
+    if (modello_->rowCount() > 0 && !modello_->item(0, 0)->text().isEmpty()) {
+        riempimento_ = true;
+        griglia_->setCurrentIndex(modello_->index(0, 0));
+        riempimento_ = false;
+        mostra_riga();
+    }
+}
+
+bool FinestraLinea::valida(int& lunghezza)
+{
+    const auto esito = controlla_linea(linea_da_->text(), linea_a_->text(), lunghezza_->text());
+    if (esito.record_vuoto) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Non è possibile inserire un record vuoto !"), titolo_tabella,
+                                     base::IconaMessaggio::informazione);
+        return false;
+    }
+    if (!esito.errori.isEmpty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + esito.errori,
+                                     QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+        return false;
+    }
+    lunghezza = esito.lunghezza;
+    return true;
+}
+
+void FinestraLinea::menu_salva()
+{
+    int lunghezza = 0;
+    if (!valida(lunghezza)) return;
+    const QString da = linea_da_->text(), a = linea_a_->text();
+    auto presente = linea_presente(contesto_.archivio, da, a);
+    if (!presente) {
+        contesto_.dialoghi.messaggio(presente.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    if (*presente) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Attenzione linea già presente in Archivio !"), titolo_tabella,
+                                     base::IconaMessaggio::critico);
+        svuota_caselle();
+        linea_da_->setFocus();
+        return;
+    }
+    auto nuova = inserisci_linea(contesto_.archivio, da, a, lunghezza);
+    if (!nuova) {
+        contesto_.dialoghi.messaggio(nuova.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    // The new line becomes the current one with no train: the export writes its line
+    // file only, never another line's train under the new prefix.
+    auto& stato = contesto_.stato;
+    stato.idlinea = *nuova;
+    stato.da = da;
+    stato.a = a;
+    stato.lunghezza = lunghezza;
+    stato.idtreno = 0;
+    stato.treno = QStringLiteral("0");
+    contesto_.esportazione.crea_linea_txt();
+    aggiornagriglia();
+    svuota_caselle();
+    linea_da_->setFocus();
+    dati_modificati_ = false;
+}
+
+void FinestraLinea::menu_modifica()
+{
+    int lunghezza = 0;
+    if (!valida(lunghezza)) return;
+    const auto idlinea = static_cast<std::int64_t>(base::val(id_linea_->text()));
+    auto esito = modifica_linea(contesto_.archivio, idlinea, linea_da_->text(), linea_a_->text(), lunghezza);
+    if (!esito) {
+        contesto_.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    // No export follows: the checkpoint takes the change, so that a later undo keeps it.
+    contesto_.ripristino.conferma_modifica();
+    riparti(false);
+}
+
+void FinestraLinea::menu_elimina()
+{
+    // The line shown in the boxes, whatever row the grid has.
+    if (id_linea_->text().isEmpty()) return;
+    const auto idlinea = static_cast<std::int64_t>(base::val(id_linea_->text()));
+    auto treni = linea_con_treni(contesto_.archivio, idlinea);
+    if (!treni) {
+        contesto_.dialoghi.messaggio(treni.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    if (*treni) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Non è possibile eliminare questo record !\rCi sono treni associati a questa linea "),
+                                     titolo_elimina, base::IconaMessaggio::critico);
+    } else {
+        auto riga = contesto_.archivio.interroga(QStringLiteral("SELECT linea_da, linea_a FROM Linea WHERE idlinea = ?"),
+                                                 {QVariant(static_cast<qint64>(idlinea))});
+        if (!riga || riga->empty()) return;
+        const QString da = riga->front().testo(u"linea_da"), a = riga->front().testo(u"linea_a");
+        const QString nome = a.isEmpty() ? da : da + QStringLiteral(" - ") + a;
+        if (!contesto_.dialoghi.domanda_si_no(QStringLiteral("Sei sicuro di voler eliminare la linea ") + nome + QStringLiteral(" ?"),
+                                              titolo_elimina))
+            return;
+        contesto_.stato.idlinea = idlinea;
+        auto esito = elimina_linea(contesto_.archivio, idlinea);
+        if (!esito) {
+            contesto_.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+            return;
+        }
+        contesto_.ripristino.conferma_modifica();
+    }
+    riparti(true);
+}
+
+void FinestraLinea::riparti(bool svuota_id)
+{
+    menu_nuovo();
+    if (svuota_id) id_linea_->clear();
+    aggiornagriglia();
+    dati_modificati_ = false;
+    torna_alla_prima();
+}
+
+void FinestraLinea::chiedi_salvataggio_linea()
+{
+    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati della linea?"),
+                                         QStringLiteral("Dati Linea")))
+        menu_modifica();
+}
+
+void FinestraLinea::menu_uscita()
+{
+    if (!id_linea_->text().isEmpty() && dati_modificati_) chiedi_salvataggio_linea();
+    contesto_.navigazione->chiudi(*this);
+}
+
+bool FinestraLinea::gestisci_voce(QStringView nome)
+{
+    if (nome == u"menu_uscita") {
+        menu_uscita();
+        return true;
+    }
+    return false;
+}
+
+void FinestraLinea::closeEvent(QCloseEvent* evento)
+{
+    // Every way out leaves no line and no train current: the editors reached from here go through a chooser.
+    auto& stato = contesto_.stato;
+    stato.idlinea = 0;
+    stato.idtreno = 0;
+    stato.treno = QStringLiteral("0");
+    QWidget::closeEvent(evento);
+}
+
+}  // namespace editors

@@ -1,0 +1,67 @@
+// The line catalogue window (Form_linea): create, change and delete the lines of the table Linea.
+#pragma once
+
+#include "editors/frame/membri_finestra.h"
+
+#include <QWidget>
+#include <unordered_map>
+
+class QAction;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace editors {
+
+struct Contesto;
+
+class FinestraLinea : public QWidget, public MembriFinestra {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load step (new-line mode when nuova_linea is set).
+    explicit FinestraLinea(Contesto& contesto, QWidget* genitore = nullptr);
+
+    bool aggiornagriglia() override;
+    bool gestisci_voce(QStringView nome) override;
+
+    // The commands the buttons run.
+    void menu_salva();
+    void menu_modifica();
+    void menu_elimina();
+    void menu_uscita();
+
+    QTableView* griglia() const { return griglia_; }
+    QAction* azione_menu(const QString& nome) const;
+    bool dati_modificati() const { return dati_modificati_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void menu_nuovo();
+    void mostra_riga();
+    bool valida(int& lunghezza);
+    void svuota_caselle();
+    void torna_alla_prima();
+    // The end of a modify or a delete: the new-line buttons, empty boxes, the grid again and its first line shown.
+    void riparti(bool svuota_id);
+    void chiedi_salvataggio_linea();
+
+    Contesto& contesto_;
+    bool dati_modificati_ = false;
+    bool riempimento_ = false;  // the grid is being refilled: no row display
+    std::unordered_map<QString, QAction*> azioni_;
+    QLineEdit* linea_da_ = nullptr;
+    QLineEdit* linea_a_ = nullptr;
+    QLineEdit* lunghezza_ = nullptr;
+    QLineEdit* id_linea_ = nullptr;  // hidden: idlinea of the line shown
+    QTableView* griglia_ = nullptr;
+    QStandardItemModel* modello_ = nullptr;
+    QPushButton* salva_ = nullptr;     // Command1
+    QPushButton* modifica_ = nullptr;  // Command2
+    QPushButton* elimina_ = nullptr;   // Command3
+    QPushButton* uscita_ = nullptr;    // Command4
+};
+
+}  // namespace editors

@@ -1,0 +1,146 @@
+// The line copy window: the copy of a line with its rows and the count, the refusals, and the lifecycle of a line through the windows.
+#include "ambiente_linee.h"
+
+#include "editors/line/linea_copia.h"
+
+#include <QComboBox>
+
+using namespace editors;
+
+namespace {
+
+class CopiaLinea : public prova::FinestreLinea {
+protected:
+    FinestraCopiaLinea& f() { return *static_cast<FinestraCopiaLinea*>(w); }
+    void scegli(int indice)
+    {
+        auto* c = ctl<QComboBox>("Combolinea");
+        c->setCurrentIndex(indice);
+        f().valida();
+    }
+    // A line of 42000 m with 3 track plan elements, 30 kilometre rows, 2 signal-repetition rows and 12 line objects.
+    std::int64_t linea_piena()
+    {
+        const auto id = amb.aggiungi_linea(QStringLiteral("Milano"), QStringLiteral("Bologna"), 42000);
+        for (int i = 0; i < 3; ++i) planimetria(id, i * 1000, i * 1000 + 500);
+        for (int r = 1; r <= 30; ++r) progressiva(id, r, r, r + 0.5);
+        progressiva(id, 1, 100, 900, 4);
+        progressiva(id, 2, 900, 1800, 9);
+        for (int i = 0; i < 12; ++i) oggetto_linea(id, i < 6 ? 909 : 905, i * 100, i);
+        return id;
+    }
+    // The rows of one line in a table, without the keys, as texts.
+    QStringList della_linea(const char* tabella, const char* campi, std::int64_t id)
+    {
+        QStringList t;
+        auto r = amb.archivio.interroga(QStringLiteral("SELECT %1 FROM %2 WHERE id_linea = ? ORDER BY rowid").arg(campi, tabella),
+                                        {QVariant(static_cast<qint64>(id))});
+        for (const auto& riga : *r) {
+            QStringList v;
+            for (int i = 0; i < riga.conta(); ++i) v << db::testo_valore(riga.valore(i));
+            t << v.join('|');
+        }
+        return t;
+    }
+};
+
+}  // namespace
+
+TEST_F(CopiaLinea, CopiaLaLineaConTuttiISuoiDati)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 100);
+    const auto sorgente = linea_piena();
+    amb.aggiungi_oggetto(5, 317, 0, 30);  // a train's row without the line's id: not copied
+    oggetto_linea(sorgente, 906, 50, 1);
+    amb.archivio.esegui(QStringLiteral("UPDATE tabella_oggetti SET id_treno = 5 WHERE numero_oggetto = 906"));
+    apri("Form_copia_linea");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Copia Linea"));
+    auto* elenco = ctl<QComboBox>("Combolinea");
+    ASSERT_EQ(elenco->count(), 2);
+    EXPECT_EQ(elenco->itemText(0), QStringLiteral("Ancona"));
+    EXPECT_EQ(elenco->itemText(1), QStringLiteral("Milano_Bologna"));
+    scegli(1);
+    EXPECT_EQ(amb.stato.lunghezza, 42000);
+    EXPECT_EQ(amb.stato.da, QStringLiteral("Milano"));
+    scrivi("var_da", QStringLiteral("Torino"));
+    clic("Cmd_ok");
+
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo,
+              QStringLiteral("E' stata creata la linea Torino copia della linea Milano_Bologna.\n\rSono stati copiati N.48 oggetti."));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Copia Linea"));
+    EXPECT_EQ(righe(QStringLiteral("Linea"), QStringLiteral("linea_da, linea_a, lunghezza")),
+              (QStringList{"Ancona||100", "Milano|Bologna|42000", "Torino||42000"}));
+    const std::int64_t nuova = 3;
+    for (const char* tabella : {"tabella_oggetti", "progressive", "planimetria"}) {
+        const char* campi = QLatin1String(tabella) == QLatin1String("planimetria")
+                                ? "id_treno, parola_chiave, posizione_inizio, posizione_fine, lunghezza"
+                            : QLatin1String(tabella) == QLatin1String("progressive")
+                                ? "id_treno, parola_chiave, riga, progressiva_inizio, progressiva_fine, tipo_rs"
+                                : "id_treno, numero_oggetto, posizione_oggetto, var_1, var_15, testo_1";
+        EXPECT_EQ(della_linea(tabella, campi, nuova), della_linea(tabella, campi, sorgente)) << tabella;
+    }
+    EXPECT_EQ(della_linea("progressive", "1", nuova).size(), 32u);
+    EXPECT_EQ(della_linea("planimetria", "1", nuova).size(), 3u);
+    EXPECT_EQ(conta(QStringLiteral("tabella_oggetti")), 1 + 13 + 13);
+    EXPECT_EQ(conta(QStringLiteral("Treno")), 0);
+    // No export; the checkpoint takes the copy.
+    EXPECT_EQ(amb.esportazione.linea + amb.esportazione.treno, 0);
+    EXPECT_EQ(amb.ripristino.conferme, 1);
+    // The window stays as it was: a second click finds the line just made.
+    EXPECT_EQ(box("var_da")->text(), QStringLiteral("Torino"));
+    clic("Cmd_ok");
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Attenzione linea già presente in Archivio !"));
+    EXPECT_TRUE(box("var_da")->text().isEmpty());
+    EXPECT_EQ(ctl<QComboBox>("Combocodicelinea")->currentText(), QStringLiteral("-1"));
+}
+
+TEST_F(CopiaLinea, ConDueNomiIlMessaggioLiUnisce)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 100);
+    apri("Form_copia_linea");
+    scegli(0);
+    scrivi("var_da", QStringLiteral("Ancona"));
+    scrivi("var_a", QStringLiteral("Foggia"));
+    clic("Cmd_ok");
+    EXPECT_EQ(messaggi(),
+              QStringList{"E' stata creata la linea Ancona_Foggia copia della linea Ancona.\n\rSono stati copiati N.0 oggetti."});
+}
+
+TEST_F(CopiaLinea, Rifiuti)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 100);
+    apri("Form_copia_linea");
+    struct Caso { int indice; const char* da; const char* a; const char* messaggio; const char* titolo; };
+    const Caso casi[] = {
+        {-1, "Bari", "", "Scegliere una linea !", "Scelta linea"},
+        {0, "", "", "Il valore di \"Da\" non può essere vuoto.", "Copia Linea"},  // the first end names the files
+        {0, "Bari?", "", "Il valore di \"Da\" non può contenere il carattere \"?\".", "Copia Linea"},
+        {0, "Bari", "Lecce.", "Il valore di \"A (opzionale)\" non può terminare con uno spazio o con un punto.", "Copia Linea"},
+        {0, "ancona", "", "Attenzione linea già presente in Archivio !", "Copia Linea"},
+    };
+    for (const auto& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        scegli(c.indice);
+        scrivi("var_da", QString::fromUtf8(c.da));
+        scrivi("var_a", QString::fromUtf8(c.a));
+        clic("Cmd_ok");
+        ASSERT_FALSE(amb.dialoghi.messaggi.empty()) << c.da;
+        EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QString::fromUtf8(c.messaggio)) << c.da;
+        EXPECT_EQ(amb.dialoghi.messaggi.back().titolo, QString::fromUtf8(c.titolo)) << c.da;
+    }
+    EXPECT_EQ(conta(QStringLiteral("Linea")), 1);
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+}
+
+TEST_F(CopiaLinea, ArchivioVuotoEUscita)
+{
+    amb.stato.idtreno = 4;
+    amb.stato.cosa_apro = 317;
+    apri("Form_copia_linea");
+    EXPECT_EQ(messaggi(), QStringList{"Nell' archivio non ci sono linee!"});
+    w->findChild<QAction*>(QStringLiteral("menu_uscita_scelta_treno"))->trigger();
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.cosa_apro, 0);
+    EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_copia_linea")), nullptr);
+}

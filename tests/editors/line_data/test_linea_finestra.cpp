@@ -1,0 +1,238 @@
+// The line catalogue window driven through its widgets: new line, refusals, modify, delete with the line data, unsaved edits, closing.
+#include "ambiente_linee.h"
+
+#include "editors/line/linea_finestra.h"
+
+#include <QAction>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace editors;
+
+namespace {
+
+const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+
+class Linea : public prova::FinestreLinea {
+protected:
+    FinestraLinea& apri_linea(bool nuova)
+    {
+        amb.stato.nuova_linea = nuova;
+        return *static_cast<FinestraLinea*>(apri("Form_linea"));
+    }
+    FinestraLinea& f() { return *static_cast<FinestraLinea*>(w); }
+    QStringList visibili()
+    {
+        QStringList v;
+        for (const char* n : {"Command1", "Command2", "Command3", "Command4"})
+            if (!ctl<QPushButton>(n)->isHidden()) v << ctl<QPushButton>(n)->text();
+        return v;
+    }
+    QStringList griglia()
+    {
+        QStringList r;
+        auto* m = static_cast<QStandardItemModel*>(f().griglia()->model());
+        for (int i = 0; i < m->rowCount(); ++i) r << m->item(i, 1)->text() + QLatin1Char('/') + m->item(i, 2)->text();
+        return r;
+    }
+    void scegli_riga(int riga)
+    {
+        auto* g = f().griglia();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(riga, 1)).center());
+    }
+    void compila(const QString& da, const QString& a, const QString& lunghezza)
+    {
+        scrivi("linea_da", da);
+        scrivi("linea_a", a);
+        scrivi("lunghezza", lunghezza);
+    }
+    QStringList linee() { return righe(QStringLiteral("Linea"), QStringLiteral("linea_da, linea_a, lunghezza")); }
+};
+
+}  // namespace
+
+TEST_F(Linea, NuovaLineaSalvataEdEsportataDaSola)
+{
+    amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);
+    const auto treno = amb.aggiungi_treno(QStringLiteral("2301"), 1);
+    amb.stato.idtreno = treno;
+    amb.stato.treno = QStringLiteral("2301");
+    apri_linea(true);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tabella Linea"));
+    EXPECT_EQ(visibili(), (QStringList{"Salva", "Uscita"}));
+    EXPECT_FALSE(f().azione_menu(QStringLiteral("menu_linea"))->isEnabled());
+    EXPECT_FALSE(f().azione_menu(QStringLiteral("menu_oggetti"))->isEnabled());
+    EXPECT_FALSE(f().azione_menu(QStringLiteral("menu_treno"))->isEnabled());
+    EXPECT_TRUE(box("linea_da")->text().isEmpty());
+
+    compila(QStringLiteral("Bari"), QString(), QStringLiteral("42000"));
+    clic("Command1");
+    EXPECT_TRUE(messaggi().isEmpty());
+    EXPECT_EQ(linee(), (QStringList{"Roma|Napoli|5000", "Bari||42000"}));
+    EXPECT_EQ(amb.stato.idlinea, 2);
+    EXPECT_EQ(amb.stato.da, QStringLiteral("Bari"));
+    EXPECT_EQ(amb.stato.a, QString());
+    // Only the new line is exported: no train of another line under the new prefix.
+    EXPECT_EQ(amb.esportazione.linea, 1);
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_FALSE(amb.stato.treno_reale());
+    EXPECT_EQ(griglia(), (QStringList{"Bari/", "Roma/Napoli"}));
+    EXPECT_TRUE(box("linea_da")->text().isEmpty() && box("lunghezza")->text().isEmpty());
+    EXPECT_EQ(visibili(), (QStringList{"Salva", "Uscita"}));
+
+    // The same first end with another second end is another line.
+    compila(QStringLiteral("Bari"), QStringLiteral("Lecce"), QStringLiteral("100"));
+    clic("Command1");
+    EXPECT_EQ(conta(QStringLiteral("Linea")), 3);
+}
+
+TEST_F(Linea, RifiutiConIlLoroMessaggio)
+{
+    amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);
+    struct Caso { const char* da; const char* a; const char* lunghezza; QString messaggio; };
+    const Caso casi[] = {
+        {"", "", "100", "Non è possibile inserire un record vuoto !"},
+        {"", "Napoli", "", titolo_dati + "- Istazione iniziale\r\n- lunghezza linea in metri\r\n"},
+        {"Bari", "", "12,5", titolo_dati + "- lunghezza linea in metri\r\n"},
+        {"Ba:ri", "", "100", titolo_dati + "- Il valore di \"Da\" non può contenere il carattere \":\".\r\n"},
+        {"Bari", "LPT1", "100",
+         titolo_dati + "- Il valore di \"A (opzionale)\" è un nome riservato di Windows e non si può usare come nome di file.\r\n"},
+        {"ROMA", "napoli", "100", "Attenzione linea già presente in Archivio !"},  // the database's own text equality
+    };
+    apri_linea(true);
+    for (const auto& c : casi) {
+        compila(QString::fromUtf8(c.da), QString::fromUtf8(c.a), QString::fromUtf8(c.lunghezza));
+        clic("Command1");
+        EXPECT_EQ(messaggi(), QStringList{c.messaggio}) << c.da;
+    }
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 0u);
+    EXPECT_EQ(linee(), QStringList{"Roma|Napoli|5000"});
+    EXPECT_EQ(amb.esportazione.linea, 0);
+    // The duplicate empties the boxes.
+    EXPECT_TRUE(box("linea_da")->text().isEmpty());
+}
+
+TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
+{
+    amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);
+    apri_linea(false);
+    EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Ancona"));
+    EXPECT_EQ(box("lunghezza")->text(), QStringLiteral("3000"));
+    EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Uscita"}));
+    EXPECT_TRUE(f().azione_menu(QStringLiteral("menu_linea"))->isEnabled());
+    EXPECT_FALSE(f().dati_modificati());
+
+    // Renaming to the ends of another line is accepted: only the insert tests the pair.
+    compila(QStringLiteral("Roma"), QStringLiteral("Napoli"), QStringLiteral("3500"));
+    clic("Command2");
+    EXPECT_EQ(linee(), (QStringList{"Roma|Napoli|5000", "Roma|Napoli|3500"}));
+    EXPECT_EQ(amb.esportazione.linea, 0);
+    EXPECT_EQ(amb.ripristino.conferme, 1);
+    EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Uscita"}));
+
+    scrivi("lunghezza", QStringLiteral("35,5"));
+    clic("Command2");
+    EXPECT_EQ(messaggi(), QStringList{titolo_dati + "- lunghezza linea in metri\r\n"});
+    EXPECT_EQ(amb.ripristino.conferme, 1);
+}
+
+TEST_F(Linea, UnaModificaNonSalvataChiedePrimaDiCambiareRiga)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);
+    amb.aggiungi_linea(QStringLiteral("Bari"), QString(), 4000);
+    apri_linea(false);
+    scrivi("lunghezza", QStringLiteral("3100"));
+    amb.dialoghi.risposte_si_no = {true};
+    scegli_riga(1);
+    ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.domande[0].testo, QStringLiteral("Salvare le modifiche apportate ai dati della linea?"));
+    EXPECT_EQ(amb.dialoghi.domande[0].titolo, QStringLiteral("Dati Linea"));
+    // Stored into the line that was shown; the window then shows the first line again.
+    EXPECT_EQ(linee(), (QStringList{"Ancona||3100", "Bari||4000"}));
+    EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Ancona"));
+
+    scegli_riga(1);
+    EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Bari"));
+    EXPECT_EQ(amb.dialoghi.domande.size(), 1u) << "nothing changed: no question";
+}
+
+TEST_F(Linea, EliminaLaLineaMostrataConISuoiDati)
+{
+    const auto ancona = amb.aggiungi_linea(QStringLiteral("Ancona"), QStringLiteral("Pescara"), 3000);
+    const auto bari = amb.aggiungi_linea(QStringLiteral("Bari"), QString(), 4000);
+    for (auto id : {ancona, bari}) {
+        planimetria(id, 100, 200);
+        progressiva(id, 1, 1, 2);
+        progressiva(id, 1, 5, 9, 4);
+        oggetto_linea(id, 909, 500, 10);
+    }
+    amb.aggiungi_oggetto(7, 317, 0, 30);  // a train's row: never touched
+    apri_linea(false);
+    // The grid's current row moves to Bari without showing it: the boxes still show Ancona.
+    {
+        QSignalBlocker blocco(f().griglia()->selectionModel());
+        f().griglia()->setCurrentIndex(f().griglia()->model()->index(1, 0));
+    }
+    amb.dialoghi.risposte_si_no = {false, true};
+    clic("Command3");
+    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare la linea Ancona - Pescara ?"));
+    EXPECT_EQ(amb.dialoghi.domande.back().titolo, QStringLiteral("Elimina record"));
+    EXPECT_EQ(conta(QStringLiteral("Linea")), 2) << "No leaves the line";
+    clic("Command3");
+    EXPECT_EQ(linee(), QStringList{"Bari||4000"});
+    const QString bari_id = QString::number(bari);
+    EXPECT_EQ(righe(QStringLiteral("planimetria"), QStringLiteral("id_linea")), QStringList{bari_id});
+    EXPECT_EQ(righe(QStringLiteral("progressive"), QStringLiteral("id_linea")), (QStringList{bari_id, bari_id}));
+    EXPECT_EQ(righe(QStringLiteral("tabella_oggetti"), QStringLiteral("id_linea, id_treno")),
+              (QStringList{bari_id + "|", "|7"}));
+    EXPECT_EQ(amb.stato.idlinea, ancona);
+    EXPECT_EQ(amb.ripristino.conferme, 1);
+    EXPECT_EQ(amb.esportazione.linea, 0);
+    // The window shows the first line left.
+    EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Bari"));
+    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare la linea Ancona - Pescara ?"));
+}
+
+TEST_F(Linea, UnaLineaConTreniNonSiElimina)
+{
+    const auto id = amb.aggiungi_linea(QStringLiteral("Roma"), QString(), 5000);
+    amb.aggiungi_treno(QStringLiteral("2301"), id);
+    apri_linea(false);
+    clic("Command3");
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Non è possibile eliminare questo record !\rCi sono treni associati a questa linea "));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Elimina record"));
+    EXPECT_TRUE(amb.dialoghi.domande.empty());
+    EXPECT_EQ(conta(QStringLiteral("Linea")), 1);
+    EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Roma"));
+}
+
+TEST_F(Linea, LUltimaLineaEliminataLasciaLoStatoNuovaLinea)
+{
+    amb.aggiungi_linea(QStringLiteral("Roma"), QString(), 5000);
+    apri_linea(false);
+    clic("Command3");
+    EXPECT_EQ(conta(QStringLiteral("Linea")), 0);
+    EXPECT_EQ(visibili(), (QStringList{"Salva", "Uscita"}));
+    EXPECT_TRUE(box("linea_da")->text().isEmpty());
+    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare la linea Roma ?"));
+}
+
+TEST_F(Linea, ChiudereLasciaNessunaLineaENessunTreno)
+{
+    amb.aggiungi_linea(QStringLiteral("Roma"), QString(), 5000);
+    amb.stato.idlinea = 1;
+    amb.stato.idtreno = 4;
+    amb.stato.treno = QStringLiteral("2301");
+    apri_linea(false);
+    scrivi("lunghezza", QStringLiteral("6000"));
+    amb.dialoghi.risposte_si_no = {false};
+    clic("Command4");
+    EXPECT_EQ(amb.dialoghi.domande.size(), 1u);
+    EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_linea")), nullptr);
+    EXPECT_EQ(amb.stato.idlinea, 0);
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
+    EXPECT_EQ(linee(), QStringList{"Roma||5000"});
+}
