@@ -143,6 +143,12 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     segna(opzioni, "cartella");
     valori.cartella_programma = cartella_senza_separatore(opzioni.cartella_programma);
     const std::filesystem::path& cartella = valori.cartella_programma;
+    // The folders the export writes into: a program folder just unpacked may lack them.
+    // A folder that cannot be made is told by the first export, which keeps the change.
+    for (const char* sottocartella : {"Scenari sorgenti", "Scenari"}) {
+        std::error_code ec;
+        std::filesystem::create_directories(cartella / sottocartella, ec);
+    }
     const db::ImpostazioniProgramma impostazioni = db::ImpostazioniProgramma::leggi(cartella);
 
     segna(opzioni, "compattazione");

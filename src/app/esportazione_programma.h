@@ -33,11 +33,4 @@ private:
     Compilazione solo_treno_;
 };
 
-// Stands in for the preview until the preview engine is built: draws nothing.
-class AnteprimaVuota : public base::Anteprima {
-public:
-    void aggiorna_anteprima(QImage&, double) override {}
-    void disegna_planimetria(QImage&, double, int, int) override {}
-};
-
 }  // namespace app

@@ -1,6 +1,7 @@
 // The main window: the multiple-document area, the program-wide objects and the actions every menu reaches.
 #include "app/finestra_principale.h"
 
+#include "app/anteprima_vuota.h"
 #include "app/dialoghi_qt.h"
 #include "app/esportazione_programma.h"
 #include "app/punto_ripristino.h"

@@ -59,6 +59,8 @@ TEST_F(Avvio, CartellaVuotaPrimaESecondaPartenza)
     EXPECT_EQ(passi, (std::vector<QString>{"informazioni", "cartella", "compattazione", "apertura", "Aggiornamento versione 4",
                                            "Aggiornamento versione 402", "Aggiornamento versione 403"}));
     EXPECT_TRUE(std::filesystem::exists(programma.file("database.mdb")));
+    EXPECT_TRUE(std::filesystem::is_directory(programma.file("Scenari sorgenti")));
+    EXPECT_TRUE(std::filesystem::is_directory(programma.file("Scenari")));
     EXPECT_EQ(marcatori(), app::marcatori_aggiornamento());
     EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
     EXPECT_EQ(conta("SELECT count(*) AS n FROM mezzo_trazione WHERE mezzo_trazione IN ('642', '645', '656')"), 3);

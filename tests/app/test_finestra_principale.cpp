@@ -138,7 +138,6 @@ TEST_F(Finestra, LEsportazioneScriveIFileSorgentiEPassaIlRisultatoAlPuntoDiRipri
     stato.idlinea = finestra->archivio().ultimo_id();
     stato.da = QStringLiteral("Alfa");
     stato.lunghezza = 5000;
-    std::filesystem::create_directory(programma.percorso() / "Scenari sorgenti");
     std::filesystem::remove(programma.file("DATABASE.bak"));
     finestra->contesto().esportazione.crea_linea_txt();
     // The compiler of the program folder wrote the line file, and its result reached the
