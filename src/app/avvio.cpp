@@ -39,7 +39,9 @@ void segna(const OpzioniAvvio& opzioni, const char* passo)
 class BloccoFile : public BloccoCartella {
 public:
     explicit BloccoFile(const std::filesystem::path& file) : blocco_(QString::fromStdString(file.string())) {}
-    bool prendi() { return blocco_.tryLock(0); }
+    // False only when another process holds the lock; a folder where no lock file can
+    // be written (read-only) holds no other editor either.
+    bool prendi() { return blocco_.tryLock(0) || blocco_.error() != QLockFile::LockFailedError; }
 
 private:
     QLockFile blocco_;
