@@ -2,9 +2,15 @@
 #include "editors/frame/doppi.h"
 
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/menu_principale.h"
 #include "editors/line/registrazione.h"
+#include "editors/line/scelta.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -416,4 +422,35 @@ TEST_F(VelocitaLimite, MenuTrenoEUscita)
     f->azione_menu(QStringLiteral("menu_uscita"))->trigger();
     EXPECT_EQ(amb.stato.posizione_da_visualizzare, 0);
     EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_velocita_limite")), nullptr);
+}
+
+// From the main window's "Velocità" with no train chosen: the chooser first, then the editor for the chosen train.
+TEST(VelocitaLimiteDalMenu, SceltaDelTrenoPoiLEditore)
+{
+    doppi::Ambiente amb;
+    registra_editori_linea();
+    const auto linea = amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);
+    const auto treno = amb.aggiungi_treno(QStringLiteral("2301"), linea);
+    amb.aggiungi_oggetto(treno, 317, 0, 30);
+    QMainWindow finestra;
+    auto* area = new QMdiArea;
+    finestra.setCentralWidget(area);
+    amb.contesto.area = area;
+    installa_menu_principale(finestra, amb.contesto);
+    Navigazione& nav = *amb.contesto.navigazione;
+
+    for (QAction* a : finestra.menuBar()->findChildren<QAction*>(QStringLiteral("menu_velocita"))) a->trigger();
+    EXPECT_EQ(amb.stato.cosa_apro, 317);
+    auto* scelta = static_cast<FinestraScelta*>(nav.aperta(QStringLiteral("Form_scelta_treno")));
+    ASSERT_NE(scelta, nullptr);
+    scelta->elenco()->setCurrentIndex(0);
+    QTest::mouseClick(scelta->findChild<QPushButton*>(QStringLiteral("Cmd_ok")), Qt::LeftButton);
+    auto* editore = static_cast<FinestraEditore*>(nav.aperta(QStringLiteral("Form_velocita_limite")));
+    ASSERT_NE(editore, nullptr);
+    EXPECT_EQ(nav.finestre_aperte().size(), 1u) << "the chooser has closed";
+    EXPECT_EQ(editore->findChild<QLabel*>(QStringLiteral("treno"))->text(), QStringLiteral("Scenario: Roma_Napoli_2301"));
+    EXPECT_EQ(editore->casella(QStringLiteral("var_1"))->text(), QStringLiteral("30"));
+    EXPECT_TRUE(finestra.menuBar()->isHidden());
+    nav.chiudi(*editore);
+    EXPECT_FALSE(finestra.menuBar()->isHidden());
 }
