@@ -17,6 +17,16 @@ namespace editors {
 
 class FinestraEditore;
 
+// A plain editor joins with a descriptor and one registration, for example:
+//
+//     DescrittoreEditore d;
+//     d.codice = 105;                      // key, table, window name and title come from the code table
+//     d.scarto_vista = d.scarto_arrotondamento = 0;
+//     d.etichetta_posizione_oggetto = "Inizio rallentamento";
+//     d.campi = {{"var_1", "Velocità", "in Km/h", "0"}};
+//     d.controlli = {{[](const ValoriCampi& v) { return v.numero("var_1") > 200; }, "- velocità (max 200)"}};
+//     registra_editor(105, [d](Contesto& c) { return new FinestraEditore(c, d); });
+
 // One value box of the kind, with its label.
 struct CampoEditore {
     QString nome;               // the row's field and the box's name: "var_1", "testo_1"
