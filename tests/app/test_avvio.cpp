@@ -239,6 +239,21 @@ TEST_F(Compattazione, SpazioLiberoDecideSeCompattare)
     EXPECT_EQ(marcatori().size(), 3);
 }
 
+TEST_F(Compattazione, UnaCompattazioneNonRiuscitaLasciaLArchivioComEraEAvvisa)
+{
+    crea_archivio_con_spazio_vuoto();
+    const QByteArray prima = programma.leggi("database.mdb");
+    // A left-over that cannot be removed (a folder with a file in it) stops the compaction.
+    std::filesystem::create_directories(programma.file("dbtmp.tmp") / "dentro");
+    ASSERT_TRUE(avvia());
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("dbtmp.tmp")));
+    EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral("L'archivio resta com'era.")));
+    EXPECT_EQ(marcatori().size(), 3);
+    archivio.chiudi();
+    EXPECT_EQ(programma.leggi("database.mdb"), prima);
+}
+
 TEST_F(Compattazione, SenzaArchivioNonCompattaNulla)
 {
     auto esito = compatta();
