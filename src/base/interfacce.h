@@ -34,6 +34,9 @@ class AggiornamentoFinestre {
 public:
     virtual ~AggiornamentoFinestre() = default;
     virtual void aggiorna_finestre_aperte() = 0;
+    // Writes the text into the position box of every open window that has one, which
+    // runs that window's position handler (the preview pulling the view back to a station).
+    virtual void scrivi_posizione_finestre(const QString& testo) {}
 };
 
 // The perspective preview and the plan view, drawn into the editor's own pictures.

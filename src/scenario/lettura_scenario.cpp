@@ -4,6 +4,7 @@
 #include "base/testo_1252.h"
 #include "scenario/posti_cella.h"
 #include "scenario/rami_linea.h"
+#include "scenario/sezioni_treno_a.h"
 #include "scenario/sezioni_treno_b.h"
 
 #include <QFileInfo>
@@ -42,36 +43,36 @@ constexpr RigaSmistamento righe_passo_3[] = {
 // The train file's rows, in the order they are tested. A row's branch goes in
 // place of its nullptr when its family is built; until then the row takes no token.
 constexpr RigaSmistamento righe_passo_4[] = {
-    {{"sfondo"}, {}, {}, esatte, nullptr},
-    {{"trazione", "mezzo"}, {}, {}, senza_maiuscole, nullptr},
-    {{"rimorchiati", "rotabili"}, {}, {}, senza_maiuscole, nullptr},
-    {{"varie", "impostazioni", "1"}, {}, {}, senza_maiuscole, nullptr},
-    {{"varie", "impostazioni", "2"}, {}, {}, senza_maiuscole, nullptr},
-    {{"varie", "impostazioni", "3"}, {}, {}, senza_maiuscole, nullptr},
-    {{"varie", "impostazioni", "4"}, {}, {}, senza_maiuscole, nullptr},
-    {{"varie", "impostazioni", "5"}, {}, {}, senza_maiuscole, nullptr},
-    {{"velocit"}, {}, {}, senza_maiuscole, nullptr},
-    {{"aderenza"}, {}, {}, senza_maiuscole, nullptr},
-    {{"segnale"}, {}, {"scmt"}, senza_maiuscole, nullptr},
-    {{"rallentamento"}, {}, {}, senza_maiuscole, nullptr},
+    {{"sfondo"}, {}, {}, esatte, ramo_sfondo},
+    {{"trazione", "mezzo"}, {}, {}, senza_maiuscole, ramo_mezzo_di_trazione},
+    {{"rimorchiati", "rotabili"}, {}, {}, senza_maiuscole, ramo_rotabili_rimorchiati},
+    {{"varie", "impostazioni", "1"}, {}, {}, senza_maiuscole, ramo_impostazioni_varie_1},
+    {{"varie", "impostazioni", "2"}, {}, {}, senza_maiuscole, ramo_impostazioni_varie_2},
+    {{"varie", "impostazioni", "3"}, {}, {}, senza_maiuscole, ramo_impostazioni_varie_3},
+    {{"varie", "impostazioni", "4"}, {}, {}, senza_maiuscole, ramo_impostazioni_varie_4},
+    {{"varie", "impostazioni", "5"}, {}, {}, senza_maiuscole, ramo_impostazioni_varie_5},
+    {{"velocit"}, {}, {}, senza_maiuscole, ramo_velocita},
+    {{"aderenza"}, {}, {}, senza_maiuscole, ramo_aderenza},
+    {{"segnale"}, {}, {"scmt"}, senza_maiuscole, ramo_segnale},
+    {{"rallentamento"}, {}, {}, senza_maiuscole, ramo_rallentamento},
     {{"abbattimento"}, {}, {}, senza_maiuscole, ramo_abbattimento_codice},
     {{"improvvis", "assenza"}, {}, {}, senza_maiuscole, ramo_assenza_codice_improvvisa},
     {{"stazione"}, {}, {"uc"}, senza_maiuscole, ramo_stazione},
     {{"stazione", "uc"}, {}, {}, senza_maiuscole, ramo_stazione_uc},
     {{"tratto", "neutro", "archetti"}, {}, {}, senza_maiuscole, ramo_abbassamento_archetti},
-    {{"marmotta"}, {}, {}, senza_maiuscole, nullptr},
-    {{"modo", "tensione"}, {}, {}, senza_maiuscole, nullptr},
+    {{"marmotta"}, {}, {}, senza_maiuscole, ramo_marmotta},
+    {{"modo", "tensione"}, {}, {}, senza_maiuscole, ramo_tensione_linea},
     {{"mancanza", "tensione"}, {}, {}, senza_maiuscole, ramo_mancanza_tensione},
     {{"derivazione", "difficolt", "corrente"}, {}, {}, senza_maiuscole, ramo_difficolta_derivazione_corrente},
     {{"messaggio"}, {}, {}, senza_maiuscole, ramo_messaggio},
     {{"nuovo", "modulo"}, {}, {}, senza_maiuscole, ramo_nuovo_modulo},
     {{"chiusura", "improvvisa"}, {}, {}, senza_maiuscole, ramo_improvvisa_chiusura},
     {{"superamento", "consenso"}, {}, {}, senza_maiuscole, ramo_consenso_superamento},
-    {{"fondo", "rumore"}, {}, {}, senza_maiuscole, nullptr},
-    {{"suono", "riproduci"}, {}, {}, senza_maiuscole, nullptr},
-    {{"scamb", "rumore"}, {}, {}, senza_maiuscole, nullptr},
-    {{"rotai", "rumore"}, {}, {}, senza_maiuscole, nullptr},
-    {{"livello", "passaggi"}, {}, {}, senza_maiuscole, nullptr},
+    {{"fondo", "rumore"}, {}, {}, senza_maiuscole, ramo_rumore_fondo},
+    {{"suono", "riproduci"}, {}, {}, senza_maiuscole, ramo_riproduci_suono},
+    {{"scamb", "rumore"}, {}, {}, senza_maiuscole, ramo_rumore_scambi},
+    {{"rotai", "rumore"}, {}, {}, senza_maiuscole, ramo_rumore_rotaie},
+    {{"livello", "passaggi"}, {}, {}, senza_maiuscole, ramo_passaggio_a_livello},
     {{"plad", "tabella"}, {}, {}, senza_maiuscole, ramo_tabella_plad},
     {{"cartello", "cfs"}, {}, {}, senza_maiuscole, ramo_cartello_cfs},
     {{"cartello", "rs"}, {}, {}, senza_maiuscole, ramo_cartello_rs},
@@ -79,7 +80,7 @@ constexpr RigaSmistamento righe_passo_4[] = {
     {{"fermata", "tabella"}, {}, {}, senza_maiuscole, ramo_tabella_fermata},
     {{"disegna", "immagine"}, {}, {}, senza_maiuscole, ramo_disegna_immagine},
     {{"aggancio"}, {}, {}, senza_maiuscole, ramo_aggancio},
-    {{"carica scenario"}, {}, {}, senza_maiuscole, nullptr},
+    {{"carica scenario"}, {}, {}, senza_maiuscole, ramo_carica_scenario},
     {{"freno", "prova"}, {}, {}, senza_maiuscole, ramo_prova_freno},
     {{"nebbia"}, {}, {}, senza_maiuscole, ramo_nebbia},
     {{"pioggia"}, {}, {}, senza_maiuscole, ramo_pioggia},
@@ -91,22 +92,22 @@ constexpr RigaSmistamento righe_passo_4[] = {
     {{"colori"}, {}, {}, senza_maiuscole, ramo_colori},
     {{"avanti", "treno"}, {}, {}, senza_maiuscole, ramo_treno_avanti},
     {{"ostacolo"}, {}, {}, senza_maiuscole, ramo_ostacolo},
-    {{"scenario", "cambio"}, {}, {}, senza_maiuscole, nullptr},
-    {{"scmt approccio tronchino"}, {}, {}, senza_maiuscole, nullptr},
-    {{"scmt boe"}, {}, {}, senza_maiuscole, nullptr},
-    {{"scmt impostazioni varie"}, {}, {}, senza_maiuscole, nullptr},
+    {{"scenario", "cambio"}, {}, {}, senza_maiuscole, ramo_cambio_scenario},
+    {{"scmt approccio tronchino"}, {}, {}, senza_maiuscole, ramo_scmt_approccio_tronchino},
+    {{"scmt boe"}, {}, {}, senza_maiuscole, ramo_scmt_boe},
+    {{"scmt impostazioni varie"}, {}, {}, senza_maiuscole, ramo_scmt_impostazioni_varie},
 };
 
 static_assert(std::size(righe_passo_4) == 53);
 
 // Before the train file's pass: each family resets its train-side state here
 // (tunnel list, background changes, passengers); nullptr rows do nothing.
-constexpr PassoLettura prima_del_treno[] = {azzera_montagne, nullptr, nullptr};
+constexpr PassoLettura prima_del_treno[] = {azzera_montagne, azzera_variazioni_sfondo, azzera_viaggiatori};
 
 // After the train file: the profile bytes of speed, adhesion and voltage, the order
 // of the background changes, the order of the slots, the station records.
 void ordina_celle(ContestoLettura& c) { ordina_oggetti_celle(c.modello); }
-constexpr PassoLettura dopo_il_treno[] = {nullptr, nullptr, ordina_celle, completa_stazioni};
+constexpr PassoLettura dopo_il_treno[] = {completa_profili_treno, ordina_variazioni_sfondo, ordina_celle, completa_stazioni};
 
 bool contiene(QStringView parola, const char* parte, Qt::CaseSensitivity maiuscole)
 {

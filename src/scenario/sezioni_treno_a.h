@@ -1,0 +1,192 @@
+// The train sections of sound, stock, settings, voltage and profile, signals, level crossings, restrictions and SCMT:
+// their writers, their reader branches and their store steps.
+#pragma once
+
+#include "scenario/lettura_scenario.h"
+#include "scenario/posti_cella.h"
+#include "scenario/sezioni.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+namespace scenario {
+
+// ---- Shared by these families ----------------------------------------------------
+
+// Builds one source line item by item. An item whose text holds a comma would be
+// read back as two items and shift the rest of the line: such a line is refused with
+// a message on the export and never written.
+class RigaSorgente {
+public:
+    // cosa names the item's owner in the refusal ("Il nome del mezzo di trazione").
+    RigaSorgente(ContestoSezioni& contesto, QString cosa, QString inizio);
+    // One item with the separator before it.
+    RigaSorgente& operator()(const QString& testo, QStringView separatore = u",");
+    // The line goes into the section only when every item could be written.
+    void aggiungi_a(QStringList& righe) const;
+
+private:
+    ContestoSezioni& contesto_;
+    QString cosa_;
+    QString testo_;
+    bool valida_ = true;
+};
+
+// One item of a row of tabella_oggetti: its field and the separator before it.
+struct VoceOggetto {
+    const char* campo;
+    const char* separatore = ",";
+};
+// A section of the train's tabella_oggetti rows of one code: the keyword, the
+// position field, then the items.
+void scrivi_oggetti_treno(ContestoSezioni& c, int codice, const QString& parola_chiave,
+                          std::initializer_list<VoceOggetto> voci);
+
+// A value packed from several items, computed wide: only its low 16 bits (8 for
+// valore_5) reach the slot, wrapped as the simulator reads them.
+std::int32_t impacchettato(std::int64_t valore);
+
+// Text padded with zeros in front up to a width (a longer text stays as it is).
+QString con_zeri(const QString& testo, int larghezza);
+
+// A warning of the compile: something the author asked for that the compile left out.
+void avvisa(ModelloPercorso& modello, const QString& testo);
+
+// The number of slots of a cell that hold a kind (0 for a cell that does not exist).
+int conta_in_cella(const ModelloPercorso& modello, long long cella, int codice);
+// Writes an object into the first free slot of a cell; its slot (slots stay where they
+// are until the end of the train file), nullptr when the cell is full or does not exist.
+OggettoCella* metti_in_cella(ModelloPercorso& modello, long long cella, std::uint8_t codice, const ValoriOggetto& valori);
+
+// ---- Sound (train codes 401 to 405) -------------------------------------------
+void scrivi_rumore_fondo(ContestoSezioni& c);
+void scrivi_rumore_giunzioni_rotaie(ContestoSezioni& c);
+void scrivi_rumore_stridio_rotaie(ContestoSezioni& c);
+void scrivi_rumore_scambi(ContestoSezioni& c);
+void scrivi_riproduci_suono(ContestoSezioni& c);
+
+QString memorizza_rumore_fondo(ModelloPercorso& m, std::int32_t p, std::int32_t v1, std::int32_t v2, std::int32_t v3);
+QString memorizza_rumore_giunzioni_rotaie(ModelloPercorso& m, std::int32_t p, std::int32_t v1, std::int32_t v2);
+QString memorizza_rumore_stridio_rotaie(ModelloPercorso& m, std::int32_t p, std::int32_t v1, std::int32_t v2,
+                                        std::int32_t v3, std::int32_t v4);
+QString memorizza_rumore_scambi(ModelloPercorso& m, std::int32_t p, std::int32_t v1);
+QString memorizza_riproduci_suono(ModelloPercorso& m, std::int32_t p, std::int32_t v1, std::int32_t v2,
+                                  std::int32_t v3, std::int32_t v4, std::int32_t v5);
+
+QString ramo_rumore_fondo(ContestoLettura& c, QStringView parola);
+QString ramo_riproduci_suono(ContestoLettura& c, QStringView parola);
+QString ramo_rumore_scambi(ContestoLettura& c, QStringView parola);
+QString ramo_rumore_rotaie(ContestoLettura& c, QStringView parola);
+
+// ---- Traction and towed stock -------------------------------------------------
+void scrivi_mezzo_di_trazione(ContestoSezioni& c);
+void scrivi_rotabili_rimorchiati(ContestoSezioni& c);
+
+QString ramo_mezzo_di_trazione(ContestoLettura& c, QStringView parola);
+QString ramo_rotabili_rimorchiati(ContestoLettura& c, QStringView parola);
+
+// ---- Settings and scenario chaining -------------------------------------------
+void scrivi_impostazioni_varie_1(ContestoSezioni& c);
+void scrivi_impostazioni_varie_2(ContestoSezioni& c);
+void scrivi_impostazioni_varie_3(ContestoSezioni& c);
+void scrivi_impostazioni_varie_4(ContestoSezioni& c);
+void scrivi_impostazioni_varie_5(ContestoSezioni& c);
+void scrivi_carica_scenario(ContestoSezioni& c);
+void scrivi_cambio_scenario(ContestoSezioni& c);
+
+// The first "," of a value's text becomes "."; the text is changed and returned.
+QString& punto_virgola(QString& testo);
+
+QString ramo_impostazioni_varie_1(ContestoLettura& c, QStringView parola);
+QString ramo_impostazioni_varie_2(ContestoLettura& c, QStringView parola);
+QString ramo_impostazioni_varie_3(ContestoLettura& c, QStringView parola);
+QString ramo_impostazioni_varie_4(ContestoLettura& c, QStringView parola);
+QString ramo_impostazioni_varie_5(ContestoLettura& c, QStringView parola);
+QString ramo_carica_scenario(ContestoLettura& c, QStringView parola);
+QString ramo_cambio_scenario(ContestoLettura& c, QStringView parola);
+
+QString memorizza_cambio_scenario(ModelloPercorso& m, std::int32_t p, std::int32_t modo);
+
+// Before the train file: the passengers start at 0 again.
+void azzera_viaggiatori(ContestoLettura& c);
+
+// ---- Voltage, background, speed and adhesion ----------------------------------
+void scrivi_tensione_linea(ContestoSezioni& c);
+void scrivi_sfondo(ContestoSezioni& c);
+void scrivi_velocita(ContestoSezioni& c);
+void scrivi_aderenza(ContestoSezioni& c);
+
+QString ramo_sfondo(ContestoLettura& c, QStringView parola);
+QString ramo_velocita(ContestoLettura& c, QStringView parola);
+QString ramo_aderenza(ContestoLettura& c, QStringView parola);
+QString ramo_tensione_linea(ContestoLettura& c, QStringView parola);
+
+// Before the train file: the background points start empty.
+void azzera_variazioni_sfondo(ContestoLettura& c);
+// After the train file: speed, adhesion and voltage carried to the end of the cells.
+void completa_profili_treno(ContestoLettura& c);
+// After the train file: the background points by position, and their orientation text.
+void ordina_variazioni_sfondo(ContestoLettura& c);
+
+// ---- Signals ------------------------------------------------------------------
+void scrivi_segnale(ContestoSezioni& c);
+void scrivi_segnale_uc(ContestoSezioni& c);
+
+// The delay code of a light signal's opening delay.
+std::int32_t codice_ritardo_segnale(double ritardo);
+
+// Items of a "segnale" line after the position, in file order.
+using VociSegnale = std::array<std::int32_t, 16>;
+// Items of a "segnale uc" line after the position, in file order.
+using VociSegnaleUc = std::array<std::int32_t, 19>;
+
+QString memorizza_segnale(ModelloPercorso& m, std::int32_t p, const VociSegnale& v);
+QString memorizza_segnale_uc(ModelloPercorso& m, std::int32_t p, const VociSegnaleUc& v);
+
+// Every token with "segnale" and without "scmt": side features, crossing signals or light signals.
+QString ramo_segnale(ContestoLettura& c, QStringView parola);
+
+// ---- Level crossings ----------------------------------------------------------
+void scrivi_passaggio_a_livello(ContestoSezioni& c);
+void scrivi_segnale_pl(ContestoSezioni& c);
+void scrivi_segnale_pl_senza_barriere(ContestoSezioni& c);
+
+QString memorizza_passaggio_a_livello(ModelloPercorso& m, std::int32_t p, const std::array<std::int32_t, 9>& v);
+// Items of a "segnale pl" line after the position: those of "segnale", then the protected crossings.
+QString memorizza_segnale_pl(ModelloPercorso& m, std::int32_t p, const std::array<std::int32_t, 17>& v);
+QString memorizza_segnale_pl_senza_barriere(ModelloPercorso& m, std::int32_t p, std::int32_t v1, std::int32_t v2);
+
+QString ramo_passaggio_a_livello(ContestoLettura& c, QStringView parola);
+
+// ---- Speed restrictions and dwarf signals -------------------------------------
+void scrivi_rallentamento(ContestoSezioni& c);
+void scrivi_marmotta(ContestoSezioni& c);
+
+// The delay code of a dwarf signal: a distance (1000 + m) or seconds.
+std::int32_t codice_ritardo_marmotta(double ritardo);
+
+QString memorizza_rallentamento(ModelloPercorso& m, std::int32_t p, std::int32_t velocita, std::int32_t lunghezza,
+                                std::int32_t treno_intero, std::int32_t tavole, std::int32_t velocita_destra);
+QString memorizza_marmotta(ModelloPercorso& m, std::int32_t p, std::int32_t sinistra, std::int32_t destra,
+                           std::int32_t codice_ritardo);
+
+QString ramo_rallentamento(ContestoLettura& c, QStringView parola);
+QString ramo_marmotta(ContestoLettura& c, QStringView parola);
+
+// ---- SCMT ---------------------------------------------------------------------
+void scrivi_scmt_approccio_tronchino(ContestoSezioni& c);
+void scrivi_scmt_boe(ContestoSezioni& c);
+void scrivi_scmt_impostazioni_varie(ContestoSezioni& c);
+
+QString memorizza_scmt_approccio_tronchino(ModelloPercorso& m, std::int32_t p, std::int32_t velocita, std::int32_t tipo);
+QString memorizza_scmt_boe(ModelloPercorso& m, std::int32_t p, const std::array<std::int32_t, 4>& binari);
+QString memorizza_scmt_impostazioni_varie(ModelloPercorso& m, std::int32_t p, std::int32_t impostazione);
+
+QString ramo_scmt_approccio_tronchino(ContestoLettura& c, QStringView parola);
+QString ramo_scmt_boe(ContestoLettura& c, QStringView parola);
+QString ramo_scmt_impostazioni_varie(ContestoLettura& c, QStringView parola);
+
+}  // namespace scenario
