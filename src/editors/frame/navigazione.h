@@ -67,7 +67,7 @@ public:
     // Every open window, in load order: grid, then position handler.
     void aggiorna_finestre_aperte() override;
     // The preview's write of the position box of every open window.
-    void scrivi_posizione_finestre(const QString& testo);
+    void scrivi_posizione_finestre(const QString& testo) override;
 
     // Values shared by every editor window.
     int posizione_obiettivo_anteprima = 0;  // metres; 0 = no target for the walk
