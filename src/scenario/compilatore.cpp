@@ -4,6 +4,7 @@
 #include "base/nomi_file.h"
 #include "base/testo_1252.h"
 #include "scenario/compilazione.h"
+#include "scenario/formato_sorgente.h"
 #include "scenario/lettore_voci.h"
 #include "scenario/sezioni.h"
 
@@ -97,10 +98,9 @@ base::EsitoCompilazione Compilatore::scrivi_sorgente(const QString& nome, base::
 {
     if (!righe)
         return base::EsitoCompilazione::errore_contenuto(righe.messaggio());
-    for (const QString& r : *righe)
-        if (!base::rappresentabile_1252(r))
-            return base::EsitoCompilazione::errore_contenuto(
-                QStringLiteral("Un testo contiene caratteri che il file dello scenario non può contenere: ") + r);
+    if (const qsizetype r = riga_non_rappresentabile(*righe); r >= 0)
+        return base::EsitoCompilazione::errore_contenuto(
+            QStringLiteral("Un testo contiene caratteri che il file dello scenario non può contenere: ") + righe->at(r));
     const QString cartella = cartella_sorgenti();
     if (!QFileInfo(cartella).isDir())
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Manca la cartella degli scenari sorgenti: ") +
@@ -111,7 +111,7 @@ base::EsitoCompilazione Compilatore::scrivi_sorgente(const QString& nome, base::
         return base::EsitoCompilazione::uscita_non_scrivibile(
             percorso ? QStringLiteral("Il nome di file \"%1\" non indica un file della cartella \"%2\".").arg(nome, cartella)
                      : percorso.messaggio());
-    const base::Esito scritto = base::scrivi_righe_1252(*percorso, *righe);
+    const base::Esito scritto = scrivi_righe_sorgente(*percorso, *righe);
     if (!scritto)
         return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
     return base::EsitoCompilazione::ok();

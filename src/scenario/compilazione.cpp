@@ -2,8 +2,8 @@
 #include "scenario/compilazione.h"
 
 #include "base/nomi_file.h"
-#include "base/testo_1252.h"
 #include "scenario/file_compilati.h"
+#include "scenario/formato_sorgente.h"
 #include "scenario/lettura_scenario.h"
 #include "scenario/posti_cella.h"
 
@@ -152,7 +152,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
         const auto percorso = base::percorso_in_cartella(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"));
         if (!percorso)
             return base::EsitoCompilazione::uscita_non_scrivibile(percorso.messaggio());
-        const base::Esito scritto = base::scrivi_righe_1252(*percorso, righe_treno_xxxx());
+        const base::Esito scritto = scrivi_righe_sorgente(*percorso, righe_treno_xxxx());
         if (!scritto)
             return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
     }
@@ -188,7 +188,9 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
             return scritto;
     }
     scansione_bivi(m);
-    return base::EsitoCompilazione::ok();
+    base::EsitoCompilazione riuscita = base::EsitoCompilazione::ok();
+    riuscita.avvisi = m.avvisi_compilazione;
+    return riuscita;
 }
 
 }  // namespace scenario

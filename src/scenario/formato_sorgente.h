@@ -1,6 +1,8 @@
 // The line form of the scenario source files: the right-aligned position field and the items after it.
 #pragma once
 
+#include "base/esito.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,5 +23,19 @@ QString testo_voce(const QVariant& valore);
 
 // "," + each item, no separator after the last one.
 QString voci(std::initializer_list<QString> elenco);
+
+}  // namespace scenario
+
+namespace scenario {
+
+// The lines of a source file (or a working copy) written in Windows-1252, each ended by
+// CR LF, encoded as one block: a converter per line would cost more than the export.
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe);
+
+// The first line with a character that Windows-1252 lacks, or -1.
+qsizetype riga_non_rappresentabile(const QStringList& righe);
+
+// The lines of a file decoded as one block; a line ends at CR LF (a lone CR or LF too).
+base::Risultato<QStringList> leggi_righe_sorgente(const QString& percorso);
 
 }  // namespace scenario

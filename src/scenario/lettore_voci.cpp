@@ -33,7 +33,7 @@ bool numero_iniziale(QStringView voce, double& valore)
     if (cifre == 0)
         return false;
     bool ok = false;
-    valore = voce.mid(inizio, i - inizio).toString().toDouble(&ok);
+    valore = voce.mid(inizio, i - inizio).toDouble(&ok);
     return ok;
 }
 
@@ -96,7 +96,7 @@ bool LettoreVoci::numero(double& valore)
         valore = 0;
         return false;
     }
-    ultima_voce_ = voce.toString();
+    ultima_voce_ = voce;
     if (!numero_iniziale(voce, valore))
         valore = 0;
     return true;
@@ -122,7 +122,7 @@ std::int32_t LettoreVoci::leggi_long()
     bool fuori = false;
     const auto r = intero_in_tipo<std::int32_t>(v, fuori);
     if (fuori)
-        segna_errore(QStringLiteral("Valore fuori dai limiti nei dati di \"%1\": %2").arg(parola_chiave_, ultima_voce_));
+        segna_errore(QStringLiteral("Valore fuori dai limiti nei dati di \"%1\": %2").arg(parola_chiave_, ultima_voce_.toString()));
     return r;
 }
 
@@ -134,7 +134,7 @@ std::int16_t LettoreVoci::leggi_integer()
     bool fuori = false;
     const auto r = intero_in_tipo<std::int16_t>(v, fuori);
     if (fuori)
-        segna_errore(QStringLiteral("Valore fuori dai limiti nei dati di \"%1\": %2").arg(parola_chiave_, ultima_voce_));
+        segna_errore(QStringLiteral("Valore fuori dai limiti nei dati di \"%1\": %2").arg(parola_chiave_, ultima_voce_.toString()));
     return r;
 }
 
@@ -146,7 +146,7 @@ std::uint8_t LettoreVoci::leggi_byte()
     bool fuori = false;
     const auto r = intero_in_tipo<std::uint8_t>(v, fuori);
     if (fuori)
-        segna_errore(QStringLiteral("Valore fuori dai limiti nei dati di \"%1\": %2").arg(parola_chiave_, ultima_voce_));
+        segna_errore(QStringLiteral("Valore fuori dai limiti nei dati di \"%1\": %2").arg(parola_chiave_, ultima_voce_.toString()));
     return r;
 }
 

@@ -41,7 +41,7 @@ private:
     qsizetype pos_ = 0;
     QString errore_;
     QString parola_chiave_;
-    QString ultima_voce_;
+    QStringView ultima_voce_;  // inside testo_, for the message of a value out of its type
 };
 
 // The number at the start of an item (blanks before it skipped): optional sign,

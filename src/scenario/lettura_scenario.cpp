@@ -1,13 +1,15 @@
 // The reader of the scenario source files: working copies, the four passes and their keyword tables.
 #include "scenario/lettura_scenario.h"
 
-#include "base/testo_1252.h"
+#include "scenario/formato_sorgente.h"
 #include "scenario/posti_cella.h"
 #include "scenario/rami_linea.h"
 #include "scenario/sezioni_treno_a.h"
 #include "scenario/sezioni_treno_b.h"
 
 #include <QFileInfo>
+#include <unordered_map>
+#include <vector>
 
 namespace scenario {
 
@@ -111,7 +113,7 @@ constexpr PassoLettura dopo_il_treno[] = {completa_profili_treno, ordina_variazi
 
 bool contiene(QStringView parola, const char* parte, Qt::CaseSensitivity maiuscole)
 {
-    return parola.contains(QString::fromUtf8(parte), maiuscole);
+    return parola.contains(QLatin1String(parte), maiuscole);
 }
 
 void esegui(ContestoLettura& c, std::span<const PassoLettura> passi)
@@ -127,6 +129,14 @@ QString file_in(const QString& cartella, const QString& nome)
 }
 
 }  // namespace
+
+static bool ha_lettere(QStringView parola)
+{
+    for (QChar c : parola)
+        if (c.isLetter())
+            return true;
+    return false;
+}
 
 bool riga_accetta(const RigaSmistamento& riga, QStringView parola)
 {
@@ -155,7 +165,7 @@ std::span<const PassoLettura> passi_dopo_il_treno() { return dopo_il_treno; }
 
 base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QString& copia)
 {
-    auto righe = base::leggi_righe_1252(sorgente);
+    auto righe = leggi_righe_sorgente(sorgente);
     if (!righe)
         return base::Risultato<QString>::errore(righe.messaggio());
     QStringList tenute;
@@ -173,7 +183,7 @@ base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QSt
         testo += riga;
         testo += QStringLiteral("\r\n");
     }
-    const base::Esito scritta = base::scrivi_righe_1252(copia, tenute);
+    const base::Esito scritta = scrivi_righe_sorgente(copia, tenute);
     if (!scritta)
         return base::Risultato<QString>::errore(scritta.messaggio);
     return testo;
@@ -183,15 +193,27 @@ QString leggi_passo(ContestoLettura& c, const QString& testo, std::span<const Ri
 {
     LettoreVoci voci(testo);
     c.voci = &voci;
+    std::unordered_map<QString, std::vector<const RigaSmistamento*>> scelte;
     QString esito;
     while (!voci.finito()) {
         const QString parola = voci.leggi_testo();
         // The very last item of the copy is not tested.
         if (voci.finito())
             break;
-        for (const RigaSmistamento& riga : righe) {
-            if (!riga.ramo || !riga_accetta(riga, parola))
-                continue;
+        // Every row asks for letters: a number read as a token selects none.
+        if (!ha_lettere(parola))
+            continue;
+        // A file repeats few keywords many times: the rows a token selects are found once.
+        auto trovate = scelte.find(parola);
+        if (trovate == scelte.end()) {
+            std::vector<const RigaSmistamento*> accettano;
+            for (const RigaSmistamento& riga : righe)
+                if (riga.ramo && riga_accetta(riga, parola))
+                    accettano.push_back(&riga);
+            trovate = scelte.emplace(parola, std::move(accettano)).first;
+        }
+        for (const RigaSmistamento* riga_scelta : trovate->second) {
+            const RigaSmistamento& riga = *riga_scelta;
             voci.imposta_parola_chiave(parola);
             esito = riga.ramo(c, parola);
             if (!voci.errore().isEmpty())

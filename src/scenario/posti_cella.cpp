@@ -3,7 +3,6 @@
 
 #include "base/numeri.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace scenario {
@@ -111,13 +110,26 @@ double chiave_ordinamento_oggetto(const ModelloPercorso& modello, int cella, int
 
 void ordina_oggetti_celle(ModelloPercorso& modello)
 {
-    // Exchanging neighbours only when the second key is higher is a stable sort by
-    // descending key: a stable sort gives the same slots in the same order.
+    // Exchanging neighbours only when the second key is higher keeps equal keys in
+    // storing order: an insertion sort by descending key gives the same slots.
     for (std::size_t c = 1; c < modello.celle_percorso.size(); ++c) {
         auto& oggetti = modello.celle_percorso[c].oggetti;
-        std::stable_sort(oggetti.begin(), oggetti.end(), [](const OggettoCella& a, const OggettoCella& b) {
-            return chiave_ordinamento_oggetto(a) > chiave_ordinamento_oggetto(b);
-        });
+        if (oggetti[1].codice == 0 && oggetti[0].codice != 0)
+            continue;  // one object, already first
+        double chiavi[numero_posti_cella];
+        for (int i = 0; i < numero_posti_cella; ++i)
+            chiavi[i] = chiave_ordinamento_oggetto(oggetti[static_cast<std::size_t>(i)]);
+        for (int i = 1; i < numero_posti_cella; ++i) {
+            const OggettoCella o = oggetti[static_cast<std::size_t>(i)];
+            const double k = chiavi[i];
+            int j = i;
+            for (; j > 0 && chiavi[j - 1] < k; --j) {
+                oggetti[static_cast<std::size_t>(j)] = oggetti[static_cast<std::size_t>(j - 1)];
+                chiavi[j] = chiavi[j - 1];
+            }
+            oggetti[static_cast<std::size_t>(j)] = o;
+            chiavi[j] = k;
+        }
     }
 }
 

@@ -21,6 +21,13 @@ std::optional<db::Righe> ContestoSezioni::oggetti_linea(int codice)
                      {QVariant::fromValue(stato.idlinea), codice});
 }
 
+std::optional<db::Righe> ContestoSezioni::oggetti_linea(int codice, const char* colonne)
+{
+    return interroga(QStringLiteral("select ") + QLatin1String(colonne) +
+                         QStringLiteral(" from tabella_oggetti where id_linea = ? and numero_oggetto = ? order by posizione_oggetto"),
+                     {QVariant::fromValue(stato.idlinea), codice});
+}
+
 std::optional<db::Righe> ContestoSezioni::oggetti_treno(int codice)
 {
     return interroga(QStringLiteral("select * from tabella_oggetti where id_treno = ? and numero_oggetto = ? "
@@ -34,6 +41,30 @@ void ContestoSezioni::scrivi_sezione(const QStringList& righe_sezione)
         return;
     righe_.append(righe_sezione);
     righe_.append(QString());
+}
+
+Colonne::Colonne(const db::Righe& righe, std::initializer_list<QStringView> nomi)
+{
+    for (QStringView nome : nomi) {
+        int trovato = -1;
+        if (!righe.empty())
+            for (int i = 0; i < righe.front().conta() && trovato < 0; ++i)
+                if (righe.front().nome(i).compare(nome, Qt::CaseInsensitive) == 0)
+                    trovato = i;
+        indici_.push_back(trovato);
+    }
+}
+
+QString Colonne::testo(const db::Riga& riga, std::size_t k) const
+{
+    const int i = indici_.at(k);
+    return i < 0 ? QString() : db::testo_valore(riga.valore(i));
+}
+
+std::int64_t Colonne::intero(const db::Riga& riga, std::size_t k) const
+{
+    const int i = indici_.at(k);
+    return i < 0 ? 0 : riga.valore(i).toLongLong();
 }
 
 QStringList righe_treno_predefinite()

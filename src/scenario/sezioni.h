@@ -6,8 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace scenario {
 
@@ -24,6 +26,9 @@ public:
     std::optional<db::Righe> interroga(const QString& sql, const db::Parametri& parametri);
     // The rows of tabella_oggetti of the current line, or of the current train, with one code, by position.
     std::optional<db::Righe> oggetti_linea(int codice);
+    // The same rows with only the named fields (a constant list of column names): a long
+    // section then reads far fewer values.
+    std::optional<db::Righe> oggetti_linea(int codice, const char* colonne);
     std::optional<db::Righe> oggetti_treno(int codice);
 
     // A section: its lines, then one empty line; nothing at all when it has no line.
@@ -44,6 +49,19 @@ public:
 private:
     QStringList& righe_;
     QString errore_;
+};
+
+// The positions of named fields in the rows of one query, found once (names without
+// regard to case), so that a long section does not search every field of every row.
+class Colonne {
+public:
+    Colonne(const db::Righe& righe, std::initializer_list<QStringView> nomi);
+    // The text of the k-th named field of a row (the empty text when the query lacks it).
+    QString testo(const db::Riga& riga, std::size_t k) const;
+    std::int64_t intero(const db::Riga& riga, std::size_t k) const;
+
+private:
+    std::vector<int> indici_;
 };
 
 using ScrittoreSezione = void (*)(ContestoSezioni&);

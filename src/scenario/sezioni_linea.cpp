@@ -80,47 +80,52 @@ void scrivi_planimetria(ContestoSezioni& c)
                                    {QVariant::fromValue(c.stato.idlinea)});
     if (!righe)
         return;
+    enum : std::size_t { parola_chiave, posizione_inizio, lunghezza, direzione, tipo, calcio, destra, corretto_tracciato, velocita,
+                         distanza_palone_unico, numero_binari };
+    const Colonne campi(*righe, {u"parola_chiave", u"posizione_inizio", u"lunghezza", u"direzione", u"tipo", u"calcio", u"destra",
+                                 u"corretto_tracciato", u"velocita", u"distanza_palone_unico", u"numero_binari"});
     QStringList testo;
     for (const db::Riga& r : *righe) {
-        const QString parola = r.testo(u"parola_chiave");
-        const QString tipo = parola.left(4);
-        const QString inizio = QStringLiteral(",   ") + r.testo(u"posizione_inizio");
-        if (tipo == u"curv")
-            testo << parola + inizio + voci({r.testo(u"lunghezza")});
-        else if (tipo == u"esse")
-            testo << QStringLiteral("esse") + inizio + voci({r.testo(u"direzione"), r.testo(u"tipo")});
-        else if (tipo == u"bivi")
+        auto v = [&](std::size_t k) { return campi.testo(r, k); };
+        const QString parola = v(parola_chiave);
+        const QString elemento = parola.left(4);
+        const QString inizio = QStringLiteral(",   ") + v(posizione_inizio);
+        if (elemento == u"curv")
+            testo << parola + inizio + voci({v(lunghezza)});
+        else if (elemento == u"esse")
+            testo << QStringLiteral("esse") + inizio + voci({v(direzione), v(tipo)});
+        else if (elemento == u"bivi")
             testo << QStringLiteral("bivio") + inizio +
-                         voci({r.testo(u"calcio"), r.testo(u"destra"), r.testo(u"corretto_tracciato"), r.testo(u"velocita"),
-                               r.testo(u"distanza_palone_unico")});
-        else if (tipo == u"bina")
-            testo << QStringLiteral("binario") + inizio +
-                         voci({r.testo(u"numero_binari"), r.testo(u"velocita"), r.testo(u"corretto_tracciato")});
+                         voci({v(calcio), v(destra), v(corretto_tracciato), v(velocita), v(distanza_palone_unico)});
+        else if (elemento == u"bina")
+            testo << QStringLiteral("binario") + inizio + voci({v(numero_binari), v(velocita), v(corretto_tracciato)});
     }
     c.scrivi_sezione(testo);
 }
 
 void scrivi_pendenza(ContestoSezioni& c)
 {
-    const auto righe = c.oggetti_linea(909);
+    const auto righe = c.oggetti_linea(909, "posizione_oggetto, var_1");
     if (!righe)
         return;
+    const Colonne campi(*righe, {u"posizione_oggetto", u"var_1"});
     QStringList testo;
     for (const db::Riga& r : *righe)
-        testo << QStringLiteral("pendenza") + campo_posizione(r.intero(u"posizione_oggetto")) + voci({r.testo(u"var_1")});
+        testo << QStringLiteral("pendenza") + campo_posizione(campi.intero(r, 0)) + voci({campi.testo(r, 1)});
     c.scrivi_sezione(testo);
 }
 
 void scrivi_indicatori_vmax(ContestoSezioni& c)
 {
-    const auto righe = c.oggetti_linea(905);
+    const auto righe = c.oggetti_linea(905, "posizione_oggetto, var_1, var_2, var_3, var_4, var_5, var_6, var_7, var_8");
     if (!righe)
         return;
+    const Colonne campi(*righe, {u"posizione_oggetto", u"var_1", u"var_2", u"var_3", u"var_4", u"var_5", u"var_6", u"var_7", u"var_8"});
     QStringList testo;
     for (const db::Riga& r : *righe) {
-        QString riga = QStringLiteral("indicatori_vmax") + campo_posizione(r.intero(u"posizione_oggetto"));
-        for (int i = 1; i <= 8; ++i)
-            riga += QLatin1Char(',') + r.testo(QStringLiteral("var_%1").arg(i));
+        QString riga = QStringLiteral("indicatori_vmax") + campo_posizione(campi.intero(r, 0));
+        for (std::size_t i = 1; i <= 8; ++i)
+            riga += QLatin1Char(',') + campi.testo(r, i);
         testo << riga;
     }
     c.scrivi_sezione(testo);
@@ -143,14 +148,15 @@ void pareggia_testi_cartello(const QString& testo_1, const QString& testo_2, con
 
 void scrivi_cartello_indicatore(ContestoSezioni& c)
 {
-    const auto righe = c.oggetti_linea(906);
+    const auto righe = c.oggetti_linea(906, "posizione_oggetto, testo_1, testo_2, testo_3");
     if (!righe)
         return;
+    const Colonne campi(*righe, {u"posizione_oggetto", u"testo_1", u"testo_2", u"testo_3"});
     QStringList testo;
     for (const db::Riga& r : *righe) {
         QString r1, r2, r3;
-        pareggia_testi_cartello(r.testo(u"testo_1"), r.testo(u"testo_2"), r.testo(u"testo_3"), r1, r2, r3);
-        testo << QStringLiteral("cartello indicatore") + campo_posizione(r.intero(u"posizione_oggetto")) +
+        pareggia_testi_cartello(campi.testo(r, 1), campi.testo(r, 2), campi.testo(r, 3), r1, r2, r3);
+        testo << QStringLiteral("cartello indicatore") + campo_posizione(campi.intero(r, 0)) +
                      QStringLiteral(",(") + r1 + QStringLiteral(")(") + r2 + QStringLiteral(")(") + r3 + QLatin1Char(')');
     }
     c.scrivi_sezione(testo);
@@ -158,12 +164,13 @@ void scrivi_cartello_indicatore(ContestoSezioni& c)
 
 void scrivi_paloni(ContestoSezioni& c)
 {
-    const auto righe = c.oggetti_linea(910);
+    const auto righe = c.oggetti_linea(910, "posizione_oggetto, var_1");
     if (!righe)
         return;
+    const Colonne campi(*righe, {u"posizione_oggetto", u"var_1"});
     QStringList testo;
     for (const db::Riga& r : *righe)
-        testo << QStringLiteral("paloni") + campo_posizione(r.intero(u"posizione_oggetto")) + voci({r.testo(u"var_1")});
+        testo << QStringLiteral("paloni") + campo_posizione(campi.intero(r, 0)) + voci({campi.testo(r, 1)});
     c.scrivi_sezione(testo);
 }
 
