@@ -120,6 +120,9 @@ void prepara(FinestraEditore& f, const Controlli& c)
                                              "in modo da smorzare la brusca variazione. "),
                               c->frame1);
     c->check1->setObjectName(QStringLiteral("Check1"));
+    // The long caption must not widen the window past the frame's size; the whole of it stays in reach as the tool tip.
+    c->check1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    c->check1->setToolTip(c->check1->text());
     auto* dentro = new QVBoxLayout(c->frame1);
     dentro->addWidget(c->check1);
     zona->addWidget(c->frame1, 1, 0, 1, 2);

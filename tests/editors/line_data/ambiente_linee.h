@@ -48,6 +48,21 @@ protected:
     }
     QLineEdit* box(const char* nome) const { return ctl<QLineEdit>(nome); }
     void clic(const char* nome) { QTest::mouseClick(ctl<QAbstractButton>(nome), Qt::LeftButton); }
+    // A control just shown gets its place at the next layout pass; a radio button or a
+    // check box answers only on its mark and caption, at its left.
+    void premi(QAbstractButton* b)
+    {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    void premi(const char* nome) { premi(ctl<QAbstractButton>(nome)); }
+    // A box of the kilometre rows by its column and row index.
+    QLineEdit* km(const char* colonna, int indice) const
+    {
+        for (QLineEdit* b : w->findChildren<QLineEdit*>(QLatin1String(colonna)))
+            if (b->property("Index").toInt() == indice) return b;
+        return nullptr;
+    }
     void scrivi(const char* nome, const QString& testo)
     {
         box(nome)->clear();

@@ -30,13 +30,6 @@ protected:
     }
     FinestraEditore& f() { return *static_cast<FinestraEditore*>(w); }
     QRadioButton* opzione(const char* nome) { return ctl<QRadioButton>(nome); }
-    // A control just shown gets its place at the next layout pass; a radio button or a
-    // check box answers only on its mark and caption, at its left.
-    void premi(QAbstractButton* b)
-    {
-        QCoreApplication::processEvents();
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
     QStringList punti() { return righe909(idlinea); }
     QStringList righe909(std::int64_t linea)
     {
@@ -85,7 +78,7 @@ TEST_F(Pendenze, IlSegnoDaiTreBottoni)
     EXPECT_TRUE(box("var_1")->isEnabled());
 
     // Level: "0" and the box off; modify keeps the position and so skips its check.
-    premi(opzione("Option_pianura"));
+    premi("Option_pianura");
     EXPECT_EQ(box("var_1")->text(), QStringLiteral("0"));
     EXPECT_FALSE(box("var_1")->isEnabled());
     clic("Modifica");
@@ -137,7 +130,7 @@ TEST_F(Pendenze, SmorzamentoDellEsempio)
 {
     apri_pendenze(1020);
     nuovo("Option_salita", QStringLiteral("10"));
-    premi(ctl<QCheckBox>("Check1"));
+    premi("Check1");
     clic("Salva");
     EXPECT_EQ(punti(), (QStringList{"800:2", "850:4", "900:6", "950:8", "1000:10"}));
     EXPECT_EQ(amb.esportazione.linea, 2) << "one export for the point and its smoothing";
@@ -152,7 +145,7 @@ TEST_F(Pendenze, SmorzamentoFermatoOSpento)
     oggetto_linea(idlinea, 909, 900, 0);
     apri_pendenze(1020);
     nuovo("Option_salita", QStringLiteral("10"));
-    premi(ctl<QCheckBox>("Check1"));
+    premi("Check1");
     clic("Salva");
     EXPECT_EQ(punti(), (QStringList{"900:0", "1000:10"})) << "a point on the way stops it all";
     // Without the switch a copy adds exactly one row; the copy lands on the nearest multiple of 50.

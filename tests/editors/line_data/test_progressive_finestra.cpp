@@ -25,13 +25,6 @@ protected:
         apri("Form_progressive_chilometriche", posizione);
         return *static_cast<FinestraEditore*>(w);
     }
-    // The boxes of one column by their row index.
-    QLineEdit* km(const char* colonna, int indice)
-    {
-        for (QLineEdit* b : w->findChildren<QLineEdit*>(QLatin1String(colonna)))
-            if (b->property("Index").toInt() == indice) return b;
-        return nullptr;
-    }
     void riga(int numero, const QString& inizio, const QString& fine)
     {
         km("progressiva_inizio", numero - 1)->setText(inizio);
@@ -74,9 +67,7 @@ TEST_F(Progressive, AperturaSenzaGrigliaConLeRigheMemorizzate)
     // Row 17 sits in the hidden block until the switch is ticked.
     EXPECT_EQ(km("progressiva_inizio", 16)->text(), QStringLiteral("3,000"));
     EXPECT_FALSE(km("progressiva_inizio", 16)->isVisible());
-    QCoreApplication::processEvents();
-    auto* check = ctl<QCheckBox>("Check1");
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    premi("Check1");
     EXPECT_TRUE(km("progressiva_inizio", 16)->isVisible());
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label5"))->text().section(QStringLiteral("\r\n"), 2, 2),
               QStringLiteral("La posizione di visualizzazione indicata dalla casella 'Posizione' non ha rilevanza nella "

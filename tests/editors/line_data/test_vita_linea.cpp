@@ -13,18 +13,6 @@ namespace {
 
 class VitaLinea : public prova::FinestreLinea {
 protected:
-    void premi(const char* nome)
-    {
-        QCoreApplication::processEvents();
-        auto* b = ctl<QAbstractButton>(nome);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
-    QLineEdit* km(const char* colonna, int indice)
-    {
-        for (QLineEdit* b : w->findChildren<QLineEdit*>(QLatin1String(colonna)))
-            if (b->property("Index").toInt() == indice) return b;
-        return nullptr;
-    }
     // Every row of the line-keyed tables, with its owner, without the keys.
     QStringList tutto()
     {
