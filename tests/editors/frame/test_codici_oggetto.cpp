@@ -1,5 +1,7 @@
-// The object-code table and the menu table agree: one window per code, one menu entry per editor code.
+// The object-code table and the menu table agree, and the route model reads as the position displays expect.
 #include "editors/frame/codici_oggetto.h"
+#include "editors/frame/lettura_modello.h"
+#include "scenario/modello_percorso.h"
 #include "editors/frame/voci_menu.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +52,19 @@ TEST(CodiciOggetto, RicercaPerFinestra)
     EXPECT_EQ(cerca_finestra_oggetto(u"Form_velocita_limite")->codice, 317);
     EXPECT_EQ(cerca_finestra_oggetto(u"Form_linea"), nullptr);
     EXPECT_EQ(cerca_codice_oggetto(999), nullptr);
+}
+
+TEST(LetturaModello, ValoriDiUnaCella)
+{
+    scenario::ModelloPercorso modello;
+    modello.celle_percorso.resize(3);
+    modello.celle_percorso[2].velocita_limite = 18;
+    modello.celle_percorso[2].pendenza_cella = 88;
+    modello.celle_percorso[2].aderenza_cella = 4;
+    const LetturaModello lettura(modello);
+    EXPECT_EQ(lettura.valore_cella(base::ValoreCella::velocita, 2), 18.0);
+    EXPECT_EQ(lettura.valore_cella(base::ValoreCella::pendenza, 2), -12.0) << "per mille, downhill";
+    EXPECT_EQ(lettura.valore_cella(base::ValoreCella::aderenza, 2), 4.0);
+    EXPECT_EQ(lettura.valore_cella(base::ValoreCella::velocita, 3), std::nullopt) << "beyond the route";
+    EXPECT_EQ(lettura.valore_cella(base::ValoreCella::velocita, -1), std::nullopt);
 }
