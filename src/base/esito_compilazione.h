@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <utility>
 
@@ -34,15 +35,19 @@ inline const QString& prefisso_uscita_non_scrivibile()
 struct EsitoCompilazione {
     TipoEsitoCompilazione tipo = TipoEsitoCompilazione::riuscita;
     QString messaggio;  // the author's text; empty on success
+    // On success: what the compile left out without failing (boards that would stand
+    // before the start of the route, an SCMT object without its station ...), for the
+    // author to see. They never make the result a failure.
+    QStringList avvisi;
 
     static EsitoCompilazione ok() { return {}; }
     static EsitoCompilazione errore_contenuto(QString testo)
     {
-        return {TipoEsitoCompilazione::errore_contenuto, std::move(testo)};
+        return {TipoEsitoCompilazione::errore_contenuto, std::move(testo), {}};
     }
     static EsitoCompilazione uscita_non_scrivibile(QString testo)
     {
-        return {TipoEsitoCompilazione::uscita_non_scrivibile, std::move(testo)};
+        return {TipoEsitoCompilazione::uscita_non_scrivibile, std::move(testo), {}};
     }
 
     bool riuscito() const { return tipo == TipoEsitoCompilazione::riuscita; }

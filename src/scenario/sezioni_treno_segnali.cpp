@@ -103,20 +103,23 @@ void scrivi_segnale(ContestoSezioni& c)
     c.scrivi_sezione(testo);
 }
 
-void scrivi_segnale_uc(ContestoSezioni& c)
+void righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& testo)
 {
     const QVariant treno = QVariant::fromValue(c.stato.idtreno);
-    const auto righe = c.interroga(
-        QStringLiteral("select * from segnali_uc where id_treno = ? and sx_dx < 3 order by posizione_sg_uc, sx_dx"), {treno});
+    const auto righe = c.interroga(passaggi_a_livello
+                                       ? QStringLiteral("select * from segnali_uc where id_treno = ? and sx_dx = 2 "
+                                                        "order by posizione_sg_uc")
+                                       : QStringLiteral("select * from segnali_uc where id_treno = ? and sx_dx < 2 "
+                                                        "order by posizione_sg_uc, sx_dx"),
+                                   {treno});
     if (!righe)
         return;
-    QStringList testo;
     for (const db::Riga& r : *righe) {
         RigaSorgente riga(c, QStringLiteral("Un valore del segnale"),
                           QStringLiteral("segnale uc") + campo_posizione(r.intero(u"posizione_sg_uc")));
         const db::Riga* scmt = &r;
         db::Righe righe_scmt;
-        if (r.intero(u"sx_dx") == 2) {
+        if (passaggi_a_livello) {
             for (const char* v : voci_lato_vuoto)
                 riga(QString::fromLatin1(v));
         } else {
@@ -134,6 +137,12 @@ void scrivi_segnale_uc(ContestoSezioni& c)
             riga(scmt ? scmt->testo(QString::fromLatin1(f)) : QStringLiteral("0"));
         riga.aggiungi_a(testo);
     }
+}
+
+void scrivi_segnale_uc(ContestoSezioni& c)
+{
+    QStringList testo;
+    righe_segnale_uc(c, false, testo);
     c.scrivi_sezione(testo);
 }
 

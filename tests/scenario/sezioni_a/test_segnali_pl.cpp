@@ -51,10 +51,10 @@ TEST(SezioniSegnali, RigheDelSegnaleEDelleCaratteristiche)
               {{"posizione_sg_uc", 1000}, {"sx_dx", 0}, {"numero_sg", 7}, {"lettera_p_sg", -1}, {"itinerario_sg", 3},
                {"prog_km_sg", 12}, {"prog_m_sg", 5}, {"pl_protetti_sg", 2}});
     inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 1000}, {"sx_dx", 3}, {"numero_sg", 1}, {"scritta_d_sg", 1}, {"itinerario_sg", 100}});
-    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 2000}, {"sx_dx", 2}, {"numero_sg", 1}, {"scritta_d_sg", 0}, {"itinerario_sg", 50}});
+    // A crossing signal's SCMT row is written after the crossing signals, not here.
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 2000}, {"sx_dx", 2}, {"numero_sg", 1}});
     EXPECT_EQ(banco.scrivi(scrivi_segnale_uc),
-              QStringList({QStringLiteral("segnale uc,     1000,0,007,0,00,03,0,0,0,0,0,012,005,0,0,2,0,1,1,100"),
-                           QStringLiteral("segnale uc,     2000,0,000,0,000,000,0,0,0,0,0,000,000,0,0,0,0,1,0,50"), QString()}));
+              QStringList({QStringLiteral("segnale uc,     1000,0,007,0,00,03,0,0,0,0,0,012,005,0,0,2,0,1,1,100"), QString()}));
 }
 
 // "segnale" items after the position: left type, three lamps, rappel, boards, stripe, then the right side, plate, delay.
@@ -159,11 +159,17 @@ TEST(SezioniPassaggiALivello, RigheDeiTreTipi)
     EXPECT_EQ(banco.scrivi(scrivi_passaggio_a_livello),
               QStringList({QStringLiteral("passaggio a livello,     2000,1,0,30,12,005,2,3,2,1"), QString()}));
     EXPECT_EQ(banco.scrivi(scrivi_segnale_pl_senza_barriere), QStringList({QStringLiteral("segnale pl senza barriere,     1000,2,1"), QString()}));
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 1500}, {"sx_dx", 2}, {"numero_sg", 1}, {"scritta_d_sg", 0}, {"itinerario_sg", 50}});
+    // The SCMT row follows the crossing signals, so that it finds its signal stored.
     const QStringList pl = banco.scrivi(scrivi_segnale_pl);
-    EXPECT_EQ(pl, QStringList({QStringLiteral("segnale pl,     1500,2,3,0,0,0,1,0,  1,4,0,0,0,0,0,0,254,2"), QString()}));
+    EXPECT_EQ(pl, QStringList({QStringLiteral("segnale pl,     1500,2,3,0,0,0,1,0,  1,4,0,0,0,0,0,0,254,2"),
+                               QStringLiteral("segnale uc,     1500,0,000,0,000,000,0,0,0,0,0,000,000,0,0,0,0,1,0,50"), QString()}));
     ASSERT_EQ(banco.compila(pl), QString());
     EXPECT_TRUE(valori_uguali(banco.trova(31, 103), 2, 0, 0, 0, 0));
     EXPECT_TRUE(valori_uguali(banco.trova(31, 1), 34, 0, 0, 7, 254));
+    EXPECT_TRUE(valori_uguali(banco.trova(31, 101), 0, 0, 0, 0, 0));
+    EXPECT_NE(banco.trova(31, 136), nullptr);
+    EXPECT_TRUE(valori_uguali(banco.trova(29, 134), 0, 0, 0, 10, 0));
     EXPECT_EQ(banco.conta(100), 4);
 }
 
