@@ -3,7 +3,9 @@
 
 #include "base/esito_compilazione.h"
 #include "base/interfacce.h"
+#include "base/servizi.h"
 
+#include <QStringList>
 #include <functional>
 
 namespace app {
@@ -14,23 +16,20 @@ class EsportazioneProgramma : public base::Esportazione {
 public:
     // linea_e_treno rewrites and compiles the line file and then the train file;
     // solo_treno only the train file. Neither reports to the checkpoint itself.
-    EsportazioneProgramma(base::PuntoDiRipristino& ripristino, Compilazione linea_e_treno, Compilazione solo_treno)
-        : ripristino_(ripristino), linea_e_treno_(std::move(linea_e_treno)), solo_treno_(std::move(solo_treno))
-    {
-    }
+    EsportazioneProgramma(base::PuntoDiRipristino& ripristino, base::ServizioDialoghi& dialoghi, Compilazione linea_e_treno,
+                          Compilazione solo_treno);
 
-    void crea_linea_txt() override { ripristino_.copia_ripristina_database(esegui(linea_e_treno_).come_testo()); }
-    void crea_treno_txt() override { ripristino_.copia_ripristina_database(esegui(solo_treno_).come_testo()); }
+    void crea_linea_txt() override;
+    void crea_treno_txt() override;
 
 private:
-    static base::EsitoCompilazione esegui(const Compilazione& compilazione)
-    {
-        return compilazione ? compilazione() : base::EsitoCompilazione::ok();
-    }
+    void esporta(const Compilazione& compilazione);
 
     base::PuntoDiRipristino& ripristino_;
+    base::ServizioDialoghi& dialoghi_;
     Compilazione linea_e_treno_;
     Compilazione solo_treno_;
+    QStringList avvisi_mostrati_;  // the warnings of the last compile, already told
 };
 
 }  // namespace app

@@ -79,7 +79,7 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     modello_ = std::make_unique<scenario::ModelloPercorso>();
     ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *terminazione_, *aggiornamento_,
                                                             linea_e_treno);
-    esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, linea_e_treno, solo_treno);
+    esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, *dialoghi_, linea_e_treno, solo_treno);
     anteprima_ = std::make_unique<AnteprimaVuota>();
     contesto_ = std::make_unique<editors::Contesto>(editors::Contesto{
         stato_, archivio_, *dialoghi_, *orologio_, *esportazione_, *ripristino_, *anteprima_, *this, {}, area_});

@@ -1,0 +1,40 @@
+// The export entry points of the program: compile the scenario files and hand the result to the checkpoint.
+#include "app/esportazione_programma.h"
+
+namespace app {
+
+EsportazioneProgramma::EsportazioneProgramma(base::PuntoDiRipristino& ripristino, base::ServizioDialoghi& dialoghi,
+                                             Compilazione linea_e_treno, Compilazione solo_treno)
+    : ripristino_(ripristino), dialoghi_(dialoghi), linea_e_treno_(std::move(linea_e_treno)), solo_treno_(std::move(solo_treno))
+{
+}
+
+void EsportazioneProgramma::crea_linea_txt()
+{
+    esporta(linea_e_treno_);
+}
+
+void EsportazioneProgramma::crea_treno_txt()
+{
+    esporta(solo_treno_);
+}
+
+void EsportazioneProgramma::esporta(const Compilazione& compilazione)
+{
+    const base::EsitoCompilazione esito = compilazione ? compilazione() : base::EsitoCompilazione::ok();
+    ripristino_.copia_ripristina_database(esito.come_testo());
+    if (!esito.riuscito())
+        return;
+    // What the compile left out is told once: the same warnings after every save of
+    // an unrelated object would only hide a new one.
+    QStringList nuovi;
+    for (const QString& avviso : esito.avvisi) {
+        if (!avvisi_mostrati_.contains(avviso))
+            nuovi.append(avviso);
+    }
+    avvisi_mostrati_ = esito.avvisi;
+    if (!nuovi.isEmpty())
+        dialoghi_.messaggio(nuovi.join(QStringLiteral("\r\n")), QStringLiteral("Editor"), base::IconaMessaggio::informazione);
+}
+
+}  // namespace app

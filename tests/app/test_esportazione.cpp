@@ -1,0 +1,39 @@
+// The export glue: the compile's result goes to the checkpoint, and its warnings are told once.
+#include "app/esportazione_programma.h"
+
+#include "servizi_prova.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PuntoRegistrato : base::PuntoDiRipristino {
+    QStringList risultati;
+    void copia_ripristina_database(const QString& esito) override { risultati.append(esito); }
+    void conferma_modifica() override {}
+};
+
+TEST(Esportazione, RisultatoAlPuntoDiRipristinoEAvvisiDettiUnaVolta)
+{
+    PuntoRegistrato punto;
+    prova::DialoghiRegistrati dialoghi;
+    base::EsitoCompilazione prossimo;
+    int linee = 0;
+    app::EsportazioneProgramma esportazione(
+        punto, dialoghi, [&] { ++linee; return prossimo; }, [&] { return prossimo; });
+
+    prossimo.avvisi = {QStringLiteral("cartello prima dell'inizio"), QStringLiteral("boa senza stazione")};
+    esportazione.crea_linea_txt();
+    esportazione.crea_treno_txt();  // the same warnings again: nothing new to tell
+    prossimo.avvisi.append(QStringLiteral("terzo"));
+    esportazione.crea_treno_txt();
+    prossimo = base::EsitoCompilazione::errore_contenuto(QStringLiteral("Troppi oggetti alla posizione "));
+    esportazione.crea_treno_txt();
+
+    EXPECT_EQ(linee, 1);
+    EXPECT_EQ(punto.risultati, QStringList({QString(), QString(), QString(), QStringLiteral("Troppi oggetti alla posizione ")}));
+    EXPECT_EQ(dialoghi.messaggi, QStringList({QStringLiteral("cartello prima dell'inizio\r\nboa senza stazione"), QStringLiteral("terzo")}));
+    EXPECT_EQ(dialoghi.icone.front(), base::IconaMessaggio::informazione);
+}
+
+}  // namespace
