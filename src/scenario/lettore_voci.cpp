@@ -20,11 +20,21 @@ bool numero_iniziale(QStringView voce, double& valore)
     while (i < voce.size() && spazio(voce[i]))
         ++i;
     const qsizetype inizio = i;
-    if (i < voce.size() && (voce[i] == QLatin1Char('-') || voce[i] == QLatin1Char('+')))
+    const bool negativo = i < voce.size() && voce[i] == QLatin1Char('-');
+    if (i < voce.size() && (negativo || voce[i] == QLatin1Char('+')))
         ++i;
     qsizetype cifre = 0;
-    while (i < voce.size() && cifra(voce[i]))
+    long long intero = 0;
+    while (i < voce.size() && cifra(voce[i])) {
+        if (cifre < 18)
+            intero = intero * 10 + (voce[i].unicode() - u'0');
         ++i, ++cifre;
+    }
+    // Whole numbers, nearly every item of the files, are read exactly without a conversion.
+    if (cifre > 0 && cifre <= 18 && (i >= voce.size() || voce[i] != QLatin1Char('.'))) {
+        valore = static_cast<double>(negativo ? -intero : intero);
+        return true;
+    }
     if (i < voce.size() && voce[i] == QLatin1Char('.')) {
         ++i;
         while (i < voce.size() && cifra(voce[i]))

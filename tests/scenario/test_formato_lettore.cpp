@@ -47,13 +47,14 @@ TEST(CartelloIndicatore, PareggiaLeRighePiuCorte)
 
 TEST(LettoreVoci, RegoleDelleVoci)
 {
-    LettoreVoci v(QStringLiteral("a,   1250,,x7, -3.5,2.5,\"b,c\" resto,9.7\r\nlinea\r\n12abc"));
+    LettoreVoci v(QStringLiteral("a,   1250,,x7, -3.5,2.5,-7,\"b,c\" resto,9.7\r\nlinea\r\n12abc"));
     EXPECT_EQ(v.leggi_testo(), u"a");
     EXPECT_EQ(v.leggi_long(), 1250);  // blanks before a number are skipped
     EXPECT_EQ(v.leggi_long(), 0);     // empty item between two commas
     EXPECT_EQ(v.leggi_long(), 0);     // an item that does not start with a number
     EXPECT_EQ(v.leggi_long(), -4);    // -3.5 rounds to the even -4
     EXPECT_EQ(v.leggi_long(), 2);     // 2.5 rounds to the even 2
+    EXPECT_EQ(v.leggi_long(), -7);
     EXPECT_EQ(v.leggi_testo(), u"b,c");  // quoted: comma kept, the rest up to the separator skipped
     EXPECT_DOUBLE_EQ(v.leggi_double(), 9.7);
     EXPECT_EQ(v.leggi_testo(), u"linea");  // a line end separates items too
