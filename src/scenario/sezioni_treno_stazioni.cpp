@@ -5,6 +5,7 @@
 #include "scenario/sezioni_treno_b_comuni.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace scenario {
@@ -189,7 +190,11 @@ QString ramo_stazione(ContestoLettura& c, QStringView)
     const int i = c.treno.numero_stazioni + 1;
     StazioneScenario& s = m.dati_scenario.elenco_stazioni[static_cast<std::size_t>(i)];
 
-    s.posizione_stazione = static_cast<std::int32_t>(std::floor(v.leggi_long() / 50.0) * 50);
+    const std::int32_t letta = v.leggi_long();
+    // The editors give no negative position; one would place nothing sensible.
+    if (letta < 0)
+        return QStringLiteral("La posizione della stazione non può essere negativa: ") + QString::number(letta);
+    s.posizione_stazione = static_cast<std::int32_t>(std::floor(letta / 50.0) * 50);
     if ((s.posizione_stazione + 800) / 50.0 > m.ultima_cella()) {
         c.completa_dopo_errore = true;
         return QStringLiteral("Posizione della stazione oltre la lunghezza del percorso");
@@ -198,6 +203,8 @@ QString ramo_stazione(ContestoLettura& c, QStringView)
     const std::int32_t lunghezza = v.leggi_long();
     if (lunghezza % 100 != 0)
         return QStringLiteral("La lunghezza della stazione non è un multiplo di 100");
+    if (lunghezza < 0)
+        return QStringLiteral("La lunghezza della stazione non può essere negativa");
     s.percorso_in_stazione = v.leggi_byte();
     s.tabelle = v.leggi_byte();
     s.punto_fermata = v.leggi_long();
@@ -231,17 +238,17 @@ QString ramo_stazione(ContestoLettura& c, QStringView)
 
     // Position and length are multiples of 50 and 100: every end is a multiple of 50.
     const std::int32_t p = s.posizione_stazione;
+    const std::int64_t l = lunghezza;
+    std::int64_t inizio = p - l / 2;
+    std::int64_t fine = p + l / 2 + (s.fine_marciapiede != 0 ? 50 : 0);
     if (tra(s.tipo_stazione, tipi_testa_2)) {
-        s.fine_stazione = p + 150;
-        s.inizio_stazione = p - lunghezza;
+        fine = p + 150;
+        inizio = p - l;
         s.fine_marciapiede = 0;
     } else if (tra(s.tipo_stazione, tipi_testa_1)) {
-        s.inizio_stazione = p - lunghezza;
-        s.fine_stazione = p + lunghezza;
+        inizio = p - l;
+        fine = p + l;
         s.fine_marciapiede = 0;
-    } else {
-        s.inizio_stazione = p - lunghezza / 2;
-        s.fine_stazione = p + lunghezza / 2 + (s.fine_marciapiede != 0 ? 50 : 0);
     }
     if (lunghezza < 600)
         s.tabelle = 0;
@@ -252,10 +259,12 @@ QString ramo_stazione(ContestoLettura& c, QStringView)
 
     // The mark and the boards lie in the station's last cells: an area past the last
     // cell would put them outside the route model.
-    const long long cella_segno = s.fine_stazione / 50 - 1;
-    if (cella_segno > m.ultima_cella())
+    const long long cella_segno = fine / 50 - 1;
+    if (cella_segno > m.ultima_cella() || inizio < std::numeric_limits<std::int32_t>::min())
         return QStringLiteral("L'area della stazione supera la fine del percorso. Posizione della stazione ") +
                QString::number(p);
+    s.inizio_stazione = static_cast<std::int32_t>(inizio);
+    s.fine_stazione = static_cast<std::int32_t>(fine);
 
     if (tra(s.tipo_stazione, tipi_senza_segno))
         cartelli = 0;
@@ -285,7 +294,7 @@ QString ramo_stazione(ContestoLettura& c, QStringView)
         scrivi_posto(*posto, 10, {i, 0, 0, 0, 0});
     }
 
-    if (i > 1 && s.inizio_stazione - 350 < m.dati_scenario.elenco_stazioni[static_cast<std::size_t>(i - 1)].fine_stazione)
+    if (i > 1 && static_cast<std::int64_t>(s.inizio_stazione) - 350 < m.dati_scenario.elenco_stazioni[static_cast<std::size_t>(i - 1)].fine_stazione)
         return QStringLiteral("Due stazioni troppo vicine fra loro");
 
     c.treno.numero_stazioni = i;

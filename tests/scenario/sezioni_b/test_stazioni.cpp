@@ -150,6 +150,8 @@ TEST(StazioniTreno, MessaggiDellaLettura)
         {{riga_stazione(1, 1800, 400), riga_stazione(1, 2500, 400)}, "Due stazioni troppo vicine fra loro"},
         // An area past the last cell would put the mark outside the cells.
         {{riga_stazione(7, 16000, 1200)}, "L'area della stazione supera la fine del percorso. Posizione della stazione 16000"},
+        {{riga_stazione(1, -100, 400)}, "La posizione della stazione non può essere negativa: -100"},
+        {{riga_stazione(1, 5000, -400)}, "La lunghezza della stazione non può essere negativa"},
     };
     for (const Caso& k : casi) {
         LetturaDiretta l;
