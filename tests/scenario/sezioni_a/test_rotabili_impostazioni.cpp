@@ -3,6 +3,8 @@
 
 #include "scenario/sezioni_treno_a.h"
 
+#include <cstring>
+
 namespace scenario::test {
 namespace {
 
@@ -87,7 +89,8 @@ TEST(SezioniRotabili, UnTestoConLaVirgolaNonVieneScritto)
     EXPECT_TRUE(banco.errore.contains(u"40,5")) << banco.errore.toStdString();
 }
 
-// One row of impostazioni whose field k of group N holds 10 × N + k (k = 1 .. 20: every value fits a byte).
+// One row of impostazioni whose field k of group N holds 100 + 20 × (N - 1) + k (k = 1 .. 20):
+// a hundred values, each of which fits a byte.
 void impostazioni(Banco& banco, const char* scenario = "", std::initializer_list<std::pair<const char*, QVariant>> altri = {})
 {
     static const char lettere[] = "abcdefghilmnopqrstuv";
@@ -97,7 +100,7 @@ void impostazioni(Banco& banco, const char* scenario = "", std::initializer_list
     for (int n = 1; n <= 5; ++n)
         for (int k = 1; k <= 20; ++k) {
             const QString campo = QLatin1Char(lettere[k - 1]) + QString::number(n);
-            QVariant valore = 10 * n + k;
+            QVariant valore = 100 + 20 * (n - 1) + k;
             for (const auto& [nome, v] : altri)
                 if (campo == QLatin1String(nome))
                     valore = v;
@@ -116,10 +119,10 @@ TEST(SezioniImpostazioni, CinqueRigheDiVentiValori)
     const ScrittoreSezione scrittori[] = {scrivi_impostazioni_varie_1, scrivi_impostazioni_varie_2, scrivi_impostazioni_varie_3,
                                           scrivi_impostazioni_varie_4, scrivi_impostazioni_varie_5};
     EXPECT_EQ(banco.scrivi(scrittori[0]),
-              QStringList({QStringLiteral("impostazioni varie 1,   11,12,13,8.25,15,16,17,18,19,20,21,8.5,23,24,25,26,27,28,29,30"),
+              QStringList({QStringLiteral("impostazioni varie 1,   101,102,103,8.25,105,106,107,108,109,110,111,8.5,113,114,115,116,117,118,119,120"),
                            QString()}));
     EXPECT_EQ(banco.scrivi(scrittori[4]).front(),
-              QStringLiteral("impostazioni varie 5,   51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70"));
+              QStringLiteral("impostazioni varie 5,   181,182,183,184,185,186,187,188,189,190,191,192,193,194,195,196,197,198,199,200"));
     Banco vuoto;
     for (ScrittoreSezione s : scrittori)
         EXPECT_TRUE(vuoto.scrivi(s).isEmpty());
@@ -144,31 +147,31 @@ TEST(SezioniImpostazioni, OgniCampoNelSuoMembro)
         double atteso;
     } casi[] = {
         {"a1 (1,5 written 1.5, into a byte half to even)", static_cast<double>(d.tipo_servizio), 2},
-        {"b1", static_cast<double>(d.viaggiatori_treno), 12},
+        {"b1", static_cast<double>(d.viaggiatori_treno), 102},
         {"c1", static_cast<double>(d.ore_inizio), 11},
-        {"f1", static_cast<double>(d.sabbia_secondi), 16},
-        {"l1", static_cast<double>(d.condotta_principale), 20},
-        {"m1", static_cast<double>(s.prova_freno_partenza), 21},
+        {"f1", static_cast<double>(d.sabbia_secondi), 106},
+        {"l1", static_cast<double>(d.condotta_principale), 110},
+        {"m1", static_cast<double>(s.prova_freno_partenza), 111},
         {"n1 (8,5 written 8.5)", s.velocita_iniziale, 8.5},
-        {"s1", static_cast<double>(s.rubinetto_intercettazione), 27},
-        {"v1", s.pressione_condotta_generale, 30},
-        {"a2", s.pressione_riferimento_freno, 21},
-        {"e2", static_cast<double>(s.batterie_bipolare), 25},
+        {"s1", static_cast<double>(s.rubinetto_intercettazione), 117},
+        {"v1", s.pressione_condotta_generale, 120},
+        {"a2", s.pressione_riferimento_freno, 121},
+        {"e2", static_cast<double>(s.batterie_bipolare), 125},
         {"u2", static_cast<double>(s.posizione_invertitore), -1},
-        {"v2", s.posizione_ic, 40},
-        {"d3", static_cast<double>(s.chiave_rs), 34},
-        {"f3", static_cast<double>(s.rs_lunghezza_massima_sezione), 36},
-        {"o3", static_cast<double>(d.taglio_locomotiva), 43},
-        {"p3", s.altre_impostazioni[0], 44},
-        {"v3", s.altre_impostazioni[6], 50},
-        {"a4", s.altre_impostazioni[7], 41},
-        {"s4", s.altre_impostazioni[23], 57},
-        {"t4", static_cast<double>(s.interruttore_motoventilatori), 58},
-        {"v4", static_cast<double>(s.interruttore_compressore_2), 60},
-        {"d5", s.altre_impostazioni[27], 54},
-        {"e5", s.altre_impostazioni[50], 55},
-        {"n5", s.altre_impostazioni[57], 62},
-        {"v5", s.altre_impostazioni[65], 70},
+        {"v2", s.posizione_ic, 140},
+        {"d3", static_cast<double>(s.chiave_rs), 144},
+        {"f3", static_cast<double>(s.rs_lunghezza_massima_sezione), 146},
+        {"o3", static_cast<double>(d.taglio_locomotiva), 153},
+        {"p3", s.altre_impostazioni[0], 154},
+        {"v3", s.altre_impostazioni[6], 160},
+        {"a4", s.altre_impostazioni[7], 161},
+        {"s4", s.altre_impostazioni[23], 177},
+        {"t4", static_cast<double>(s.interruttore_motoventilatori), 178},
+        {"v4", static_cast<double>(s.interruttore_compressore_2), 180},
+        {"d5", s.altre_impostazioni[27], 184},
+        {"e5", s.altre_impostazioni[50], 185},
+        {"n5", s.altre_impostazioni[57], 192},
+        {"v5", s.altre_impostazioni[65], 200},
     };
     for (const auto& caso : casi)
         EXPECT_EQ(caso.letto, caso.atteso) << caso.campo;
@@ -217,6 +220,73 @@ TEST(SezioniImpostazioni, PuntoVirgolaSoloLaPrima)
     impostazioni(banco, "", {{"c2", QStringLiteral("1,2,3")}});
     EXPECT_TRUE(banco.scrivi(scrivi_impostazioni_varie_2).isEmpty());
     EXPECT_TRUE(banco.errore.contains(u"1.2,3")) << banco.errore.toStdString();
+}
+
+// The settings record of the built scenario file, member by member in file order: each
+// member names the field it comes from ("" for the members no line fills).
+TEST(SezioniImpostazioni, IlRecordDelFileCompilatoCampoPerCampo)
+{
+    static const char lettere[] = "abcdefghilmnopqrstuv";
+    // The value impostazioni() puts into a field.
+    auto valore = [](QStringView campo) {
+        return 101 + 20 * (campo.at(1).digitValue() - 1) + static_cast<int>(std::strchr(lettere, campo.at(0).toLatin1()) - lettere);
+    };
+    Banco banco;
+    impostazioni(banco);
+    QStringList righe;
+    for (ScrittoreSezione s : {scrivi_impostazioni_varie_1, scrivi_impostazioni_varie_2, scrivi_impostazioni_varie_3,
+                               scrivi_impostazioni_varie_4, scrivi_impostazioni_varie_5})
+        righe += banco.scrivi(s);
+    ASSERT_EQ(banco.compila(righe), QString());
+
+    const QByteArray file = Cartelle::leggi(banco.compilazione.cartelle.destinazione() + QStringLiteral("L_1.si3"));
+    const auto scenario = decodifica_scenario(file);
+    ASSERT_TRUE(scenario.completo);
+    const DatiScenario& d = scenario.dati;
+    EXPECT_EQ(d.tipo_servizio, valore(u"a1"));
+    EXPECT_EQ(d.ore_inizio, valore(u"c1"));
+    EXPECT_EQ(d.minuti_inizio, valore(u"d1"));
+    EXPECT_EQ(d.secondi_inizio, valore(u"e1"));
+    EXPECT_EQ(d.sabbia_secondi, valore(u"f1"));
+    EXPECT_EQ(d.taglio_locomotiva, valore(u"o3"));
+    const DatiScenario& m = banco.compilazione.modello.dati_scenario;
+    EXPECT_EQ((std::array{m.viaggiatori_treno, m.tipo_porte, m.ritardo_porte_1, m.ritardo_porte_2, m.condotta_principale}),
+              (std::array<std::uint8_t, 5>{101 + 1, 101 + 6, 101 + 7, 101 + 8, 101 + 9}));
+
+    // The record ends 251 doubles and the hundred texts before the end of the file.
+    qsizetype testi = 0;
+    for (const QString& t : d.testi_scenario)
+        testi += 2 + base::codifica_1252(t).size();
+    Decodifica r(file.mid(file.size() - testi - 251 * 8 - 187));
+    enum Forma : std::uint8_t { B, L, D };
+    const struct {
+        Forma forma;
+        const char* campo;
+    } membri[] = {
+        {B, "m1"}, {D, "n1"}, {D, "o1"}, {B, "e2"}, {B, ""}, {B, ""}, {B, ""}, {B, ""}, {B, ""}, {B, ""}, {B, "f2"}, {B, "g2"},
+        {B, "p1"}, {D, "q1"}, {D, "t1"}, {D, "u1"}, {D, "r1"}, {D, "v1"}, {D, "a2"}, {D, "c2"}, {D, "d2"}, {D, "b2"}, {B, "h2"},
+        {B, "i2"}, {B, "l2"}, {B, "t4"}, {B, "i3"}, {B, "g3"}, {B, "u4"}, {B, "v4"}, {B, ""}, {B, "h3"}, {B, "m2"}, {B, "n2"},
+        {B, "o2"}, {B, "p2"}, {B, "q2"}, {B, "r2"}, {B, "s2"}, {D, "a3"}, {D, "t2"}, {L, "u2"}, {D, "v2"}, {D, "b3"}, {B, "c3"},
+        {L, "d3"}, {B, "e3"}, {L, "f3"}, {D, "l3"}, {D, "m3"}, {D, "n3"}, {B, "s1"},
+    };
+    for (const auto& membro : membri) {
+        const double letto = membro.forma == B ? r.u8() : membro.forma == L ? r.i32() : r.f64();
+        const QString campo = QString::fromLatin1(membro.campo);
+        EXPECT_EQ(letto, campo.isEmpty() ? 0 : valore(campo)) << membro.campo;
+    }
+    const char* altre[] = {"p3", "q3", "r3", "s3", "t3", "u3", "v3", "a4", "b4", "c4", "d4", "e4", "f4", "g4", "h4", "i4",
+                           "l4", "m4", "n4", "o4", "p4", "q4", "r4", "s4", "a5", "b5", "c5", "d5"};
+    const char* altre_50[] = {"e5", "f5", "g5", "h5", "i5", "l5", "m5", "n5", "o5", "p5", "q5", "r5", "s5", "t5", "u5", "v5"};
+    for (int i = 0; i < 251; ++i) {
+        const double letto = r.f64();
+        double atteso = 0;
+        if (i < 28)
+            atteso = valore(QString::fromLatin1(altre[i]));
+        else if (i >= 50 && i <= 65)
+            atteso = i == 57 ? 1 : valore(QString::fromLatin1(altre_50[i - 50]));  // the compile sets element 57 itself
+        EXPECT_EQ(letto, atteso) << "altre_impostazioni " << i;
+    }
+    EXPECT_FALSE(r.fuori());
 }
 
 }  // namespace
