@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLocale>
 #include <cstring>
 #include <filesystem>
 
@@ -154,6 +155,18 @@ TEST_F(Esportazione, LineaDiMilleMetriSenzaTreno)
     EXPECT_EQ(modello.bivi_calcolati[0].posizione, 600);
     EXPECT_TRUE(dialoghi.messaggi.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(cartelle.programma() + QStringLiteral("cartella_destinazione.txt")));
+}
+
+TEST_F(Esportazione, NumeriSempreColPunto)
+{
+    // A comma would split the item in two when the file is read back, whatever the locale.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    esegui("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1) VALUES (?, 909, 100, 2.5)",
+           {QVariant::fromValue(stato.idlinea)});
+    const auto righe = compilatore().testo_file_linea();
+    QLocale::setDefault(QLocale::c());
+    ASSERT_TRUE(righe);
+    EXPECT_TRUE(righe->contains(QStringLiteral("pendenza,      100,2.5")));
 }
 
 TEST_F(Esportazione, ErroreDiContenutoNonScriveFileCompilati)
