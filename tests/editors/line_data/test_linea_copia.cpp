@@ -144,3 +144,21 @@ TEST_F(CopiaLinea, ArchivioVuotoEUscita)
     EXPECT_EQ(amb.stato.cosa_apro, 0);
     EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_copia_linea")), nullptr);
 }
+
+TEST_F(CopiaLinea, UnaCopiaCheFallisceNonLasciaNulla)
+{
+    const auto sorgente = linea_piena();
+    // The last of the three copies cannot run: the new line and the rows copied before it go too.
+    amb.archivio.esegui_script(QStringLiteral("DROP TABLE planimetria"));
+    apri("Form_copia_linea");
+    scegli(0);
+    scrivi("var_da", QStringLiteral("Torino"));
+    clic("Cmd_ok");
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_TRUE(amb.dialoghi.messaggi[0].testo.startsWith(QStringLiteral("La copia della linea non è stata fatta: ")));
+    EXPECT_EQ(righe(QStringLiteral("Linea"), QStringLiteral("linea_da")), QStringList{"Milano"});
+    EXPECT_EQ(conta(QStringLiteral("progressive")), 32);
+    EXPECT_EQ(conta(QStringLiteral("tabella_oggetti")), 12);
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+    EXPECT_EQ(sorgente, 1);
+}

@@ -236,3 +236,23 @@ TEST_F(Linea, ChiudereLasciaNessunaLineaENessunTreno)
     EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     EXPECT_EQ(linee(), QStringList{"Roma||5000"});
 }
+
+TEST_F(Linea, IMenuPassanoPerIlSelettore)
+{
+    const auto id = amb.aggiungi_linea(QStringLiteral("Roma"), QString(), 5000);
+    amb.stato.idlinea = id;
+    apri_linea(false);
+    f().azione_menu(QStringLiteral("menu_curve"))->trigger();
+    EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_linea")), nullptr);
+    EXPECT_NE(amb.navigazione.aperta(QStringLiteral("Form_scelta_linea")), nullptr);
+    EXPECT_EQ(amb.stato.cosa_apro, 901);
+    EXPECT_EQ(amb.stato.idlinea, 0);
+
+    apri_linea(false);
+    f().azione_menu(QStringLiteral("menu_linea_nuovo"))->trigger();
+    EXPECT_TRUE(amb.stato.nuova_linea);
+    ASSERT_NE(amb.navigazione.aperta(QStringLiteral("Form_linea")), nullptr);
+    w = amb.navigazione.aperta(QStringLiteral("Form_linea"));
+    EXPECT_TRUE(box("linea_da")->text().isEmpty());
+    EXPECT_FALSE(ctl<QPushButton>("Command1")->isHidden());
+}
