@@ -62,6 +62,7 @@ public:
     QString compila(const QStringList& treno)
     {
         const auto esito = compilazione.compila(linea_10000, treno);
+        avvisi = esito.avvisi;
         if (esito.riuscito())
             celle = decodifica_celle(Cartelle::leggi(compilazione.cartelle.destinazione() + QStringLiteral("L_1.da3")));
         return esito.messaggio;
@@ -97,6 +98,7 @@ public:
     db::Archivio archivio;
     base::StatoLavoro stato;
     QString errore;
+    QStringList avvisi;  // of the last compile
     std::vector<CellaPercorso> celle;
 };
 

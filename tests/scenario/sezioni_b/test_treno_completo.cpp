@@ -71,5 +71,21 @@ TEST(TrenoCompleto, OgniTipoNellOrdineDelleSezioniCompilaInUnaVolta)
     EXPECT_TRUE(b.compilazione.modello.avvisi_compilazione.isEmpty());
 }
 
+TEST(TrenoCompleto, GliOggettiLasciatiFuoriSonoAvvisiDellaCompilazione)
+{
+    Banco b;
+    for (int i = 0; i < numero_posti_cella; ++i)
+        b.riga(103, 1100, {{"var_1", 0}, {"var_2", 0}});  // cell 23 full
+    b.riga(113, 1000, {{"var_1", 400}, {"var_2", 1}, {"var_3", 1}});
+    b.riga(201, 5000, {{"var_2", 1}, {"testo_1", QStringLiteral("1")}, {"testo_2", QStringLiteral("0")}});
+    const QStringList treno = b.scrivi(scrivi_stazione_uc) + b.scrivi(scrivi_cartello_cfs) + b.scrivi(scrivi_montagna);
+    ASSERT_EQ(b.compila(treno), QString());
+    ASSERT_EQ(b.avvisi.size(), 2) << b.avvisi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(b.avvisi[0].contains(QStringLiteral("SCMT")));
+    EXPECT_TRUE(b.avvisi[1].contains(QStringLiteral("nicchia non memorizzata alla posizione 1150")));
+    EXPECT_EQ(b.conta(11), 1);  // the niche of the eighth cell, 27, has its slot
+    EXPECT_NE(b.trova(27, 11), nullptr);
+}
+
 }  // namespace
 }  // namespace scenario
