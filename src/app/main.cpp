@@ -5,6 +5,7 @@
 
 #include "editors/frame/menu_principale.h"
 #include "editors/line/registrazione.h"
+#include "editors/train/registrazione.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     }
     // Each editor library makes its windows known before the first menu entry is chosen.
     editors::registra_editori_linea();
+    editors::registra_editori_treno();
     editors::installa_menu_principale(finestra, finestra.contesto());
     finestra.showMaximized();
     return applicazione.exec();

@@ -2,11 +2,15 @@
 #include "editors/frame/generale.h"
 
 #include "base/numeri.h"
+#include "editors/frame/contesto.h"
 
 #include <QGuiApplication>
+#include <QAction>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -56,6 +60,21 @@ void imposta_pulsanti(QWidget& finestra, const QString& stato)
             if (auto* p = finestra.findChild<QPushButton*>(QLatin1String(nomi_pulsanti[i])))
                 p->setVisible(s.visibili[i]);
     }
+}
+
+void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita)
+{
+    QAction* esci = barra.addAction(QStringLiteral("Uscita"));
+    esci->setObjectName(nome_uscita);
+    QObject::connect(esci, &QAction::triggered, &barra, std::move(uscita));
+    QMenu* info = barra.addMenu(QStringLiteral("?"));
+    info->setObjectName(QStringLiteral("info_"));
+    QAction* istruzioni = info->addAction(QStringLiteral("Istruzioni"));
+    istruzioni->setObjectName(QStringLiteral("istruzioni_"));
+    QObject::connect(istruzioni, &QAction::triggered, &barra, [&azioni] { azioni.mostra_istruzioni(); });
+    QAction* informazioni = info->addAction(QStringLiteral("Informazioni"));
+    informazioni->setObjectName(QStringLiteral("informazioni_"));
+    QObject::connect(informazioni, &QAction::triggered, &barra, [&azioni] { azioni.mostra_informazioni(); });
 }
 
 void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }

@@ -3,10 +3,14 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
+class QMenuBar;
 class QWidget;
 
 namespace editors {
+
+class AzioniPrincipali;
 
 // Places the window (or the sub-window holding it) a little above the centre of
 // the space it opens in, never closer than a few pixels to the top edge.
@@ -15,6 +19,10 @@ void centra_form(QWidget& finestra);
 // Shows the buttons Nuovo, Salva, Modifica, Elimina and Copia of the window for the
 // state "inizio", "salva" or "modifica"; any other text (case counts) changes nothing.
 void imposta_pulsanti(QWidget& finestra, const QString& stato);
+
+// The bar of the small utility windows: "Uscita" (named `nome_uscita`, running `uscita`)
+// and the menu "?" with "Istruzioni" and "Informazioni".
+void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita);
 
 // The key filter of a number box: only the digits and Backspace reach it; keys that
 // type nothing (arrows, Delete) pass, pasted text is not filtered.

@@ -1,0 +1,188 @@
+// The train copy window: the source train's list, the new number and the copy with its count of copied rows.
+#include "editors/train/copia_treno.h"
+
+#include "base/nomi_file.h"
+#include "db/archivio.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
+#include "editors/frame/navigazione.h"
+#include "editors/train/treno_archivio.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editors {
+namespace {
+
+constexpr int twip = 15;
+const QString titolo_copia = QStringLiteral("Copia Treno");
+const QString titolo_programma = QStringLiteral("Editor");
+
+QRect luogo(int sinistra, int alto, int larghezza, int altezza)
+{
+    return {sinistra / twip, alto / twip, larghezza / twip, altezza / twip};
+}
+
+const QString query_treni = QStringLiteral(
+    "SELECT Treno.idtreno, Treno.n_treno, Linea.linea_da, Linea.linea_a, Linea.lunghezza "
+    "FROM Treno INNER JOIN Linea ON Treno.idlinea = Linea.idlinea ORDER BY Linea.linea_da");
+
+}  // namespace
+
+FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+{
+    setObjectName(QStringLiteral("Form_copia_treno"));
+    setWindowTitle(QStringLiteral("Copia treno"));
+    auto* principale = new QVBoxLayout(this);
+    principale->setContentsMargins(0, 0, 0, 0);
+    auto* barra = new QMenuBar(this);
+    principale->setMenuBar(barra);
+    barra_uscita_e_aiuto(*barra, contesto_.azioni, QStringLiteral("menu_uscita_scelta_treno"), [this] { menu_uscita_scelta_treno(); });
+
+    auto* pannello = new QWidget(this);
+    pannello->setMinimumSize(5300 / twip, 3300 / twip);
+    principale->addWidget(pannello, 1);
+    auto* lab_treno = new QLabel(QStringLiteral("Treno da copiare"), pannello);
+    lab_treno->setObjectName(QStringLiteral("Lab_treno"));
+    lab_treno->setGeometry(luogo(450, 375, 2790, 315));
+    combotreno_ = new QComboBox(pannello);
+    combotreno_->setObjectName(QStringLiteral("Combotreno"));
+    combotreno_->setGeometry(luogo(450, 600, 4515, 315));
+    lab_treno->setBuddy(combotreno_);
+    auto* lab_n_treno = new QLabel(QStringLiteral("Numero nuovo treno"), pannello);
+    lab_n_treno->setObjectName(QStringLiteral("Lab_n_treno"));
+    lab_n_treno->setGeometry(luogo(450, 975, 1740, 315));
+    n_treno_ = new QLineEdit(pannello);
+    n_treno_->setObjectName(QStringLiteral("n_treno"));
+    n_treno_->setGeometry(luogo(450, 1200, 1815, 315));
+    lab_n_treno->setBuddy(n_treno_);
+    cmd_ok_ = new QPushButton(QStringLiteral("Crea copia treno"), pannello);
+    cmd_ok_->setObjectName(QStringLiteral("Cmd_ok"));
+    cmd_ok_->setGeometry(luogo(2850, 1125, 1365, 390));
+    auto* label1 = new QLabel(QStringLiteral("Inserire solo il numero o il nome del nuovo treno, ad esempio se il treno da copiare è quello "
+                                             "dello scenario Firenze_Bologna_286 e si desidera ottenere la copia  Firenze_Bologna_384, "
+                                             "inserire 384 nella casella 'Numero nuovo treno'."),
+                              pannello);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setWordWrap(true);
+    label1->setGeometry(luogo(450, 1650, 4665, 1140));
+    setTabOrder(combotreno_, cmd_ok_);
+    setTabOrder(cmd_ok_, n_treno_);
+
+    connect(combotreno_, &QComboBox::activated, this, [this] { valida(); });
+    connect(cmd_ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
+
+    // Load.
+    resize(5500 / twip, 4000 / twip);
+    centra_form(*this);
+    carica_treni_da_copiare();
+    combotreno_->setCurrentIndex(-1);
+    combotreno_->setFocus();
+}
+
+QString FinestraCopiaTreno::chiave_treno() const
+{
+    return combotreno_->currentIndex() < 0 ? QStringLiteral("-1") : combotreno_->currentData().toString();
+}
+
+void FinestraCopiaTreno::carica_treni_da_copiare()
+{
+    auto righe = contesto_.archivio.interroga(query_treni);
+    if (!righe) {
+        contesto_.dialoghi.messaggio(righe.messaggio(), titolo_programma, base::IconaMessaggio::critico);
+        return;
+    }
+    if (righe->empty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Nell' archivio non ci sono treni!"), titolo_programma, base::IconaMessaggio::critico);
+        return;
+    }
+    for (const auto& r : *righe)
+        combotreno_->addItem(r.testo(u"linea_da") + QLatin1Char('_') + r.testo(u"linea_a") + QLatin1Char('_') + r.testo(u"n_treno"),
+                             db::testo_valore(r[u"idtreno"]));
+}
+
+void FinestraCopiaTreno::valida()
+{
+    const QString chiave = chiave_treno();
+    auto righe = contesto_.archivio.interroga(query_treni);
+    if (righe)
+        for (const auto& r : *righe) {
+            if (db::testo_valore(r[u"idtreno"]) != chiave) continue;
+            auto& stato = contesto_.stato;
+            stato.treno = r.testo(u"n_treno");
+            stato.da = r.testo(u"linea_da");
+            stato.a = r.testo(u"linea_a");
+            stato.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
+            return;
+        }
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire o selezionare un treno valido"), titolo_programma, base::IconaMessaggio::avviso);
+}
+
+void FinestraCopiaTreno::svuota()
+{
+    n_treno_->clear();
+    combotreno_->setCurrentIndex(-1);
+    contesto_.stato.idtreno = 0;
+    n_treno_->setFocus();
+}
+
+void FinestraCopiaTreno::Cmd_ok_Click()
+{
+    const QString chiave = chiave_treno();
+    if (chiave == QLatin1String("-1")) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Scegliere un treno !"), QStringLiteral("Scelta treno"), base::IconaMessaggio::avviso);
+        return;
+    }
+    const std::int64_t sorgente = chiave.toLongLong();
+    contesto_.stato.idtreno = sorgente;
+    const QString numero = n_treno_->text();
+    // The number becomes part of the new scenario's file names.
+    if (auto nome = base::verifica_nome_file(numero, u"Numero nuovo treno"); !nome) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:\r\n- ") + nome.messaggio + QStringLiteral("\r\n"),
+                                     titolo_copia, base::IconaMessaggio::avviso);
+        return;
+    }
+    auto linea = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea FROM Treno WHERE idtreno = ?"), {QVariant(static_cast<qint64>(sorgente))});
+    if (!linea || linea->empty()) {
+        contesto_.dialoghi.messaggio(linea ? QStringLiteral("Il treno da copiare non è più presente in archivio.") : linea.messaggio(),
+                                     titolo_copia, base::IconaMessaggio::critico);
+        return;
+    }
+    auto presente = treno_presente(contesto_.archivio, numero, linea->front().intero(u"idlinea"));
+    if (!presente) {
+        contesto_.dialoghi.messaggio(presente.messaggio(), titolo_copia, base::IconaMessaggio::critico);
+        return;
+    }
+    if (*presente) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Attenzione treno già presente in Archivio !"), titolo_copia, base::IconaMessaggio::critico);
+        svuota();
+        return;
+    }
+    auto copia = copia_treno(contesto_.archivio, sorgente, numero);
+    if (!copia) {
+        contesto_.dialoghi.messaggio(copia.messaggio(), titolo_copia, base::IconaMessaggio::critico);
+        return;
+    }
+    // Nothing is exported: the checkpoint takes the new rows so that an undo keeps them.
+    contesto_.ripristino.conferma_modifica();
+    contesto_.dialoghi.messaggio(QStringLiteral("E' stato creato il treno ") + numero + QStringLiteral(" copia del treno ") +
+                                     combotreno_->currentText() + QStringLiteral(".\n\rSono stati copiati N.") +
+                                     QString::number(copia->oggetti_copiati) + QStringLiteral(" oggetti."),
+                                 titolo_copia, base::IconaMessaggio::informazione);
+}
+
+void FinestraCopiaTreno::menu_uscita_scelta_treno()
+{
+    contesto_.stato.idtreno = 0;
+    contesto_.stato.cosa_apro = 0;
+    if (contesto_.navigazione)
+        contesto_.navigazione->chiudi(*this);
+    else
+        close();
+}
+
+}  // namespace editors

@@ -1,0 +1,844 @@
+// The train window: its layout, catalogues, row rules, the save and modify of a train, the towed-row removal and the delete.
+#include "editors/train/finestra_treno.h"
+
+#include "base/numeri.h"
+#include "db/archivio.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
+#include "editors/frame/navigazione.h"
+#include "editors/train/treno_archivio.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace editors {
+namespace {
+
+constexpr int twip = 15;  // twips per pixel
+const QString titolo_tabella = QStringLiteral("Tabella Treno");
+const QString titolo_elimina = QStringLiteral("Elimina record");
+const QString titolo_dati = QStringLiteral("Dati Treno");
+const QString titolo_programma = QStringLiteral("Editor");
+const QString a_capo = QStringLiteral("\r\n");
+
+QRect luogo(int sinistra, int alto, int larghezza, int altezza)
+{
+    return {sinistra / twip, alto / twip, larghezza / twip, altezza / twip};
+}
+
+// The ten value boxes of a row, left to right.
+enum Colonna : int { numero, massa, massa_frenata, lunghezza, velocita, rango, freno_escluso, viaggiatori, parametro_freno, dischi_ceppi };
+
+struct ColonnaRiga {
+    const char* etichetta_nome;
+    const char* etichetta;
+    int alto_etichetta, altezza_etichetta;
+    std::array<const char*, righe_composizione> caselle;  // the box of each row
+    bool cifre;                // digits only
+    bool catalogo;             // filled from the catalogue, typed only for a user-defined vehicle
+    const char* suggerimento;  // tool tip
+};
+constexpr ColonnaRiga colonne[] = {
+    {"Lab2", "Numero", 3480, 255, {"Text2", "Text9", "Text16", "Text23"}, true, false, nullptr},
+    {"Lab3", "Massa", 3480, 255, {"Text3", "Text10", "Text17", "Text24"}, false, true, nullptr},
+    {"Lab4", "Massa frenata", 3360, 495, {"Text4", "Text11", "Text18", "Text25"}, false, true, nullptr},
+    {"Lab5", "Lungh.", 3480, 255, {"Text5", "Text12", "Text19", "Text26"}, false, true, nullptr},
+    {"Lab6", "Velocità max", 3480, 255, {"Text6", "Text13", "Text20", "Text27"}, true, true, nullptr},
+    {"Lab7", "Rango", 3480, 255, {"Text7", "Text14", "Text21", "Text28"}, false, true, "Valori ammessi: A,B,C"},
+    {"Lab8", "Rotabili con freno escluso", 3000, 855, {"Text8", "Text15", "Text22", "Text29"}, true, false, nullptr},
+    {"Lab9", "Vettura o Carro", 3360, 495, {"Text38", "Text39", "Text40", "Text41"}, false, true, "Valori ammessi: vettura o carro"},
+    {"Lab10", "Param. freno", 3360, 495, {"Text37", "Text35", "Text33", "Text31"}, true, true, "Valore max 100"},
+    {"Lab11", "Dischi o Ceppi", 3360, 495, {"Text36", "Text34", "Text32", "Text30"}, false, true, "Valori ammessi: D,C"},
+};
+constexpr int alto_riga[righe_composizione] = {3840, 4320, 4800, 5280};
+constexpr int sinistra_colonna = 3240;
+constexpr int passo_colonna = 720;
+
+// The catalogue fields that fill a row's catalogue boxes, in box order.
+struct CampoCatalogo {
+    const char16_t* campo;
+    Colonna colonna;
+};
+constexpr CampoCatalogo campi_catalogo[] = {
+    {u"massa", massa},           {u"massa_frenata", massa_frenata}, {u"lunghezza", lunghezza},
+    {u"velocita", velocita},     {u"rango", rango},                 {u"vettura_carro", viaggiatori},
+    {u"parametro_freno", parametro_freno}, {u"disco_ceppi", dischi_ceppi},
+};
+
+// The stored fields of a towed row, in box order.
+constexpr const char16_t* campi_riga[] = {
+    u"numero_rotabili", u"massa", u"massa_frenata", u"lunghezza", u"velocita", u"rango",
+    u"numero_freno_escluso", u"viaggiatori", u"parametro_freno", u"dischi_ceppi",
+};
+
+// The catalogue list a traction unit's rows offer: its class mark and its order.
+struct ListaTipi {
+    const char* mezzo;   // the multiple unit
+    const char* classe;  // vettura_carro of the entries
+};
+constexpr ListaTipi liste_multiple[] = {{"TAF", "506"}, {"642", "642"}};
+const QString lista_locomotive = QStringLiteral("locomotiva");
+
+QString classe_lista(const QString& mezzo)
+{
+    for (const auto& l : liste_multiple)
+        if (mezzo == QLatin1String(l.mezzo)) return QLatin1String(l.classe);
+    return lista_locomotive;
+}
+
+// Which menus lead to the other editors: offered only while a stored train is shown.
+constexpr const char* menu_di_treno[] = {"menu_linea", "menu_oggetti", "menu_treno"};
+
+QVariant id(std::int64_t valore) { return QVariant(static_cast<qint64>(valore)); }
+
+QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(QLatin1String(nome));
+    l->setWordWrap(true);
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, const QRect& r)
+{
+    auto* p = new QPushButton(QString::fromUtf8(testo), genitore);
+    p->setObjectName(QLatin1String(nome));
+    p->setGeometry(r);
+    return p;
+}
+
+// Selects the entry of this name and key; a stored name no entry holds is added, so the row shows what is stored.
+void scegli_voce(QComboBox& combo, const QString& testo, const QString& chiave)
+{
+    int trovata = -1;
+    for (int i = 0; i < combo.count() && trovata < 0; ++i)
+        if (combo.itemText(i) == testo && combo.itemData(i).toString() == chiave) trovata = i;
+    if (trovata < 0) trovata = combo.findText(testo, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (trovata < 0) {
+        combo.addItem(testo, chiave);
+        trovata = combo.count() - 1;
+    }
+    combo.setCurrentIndex(trovata);
+}
+
+}  // namespace
+
+FinestraTreno::FinestraTreno(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+{
+    setObjectName(QStringLiteral("Form_treno_modificato"));
+    setWindowTitle(QStringLiteral("Tabella Treni"));
+    costruisci();
+    costruisci_barra();
+
+    // Load.
+    resize(12200 / twip, 7845 / twip);
+    centra_form(*this);
+    if (QAction* elimina = azione_menu(QStringLiteral("menu_elimina"))) elimina->setEnabled(false);
+    aggiornagriglia();
+    carica_linee();
+    carica_mezzi_trazione();
+    // Row 1 follows the first traction unit; rows 2 to 4 only ever hold towed stock of a locomotive.
+    carica_mezzi_rimorchiati_riga(0, combo1_->count() ? combo1_->itemText(0) : QString());
+    for (int i = 1; i < righe_composizione; ++i) carica_mezzi_rimorchiati_riga(i, QString());
+    pulisci_campi_treno();
+    nascondi_campi_treno();
+    aggiorna_stato_treno();
+    for (Riga& r : righe_) r.elimina->setEnabled(!r.id_riga->text().isEmpty());
+    dati_treno_modificati_ = false;
+    if (contesto_.stato.nuovo_treno) {
+        menu_nuovo();
+        combolinea_->setEnabled(true);
+    } else {
+        command1_->hide();
+        // The line of a stored train is not changed in this mode.
+        combolinea_->setEnabled(false);
+    }
+    dati_treno_modificati_ = false;
+}
+
+void FinestraTreno::costruisci()
+{
+    auto* principale = new QVBoxLayout(this);
+    principale->setContentsMargins(0, 0, 0, 0);
+    auto* pannello = new QWidget(this);
+    pannello->setMinimumSize(12200 / twip, 7000 / twip);
+    principale->addWidget(pannello, 1);
+
+    griglia_ = new QTableView(pannello);
+    griglia_->setObjectName(QStringLiteral("DBGrid1"));
+    griglia_->setAccessibleName(QStringLiteral("Treni"));
+    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+    griglia_->verticalHeader()->hide();
+    griglia_->setGeometry(luogo(240, 60, 6700, 1750));
+    modello_ = new QStandardItemModel(0, 5, this);
+    modello_->setObjectName(QStringLiteral("Data1"));
+    modello_->setHorizontalHeaderLabels({QStringLiteral("idtreno"), QStringLiteral("Treno"), QStringLiteral("Da"), QStringLiteral("A"),
+                                         QStringLiteral("Mezzo di Trazione")});
+    griglia_->setModel(modello_);
+    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& attuale) {
+        if (!riempimento_ && attuale.isValid()) seleziona_riga(attuale.row());
+    });
+
+    treno_ = new QLineEdit(pannello);
+    treno_->setObjectName(QStringLiteral("treno"));
+    treno_->setGeometry(luogo(240, 2160, 975, 285));
+    lab_treno_ = etichetta(pannello, "Lab_treno", QStringLiteral("Treno"), luogo(240, 1920, 855, 255));
+    lab_treno_->setBuddy(treno_);
+    var_id_treno_ = new QLineEdit(pannello);
+    var_id_treno_->setObjectName(QStringLiteral("var_id_treno"));
+    var_id_treno_->setAccessibleName(QStringLiteral("var_id_treno"));
+    var_id_treno_->hide();
+    combolinea_ = new QComboBox(pannello);
+    combolinea_->setObjectName(QStringLiteral("Combolinea"));
+    combolinea_->setGeometry(luogo(1560, 2160, 2895, 315));
+    lab_linea_ = etichetta(pannello, "Lab_linea", QStringLiteral("Linea"), luogo(1560, 1920, 855, 255));
+    lab_linea_->setBuddy(combolinea_);
+    combo1_ = new QComboBox(pannello);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(luogo(240, 2880, 1575, 315));
+    lab0_ = etichetta(pannello, "Lab0", QStringLiteral("Mezzo di trazione"), luogo(240, 2640, 1455, 255));
+    lab0_->setBuddy(combo1_);
+    etichette_[0] = etichetta(pannello, "Lab1", QStringLiteral("Rotabili rimorchiati"), luogo(240, 3480, 2895, 255));
+    command_11_ = pulsante(pannello, "Command_11", "Dichiarazione\nnuovi rotabili", luogo(7080, 1320, 1455, 495));
+    command_11_->setAccessibleName(QStringLiteral("Dichiarazione nuovi rotabili"));
+
+    for (int c = 0; c < 10; ++c) {
+        const ColonnaRiga& col = colonne[c];
+        etichette_[c + 1] = etichetta(pannello, col.etichetta_nome, QString::fromUtf8(col.etichetta),
+                                      luogo(sinistra_colonna + c * passo_colonna, col.alto_etichetta, 615, col.altezza_etichetta));
+    }
+    for (int i = 0; i < righe_composizione; ++i) {
+        Riga& r = righe_[i];
+        const QString n = QString::number(i + 1);
+        const QString di_riga = QStringLiteral(" (riga ") + n + QLatin1Char(')');
+        r.tipo = new QComboBox(pannello);
+        r.tipo->setObjectName(QStringLiteral("Combo") + QString::number(i + 2));
+        r.tipo->setAccessibleName(QStringLiteral("Rotabile") + di_riga);
+        r.tipo->setGeometry(luogo(240, alto_riga[i], 2895, 315));
+        r.nome = new QLineEdit(pannello);
+        r.nome->setObjectName(QStringLiteral("Text10") + n);
+        r.nome->setAccessibleName(QStringLiteral("Nome rotabile") + di_riga);
+        r.nome->setGeometry(r.tipo->geometry());
+        r.id_riga = new QLineEdit(pannello);
+        r.id_riga->setObjectName(QStringLiteral("var_id_riga_") + n);
+        r.id_riga->setAccessibleName(r.id_riga->objectName());
+        r.id_riga->hide();
+        for (int c = 0; c < 10; ++c) {
+            const ColonnaRiga& col = colonne[c];
+            auto* box = new QLineEdit(pannello);
+            box->setObjectName(QLatin1String(col.caselle[i]));
+            box->setAccessibleName(QString::fromUtf8(col.etichetta) + di_riga);
+            box->setGeometry(luogo(sinistra_colonna + c * passo_colonna, alto_riga[i], 615, 285));
+            if (col.suggerimento) box->setToolTip(QString::fromUtf8(col.suggerimento));
+            if (col.cifre) FiltroSoloCifre::installa(*box);
+            if (col.catalogo) box->setEnabled(false);
+            if (i == 0) etichette_[c + 1]->setBuddy(box);
+            r.caselle[c] = box;
+            connect(box, &QLineEdit::textChanged, this, [this, c] {
+                dati_treno_modificati_ = true;
+                if (c == numero && !caricamento_) abilita_righe_composizione();
+            });
+        }
+        r.elimina = pulsante(pannello, "", "Elimina riga", luogo(10560, alto_riga[i], 1215, 285));
+        r.elimina->setObjectName(QStringLiteral("Cmd_elimina_riga_") + n);
+        r.elimina->setAccessibleName(QStringLiteral("Elimina riga ") + n);
+        connect(r.elimina, &QPushButton::clicked, this, [this, i] { menu_elimina_riga(i + 1); });
+        connect(r.id_riga, &QLineEdit::textChanged, r.elimina, [b = r.elimina](const QString& t) { b->setEnabled(!t.isEmpty()); });
+        connect(r.tipo, &QComboBox::activated, this, [this, i] { scegli_tipo(i); });
+        connect(r.nome, &QLineEdit::textChanged, this, [this] { dati_treno_modificati_ = true; });
+    }
+    etichette_[0]->setBuddy(righe_[0].tipo);
+
+    command1_ = pulsante(pannello, "Command1", "Salva", luogo(3675, 6075, 1065, 465));
+    // "Modifica" stands where "Salva" stands: each mode shows only one of them.
+    command2_ = pulsante(pannello, "Command2", "Modifica", luogo(3675, 6075, 1065, 465));
+    command3_ = pulsante(pannello, "Command3", "Elimina", luogo(4875, 6075, 1065, 465));
+    command4_ = pulsante(pannello, "Command4", "Uscita", luogo(6075, 6075, 1065, 465));
+    command2_->hide();
+    command3_->hide();
+
+    connect(treno_, &QLineEdit::textChanged, this, [this] { dati_treno_modificati_ = true; });
+    connect(var_id_treno_, &QLineEdit::textChanged, this, [this] { aggiorna_stato_treno(); });
+    connect(combolinea_, &QComboBox::activated, this, [this](int i) {
+        chiave_linea_ = combolinea_->itemData(i).toString();
+        dati_treno_modificati_ = true;
+    });
+    connect(combo1_, &QComboBox::activated, this, [this](int i) { scegli_mezzo(i); });
+    connect(command_11_, &QPushButton::clicked, this, [this] { dichiara_rotabile_utente(); });
+    connect(command1_, &QPushButton::clicked, this, [this] { menu_salva(); });
+    connect(command2_, &QPushButton::clicked, this, [this] { menu_modifica(); });
+    connect(command3_, &QPushButton::clicked, this, [this] { menu_elimina_treno(); });
+    connect(command4_, &QPushButton::clicked, this, [this] { menu_uscita(); });
+}
+
+void FinestraTreno::costruisci_barra()
+{
+    auto* barra = new QMenuBar(this);
+    layout()->setMenuBar(barra);
+    if (contesto_.navigazione) azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
+    // "Elimina" holds the row removals and the delete of the train; the buttons are the way to them.
+    QAction* elimina = azione_menu(QStringLiteral("menu_elimina"));
+    if (!elimina) return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menu_elimina"));
+    for (int i = 0; i < righe_composizione; ++i) {
+        const QString n = QString::number(i + 1);
+        righe_[i].voce_elimina = menu->addAction(QStringLiteral("Mezzo rimorchiato (riga ") + n + QLatin1Char(')'));
+        righe_[i].voce_elimina->setObjectName(QStringLiteral("menu_elimina_riga_") + n);
+        connect(righe_[i].voce_elimina, &QAction::triggered, this, [this, i] { menu_elimina_riga(i + 1); });
+    }
+    QAction* treno = menu->addAction(QStringLiteral("Treno"));
+    treno->setObjectName(QStringLiteral("menu_elimina_treno"));
+    connect(treno, &QAction::triggered, this, [this] { menu_elimina_treno(); });
+    elimina->setMenu(menu);
+}
+
+QAction* FinestraTreno::azione_menu(const QString& nome) const
+{
+    auto trovata = azioni_.find(nome);
+    return trovata == azioni_.end() ? nullptr : trovata->second;
+}
+
+bool FinestraTreno::aggiornagriglia()
+{
+    auto righe = contesto_.archivio.interroga(QStringLiteral(
+        "SELECT Treno.idtreno, Treno.n_treno, Treno.mezzo_di_trazione, Linea.linea_da, Linea.linea_a "
+        "FROM Linea INNER JOIN Treno ON Linea.idlinea = Treno.idlinea ORDER BY val(Treno.n_treno), Linea.linea_da"));
+    if (!righe) {
+        errore_archivio(righe.messaggio());
+        return true;
+    }
+    riempimento_ = true;
+    modello_->removeRows(0, modello_->rowCount());
+    for (const auto& r : *righe) {
+        QList<QStandardItem*> celle;
+        for (const char16_t* campo : {u"idtreno", u"n_treno", u"linea_da", u"linea_a", u"mezzo_di_trazione"})
+            celle << new QStandardItem(db::testo_valore(r[campo]));
+        modello_->appendRow(celle);
+    }
+    riempimento_ = false;
+    return true;
+}
+
+void FinestraTreno::carica_linee()
+{
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea, linea_da, linea_a FROM Linea"));
+    if (!righe) return errore_archivio(righe.messaggio());
+    if (righe->empty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Nell' archivio non ci sono linee!"), titolo_programma, base::IconaMessaggio::critico);
+        return;
+    }
+    for (const auto& r : *righe) {
+        const QString da = r.testo(u"linea_da"), a = r.testo(u"linea_a");
+        combolinea_->addItem(a.isEmpty() ? da : da + QLatin1Char('-') + a, db::testo_valore(r[u"idlinea"]));
+    }
+    combolinea_->setCurrentIndex(-1);
+}
+
+void FinestraTreno::carica_mezzi_trazione()
+{
+    auto righe = contesto_.archivio.interroga(
+        QStringLiteral("SELECT id_mezzo_trazione, mezzo_trazione FROM mezzo_trazione ORDER BY mezzo_trazione"));
+    if (!righe) return errore_archivio(righe.messaggio());
+    if (righe->empty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Nell' archivio non ci sono mezzi!"), titolo_programma, base::IconaMessaggio::critico);
+        return;
+    }
+    for (const auto& r : *righe) combo1_->addItem(r.testo(u"mezzo_trazione"), db::testo_valore(r[u"id_mezzo_trazione"]));
+    combo1_->setCurrentIndex(-1);
+}
+
+void FinestraTreno::carica_mezzi_rimorchiati_riga(int indice, const QString& mezzo)
+{
+    Riga& r = righe_[indice];
+    const QString classe = classe_lista(mezzo);
+    r.tipo->clear();
+    // The compositions of a multiple unit come in key order, towed stock by name.
+    auto righe = classe != lista_locomotive
+                     ? contesto_.archivio.interroga(QStringLiteral("SELECT id_mezzo_rimorchiato, mezzo_rimorchiato FROM tipo_mezzi_rimorchiati "
+                                                                   "WHERE vettura_carro = ? ORDER BY id_mezzo_rimorchiato"),
+                                                    {classe})
+                     : contesto_.archivio.interroga(QStringLiteral("SELECT id_mezzo_rimorchiato, mezzo_rimorchiato FROM tipo_mezzi_rimorchiati "
+                                                                   "WHERE vettura_carro <> '642' AND vettura_carro <> '506' "
+                                                                   "ORDER BY mezzo_rimorchiato"));
+    if (!righe) return errore_archivio(righe.messaggio());
+    // The empty entry lets the author take a row out of the composition.
+    r.tipo->addItem(QString(), QStringLiteral("-1"));
+    if (righe->empty())
+        contesto_.dialoghi.messaggio(QStringLiteral("Nell' archivio non ci sono mezzi!"), titolo_programma, base::IconaMessaggio::critico);
+    for (const auto& t : *righe) r.tipo->addItem(t.testo(u"mezzo_rimorchiato"), db::testo_valore(t[u"id_mezzo_rimorchiato"]));
+    r.tipo->setProperty("classe", classe);
+    r.tipo->setCurrentIndex(-1);
+    r.chiave = QStringLiteral("-1");
+}
+
+void FinestraTreno::pulisci_campi_treno()
+{
+    const bool prima = caricamento_;
+    caricamento_ = true;
+    treno_->clear();
+    var_id_treno_->clear();
+    combolinea_->setCurrentIndex(-1);
+    combo1_->setCurrentIndex(-1);
+    chiave_linea_ = chiave_mezzo_ = QStringLiteral("-1");
+    for (Riga& r : righe_) {
+        r.id_riga->clear();
+        for (QLineEdit* box : r.caselle) box->clear();
+        r.nome->clear();
+        r.tipo->setCurrentIndex(-1);
+        r.chiave = QStringLiteral("-1");
+        if (r.voce_elimina) r.voce_elimina->setEnabled(false);
+    }
+    caricamento_ = prima;
+}
+
+void FinestraTreno::nascondi_campi_treno()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{treno_, combolinea_, combo1_, lab_treno_, lab_linea_, lab0_, command_11_}) w->hide();
+    for (QLabel* l : etichette_) l->hide();
+    for (Riga& r : righe_) {
+        r.tipo->hide();
+        r.nome->hide();
+        r.elimina->hide();
+        for (QLineEdit* box : r.caselle) box->hide();
+    }
+}
+
+void FinestraTreno::imposta_campi_composizione()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{treno_, combolinea_, combo1_, lab_treno_, lab_linea_, lab0_}) w->show();
+    for (int i = 1; i < 11; ++i) etichette_[i]->hide();
+    command_11_->hide();
+    for (int i = 0; i < righe_composizione; ++i) {
+        Riga& r = righe_[i];
+        if (i > 0) {
+            r.tipo->hide();
+            r.nome->hide();
+        }
+        r.elimina->hide();
+        for (QLineEdit* box : r.caselle) box->hide();
+    }
+}
+
+void FinestraTreno::mostra_riga_composizione(int indice)
+{
+    for (QLineEdit* box : righe_[indice].caselle) box->show();
+    righe_[indice].elimina->show();
+}
+
+void FinestraTreno::abilita_righe_composizione()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{treno_, combolinea_, combo1_}) w->show();
+    auto passi_riga = [this](int i) {
+        Riga& r = righe_[i];
+        const bool utente = base::val(r.chiave) == chiave_rotabile_utente;
+        r.nome->setVisible(utente);
+        r.tipo->setVisible(!utente);
+        for (int c = 0; c < 10; ++c)
+            if (colonne[c].catalogo) r.caselle[c]->setEnabled(utente);
+        mostra_riga_composizione(i);
+    };
+    auto con_tipo = [this](int i) { return base::val(righe_[i].chiave) != -1; };
+    if (con_tipo(0)) {
+        passi_riga(0);
+    } else {
+        mostra_riga_composizione(0);
+        righe_[0].tipo->show();
+    }
+    for (int i = 1; i < righe_composizione; ++i)
+        if (con_tipo(i - 1)) passi_riga(i);
+    for (QWidget* w : std::initializer_list<QWidget*>{lab_treno_, lab_linea_, lab0_, command_11_}) w->show();
+    for (QLabel* l : etichette_) l->show();
+}
+
+void FinestraTreno::menu_nuovo()
+{
+    pulisci_campi_treno();
+    nascondi_campi_treno();
+    abilita_righe_composizione();
+}
+
+void FinestraTreno::aggiorna_stato_treno()
+{
+    const bool memorizzato = !var_id_treno_->text().isEmpty();
+    command1_->setVisible(!memorizzato);
+    command2_->setVisible(memorizzato);
+    command3_->setVisible(memorizzato);
+    command4_->show();
+    for (const char* nome : menu_di_treno)
+        if (QAction* a = azione_menu(QLatin1String(nome))) a->setVisible(memorizzato);
+}
+
+void FinestraTreno::seleziona_riga(int riga)
+{
+    const QString chiave = modello_->index(riga, 0).data().toString();
+    if (dati_treno_modificati_ && !var_id_treno_->text().isEmpty()) chiedi_salvataggio_treno();
+    if (chiave.isEmpty()) return;
+    // The question may have refreshed the grid: the row is found again by its key.
+    QString numero;
+    for (int i = 0; i < modello_->rowCount(); ++i)
+        if (modello_->index(i, 0).data().toString() == chiave) numero = modello_->index(i, 1).data().toString();
+    const std::int64_t idtreno = chiave.toLongLong();
+    if (!numero.isEmpty()) {
+        contesto_.stato.idtreno = idtreno;
+        ricarica_treno(idtreno);
+    }
+    imposta_stato_corrente(idtreno);
+}
+
+void FinestraTreno::imposta_stato_corrente(std::int64_t idtreno)
+{
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT Linea.linea_da, Linea.linea_a, Treno.n_treno, Treno.idlinea "
+                                                             "FROM Linea INNER JOIN Treno ON Linea.idlinea = Treno.idlinea "
+                                                             "WHERE Treno.idtreno = ?"),
+                                              {id(idtreno)});
+    if (!righe) return errore_archivio(righe.messaggio());
+    auto& stato = contesto_.stato;
+    if (!righe->empty()) {
+        const auto& r = righe->front();
+        stato.da = r.testo(u"linea_da");
+        stato.a = r.testo(u"linea_a");
+        stato.treno = r.testo(u"n_treno");
+        stato.idlinea = r.intero(u"idlinea");
+    }
+    stato.idtreno = idtreno;
+}
+
+void FinestraTreno::ricarica_treno(std::int64_t idtreno)
+{
+    caricamento_ = true;
+    pulisci_campi_treno();
+    nascondi_campi_treno();
+    carica_dati_treno(idtreno);
+    caricamento_ = false;
+    disponi_per_classe();
+    dati_treno_modificati_ = false;
+}
+
+void FinestraTreno::carica_dati_treno(std::int64_t idtreno)
+{
+    auto treno = contesto_.archivio.interroga(QStringLiteral("SELECT n_treno, idlinea, mezzo_di_trazione FROM Treno WHERE idtreno = ?"),
+                                              {id(idtreno)});
+    if (!treno) return errore_archivio(treno.messaggio());
+    if (treno->empty()) return;
+    const auto& t = treno->front();
+    treno_->setText(t.testo(u"n_treno"));
+    var_id_treno_->setText(QString::number(idtreno));
+    const int linea = combolinea_->findData(db::testo_valore(t[u"idlinea"]));
+    combolinea_->setCurrentIndex(linea);
+    chiave_linea_ = linea < 0 ? QStringLiteral("-1") : combolinea_->itemData(linea).toString();
+    const QString mezzo = t.testo(u"mezzo_di_trazione");
+    const int trazione = combo1_->findText(mezzo, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo1_->setCurrentIndex(trazione);
+    chiave_mezzo_ = trazione < 0 ? QStringLiteral("-1") : combo1_->itemData(trazione).toString();
+    // Row 1 offers what this traction unit takes: the stored composition must be among its entries.
+    if (righe_[0].tipo->property("classe").toString() != classe_lista(mezzo)) carica_mezzi_rimorchiati_riga(0, mezzo);
+
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT * FROM mezzi_rimorchiati WHERE id_treno = ? ORDER BY rowid"),
+                                              {id(idtreno)});
+    if (!righe) return errore_archivio(righe.messaggio());
+    for (const auto& m : *righe) {
+        const std::int64_t n = m.intero(u"riga_mezzo_rimorchiato");
+        if (n < 1 || n > righe_composizione) continue;
+        Riga& r = righe_[n - 1];
+        if (r.voce_elimina) r.voce_elimina->setEnabled(true);
+        r.chiave = db::testo_valore(m[u"id_nome_rotabile"]);
+        if (base::val(r.chiave) == chiave_rotabile_utente) {
+            r.tipo->setCurrentIndex(-1);
+            r.nome->setText(m.testo(u"nome_rotabile"));
+        } else {
+            scegli_voce(*r.tipo, m.testo(u"nome_rotabile"), r.chiave);
+        }
+        r.id_riga->setText(db::testo_valore(m[u"id_mezzi"]));
+        for (int c = 0; c < 10; ++c) r.caselle[c]->setText(db::testo_valore(m[campi_riga[c]]));
+    }
+}
+
+void FinestraTreno::disponi_per_classe()
+{
+    if (unita_multipla(combo1_->currentText())) {
+        imposta_campi_composizione();
+        etichette_[0]->setText(QStringLiteral("Composizione"));
+        righe_[0].tipo->show();
+        righe_[0].nome->hide();
+        etichette_[0]->show();
+    } else {
+        abilita_righe_composizione();
+        etichette_[0]->setText(QStringLiteral("Rotabili rimorchiati"));
+    }
+}
+
+void FinestraTreno::scegli_mezzo(int indice)
+{
+    chiave_mezzo_ = combo1_->itemData(indice).toString();
+    dati_treno_modificati_ = true;
+    // Row 1 is rebuilt, and its type emptied, only when its list no longer fits the traction unit.
+    if (righe_[0].tipo->property("classe").toString() != classe_lista(combo1_->currentText())) ricostruisci_riga_1();
+    disponi_per_classe();
+}
+
+void FinestraTreno::ricostruisci_riga_1()
+{
+    carica_mezzi_rimorchiati_riga(0, combo1_->currentText());
+    righe_[0].nome->hide();
+}
+
+void FinestraTreno::scegli_tipo(int indice)
+{
+    Riga& r = righe_[indice];
+    r.chiave = r.tipo->currentData().toString();
+    dati_treno_modificati_ = true;
+    auto tipo = contesto_.archivio.interroga(QStringLiteral("SELECT * FROM tipo_mezzi_rimorchiati WHERE id_mezzo_rimorchiato = ?"),
+                                             {r.chiave});
+    if (!tipo) return errore_archivio(tipo.messaggio());
+    if (!tipo->empty())
+        for (const auto& campo : campi_catalogo) r.caselle[campo.colonna]->setText(db::testo_valore(tipo->front()[campo.campo]));
+    dopo_cambio_tipo(indice);
+}
+
+void FinestraTreno::dopo_cambio_tipo(int indice)
+{
+    if (indice == 0 && unita_multipla(combo1_->currentText()))
+        imposta_campi_composizione();
+    else
+        abilita_righe_composizione();
+}
+
+void FinestraTreno::dichiara_rotabile_utente()
+{
+    for (int i = 0; i < righe_composizione; ++i) {
+        Riga& r = righe_[i];
+        if (base::val(r.chiave) != -1) continue;
+        r.tipo->setCurrentIndex(-1);
+        r.tipo->hide();
+        r.chiave = QString::number(chiave_rotabile_utente);
+        r.nome->show();
+        mostra_riga_composizione(i);
+        for (int c = 0; c < 10; ++c)
+            if (colonne[c].catalogo) r.caselle[c]->setEnabled(true);
+        dati_treno_modificati_ = true;
+        r.nome->setFocus();
+        return;
+    }
+}
+
+CaselleTreno FinestraTreno::caselle() const
+{
+    CaselleTreno c;
+    c.treno = treno_->text();
+    c.id_linea = chiave_linea_;
+    c.mezzo = combo1_->currentText();
+    c.id_mezzo = chiave_mezzo_;
+    for (int i = 0; i < righe_composizione; ++i) {
+        const Riga& r = righe_[i];
+        CaselleRiga& cr = c.righe[i];
+        cr.id_tipo = r.chiave;
+        cr.tipo = base::val(r.chiave) == chiave_rotabile_utente ? QString::fromUtf8(testo_rotabile_utente) : r.tipo->currentText();
+        cr.nome = r.nome->text();
+        QString* testi[] = {&cr.numero, &cr.massa, &cr.massa_frenata, &cr.lunghezza, &cr.velocita,
+                            &cr.rango, &cr.freno_escluso, &cr.viaggiatori, &cr.parametro_freno, &cr.dischi_ceppi};
+        for (int k = 0; k < 10; ++k) *testi[k] = r.caselle[k]->text();
+    }
+    return c;
+}
+
+void FinestraTreno::scrivi_caselle(const CaselleTreno& c)
+{
+    for (int i = 0; i < righe_composizione; ++i) {
+        Riga& r = righe_[i];
+        const CaselleRiga& cr = c.righe[i];
+        r.chiave = cr.id_tipo;
+        const QString* testi[] = {&cr.numero, &cr.massa, &cr.massa_frenata, &cr.lunghezza, &cr.velocita,
+                                  &cr.rango, &cr.freno_escluso, &cr.viaggiatori, &cr.parametro_freno, &cr.dischi_ceppi};
+        for (int k = 0; k < 10; ++k)
+            if (r.caselle[k]->text() != *testi[k]) r.caselle[k]->setText(*testi[k]);
+    }
+}
+
+bool FinestraTreno::controlla(CaselleTreno& c)
+{
+    if (record_vuoto(c)) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Non è possibile inserire un record vuoto !"), titolo_tabella,
+                                     base::IconaMessaggio::informazione);
+        return false;
+    }
+    const QString errori = controlla_dati_treno(c);
+    scrivi_caselle(c);
+    if (errori.isEmpty()) return true;
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori, titolo_programma,
+                                 base::IconaMessaggio::avviso);
+    return false;
+}
+
+void FinestraTreno::menu_salva()
+{
+    CaselleTreno c = caselle();
+    if (!controlla(c)) return;
+    const std::int64_t idlinea = static_cast<std::int64_t>(base::val(c.id_linea));
+    auto presente = treno_presente(contesto_.archivio, c.treno, idlinea);
+    if (!presente) return errore_archivio(presente.messaggio());
+    if (*presente) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Attenzione treno già presente in Archivio !"), titolo_tabella,
+                                     base::IconaMessaggio::critico);
+        treno_->clear();
+        combolinea_->setCurrentIndex(-1);
+        combo1_->setCurrentIndex(-1);
+        chiave_linea_ = chiave_mezzo_ = QStringLiteral("-1");
+        dati_treno_modificati_ = false;
+        treno_->setFocus();
+        return;
+    }
+    auto idtreno = salva_nuovo_treno(contesto_.archivio, c);
+    if (!idtreno) return errore_archivio(idtreno.messaggio());
+    aggiornagriglia();
+    // The window shows the train as stored, with the keys of its rows.
+    ricarica_treno(*idtreno);
+    imposta_stato_corrente(*idtreno);
+    contesto_.esportazione.crea_treno_txt();
+    dati_treno_modificati_ = false;
+    contesto_.dialoghi.messaggio(QStringLiteral("Il nuovo treno è stato memorizzato"), titolo_programma, base::IconaMessaggio::informazione);
+}
+
+void FinestraTreno::menu_modifica()
+{
+    const QString chiave = var_id_treno_->text();
+    if (chiave.isEmpty()) return;
+    const std::int64_t idtreno = chiave.toLongLong();
+    CaselleTreno c = caselle();
+    if (!controlla(c)) return;
+    auto memorizzato = mezzo_memorizzato(contesto_.archivio, idtreno);
+    if (!memorizzato) return errore_archivio(memorizzato.messaggio());
+    bool elimina_rimorchiati = false;
+    if (cambio_classe(*memorizzato, c.mezzo)) {
+        auto quanti = conta_mezzi_rimorchiati(contesto_.archivio, idtreno);
+        if (!quanti) return errore_archivio(quanti.messaggio());
+        if (*quanti > 0) {
+            // The stored rows describe the other class: they go only when the author agrees.
+            if (!contesto_.dialoghi.domanda_si_no(
+                    QStringLiteral("Il nuovo mezzo di trazione è di un'altra classe: i rotabili rimorchiati memorizzati del treno "
+                                   "saranno eliminati e sostituiti da quelli inseriti. Continuare?"),
+                    titolo_dati))
+                return;
+            elimina_rimorchiati = true;
+        }
+    }
+    ChiaviRighe chiavi;
+    for (int i = 0; i < righe_composizione; ++i) chiavi[i] = righe_[i].id_riga->text();
+    if (auto e = modifica_treno(contesto_.archivio, idtreno, c, chiavi, elimina_rimorchiati); !e) return errore_archivio(e.messaggio);
+    // The files are named after the train as it is now stored.
+    imposta_stato_corrente(idtreno);
+    aggiornagriglia();
+    ricarica_treno(idtreno);
+    contesto_.esportazione.crea_treno_txt();
+    dati_treno_modificati_ = false;
+}
+
+void FinestraTreno::menu_elimina_riga(int riga)
+{
+    const QString chiave = var_id_treno_->text();
+    if (chiave.isEmpty() || riga < 1 || riga > righe_composizione || righe_[riga - 1].id_riga->text().isEmpty()) return;
+    ChiaviRighe chiavi;
+    for (int i = 0; i < righe_composizione; ++i) chiavi[i] = righe_[i].id_riga->text();
+    if (auto e = elimina_riga_rimorchiata(contesto_.archivio, chiavi, riga); !e) return errore_archivio(e.messaggio);
+    ricarica_treno(chiave.toLongLong());
+    dati_treno_modificati_ = false;
+    // Nothing is exported: the checkpoint takes the change so that an undo keeps it.
+    contesto_.ripristino.conferma_modifica();
+}
+
+void FinestraTreno::menu_elimina_treno()
+{
+    const QString chiave = var_id_treno_->text();
+    if (chiave.isEmpty()) return;
+    const std::int64_t idtreno = chiave.toLongLong();
+    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT Treno.n_treno, Linea.linea_da, Linea.linea_a FROM Treno "
+                                                             "LEFT JOIN Linea ON Linea.idlinea = Treno.idlinea WHERE Treno.idtreno = ?"),
+                                              {id(idtreno)});
+    if (!righe) return errore_archivio(righe.messaggio());
+    if (righe->empty()) return;
+    const QString numero = righe->front().testo(u"n_treno"), da = righe->front().testo(u"linea_da"),
+                  a = righe->front().testo(u"linea_a");
+    const QString prima = a.isEmpty() ? numero + QStringLiteral(" - ") + da : numero + QStringLiteral(" - ") + da + QStringLiteral(" - ") + a;
+    if (!contesto_.dialoghi.domanda_si_no(QStringLiteral("Sei sicuro di voler eliminare il treno ") + prima + QStringLiteral(" ?"),
+                                          titolo_elimina))
+        return;
+    if (!contesto_.dialoghi.domanda_si_no(
+            QStringLiteral("Questa procedura cancellerà definitivamente dall' archivio il treno con tutti gli oggetti associati.") + a_capo +
+                QStringLiteral("Sei veramente sicuro di voler eliminare il treno ") + numero + QStringLiteral(" - ") + da +
+                QStringLiteral(" - ") + a + QStringLiteral(" ?"),
+            titolo_elimina))
+        return;
+    if (auto e = elimina_treno(contesto_.archivio, idtreno); !e) return errore_archivio(e.messaggio);
+    auto& stato = contesto_.stato;
+    // A deleted train cannot stay the current one.
+    if (stato.idtreno == idtreno) {
+        stato.idtreno = 0;
+        stato.treno = QStringLiteral("0");
+    }
+    if (!stato.nuovo_treno) command1_->hide();
+    aggiornagriglia();
+    dati_treno_modificati_ = false;
+    contesto_.ripristino.conferma_modifica();
+    if (modello_->rowCount() > 0) {
+        riempimento_ = true;
+        griglia_->setCurrentIndex(modello_->index(0, 0));
+        riempimento_ = false;
+        seleziona_riga(0);
+    } else {
+        pulisci_campi_treno();
+        nascondi_campi_treno();
+        command1_->hide();
+    }
+}
+
+void FinestraTreno::chiedi_salvataggio_treno()
+{
+    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati del treno?"), titolo_dati)) menu_modifica();
+}
+
+void FinestraTreno::menu_uscita()
+{
+    if (!var_id_treno_->text().isEmpty() && dati_treno_modificati_) chiedi_salvataggio_treno();
+    contesto_.stato.idtreno = 0;
+    if (contesto_.navigazione)
+        contesto_.navigazione->chiudi(*this);
+    else
+        close();
+}
+
+bool FinestraTreno::gestisci_voce(QStringView nome)
+{
+    if (nome == u"menu_uscita") {
+        menu_uscita();
+        return true;
+    }
+    return false;
+}
+
+void FinestraTreno::closeEvent(QCloseEvent* evento)
+{
+    // After the train window no train and no line is current: the editors reached from here go through a chooser.
+    contesto_.stato.idlinea = 0;
+    contesto_.stato.idtreno = 0;
+    QWidget::closeEvent(evento);
+}
+
+void FinestraTreno::errore_archivio(const QString& messaggio)
+{
+    contesto_.dialoghi.messaggio(messaggio, titolo_programma, base::IconaMessaggio::critico);
+}
+
+}  // namespace editors

@@ -1,0 +1,67 @@
+// The train copy window driven through its widgets: the copy and its count, a number the line has, a number that cannot name a file.
+#include "ambiente_treni.h"
+
+#include "editors/train/copia_treno.h"
+#include "editors/train/treno_archivio.h"
+
+#include <QAction>
+
+namespace prova {
+namespace {
+
+TEST_F(FinestreTreno, CopiaTrenoContaLeRigheERifiutaIDoppioni)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    editors::CaselleTreno c;
+    c.treno = QStringLiteral("286");
+    c.id_linea = QString::number(linea);
+    c.mezzo = QStringLiteral("E444");
+    c.id_mezzo = QStringLiteral("1");
+    auto sorgente = editors::salva_nuovo_treno(amb.archivio, c);
+    ASSERT_TRUE(sorgente);
+    riga(*sorgente, 1, "carro a", carro_a, 3);
+
+    auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
+    ASSERT_TRUE(f);
+    auto* combotreno = f->findChild<QComboBox*>(QStringLiteral("Combotreno"));
+    auto* n_treno = f->findChild<QLineEdit*>(QStringLiteral("n_treno"));
+    auto* ok = f->findChild<QPushButton*>(QStringLiteral("Cmd_ok"));
+    ASSERT_TRUE(combotreno && n_treno && ok);
+    scegli(combotreno, QStringLiteral("Firenze__286"));
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("286"));
+    EXPECT_EQ(amb.stato.lunghezza, 10000);
+
+    scrivi(n_treno, QStringLiteral("38:4"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_TRUE(amb.dialoghi.messaggi[0].testo.startsWith(QStringLiteral("Inserire correttamente i seguenti dati:")));
+    EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")).size(), 1);
+
+    scrivi(n_treno, QStringLiteral("384"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 2u);
+    // 2 stations, settings, voltage, speed and adhesion, and the towed row.
+    EXPECT_EQ(amb.dialoghi.messaggi[1].testo,
+              QStringLiteral("E' stato creato il treno 384 copia del treno Firenze__286.\n\rSono stati copiati N.7 oggetti."));
+    EXPECT_EQ(amb.dialoghi.messaggi[1].titolo, QStringLiteral("Copia Treno"));
+    EXPECT_EQ(amb.stato.idtreno, *sorgente);
+    EXPECT_EQ(amb.ripristino.conferme, 1);
+    EXPECT_EQ(amb.esportazione.treno, 0);
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno, mezzo_di_trazione FROM Treno ORDER BY idtreno")), (QStringList{"286|E444", "384|E444"}));
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Attenzione treno già presente in Archivio !"));
+    EXPECT_EQ(n_treno->text(), QString());
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Scegliere un treno !"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")).size(), 2);
+
+    amb.stato.idtreno = 5;
+    f->findChild<QAction*>(QStringLiteral("menu_uscita_scelta_treno"))->trigger();
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.cosa_apro, 0);
+}
+
+}  // namespace
+}  // namespace prova

@@ -1,0 +1,297 @@
+// The train window driven through its widgets: new train, bad input, modify with and without a class change, row removal, delete.
+#include "ambiente_treni.h"
+
+#include "editors/train/finestra_treno.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTableView>
+
+namespace prova {
+namespace {
+
+using editors::FinestraTreno;
+
+const QString sql_righe = QStringLiteral(
+    "SELECT riga_mezzo_rimorchiato, nome_rotabile, id_nome_rotabile, numero_rotabili, massa, massa_frenata, lunghezza, velocita, "
+    "rango, numero_freno_escluso, viaggiatori, parametro_freno, dischi_ceppi FROM mezzi_rimorchiati WHERE id_treno = ? "
+    "ORDER BY riga_mezzo_rimorchiato");
+
+class FinestraTrenoTest : public FinestreTreno {
+protected:
+    FinestraTreno* apri(bool nuovo)
+    {
+        amb.stato.nuovo_treno = nuovo;
+        f = dynamic_cast<FinestraTreno*>(amb.navigazione.mostra(QStringLiteral("Form_treno_modificato")));
+        EXPECT_TRUE(f);
+        return f;
+    }
+    template <typename T = QWidget>
+    T* w(const char* nome)
+    {
+        T* trovato = f->findChild<T*>(QLatin1String(nome));
+        EXPECT_TRUE(trovato) << nome;
+        return trovato;
+    }
+    QLineEdit* box(const char* nome) { return w<QLineEdit>(nome); }
+    QComboBox* combo(const char* nome) { return w<QComboBox>(nome); }
+    void clic(const char* nome) { QTest::mouseClick(w<QPushButton>(nome), Qt::LeftButton); }
+    void seleziona(int riga)
+    {
+        QTableView* g = f->griglia();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(riga, 1)).center());
+    }
+    QStringList visibili(std::initializer_list<const char*> nomi)
+    {
+        QStringList v;
+        for (const char* n : nomi)
+            if (w(n)->isVisibleTo(f)) v << QLatin1String(n);
+        return v;
+    }
+    QStringList rotabili(std::int64_t t) { return righe(sql_righe, {id(t)}); }
+
+    FinestraTreno* f = nullptr;
+};
+
+TEST_F(FinestraTrenoTest, NuovoTrenoConUnTipoDiCatalogoEUnRotabileDellUtente)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "Bologna", 10000);
+    apri(true);
+    EXPECT_EQ(visibili({"Combo2", "Text2", "Combo3", "Text9", "Command1", "Command2", "Command3", "Command4"}),
+              (QStringList{"Combo2", "Text2", "Command1", "Command4"}));
+    EXPECT_FALSE(box("Text3")->isEnabled());
+    EXPECT_FALSE(w("Cmd_elimina_riga_1")->isEnabled());
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_oggetti"))->isVisible());
+
+    scrivi(box("treno"), QStringLiteral("286"));
+    scegli(combo("Combolinea"), QStringLiteral("Firenze-Bologna"));
+    scegli(combo("Combo1"), QStringLiteral("E444"));
+    scegli(combo("Combo2"), QStringLiteral("carro a"));
+    EXPECT_EQ(box("Text3")->text(), QStringLiteral("60"));
+    EXPECT_EQ(box("Text5")->text(), QStringLiteral("15.6"));
+    EXPECT_TRUE(combo("Combo3")->isVisibleTo(f));
+    scrivi(box("Text2"), QStringLiteral("3"));
+
+    clic("Command_11");
+    EXPECT_EQ(visibili({"Combo3", "Text102"}), QStringList{"Text102"});
+    EXPECT_TRUE(box("Text14")->isEnabled());
+    const std::pair<const char*, const char*> valori[] = {
+        {"Text102", "Mio carro"}, {"Text9", "2"},   {"Text10", "12,5"},    {"Text11", "10"},  {"Text12", "20"},
+        {"Text13", "120"},        {"Text14", "B"},  {"Text39", "vettura"}, {"Text35", "50"},  {"Text34", "D"},
+    };
+    for (const auto& [nome, testo] : valori) scrivi(box(nome), QString::fromUtf8(testo));
+
+    int treni_all_esportazione = -1;
+    amb.esportazione.dopo = [&] { treni_all_esportazione = righe(QStringLiteral("SELECT idtreno FROM Treno")).size(); };
+    clic("Command1");
+    ASSERT_FALSE(amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Il nuovo treno è stato memorizzato"));
+    EXPECT_EQ(amb.esportazione.treno, 1);
+    EXPECT_EQ(treni_all_esportazione, 1);
+    const auto t = righe(QStringLiteral("SELECT idtreno FROM Treno")).value(0).toLongLong();
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno, idlinea, mezzo_di_trazione FROM Treno")),
+              QStringList{QStringLiteral("286|%1|E444").arg(linea)});
+    EXPECT_EQ(rotabili(t), (QStringList{QStringLiteral("1|carro a|%1|3|60|50|15.6|100|A|0|carro|10|C").arg(carro_a),
+                                        QStringLiteral("2|Mio carro|100|2|12.5|10|20|120|B|0|vettura|50|D")}));
+    EXPECT_EQ(conta("tabella_stazioni", t), 2);
+    EXPECT_EQ(conta("impostazioni", t), 1);
+    EXPECT_EQ(amb.stato.idtreno, t);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("286"));
+    EXPECT_EQ(amb.stato.da + QLatin1Char('/') + amb.stato.a, QStringLiteral("Firenze/Bologna"));
+    // Now a stored train: Modifica and Elimina, the editors' menus, and the row keys loaded.
+    EXPECT_EQ(visibili({"Command1", "Command2", "Command3"}), (QStringList{"Command2", "Command3"}));
+    EXPECT_TRUE(f->azione_menu(QStringLiteral("menu_oggetti"))->isVisible());
+    EXPECT_TRUE(w("Cmd_elimina_riga_2")->isEnabled());
+    EXPECT_FALSE(f->dati_treno_modificati());
+}
+
+TEST_F(FinestraTrenoTest, DatiErratiUnSoloMessaggioENienteMemorizzato)
+{
+    amb.aggiungi_linea("Firenze", "", 10000);
+    apri(true);
+    scrivi(box("treno"), QStringLiteral("28/6"));
+    clic("Command_11");
+    scrivi(box("Text2"), QStringLiteral("1"));
+    scrivi(box("Text7"), QStringLiteral("a"));
+    clic("Command1");
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo,
+              QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
+                             "- Il valore di \"Treno\" non può contenere il carattere \"/\".\r\n- linea\r\n- mezzo di trazione\r\n"
+                             "- nome rotabile (riga 1)\r\n- massa (riga 1)\r\n- massa frenata (riga 1)\r\n- lunghezza (riga 1)\r\n"
+                             "- velocità (riga 1)\r\n- rango (riga 1) (Valori ammessi: A,B,C)\r\n"
+                             "- vettura o carro (riga 1) (valori ammessi: vettura o carro)\r\n"
+                             "- dischi o ceppi (riga 1) (Valori ammessi: D,C)\r\n"));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].icona, base::IconaMessaggio::avviso);
+    EXPECT_EQ(box("Text3")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("Text8")->text(), QStringLiteral("0"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")), QStringList{});
+    EXPECT_EQ(righe(QStringLiteral("SELECT id_oggetto FROM tabella_stazioni")), QStringList{});
+    EXPECT_EQ(amb.esportazione.treno, 0);
+}
+
+TEST_F(FinestraTrenoTest, UnNumeroGiaPresenteSullaLineaERifiutato)
+{
+    const auto firenze = amb.aggiungi_linea("Firenze", "", 10000);
+    amb.aggiungi_linea("Roma", "", 10000);
+    treno("286", firenze, "E444");
+    apri(true);
+    scrivi(box("treno"), QStringLiteral("286"));
+    scegli(combo("Combolinea"), QStringLiteral("Firenze"));
+    scegli(combo("Combo1"), QStringLiteral("E444"));
+    clic("Command1");
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Attenzione treno già presente in Archivio !"));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Tabella Treno"));
+    EXPECT_EQ(box("treno")->text(), QString());
+    EXPECT_EQ(f->chiave_linea(), QStringLiteral("-1"));
+    scrivi(box("treno"), QStringLiteral("286"));
+    scegli(combo("Combolinea"), QStringLiteral("Roma"));
+    scegli(combo("Combo1"), QStringLiteral("E444"));
+    clic("Command1");
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")).size(), 2);
+}
+
+TEST_F(FinestraTrenoTest, ModificaRiscriveTogliERinumeraEsportaColNuovoNome)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "Bologna", 10000);
+    const auto t = treno("286", linea, "E444");
+    riga(t, 1, "carro a", carro_a, 3);
+    riga(t, 2, "media distanza a", media_distanza, 2);
+    apri(false);
+    EXPECT_FALSE(combo("Combolinea")->isEnabled());
+    seleziona(0);
+    EXPECT_EQ(amb.stato.idtreno, t);
+    EXPECT_EQ(amb.stato.idlinea, linea);
+    EXPECT_EQ(combo("Combo2")->currentText(), QStringLiteral("carro a"));
+    EXPECT_EQ(visibili({"Combo2", "Combo3", "Combo4", "Combo5", "Text16", "Text23", "Command1", "Command2"}),
+              (QStringList{"Combo2", "Combo3", "Combo4", "Text16", "Command2"}));
+
+    scrivi(box("treno"), QStringLiteral("287"));
+    scegli(combo("Combo3"), QString());
+    scrivi(box("Text9"), QString());
+    scegli(combo("Combo4"), QStringLiteral("carro a"));
+    scrivi(box("Text16"), QStringLiteral("5"));
+    QString treno_all_esportazione;
+    amb.esportazione.dopo = [&] { treno_all_esportazione = amb.stato.treno; };
+    clic("Command2");
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 0u);
+    EXPECT_EQ(amb.dialoghi.domande.size(), 0u);
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{"287"});
+    EXPECT_EQ(rotabili(t), (QStringList{QStringLiteral("1|carro a|%1|3|60|50|15.6|100|A|0|carro|10|C").arg(carro_a),
+                                        QStringLiteral("2|carro a|%1|5|60|50|15.6|100|A|0|carro|10|C").arg(carro_a)}));
+    EXPECT_EQ(amb.esportazione.treno, 1);
+    EXPECT_EQ(treno_all_esportazione, QStringLiteral("287"));
+    // The window shows the rows as stored, keys included.
+    EXPECT_FALSE(box("var_id_riga_2")->text().isEmpty());
+    EXPECT_TRUE(box("var_id_riga_3")->text().isEmpty());
+    EXPECT_EQ(conta("tabella_stazioni", t), 0);  // no default rows for a stored train
+
+    scrivi(box("treno"), QStringLiteral("288"));
+    amb.dialoghi.risposte_si_no = {false};
+    clic("Command4");
+    ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.domande[0].testo, QStringLiteral("Salvare le modifiche apportate ai dati del treno?"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{"287"});
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.idlinea, 0);
+}
+
+TEST_F(FinestraTrenoTest, CambioDiClasseChiedePrimaETieneLeRigheInserite)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    const auto t = treno("286", linea, "646");
+    riga(t, 1, "carro a", carro_a, 3);
+    riga(t, 2, "media distanza a", media_distanza, 2);
+    apri(false);
+    seleziona(0);
+    scegli(combo("Combo1"), QStringLiteral("642"));
+    EXPECT_EQ(w<QLabel>("Lab1")->text(), QStringLiteral("Composizione"));
+    EXPECT_EQ(visibili({"Combo2", "Text2", "Combo3", "Command_11", "Cmd_elimina_riga_1"}), QStringList{"Combo2"});
+    EXPECT_EQ(combo("Combo2")->findText(QStringLiteral("carro a")), -1);
+    scegli(combo("Combo2"), QStringLiteral("(Ale+Sp)"));
+
+    amb.dialoghi.risposte_si_no = {false};
+    clic("Command2");
+    ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.domande[0].titolo, QStringLiteral("Dati Treno"));
+    EXPECT_EQ(rotabili(t).size(), 2);
+    EXPECT_EQ(righe(QStringLiteral("SELECT mezzo_di_trazione FROM Treno")), QStringList{"646"});
+    EXPECT_EQ(amb.esportazione.treno, 0);
+
+    amb.dialoghi.risposte_si_no = {true};
+    clic("Command2");
+    EXPECT_EQ(righe(QStringLiteral("SELECT riga_mezzo_rimorchiato, nome_rotabile, id_nome_rotabile FROM mezzi_rimorchiati")),
+              QStringList{QStringLiteral("1|(Ale+Sp)|%1").arg(ale_sp)});
+    EXPECT_EQ(righe(QStringLiteral("SELECT mezzo_di_trazione FROM Treno")), QStringList{"642"});
+    EXPECT_EQ(amb.esportazione.treno, 1);
+
+    // Within one class nothing is asked and the rows are rewritten in place.
+    const auto e444 = treno("300", linea, "E444");
+    const auto chiave = riga(e444, 1, "carro a", carro_a, 3);
+    amb.navigazione.chiudi(*f);
+    apri(false);
+    seleziona(1);
+    scegli(combo("Combo1"), QStringLiteral("646"));
+    clic("Command2");
+    EXPECT_EQ(amb.dialoghi.domande.size(), 2u);
+    EXPECT_EQ(righe(QStringLiteral("SELECT id_mezzi, numero_rotabili FROM mezzi_rimorchiati WHERE id_treno = ?"), {id(e444)}),
+              QStringList{QStringLiteral("%1|3").arg(chiave)});
+}
+
+TEST_F(FinestraTrenoTest, ElimineRigaSpostaInSuSenzaEsportare)
+{
+    const auto t = treno("286", amb.aggiungi_linea("Firenze", "", 10000), "E444");
+    riga(t, 1, "carro a", carro_a, 3);
+    riga(t, 2, "media distanza a", media_distanza, 2);
+    riga(t, 3, "carro a", carro_a, 7);
+    apri(false);
+    seleziona(0);
+    EXPECT_TRUE(w("Cmd_elimina_riga_3")->isEnabled());
+    clic("Cmd_elimina_riga_1");
+    EXPECT_EQ(righe(QStringLiteral("SELECT riga_mezzo_rimorchiato, nome_rotabile, numero_rotabili FROM mezzi_rimorchiati "
+                                   "ORDER BY riga_mezzo_rimorchiato")),
+              (QStringList{"1|media distanza a|2", "2|carro a|7"}));
+    EXPECT_EQ(combo("Combo2")->currentText(), QStringLiteral("media distanza a"));
+    EXPECT_FALSE(w("Cmd_elimina_riga_3")->isEnabled());
+    EXPECT_EQ(amb.esportazione.treno, 0);
+    EXPECT_EQ(amb.ripristino.conferme, 1);
+    EXPECT_TRUE(amb.dialoghi.domande.empty());
+}
+
+TEST_F(FinestraTrenoTest, EliminaTrenoDopoDueConfermeEPassaAlSeguente)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    const auto primo = treno("1", linea, "E444");
+    const auto secondo = treno("2", linea, "E444");
+    riga(primo, 1, "carro a", carro_a, 3);
+    apri(false);
+    seleziona(0);
+    amb.dialoghi.risposte_si_no = {true, false};
+    clic("Command3");
+    EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")).size(), 2);
+
+    amb.dialoghi.risposte_si_no = {true, true};
+    clic("Command3");
+    ASSERT_EQ(amb.dialoghi.domande.size(), 4u);
+    EXPECT_EQ(amb.dialoghi.domande[2].testo, QStringLiteral("Sei sicuro di voler eliminare il treno 1 - Firenze ?"));
+    EXPECT_EQ(amb.dialoghi.domande[3].testo,
+              QStringLiteral("Questa procedura cancellerà definitivamente dall' archivio il treno con tutti gli oggetti associati.\r\n"
+                             "Sei veramente sicuro di voler eliminare il treno 1 - Firenze -  ?"));
+    EXPECT_EQ(amb.dialoghi.domande[3].titolo, QStringLiteral("Elimina record"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")), QStringList{QString::number(secondo)});
+    EXPECT_EQ(righe(QStringLiteral("SELECT id_treno FROM mezzi_rimorchiati")), QStringList{});
+    EXPECT_EQ(box("treno")->text(), QStringLiteral("2"));
+    EXPECT_EQ(amb.stato.idtreno, secondo);
+    EXPECT_EQ(amb.ripristino.conferme, 1);
+
+    amb.dialoghi.risposte_si_no = {true, true};
+    clic("Command3");
+    EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")), QStringList{});
+    EXPECT_EQ(visibili({"treno", "Command1", "Command2", "Command3", "Command4"}), QStringList{"Command4"});
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.esportazione.treno, 0);
+}
+
+}  // namespace
+}  // namespace prova
