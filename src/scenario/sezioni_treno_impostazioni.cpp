@@ -107,9 +107,13 @@ void scrivi_impostazioni(ContestoSezioni& c, int n)
         RigaSorgente riga(c, QStringLiteral("Un valore di \"%1\"").arg(parola), parola);
         QStringView separatore = u",   ";
         for (const CampoImpostazione& f : campi_riga(n)) {
-            QString valore = r.testo(QString::fromLatin1(f.campo));
-            // A second comma would still split the value: the line builder refuses it.
-            riga(punto_virgola(valore), separatore);
+            const QString scritto = r.testo(QString::fromLatin1(f.campo));
+            QString valore = scritto;
+            // A second comma would still split the value: the line is refused, and the
+            // message shows the value as the author wrote it.
+            if (sezioni_b::testo_con_virgola(punto_virgola(valore)))
+                c.rifiuta(sezioni_b::messaggio_virgola(QStringLiteral("Un valore di \"%1\"").arg(parola), scritto));
+            riga(valore, separatore);
             separatore = u",";
         }
         riga.aggiungi_a(testo);

@@ -219,7 +219,7 @@ TEST(SezioniImpostazioni, PuntoVirgolaSoloLaPrima)
     Banco banco;
     impostazioni(banco, "", {{"c2", QStringLiteral("1,2,3")}});
     EXPECT_TRUE(banco.scrivi(scrivi_impostazioni_varie_2).isEmpty());
-    EXPECT_TRUE(banco.errore.contains(u"1.2,3")) << banco.errore.toStdString();
+    EXPECT_TRUE(banco.errore.contains(u"\"1,2,3\"")) << banco.errore.toStdString();
 }
 
 // The settings record of the built scenario file, member by member in file order: each
