@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 
 namespace prova {
@@ -197,6 +198,24 @@ TEST_F(FinestraTrenoTest, ModificaRiscriveTogliERinumeraEsportaColNuovoNome)
     EXPECT_EQ(amb.stato.idlinea, 0);
 }
 
+TEST_F(FinestraTrenoTest, CambiareTrenoConModificheInSospesoChiedeESalvaQuelloMostrato)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    const auto primo = treno("9", linea, "E444");
+    const auto secondo = treno("10", linea, "E444");
+    apri(false);
+    EXPECT_EQ(f->griglia()->model()->index(0, 1).data().toString(), QStringLiteral("9"));  // numeric order
+    seleziona(0);
+    scrivi(box("treno"), QStringLiteral("11"));
+    amb.dialoghi.risposte_si_no = {true};
+    seleziona(1);
+    ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno WHERE idtreno = ?"), {id(primo)}), QStringList{"11"});
+    EXPECT_EQ(box("treno")->text(), QStringLiteral("10"));
+    EXPECT_EQ(amb.stato.idtreno, secondo);
+    EXPECT_FALSE(f->dati_treno_modificati());
+}
+
 TEST_F(FinestraTrenoTest, CambioDiClasseChiedePrimaETieneLeRigheInserite)
 {
     const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
@@ -291,6 +310,37 @@ TEST_F(FinestraTrenoTest, EliminaTrenoDopoDueConfermeEPassaAlSeguente)
     EXPECT_EQ(visibili({"treno", "Command1", "Command2", "Command3", "Command4"}), QStringList{"Command4"});
     EXPECT_EQ(amb.stato.idtreno, 0);
     EXPECT_EQ(amb.esportazione.treno, 0);
+}
+
+TEST_F(FinestraTrenoTest, LaBarraPassaAgliEditoriAttraversoLaScelta)
+{
+    const auto t = treno("286", amb.aggiungi_linea("Firenze", "", 10000), "TAF");
+    riga(t, 1, "(Ale+R+R+Ale)", taf, 1);
+    apri(false);
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_linea"))->isVisible());
+    seleziona(0);
+    EXPECT_EQ(w<QLabel>("Lab1")->text(), QStringLiteral("Composizione"));
+    EXPECT_EQ(combo("Combo2")->currentText(), QStringLiteral("(Ale+R+R+Ale)"));
+    EXPECT_EQ(visibili({"Combo2", "Text2", "Combo3", "Command_11", "Cmd_elimina_riga_1"}), QStringList{"Combo2"});
+    QAction* elimina = f->azione_menu(QStringLiteral("menu_elimina"));
+    ASSERT_TRUE(elimina && elimina->menu());
+    EXPECT_FALSE(elimina->isEnabled());
+    EXPECT_EQ(elimina->menu()->actions().size(), 5);
+    EXPECT_TRUE(f->azione_menu(QStringLiteral("menu_oggetti"))->isVisible());
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_treno"))->isEnabled());
+
+    // The window closes first, so even the train just shown is chosen again.
+    f->azione_menu(QStringLiteral("menu_sg"))->trigger();
+    EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_treno_modificato")), nullptr);
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.cosa_apro, 101);
+
+    apri(true);
+    f->azione_menu(QStringLiteral("menu_treno_dati_generali"))->trigger();
+    EXPECT_FALSE(amb.stato.nuovo_treno);
+    auto* riaperta = dynamic_cast<FinestraTreno*>(amb.navigazione.aperta(QStringLiteral("Form_treno_modificato")));
+    ASSERT_TRUE(riaperta);
+    EXPECT_FALSE(riaperta->findChild<QPushButton*>(QStringLiteral("Command1"))->isVisibleTo(riaperta));
 }
 
 }  // namespace
