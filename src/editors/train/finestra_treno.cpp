@@ -101,13 +101,24 @@ constexpr const char* menu_di_treno[] = {"menu_linea", "menu_oggetti", "menu_tre
 
 QVariant id(std::int64_t valore) { return QVariant(static_cast<qint64>(valore)); }
 
-QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+// A label; its buddy, when given, takes the label's text as its accessible name.
+QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, const QRect& r, QWidget* compagno = nullptr)
 {
     auto* l = new QLabel(testo, genitore);
     l->setObjectName(QLatin1String(nome));
     l->setWordWrap(true);
     l->setGeometry(r);
+    if (compagno) l->setBuddy(compagno);
     return l;
+}
+
+template <typename T>
+T* controllo(QWidget* genitore, const char* nome, const QRect& r)
+{
+    auto* c = new T(genitore);
+    c->setObjectName(QLatin1String(nome));
+    c->setGeometry(r);
+    return c;
 }
 
 QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, const QRect& r)
@@ -192,25 +203,15 @@ void FinestraTreno::costruisci()
         if (!riempimento_ && attuale.isValid()) seleziona_riga(attuale.row());
     });
 
-    treno_ = new QLineEdit(pannello);
-    treno_->setObjectName(QStringLiteral("treno"));
-    treno_->setGeometry(luogo(240, 2160, 975, 285));
-    lab_treno_ = etichetta(pannello, "Lab_treno", QStringLiteral("Treno"), luogo(240, 1920, 855, 255));
-    lab_treno_->setBuddy(treno_);
-    var_id_treno_ = new QLineEdit(pannello);
-    var_id_treno_->setObjectName(QStringLiteral("var_id_treno"));
+    treno_ = controllo<QLineEdit>(pannello, "treno", luogo(240, 2160, 975, 285));
+    lab_treno_ = etichetta(pannello, "Lab_treno", QStringLiteral("Treno"), luogo(240, 1920, 855, 255), treno_);
+    var_id_treno_ = controllo<QLineEdit>(pannello, "var_id_treno", {});
     var_id_treno_->setAccessibleName(QStringLiteral("var_id_treno"));
     var_id_treno_->hide();
-    combolinea_ = new QComboBox(pannello);
-    combolinea_->setObjectName(QStringLiteral("Combolinea"));
-    combolinea_->setGeometry(luogo(1560, 2160, 2895, 315));
-    lab_linea_ = etichetta(pannello, "Lab_linea", QStringLiteral("Linea"), luogo(1560, 1920, 855, 255));
-    lab_linea_->setBuddy(combolinea_);
-    combo1_ = new QComboBox(pannello);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(luogo(240, 2880, 1575, 315));
-    lab0_ = etichetta(pannello, "Lab0", QStringLiteral("Mezzo di trazione"), luogo(240, 2640, 1455, 255));
-    lab0_->setBuddy(combo1_);
+    combolinea_ = controllo<QComboBox>(pannello, "Combolinea", luogo(1560, 2160, 2895, 315));
+    lab_linea_ = etichetta(pannello, "Lab_linea", QStringLiteral("Linea"), luogo(1560, 1920, 855, 255), combolinea_);
+    combo1_ = controllo<QComboBox>(pannello, "Combo1", luogo(240, 2880, 1575, 315));
+    lab0_ = etichetta(pannello, "Lab0", QStringLiteral("Mezzo di trazione"), luogo(240, 2640, 1455, 255), combo1_);
     etichette_[0] = etichetta(pannello, "Lab1", QStringLiteral("Rotabili rimorchiati"), luogo(240, 3480, 2895, 255));
     command_11_ = pulsante(pannello, "Command_11", "Dichiarazione\nnuovi rotabili", luogo(7080, 1320, 1455, 495));
     command_11_->setAccessibleName(QStringLiteral("Dichiarazione nuovi rotabili"));
