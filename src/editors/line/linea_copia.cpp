@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/linea_archivio.h"
 #include "editors/line/linea_comuni.h"
@@ -34,17 +35,7 @@ FinestraCopiaLinea::FinestraCopiaLinea(Contesto& contesto, QWidget* genitore) : 
     auto* principale = new QVBoxLayout(this);
     auto* barra = new QMenuBar(this);
     principale->setMenuBar(barra);
-    QAction* uscita = barra->addAction(QStringLiteral("Uscita"));
-    uscita->setObjectName(QStringLiteral("menu_uscita_scelta_treno"));
-    connect(uscita, &QAction::triggered, this, [this] { menu_uscita_Click(); });
-    QMenu* info = barra->addMenu(QStringLiteral("?"));
-    info->setObjectName(QStringLiteral("info_"));
-    QAction* istruzioni = info->addAction(QStringLiteral("Istruzioni"));
-    istruzioni->setObjectName(QStringLiteral("istruzioni_"));
-    connect(istruzioni, &QAction::triggered, this, [this] { contesto_.azioni.mostra_istruzioni(); });
-    QAction* informazioni = info->addAction(QStringLiteral("Informazioni"));
-    informazioni->setObjectName(QStringLiteral("informazioni_"));
-    connect(informazioni, &QAction::triggered, this, [this] { contesto_.azioni.mostra_informazioni(); });
+    barra_uscita_e_aiuto(*barra, contesto_.azioni, QStringLiteral("menu_uscita_scelta_treno"), [this] { menu_uscita_Click(); });
 
     auto* griglia = new QGridLayout;
     principale->addLayout(griglia);
