@@ -69,9 +69,9 @@ qint64 byte_nella_cartella(const QString& cartella)
     return totale;
 }
 
-void BM_salvataggio_linea(benchmark::State& state)
+// Saves over and over: line file, train file, compile and built files.
+void misura_salvataggi(benchmark::State& state, LineaGenerata& linea)
 {
-    LineaGenerata linea(static_cast<int>(state.range(0)));
     scenario::Compilatore compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello);
     for (auto _ : state) {
         const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
@@ -85,6 +85,12 @@ void BM_salvataggio_linea(benchmark::State& state)
     state.counters["byte_scritti"] = static_cast<double>(scritti);
     state.counters["oggetti"] = linea.oggetti;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * scritti);
+}
+
+void BM_salvataggio_linea(benchmark::State& state)
+{
+    LineaGenerata linea(static_cast<int>(state.range(0)));
+    misura_salvataggi(state, linea);
 }
 // The argument is the line length in km: the time should grow with it in proportion.
 BENCHMARK(BM_salvataggio_linea)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
@@ -192,15 +198,7 @@ void BM_salvataggio_treno(benchmark::State& state)
 {
     LineaGenerata linea(static_cast<int>(state.range(0)));
     aggiungi_treno(linea, static_cast<int>(state.range(0)) * 1000);
-    scenario::Compilatore compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello);
-    for (auto _ : state) {
-        const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
-        if (!esito.riuscito()) {
-            state.SkipWithError(esito.messaggio.toStdString().c_str());
-            break;
-        }
-    }
-    state.counters["oggetti"] = linea.oggetti;
+    misura_salvataggi(state, linea);
 }
 BENCHMARK(BM_salvataggio_treno)->Arg(300)->Unit(benchmark::kMillisecond);
 
