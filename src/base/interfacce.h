@@ -45,6 +45,12 @@ public:
     virtual ~Anteprima() = default;
     virtual void aggiorna_anteprima(QImage& immagine, double posizione) = 0;
     virtual void disegna_planimetria(QImage& immagine, double posizione, int zoom, int orientamento) = 0;
+    // The editor's full call: primo_disegno = 1 (an editor's load) asks for the run to be
+    // prepared again and may come back changed; opzioni are the caption and label bits
+    // (15 all, 31 without event labels).
+    virtual void aggiorna_anteprima_editor(QImage& immagine, double posizione, int& primo_disegno, int opzioni) {
+        aggiorna_anteprima(immagine, posizione);
+    }
 };
 
 // What an editor's position display reads of the compiled route model.

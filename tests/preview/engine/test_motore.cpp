@@ -1,0 +1,273 @@
+// Tests of the preview driver: clamps, preparation rule, frame order, copy, captions, event labels and failures shown once.
+#include "percorso_di_prova.h"
+
+#include "preview/engine/errori_anteprima.h"
+#include "preview/engine/motore_anteprima.h"
+#include "preview/engine/superficie_registrata.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace preview;
+
+namespace {
+
+struct Banco {
+    std::unique_ptr<scenario::ModelloPercorso> modello = prova::percorso_dritto();
+    prova::DialoghiRegistrati dialoghi;
+    OrologioManuale orologio;
+    CasualeRiproducibile casuale;
+    std::unique_ptr<MotoreAnteprima> motore;
+    SuperficieRegistrata* registro = nullptr;
+    QStringList passi;
+    int stabilizzazioni = 0;
+    QImage editor = QImage(600, 378, QImage::Format_RGB32);
+
+    Banco() {
+        motore = std::make_unique<MotoreAnteprima>(
+            *modello, ServiziMotore{&dialoghi, &orologio, &casuale, prova::cartella_dati()});
+        auto r = std::make_unique<SuperficieRegistrata>(600, 378);
+        registro = r.get();
+        motore->usa_superficie(std::move(r));
+        PassiAnteprima& p = motore->passi();
+        auto segna = [this](const char* nome) {
+            return [this, nome](StatoAnteprima&) {
+                passi << QString::fromLatin1(nome);
+                registro->annota(QString::fromLatin1(nome));
+            };
+        };
+        p.disegna_sfondo = segna("sfondo");
+        p.aggiorna_stato_scena = segna("stato_scena");
+        p.oggetti_vari = segna("oggetti_vari");
+        p.disegna_nebbia = segna("nebbia");
+        p.disegna_montagne_lontane = segna("montagne");
+        p.disegna_aggancio_estensione_disegno = segna("aggancio");
+        const char* letti[] = {"letto_linea", "letto_7", "letto_24", "letto_460", "letto_23", "letto_bu2", "letto_bu1"};
+        for (int i = 0; i < numero_letti; ++i) p.letti[static_cast<std::size_t>(i)] = segna(letti[i]);
+        const char* paloni[] = {"paloni_linea", "paloni_7", "paloni_24", "paloni_760", "paloni_460",
+                                "paloni_23", "paloni_2360", "paloni_bu2", "paloni_bu260", "paloni_bu1"};
+        for (int i = 0; i < numero_paloni; ++i) p.paloni[static_cast<std::size_t>(i)] = segna(paloni[i]);
+        p.scenario_stabilizza = [this](StatoAnteprima&) { ++stabilizzazioni; };
+    }
+
+    void disegna(const QString& posizione, int primo = 0, int opzioni = 15) {
+        passi.clear();
+        registro->azzera();
+        motore->aggiorna_anteprima(editor, posizione, 0, primo, opzioni);
+    }
+    StatoAnteprima& s() { return motore->stato(); }
+
+    // A station whose layout code the logic pass makes current.
+    void stazione_corrente(int codice, int testa = 0) {
+        auto& st = modello->dati_scenario.elenco_stazioni[1];
+        st.tipo_stazione = static_cast<std::uint8_t>(codice);
+        st.inizio_stazione = 1000;
+        st.fine_stazione = 2000;
+        st.posizione_stazione = 1500;
+        st.testa_2 = static_cast<std::uint8_t>(testa);
+        motore->passi().aggiorna_stato_scena = [this](StatoAnteprima& s) {
+            passi << QStringLiteral("stato_scena");
+            s.stazione_corrente = 1;
+        };
+    }
+};
+
+}  // namespace
+
+TEST(Motore, NienteSenzaScenarioCompilato) {
+    Banco b;
+    b.modello->dati_scenario.nome_treno_scenario.clear();
+    b.editor.fill(Qt::red);
+    b.disegna(QStringLiteral("1000"), 1);
+    EXPECT_TRUE(b.passi.isEmpty());
+    EXPECT_FALSE(b.s().anteprima_inizializzata);
+    EXPECT_EQ(b.editor.pixel(10, 10), qRgb(255, 0, 0));
+}
+
+TEST(Motore, LimitiDellaPosizione) {
+    const double fine = 10000 + 7000 - 2000;  // last centre-line point minus 2000 m
+    struct Caso {
+        const char* testo;
+        double attesa;
+        const char* regola;
+    } casi[] = {
+        {"0", 1.0001, "at least 1 m, plus the tenth of a millimetre"},
+        {"1", 1.0001, "1 m"},
+        {"2500", 2500.0001, "a plain position"},
+        {"9999999999", 2500.0001, "a text of 10 characters keeps the previous position"},
+        {"99999", fine + 0.0001, "at most 2000 m before the end of the centre line"},
+    };
+    Banco b;
+    for (const auto& c : casi) {
+        b.disegna(QString::fromLatin1(c.testo));
+        EXPECT_NEAR(b.s().posizione_treno, c.attesa, 1e-9) << c.regola;
+        EXPECT_NEAR(b.modello->posizione_treno, c.attesa, 1e-9) << "the model shares the position";
+    }
+}
+
+TEST(Motore, PreparazioneDellaScenaOltre200Metri) {
+    Banco b;
+    b.disegna(QStringLiteral("1000"), 1);
+    EXPECT_EQ(b.stabilizzazioni, 2) << "first drawing beyond 200 m: prepared in both steps";
+    b.disegna(QStringLiteral("1150"));
+    EXPECT_EQ(b.stabilizzazioni, 2) << "150 m from the previous call";
+    b.disegna(QStringLiteral("1300"));
+    EXPECT_EQ(b.stabilizzazioni, 2) << "steps compare with the previous call, not the last preparation";
+    b.disegna(QStringLiteral("1501"));
+    EXPECT_EQ(b.stabilizzazioni, 3) << "201 m";
+    EXPECT_TRUE(b.modello->bivi_calcolati[0].posizione == 0);
+}
+
+TEST(Motore, OrdineDelFotogrammaPerFamiglia) {
+    struct Caso {
+        int codice;  // 0 = open line
+        QStringList attesi;
+    } casi[] = {
+        {0, {"sfondo", "stato_scena", "oggetti_vari", "letto_linea", "nebbia", "montagne", "paloni_linea", "aggancio"}},
+        {7, {"sfondo", "stato_scena", "oggetti_vari", "letto_7", "nebbia", "montagne", "paloni_7", "aggancio"}},
+        {45, {"sfondo", "stato_scena", "oggetti_vari", "letto_7", "nebbia", "montagne", "paloni_760", "aggancio"}},
+        {86, {"sfondo", "stato_scena", "oggetti_vari", "letto_23", "nebbia", "montagne", "paloni_2360", "aggancio"}},
+        {120, {"sfondo", "stato_scena", "oggetti_vari", "letto_bu1", "nebbia", "montagne", "paloni_bu1", "aggancio"}},
+        {30, {"sfondo", "stato_scena", "oggetti_vari", "aggancio"}},
+    };
+    for (const auto& c : casi) {
+        Banco b;
+        if (c.codice) b.stazione_corrente(c.codice);
+        b.disegna(QStringLiteral("1500"), 0, 31);  // the first drawing of the run also prepares it
+        b.disegna(QStringLiteral("1500"), 0, 31);
+        EXPECT_EQ(b.passi.join(u','), c.attesi.join(u',')) << "layout code " << c.codice;
+    }
+}
+
+TEST(Motore, EtichetteDegliEventiDopoGliAltriPassi) {
+    Banco b;
+    auto& cella = b.modello->celle_percorso[21].oggetti;  // cell start 1050
+    cella[0] = {46, 0, 0, 0, 0, 0};                       // brake test at 1050
+    cella[1] = {64, 0, 0, 0, 4, 0};                       // obstacle at 1054
+    cella[2] = {13, 0, 0, 0, 0, 0};                       // code absence at 1026
+    b.disegna(QStringLiteral("1044"));
+    QStringList dopo;
+    bool visto = false;
+    for (const auto& c : b.registro->chiamate()) {
+        if (c.nome == QLatin1String("nota") && c.testo == QLatin1String("aggancio")) visto = true;
+        if (visto && c.nome == QLatin1String("Rectangle")) dopo << QString::number(c.numeri[1]);
+    }
+    // Rows 7 and 14 (1050 and 1054 lie at least 5 m ahead); 1026 lies behind.
+    EXPECT_EQ(dopo, (QStringList{"150", "262"}));
+    for (const auto& c : b.registro->chiamate())
+        if (c.nome == QLatin1String("Rectangle")) {
+            EXPECT_EQ(c.numeri[0], 600 - 11 - 170);
+            EXPECT_EQ(c.numeri[2], 600 - 11);
+            EXPECT_EQ(c.numeri[3] - c.numeri[1], 15);
+        }
+    b.disegna(QStringLiteral("1046"));
+    int etichette = 0;
+    for (const auto& c : b.registro->chiamate()) etichette += c.nome == QLatin1String("Rectangle");
+    EXPECT_EQ(etichette, 1) << "the obstacle 8 m ahead is labelled; the brake test 4 m ahead is not";
+    b.disegna(QStringLiteral("1044"), 0, 31);
+    EXPECT_FALSE(b.registro->nomi().contains(QStringLiteral("Rectangle"))) << "option bit 16: no labels";
+}
+
+TEST(Motore, FermataPrimaDelTronchinoETutteLeFinestre) {
+    Banco b;
+    b.stazione_corrente(5, 1);
+    int mostrata = -1;
+    b.motore->posizione_fermata = [&](int p) { mostrata = p; };
+    b.disegna(QStringLiteral("1495"));  // the logic pass makes the terminus current
+    b.disegna(QStringLiteral("1495"));
+    EXPECT_DOUBLE_EQ(b.s().posizione_treno, 1490.0);
+    EXPECT_EQ(mostrata, 1490);
+}
+
+TEST(Motore, CopiaAlCentroNellImmagineDellEditor) {
+    Banco b;
+    b.motore->passi().disegna_sfondo = [](StatoAnteprima& s) {
+        s.superficie->cancella(0x202020);
+        s.superficie->set_pixel(50, 39, rgb(255, 0, 0));
+        s.superficie->set_pixel(0, 0, rgb(0, 255, 0));
+    };
+    b.disegna(QStringLiteral("1000"), 0, 0);
+    EXPECT_EQ(b.editor.pixel(0, 0), qRgb(0, 255, 0)) << "600 x 378 receives the frame unchanged";
+    b.editor = QImage(500, 300, QImage::Format_RGB32);
+    b.disegna(QStringLiteral("1000"), 0, 0);
+    EXPECT_EQ(b.editor.pixel(0, 0), qRgb(255, 0, 0)) << "500 x 300 shows the frame from (50, 39)";
+    b.editor = QImage(700, 400, QImage::Format_RGB32);
+    b.editor.fill(Qt::blue);
+    b.disegna(QStringLiteral("1000"), 0, 0);
+    EXPECT_EQ(b.editor.pixel(50, 11), qRgb(0, 255, 0)) << "a larger picture gets the frame centred";
+    EXPECT_EQ(b.editor.pixel(10, 10), qRgb(0, 0, 255));
+}
+
+TEST(Motore, DidascalieEOpzioni) {
+    Banco b;
+    for (int c = 0; c < 30; ++c)
+        b.modello->celle_percorso[static_cast<std::size_t>(c)].pendenza_cella = c < 15 ? 88 : 112;
+    b.modello->dati_scenario.tratti_progressiva[0] = {0, 100000, 0};
+    b.s().codice_ripetizione = 280;
+    b.disegna(QStringLiteral("1000"), 0, 15);
+    auto righe = b.motore->righe_didascalie();
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0].first, 4);
+    EXPECT_TRUE(righe[0].second.endsWith(QStringLiteral("    12"))) << "a rise is shown without sign";
+    EXPECT_EQ(righe[1].first, 7);
+    EXPECT_TRUE(righe[1].second.endsWith(QStringLiteral("   101.000"))) << righe[1].second.toStdString();
+    EXPECT_EQ(righe[2].second, QStringLiteral("  Codice ripetizione segnali 270 *"));
+    b.disegna(QStringLiteral("575"), 0, -1);
+    EXPECT_EQ(b.motore->righe_didascalie().size(), 3u) << "-1 keeps the rows";
+    EXPECT_TRUE(b.motore->righe_didascalie()[0].second.endsWith(QStringLiteral("  - 12")));
+    b.disegna(QStringLiteral("1000"), 0, 4);
+    EXPECT_EQ(b.motore->righe_didascalie().size(), 1u);
+}
+
+TEST(Motore, PendenzaTraDueCelle) {
+    Banco b;
+    b.modello->celle_percorso[20].pendenza_cella = 110;  // +10 per mille around 1000
+    b.modello->celle_percorso[19].pendenza_cella = 104;  // +4 before it
+    b.disegna(QStringLiteral("990"), 0, 1);
+    // p = 990: g1 = cell 20 (10), g2 = cell round(980 / 50) = 20: equal.
+    EXPECT_EQ(b.motore->pendenza_osservatore(), -10);
+    b.disegna(QStringLiteral("978"), 0, 1);
+    // g1 = cell round(19.56) = 20 (10), g2 = cell round(19.36) = 19 (4); d = 28 - 24 = 4, e = 7.
+    EXPECT_EQ(b.motore->pendenza_osservatore(), static_cast<int>(std::lrint(-(7.0 * 4 + 4.0 * 10) / 11)));
+}
+
+TEST(Motore, ErroreDeiDatiMostratoUnaVoltaEUltimaImmagine) {
+    Banco b;
+    b.disegna(QStringLiteral("1000"), 0, 0);
+    const auto messaggi_iniziali = b.dialoghi.messaggi.size();
+    b.editor.fill(Qt::yellow);
+    b.motore->passi().oggetti_vari = [](StatoAnteprima& s) { errore_fatale(s, QStringLiteral(" 603 \r\nfile")); };
+    bool dopo = false;
+    b.motore->passi().disegna_nebbia = [&](StatoAnteprima&) { dopo = true; };
+    for (int i = 0; i < 3; ++i) b.disegna(QStringLiteral("1000"), 0, 0);
+    ASSERT_EQ(b.dialoghi.messaggi.size(), messaggi_iniziali + 1) << "shown once, not on every tick";
+    EXPECT_TRUE(b.dialoghi.messaggi.back().testo.endsWith(QStringLiteral(" 603 \r\nfile")));
+    EXPECT_FALSE(dopo) << "the frame is given up";
+    EXPECT_EQ(b.editor.pixel(5, 5), qRgb(255, 255, 0)) << "the editor keeps its last picture";
+    b.motore->passi().oggetti_vari = nullptr;
+    b.disegna(QStringLiteral("1000"), 0, 0);
+    EXPECT_TRUE(dopo) << "the editor goes on";
+}
+
+TEST(Motore, LaPausaNonBloccaETieneLUltimaImmagine) {
+    Banco b;
+    b.motore->passi().oggetti_vari = [](StatoAnteprima& s) { attesa_millisecondi(s, 2000); };
+    b.disegna(QStringLiteral("1000"));
+    b.motore->passi().oggetti_vari = nullptr;
+    b.disegna(QStringLiteral("1000"));
+    EXPECT_TRUE(b.passi.isEmpty()) << "no frame while the pause runs";
+    b.orologio.avanza(2000);
+    b.disegna(QStringLiteral("1000"));
+    EXPECT_FALSE(b.passi.isEmpty());
+}
+
+TEST(Motore, IlFotogrammaNonCambiaLoStatoDellOsservatore) {
+    Banco b;
+    b.disegna(QStringLiteral("1000"));
+    const double x = b.s().osservatore_x, y = b.s().osservatore_y, f = b.s().frazione_metro;
+    b.motore->componi_fotogramma();
+    EXPECT_EQ(b.s().osservatore_x, x);
+    EXPECT_EQ(b.s().osservatore_y, y);
+    EXPECT_EQ(b.s().frazione_metro, f);
+}
