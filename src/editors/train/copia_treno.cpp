@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,7 +79,6 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
 
     // Load.
     resize(5500 / twip, 4000 / twip);
-    centra_form(*this);
     carica_treni_da_copiare();
     combotreno_->setCurrentIndex(-1);
     combotreno_->setFocus();
@@ -183,6 +183,16 @@ void FinestraCopiaTreno::menu_uscita_scelta_treno()
         contesto_.navigazione->chiudi(*this);
     else
         close();
+}
+
+void FinestraCopiaTreno::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // Placed once it stands in the space it opens in (the main window's area).
+    if (!mostrata_) {
+        mostrata_ = true;
+        centra_form(*this);
+    }
 }
 
 }  // namespace editors

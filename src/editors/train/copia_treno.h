@@ -23,12 +23,16 @@ public:
     // The chosen train's key ("-1" when none is chosen), the twin of the list.
     QString chiave_treno() const;
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void carica_treni_da_copiare();
     void valida();
     void svuota();
 
     Contesto& contesto_;
+    bool mostrata_ = false;
     QComboBox* combotreno_ = nullptr;
     QLineEdit* n_treno_ = nullptr;
     QPushButton* cmd_ok_ = nullptr;

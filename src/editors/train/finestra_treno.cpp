@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -154,7 +155,6 @@ FinestraTreno::FinestraTreno(Contesto& contesto, QWidget* genitore) : QWidget(ge
 
     // Load.
     resize(12200 / twip, 7845 / twip);
-    centra_form(*this);
     if (QAction* elimina = azione_menu(QStringLiteral("menu_elimina"))) elimina->setEnabled(false);
     aggiornagriglia();
     carica_linee();
@@ -840,6 +840,16 @@ void FinestraTreno::closeEvent(QCloseEvent* evento)
 void FinestraTreno::errore_archivio(const QString& messaggio)
 {
     contesto_.dialoghi.messaggio(messaggio, titolo_programma, base::IconaMessaggio::critico);
+}
+
+void FinestraTreno::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // Placed once it stands in the space it opens in (the main window's area).
+    if (!mostrata_) {
+        mostrata_ = true;
+        centra_form(*this);
+    }
 }
 
 }  // namespace editors

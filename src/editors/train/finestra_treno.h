@@ -49,6 +49,7 @@ public:
     QString chiave_tipo(int riga) const { return righe_.at(riga - 1).chiave; }
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -90,6 +91,7 @@ private:
     void errore_archivio(const QString& messaggio);
 
     Contesto& contesto_;
+    bool mostrata_ = false;
     bool dati_treno_modificati_ = false;
     bool riempimento_ = false;  // the grid is being refilled: no row selection
     bool caricamento_ = false;  // boxes filled by the program: no layout per change
