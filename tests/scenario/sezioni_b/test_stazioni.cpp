@@ -164,8 +164,10 @@ TEST(StazioniTreno, MessaggiDellaLettura)
     // 350 m between the end of one and the start of the next is enough; a station of
     // 400 m at 0 ends at 200 and puts its mark in cell 3.
     LetturaDiretta l;
-    ASSERT_EQ(l.leggi(ramo_stazione, riga_stazione(1, 0, 400)), QString());
+    ASSERT_EQ(l.leggi(ramo_stazione, riga_stazione(1, 0, 400, 0, 2)), QString());
     EXPECT_EQ(l.conta(3, 10), 1);
+    EXPECT_EQ(l.conta(2, 100), 1);  // ending at 200 m: only the first distance board has room
+    EXPECT_EQ(l.conta(1, 100) + l.conta(0, 100), 0);
     EXPECT_EQ(l.leggi(ramo_stazione, riga_stazione(1, 750, 400)), QString());
     // Only the position message lets the end-of-file steps still run.
     LetturaDiretta oltre;
@@ -222,7 +224,11 @@ TEST(BinariStazioneTreno, OggettiDelBinarioEOggettiScmtDellaStazione)
     b.riga(200, 1000, {{"var_17", 1}, {"var_1", 400}, {"testo_1", QStringLiteral("A")}}, "tabella_stazioni");
     b.riga(201, 1000, binario(5, "1", "1", "60"));
     b.riga(201, 1000, binario(1, "1", "1", "60"));
-    const QStringList righe = b.scrivi(scrivi_stazione_uc);
+    b.riga(201, 20000, binario(2, "", "0", ""));
+    QStringList righe = b.scrivi(scrivi_stazione_uc);
+    // An empty approach distance is written as 0, an empty SCMT flag as an empty item.
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_EQ(righe.takeAt(2), QStringLiteral("stazione uc,   20000,0,12,0,3,7,1,2,3,1,2,150,250,0,0,4,1,2,,0,0"));
     ASSERT_EQ(righe, (QStringList{QStringLiteral("stazione uc,   1000,0,12,0,3,7,1,2,3,1,2,150,250,0,0,4,1,1,1,1,60"),
                                   QStringLiteral("stazione uc,   1000,0,12,0,3,7,1,2,3,1,2,150,250,0,0,4,1,5,1,1,60"),
                                   QString()}));

@@ -44,6 +44,9 @@ TEST(TrenoAvanti, RifiutiDelleAttivazioniEDelleImpostazioni)
     EXPECT_EQ(l.leggi(ramo_treno_avanti, QStringLiteral("treno avanti modo 1,499,0,0,0,0,0")),
               QStringLiteral("Posizione treno avanti troppo vicino all'inizio del percorso"));
     EXPECT_EQ(l.leggi(ramo_treno_avanti, QStringLiteral("treno avanti modo 1,500,0,0,0,0,0")), QString());
+    // 23:59:59 in units of 3 s: round(86399 / 3) = 28800.
+    ASSERT_EQ(l.leggi(ramo_treno_avanti, QStringLiteral("treno avanti modo 2,2000,12250,150,23,59,59,0,0,0")), QString());
+    EXPECT_TRUE(test::valori_uguali(&l.cella(40).oggetti[0], 122, 28800, 0, 10000, 0));
     EXPECT_EQ(l.leggi(ramo_treno_avanti, QStringLiteral("treno avanti modo 2,16901,0,0,0,0,0,0,0,0")),
               QStringLiteral("Posizione treno avanti oltre la fine del percorso"));
     Banco::riempi(l.modello, 60);
