@@ -1,13 +1,9 @@
 // The adhesion editor as a frame descriptor, with its display of the adhesion in force at the view.
 #include "editors/line/aderenza_editore.h"
 
-#include "base/interfacce.h"
-#include "base/numeri.h"
-#include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/line/linea_comuni.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace editors {
@@ -15,32 +11,6 @@ namespace {
 
 constexpr double aderenza_minima = 20;
 constexpr double aderenza_massima = 120;
-
-// The cell nearest the view (halves to the even one): a view 4 m before a point shows the point's value.
-void mostra_aderenza(FinestraEditore& f)
-{
-    auto* aderenza = f.findChild<QLineEdit*>(QStringLiteral("aderenza"));
-    if (!aderenza || !f.contesto().percorso) return;
-    const int cella = static_cast<int>(base::arrotonda(base::val(f.posizione()->text()) / 50));
-    if (auto v = f.contesto().percorso->valore_cella(base::ValoreCella::aderenza, cella))
-        aderenza->setText(base::testo_numero(*v));
-}
-
-void aggiungi_visualizzazione(FinestraEditore& f)
-{
-    auto* zona = f.zona_propria();
-    auto* titolo = new QLabel(QStringLiteral("Aderenza"), &f);
-    titolo->setObjectName(QStringLiteral("Label4"));
-    auto* aderenza = new QLineEdit(QStringLiteral("0"), &f);
-    aderenza->setObjectName(QStringLiteral("aderenza"));
-    aderenza->setReadOnly(true);
-    titolo->setBuddy(aderenza);
-    auto* unita = new QLabel(QStringLiteral("%"), &f);
-    unita->setObjectName(QStringLiteral("Label6"));
-    zona->addWidget(titolo, 0, 0);
-    zona->addWidget(aderenza, 0, 1);
-    zona->addWidget(unita, 0, 2);
-}
 
 }  // namespace
 
@@ -66,8 +36,12 @@ DescrittoreEditore descrittore_aderenza()
         "e 70% (condizioni di scarsa aderenza), tuttavia "
         "sono ammessi anche valori inferiori e superiori per simulare condizioni particolari.\r\n"
         "In questa casella è indicato il valore di aderenza lungo il percorso. ");
-    d.prepara = aggiungi_visualizzazione;
-    d.mostra_posizione = mostra_aderenza;
+    d.prepara = [](FinestraEditore& f) {
+        aggiungi_visualizzazione(f, "Label4", QStringLiteral("Aderenza"), "aderenza", "Label6", QStringLiteral("%"))
+            ->setText(QStringLiteral("0"));
+    };
+    // A view position that is no number counts as 0.
+    d.mostra_posizione = [](FinestraEditore& f) { mostra_cella_vicina(f, "aderenza", base::ValoreCella::aderenza, 1, false); };
     return d;
 }
 

@@ -2,6 +2,10 @@
 #include "editors/line/linea_comuni.h"
 
 #include "base/numeri.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/finestra_editore.h"
+
+#include <QGridLayout>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +44,32 @@ bool FiltroCifreE::eventFilter(QObject* oggetto, QEvent* evento)
         return true;
     }
     return base::solo_cifre(testo.at(0).unicode()) == 0;
+}
+
+QLineEdit* aggiungi_visualizzazione(FinestraEditore& f, const char* nome_titolo, const QString& titolo, const char* nome,
+                                    const char* nome_unita, const QString& unita)
+{
+    auto* zona = f.zona_propria();
+    auto* box = casella_linea(&f, nome);
+    box->setReadOnly(true);
+    auto* intestazione = new QLabel(titolo, &f);
+    intestazione->setObjectName(QLatin1String(nome_titolo));
+    intestazione->setBuddy(box);
+    auto* unita_label = new QLabel(unita, &f);
+    unita_label->setObjectName(QLatin1String(nome_unita));
+    zona->addWidget(intestazione, 0, 0);
+    zona->addWidget(box, 0, 1);
+    zona->addWidget(unita_label, 0, 2);
+    return box;
+}
+
+void mostra_cella_vicina(FinestraEditore& f, const char* nome, base::ValoreCella valore, double fattore, bool solo_numero)
+{
+    auto* box = f.findChild<QLineEdit*>(QLatin1String(nome));
+    const QString testo = f.posizione()->text();
+    if (!box || !f.contesto().percorso || (solo_numero && !base::is_numeric(testo))) return;
+    const int cella = static_cast<int>(base::arrotonda(base::val(testo) / 50));
+    if (auto v = f.contesto().percorso->valore_cella(valore, cella)) box->setText(base::testo_numero(fattore * *v));
 }
 
 }  // namespace editors

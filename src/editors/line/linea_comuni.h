@@ -1,5 +1,7 @@
-// Small pieces the line data windows share: a labelled box and the key filter of boxes that take a sign or a comma.
+// Small pieces the line data windows share: a labelled box, the key filter of boxes that take a sign or a comma, the display of a cell value.
 #pragma once
+
+#include "base/interfacce.h"
 
 #include <QHash>
 #include <QObject>
@@ -9,6 +11,8 @@ class QLineEdit;
 class QWidget;
 
 namespace editors {
+
+class FinestraEditore;
 
 // A box with its objectName and a label (its buddy, so the box is named by it).
 QLineEdit* casella_linea(QWidget* genitore, const char* nome);
@@ -28,5 +32,14 @@ protected:
 private:
     QHash<QChar, QChar> altri_;
 };
+
+// A heading, a read-only box and its unit, in the editor's own zone: the display of a value of the route model.
+QLineEdit* aggiungi_visualizzazione(FinestraEditore& f, const char* nome_titolo, const QString& titolo, const char* nome,
+                                    const char* nome_unita, const QString& unita);
+
+// The value of the cell nearest the view (halves to the even one: a view 4 m before a point
+// already shows the point's value), times `fattore`, into the display box. Nothing changes
+// without a compiled cell there, nor, with `solo_numero`, while the position is no number.
+void mostra_cella_vicina(FinestraEditore& f, const char* nome, base::ValoreCella valore, double fattore, bool solo_numero);
 
 }  // namespace editors
