@@ -1,6 +1,7 @@
 // Traction, towed stock, the hundred settings fields and the scenario chaining: rows to lines, lines to the scenario record.
 #include "../sezioni_b/banco.h"
 
+#include "scenario/compilatore.h"
 #include "scenario/sezioni_treno_a.h"
 
 #include <cstring>
@@ -87,6 +88,15 @@ TEST(SezioniRotabili, UnTestoConLaVirgolaNonVieneScritto)
     EXPECT_TRUE(banco.errore.contains(u"E444, doppia")) << banco.errore.toStdString();
     EXPECT_TRUE(banco.scrivi(scrivi_rotabili_rimorchiati).isEmpty());
     EXPECT_TRUE(banco.errore.contains(u"40,5")) << banco.errore.toStdString();
+
+    // The export refuses the change with the message: the author's change is undone.
+    banco.stato.da = QStringLiteral("L");
+    Compilatore compilatore(banco.archivio, banco.stato, banco.compilazione.cartelle.programma().toStdString(),
+                            banco.compilazione.modello);
+    const base::EsitoCompilazione esito = compilatore.crea_treno_txt();
+    EXPECT_EQ(esito.tipo, base::TipoEsitoCompilazione::errore_contenuto);
+    EXPECT_EQ(esito.messaggio,
+              QStringLiteral("Il nome del mezzo di trazione non può contenere la virgola: \"E444, doppia\". Correggere il testo."));
 }
 
 // One row of impostazioni whose field k of group N holds 100 + 20 × (N - 1) + k (k = 1 .. 20):
