@@ -82,11 +82,13 @@ QString memorizza_stazione_uc(ContestoLettura& c, std::int32_t p, const std::arr
         if (cerca_oggetto_in_cella(m, n, 10) >= 0)
             k = n;
     if (k < 0) {
-        avvisa(c, QStringLiteral("Binario %1 della stazione alla posizione %2: nessun segno di stazione entro %3 m, "
-                                 "gli oggetti SCMT della stazione non sono stati memorizzati")
-                      .arg(voci[16])
-                      .arg(p)
-                      .arg(celle_ricerca_segno * metri_cella + metri_cella));
+        // Every track row of a station carries the same settings: one warning a station.
+        const QString avviso = QStringLiteral("Binari della stazione alla posizione %1: nessun segno di stazione entro %2 m, "
+                                              "gli oggetti SCMT della stazione non sono stati memorizzati")
+                                   .arg(p)
+                                   .arg(celle_ricerca_segno * metri_cella + metri_cella);
+        if (!m.avvisi_compilazione.contains(avviso))
+            avvisa(c, avviso);
         return {};
     }
 

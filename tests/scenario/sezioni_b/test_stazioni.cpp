@@ -252,7 +252,8 @@ TEST(BinariStazioneTreno, SenzaSegnoDiStazioneOSenzaPosto)
     ASSERT_EQ(l.leggi(ramo_stazione_uc, riga), QString());
     EXPECT_EQ(l.conta(22, 110), 1);
     EXPECT_EQ(l.conta(20, 136) + l.conta(21, 136), 0);
-    ASSERT_EQ(l.modello.avvisi_compilazione.size(), 1);
+    ASSERT_EQ(l.leggi(ramo_stazione_uc, QString(riga).replace(QStringLiteral(",1,2,1,0,0"), QStringLiteral(",1,3,1,0,0"))), QString());
+    ASSERT_EQ(l.modello.avvisi_compilazione.size(), 1);  // one warning for the station, not one a track
     EXPECT_TRUE(l.modello.avvisi_compilazione[0].contains(QStringLiteral("SCMT")));
     // Without SCMT settings nothing is left out and nothing is said.
     ASSERT_EQ(l.leggi(ramo_stazione_uc, QStringLiteral("stazione uc,   3000,0,12,0,3,7,1,2,3,1,2,150,250,0,0,4,1,2,0,0,0")), QString());
