@@ -62,6 +62,10 @@ TEST_F(Pendenze, IlSegnoDaiTreBottoni)
     EXPECT_FALSE(opzione("Option_salita")->isVisible()) << "hidden with the boxes in \"inizio\"";
     EXPECT_FALSE(ctl<QCheckBox>("Check1")->isVisible());
     EXPECT_EQ(box("altezza_inizio_percorso")->text(), QStringLiteral("0"));
+    clic("Nuovo");
+    EXPECT_EQ(w->focusWidget(), opzione("Option_salita")) << "New gives the focus to the sense of the gradient";
+    EXPECT_TRUE(opzione("Option_pianura")->isChecked());
+    EXPECT_FALSE(box("var_1")->isEnabled());
     nuovo("Option_discesa", QStringLiteral("12"));
     EXPECT_TRUE(ctl<QCheckBox>("Check1")->isVisible());
     clic("Salva");
