@@ -431,7 +431,9 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
     } else {
         allineamento |= Qt::AlignTop | Qt::TextWordWrap;
     }
-    if (!(formato & formato_testo::senza_ritaglio))
+    if (formato & formato_testo::senza_ritaglio)
+        allineamento |= Qt::TextDontClip;
+    else
         pittore.setClipRect(QRect(riquadro.left, riquadro.top, riquadro.right - riquadro.left,
                                   riquadro.bottom - riquadro.top));
     const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);

@@ -1,0 +1,204 @@
+// Speed of one preview frame along a generated curving line with dense objects; saves a frame and a plan view.
+#include "preview/engine/motore_anteprima.h"
+#include "preview/engine/planimetria.h"
+#include "preview/engine/proiezione.h"
+#include "preview/engine/visibilita.h"
+#include "scenario/modello_percorso.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <cstdio>
+
+using namespace preview;
+
+namespace {
+
+constexpr int lunghezza_linea = 30000;
+
+// A line of alternating curves, a tunnel, a station area and an event every cell.
+std::unique_ptr<scenario::ModelloPercorso> linea_generata() {
+    auto m = std::make_unique<scenario::ModelloPercorso>();
+    m->dimensiona(lunghezza_linea);
+    double x = 0, y = 0, rotta = 1.2;
+    for (std::size_t i = 0; i < m->punti_tracciato.size(); ++i) {
+        m->punti_tracciato[i] = {x, y};
+        rotta += 0.0015 * std::sin(static_cast<double>(i) / 700);
+        x += std::cos(rotta);
+        y += std::sin(rotta);
+    }
+    const int codici[] = {46, 45, 64, 47, 13, 50, 31, 40};
+    for (std::size_t c = 0; c < m->celle_percorso.size(); ++c) {
+        auto& cella = m->celle_percorso[c];
+        cella.pendenza_cella = static_cast<std::uint8_t>(100 + (c / 40) % 7);
+        cella.oggetti[0] = {static_cast<std::uint8_t>(codici[c % 8]), 0, 0, 0, 10, 0};
+        cella.oggetti[1] = {11, 0, 0, 0, 0, 0};
+        if (c % 120 > 100) cella.galleria = 1;
+    }
+    auto& st = m->dati_scenario.elenco_stazioni[1];
+    st.tipo_stazione = 1;
+    st.inizio_stazione = 5000;
+    st.fine_stazione = 5600;
+    m->dati_scenario.nome_linea_scenario = QStringLiteral("prova");
+    m->dati_scenario.nome_treno_scenario = QStringLiteral("1");
+    m->dati_scenario.tratti_progressiva[0] = {0, 12000, 0};
+    return m;
+}
+
+std::int32_t intero(double v) { return static_cast<std::int32_t>(std::lrint(v)); }
+
+// A stand-in open-line scene with the load of the real renderers: the ground row by row,
+// ballast and rails from the 85 ground samples, near sleepers, a mast with wires and a
+// signal every 50 m out to 1500 m.
+void sfondo(StatoAnteprima& s) {
+    for (int y = 0; y < s.superficie->altezza(); ++y) {
+        std::uint32_t* r = s.superficie->riga(y);
+        const std::uint32_t p = y < 192 ? pixel_da_colore(rgb(150, 190, 235 - y / 4)) : pixel_da_colore(rgb(90, 120, 60));
+        std::fill(r, r + s.superficie->larghezza(), p);
+    }
+}
+
+void letto_binario(StatoAnteprima& s) {
+    SuperficieDisegno& f = *s.superficie;
+    auto fascia = [&](double sinistra, double destra, ColoreGdi colore) {
+        PuntoGdi* p = s.poligono_fascia.data();
+        for (int k = 0; k < 85; ++k) {
+            const double d = s.righe_suolo[static_cast<std::size_t>(k)] / 10.0;
+            const auto metro = static_cast<std::int32_t>(s.metro_corrente + d);
+            proietta_punto_binario(s, metro, sinistra, 0, destra - sinistra);
+            p[k].x = intero(s.punto_schermo_x);
+            p[169 - k].x = intero(s.punto_schermo_alto_x);
+        }
+        f.imposta_penna(colore);
+        f.imposta_riempimento(colore);
+        f.polygon(p, 170);
+    };
+    fascia(-2.6, 2.6, rgb(120, 110, 100));
+    fascia(-0.78, -0.72, rgb(200, 200, 210));
+    fascia(0.72, 0.78, rgb(200, 200, 210));
+    // Near sleepers: two quadrilaterals a metre from 23 m down to 10 m.
+    PuntoGdi* q = s.vertici_traversine.data();
+    int n = 0;
+    for (int p = s.metro_corrente + 23; p >= s.metro_corrente + 10; --p) {
+        for (double mezzo : {0.0, 0.5}) {
+            proietta_punto_binario(s, p, -1.3, 0, 2.6);
+            const int y = intero(s.punto_schermo_y + mezzo * 3);
+            q[n++] = {intero(s.punto_schermo_x), y};
+            q[n++] = {intero(s.punto_schermo_alto_x), y};
+            q[n++] = {intero(s.punto_schermo_alto_x) + 2, y + 2};
+            q[n++] = {intero(s.punto_schermo_x) - 2, y + 2};
+        }
+    }
+    f.imposta_penna(rgb(70, 50, 40));
+    f.imposta_riempimento(rgb(70, 50, 40));
+    f.poly_polygon(q, s.vertici_quadrilateri.data(), n / 4);
+}
+
+void paloni_oggetti(StatoAnteprima& s) {
+    SuperficieDisegno& f = *s.superficie;
+    const std::int32_t primo = (s.metro_corrente + s.distanza_disegno) / 50 * 50;
+    PuntoGdi filo_precedente{10000, 0};
+    for (std::int32_t metro = primo; metro > s.metro_corrente + 5; metro -= 50) {
+        double soglia = 0.6;
+        test_visibile(s, metro, soglia);
+        if (s.fuori_vista_largo) continue;
+        proietta_punto_binario(s, metro, 3.4, 0, 0.3);
+        const int larghezza = std::max(1, intero(s.larghezza_proiettata));
+        const int alto = intero(s.altezza_proiettata * 7);
+        PuntoGdi* p = s.punti_poligono.data();
+        const int x = intero(s.punto_schermo_x);
+        const int y = intero(s.punto_schermo_y);
+        p[0] = {x, y};
+        p[1] = {x + larghezza, y};
+        p[2] = {x + larghezza, y - alto};
+        p[3] = {x, y - alto};
+        f.imposta_penna(rgb(60, 60, 60));
+        f.imposta_riempimento(rgb(90, 90, 90));
+        f.polygon(p, 4);
+        const PuntoGdi filo{x, y - alto};
+        if (filo_precedente.x != 10000) {
+            p[0] = filo_precedente;
+            p[1] = filo;
+            f.imposta_penna(rgb(30, 30, 30));
+            f.polyline(p, 2);
+        }
+        filo_precedente = filo;
+        proietta_punto_binario(s, metro, -3.0, 4.0, 0.4);
+        const int r = std::max(1, intero(s.larghezza_proiettata));
+        f.imposta_penna(0);
+        f.imposta_riempimento(rgb(0, 200, 0));
+        f.ellipse(intero(s.punto_schermo_x), intero(s.punto_schermo_y), intero(s.punto_schermo_x) + r,
+                  intero(s.punto_schermo_y) + r);
+    }
+}
+
+struct Banco {
+    std::unique_ptr<scenario::ModelloPercorso> modello = linea_generata();
+    OrologioSistema orologio;
+    CasualeRiproducibile casuale;
+    MotoreAnteprima motore{*modello, ServiziMotore{nullptr, &orologio, &casuale, QStringLiteral(".")}};
+    QImage editor = QImage(600, 378, QImage::Format_RGB32);
+    int primo = 1;
+
+    Banco() {
+        PassiAnteprima& p = motore.passi();
+        p.disegna_sfondo = sfondo;
+        p.letti[static_cast<std::size_t>(LettoBinario::linea)] = letto_binario;
+        p.paloni[static_cast<std::size_t>(PaloniOggetti::linea)] = paloni_oggetti;
+    }
+    void disegna(int posizione) {
+        motore.aggiorna_anteprima(editor, QString::number(posizione), 0, primo, opzioni_anteprima::predefinite);
+    }
+};
+
+void BM_fotogramma(benchmark::State& stato) {
+    Banco b;
+    int posizione = 1000;
+    for (auto _ : stato) {
+        b.disegna(posizione);
+        posizione += 7;
+        if (posizione > lunghezza_linea - 1000) posizione = 1000;
+    }
+    stato.SetItemsProcessed(stato.iterations());
+}
+BENCHMARK(BM_fotogramma)->Unit(benchmark::kMillisecond);
+
+void BM_planimetria(benchmark::State& stato) {
+    Banco b;
+    QImage pianta(300, 200, QImage::Format_RGB32);
+    int posizione = 1000;
+    for (auto _ : stato) {
+        int zoom = 5;
+        disegna_planimetria_su_immagine(
+            calcola_planimetria(*b.modello, {}, QString::number(posizione), zoom, 0, pianta.width(), pianta.height()),
+            pianta);
+        posizione += 7;
+    }
+}
+BENCHMARK(BM_planimetria)->Unit(benchmark::kMillisecond);
+
+// A frame and a plan view for looking at.
+void salva_immagini() {
+    Banco b;
+    b.disegna(4950);
+    b.editor.save(QStringLiteral("/tmp/anteprima_fotogramma.png"));
+    QImage pianta(400, 300, QImage::Format_RGB32);
+    int zoom = 4;
+    disegna_planimetria_su_immagine(calcola_planimetria(*b.modello, {{4000, 6000}}, QStringLiteral("4950"), zoom, 0,
+                                                        pianta.width(), pianta.height()),
+                                    pianta);
+    pianta.save(QStringLiteral("/tmp/anteprima_planimetria.png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication applicazione(argc, argv);
+    salva_immagini();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
