@@ -1,7 +1,9 @@
 // One train with an object of every kind of these sections: written in the file's section order, compiled in one piece.
 #include "../sezioni_b/banco.h"
 
+#include "scenario/compilatore.h"
 #include "scenario/sezioni_treno_a.h"
+#include "treno_ogni_tipo.h"
 
 namespace scenario::test {
 namespace {
@@ -76,6 +78,27 @@ TEST(SezioniTrenoCompleto, OgniTipoSiCompilaInsieme)
     EXPECT_EQ(scenario.dati.classe_trazione, 4000);
     EXPECT_EQ(scenario.dati.variazioni_sfondo[0].numero_immagine, 3);
     EXPECT_TRUE(scenario.dati.testi_scenario[0].startsWith(u"490400"));
+}
+
+// Both halves of the train sections in one train: stations, boards, structures, scene and
+// events beside sound, stock, settings, profile, signals, crossings, restrictions and SCMT.
+TEST(SezioniTrenoCompleto, OgniTipoDelTrenoInUnSoloTreno)
+{
+    Banco banco;
+    ASSERT_TRUE(banco.archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, lunghezza) VALUES ('L', 20000)")));
+    banco.stato.idlinea = banco.archivio.ultimo_id();
+    banco.stato.da = QStringLiteral("L");
+    ASSERT_GT(aggiungi_treno_ogni_tipo(banco.archivio, banco.stato, 20000), 40);
+    Compilatore compilatore(banco.archivio, banco.stato, banco.compilazione.cartelle.programma().toStdString(),
+                            banco.compilazione.modello);
+    const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
+    ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
+    EXPECT_TRUE(esito.avvisi.isEmpty()) << esito.avvisi.join(QLatin1Char('\n')).toStdString();
+    banco.celle = decodifica_celle(Cartelle::leggi(banco.compilazione.cartelle.destinazione() + QStringLiteral("L_1.da3")));
+    for (int tipo : {1,  2,  3,  4,  5,  10, 11, 12, 13, 30, 31, 32, 33, 40, 42, 44, 45, 46,  47,  48,  50,  51,  52,  55,
+                     56, 57, 58, 59, 60, 61, 62, 63, 64, 70, 71, 75, 76, 80, 81, 85, 86, 87, 88, 90, 92, 99, 100, 101, 103,
+                     104, 106, 110, 125, 127, 133, 134, 135, 136, 137, 138})
+        EXPECT_GE(banco.conta(tipo), 1) << tipo;
 }
 
 }  // namespace
