@@ -61,12 +61,71 @@ QString voce_lato(const db::Riga& r, const CampoUc& campo)
 {
     const QString t = r.testo(QString::fromLatin1(campo.campo));
     // The permissive indication -1 (none chosen) is written as two zeros.
-    if (campo.larghezza == 2 && t == u"-1")
+    if (t == u"-1" && qstrcmp(campo.campo, "lettera_p_sg") == 0)
         return QStringLiteral("00");
     return campo.larghezza > 0 ? con_zeri(t, campo.larghezza) : t;
 }
 
-QString scrivi_marcatori(ModelloPercorso& m, std::int32_t p, long long c, OggettoCella& lato_posto, const VociSegnaleUc& v);
+// The SCMT markers of a side line near its signal (the first light signal within
+// thirty cells). Every cell a marker needs is checked before any is written; two
+// markers that fall into one cell need a free slot each.
+QString scrivi_marcatori(ModelloPercorso& m, long long c, OggettoCella& lato_posto, const VociSegnaleUc& v)
+{
+    const QString fallimento = troppi_uc + QString::number(c * 50 - 50);
+    long long k = -1;
+    for (long long i = c; i <= c + celle_ricerca_segnale && m.cella_valida(i); ++i)
+        if (cerca_oggetto_in_cella(m, i, tipo_segnale) >= 0) {
+            k = i;
+            break;
+        }
+    if (k < 0)
+        return fallimento;
+
+    struct Marcatore {
+        std::uint8_t tipo;
+        long long cella;
+        ValoriOggetto valori;
+    };
+    Marcatore marcatori[3];
+    int n = 0;
+    bool manca_posto = false;
+    if (v[non_attrezzato] == 1) {
+        long long a = -1;
+        for (long long cand : {k, k - 1, k + 1})
+            if (a < 0 && primo_posto_libero(m, cand) >= 0)
+                a = cand;
+        manca_posto = manca_posto || a < 0;
+        // The two side lines of one signal carry the same items: one marker serves both.
+        if (a >= 0 && conta_in_cella(m, a - 1, tipo_non_attrezzato) + conta_in_cella(m, a, tipo_non_attrezzato) +
+                              conta_in_cella(m, a + 1, tipo_non_attrezzato) == 0)
+            marcatori[n++] = {tipo_non_attrezzato, a, {}};
+    }
+    if (v[infill] == 1) {
+        manca_posto = manca_posto || primo_posto_libero(m, k) < 0;
+        if (cerca_oggetto_in_cella(m, k, tipo_infill) < 0)
+            marcatori[n++] = {tipo_infill, k, {}};
+    }
+    if (v[distanza_approccio] > 0) {
+        const std::int64_t y = k * 50 - static_cast<std::int64_t>(v[distanza_approccio]) - 40;
+        const long long b = std::max(1LL, cella_di(static_cast<double>(y - 24), -0.01));
+        manca_posto = manca_posto || primo_posto_libero(m, b) < 0;
+        if (cerca_oggetto_in_cella(m, b, tipo_approccio) < 0)
+            marcatori[n++] = {tipo_approccio, b, {0, 0, 0, static_cast<std::int32_t>(y % 50), 0}};
+    }
+    for (int i = 0; i < n && !manca_posto; ++i) {
+        int servono = 0;
+        for (int j = 0; j < n; ++j)
+            servono += marcatori[j].cella == marcatori[i].cella ? 1 : 0;
+        manca_posto = conta_in_cella(m, marcatori[i].cella, 0) < servono;
+    }
+    if (manca_posto) {
+        lato_posto = OggettoCella{};
+        return fallimento;
+    }
+    for (int i = 0; i < n; ++i)
+        metti_in_cella(m, marcatori[i].cella, marcatori[i].tipo, marcatori[i].valori);
+    return {};
+}
 
 }  // namespace
 
@@ -213,73 +272,9 @@ QString memorizza_segnale_uc(ModelloPercorso& m, std::int32_t p, const VociSegna
          impacchettato(L{v[bis_ter]} * 1000 + v[prog_m]), 0});
     if (!lato_posto)
         return troppi_uc + QString::number(c * 50 - 50);
-    return scrivi_marcatori(m, p, c, *lato_posto, v);
+    return scrivi_marcatori(m, c, *lato_posto, v);
 }
 
-namespace {
-
-// The SCMT markers of a side line near its signal (the first light signal within
-// thirty cells). Every cell a marker needs is checked before any is written; two
-// markers that fall into one cell need a free slot each.
-QString scrivi_marcatori(ModelloPercorso& m, std::int32_t, long long c, OggettoCella& lato_posto, const VociSegnaleUc& v)
-{
-    const QString fallimento = troppi_uc + QString::number(c * 50 - 50);
-    long long k = -1;
-    for (long long i = c; i <= c + celle_ricerca_segnale && m.cella_valida(i); ++i)
-        if (cerca_oggetto_in_cella(m, i, tipo_segnale) >= 0) {
-            k = i;
-            break;
-        }
-    if (k < 0)
-        return fallimento;
-
-    struct Marcatore {
-        std::uint8_t tipo;
-        long long cella;
-        ValoriOggetto valori;
-    };
-    Marcatore marcatori[3];
-    int n = 0;
-    bool manca_posto = false;
-    if (v[non_attrezzato] == 1) {
-        long long a = -1;
-        for (long long cand : {k, k - 1, k + 1})
-            if (a < 0 && primo_posto_libero(m, cand) >= 0)
-                a = cand;
-        manca_posto = manca_posto || a < 0;
-        // The two side lines of one signal carry the same items: one marker serves both.
-        if (a >= 0 && conta_in_cella(m, a - 1, tipo_non_attrezzato) + conta_in_cella(m, a, tipo_non_attrezzato) +
-                              conta_in_cella(m, a + 1, tipo_non_attrezzato) == 0)
-            marcatori[n++] = {tipo_non_attrezzato, a, {}};
-    }
-    if (v[infill] == 1) {
-        manca_posto = manca_posto || primo_posto_libero(m, k) < 0;
-        if (cerca_oggetto_in_cella(m, k, tipo_infill) < 0)
-            marcatori[n++] = {tipo_infill, k, {}};
-    }
-    if (v[distanza_approccio] > 0) {
-        const std::int64_t y = k * 50 - static_cast<std::int64_t>(v[distanza_approccio]) - 40;
-        const long long b = std::max(1LL, cella_di(static_cast<double>(y - 24), -0.01));
-        manca_posto = manca_posto || primo_posto_libero(m, b) < 0;
-        if (cerca_oggetto_in_cella(m, b, tipo_approccio) < 0)
-            marcatori[n++] = {tipo_approccio, b, {0, 0, 0, static_cast<std::int32_t>(y % 50), 0}};
-    }
-    for (int i = 0; i < n && !manca_posto; ++i) {
-        int servono = 0;
-        for (int j = 0; j < n; ++j)
-            servono += marcatori[j].cella == marcatori[i].cella ? 1 : 0;
-        manca_posto = conta_in_cella(m, marcatori[i].cella, 0) < servono;
-    }
-    if (manca_posto) {
-        lato_posto = OggettoCella{};
-        return fallimento;
-    }
-    for (int i = 0; i < n; ++i)
-        metti_in_cella(m, marcatori[i].cella, marcatori[i].tipo, marcatori[i].valori);
-    return {};
-}
-
-}  // namespace
 
 QString ramo_segnale(ContestoLettura& c, QStringView parola)
 {
