@@ -6,12 +6,14 @@
 #include "preview/engine/colori_tabella.h"
 #include "preview/engine/luce.h"
 #include "preview/engine/meteo_casuale.h"
+#include "preview/engine/scena_stato.h"
 #include "preview/engine/servizi_anteprima.h"
 #include "preview/engine/superficie_disegno.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace scenario {
@@ -241,6 +243,12 @@ struct StatoAnteprima {
 
     // --- Track, cells, sleepers -------------------------------------------------------
     std::int32_t binario_unico = 0;
+    std::int32_t numero_poligoni = 2;        // far sleeper bands of the last near-sleeper call
+    std::int32_t numero_quadrilateri = 52;   // near-sleeper quadrilaterals of the last call
+    // The fills of the near track (row-by-row fills of the track renderers); empty:
+    // plain polygons in the pen colour.
+    std::function<void(StatoAnteprima&, const PuntoGdi*, int)> riempi_segmenti_linee;
+    std::function<void(StatoAnteprima&, int, const PuntoGdi*, int, int)> riempi_rotaie_polilinea;
     double scostamento_binario_proprio = 0;
     double scostamento_altro_binario = 0;
     double scostamento_aggiuntivo = 0;
@@ -315,6 +323,9 @@ struct StatoAnteprima {
     double penalita = 0;
     std::int32_t treno_avanti_stato = 0;
     double treno_avanti_posizione = 0;
+
+    // --- Scene logic: event times, delays, sudden closing, cab code, per-run tables ----
+    StatoScena scena;
 };
 
 // Fills the presets of the shared buffers and tables (the surface set-up, once per program run).
