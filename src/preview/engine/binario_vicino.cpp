@@ -177,11 +177,15 @@ void traversine_percorso(StatoAnteprima& s, std::int32_t metro_richiesto, Membro
 
             const bool unico = con_curva && s.binario_unico != 0;
             // The own track.
+            // A sleeper's own quadrilateral around offset c: skewed top corners, near edge wider.
+            auto quadrilatero = [&](double c, double inclinazione_sx, double inclinazione_dx, double e) {
+                v[n++] = {px(c - 1290 - inclinazione_sx + e, k, x0), y};
+                v[n++] = {px(c + 1290 - inclinazione_dx + e, k, x0), y};
+                v[n++] = {px(c + 1330 + e, k, x0), y2};
+                v[n++] = {px(c - 1330 + e, k, x0), y2};
+            };
             const int proprio = n;
-            v[n++] = {px(o1 - 1290 - 100 * s1 + e1, k, x0), y};
-            v[n++] = {px(o1 + 1290 - 100 * s1 + e1, k, x0), y};
-            v[n++] = {px(o1 + 1330 + e1, k, x0), y2};
-            v[n++] = {px(o1 - 1330 + e1, k, x0), y2};
+            quadrilatero(o1, 100 * s1, 100 * s1, e1);
             // The second track, pulled onto the first by the merge factor.
             struct Angolo {
                 double a, b;
@@ -199,10 +203,7 @@ void traversine_percorso(StatoAnteprima& s, std::int32_t metro_richiesto, Membro
             if (quattro) {
                 const double o23 = o3 + o2;
                 const int altro = n;
-                v[n++] = {px(o23 - 1290 - 100 * s2 + e3, k, x0), y};
-                v[n++] = {px(o23 + 1290 - 150 * s2 + e3, k, x0), y};
-                v[n++] = {px(o23 + 1330 + e3, k, x0), y2};
-                v[n++] = {px(o23 - 1330 + e3, k, x0), y2};
+                quadrilatero(o23, 100 * s2, 150 * s2, e3);
                 static constexpr double inclinazioni[4] = {100, 150, 0, 0};
                 for (int i = 0; i < 4; ++i) {
                     const auto& c = angoli[i];
