@@ -201,7 +201,7 @@ void MotoreAnteprima::aggiorna_anteprima(QImage& immagine_editor, const QString&
         aggiorna_dati_stazione_corrente(s);
         esegui(passi_.disegna_sfondo);
         esegui(passi_.scenario_stabilizza);
-        s.numero_sfondo_caricato = -1;
+        s.sfondo.numero_sfondo_caricato = -1;
     }
     if (opzioni != opzioni_anteprima::mantieni) {
         s.mostra_pendenza = s.mostra_progressiva = s.mostra_riga_terza = 0;
@@ -281,8 +281,9 @@ void MotoreAnteprima::componi_fotogramma() {
     q.percorso = s.modello;
     q.posizione_treno = s.posizione_treno;
     q.luce_diurna = s.luce.luce_diurna;
-    q.visibilita_nebbia = s.visibilita_nebbia;
-    q.riga_nebbia = s.riga_nebbia;
+    q.visibilita_nebbia = s.meteo.visibilita_nebbia;
+    q.riga_nebbia = s.meteo.riga_nebbia;
+    q.colore_nebbia = s.colori.colore_nebbia.esterno.colore_attuale;
 
     const scenario::StazioneScenario* st = stazione_attuale(s);
     const FamigliaScena famiglia = famiglia_scena(st != nullptr, st ? st->tipo_stazione : 0);

@@ -5,7 +5,9 @@
 #include "preview/engine/colori_aritmetica.h"
 #include "preview/engine/colori_tabella.h"
 #include "preview/engine/luce.h"
+#include "preview/engine/meteo.h"
 #include "preview/engine/meteo_casuale.h"
+#include "preview/engine/sfondo.h"
 #include "preview/engine/scena_stato.h"
 #include "preview/engine/servizi_anteprima.h"
 #include "preview/engine/superficie_disegno.h"
@@ -164,7 +166,6 @@ struct StatoAnteprima {
     double velocita_treno = 0;
     double lunghezza_treno = 22.0;
     double passo_tempo_scena = 0;
-    std::int32_t numero_sfondo_caricato = -1;
     std::int32_t impostazione_3_4 = 0;
     std::int32_t impostazione_3_6 = 0;
 
@@ -225,19 +226,8 @@ struct StatoAnteprima {
     StatoLuce luce;                 // ora_scenario, luce_diurna, luce_riflessa of the lighting
     QuadroColori quadro_colori;     // what the fading reads; refreshed from this state per frame
     std::int32_t colore_rotaie_lontane = 0;
-    // Weather values (placeholders until the weather code gives its own state type).
-    double luminosita_meteo = 1.0;
-    double visibilita_nebbia_obiettivo = 0;
-    double visibilita_nebbia_attuale = 0;
-    double residuo_nebbia = 0;
-    double visibilita_nebbia = 0;
-    std::int32_t riga_nebbia = 0;
-    double posizione_banco_nebbia = 0;
-    std::int32_t visibilita_banco_nebbia = 0;
-    std::int32_t nebbia_trovata = 0;
-    double pioggia_obiettivo = 0;
-    double pioggia_attuale = 0;
-    double luminosita_meteo_obiettivo = 1.0;
+    StatoMeteo meteo;               // fog and rain in force, the fog band, the rain drops
+    std::int32_t nebbia_trovata = 0;  // a fog slot met since the frame began
     RiquadroCavalcavia riquadro_cavalcavia;
     std::int32_t limite_pioggia_cavalcavia = 0;
 
@@ -317,7 +307,7 @@ struct StatoAnteprima {
 
     // --- Pictures, background, coupling -----------------------------------------------
     std::array<std::int32_t, 21> immagini_caricate{};
-    std::int32_t scostamento_sfondo = 0;
+    StatoSfondo sfondo;  // background picture, stars and brightness sweep
     std::int32_t stato_aggancio = 0;
     double compressione_respingenti = 0;
     double penalita = 0;
