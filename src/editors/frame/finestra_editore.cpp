@@ -33,6 +33,7 @@ constexpr int larghezza_finestra = 660;  // 9900 by 7500 twips
 constexpr int altezza_finestra = 500;
 constexpr int intervallo_timer_ms = 50;
 constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
+constexpr int opzioni_anteprima = 15;    // every caption and label of the preview
 
 const QString a_capo = QStringLiteral("\r\n");
 
@@ -261,7 +262,7 @@ void FinestraEditore::apri()
     if (all_inizio) posizione_->setText(QStringLiteral("1"));
     indietro_->setEnabled(!all_inizio);
     command1_->setEnabled(!all_inizio);
-    if (base::is_numeric(posizione_->text())) disegna();
+    if (base::is_numeric(posizione_->text())) disegna(true);
     timer_->start();
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     carica_oggetto();
@@ -449,13 +450,15 @@ void FinestraEditore::Timer1_Timer()
         posizione_->setText(base::testo_numero(p - 1));
     else
         obiettivo = 0;
-    disegna();
+    disegna(false);
 }
 
-void FinestraEditore::disegna()
+void FinestraEditore::disegna(bool prepara_scena)
 {
     const double p = base::val(posizione_->text());
-    contesto_.anteprima.aggiorna_anteprima(anteprima_, p);
+    // Only the load asks the preview to prepare its scene again; every tick redraws.
+    int primo_disegno = prepara_scena ? 1 : 0;
+    contesto_.anteprima.aggiorna_anteprima_editor(anteprima_, p, primo_disegno, opzioni_anteprima);
     picture1_->setPixmap(QPixmap::fromImage(anteprima_));
     contesto_.anteprima.disegna_planimetria(planimetria_, p, hscroll4_->value(), hscroll1_->value());
     picture2_->setPixmap(QPixmap::fromImage(planimetria_));

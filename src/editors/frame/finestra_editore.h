@@ -86,7 +86,7 @@ private:
     void aggiorna_pulsanti();
     void passo(int metri);
     void scegli_riga(int riga);
-    void disegna();
+    void disegna(bool prepara_scena);
     bool valida();
     void controlla_posizione(double posizione);
     bool inserisci_riga(double posizione, bool leggi_id);

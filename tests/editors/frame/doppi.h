@@ -109,6 +109,12 @@ public:
 class Anteprima : public base::Anteprima {
 public:
     void aggiorna_anteprima(QImage& immagine, double posizione) override { anteprime.push_back(posizione); }
+    void aggiorna_anteprima_editor(QImage& immagine, double posizione, int& primo_disegno, int opzioni) override
+    {
+        primi_disegni.push_back(primo_disegno);
+        aggiorna_anteprima(immagine, posizione);
+    }
+    std::vector<int> primi_disegni;  // the first-time flag of each editor call
     void disegna_planimetria(QImage& immagine, double posizione, int zoom, int orientamento) override
     {
         planimetrie.push_back(posizione);

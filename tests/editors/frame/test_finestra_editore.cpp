@@ -124,5 +124,7 @@ TEST_F(Frame, TastiNellaCasellaDellaPosizione)
     const auto disegni = amb.anteprima.anteprime.size();
     f.Timer1_Timer();
     EXPECT_EQ(amb.anteprima.anteprime.size(), disegni + 1);
+    EXPECT_EQ(amb.anteprima.primi_disegni.front(), 1) << "the load prepares the scene again";
+    EXPECT_EQ(amb.anteprima.primi_disegni.back(), 0) << "a tick only redraws";
     EXPECT_EQ(amb.anteprima.ultimo_zoom, 5);
 }
