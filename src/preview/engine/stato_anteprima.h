@@ -310,6 +310,11 @@ struct StatoAnteprima {
     StatoSfondo sfondo;  // background picture, stars and brightness sweep
     std::int32_t stato_aggancio = 0;
     double compressione_respingenti = 0;
+    double forza_respingenti = 0;
+    std::int32_t aggancio_in_vista = 0;
+    // Scratch of the tunnel and mountain renderers.
+    std::array<PuntoGdi, 72> punti_arco{};
+    std::array<Punto3d, 17> vertici_3d{};
     double penalita = 0;
     std::int32_t treno_avanti_stato = 0;
     double treno_avanti_posizione = 0;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 using namespace preview;
 
@@ -270,4 +271,22 @@ TEST(Motore, IlFotogrammaNonCambiaLoStatoDellOsservatore) {
     EXPECT_EQ(b.s().osservatore_x, x);
     EXPECT_EQ(b.s().osservatore_y, y);
     EXPECT_EQ(b.s().frazione_metro, f);
+}
+
+TEST(Motore, TestiDelProgrammaEFileMancante) {
+    Banco b;
+    b.disegna(QStringLiteral("1000"), 0, 1);
+    EXPECT_EQ(b.s().tabella_testi[0][0], QStringLiteral("Durivazuvu didiz"));
+    EXPECT_TRUE(b.motore->righe_didascalie()[0].second.startsWith(QStringLiteral("  Pendenza per mille")));
+
+    QTemporaryDir vuota;
+    prova::DialoghiRegistrati dialoghi;
+    OrologioManuale orologio;
+    MotoreAnteprima motore(*b.modello, ServiziMotore{&dialoghi, &orologio, nullptr, vuota.path()});
+    QImage immagine(320, 240, QImage::Format_RGB32);
+    int primo = 1;
+    for (int i = 0; i < 3; ++i) motore.aggiorna_anteprima(immagine, QStringLiteral("1000"), 0, primo, 15);
+    int testi = 0;
+    for (const auto& m : dialoghi.messaggi) testi += m.testo.endsWith(QStringLiteral("6: non trovato il file testi.dat"));
+    EXPECT_EQ(testi, 1) << "shown once; the preview goes on drawing";
 }
