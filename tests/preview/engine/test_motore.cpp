@@ -162,6 +162,14 @@ TEST(Motore, EtichetteDegliEventiDopoGliAltriPassi) {
             EXPECT_EQ(c.numeri[2], 600 - 11);
             EXPECT_EQ(c.numeri[3] - c.numeri[1], 15);
         }
+    b.motore->imposta_posizioni_tensione({1150});
+    b.disegna(QStringLiteral("1044"));
+    int riga_tensione = 0;
+    for (const auto& c : b.registro->chiamate())
+        riga_tensione += c.nome == QLatin1String("DrawText") && c.testo == QLatin1String("Tensione linea") &&
+                         c.numeri[1] == 38;
+    EXPECT_EQ(riga_tensione, 1) << "a voltage point of the train at a cell start 106 m ahead: row 0";
+    b.motore->imposta_posizioni_tensione({});
     b.disegna(QStringLiteral("1046"));
     int etichette = 0;
     for (const auto& c : b.registro->chiamate()) etichette += c.nome == QLatin1String("Rectangle");
