@@ -1,12 +1,14 @@
 // The main window: the multiple-document area, the program-wide objects and the actions every menu reaches.
 #include "app/finestra_principale.h"
 
-#include "app/anteprima_vuota.h"
+#include "app/anteprima_programma.h"
 #include "app/dialoghi_qt.h"
 #include "app/esportazione_programma.h"
 #include "app/punto_ripristino.h"
 #include "app/servizi_sistema.h"
 #include "base/orologi.h"
+#include "editors/frame/lettura_modello.h"
+#include "preview/engine/anteprima_scenario.h"
 #include "scenario/compilatore.h"
 #include "scenario/modello_percorso.h"
 
@@ -15,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 
 namespace app {
 
@@ -40,6 +43,11 @@ public:
     {
         if (contesto_ && contesto_->finestre_aperte)
             contesto_->finestre_aperte->aggiorna_finestre_aperte();
+    }
+    void scrivi_posizione_finestre(const QString& testo) override
+    {
+        if (contesto_ && contesto_->finestre_aperte)
+            contesto_->finestre_aperte->scrivi_posizione_finestre(testo);
     }
 
 private:
@@ -80,9 +88,11 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *terminazione_, *aggiornamento_,
                                                             linea_e_treno);
     esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, *dialoghi_, linea_e_treno, solo_treno);
-    anteprima_ = std::make_unique<AnteprimaVuota>();
+    anteprima_ = std::make_unique<AnteprimaProgramma>();
+    lettura_percorso_ = std::make_unique<editors::LetturaModello>(*modello_);
     contesto_ = std::make_unique<editors::Contesto>(editors::Contesto{
         stato_, archivio_, *dialoghi_, *orologio_, *esportazione_, *ripristino_, *anteprima_, *this, {}, area_});
+    contesto_->percorso = lettura_percorso_.get();
 }
 
 FinestraPrincipale::~FinestraPrincipale()
@@ -106,6 +116,19 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
     if (!esito)
         return esito;
     compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, valori_.cartella_programma, *modello_, dialoghi_);
+    preview::ServiziMotore servizi_anteprima;
+    servizi_anteprima.dialoghi = dialoghi_;
+    servizi_anteprima.orologio = orologio_;
+    servizi_anteprima.cartella_programma = QString::fromStdString(valori_.cartella_programma.string());
+    auto reale = std::make_unique<preview::AnteprimaScenario>(*modello_, stato_, &archivio_, servizi_anteprima);
+    // The stop before a terminus shows in every open position box; written after the
+    // redraw that found it, so that the boxes' own redraws do not run inside the engine.
+    reale->motore().posizione_fermata = [this](int posizione) {
+        QTimer::singleShot(0, this, [this, posizione] {
+            aggiornamento_->scrivi_posizione_finestre(QString::number(posizione));
+        });
+    };
+    anteprima_->usa(std::move(reale));
     ripristino_->conferma_modifica();
     return esito;
 }

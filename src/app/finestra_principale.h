@@ -19,6 +19,7 @@ class ModelloPercorso;
 
 namespace app {
 
+class AnteprimaProgramma;
 class PuntoRipristinoArchivio;
 class EsportazioneProgramma;
 
@@ -44,6 +45,7 @@ public:
     base::StatoLavoro& stato() { return stato_; }
     db::Archivio& archivio() { return archivio_; }
     base::PuntoDiRipristino& ripristino();
+    scenario::ModelloPercorso& modello() { return *modello_; }
     QMdiArea* area() const { return area_; }
     const ValoriProgramma& valori() const { return valori_; }
     FinestraManuale* manuale() const { return manuale_; }
@@ -73,7 +75,8 @@ private:
     std::unique_ptr<scenario::Compilatore> compilatore_;  // made once the program folder is known
     std::unique_ptr<PuntoRipristinoArchivio> ripristino_;
     std::unique_ptr<EsportazioneProgramma> esportazione_;
-    std::unique_ptr<base::Anteprima> anteprima_;
+    std::unique_ptr<AnteprimaProgramma> anteprima_;
+    std::unique_ptr<base::LetturaPercorso> lettura_percorso_;
     std::unique_ptr<editors::Contesto> contesto_;
     GeometriaManuale geometria_manuale_;
     QPointer<FinestraManuale> manuale_;
