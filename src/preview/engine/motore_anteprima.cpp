@@ -5,6 +5,7 @@
 #include "preview/engine/colori_file.h"
 #include "preview/engine/errori_anteprima.h"
 #include "preview/engine/etichette_eventi.h"
+#include "preview/engine/passi_colori_meteo.h"
 #include "preview/engine/proiezione.h"
 #include "scenario/modello_percorso.h"
 
@@ -84,6 +85,7 @@ MotoreAnteprima::MotoreAnteprima(scenario::ModelloPercorso& modello, ServiziMoto
     stato_.orologio = servizi_.orologio;
     stato_.casuale = servizi_.casuale;
     stato_.cartella_programma = servizi_.cartella_programma;
+    collega_colori_meteo(passi_);
 }
 
 void MotoreAnteprima::usa_superficie(std::unique_ptr<SuperficieDisegno> superficie) {
@@ -284,14 +286,26 @@ void MotoreAnteprima::componi_fotogramma() {
     q.visibilita_nebbia = s.meteo.visibilita_nebbia;
     q.riga_nebbia = s.meteo.riga_nebbia;
     q.colore_nebbia = s.colori.colore_nebbia.esterno.colore_attuale;
+    q.colore_cavalcavia_cemento = s.colori.colore_cavalcavia_cemento.esterno.colore_attuale;
 
     const scenario::StazioneScenario* st = stazione_attuale(s);
     const FamigliaScena famiglia = famiglia_scena(st != nullptr, st ? st->tipo_stazione : 0);
     if (famiglia.letto != LettoBinario::nessuno) {
-        esegui(passi_.letti[static_cast<std::size_t>(famiglia.letto)]);
+        // Until a track-bed renderer draws the ground, the plain ground stands below the band.
+        const Passo& letto = passi_.letti[static_cast<std::size_t>(famiglia.letto)];
+        if (letto)
+            esegui(letto);
+        else if (s.errore_fotogramma.isEmpty())
+            disegna_suolo_predefinito(s);
         esegui(passi_.disegna_nebbia);
         esegui(passi_.disegna_montagne_lontane);
-        esegui(passi_.paloni[static_cast<std::size_t>(famiglia.paloni)]);
+        // The mast-and-object renderers draw the rain during their pass; without one the
+        // rain over the observer still falls.
+        const Passo& paloni = passi_.paloni[static_cast<std::size_t>(famiglia.paloni)];
+        if (paloni)
+            esegui(paloni);
+        else if (s.errore_fotogramma.isEmpty())
+            disegna_pioggia_sopra_osservatore(s);
     }
     esegui(passi_.disegna_aggancio_estensione_disegno);
     if (s.mostra_eventi != 0 && s.errore_fotogramma.isEmpty()) disegna_elenco_eventi(s, posizioni_tensione_);

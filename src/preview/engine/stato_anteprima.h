@@ -3,6 +3,7 @@
 
 #include "base/servizi.h"
 #include "preview/engine/colori_aritmetica.h"
+#include "preview/engine/colori_file.h"
 #include "preview/engine/colori_tabella.h"
 #include "preview/engine/luce.h"
 #include "preview/engine/meteo.h"
@@ -227,6 +228,11 @@ struct StatoAnteprima {
     QuadroColori quadro_colori;     // what the fading reads; refreshed from this state per frame
     std::int32_t colore_rotaie_lontane = 0;
     StatoMeteo meteo;               // fog and rain in force, the fog band, the rain drops
+    StatoFileColori file_colori;    // the scenario colour file of the observer's cell is loaded
+    // The star renderer (one step: at most 200 stars into the shown background) and the
+    // far fog bank; empty: no stars, no bank.
+    std::function<void(StatoAnteprima&)> disegna_stelle;
+    std::function<void(StatoAnteprima&)> disegna_nebbia_lontana;
     std::int32_t nebbia_trovata = 0;  // a fog slot met since the frame began
     RiquadroCavalcavia riquadro_cavalcavia;
     std::int32_t limite_pioggia_cavalcavia = 0;

@@ -1,0 +1,183 @@
+// Tests of the frame's background, ground, fog and rain as the driver draws them from the shipped data files.
+#include "percorso_di_prova.h"
+
+#include "preview/engine/colori_rgb.h"
+#include "preview/engine/motore_anteprima.h"
+#include "preview/engine/passi_colori_meteo.h"
+#include "preview/engine/superficie_registrata.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace preview;
+
+namespace {
+
+// A program folder holding copies of the shipped pictures, colours and texts: the star
+// file is written beside the picture, never into the repository.
+struct CartellaProgramma {
+    QTemporaryDir cartella;
+    CartellaProgramma() {
+        for (const char* sotto : {"bmp", "help"}) {
+            const QString da = prova::cartella_dati() + u'/' + QLatin1String(sotto);
+            QDir(cartella.path()).mkdir(QLatin1String(sotto));
+            for (const QString& nome : QDir(da).entryList(QDir::Files))
+                QFile::copy(da + u'/' + nome, cartella.path() + u'/' + QLatin1String(sotto) + u'/' + nome);
+        }
+    }
+    QString percorso() const { return cartella.path(); }
+};
+
+constexpr std::int32_t colore_suolo_a_mezzogiorno = 0x008000;  // the ground bands' default (0, 128, 0)
+
+struct Banco {
+    CartellaProgramma programma;
+    std::unique_ptr<scenario::ModelloPercorso> modello = prova::percorso_dritto();
+    prova::DialoghiRegistrati dialoghi;
+    OrologioManuale orologio;
+    CasualeRiproducibile casuale{7};
+    std::unique_ptr<MotoreAnteprima> motore;
+    SuperficieRegistrata* registro = nullptr;
+    QImage editor = QImage(600, 378, QImage::Format_RGB32);
+
+    explicit Banco(int ore = 12) {
+        modello->dati_scenario.ore_inizio = ore;
+        motore = std::make_unique<MotoreAnteprima>(
+            *modello, ServiziMotore{&dialoghi, &orologio, &casuale, programma.percorso()});
+        auto r = std::make_unique<SuperficieRegistrata>(600, 378);
+        registro = r.get();
+        motore->usa_superficie(std::move(r));
+    }
+    // A weather object in the cell of a route metre.
+    void oggetto(int metro, scenario::OggettoCella o) {
+        modello->celle_percorso[static_cast<std::size_t>(metro / 50)].oggetti[0] = o;
+    }
+    // The first drawing of a run, then one more frame as a timer tick draws it.
+    void disegna(const QString& posizione = QStringLiteral("2000")) {
+        int primo = 1;
+        motore->aggiorna_anteprima(editor, posizione, 0, primo, opzioni_anteprima::senza_eventi);
+        orologio.avanza(150);  // a new set of rain drops is due
+        registro->azzera();
+        int poi = 0;
+        motore->aggiorna_anteprima(editor, posizione, 0, poi, opzioni_anteprima::senza_eventi);
+    }
+    ColoreGdi pixel(int x, int y) const { return registro->get_pixel(x, y); }
+    StatoAnteprima& s() { return motore->stato(); }
+};
+
+const scenario::OggettoCella nebbia_100{80, 100, 0, 200, 205, 212};  // 100 m, colour (200, 205, 212)
+const scenario::OggettoCella pioggia_forte{81, 100, 30, 0, 0, 0};    // intensity 100, 30 % darker
+
+// The drawing calls of the frame, the scan lines of one shade counted once.
+QStringList disegni(const SuperficieRegistrata& r) {
+    static const QStringList disegno = {QStringLiteral("BitBlt"), QStringLiteral("Rectangle"), QStringLiteral("riga"),
+                                        QStringLiteral("PolyPolyline"), QStringLiteral("cancella")};
+    QStringList nomi;
+    for (const QString& n : r.nomi())
+        if (disegno.contains(n) && !(n == u"riga" && !nomi.isEmpty() && nomi.back() == n)) nomi << n;
+    return nomi;
+}
+
+// The editor's picture saved for a look when ANTEPRIMA_PASSI names a file prefix.
+void salva(const Banco& b, const char* nome) {
+    const QString prefisso = qEnvironmentVariable("ANTEPRIMA_PASSI");
+    if (!prefisso.isEmpty()) b.editor.save(prefisso + QLatin1String(nome) + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+TEST(FotogrammaColoriMeteo, OrdineSfondoSuoloNebbiaPioggia) {
+    struct Caso {
+        bool nebbia, pioggia;
+        QStringList attesi;
+        const char* regola;
+    } casi[] = {
+        {false, false, {"BitBlt", "Rectangle"}, "clear: the background band, then the ground below it"},
+        {true, false, {"BitBlt", "Rectangle", "Rectangle", "riga"}, "fog: its band and soft edge after the ground"},
+        {false, true, {"BitBlt", "Rectangle", "PolyPolyline"}, "rain: the drops over everything else"},
+        {true, true, {"BitBlt", "Rectangle", "Rectangle", "riga", "PolyPolyline"}, "fog, then rain"},
+    };
+    for (const auto& c : casi) {
+        Banco b;
+        if (c.nebbia) b.oggetto(1000, nebbia_100);
+        if (c.pioggia) b.modello->celle_percorso[30].oggetti[1] = pioggia_forte;
+        b.disegna();
+        EXPECT_EQ(disegni(*b.registro).join(u',').toStdString(), c.attesi.join(u',').toStdString()) << c.regola;
+        const auto& prima = b.registro->chiamate();
+        const auto banda = std::find_if(prima.begin(), prima.end(), [](const auto& k) { return k.nome == u"BitBlt"; });
+        ASSERT_NE(banda, prima.end());
+        // A straight line along +y heads at 90 degrees: the panorama's column 1350 on the left edge.
+        EXPECT_EQ(banda->numeri, (std::vector<std::int64_t>{0, 0, 600, 192, 1350, 46, 0xCC0020})) << c.regola;
+        EXPECT_TRUE(b.dialoghi.messaggi.empty()) << c.regola;
+    }
+}
+
+TEST(FotogrammaColoriMeteo, UnaLineaNuovaAMezzogiornoHaCieloInAltoESuoloInBasso) {
+    Banco b(12);
+    b.disegna();
+    salva(b, "_mezzogiorno");
+    const QImage panorama(prova::cartella_dati() + QStringLiteral("/bmp/sfondo1.bmp"));
+    ASSERT_FALSE(panorama.isNull());
+    for (int y : {0, 5, 20}) {
+        for (int x : {0, 300, 599}) {
+            // At noon the shown copy is the picture itself: rows 46 on, from column 1350.
+            EXPECT_EQ(b.pixel(x, y), rgb_di_pixel(panorama.pixel(1350 + x, 46 + y))) << x << "," << y;
+            EXPECT_GT(blu_di(b.pixel(x, y)), rosso_di(b.pixel(x, y)) + 40) << "a blue sky at " << x << "," << y;
+        }
+    }
+    for (int y : {192, 300, 377})
+        for (int x : {0, 300, 599}) EXPECT_EQ(b.pixel(x, y), colore_suolo_a_mezzogiorno) << x << "," << y;
+    EXPECT_NEAR(b.s().luce.luce_diurna, 1.0, 1e-12);
+    // The shipped colour file is in force: the rain colour of "pioggia" is lit as stored.
+    EXPECT_EQ(b.s().colori.colore_pioggia.esterno.colore_attuale, rgb(168, 178, 190));
+}
+
+TEST(FotogrammaColoriMeteo, DiNotteCieloESuoloSpenti) {
+    Banco b(23);
+    b.disegna();
+    salva(b, "_notte");
+    EXPECT_EQ(b.s().luce.luce_diurna, 0.0);
+    EXPECT_EQ(b.pixel(300, 5), 0) << "the background follows the light of the hour";
+    EXPECT_EQ(b.pixel(300, 370), 0);
+}
+
+TEST(FotogrammaColoriMeteo, LaNebbiaColoraLeRigheDellaSuaFascia) {
+    Banco b(12);
+    b.oggetto(1000, nebbia_100);
+    b.disegna();
+    salva(b, "_nebbia");
+    const std::int32_t nebbia = rgb(200, 205, 212);  // lit at noon as stored
+    ASSERT_EQ(b.s().meteo.riga_nebbia, 212);
+    EXPECT_DOUBLE_EQ(b.s().meteo.visibilita_nebbia, 100);
+    EXPECT_DOUBLE_EQ(b.s().quadro_colori.visibilita_nebbia, 100) << "the fading of the later passes sees the fog";
+    for (int y : {0, 100, 211})
+        for (int x : {0, 300, 599}) EXPECT_EQ(b.pixel(x, y), nebbia) << x << "," << y;
+    // Below the edge the ground shades toward the fog, and is plain ground past the shade.
+    EXPECT_NE(b.pixel(300, 230), colore_suolo_a_mezzogiorno);
+    EXPECT_NE(b.pixel(300, 230), nebbia);
+    EXPECT_EQ(b.pixel(300, 340), colore_suolo_a_mezzogiorno);
+}
+
+TEST(FotogrammaColoriMeteo, OrientamentoDegliSfondi) {
+    const QString quattrocento = QString(QStringLiteral("400")).repeated(300);
+    QString misti = quattrocento;
+    misti.replace(3, 3, QStringLiteral("490"));
+    misti.replace(6, 3, QStringLiteral("130"));
+    struct Caso {
+        QString testo;
+        long indice;
+        double attesa;
+        const char* regola;
+    } casi[] = {
+        {QString(), 0, 0, "no text: every orientation 0"},
+        {quattrocento, 5, 0, "400 is orientation 0"},
+        {misti, 1, 90, "490 is 90 degrees"},
+        {misti, 2, -270, "130 is -270 degrees"},
+        {quattrocento.left(897), 299, -400, "the missing last field reads as 0, less 400"},
+        {quattrocento.left(896), 0, 0, "896 characters are not trusted"},
+    };
+    for (const auto& c : casi) EXPECT_DOUBLE_EQ(decodifica_orientamento_sfondi(c.testo, c.indice), c.attesa) << c.regola;
+}
