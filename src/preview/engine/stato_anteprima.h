@@ -281,6 +281,12 @@ struct StatoAnteprima {
     double scostamento_binario_destro = 0;
     std::int32_t correzione_pixel_destra = 0;
     double rialzo_filo_stazione = 0;
+    // The three sections of the mast being drawn, and the contact-wire points (plan
+    // metres) of the span over the observer.
+    std::int32_t palo_x_base = 0, palo_x_medio = 0, palo_x_cima = 0;
+    std::int32_t palo_larghezza_base = 0, palo_larghezza_media = 0, palo_larghezza_cima = 0;
+    double filo_avanti_x = 0, filo_avanti_y = 0, filo_indietro_x = 0, filo_indietro_y = 0;
+    double filo_osservatore_x = 0, filo_osservatore_y = 0;
 
     // --- Signals ----------------------------------------------------------------------
     std::int32_t aspetto_lampada_1 = 0;

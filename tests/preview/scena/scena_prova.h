@@ -1,0 +1,54 @@
+// Small fixtures of the scene-logic tests: objects placed in the cells of a route built in the test, a preview state with its scene logic.
+#pragma once
+
+#include "../engine/percorso_di_prova.h"
+#include "preview/engine/scena_anteprima.h"
+#include "preview/engine/stato_anteprima.h"
+#include "scenario/modello_percorso.h"
+
+#include <memory>
+
+namespace prova_scena {
+
+// A straight route of the engine tests' fixtures.
+using prova::percorso_dritto;
+
+// Places an object in the first free slot of a cell; returns the slot.
+inline int metti(scenario::ModelloPercorso& m, int cella, int codice, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0,
+                 int v5 = 0) {
+    auto& oggetti = m.celle_percorso.at(static_cast<std::size_t>(cella)).oggetti;
+    for (int i = 0; i < scenario::numero_posti_cella; ++i) {
+        auto& o = oggetti[static_cast<std::size_t>(i)];
+        if (o.codice != 0) continue;
+        o = {static_cast<std::uint8_t>(codice), static_cast<std::int16_t>(v1), static_cast<std::int16_t>(v2),
+             static_cast<std::int16_t>(v3), static_cast<std::int16_t>(v4), static_cast<std::uint8_t>(v5)};
+        return i;
+    }
+    return -1;
+}
+
+// A preview state over a model with the presets of the surface set-up, the scene logic
+// linked to timers that a test moves by hand.
+struct Scena {
+    explicit Scena(const scenario::ModelloPercorso& modello, double posizione = 1000) {
+        s.modello = &modello;
+        preview::imposta_superficie_disegno(s);
+        s.posizione_treno = posizione;
+        s.metro_corrente = static_cast<std::int32_t>(posizione);
+        s.ora_scenario = 12 * 3600;
+        s.impostazione_3_6 = 2600;
+        logica = std::make_unique<preview::ScenaAnteprima>(s, tempo);
+        logica->azzera_stato_percorso();
+    }
+    // The observer at a position, as the driver's clamp and the observer update leave it.
+    void a(double posizione) {
+        s.posizione_treno = posizione;
+        s.metro_corrente = static_cast<std::int32_t>(posizione);
+    }
+
+    preview::FabbricaTemporizzatoriManuale tempo;
+    preview::StatoAnteprima s;
+    std::unique_ptr<preview::ScenaAnteprima> logica;
+};
+
+}  // namespace prova_scena
