@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -77,6 +78,18 @@ struct CartellaProgramma {
         QDir().mkpath(cartella.path() + QStringLiteral("/help"));
         const QString origine = cartella_dati() + QStringLiteral("/help/") + QString::fromUtf8(nome);
         QFile::copy(origine, cartella.path() + QStringLiteral("/help/") + QString::fromUtf8(nome));
+    }
+    // The program folder as it ships: every data file beside the executable.
+    void copia_dati() const
+    {
+        const QDir origine(cartella_dati());
+        QDirIterator it(origine.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString destinazione = cartella.path() + QLatin1Char('/') + origine.relativeFilePath(file);
+            QDir().mkpath(QFileInfo(destinazione).path());
+            QFile::copy(file, destinazione);
+        }
     }
     void scrivi(const char* nome, const QByteArray& contenuto) const
     {

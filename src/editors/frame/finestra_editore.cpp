@@ -279,6 +279,10 @@ void FinestraEditore::apri()
 void FinestraEditore::imposta_etichette()
 {
     lab_posizione_oggetto_->setText(descrittore_.etichetta_posizione_oggetto);
+    // A window without that caption still names the box for a screen reader; a caption, through the buddy, wins.
+    posizione_oggetto_->setAccessibleName(descrittore_.etichetta_posizione_oggetto.isEmpty()
+                                              ? QStringLiteral("Posizione dell'oggetto")
+                                              : QString());
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         etichette_[i]->setText(descrittore_.campi[i].etichetta);
         caselle_[i]->setToolTip(descrittore_.campi[i].suggerimento);

@@ -50,6 +50,14 @@ void registra_editor(int codice, FabbricaFinestra fabbrica)
 
 bool finestra_registrata(const QString& nome_finestra) { return fabbriche().count(nome_finestra) > 0; }
 
+QStringList finestre_registrate()
+{
+    QStringList nomi;
+    for (const auto& [nome, fabbrica] : fabbriche()) nomi.append(nome);
+    nomi.sort();
+    return nomi;
+}
+
 Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* genitore)
     : QObject(genitore), contesto_(contesto), principale_(principale)
 {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,8 @@ using FabbricaFinestra = std::function<QWidget*(Contesto&)>;
 void registra_finestra(const QString& nome_finestra, FabbricaFinestra fabbrica);
 void registra_editor(int codice, FabbricaFinestra fabbrica);
 bool finestra_registrata(const QString& nome_finestra);
+// Every registered window name, sorted (the checks that go through all of them).
+QStringList finestre_registrate();
 
 // The message shown for a window that no library has registered yet.
 inline constexpr const char* testo_editor_non_disponibile = "Editor non ancora disponibile.";

@@ -1,0 +1,113 @@
+// Every registered window, opened through the registry: each control has its name and a name a screen reader can say.
+#include "app/finestra_principale.h"
+#include "base/orologi.h"
+#include "editors/frame/menu_principale.h"
+#include "editors/frame/navigazione.h"
+#include "editors/line/registrazione.h"
+#include "editors/train/registrazione.h"
+
+#include "servizi_prova.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The controls a user reaches; the scroll bars that views own for themselves are not the window's.
+bool da_controllare(const QWidget* w, const QWidget& finestra)
+{
+    if (!(qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w) ||
+          qobject_cast<const QRadioButton*>(w) || qobject_cast<const QPushButton*>(w) || qobject_cast<const QSpinBox*>(w) ||
+          qobject_cast<const QScrollBar*>(w) || qobject_cast<const QTableView*>(w)))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QSpinBox*>(p))
+            return false;
+    return true;
+}
+
+// What a screen reader says: the accessible name, a button's own caption, or the buddy label's text.
+bool ha_etichetta(QWidget* w, const QWidget& finestra)
+{
+    if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w); i && !i->text(QAccessible::Name).trimmed().isEmpty())
+        return true;
+    for (const QLabel* l : finestra.findChildren<QLabel*>())
+        if (l->buddy() == w && !l->text().isEmpty())
+            return true;
+    return false;
+}
+
+TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
+{
+    prova::applicazione();
+    prova::CartellaProgramma programma;
+    programma.copia_dati();
+    prova::DialoghiRegistrati dialoghi;
+    base::OrologioManuale orologio;
+    prova::TerminazioneRegistrata terminazione;
+    app::FinestraPrincipale finestra(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
+    app::OpzioniAvvio opzioni;
+    opzioni.cartella_programma = programma.percorso();
+    ASSERT_TRUE(finestra.avvia(opzioni));
+    editors::registra_editori_linea();
+    editors::registra_editori_treno();
+    editors::installa_menu_principale(finestra, finestra.contesto());
+    finestra.show();
+
+    // A line and a train, so that every editor opens on its data rather than on its chooser.
+    ASSERT_TRUE(finestra.archivio().esegui(
+        QStringLiteral("INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (1, 'Roma', 'Firenze', 5000)")));
+    ASSERT_TRUE(finestra.archivio().esegui(
+        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (1, '2345', 1, 'E 464')")));
+    finestra.ripristino().conferma_modifica();
+    // Each window opens as its menu entry would after a choice: the line and the train current.
+    const auto scegli_treno = [&stato = finestra.stato()] {
+        stato.idlinea = 1;
+        stato.da = QStringLiteral("Roma");
+        stato.a = QStringLiteral("Firenze");
+        stato.linea = QStringLiteral("Roma_Firenze");
+        stato.lunghezza = 5000;
+        stato.idtreno = 1;
+        stato.treno = QStringLiteral("2345");
+    };
+
+    editors::Navigazione& navigazione = *finestra.contesto().navigazione;
+    const QStringList nomi = editors::finestre_registrate();
+    ASSERT_FALSE(nomi.isEmpty());
+    QStringList mancanti;
+    int controllati = 0;
+    for (const QString& nome : nomi) {
+        scegli_treno();
+        QWidget* w = navigazione.mostra(nome);
+        if (!w) {
+            mancanti << nome + QStringLiteral(": non si apre");
+            continue;
+        }
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!da_controllare(c, *w))
+                continue;
+            ++controllati;
+            const QString chi = nome + QLatin1Char('/') + c->metaObject()->className() + QLatin1Char(' ') + c->objectName();
+            if (c->objectName().isEmpty())
+                mancanti << chi + QStringLiteral(": senza nome");
+            if (!ha_etichetta(c, *w))
+                mancanti << chi + QStringLiteral(": senza nome accessibile");
+        }
+        if (QWidget* ancora = navigazione.aperta(nome))
+            navigazione.chiudi(*ancora);
+    }
+    EXPECT_EQ(mancanti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(controllati, 100);
+    EXPECT_TRUE(terminazione.codici.empty()) << dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace

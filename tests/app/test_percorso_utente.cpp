@@ -1,0 +1,186 @@
+// A new user's first session through the real program: a line made in the line catalogue, a gradient saved through the menus, the files it writes, the pictures, and a rejected compile undone.
+#include "app/finestra_principale.h"
+#include "base/orologi.h"
+#include "editors/frame/menu_principale.h"
+#include "editors/frame/navigazione.h"
+#include "editors/line/registrazione.h"
+#include "editors/train/registrazione.h"
+
+#include "servizi_prova.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList nomi_file(const std::filesystem::path& cartella)
+{
+    QStringList nomi = QDir(QString::fromStdString(cartella.string())).entryList(QDir::Files, QDir::Name);
+    return nomi;
+}
+
+// A picture the engine drew has more than a handful of colours; an untouched one has one.
+int colori_distinti(const QLabel* immagine)
+{
+    const QImage img = immagine->pixmap().toImage();
+    QSet<QRgb> colori;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            colori.insert(img.pixel(x, y));
+    return static_cast<int>(colori.size());
+}
+
+class PercorsoUtente : public ::testing::Test {
+protected:
+    prova::CartellaProgramma programma;
+    prova::DialoghiRegistrati dialoghi;
+    base::OrologioManuale orologio;
+    prova::TerminazioneRegistrata terminazione;
+    std::unique_ptr<app::FinestraPrincipale> finestra;
+    QWidget* w = nullptr;
+
+    void SetUp() override
+    {
+        prova::applicazione();
+        programma.copia_dati();
+        finestra = std::make_unique<app::FinestraPrincipale>(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = programma.percorso();
+        ASSERT_TRUE(finestra->avvia(opzioni));
+        editors::registra_editori_linea();
+        editors::registra_editori_treno();
+        editors::installa_menu_principale(*finestra, finestra->contesto());
+        finestra->resize(1400, 950);
+        finestra->show();
+    }
+
+    // An entry of the main window's own bar, as the author picks it.
+    void scegli_voce(const char* nome)
+    {
+        auto* voce = finestra->menuBar()->findChild<QAction*>(QLatin1String(nome));
+        ASSERT_TRUE(voce) << nome;
+        voce->trigger();
+        QCoreApplication::processEvents();
+    }
+    QWidget* aperta(const char* nome) { return finestra->contesto().navigazione->aperta(QLatin1String(nome)); }
+    template <typename T = QLineEdit>
+    T* ctl(const char* nome) const
+    {
+        return w->findChild<T*>(QLatin1String(nome));
+    }
+    void scrivi(const char* nome, const QString& testo)
+    {
+        auto* box = ctl(nome);
+        ASSERT_TRUE(box) << nome;
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+    }
+    void clic(const char* nome)
+    {
+        auto* b = ctl<QAbstractButton>(nome);
+        ASSERT_TRUE(b) << nome;
+        QCoreApplication::processEvents();
+        // A radio button answers only on its mark and caption, at its left.
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    int conta(const char* sql)
+    {
+        auto r = finestra->archivio().interroga(QString::fromLatin1(sql));
+        return r && !r->empty() ? static_cast<int>(r->front().intero(u"n")) : -1;
+    }
+    // Saves the window's picture where the developer asked for it (CARTELLA_CATTURE), to look at by eye.
+    void cattura(const char* nome)
+    {
+        const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE");
+        if (!cartella.isEmpty())
+            finestra->grab().save(cartella + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+    }
+};
+
+TEST_F(PercorsoUtente, LineaNuovaPendenzaSalvataFileScrittiEModificaRespintaAnnullata)
+{
+    // A line from the line catalogue.
+    scegli_voce("menu_linea_nuova");
+    w = aperta("Form_linea");
+    ASSERT_TRUE(w);
+    scrivi("linea_da", QStringLiteral("Roma"));
+    scrivi("linea_a", QStringLiteral("Firenze"));
+    scrivi("lunghezza", QStringLiteral("5000"));
+    clic("Command1");
+    EXPECT_EQ(finestra->stato().idlinea, 1);
+    cattura("linea");
+    finestra->contesto().navigazione->chiudi(*w);
+
+    // A train object with no train yet goes through the train chooser.
+    scegli_voce("menu_velocita");
+    EXPECT_TRUE(aperta("Form_scelta_treno"));
+    EXPECT_FALSE(aperta("Form_velocita_limite"));
+    if (QWidget* scelta = aperta("Form_scelta_treno"))
+        finestra->contesto().navigazione->chiudi(*scelta);
+    dialoghi.messaggi.clear();
+
+    // A gradient, a line object: closing the line window left no line current, so the line chooser comes first.
+    scegli_voce("menu_pendenze");
+    w = aperta("Form_scelta_linea");
+    ASSERT_TRUE(w);
+    auto* elenco = ctl<QComboBox>("Combolinea");
+    ASSERT_TRUE(elenco);
+    ASSERT_EQ(elenco->count(), 1);
+    EXPECT_EQ(elenco->itemText(0), QStringLiteral("Roma_Firenze"));
+    elenco->setCurrentIndex(0);
+    clic("Cmd_ok");
+    EXPECT_FALSE(aperta("Form_scelta_linea"));
+    w = aperta("Form_altimetria");
+    ASSERT_TRUE(w) << dialoghi.messaggi.join(QLatin1Char('|')).toStdString() << " aperte: " << [&] {
+        QStringList n;
+        for (QWidget* f : finestra->contesto().navigazione->finestre_aperte()) n << f->objectName();
+        return n.join(QLatin1Char(',')).toStdString();
+    }();
+    scrivi("posizione", QStringLiteral("1020"));
+    clic("Nuovo");
+    clic("Option_salita");
+    scrivi("var_1", QStringLiteral("6"));
+    clic("Salva");
+    EXPECT_EQ(dialoghi.messaggi, QStringList{});
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909 AND var_1 = 6"), 1);
+    EXPECT_EQ(nomi_file(programma.percorso() / "Scenari sorgenti"),
+              QStringList({"Roma_Firenze_0-.txt", "Roma_Firenze_linea.txt", "file_linea.txt", "file_treno.txt"}));
+    EXPECT_TRUE(programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt").contains("pendenza"));
+    EXPECT_EQ(nomi_file(programma.percorso() / "Scenari"),
+              QStringList({"Roma_Firenze_0.da3", "Roma_Firenze_0.si3", "Roma_Firenze_linea.da3"}));
+
+    // The perspective view and the plan view are drawn from the compiled route.
+    for (int i = 0; i < 3; ++i)
+        QTest::qWait(60);
+    EXPECT_GT(colori_distinti(ctl<QLabel>("Picture1")), 8);
+    EXPECT_GT(colori_distinti(ctl<QLabel>("Picture2")), 1);
+    cattura("altimetria");
+
+    // Sixteen line boards in one 50 m cell, left there by an earlier change, make the next compile fail:
+    // the author is told, and the database goes back to the last compiled state.
+    for (int p = 2000; p < 2016; ++p)
+        ASSERT_TRUE(finestra->archivio().esegui(
+            QStringLiteral("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, var_4, "
+                           "var_5, var_6, var_7, var_8) VALUES (1, 905, ?, 1, 1, 1, 1, 1, 1, 1, 1)"),
+            {p}));
+    scrivi("posizione", QStringLiteral("3020"));
+    clic("Nuovo");
+    clic("Option_discesa");
+    scrivi("var_1", QStringLiteral("4"));
+    clic("Salva");
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("Troppi oggetti alla posizione 2015"))) << dialoghi.messaggi[0].toStdString();
+    EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")));
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 1);
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 905"), 0);
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
+}  // namespace
