@@ -1,12 +1,9 @@
 // Every registered window, opened through the registry: each control has its name and a name a screen reader can say.
-#include "app/finestra_principale.h"
-#include "base/orologi.h"
-#include "editors/frame/menu_principale.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
 #include "editors/train/registrazione.h"
 
-#include "servizi_prova.h"
+#include "programma_prova.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -48,19 +45,12 @@ bool ha_etichetta(QWidget* w, const QWidget& finestra)
 
 TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
 {
-    prova::applicazione();
-    prova::CartellaProgramma programma;
-    programma.copia_dati();
-    prova::DialoghiRegistrati dialoghi;
-    base::OrologioManuale orologio;
-    prova::TerminazioneRegistrata terminazione;
-    app::FinestraPrincipale finestra(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
-    app::OpzioniAvvio opzioni;
-    opzioni.cartella_programma = programma.percorso();
-    ASSERT_TRUE(finestra.avvia(opzioni));
-    editors::registra_editori_linea();
-    editors::registra_editori_treno();
-    editors::installa_menu_principale(finestra, finestra.contesto());
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia([] {
+        editors::registra_editori_linea();
+        editors::registra_editori_treno();
+    }));
+    app::FinestraPrincipale& finestra = *prova.finestra;
     finestra.show();
 
     // A line and a train, so that every editor opens on its data rather than on its chooser.
@@ -107,7 +97,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
     }
     EXPECT_EQ(mancanti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GT(controllati, 100);
-    EXPECT_TRUE(terminazione.codici.empty()) << dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // A new user's first session through the real program: a line made in the line catalogue, a gradient saved through the menus, the files it writes, the pictures, and a rejected compile undone.
-#include "app/finestra_principale.h"
-#include "base/orologi.h"
-#include "editors/frame/menu_principale.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
 #include "editors/train/registrazione.h"
 
-#include "servizi_prova.h"
+#include "programma_prova.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,26 +34,16 @@ int colori_distinti(const QLabel* immagine)
     return static_cast<int>(colori.size());
 }
 
-class PercorsoUtente : public ::testing::Test {
+class PercorsoUtente : public ::testing::Test, protected prova::ProgrammaInProva {
 protected:
-    prova::CartellaProgramma programma;
-    prova::DialoghiRegistrati dialoghi;
-    base::OrologioManuale orologio;
-    prova::TerminazioneRegistrata terminazione;
-    std::unique_ptr<app::FinestraPrincipale> finestra;
     QWidget* w = nullptr;
 
     void SetUp() override
     {
-        prova::applicazione();
-        programma.copia_dati();
-        finestra = std::make_unique<app::FinestraPrincipale>(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
-        app::OpzioniAvvio opzioni;
-        opzioni.cartella_programma = programma.percorso();
-        ASSERT_TRUE(finestra->avvia(opzioni));
-        editors::registra_editori_linea();
-        editors::registra_editori_treno();
-        editors::installa_menu_principale(*finestra, finestra->contesto());
+        ASSERT_TRUE(avvia([] {
+            editors::registra_editori_linea();
+            editors::registra_editori_treno();
+        }));
         finestra->resize(1400, 950);
         finestra->show();
     }

@@ -1,9 +1,5 @@
 // The program as a new user starts it: an empty program folder, the main window with its menu tree, the manual from "?".
-#include "app/finestra_principale.h"
-#include "base/orologi.h"
-#include "editors/frame/menu_principale.h"
-
-#include "servizi_prova.h"
+#include "programma_prova.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -14,18 +10,12 @@ namespace {
 
 TEST(Programma, PrimaPartenzaMostraLaFinestraConIMenuEApreIlManuale)
 {
-    prova::applicazione();
-    prova::CartellaProgramma programma;
-    programma.copia_aiuto("treno.dat");
-    programma.copia_aiuto("Manuale editor 403.rtf");
-    prova::DialoghiRegistrati dialoghi;
-    base::OrologioManuale orologio;
-    prova::TerminazioneRegistrata terminazione;
-    app::FinestraPrincipale finestra(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
-    app::OpzioniAvvio opzioni;
-    opzioni.cartella_programma = programma.percorso();
-    ASSERT_TRUE(finestra.avvia(opzioni));
-    editors::installa_menu_principale(finestra, finestra.contesto());
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    app::FinestraPrincipale& finestra = *prova.finestra;
+    const prova::CartellaProgramma& programma = prova.programma;
+    prova::DialoghiRegistrati& dialoghi = prova.dialoghi;
+    prova::TerminazioneRegistrata& terminazione = prova.terminazione;
     finestra.showMaximized();
     EXPECT_TRUE(finestra.isMaximized() || finestra.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_TRUE(std::filesystem::exists(programma.file("database.mdb")));
