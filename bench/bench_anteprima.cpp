@@ -1,5 +1,6 @@
 // Speed of one preview frame along a generated curving line with dense objects; saves a frame and a plan view.
 #include "preview/engine/motore_anteprima.h"
+#include "preview/engine/passi_colori_meteo.h"
 #include "preview/engine/planimetria.h"
 #include "preview/engine/proiezione.h"
 #include "preview/engine/visibilita.h"
@@ -7,7 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -36,31 +40,28 @@ std::unique_ptr<scenario::ModelloPercorso> linea_generata() {
         cella.oggetti[1] = {11, 0, 0, 0, 0, 0};
         if (c % 120 > 100) cella.galleria = 1;
     }
+    // Fog of 150 m from 10 km to 13 km: the fog band and its soft edge in those frames.
+    m->celle_percorso[200].oggetti[2] = {80, 150, 0, 200, 204, 210};
+    m->celle_percorso[260].oggetti[2] = {80, 0, 0, 0, 0, 0};
     auto& st = m->dati_scenario.elenco_stazioni[1];
     st.tipo_stazione = 1;
     st.inizio_stazione = 5000;
     st.fine_stazione = 5600;
     m->dati_scenario.nome_linea_scenario = QStringLiteral("prova");
     m->dati_scenario.nome_treno_scenario = QStringLiteral("1");
+    m->dati_scenario.ore_inizio = 15;  // afternoon light
     m->dati_scenario.tratti_progressiva[0] = {0, 12000, 0};
     return m;
 }
 
 std::int32_t intero(double v) { return static_cast<std::int32_t>(std::lrint(v)); }
 
-// A stand-in open-line scene with the load of the real renderers: the ground row by row,
-// ballast and rails from the 85 ground samples, near sleepers, a mast with wires and a
-// signal every 50 m out to 1500 m.
-void sfondo(StatoAnteprima& s) {
-    for (int y = 0; y < s.superficie->altezza(); ++y) {
-        std::uint32_t* r = s.superficie->riga(y);
-        const std::uint32_t p = y < 192 ? pixel_da_colore(rgb(150, 190, 235 - y / 4)) : pixel_da_colore(rgb(90, 120, 60));
-        std::fill(r, r + s.superficie->larghezza(), p);
-    }
-}
-
+// A stand-in open-line scene with the load of the real renderers: ballast and rails
+// from the 85 ground samples, near sleepers, a mast with wires and a signal every 50 m
+// out to 1500 m. The background band, the ground below it and the fog are the engine's own.
 void letto_binario(StatoAnteprima& s) {
     SuperficieDisegno& f = *s.superficie;
+    disegna_suolo_predefinito(s);  // the ground first, as the track beds draw it
     auto fascia = [&](double sinistra, double destra, ColoreGdi colore) {
         PuntoGdi* p = s.poligono_fascia.data();
         for (int k = 0; k < 85; ++k) {
@@ -133,36 +134,55 @@ void paloni_oggetti(StatoAnteprima& s) {
     }
 }
 
+// A program folder with the shipped pictures and colours; the star file is written there.
+struct CartellaProgramma {
+    QTemporaryDir cartella;
+    CartellaProgramma() {
+        const QString da = QStringLiteral(DATI_SORGENTE "/bmp");
+        QDir(cartella.path()).mkdir(QStringLiteral("bmp"));
+        for (const QString& nome : QDir(da).entryList(QDir::Files))
+            QFile::copy(da + u'/' + nome, cartella.path() + QStringLiteral("/bmp/") + nome);
+    }
+};
+
 struct Banco {
+    CartellaProgramma programma;
     std::unique_ptr<scenario::ModelloPercorso> modello = linea_generata();
     OrologioSistema orologio;
     CasualeRiproducibile casuale;
-    MotoreAnteprima motore{*modello, ServiziMotore{nullptr, &orologio, &casuale, QStringLiteral(".")}};
+    MotoreAnteprima motore{*modello, ServiziMotore{nullptr, &orologio, &casuale, programma.cartella.path()}};
     QImage editor = QImage(600, 378, QImage::Format_RGB32);
     int primo = 1;
 
     Banco() {
         PassiAnteprima& p = motore.passi();
-        p.disegna_sfondo = sfondo;
         p.letti[static_cast<std::size_t>(LettoBinario::linea)] = letto_binario;
         p.paloni[static_cast<std::size_t>(PaloniOggetti::linea)] = paloni_oggetti;
     }
     void disegna(int posizione) {
         motore.aggiorna_anteprima(editor, QString::number(posizione), 0, primo, opzioni_anteprima::predefinite);
+        primo = 0;  // the run is prepared once; the editor's timer ticks pass 0
     }
 };
 
-void BM_fotogramma(benchmark::State& stato) {
+// Frames 7 m apart, from da to a and again.
+void fotogrammi(benchmark::State& stato, int da, int a) {
     Banco b;
-    int posizione = 1000;
+    int posizione = da;
     for (auto _ : stato) {
         b.disegna(posizione);
         posizione += 7;
-        if (posizione > lunghezza_linea - 1000) posizione = 1000;
+        if (posizione > a) posizione = da;
     }
     stato.SetItemsProcessed(stato.iterations());
 }
+
+void BM_fotogramma(benchmark::State& stato) { fotogrammi(stato, 1000, lunghezza_linea - 1000); }
 BENCHMARK(BM_fotogramma)->Unit(benchmark::kMillisecond);
+
+// The same inside the fog: the band with its soft edge in every frame.
+void BM_fotogramma_nebbia(benchmark::State& stato) { fotogrammi(stato, 10100, 12900); }
+BENCHMARK(BM_fotogramma_nebbia)->Unit(benchmark::kMillisecond);
 
 void BM_planimetria(benchmark::State& stato) {
     Banco b;
@@ -183,6 +203,8 @@ void salva_immagini() {
     Banco b;
     b.disegna(4950);
     b.editor.save(QStringLiteral("/tmp/anteprima_fotogramma.png"));
+    b.disegna(11000);
+    b.editor.save(QStringLiteral("/tmp/anteprima_fotogramma_nebbia.png"));
     QImage pianta(400, 300, QImage::Format_RGB32);
     int zoom = 4;
     disegna_planimetria_su_immagine(calcola_planimetria(*b.modello, {{4000, 6000}}, QStringLiteral("4950"), zoom, 0,
