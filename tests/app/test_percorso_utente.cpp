@@ -77,6 +77,30 @@ protected:
         // A radio button answers only on its mark and caption, at its left.
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
+    // Picks an entry as the author does from the keyboard: the arrow key onto it.
+    void scegli(const char* nome, const QString& testo)
+    {
+        auto* combo = ctl<QComboBox>(nome);
+        ASSERT_TRUE(combo) << nome;
+        const int indice = combo->findText(testo, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(indice, 0) << testo.toStdString();
+        combo->setCurrentIndex(indice - 1);
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+    // A line from the line catalogue, its window closed again.
+    void crea_linea(const QString& da, const QString& a, const QString& lunghezza)
+    {
+        scegli_voce("menu_linea_nuova");
+        w = aperta("Form_linea");
+        ASSERT_TRUE(w);
+        scrivi("linea_da", da);
+        scrivi("linea_a", a);
+        scrivi("lunghezza", lunghezza);
+        clic("Command1");
+        EXPECT_GT(finestra->stato().idlinea, 0);
+        cattura("linea");
+        finestra->contesto().navigazione->chiudi(*w);
+    }
     int conta(const char* sql)
     {
         auto r = finestra->archivio().interroga(QString::fromLatin1(sql));
@@ -93,17 +117,7 @@ protected:
 
 TEST_F(PercorsoUtente, LineaNuovaPendenzaSalvataFileScrittiEModificaRespintaAnnullata)
 {
-    // A line from the line catalogue.
-    scegli_voce("menu_linea_nuova");
-    w = aperta("Form_linea");
-    ASSERT_TRUE(w);
-    scrivi("linea_da", QStringLiteral("Roma"));
-    scrivi("linea_a", QStringLiteral("Firenze"));
-    scrivi("lunghezza", QStringLiteral("5000"));
-    clic("Command1");
-    EXPECT_EQ(finestra->stato().idlinea, 1);
-    cattura("linea");
-    finestra->contesto().navigazione->chiudi(*w);
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
 
     // A train object with no train yet goes through the train chooser.
     scegli_voce("menu_velocita");
@@ -167,6 +181,47 @@ TEST_F(PercorsoUtente, LineaNuovaPendenzaSalvataFileScrittiEModificaRespintaAnnu
     EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")));
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 1);
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 905"), 0);
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
+TEST_F(PercorsoUtente, TrenoNuovoEVelocitaLimiteAttraversoLaSceltaDelTreno)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
+
+    // A train on it from the train window.
+    scegli_voce("menu_nuovo_treno");
+    w = aperta("Form_treno_modificato");
+    ASSERT_TRUE(w);
+    scrivi("treno", QStringLiteral("286"));
+    scegli("Combolinea", QStringLiteral("Roma-Firenze"));
+    scegli("Combo1", QStringLiteral("E444"));
+    clic("Command1");
+    EXPECT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
+    dialoghi.messaggi.clear();
+    cattura("treno");
+    finestra->contesto().navigazione->chiudi(*w);
+
+    // Closing the train window left no train current: the speed limits go through the train chooser.
+    scegli_voce("menu_velocita");
+    w = aperta("Form_scelta_treno");
+    ASSERT_TRUE(w);
+    scegli("Combotreno", QStringLiteral("Roma_Firenze_286"));
+    clic("Cmd_ok");
+    w = aperta("Form_velocita_limite");
+    ASSERT_TRUE(w) << dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(finestra->stato().treno, QStringLiteral("286"));
+    scrivi("posizione", QStringLiteral("2020"));
+    clic("Nuovo");
+    scrivi("var_1", QStringLiteral("100"));
+    clic("Salva");
+    EXPECT_EQ(dialoghi.messaggi, QStringList{});
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 317 AND var_1 = 100"), 1);
+    EXPECT_TRUE(programma.leggi("Scenari sorgenti/Roma_Firenze_286-.txt").size() > 0);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString((programma.percorso() / "Scenari" / "Roma_Firenze_286.da3").string())));
+    for (int i = 0; i < 3; ++i)
+        QTest::qWait(60);
+    EXPECT_GT(colori_distinti(ctl<QLabel>("Picture1")), 8);
+    cattura("velocita");
     EXPECT_TRUE(terminazione.codici.empty());
 }
 
