@@ -159,6 +159,47 @@ TEST(FotogrammaColoriMeteo, LaNebbiaColoraLeRigheDellaSuaFascia) {
     EXPECT_NE(b.pixel(300, 230), colore_suolo_a_mezzogiorno);
     EXPECT_NE(b.pixel(300, 230), nebbia);
     EXPECT_EQ(b.pixel(300, 340), colore_suolo_a_mezzogiorno);
+
+    // Back before the fog object: the next refresh clears the band; the object is now a
+    // bank 500 m ahead (its own visibility is recorded by the object pass, none here).
+    b.disegna(QStringLiteral("500"));
+    EXPECT_EQ(b.s().meteo.visibilita_nebbia_attuale, 0);
+    EXPECT_NEAR(b.s().meteo.visibilita_nebbia, 500, 0.001);  // the observer stands 0.1 mm past the metre
+    EXPECT_NE(b.pixel(300, 100), nebbia);
+    EXPECT_EQ(b.pixel(300, 340), colore_suolo_a_mezzogiorno);
+}
+
+TEST(FotogrammaColoriMeteo, LOrientamentoDelloSfondoGiraLaFascia) {
+    struct Caso {
+        int gradi;
+        int copie;  // one band, or two across the panorama's seam
+        const char* regola;
+    } casi[] = {
+        {0, 1, "unturned: one copy from column 1350"},
+        {90, 1, "a quarter turn moves the band 825 columns"},
+        {-150, 2, "past column 2700 the band wraps to the panorama's start"},
+    };
+    for (const auto& c : casi) {
+        Banco b;
+        QString orientamenti = QString(QStringLiteral("400")).repeated(300);
+        orientamenti.replace(0, 3, QString::number(c.gradi + 400).rightJustified(3, u'0'));
+        b.modello->dati_scenario.testi_scenario[0] = orientamenti;
+        b.disegna();
+        const long x = b.s().sfondo.scostamento_sfondo;
+        EXPECT_EQ(x, arrotonda(1350 - b.s().sfondo.angolo_sfondo * 525.45)) << c.regola;
+        EXPECT_NEAR(b.s().sfondo.angolo_sfondo, b.s().angolo_vista - 3.1415 / 2 + c.gradi * 3.1415 / 180, 1e-9) << c.regola;
+        std::vector<std::vector<std::int64_t>> copie;
+        for (const auto& k : b.registro->chiamate())
+            if (k.nome == u"BitBlt") copie.push_back({k.numeri.begin(), k.numeri.begin() + 6});
+        ASSERT_EQ(copie.size(), static_cast<std::size_t>(c.copie)) << c.regola;
+        if (c.copie == 1) {
+            EXPECT_EQ(copie[0], (std::vector<std::int64_t>{0, 0, 600, 192, x, 46})) << c.regola;
+        } else {
+            EXPECT_GT(x, 2700) << c.regola;
+            EXPECT_EQ(copie[0], (std::vector<std::int64_t>{0, 0, 3300 - x, 192, x, 46})) << c.regola;
+            EXPECT_EQ(copie[1], (std::vector<std::int64_t>{3300 - x, 0, x - 2700, 192, 0, 46})) << c.regola;
+        }
+    }
 }
 
 TEST(FotogrammaColoriMeteo, OrientamentoDegliSfondi) {
