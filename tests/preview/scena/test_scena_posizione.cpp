@@ -1,0 +1,151 @@
+// Tests of the scene state at a position: the rebuild after a jump and what stepping keeps.
+#include "scena_prova.h"
+
+#include "preview/engine/effetti_timer.h"
+#include "preview/engine/motore_anteprima.h"
+#include "preview/engine/paloni_tipi.h"
+#include "preview/engine/scena_posizione.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace preview;
+using prova_scena::metti;
+
+namespace {
+constexpr int consenso = 42, file_colori = 92, numero_binari = 120, paloni = 130;
+
+bool memorizzato(const StatoAnteprima& s, int posizione) {
+    return std::find(s.posizioni_paloni.begin(), s.posizioni_paloni.end(), posizione) != s.posizioni_paloni.end();
+}
+}  // namespace
+
+TEST(ScenaPosizione, UnSaltoRicostruisceLoStato) {
+    auto m = prova_scena::percorso_dritto();
+    metti(*m, 40, paloni, 2);           // second-type masts from 2000 m
+    metti(*m, 60, numero_binari, 1, 0);  // single track from 3000 m
+    metti(*m, 100, consenso, 0);         // consent to pass a closed signal at 5000 m
+    FabbricaTemporizzatoriManuale tempo;
+    MotoreAnteprima motore(*m, {});
+    ScenaAnteprima logica(motore.stato(), tempo);
+    logica.installa(motore.passi());
+    int preparazioni = 0;
+    auto prepara = motore.passi().scenario_stabilizza;
+    motore.passi().scenario_stabilizza = [&](StatoAnteprima& s) {
+        ++preparazioni;
+        prepara(s);
+    };
+    QImage editor(400, 300, QImage::Format_RGB32);
+    StatoAnteprima& s = motore.stato();
+    auto vai = [&](int posizione, int primo = 0) {
+        motore.aggiorna_anteprima(editor, QString::number(posizione), 0, primo, opzioni_anteprima::predefinite);
+    };
+
+    vai(100, 1);
+    EXPECT_EQ(preparazioni, 1);
+    s.metro_in_esame = 2100;
+    EXPECT_EQ(tipo_paloni(s, 2100), 1) << "the change at 2000 m lies beyond the 1500 m of the first preparation";
+    EXPECT_EQ(s.posizione_cambio_binari, 0);
+    EXPECT_EQ(s.consenso_superamento, 0);
+
+    vai(5100);
+    EXPECT_EQ(preparazioni, 2) << "a jump of more than 200 m prepares the scene again";
+    EXPECT_EQ(s.posizione_treno, 5100.0001);
+    EXPECT_EQ(tipo_paloni(s, 2100), 2);
+    EXPECT_EQ(s.posizione_cambio_binari, 3000);
+    EXPECT_EQ(s.binari_dopo_cambio, 1);
+    EXPECT_EQ(s.consenso_superamento, 1) << "the consent 100 m behind is replayed";
+
+    // Walking back 50 m at a time prepares nothing: what was passed stays as it is.
+    for (int p = 5050; p >= 4000; p -= 50) vai(p);
+    EXPECT_EQ(preparazioni, 2);
+    EXPECT_EQ(s.consenso_superamento, 1);
+    EXPECT_EQ(s.binari_dopo_cambio, 1);
+    EXPECT_TRUE(memorizzato(s, 2000));
+    // And forwards again over the mast change: the table follows the positions.
+    for (int p = 1900; p <= 2300; p += 50) {
+        vai(p);
+        s.metro_in_esame = p;
+        EXPECT_EQ(tipo_paloni(s, p), p >= 2000 ? 2 : 1) << p;
+    }
+}
+
+TEST(ScenaPosizione, PassiDellaPreparazione) {
+    struct Caso {
+        const char* regola;
+        double posizione;
+        std::function<void(scenario::ModelloPercorso&, StatoAnteprima&)> prepara;
+        std::function<bool(const StatoAnteprima&)> vale;
+    };
+    const Caso casi[] = {
+        {"a consent with required stop 20 m behind, initial speed 0: consent", 2020,
+         [](auto& m, auto&) { metti(m, 40, consenso, 1); },
+         [](const auto& s) { return s.consenso_superamento == 1 && s.consenso_superamento_con_arresto == 1; }},
+        {"a consent 600 m behind is not seen", 2600, [](auto& m, auto&) { metti(m, 40, consenso, 0); },
+         [](const auto& s) { return s.consenso_superamento == 0; }},
+        {"without a mast object in cell 1, first-type masts from 50 m", 1000, [](auto&, auto&) {},
+         [](const auto& s) { return memorizzato(s, 50) && tipo_paloni(s, 60) == 1; }},
+        {"a mast object in cell 1 sets its own type there", 1000, [](auto& m, auto&) { metti(m, 1, paloni, 2); },
+         [](const auto& s) { return memorizzato(s, 50) && tipo_paloni(s, 60) == 2; }},
+        {"a track-count change up to 1500 m ahead is applied", 1000,
+         [](auto& m, auto&) { metti(m, 50, numero_binari, 1, 0); },
+         [](const auto& s) {
+             return s.posizione_cambio_binari == 2500 && s.binari_dopo_cambio == 1 && s.binari_prima_cambio == 2 &&
+                    s.velocita_cambio_binari == 0;
+         }},
+        {"one beyond 1500 m ahead is not", 1000, [](auto& m, auto&) { metti(m, 51, numero_binari, 1, 0); },
+         [](const auto& s) { return s.posizione_cambio_binari == 0 && s.binari_dopo_cambio == 2; }},
+        {"the coupling timers are cancelled and the coupling scene cleared", 1000,
+         [](auto&, auto& s) {
+             s.scena.timer->abilita(TimerScena::aggancio_meccanico);
+             s.stato_aggancio = 2;
+         },
+         [](const auto& s) { return !s.scena.timer->abilitato(TimerScena::aggancio_meccanico) && s.stato_aggancio == 0; }},
+        {"the picture store is emptied", 1000, [](auto&, auto& s) { s.immagini_caricate[3] = 3; },
+         [](const auto& s) { return s.immagini_caricate[3] == 0; }},
+        {"the position is given back", 1234.5, [](auto&, auto&) {}, [](const auto& s) { return s.posizione_treno == 1234.5; }},
+    };
+    for (const auto& c : casi) {
+        auto m = prova_scena::percorso_dritto();
+        prova_scena::Scena z(*m, c.posizione);
+        m->dati_scenario.impostazioni_scenario.velocita_iniziale = 0;
+        c.prepara(*m, z.s);
+        scenario_stabilizza(z.s);
+        EXPECT_TRUE(c.vale(z.s)) << c.regola;
+    }
+}
+
+TEST(ScenaPosizione, ImmaginiLiberateUnaAUna) {
+    auto m = prova_scena::percorso_dritto();
+    prova_scena::Scena z(*m, 1000);
+    std::vector<int> liberate;
+    z.logica->collegamenti().disegna_immagine_aggiorna = [&](StatoAnteprima&, int modo, int indice) {
+        if (modo == 2) liberate.push_back(indice);
+    };
+    scenario_stabilizza(z.s);
+    ASSERT_EQ(liberate.size(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(liberate[static_cast<std::size_t>(i)], i + 1);
+}
+
+TEST(ScenaPosizione, FileColoriDellUltimoOggettoPassato) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(QDir(cartella.path()).mkpath(QStringLiteral("scenari")));
+    for (int n : {1, 2}) {
+        QFile f(cartella.filePath(QStringLiteral("scenari/prova_1_colori%1.txt").arg(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("\"linea aerea\",%1,0,0,10,0\r\n").arg(n * 100).toLatin1());
+    }
+    auto m = prova_scena::percorso_dritto();
+    metti(*m, 6, file_colori, 1);   // 300 m
+    metti(*m, 18, file_colori, 2);  // 900 m
+    prova_scena::Scena z(*m, 2000);
+    z.s.cartella_programma = cartella.path();
+    z.s.nome_linea_anteprima = QStringLiteral("prova");
+    z.s.nome_treno_anteprima = QStringLiteral("1");
+    scenario_stabilizza(z.s);
+    EXPECT_EQ(z.s.colori.colore_linea_aerea.esterno.r, 200);
+    z.a(600);
+    scenario_stabilizza(z.s);
+    EXPECT_EQ(z.s.colori.colore_linea_aerea.esterno.r, 100);
+}
