@@ -2,6 +2,11 @@
 # Installs Debian's packages that the build and the tests need (as root; sudo otherwise).
 set -euo pipefail
 PACCHETTI=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The editor is a desktop program: a machine with no display gets a virtual one to start
+# it in (tools/avvia_editor.sh). The tests draw offscreen and need none, so CI skips it.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
+  PACCHETTI+=(xvfb xauth)
+fi
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || mancanti+=("$p")
