@@ -1,8 +1,10 @@
 // A new user's first session through the real program: a line made in the line catalogue, a gradient saved through the menus, the files it writes, the pictures, and a rejected compile undone.
+#include "app/anteprima_programma.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
 #include "editors/train/registrazione.h"
 
+#include "preview/engine/anteprima_scenario.h"
 #include "programma_prova.h"
 
 #include <QAbstractButton>
@@ -222,6 +224,16 @@ TEST_F(PercorsoUtente, TrenoNuovoEVelocitaLimiteAttraversoLaSceltaDelTreno)
         QTest::qWait(60);
     EXPECT_GT(colori_distinti(ctl<QLabel>("Picture1")), 8);
     cattura("velocita");
+
+    // The preview's stop before a terminus shows in every open position box.
+    auto* anteprima = dynamic_cast<app::AnteprimaProgramma*>(&finestra->contesto().anteprima);
+    ASSERT_TRUE(anteprima);
+    auto* scenario = dynamic_cast<preview::AnteprimaScenario*>(anteprima->reale());
+    ASSERT_TRUE(scenario);
+    ASSERT_TRUE(scenario->motore().posizione_fermata);
+    scenario->motore().posizione_fermata(1490);
+    QTest::qWait(20);
+    EXPECT_EQ(ctl("posizione")->text(), QStringLiteral("1490"));
     EXPECT_TRUE(terminazione.codici.empty());
 }
 
