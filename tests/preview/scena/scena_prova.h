@@ -27,6 +27,16 @@ inline int metti(scenario::ModelloPercorso& m, int cella, int codice, int v1 = 0
     return -1;
 }
 
+// Station record k over inizio..fine with its position, layout code 1.
+inline scenario::StazioneScenario& stazione(scenario::ModelloPercorso& m, int k, int inizio, int fine, int posizione = 0) {
+    auto& st = m.dati_scenario.elenco_stazioni.at(static_cast<std::size_t>(k));
+    st.tipo_stazione = 1;
+    st.inizio_stazione = inizio;
+    st.fine_stazione = fine;
+    st.posizione_stazione = posizione;
+    return st;
+}
+
 // A preview state over a model with the presets of the surface set-up, the scene logic
 // linked to timers that a test moves by hand.
 struct Scena {

@@ -102,9 +102,7 @@ TEST(TabellaPaloni, MemorizzaEScarta) {
 
 TEST(TabellaPaloni, TipoInVigore) {
     auto m = prova_scena::percorso_dritto();
-    auto& st = m->dati_scenario.elenco_stazioni[1];
-    st.inizio_stazione = 2000;
-    st.fine_stazione = 2500;
+    auto& st = prova_scena::stazione(*m, 1, 2000, 2500);
     prova_scena::Scena z(*m, 1000);
     memorizza_paloni(z.s, 50, 2);
     memorizza_paloni(z.s, 3000, 1);

@@ -27,11 +27,7 @@ struct CasoCodice {
 
 // Station k over 900..1400 m on its diverted route, current.
 void stazione_deviata(scenario::ModelloPercorso& m, StatoAnteprima& s, int k) {
-    auto& st = m.dati_scenario.elenco_stazioni[static_cast<std::size_t>(k)];
-    st.tipo_stazione = 1;
-    st.inizio_stazione = 900;
-    st.fine_stazione = 1400;
-    st.percorso_in_stazione = 1;
+    prova_scena::stazione(m, k, 900, 1400).percorso_in_stazione = 1;
     s.stazione_corrente = k;
 }
 
@@ -152,11 +148,7 @@ TEST(AspettoMarmottaLinea, RitardataMostraChiusoONiente) {
 namespace {
 std::unique_ptr<scenario::ModelloPercorso> con_stazione(int modo_partenza) {
     auto m = prova_scena::percorso_dritto();
-    auto& st = m->dati_scenario.elenco_stazioni[1];
-    st.tipo_stazione = 1;
-    st.inizio_stazione = 900;
-    st.fine_stazione = 1500;
-    st.posizione_stazione = 1200;
+    auto& st = prova_scena::stazione(*m, 1, 900, 1500, 1200);
     st.modo_partenza = static_cast<std::uint8_t>(modo_partenza);
     st.binari[1] = {4, 0, 0, 0, 0, 2};  // track 2: green, dwarf open
     metti(*m, 29, stazione, 1);

@@ -28,12 +28,8 @@ std::vector<std::tuple<int, int, int>> tratti(const StatoAnteprima& s) {
 // signal A at 2900 m (red) with its warning B at 2500 m showing yellow.
 std::unique_ptr<scenario::ModelloPercorso> stazione_protetta(int disco_1_binario_2, int valore_1_a, int valore_4_a) {
     auto m = prova_scena::percorso_dritto();
-    auto& st = m->dati_scenario.elenco_stazioni[1];
-    st.tipo_stazione = 1;
+    auto& st = prova_scena::stazione(*m, 1, 3000, 3600, 3300);
     st.con_scambi = 1;
-    st.inizio_stazione = 3000;
-    st.fine_stazione = 3600;
-    st.posizione_stazione = 3300;
     st.binari[1].disco_1 = static_cast<std::uint8_t>(disco_1_binario_2);
     metti(*m, 58, segnale, valore_1_a, 0, 0, valore_4_a);
     metti(*m, 50, segnale, 30, 0, 0, 6);
