@@ -33,8 +33,24 @@ Casuale& casuale_di(StatoAnteprima& s) {
 }
 
 // The colour of entry 0 of every ground band: what the ground shows where no ground
-// colour object changes it.
-constexpr int suolo_rosso = 0, suolo_verde = 128, suolo_blu = 0;
+// colour object changes it (and before the run's ground tables are built).
+constexpr ColoreSuolo suolo_predefinito{0, 128, 0, 0};
+// The near-left and near-right bands: the ground beside the track.
+constexpr std::size_t banda_sinistra = 1, banda_destra = 2;
+
+// The colour of a ground band in force at the observer: its last change point not
+// beyond 10 m ahead (a nearer change fills the whole near ground).
+ColoreSuolo suolo_in_vigore(const StatoAnteprima& s, std::size_t banda) {
+    const auto& punti = s.colori_suolo[banda];
+    const ColoreSuolo& primo = punti[0];
+    if (primo.r == 0 && primo.g == 0 && primo.b == 0) return suolo_predefinito;  // tables not built
+    ColoreSuolo colore = primo;
+    for (std::size_t i = 1; i < punti.size() && punti[i].posizione > 0; ++i) {
+        if (punti[i].posizione - 10 >= s.posizione_treno) break;
+        colore = punti[i];
+    }
+    return colore;
+}
 // The first frame row below the horizon, where the ground begins.
 constexpr int prima_riga_suolo = 192;
 
@@ -90,11 +106,17 @@ void disegna_sfondo(StatoAnteprima& s) {
 void disegna_suolo_predefinito(StatoAnteprima& s) {
     if (!s.superficie) return;
     SuperficieDisegno& f = *s.superficie;
-    const std::int32_t colore = rgb_con_luminosita(suolo_rosso, suolo_verde, suolo_blu, s.luce.luce_diurna);
-    f.imposta_penna(colore);
-    f.imposta_riempimento(colore);
-    // The fill leaves out the right and bottom edge: one column and one row more.
-    s.esito_api = f.rectangle(0, prima_riga_suolo, f.larghezza() + 1, f.altezza() + 1);
+    const int meta = f.larghezza() / 2;
+    auto lato = [&](std::size_t banda, int sinistra, int destra) {
+        const ColoreSuolo c = suolo_in_vigore(s, banda);
+        const std::int32_t colore = rgb_con_luminosita(c.r, c.g, c.b, s.luce.luce_diurna);
+        f.imposta_penna(colore);
+        f.imposta_riempimento(colore);
+        // The fill leaves out the right and bottom edge: one column and one row more.
+        s.esito_api = f.rectangle(sinistra, prima_riga_suolo, destra, f.altezza() + 1);
+    };
+    lato(banda_sinistra, 0, meta);
+    lato(banda_destra, meta, f.larghezza() + 1);
 }
 
 void disegna_nebbia(StatoAnteprima& s) {

@@ -18,8 +18,9 @@ double decodifica_orientamento_sfondi(const QString& testo_orientamenti, long in
 // --- Frame passes --------------------------------------------------------------------
 // The band of the background picture in force, turned with the view (first thing drawn).
 void disegna_sfondo(StatoAnteprima& s);
-// The ground below the band while no track-bed renderer draws it: the default ground
-// colour of the ground bands, scaled by the daylight.
+// The ground below the band while no track-bed renderer draws it: the near-left and
+// near-right ground bands in force at the observer, each on its half of the frame,
+// scaled by the daylight.
 void disegna_suolo_predefinito(StatoAnteprima& s);
 // The fog band (or the far fog bank through disegna_nebbia_lontana), then the fading
 // values of the rest of the frame follow the fog just computed.

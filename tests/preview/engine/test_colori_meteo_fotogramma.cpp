@@ -95,10 +95,10 @@ TEST(FotogrammaColoriMeteo, OrdineSfondoSuoloNebbiaPioggia) {
         QStringList attesi;
         const char* regola;
     } casi[] = {
-        {false, false, {"BitBlt", "Rectangle"}, "clear: the background band, then the ground below it"},
-        {true, false, {"BitBlt", "Rectangle", "Rectangle", "riga"}, "fog: its band and soft edge after the ground"},
-        {false, true, {"BitBlt", "Rectangle", "PolyPolyline"}, "rain: the drops over everything else"},
-        {true, true, {"BitBlt", "Rectangle", "Rectangle", "riga", "PolyPolyline"}, "fog, then rain"},
+        {false, false, {"BitBlt", "Rectangle", "Rectangle"}, "clear: the background band, then the ground's two halves"},
+        {true, false, {"BitBlt", "Rectangle", "Rectangle", "Rectangle", "riga"}, "fog: its band and soft edge after the ground"},
+        {false, true, {"BitBlt", "Rectangle", "Rectangle", "PolyPolyline"}, "rain: the drops over everything else"},
+        {true, true, {"BitBlt", "Rectangle", "Rectangle", "Rectangle", "riga", "PolyPolyline"}, "fog, then rain"},
     };
     for (const auto& c : casi) {
         Banco b;
@@ -133,6 +133,19 @@ TEST(FotogrammaColoriMeteo, UnaLineaNuovaAMezzogiornoHaCieloInAltoESuoloInBasso)
     EXPECT_NEAR(b.s().luce.luce_diurna, 1.0, 1e-12);
     // The shipped colour file is in force: the rain colour of "pioggia" is lit as stored.
     EXPECT_EQ(b.s().colori.colore_pioggia.esterno.colore_attuale, rgb(168, 178, 190));
+}
+
+TEST(FotogrammaColoriMeteo, IlSuoloSegueLeBandeInVigore) {
+    Banco b(12);
+    for (auto& banda : b.s().colori_suolo) banda[0] = {0, 128, 0, 0};
+    b.s().colori_suolo[2][1] = {150, 140, 90, 1500};  // right: stubble from 1500 m
+    b.s().colori_suolo[2][2] = {60, 90, 40, 2005};    // within 10 m ahead: already in force
+    b.s().colori_suolo[1][1] = {200, 200, 200, 2050}; // left: 50 m ahead, not yet
+    b.disegna();
+    EXPECT_EQ(b.pixel(10, 300), colore_suolo_a_mezzogiorno);
+    EXPECT_EQ(b.pixel(299, 300), colore_suolo_a_mezzogiorno);
+    EXPECT_EQ(b.pixel(300, 300), rgb(60, 90, 40));
+    EXPECT_EQ(b.pixel(599, 377), rgb(60, 90, 40));
 }
 
 TEST(FotogrammaColoriMeteo, DiNotteCieloESuoloSpenti) {
