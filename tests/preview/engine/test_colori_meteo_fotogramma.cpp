@@ -105,6 +105,7 @@ TEST(FotogrammaColoriMeteo, OrdineSfondoSuoloNebbiaPioggia) {
         if (c.nebbia) b.oggetto(1000, nebbia_100);
         if (c.pioggia) b.modello->celle_percorso[30].oggetti[1] = pioggia_forte;
         b.disegna();
+        if (c.pioggia && !c.nebbia) salva(b, "_pioggia");
         EXPECT_EQ(disegni(*b.registro).join(u',').toStdString(), c.attesi.join(u',').toStdString()) << c.regola;
         const auto& prima = b.registro->chiamate();
         const auto banda = std::find_if(prima.begin(), prima.end(), [](const auto& k) { return k.nome == u"BitBlt"; });
