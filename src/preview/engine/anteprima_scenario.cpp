@@ -29,7 +29,10 @@ QString testo_posizione(double posizione) { return QString::number(std::llround(
 AnteprimaScenario::AnteprimaScenario(scenario::ModelloPercorso& modello, const base::StatoLavoro& stato_lavoro,
                                      db::Archivio* archivio, ServiziMotore servizi)
     : modello_(modello), stato_lavoro_(stato_lavoro), archivio_(archivio),
-      motore_(modello, completa(std::move(servizi), orologio_proprio_, casuale_proprio_)) {}
+      motore_(modello, completa(std::move(servizi), orologio_proprio_, casuale_proprio_)),
+      scena_(motore_.stato(), temporizzatori_) {
+    scena_.installa(motore_.passi());
+}
 
 AnteprimaScenario::~AnteprimaScenario() = default;
 

@@ -5,6 +5,7 @@
 #include "base/stato_lavoro.h"
 #include "preview/engine/motore_anteprima.h"
 #include "preview/engine/planimetria.h"
+#include "preview/engine/scena_anteprima.h"
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ private:
     std::unique_ptr<base::Orologio> orologio_proprio_;
     std::unique_ptr<Casuale> casuale_proprio_;
     MotoreAnteprima motore_;
+    // The scene logic and its one-shot timers, run by the editor's event loop.
+    FabbricaTemporizzatoriQt temporizzatori_;
+    ScenaAnteprima scena_;
     std::optional<std::uint64_t> compilazione_preparata_;
 
     struct Chiave {
