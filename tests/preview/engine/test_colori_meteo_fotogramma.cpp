@@ -4,6 +4,7 @@
 #include "preview/engine/colori_rgb.h"
 #include "preview/engine/motore_anteprima.h"
 #include "preview/engine/passi_colori_meteo.h"
+#include "preview/engine/scena_anteprima.h"
 #include "preview/engine/superficie_registrata.h"
 
 #include <gtest/gtest.h>
@@ -235,4 +236,35 @@ TEST(FotogrammaColoriMeteo, OrientamentoDegliSfondi) {
         {quattrocento.left(896), 0, 0, "896 characters are not trusted"},
     };
     for (const auto& c : casi) EXPECT_DOUBLE_EQ(decodifica_orientamento_sfondi(c.testo, c.indice), c.attesa) << c.regola;
+}
+
+// The whole scene logic in place: the preparation replays the colour files and the
+// weather passed, the logic pass keeps the light, the mast pass draws the rain.
+TEST(FotogrammaColoriMeteo, ConLaLogicaDellaScenaColoriMeteoEPioggia) {
+    Banco b(12);
+    FabbricaTemporizzatoriManuale temporizzatori;
+    ScenaAnteprima scena(b.s(), temporizzatori);
+    scena.installa(b.motore->passi());
+    QDir(b.programma.percorso()).mkdir(QStringLiteral("scenari"));
+    QFile file(b.programma.percorso() + QStringLiteral("/scenari/prova_1_colori3.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"pioggia\",90,100,240,0,2\r\n");
+    file.close();
+    b.oggetto(500, {92, 3, 0, 0, 0, 0});  // colour file 3 from 500 m
+    b.modello->celle_percorso[30].oggetti[1] = pioggia_forte;
+    b.disegna();
+    EXPECT_TRUE(b.dialoghi.messaggi.empty());
+    EXPECT_EQ(b.s().colori.colore_pioggia.esterno.r, 90) << "the colour file passed is in force";
+    EXPECT_DOUBLE_EQ(b.s().meteo.pioggia_attuale, 100);
+    EXPECT_DOUBLE_EQ(b.s().meteo.luminosita_meteo, 0.7);
+    EXPECT_DOUBLE_EQ(b.s().luce.luce_diurna, 0.85) << "30 % of the light lost to the rain, halved";
+    // The mast pass draws the drops in the lit rain colour.
+    std::int64_t penna = -1;
+    int tratti_pioggia = 0;
+    for (const auto& k : b.registro->chiamate()) {
+        if (k.nome == u"penna") penna = k.numeri[0];
+        if (k.nome == u"PolyPolyline" && penna == rgb(76, 85, 204)) ++tratti_pioggia;  // 0.85 of (90, 100, 240)
+    }
+    EXPECT_EQ(tratti_pioggia, 1);
+    EXPECT_EQ(disegni(*b.registro).first(), QStringLiteral("BitBlt"));
 }
