@@ -2,6 +2,7 @@
 #include "app/finestra_principale.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "editors/frame/menu_principale.h"
 #include "editors/line/registrazione.h"
@@ -23,6 +24,10 @@ int main(int argc, char* argv[])
     editors::registra_editori_linea();
     editors::registra_editori_treno();
     editors::installa_menu_principale(finestra, finestra.contesto());
+    // A display without a window manager (a virtual one) ignores the maximize: the window
+    // is given the whole screen first, which a window manager then maximizes as usual.
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        finestra.setGeometry(schermo->availableGeometry());
     finestra.showMaximized();
     return applicazione.exec();
 }
