@@ -1,6 +1,7 @@
 // Speed of one preview frame along a generated curving line with dense objects; saves a frame and a plan view.
 #include "preview/engine/motore_anteprima.h"
 #include "preview/engine/passi_colori_meteo.h"
+#include "preview/engine/scena_anteprima.h"
 #include "preview/engine/planimetria.h"
 #include "preview/engine/proiezione.h"
 #include "preview/engine/visibilita.h"
@@ -153,11 +154,18 @@ struct Banco {
     MotoreAnteprima motore{*modello, ServiziMotore{nullptr, &orologio, &casuale, programma.cartella.path()}};
     QImage editor = QImage(600, 378, QImage::Format_RGB32);
     int primo = 1;
+    FabbricaTemporizzatoriManuale temporizzatori;
+    std::unique_ptr<ScenaAnteprima> scena;
 
-    Banco() {
+    // con_scena: the engine's own scene logic and open-line mast pass in place of the stand-in masts.
+    explicit Banco(bool con_scena = false) {
         PassiAnteprima& p = motore.passi();
-        p.letti[static_cast<std::size_t>(LettoBinario::linea)] = letto_binario;
         p.paloni[static_cast<std::size_t>(PaloniOggetti::linea)] = paloni_oggetti;
+        if (con_scena) {
+            scena = std::make_unique<ScenaAnteprima>(motore.stato(), temporizzatori);
+            scena->installa(p);
+        }
+        p.letti[static_cast<std::size_t>(LettoBinario::linea)] = letto_binario;
     }
     void disegna(int posizione) {
         motore.aggiorna_anteprima(editor, QString::number(posizione), 0, primo, opzioni_anteprima::predefinite);
@@ -166,8 +174,8 @@ struct Banco {
 };
 
 // Frames 7 m apart, from da to a and again.
-void fotogrammi(benchmark::State& stato, int da, int a) {
-    Banco b;
+void fotogrammi(benchmark::State& stato, int da, int a, bool con_scena = false) {
+    Banco b(con_scena);
     int posizione = da;
     for (auto _ : stato) {
         b.disegna(posizione);
@@ -183,6 +191,10 @@ BENCHMARK(BM_fotogramma)->Unit(benchmark::kMillisecond);
 // The same inside the fog: the band with its soft edge in every frame.
 void BM_fotogramma_nebbia(benchmark::State& stato) { fotogrammi(stato, 10100, 12900); }
 BENCHMARK(BM_fotogramma_nebbia)->Unit(benchmark::kMillisecond);
+
+// With the logic pass, the scenario-object effects and the real open-line mast pass.
+void BM_fotogramma_scena(benchmark::State& stato) { fotogrammi(stato, 1000, lunghezza_linea - 1000, true); }
+BENCHMARK(BM_fotogramma_scena)->Unit(benchmark::kMillisecond);
 
 void BM_planimetria(benchmark::State& stato) {
     Banco b;
