@@ -62,12 +62,12 @@ void ogg_chiusura_improvvisa_segnale(StatoAnteprima& s) {
             const bool appena_passato = segnale_o_stazione(s, cella_effetto(p - 50)) ||
                                         segnale_o_stazione(s, cella_effetto(p - 100)) ||
                                         segnale_o_stazione(s, cella_effetto(p - 150));
-            if (!senza_fermata && !appena_passato) {
-                z.chiusura_armata = 1;
-                z.fine_chiusura_1 = 1;
-                z.attesa_chiusura = o->valore_5 == 0 ? chiusura_senza_tempo : std::pow(o->valore_5, 1.5) + 2;
-                z.attesa_riapertura = std::pow(std::max<int>(0, o->valore_1), 1.5);
-            }
+            // Either ends the call: nothing else of the closing runs in this frame.
+            if (senza_fermata || appena_passato) return;
+            z.chiusura_armata = 1;
+            z.fine_chiusura_1 = 1;
+            z.attesa_chiusura = o->valore_5 == 0 ? chiusura_senza_tempo : std::pow(o->valore_5, 1.5) + 2;
+            z.attesa_riapertura = std::pow(std::max<int>(0, o->valore_1), 1.5);
         }
     }
     if (z.attesa_chiusura > 0 && z.fase_chiusura == 0) z.attesa_chiusura -= s.passo_tempo_scena;

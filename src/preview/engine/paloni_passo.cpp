@@ -188,7 +188,9 @@ void disegna_paloni_oggetti(StatoAnteprima& s) {
         if (in_vista) {
             test_curva(s, curva, m);
             const double p = poligonazione_palo(s, m, curva);
+            // Both tracks' wires are staggered alike.
             s.poligonazione = p;
+            s.poligonazione_secondo_binario = p;
             if (d <= 170)
                 paloni_vicini(s, m, d, aperta, p);
             else
