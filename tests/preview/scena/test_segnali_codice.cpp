@@ -194,3 +194,14 @@ TEST(SegnalePartenza, UnaSostaATempoRestaChiusa) {
     EXPECT_EQ(z.s.segnali_partenza[2].lampada_1, 2);
     EXPECT_EQ(z.s.segnale_partenza_assegnato, 0);
 }
+
+TEST(AspettoSegnaleLinea, ViaLiberaPerTransito) {
+    struct Caso {
+        int c1, c2, c3;
+        bool libero;
+    };
+    const Caso casi[] = {{4, 0, 0, true},  {3, 4, 0, true},  {3, 3, 0, false}, {2, 4, 0, true},
+                         {2, 3, 4, true},  {2, 3, 3, false}, {2, 1, 1, false}, {5, 0, 0, true}};
+    for (const auto& c : casi)
+        EXPECT_EQ(segnale_via_libera_per_transito(c.c1, c.c2, c.c3), c.libero) << c.c1 << c.c2 << c.c3;
+}
