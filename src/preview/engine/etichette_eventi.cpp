@@ -86,6 +86,8 @@ void disegna_immagine_calcola_posizione(StatoAnteprima& s, std::int32_t posizion
     const double l = s.larghezza_proiettata;
     s.punto_schermo_x = s.punto_schermo_x - c.fattore * l + 1;
     if (caso == 2 && l > 40) s.punto_schermo_x -= 0.9 * (l - 40);
+    // The point was taken 8 m up: bring it down to the picture's foot on the ground.
+    s.punto_schermo_y = s.punto_schermo_y + 10.65 * s.altezza_proiettata_ridotta + 2;
 }
 
 void disegna_etichetta_evento(StatoAnteprima& s, std::int32_t riga_etichetta, std::int32_t posizione_evento,

@@ -2,7 +2,9 @@
 #include "percorso_di_prova.h"
 
 #include "preview/engine/errori_anteprima.h"
+#include "preview/engine/etichette_eventi.h"
 #include "preview/engine/motore_anteprima.h"
+#include "preview/engine/proiezione.h"
 #include "preview/engine/superficie_registrata.h"
 
 #include <gtest/gtest.h>
@@ -297,4 +299,17 @@ TEST(Motore, TestiDelProgrammaEFileMancante) {
     int testi = 0;
     for (const auto& m : dialoghi.messaggi) testi += m.testo.endsWith(QStringLiteral("6: non trovato il file testi.dat"));
     EXPECT_EQ(testi, 1) << "shown once; the preview goes on drawing";
+}
+
+TEST(Motore, LaFrecciaDellEtichettaPuntaAlSuoloDelBinario) {
+    auto m = prova::percorso_dritto();
+    StatoAnteprima s = prova::stato_su(*m, 100);
+    aggiorna_dati_stazione_corrente(s);
+    // The projection is made 8 m up (a picture's top) and brought down to its foot on the ground.
+    proietta_punto_binario(s, 150, 0.5, 8.0, -1);
+    const double alto = s.punto_schermo_y;
+    const double ridotta = s.altezza_proiettata_ridotta;
+    disegna_immagine_calcola_posizione(s, 150);
+    EXPECT_NEAR(s.punto_schermo_y, alto + 10.65 * ridotta + 2, 1e-9);
+    EXPECT_GT(s.punto_schermo_y, 190) << "a point on the ground ahead lies below the horizon";
 }
