@@ -8,7 +8,9 @@
 #include "editors/frame/navigazione.h"
 #include "editors/train/treno_archivio.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -52,6 +54,8 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     lab_treno->setGeometry(luogo(450, 375, 2790, 315));
     combotreno_ = new QComboBox(pannello);
     combotreno_->setObjectName(QStringLiteral("Combotreno"));
+    combotreno_->setEditable(true);
+    combotreno_->setInsertPolicy(QComboBox::NoInsert);
     combotreno_->setGeometry(luogo(450, 600, 4515, 315));
     lab_treno->setBuddy(combotreno_);
     auto* lab_n_treno = new QLabel(QStringLiteral("Numero nuovo treno"), pannello);
@@ -75,18 +79,26 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     setTabOrder(cmd_ok_, n_treno_);
 
     connect(combotreno_, &QComboBox::activated, this, [this] { valida(); });
+    connect(combotreno_, &QComboBox::currentTextChanged, this, [this] { validata_ = false; });
+    combotreno_->installEventFilter(this);
+    combotreno_->lineEdit()->installEventFilter(this);
     connect(cmd_ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
 
     // Load.
     resize(5500 / twip, 4000 / twip);
     carica_treni_da_copiare();
     combotreno_->setCurrentIndex(-1);
+    combotreno_->clearEditText();
+    validata_ = false;
     combotreno_->setFocus();
 }
 
 QString FinestraCopiaTreno::chiave_treno() const
 {
-    return combotreno_->currentIndex() < 0 ? QStringLiteral("-1") : combotreno_->currentData().toString();
+    // A typed text that is not the selected entry chooses no train.
+    const int indice = combotreno_->currentIndex();
+    const bool scelto = indice >= 0 && combotreno_->itemText(indice) == combotreno_->currentText();
+    return scelto ? combotreno_->itemData(indice).toString() : QStringLiteral("-1");
 }
 
 void FinestraCopiaTreno::carica_treni_da_copiare()
@@ -107,11 +119,14 @@ void FinestraCopiaTreno::carica_treni_da_copiare()
 
 void FinestraCopiaTreno::valida()
 {
+    validata_ = true;
     const QString chiave = chiave_treno();
+    // An empty list text takes the first train of all, without a message.
+    const bool vuota = combotreno_->currentText().isEmpty();
     auto righe = contesto_.archivio.interroga(query_treni);
     if (righe)
         for (const auto& r : *righe) {
-            if (db::testo_valore(r[u"idtreno"]) != chiave) continue;
+            if (!vuota && db::testo_valore(r[u"idtreno"]) != chiave) continue;
             auto& stato = contesto_.stato;
             stato.treno = r.testo(u"n_treno");
             stato.da = r.testo(u"linea_da");
@@ -126,12 +141,14 @@ void FinestraCopiaTreno::svuota()
 {
     n_treno_->clear();
     combotreno_->setCurrentIndex(-1);
+    combotreno_->clearEditText();
     contesto_.stato.idtreno = 0;
     n_treno_->setFocus();
 }
 
 void FinestraCopiaTreno::Cmd_ok_Click()
 {
+    if (!validata_) valida();
     const QString chiave = chiave_treno();
     if (chiave == QLatin1String("-1")) {
         contesto_.dialoghi.messaggio(QStringLiteral("Scegliere un treno !"), QStringLiteral("Scelta treno"), base::IconaMessaggio::avviso);
@@ -183,6 +200,16 @@ void FinestraCopiaTreno::menu_uscita_scelta_treno()
         contesto_.navigazione->chiudi(*this);
     else
         close();
+}
+
+bool FinestraCopiaTreno::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // The focus leaving the list for another control of this window checks the choice.
+    if (evento->type() == QEvent::FocusOut && (oggetto == combotreno_ || oggetto == combotreno_->lineEdit())) {
+        QWidget* nuovo = QApplication::focusWidget();
+        if (nuovo && nuovo != combotreno_ && nuovo != combotreno_->lineEdit() && isAncestorOf(nuovo) && !validata_) valida();
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void FinestraCopiaTreno::showEvent(QShowEvent* evento)

@@ -25,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void carica_treni_da_copiare();
@@ -33,6 +34,7 @@ private:
 
     Contesto& contesto_;
     bool mostrata_ = false;
+    bool validata_ = false;  // the present text of the list has been checked
     QComboBox* combotreno_ = nullptr;
     QLineEdit* n_treno_ = nullptr;
     QPushButton* cmd_ok_ = nullptr;

@@ -63,5 +63,52 @@ TEST_F(FinestreTreno, CopiaTrenoContaLeRigheERifiutaIDoppioni)
     EXPECT_EQ(amb.stato.cosa_apro, 0);
 }
 
+// Leaving the list checks it: an empty text takes the first train silently, a typed text is no train.
+TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
+{
+    const auto bari = amb.aggiungi_linea("Bari", "Lecce", 3000);
+    const auto roma = amb.aggiungi_linea("Roma", "Napoli", 5000);
+    treno(QStringLiteral("88"), bari, QStringLiteral("E444"));
+    treno(QStringLiteral("2301"), roma, QStringLiteral("E444"));
+    struct Caso {
+        const char* testo_elenco;  // typed into the list; nothing selected
+        QStringList messaggi;
+        const char* treno;  // working-state train afterwards
+    };
+    const Caso casi[] = {
+        {"", {"Scegliere un treno !"}, "88"},
+        {"Milano", {"Inserire o selezionare un treno valido", "Scegliere un treno !"}, ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.testo_elenco);
+        amb.dialoghi.messaggi.clear();
+        amb.stato.treno.clear();
+        auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
+        ASSERT_TRUE(f);
+        auto* combotreno = f->findChild<QComboBox*>(QStringLiteral("Combotreno"));
+        QTest::keyClicks(combotreno->lineEdit(), QLatin1String(caso.testo_elenco));
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Cmd_ok")), Qt::LeftButton);
+        EXPECT_EQ(amb.dialoghi.testi(), caso.messaggi);
+        EXPECT_EQ(amb.stato.treno, QLatin1String(caso.treno));
+        EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")).size(), 2);
+        amb.navigazione.chiudi(*f);
+    }
+
+    // The focus moving on from the empty list, right after the window opens.
+    auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f)) GTEST_SKIP() << "no active window on this platform";
+    auto* combotreno = f->findChild<QComboBox*>(QStringLiteral("Combotreno"));
+    combotreno->setFocus();
+    amb.dialoghi.messaggi.clear();
+    amb.stato.treno.clear();
+    f->findChild<QPushButton*>(QStringLiteral("Cmd_ok"))->setFocus();
+    if (QApplication::focusWidget() != f->findChild<QPushButton*>(QStringLiteral("Cmd_ok")))
+        GTEST_SKIP() << "no focus changes on this platform";
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("88"));
+    EXPECT_EQ(amb.stato.lunghezza, 3000);
+}
+
 }  // namespace
 }  // namespace prova
