@@ -4,6 +4,7 @@
 #include "base/servizi.h"
 #include "preview/engine/stato_anteprima.h"
 #include "scenario/modello_percorso.h"
+#include "../../supporto/cartella_dati_prova.h"
 
 #include <QString>
 #include <cmath>
@@ -58,7 +59,7 @@ public:
     }
 };
 
-// The program folder of the tests: the shipped data files.
-inline QString cartella_dati() { return qEnvironmentVariable("DATI_PROGRAMMA", QStringLiteral(".")); }
+// The program folder of the tests: a private copy of the shipped data files.
+inline QString cartella_dati() { return cartella_dati_privata(); }
 
 }  // namespace prova

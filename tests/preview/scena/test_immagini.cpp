@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include "../../supporto/cartella_dati_prova.h"
 
 using namespace preview;
 using prova_scena::metti;
@@ -69,7 +70,7 @@ struct Linea {
     }
     static ServiziMotore servizi() {
         ServiziMotore s;
-        s.cartella_programma = qEnvironmentVariable("DATI_PROGRAMMA", QStringLiteral("."));
+        s.cartella_programma = prova::cartella_dati_privata();
         return s;
     }
     QImage fotogramma(int posizione) {
