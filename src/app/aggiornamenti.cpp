@@ -172,8 +172,10 @@ base::Esito salva_nuovi_tipo_mezzi_rimorchiati(db::Archivio& archivio, const std
         return base::Esito::errore(catalogo.messaggio()
                                    + QStringLiteral("\r\nI tipi di rotabili del catalogo non sono stati importati; "
                                                     "l'importazione sarà ritentata al prossimo avvio."));
-    for (const db::RigaCatalogo& riga : catalogo->rimorchiati) {
-        auto righe = archivio.interroga(QStringLiteral("SELECT 1 FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = ?"), {riga.nome});
+    for (const db::RigaImportazione& letta : catalogo->righe_importazione) {
+        const db::RigaCatalogo& riga = letta.campi;
+        auto righe = archivio.interroga(QStringLiteral("SELECT 1 FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = ?"),
+                                        {letta.nome_letto});
         if (!righe)
             return base::Esito::errore(righe.messaggio());
         if (!righe->empty())

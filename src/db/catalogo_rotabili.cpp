@@ -103,6 +103,40 @@ RigaCatalogo dividi_parametri(QStringView riga)
     return {valori[0], valori[1], valori[2], valori[3], valori[4], valori[5], valori[6], valori[7], valori[8]};
 }
 
+std::optional<RigaImportazione> taglia_riga_importazione(QStringView riga)
+{
+    std::array<qsizetype, 8> virgole{};
+    qsizetype da = 0;
+    for (qsizetype& virgola : virgole) {
+        virgola = riga.indexOf(QLatin1Char(','), da);
+        if (virgola < 0)
+            return std::nullopt;
+        da = virgola + 1;
+    }
+    const auto tra = [&](qsizetype inizio, qsizetype fine) { return riga.sliced(inizio, fine - inizio).toString(); };
+    // A text field starts after the first tab that follows its comma; a field without
+    // that tab before its end starts right after the comma, so the cuts stay in order.
+    const auto dopo_tab = [&](qsizetype virgola, qsizetype fine) {
+        const qsizetype tab = riga.indexOf(QLatin1Char('\t'), virgola + 1);
+        const qsizetype inizio = tab >= 0 && tab < fine ? tab + 1 : virgola + 1;
+        return tra(inizio, fine);
+    };
+    RigaImportazione letta;
+    letta.nome_letto = tra(0, virgole[0]);
+    RigaCatalogo& campi = letta.campi;
+    campi.nome = letta.nome_letto;
+    campi.nome.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    campi.massa = tra(virgole[0] + 1, virgole[1]);
+    campi.massa_frenata = tra(virgole[1] + 1, virgole[2]);
+    campi.lunghezza = dopo_tab(virgole[2], virgole[3]);
+    campi.velocita = tra(virgole[3] + 1, virgole[4]);
+    campi.rango = dopo_tab(virgole[4], virgole[5]);
+    campi.parametro_freno = tra(virgole[5] + 1, virgole[6]);
+    campi.disco_ceppi = dopo_tab(virgole[6], virgole[7]);
+    campi.vettura_carro = dopo_tab(virgole[7], riga.size());
+    return letta;
+}
+
 std::int32_t valore_controllo_riga(QByteArrayView riga)
 {
     std::uint32_t somma = 0;
@@ -159,6 +193,10 @@ base::Risultato<CatalogoRotabili> interpreta_catalogo(const QByteArray& contenut
         righe.append(base::decodifica_1252(riga.testo));
 
     CatalogoRotabili catalogo;
+    for (const QString& riga : righe) {
+        if (std::optional<RigaImportazione> letta = taglia_riga_importazione(riga))
+            catalogo.righe_importazione.push_back(*std::move(letta));
+    }
     qsizetype i = 0;
     const auto avanza_fino_a = [&](const char* marcatore) {
         while (i < righe.size() && !righe[i].contains(QLatin1String(marcatore), Qt::CaseInsensitive))

@@ -18,6 +18,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -35,16 +36,30 @@ struct RigaCatalogo {
     QString vettura_carro;    // "vettura", "carro" or another class
 };
 
+// A line as the database import cuts it: the name up to the first comma, the numbers
+// between commas, and each of the four texts after the first tab that follows its comma
+// (the ninth runs to the end of the line). Texts are kept as written.
+struct RigaImportazione {
+    QString nome_letto;  // the name with its tabs, as the presence test compares it
+    RigaCatalogo campi;  // the name with each tab turned into a blank, as it is stored
+};
+
 struct CatalogoRotabili {
     std::vector<RigaCatalogo> mezzi_trazione;
     std::vector<RigaCatalogo> rimorchiati;
     QStringList composizioni_642;  // kept exactly as read
     QStringList composizioni_taf;  // kept exactly as read
+    // Every line before the check line with at least eight commas, whatever its
+    // section: traction lines are imported as towed types too.
+    std::vector<RigaImportazione> righe_importazione;
 };
 
 // Splits a record line: every tab removed, cut at the commas, each field trimmed;
 // missing fields are empty, a tenth field and beyond are ignored.
 RigaCatalogo dividi_parametri(QStringView riga);
+
+// Cuts a line for the database import; no value when it holds fewer than eight commas.
+std::optional<RigaImportazione> taglia_riga_importazione(QStringView riga);
 
 // The value one line adds to the total: it depends only on the sum of its byte codes.
 std::int32_t valore_controllo_riga(QByteArrayView riga);

@@ -67,6 +67,8 @@ TEST_F(Avvio, CartellaVuotaPrimaESecondaPartenza)
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = '(Ale+R+R+Ale)'"), 2);
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = ? AND vettura_carro = 'vettura'",
                     {QStringLiteral("UIC-X seconda classe")}), 1);  // a type of help/treno.dat
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = ? AND vettura_carro = 'm'",
+                    {QStringLiteral("E.464")}), 1);  // a traction line of help/treno.dat is a towed type too
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE id_mezzo_rimorchiato = 100"), 0);
     EXPECT_EQ(valori.testo_informazioni, app::testo_informazioni());
     EXPECT_EQ(valori.cartella_programma, programma.percorso());

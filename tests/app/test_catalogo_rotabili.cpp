@@ -117,4 +117,48 @@ TEST(CatalogoRotabili, DivisioneDiUnaRiga)
     }
 }
 
+TEST(CatalogoRotabili, TaglioDellaRigaPerLImportazione)
+{
+    struct Caso {
+        const char* riga;
+        bool letta;
+        const char* nome_letto;
+        const char* nome;
+        const char* massa;
+        const char* lunghezza;
+        const char* rango;
+        const char* disco_ceppi;
+        const char* vettura_carro;
+    };
+    const Caso casi[] = {
+        {"a,1,2,\t3.5,4,\tB,5,\tD,\tvettura", true, "a", "a", "1", "3.5", "B", "D", "vettura"},
+        {"a,1,2,3,4,5,6,7", false, "", "", "", "", "", "", ""},                                  // seven commas: passed over
+        {"a,1,2,\t3,4,\tB,5,\tC,\tm,altro", true, "a", "a", "1", "3", "B", "C", "m,altro"},    // the ninth runs to the end
+        {"nome\tlungo,1 20,2,x\t3,4,y\tA,5,z\tC,w\tcarro", true, "nome\tlungo", "nome lungo", "1 20", "3", "A", "C", "carro"},
+        {"a,1,2,3,4,5,6,7,8", true, "a", "a", "1", "3", "5", "7", "8"},                          // no tab: right after the comma
+    };
+    for (const Caso& caso : casi) {
+        const std::optional<db::RigaImportazione> letta = db::taglia_riga_importazione(QString::fromUtf8(caso.riga));
+        ASSERT_EQ(letta.has_value(), caso.letta) << caso.riga;
+        if (!letta)
+            continue;
+        EXPECT_EQ(letta->nome_letto, QString::fromUtf8(caso.nome_letto)) << caso.riga;
+        EXPECT_EQ(letta->campi.nome, QString::fromUtf8(caso.nome)) << caso.riga;
+        EXPECT_EQ(letta->campi.massa, QString::fromUtf8(caso.massa)) << caso.riga;
+        EXPECT_EQ(letta->campi.lunghezza, QString::fromUtf8(caso.lunghezza)) << caso.riga;
+        EXPECT_EQ(letta->campi.rango, QString::fromUtf8(caso.rango)) << caso.riga;
+        EXPECT_EQ(letta->campi.disco_ceppi, QString::fromUtf8(caso.disco_ceppi)) << caso.riga;
+        EXPECT_EQ(letta->campi.vettura_carro, QString::fromUtf8(caso.vettura_carro)) << caso.riga;
+    }
+}
+
+TEST(CatalogoRotabili, OgniRigaConOttoVirgoleDiOgniSezioneSiImporta)
+{
+    auto catalogo = db::interpreta_catalogo(catalogo_piccolo());
+    ASSERT_TRUE(catalogo) << catalogo.messaggio().toStdString();
+    ASSERT_EQ(catalogo->righe_importazione.size(), 2u);  // the traction line too
+    EXPECT_EQ(catalogo->righe_importazione[0].campi.nome, QStringLiteral("E.464"));
+    EXPECT_EQ(catalogo->righe_importazione[1].campi.nome, QStringLiteral("carro x"));
+}
+
 }  // namespace
