@@ -135,14 +135,16 @@ void paloni_oggetti(StatoAnteprima& s) {
     }
 }
 
-// A program folder with the shipped pictures and colours; the star file is written there.
+// A program folder with the shipped pictures, colours and texts; the star file is written there.
 struct CartellaProgramma {
     QTemporaryDir cartella;
     CartellaProgramma() {
-        const QString da = QStringLiteral(DATI_SORGENTE "/bmp");
-        QDir(cartella.path()).mkdir(QStringLiteral("bmp"));
-        for (const QString& nome : QDir(da).entryList(QDir::Files))
-            QFile::copy(da + u'/' + nome, cartella.path() + QStringLiteral("/bmp/") + nome);
+        for (const QString sotto : {QStringLiteral("bmp"), QStringLiteral("help")}) {
+            const QString da = QStringLiteral(DATI_SORGENTE "/") + sotto;
+            QDir(cartella.path()).mkdir(sotto);
+            for (const QString& nome : QDir(da).entryList(QDir::Files))
+                QFile::copy(da + u'/' + nome, cartella.path() + u'/' + sotto + u'/' + nome);
+        }
     }
 };
 
