@@ -93,6 +93,16 @@ void imposta_superficie_disegno(StatoAnteprima& s) {
         s.segmenti_righe[static_cast<std::size_t>(2 * m)].y = 192 + m;
         s.segmenti_righe[static_cast<std::size_t>(2 * m + 1)].y = 192 + m;
     }
+    // Start points of the near rail-top lines from the text table; the rows preset below
+    // overwrite the y of their first 65 points, and a later store wins where i and 2i meet.
+    const PuntoGdi pari{static_cast<std::int32_t>(arrotonda(numero_testo(s, 209))),
+                        static_cast<std::int32_t>(arrotonda(numero_testo(s, 206)))};
+    const PuntoGdi doppi{static_cast<std::int32_t>(arrotonda(numero_testo(s, 210))),
+                         static_cast<std::int32_t>(arrotonda(numero_testo(s, 207)))};
+    for (std::size_t i = 0; i <= 380; i += 2) {
+        s.poligono_righe_vicine[i] = pari;
+        s.poligono_righe_vicine[2 * i] = doppi;
+    }
     s.punti_riferimento[0].y = static_cast<std::int32_t>(arrotonda(numero_testo(s, 208)));
     s.punti_riferimento[1].x = static_cast<std::int32_t>(arrotonda(numero_testo(s, 211)));
     s.punti_riferimento[1].y = static_cast<std::int32_t>(arrotonda(numero_testo(s, 215)));

@@ -279,6 +279,18 @@ TEST(Preimpostazioni, RigheSuoloNebbiaEMontagne) {
     EXPECT_EQ(s.vertici_testa_stazione[20], 4);
     EXPECT_EQ(s.vertici_quadrilateri[100], 4);
     EXPECT_NEAR(s.angolo_quadrilatero, 0.5971766580926776, 1e-15);
+
+    // The near rail-top points start from the numbers of entries 206, 207, 209 and 210.
+    s.tabella_testi[206][1] = QStringLiteral("378");
+    s.tabella_testi[207][1] = QStringLiteral("377");
+    s.tabella_testi[209][1] = QStringLiteral("4.6");
+    s.tabella_testi[210][1] = QStringLiteral("600");
+    imposta_superficie_disegno(s);
+    EXPECT_EQ(s.poligono_righe_vicine[400].x, 600) << "point 2i of i = 200";
+    EXPECT_EQ(s.poligono_righe_vicine[762].x, 0) << "beyond point 2i of i = 380";
+    EXPECT_EQ(s.poligono_righe_vicine[100].x, 5) << "point i = 100 is stored after point 2i of i = 50";
+    EXPECT_EQ(s.poligono_righe_vicine[100].y, s.righe_suolo[85 + 55]) << "the rows preset wins over the text's y";
+    EXPECT_EQ(s.poligono_righe_vicine[101].x, 0) << "odd points below 381 are left alone";
 }
 
 TEST(Aiuti, DifferenzaOrariMascheraEOccorrenze) {
