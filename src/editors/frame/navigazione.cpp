@@ -112,8 +112,15 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     if (finestra->objectName().isEmpty()) finestra->setObjectName(nome_finestra);
     QWidget* ospite = finestra;
     if (contesto_.area) {
+        // The host sizes itself to the window's layout hint, which is smaller than the size the window
+        // set for itself at load: without this a small window opens too narrow for its caption.
+        const QSize voluta = finestra->testAttribute(Qt::WA_Resized) ? finestra->size() : QSize();
         auto* sub = contesto_.area->addSubWindow(finestra);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        if (voluta.isValid()) {
+            const QSize cornice = sub->sizeHint() - finestra->sizeHint();  // title bar and borders
+            sub->resize(sub->size().expandedTo(voluta + cornice));
+        }
         ospite = sub;
     } else {
         finestra->setAttribute(Qt::WA_DeleteOnClose);

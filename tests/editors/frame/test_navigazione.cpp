@@ -239,6 +239,21 @@ TEST_F(MenuPrincipale, UnaFinestraApertaVieneSoloPortataAvanti)
     EXPECT_EQ(dynamic_cast<MembriFinestra*>(prima)->posizione()->text(), QStringLiteral("300"));
 }
 
+// A small window keeps in the area the size it set at load, not the smaller size its layout would take.
+TEST_F(MenuPrincipale, UnaFinestraPiccolaApreConLaSuaMisura)
+{
+    registra_finestra(QStringLiteral("Form_misura"), [](Contesto&) {
+        auto* f = new QWidget;
+        auto* layout = new QVBoxLayout(f);
+        layout->addWidget(new QLineEdit(f));
+        f->resize(467, 261);
+        return f;
+    });
+    QWidget* f = nav().mostra(QStringLiteral("Form_misura"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->size(), QSize(467, 261));
+}
+
 namespace {
 
 class BarraEditore : public ::testing::Test {
