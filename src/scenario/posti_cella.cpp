@@ -114,8 +114,14 @@ void ordina_oggetti_celle(ModelloPercorso& modello)
     // storing order: an insertion sort by descending key gives the same slots.
     for (std::size_t c = 1; c < modello.celle_percorso.size(); ++c) {
         auto& oggetti = modello.celle_percorso[c].oggetti;
-        if (oggetti[1].codice == 0 && oggetti[0].codice != 0)
-            continue;  // one object, already first
+        // Most cells hold nothing or one object in slot 0: nothing to move. A slot
+        // freed again before the sort (a store that took back its objects) leaves a
+        // gap, so every slot after the first must be free to skip the cell.
+        bool da_ordinare = false;
+        for (int i = 1; i < numero_posti_cella && !da_ordinare; ++i)
+            da_ordinare = oggetti[static_cast<std::size_t>(i)].codice != 0;
+        if (!da_ordinare)
+            continue;
         double chiavi[numero_posti_cella];
         for (int i = 0; i < numero_posti_cella; ++i)
             chiavi[i] = chiave_ordinamento_oggetto(oggetti[static_cast<std::size_t>(i)]);

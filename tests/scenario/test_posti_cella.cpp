@@ -75,13 +75,14 @@ TEST(PostiCella, OrdineDegliOggetti)
         {{{63, 0}, {70, 1000}, {2, 0}}, {63, 2, 70}},             // picture at 1000 gets -48
         {{{63, 0}, {2, 0}, {70, 30000}}, {70, 63, 2}},            // picture at 30000 gets 10
         {{{80, 1}, {81, 2}, {80, 3}}, {80, 81, 80}},              // equal keys keep their order
+        {{{63, 0}, {0, 0}, {80, 0}}, {80, 63}},                   // a slot freed again moves behind the objects
     };
     for (const auto& c : casi) {
         ModelloPercorso m = modello_di(1000);
         for (int cella : {0, 3})
-            for (const auto& [codice, v1] : c.memorizzati)
-                scrivi_posto(m.celle_percorso[static_cast<std::size_t>(cella)].oggetti[static_cast<std::size_t>(primo_posto_libero(m, cella))],
-                             static_cast<std::uint8_t>(codice), {v1, 0, 0, 0, 0});
+            for (std::size_t s = 0; s < c.memorizzati.size(); ++s)
+                scrivi_posto(m.celle_percorso[static_cast<std::size_t>(cella)].oggetti[s],
+                             static_cast<std::uint8_t>(c.memorizzati[s].first), {c.memorizzati[s].second, 0, 0, 0, 0});
         ordina_oggetti_celle(m);
         for (std::size_t i = 0; i < c.attesi.size(); ++i) {
             EXPECT_EQ(m.celle_percorso[3].oggetti[i].codice, c.attesi[i]) << i;
