@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace editors {
 namespace {
@@ -111,6 +113,23 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, con
     l->setGeometry(r);
     if (compagno) l->setBuddy(compagno);
     return l;
+}
+
+// Gives a caption the room its text takes: at least as wide as its longest word, centred where it stood,
+// and as tall as its wrapped lines, growing upwards so that it still ends on top of the box it names.
+void adatta_etichetta(QLabel& l)
+{
+    const QFontMetrics metriche = l.fontMetrics();
+    int parola = 0;
+    for (const QString& p : l.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) parola = std::max(parola, metriche.horizontalAdvance(p));
+    QRect r = l.geometry();
+    const int larghezza = std::max(r.width(), parola + 2);
+    r.setLeft(r.center().x() - larghezza / 2);
+    r.setWidth(larghezza);
+    const int altezza = std::max(r.height(), l.heightForWidth(larghezza));
+    r.setTop(r.bottom() + 1 - altezza);
+    l.setGeometry(r);
+    l.setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 template <typename T>
@@ -212,6 +231,8 @@ void FinestraTreno::costruisci()
     lab_linea_ = etichetta(pannello, "Lab_linea", QStringLiteral("Linea"), luogo(1560, 1920, 855, 255), combolinea_);
     combo1_ = controllo<QComboBox>(pannello, "Combo1", luogo(240, 2880, 1575, 315));
     lab0_ = etichetta(pannello, "Lab0", QStringLiteral("Mezzo di trazione"), luogo(240, 2640, 1455, 255), combo1_);
+    // Nothing stands to its right: one line, as wide as the caption needs.
+    lab0_->resize(std::max(lab0_->width(), lab0_->sizeHint().width()), lab0_->height());
     etichette_[0] = etichetta(pannello, "Lab1", QStringLiteral("Rotabili rimorchiati"), luogo(240, 3480, 2895, 255));
     command_11_ = pulsante(pannello, "Command_11", "Dichiarazione\nnuovi rotabili", luogo(7080, 1320, 1455, 495));
     command_11_->setAccessibleName(QStringLiteral("Dichiarazione nuovi rotabili"));
@@ -220,6 +241,7 @@ void FinestraTreno::costruisci()
         const ColonnaRiga& col = colonne[c];
         etichette_[c + 1] = etichetta(pannello, col.etichetta_nome, QString::fromUtf8(col.etichetta),
                                       luogo(sinistra_colonna + c * passo_colonna, col.alto_etichetta, 615, col.altezza_etichetta));
+        adatta_etichetta(*etichette_[c + 1]);
     }
     for (int i = 0; i < righe_composizione; ++i) {
         Riga& r = righe_[i];

@@ -343,5 +343,18 @@ TEST_F(FinestraTrenoTest, LaBarraPassaAgliEditoriAttraversoLaScelta)
     EXPECT_FALSE(riaperta->findChild<QPushButton*>(QStringLiteral("Command1"))->isVisibleTo(riaperta));
 }
 
+// Every caption has the room of its text: no word wider than its label, no wrapped line below its bottom.
+TEST_F(FinestraTrenoTest, LeDidascalieNonSonoTagliate)
+{
+    apri(false);
+    for (const char* nome : {"Lab0", "Lab1", "Lab2", "Lab3", "Lab4", "Lab5", "Lab6", "Lab7", "Lab8", "Lab9", "Lab10", "Lab11"}) {
+        auto* l = w<QLabel>(nome);
+        ASSERT_TRUE(l);
+        for (const QString& parola : l->text().split(QLatin1Char(' ')))
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(parola), l->width()) << nome << " " << parola.toStdString();
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << nome;
+    }
+}
+
 }  // namespace
 }  // namespace prova
