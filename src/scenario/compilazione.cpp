@@ -159,7 +159,10 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
     m.cambio_scenario_presente = 0;
 
     QString esito = leggi_file_scenario(m, prefisso_linea, treno, cartella_sorgenti);
-    m.posizione_treno = std::min(m.posizione_treno, 50.0 * (m.ultima_cella() - 2));
+    // A reading that ended before the route length sized the cells has no last cell to
+    // clamp against: the observer position is left as it was.
+    if (!m.celle_percorso.empty())
+        m.posizione_treno = std::min(m.posizione_treno, 50.0 * (m.ultima_cella() - 2));
     if (!esito.isEmpty())
         return base::EsitoCompilazione::errore_contenuto(esito);
 

@@ -292,5 +292,29 @@ TEST(Rallentamenti, AbbattimentiCodice)
               QStringLiteral("Non si possono memorizzare gli abbattimenti codice per il rallentamento. Troppi oggetti alla posizione 1250"));
 }
 
+TEST(Compilazione, PosizioneDellOsservatore)
+{
+    const struct {
+        bool con_linea;
+        double prima, dopo;  // observer position before and after the compile
+    } casi[] = {
+        {true, 9000, 50 * (160 - 2)},  // beyond the cells of a 1000 m line: clamped
+        {true, 1200, 1200},            // inside: kept
+        {false, 1200, 1200},           // no line file, no cells: the position is left alone
+    };
+    for (const auto& c : casi) {
+        test::Compilazione comp;
+        comp.modello.posizione_treno = c.prima;
+        if (c.con_linea) {
+            EXPECT_TRUE(comp.compila({QStringLiteral("lunghezza percorso,   1000")}).riuscito());
+        } else {
+            const auto esito = compila_scenario(comp.modello, QStringLiteral("M"), QStringLiteral("1"), comp.cartelle.sorgenti(),
+                                                comp.cartelle.destinazione());
+            EXPECT_EQ(esito.messaggio, QStringLiteral("Manca il file della linea"));
+        }
+        EXPECT_EQ(comp.modello.posizione_treno, c.dopo);
+    }
+}
+
 }  // namespace
 }  // namespace scenario
