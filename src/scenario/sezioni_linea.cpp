@@ -2,6 +2,7 @@
 #include "scenario/sezioni.h"
 
 #include "scenario/formato_sorgente.h"
+#include "scenario/sezioni_treno_b_comuni.h"
 
 #include <algorithm>
 
@@ -154,6 +155,16 @@ void scrivi_cartello_indicatore(ContestoSezioni& c)
     const Colonne campi(*righe, {u"posizione_oggetto", u"testo_1", u"testo_2", u"testo_3"});
     QStringList testo;
     for (const db::Riga& r : *righe) {
+        // The board is one item: a comma in a text would split it and have its second
+        // half read as a keyword. Such a row is refused, not written.
+        bool con_virgola = false;
+        for (std::size_t k = 1; k <= 3 && !con_virgola; ++k)
+            if (sezioni_b::testo_con_virgola(campi.testo(r, k))) {
+                c.rifiuta(sezioni_b::messaggio_virgola(u"Il testo del cartello indicatore", campi.testo(r, k)));
+                con_virgola = true;
+            }
+        if (con_virgola)
+            continue;
         QString r1, r2, r3;
         pareggia_testi_cartello(campi.testo(r, 1), campi.testo(r, 2), campi.testo(r, 3), r1, r2, r3);
         testo << QStringLiteral("cartello indicatore") + campo_posizione(campi.intero(r, 0)) +

@@ -169,6 +169,19 @@ TEST_F(Esportazione, NumeriSempreColPunto)
     EXPECT_TRUE(righe->contains(QStringLiteral("pendenza,      100,2.5")));
 }
 
+TEST_F(Esportazione, TestoDelCartelloConLaVirgolaRifiutato)
+{
+    // A comma would split the board text and read its second half as a keyword.
+    esegui("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, testo_1, testo_2, testo_3) "
+           "VALUES (?, 906, 700, 'ROMA', 'A, paloni', '')", {QVariant::fromValue(stato.idlinea)});
+    const auto righe = compilatore().testo_file_linea();
+    ASSERT_FALSE(righe);
+    EXPECT_EQ(righe.messaggio(),
+              QStringLiteral("Il testo del cartello indicatore non può contenere la virgola: \"A, paloni\". Correggere il testo."));
+    const base::EsitoCompilazione esito = compilatore().crea_linea_txt();
+    EXPECT_EQ(esito.tipo, base::TipoEsitoCompilazione::errore_contenuto);
+}
+
 TEST_F(Esportazione, ErroreDiContenutoNonScriveFileCompilati)
 {
     for (int i = 0; i < 15; ++i)
