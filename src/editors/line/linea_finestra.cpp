@@ -60,6 +60,10 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : QWidget(ge
     azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
     // "Treno" has nothing to do in this window.
     if (QAction* treno = azione_menu(QStringLiteral("menu_treno"))) treno->setEnabled(false);
+    // The five command carriers can never be chosen; in this narrow window they would push the entries
+    // the author does use behind the bar's overflow button.
+    for (const char* nome : {"menu_nuovo", "menu_salva", "menu_modifica", "menu_elimina", "menu_copia"})
+        if (QAction* portatore = azione_menu(QLatin1String(nome))) portatore->setVisible(false);
 
     griglia_ = new QTableView(this);
     griglia_->setObjectName(QStringLiteral("DBGrid1"));

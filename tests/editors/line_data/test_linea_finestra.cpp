@@ -4,6 +4,7 @@
 #include "editors/line/linea_finestra.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -255,4 +256,23 @@ TEST_F(Linea, IMenuPassanoPerIlSelettore)
     w = amb.navigazione.aperta(QStringLiteral("Form_linea"));
     EXPECT_TRUE(box("linea_da")->text().isEmpty());
     EXPECT_FALSE(ctl<QPushButton>("Command1")->isHidden());
+}
+
+// The narrow window shows on its bar every entry the author can use, none behind the overflow button.
+TEST_F(Linea, LaBarraMostraLeVociUsabili)
+{
+    amb.aggiungi_linea(QStringLiteral("Roma"), QString(), 5000);
+    auto& finestra = apri_linea(false);
+    auto* barra = finestra.findChild<QMenuBar*>();
+    ASSERT_TRUE(barra);
+    finestra.show();
+    QCoreApplication::processEvents();
+    for (const char* nome : {"menu_linea", "menu_oggetti", "menu_treno", "menu_uscita", "info_"}) {
+        QAction* a = nullptr;
+        for (QAction* voce : barra->actions())
+            if (voce->objectName() == QLatin1String(nome)) a = voce;
+        ASSERT_TRUE(a) << nome;
+        const QRect r = barra->actionGeometry(a);
+        EXPECT_TRUE(r.isValid() && r.right() < barra->width()) << nome;
+    }
 }
