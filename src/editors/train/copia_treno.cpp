@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace editors {
 namespace {
@@ -75,6 +76,12 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
     label1->setGeometry(luogo(450, 1650, 4665, 1140));
+    // The captions sit at the top of their room, above the box they name, and take the width their text needs.
+    for (QLabel* l : {lab_treno, lab_n_treno}) {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    }
+    cmd_ok_->resize(std::max(cmd_ok_->width(), cmd_ok_->sizeHint().width()), cmd_ok_->height());
     setTabOrder(combotreno_, cmd_ok_);
     setTabOrder(cmd_ok_, n_treno_);
 

@@ -110,5 +110,17 @@ TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
     EXPECT_EQ(amb.stato.lunghezza, 3000);
 }
 
+// The captions and the button show their whole text.
+TEST_F(FinestreTreno, CopiaTrenoDidascalieIntere)
+{
+    auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
+    ASSERT_TRUE(f);
+    for (const char* nome : {"Lab_treno", "Lab_n_treno", "Cmd_ok"}) {
+        auto* c = f->findChild<QWidget*>(QLatin1String(nome));
+        ASSERT_TRUE(c) << nome;
+        EXPECT_LE(c->sizeHint().width(), c->width()) << nome;
+    }
+}
+
 }  // namespace
 }  // namespace prova
