@@ -174,7 +174,6 @@ FinestraTreno::FinestraTreno(Contesto& contesto, QWidget* genitore) : QWidget(ge
 
     // Load.
     resize(12200 / twip, 7845 / twip);
-    if (QAction* elimina = azione_menu(QStringLiteral("menu_elimina"))) elimina->setEnabled(false);
     aggiornagriglia();
     carica_linee();
     carica_mezzi_trazione();
@@ -312,7 +311,8 @@ void FinestraTreno::costruisci_barra()
     auto* barra = new QMenuBar(this);
     layout()->setMenuBar(barra);
     if (contesto_.navigazione) azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
-    // "Elimina" holds the row removals and the delete of the train; the buttons are the way to them.
+    // "Elimina" is this window's own submenu, the one carrier that can be chosen: the row removals and
+    // the delete of the train, each offered only while there is a stored row or train to remove.
     QAction* elimina = azione_menu(QStringLiteral("menu_elimina"));
     if (!elimina) return;
     auto* menu = new QMenu(this);
@@ -326,7 +326,10 @@ void FinestraTreno::costruisci_barra()
     QAction* treno = menu->addAction(QStringLiteral("Treno"));
     treno->setObjectName(QStringLiteral("menu_elimina_treno"));
     connect(treno, &QAction::triggered, this, [this] { menu_elimina_treno(); });
+    treno->setEnabled(false);
+    connect(var_id_treno_, &QLineEdit::textChanged, treno, [treno](const QString& t) { treno->setEnabled(!t.isEmpty()); });
     elimina->setMenu(menu);
+    elimina->setEnabled(true);
 }
 
 QAction* FinestraTreno::azione_menu(const QString& nome) const

@@ -324,8 +324,12 @@ TEST_F(FinestraTrenoTest, LaBarraPassaAgliEditoriAttraversoLaScelta)
     EXPECT_EQ(visibili({"Combo2", "Text2", "Combo3", "Command_11", "Cmd_elimina_riga_1"}), QStringList{"Combo2"});
     QAction* elimina = f->azione_menu(QStringLiteral("menu_elimina"));
     ASSERT_TRUE(elimina && elimina->menu());
-    EXPECT_FALSE(elimina->isEnabled());
+    // The one carrier of this window that can be chosen: its own delete commands.
+    EXPECT_TRUE(elimina->isEnabled());
     EXPECT_EQ(elimina->menu()->actions().size(), 5);
+    EXPECT_TRUE(elimina->menu()->actions().back()->isEnabled());  // the train shown is stored
+    EXPECT_TRUE(elimina->menu()->actions()[0]->isEnabled());   // row 1 is stored
+    EXPECT_FALSE(elimina->menu()->actions()[1]->isEnabled());  // row 2 is not
     EXPECT_TRUE(f->azione_menu(QStringLiteral("menu_oggetti"))->isVisible());
     EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_treno"))->isEnabled());
 
