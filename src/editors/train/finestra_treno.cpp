@@ -217,6 +217,9 @@ void FinestraTreno::costruisci()
     modello_->setHorizontalHeaderLabels({QStringLiteral("idtreno"), QStringLiteral("Treno"), QStringLiteral("Da"), QStringLiteral("A"),
                                          QStringLiteral("Mezzo di Trazione")});
     griglia_->setModel(modello_);
+    // Columns as wide as their header and values, so that all five fit the grid.
+    griglia_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    griglia_->horizontalHeader()->setStretchLastSection(true);
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& attuale) {
         if (!riempimento_ && attuale.isValid()) seleziona_riga(attuale.row());
     });

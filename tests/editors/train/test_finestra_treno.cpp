@@ -4,6 +4,7 @@
 #include "editors/train/finestra_treno.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
@@ -358,6 +359,15 @@ TEST_F(FinestraTrenoTest, LeDidascalieNonSonoTagliate)
             EXPECT_LE(l->fontMetrics().horizontalAdvance(parola), l->width()) << nome << " " << parola.toStdString();
         EXPECT_LE(l->heightForWidth(l->width()), l->height()) << nome;
     }
+    // The five columns of the grid fit it, each as wide as its header.
+    QHeaderView* intestazione = f->griglia()->horizontalHeader();
+    int larghezza = 0;
+    for (int c = 0; c < intestazione->count(); ++c) {
+        const QString titolo = f->griglia()->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GT(intestazione->sectionSize(c), intestazione->fontMetrics().horizontalAdvance(titolo)) << titolo.toStdString();
+        larghezza += intestazione->sectionSize(c);
+    }
+    EXPECT_LE(larghezza, f->griglia()->viewport()->width());
 }
 
 }  // namespace
