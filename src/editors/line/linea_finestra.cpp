@@ -76,6 +76,9 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : QWidget(ge
     modello_->setObjectName(QStringLiteral("Data1"));
     modello_->setHorizontalHeaderLabels({QStringLiteral("idlinea"), QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("lunghezza")});
     griglia_->setModel(modello_);
+    // Columns as wide as their header and values, so that the narrow window shows all four.
+    griglia_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    griglia_->horizontalHeader()->setStretchLastSection(true);
     principale->addWidget(griglia_, 1);
 
     auto* campi = new QGridLayout;

@@ -4,6 +4,7 @@
 #include "editors/line/linea_finestra.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -258,7 +259,7 @@ TEST_F(Linea, IMenuPassanoPerIlSelettore)
     EXPECT_FALSE(ctl<QPushButton>("Command1")->isHidden());
 }
 
-// The narrow window shows on its bar every entry the author can use, none behind the overflow button.
+// The narrow window shows on its bar every entry the author can use, none behind the overflow button, and all its grid columns.
 TEST_F(Linea, LaBarraMostraLeVociUsabili)
 {
     amb.aggiungi_linea(QStringLiteral("Roma"), QString(), 5000);
@@ -275,4 +276,9 @@ TEST_F(Linea, LaBarraMostraLeVociUsabili)
         const QRect r = barra->actionGeometry(a);
         EXPECT_TRUE(r.isValid() && r.right() < barra->width()) << nome;
     }
+    // The grid's four columns fit it too.
+    QHeaderView* intestazione = finestra.griglia()->horizontalHeader();
+    int larghezza = 0;
+    for (int c = 0; c < intestazione->count(); ++c) larghezza += intestazione->sectionSize(c);
+    EXPECT_LE(larghezza, finestra.griglia()->viewport()->width());
 }
