@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* nome_file_impostazioni = "impostazioni.ini";
 constexpr const char* chiave_password = "archivio/password";
-// The one place where the setting's default lives; it is written into the settings file.
-constexpr const char* password_predefinita = "ruscello";
+// The settings' default values, built in from a data file; written into the settings file when it lacks them.
+constexpr const char* impostazioni_predefinite = ":/db/impostazioni_predefinite.ini";
 
 // SQLite has no password of its own: the file records a salted digest of the
 // password it was created with, and an opening with another one is refused.
@@ -129,7 +129,8 @@ ImpostazioniProgramma ImpostazioniProgramma::leggi(const std::filesystem::path& 
     if (file.contains(chiave)) {
         impostazioni.password_archivio = file.value(chiave).toString();
     } else {
-        impostazioni.password_archivio = QString::fromLatin1(password_predefinita);
+        const QSettings predefinite(QString::fromLatin1(impostazioni_predefinite), QSettings::IniFormat);
+        impostazioni.password_archivio = predefinite.value(chiave).toString();
         file.setValue(chiave, impostazioni.password_archivio);
         file.sync();
     }
