@@ -5,8 +5,8 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +46,38 @@ bool FiltroCifreE::eventFilter(QObject* oggetto, QEvent* evento)
     return base::solo_cifre(testo.at(0).unicode()) == 0;
 }
 
+namespace {
+
+class DimensioneNaturale : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            auto* finestra = static_cast<QWidget*>(oggetto);
+            finestra->resize(finestra->size().expandedTo(finestra->sizeHint()));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void apri_a_dimensione_naturale(QWidget& finestra) { finestra.installEventFilter(new DimensioneNaturale(&finestra)); }
+
+std::pair<QBoxLayout*, int> posto_di(QLayout* layout, QWidget* widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* voce = layout->itemAt(i);
+        // The innermost box layout wins: a column, not the row that holds the columns.
+        if (auto trovato = posto_di(voce->layout(), widget); trovato.first) return trovato;
+        if (voce->widget() == widget || (voce->layout() && voce->layout()->indexOf(widget) >= 0)) {
+            if (auto* box = qobject_cast<QBoxLayout*>(layout)) return {box, i};
+        }
+    }
+    return {nullptr, -1};
+}
+
 QLineEdit* aggiungi_visualizzazione(FinestraEditore& f, const char* nome_titolo, const QString& titolo, const char* nome,
                                     const char* nome_unita, const QString& unita)
 {
@@ -57,9 +89,13 @@ QLineEdit* aggiungi_visualizzazione(FinestraEditore& f, const char* nome_titolo,
     intestazione->setBuddy(box);
     auto* unita_label = new QLabel(unita, &f);
     unita_label->setObjectName(QLatin1String(nome_unita));
-    zona->addWidget(intestazione, 0, 0);
+    // The heading is the window's title, above the line's caption; the box keeps it as its buddy.
+    auto [colonna, indice] = posto_di(f.layout(), f.findChild<QLabel*>(QStringLiteral("treno")));
+    if (colonna) colonna->insertWidget(indice, intestazione);
+    else zona->addWidget(intestazione, 0, 0);
     zona->addWidget(box, 0, 1);
     zona->addWidget(unita_label, 0, 2);
+    apri_a_dimensione_naturale(f);
     return box;
 }
 

@@ -5,8 +5,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <utility>
 
+class QBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QWidget;
 
@@ -33,7 +36,16 @@ private:
     QHash<QChar, QChar> altri_;
 };
 
-// A heading, a read-only box and its unit, in the editor's own zone: the display of a value of the route model.
+// The box layout, within `layout` or below it, that holds `widget` directly or in a nested layout, and the index of
+// that item; {nullptr, -1} when none does. The editors use it to place their controls in the frame's columns.
+std::pair<QBoxLayout*, int> posto_di(QLayout* layout, QWidget* widget);
+
+// The window opens at least at its natural size: at the frame's common size its wrapped help text would squeeze
+// the boxes and itself.
+void apri_a_dimensione_naturale(QWidget& finestra);
+
+// A heading at the top of the right column, and a read-only box and its unit in the editor's own zone: the display
+// of a value of the route model.
 QLineEdit* aggiungi_visualizzazione(FinestraEditore& f, const char* nome_titolo, const QString& titolo, const char* nome,
                                     const char* nome_unita, const QString& unita);
 

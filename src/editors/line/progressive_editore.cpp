@@ -8,11 +8,13 @@
 #include "editors/line/linea_comuni.h"
 #include "editors/line/progressive_controlli.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <array>
 #include <memory>
 
@@ -101,18 +103,31 @@ void mostra_blocco_destro(const Caselle& c, bool visibile)
     for (auto& l : c->intestazioni_destra) l->setVisible(visibile);
 }
 
+// The thirty rows stand in the frame's right column, just above "Salva ": under the pictures they would make the
+// window taller than a 768-pixel screen.
+QGridLayout* zona_righe(FinestraEditore& f)
+{
+    auto* zona = new QGridLayout;
+    zona->setVerticalSpacing(2);
+    auto [colonna, indice] = posto_di(f.layout(), f.Salva());
+    if (colonna) colonna->insertLayout(indice, zona);
+    else f.zona_propria()->addLayout(zona, 1, 0, 1, 4);
+    return zona;
+}
+
 void prepara(FinestraEditore& f, const Caselle& c)
 {
-    auto* zona = f.zona_propria();
     auto* titolo = new QLabel(QStringLiteral("Progressive chilometriche"), &f);
     titolo->setObjectName(QStringLiteral("Label4"));
-    zona->addWidget(titolo, 0, 0, 1, 4);
+    f.zona_propria()->addWidget(titolo, 0, 0, 1, 4);
+    auto* zona = zona_righe(f);
+    apri_a_dimensione_naturale(f);
     const char* nomi_intestazioni[2][2] = {{"Lab_var", "Lab_var_2"}, {"Label6", "Label7"}};
     for (int blocco = 0; blocco < 2; ++blocco) {
         for (int colonna = 0; colonna < 2; ++colonna) {
             auto* l = new QLabel(colonna == 0 ? QStringLiteral("Inizio") : QStringLiteral("Fine"), &f);
             l->setObjectName(QLatin1String(nomi_intestazioni[blocco][colonna]));
-            zona->addWidget(l, 1, blocco * 2 + colonna);
+            zona->addWidget(l, 0, blocco * 2 + colonna);
             if (blocco == 1) c->intestazioni_destra[colonna] = l;
         }
     }
@@ -126,15 +141,17 @@ void prepara(FinestraEditore& f, const Caselle& c)
             box->setAccessibleName((colonna == 0 ? QStringLiteral("Inizio riga ") : QStringLiteral("Fine riga ")) +
                                    QString::number(i + 1));
             box->setAlignment(Qt::AlignRight);
+            // Boxes at their natural width widen the window, so that the help text below them wraps into few lines.
+            box->setMinimumWidth(box->sizeHint().width());
             // "." and "," both give the decimal comma.
             FiltroCifreE::installa(*box, {{QLatin1Char('.'), QLatin1Char(',')}, {QLatin1Char(','), QLatin1Char(',')}});
-            zona->addWidget(box, 2 + i % righe_per_blocco, blocco * 2 + colonna);
+            zona->addWidget(box, 1 + i % righe_per_blocco, blocco * 2 + colonna);
             (colonna == 0 ? c->inizio : c->fine)[i] = box;
         }
     }
     c->check1 = new QCheckBox(QStringLiteral("Visualizza altre 15 righe"), &f);
     c->check1->setObjectName(QStringLiteral("Check1"));
-    zona->addWidget(c->check1, 2 + righe_per_blocco, 2, 1, 2);
+    zona->addWidget(c->check1, 1 + righe_per_blocco, 2, 1, 2);
     // The hidden rows keep their text and take part in every check and save.
     QObject::connect(c->check1, &QCheckBox::toggled, &f, [c](bool visibile) { mostra_blocco_destro(c, visibile); });
     mostra_blocco_destro(c, false);

@@ -145,3 +145,17 @@ TEST_F(Progressive, CambiareLaPosizioneRicaricaLeRighe)
     static_cast<FinestraEditore*>(w)->Timer1_Timer();
     EXPECT_EQ(box("posizione")->text(), QStringLiteral("5000"));
 }
+
+TEST_F(Progressive, LaFinestraStaInUnoSchermoDa768)
+{
+    apri_km();
+    premi("Check1");
+    QCoreApplication::processEvents();
+    // The thirty rows shown together still fit a 1366 by 768 screen, title bar and task bar included.
+    EXPECT_LE(w->sizeHint().height(), 700);
+    EXPECT_LE(w->minimumSizeHint().height(), 700);
+    EXPECT_LE(w->height(), 700);
+    EXPECT_LE(w->width(), 1366);
+    QLineEdit* ultima = km("progressiva_fine", 29);
+    EXPECT_GE(ultima->height(), ultima->sizeHint().height()) << "rows are not squeezed";
+}
