@@ -4,9 +4,12 @@
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -75,6 +78,14 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
     QAction* informazioni = info->addAction(QStringLiteral("Informazioni"));
     informazioni->setObjectName(QStringLiteral("informazioni_"));
     QObject::connect(informazioni, &QAction::triggered, &barra, [&azioni] { azioni.mostra_informazioni(); });
+}
+
+bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento)
+{
+    if (evento->type() != QEvent::FocusOut || (oggetto != &elenco && oggetto != elenco.lineEdit()))
+        return false;
+    const QWidget* nuovo = QApplication::focusWidget();
+    return nuovo && nuovo != &elenco && nuovo != elenco.lineEdit() && finestra.isAncestorOf(nuovo);
 }
 
 void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }

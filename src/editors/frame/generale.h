@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QComboBox;
+class QEvent;
 class QMenuBar;
 class QWidget;
 
@@ -23,6 +25,10 @@ void imposta_pulsanti(QWidget& finestra, const QString& stato);
 // The bar of the small utility windows: "Uscita" (named `nome_uscita`, running `uscita`)
 // and the menu "?" with "Istruzioni" and "Informazioni".
 void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita);
+
+// True when `evento` on `oggetto` is the focus leaving the editable list `elenco` (or its
+// text box) for another control of `finestra`: the moment a chooser checks the choice.
+bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
 
 // The key filter of a number box: only the digits and Backspace reach it; keys that
 // type nothing (arrows, Delete) pass, pasted text is not filtered.

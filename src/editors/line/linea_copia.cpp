@@ -9,7 +9,6 @@
 #include "editors/line/linea_archivio.h"
 #include "editors/line/linea_comuni.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -189,10 +188,7 @@ void FinestraCopiaLinea::menu_uscita_Click()
 bool FinestraCopiaLinea::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // The focus leaving the list for another control of this window checks the choice.
-    if (evento->type() == QEvent::FocusOut && (oggetto == combolinea_ || oggetto == combolinea_->lineEdit())) {
-        QWidget* nuovo = QApplication::focusWidget();
-        if (nuovo && nuovo != combolinea_ && nuovo != combolinea_->lineEdit() && isAncestorOf(nuovo) && !validata_) valida();
-    }
+    if (fuoco_lascia_elenco(*this, *combolinea_, oggetto, evento) && !validata_) valida();
     return QWidget::eventFilter(oggetto, evento);
 }
 

@@ -7,7 +7,6 @@
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -65,17 +64,7 @@ FinestraScelta::FinestraScelta(Contesto& contesto, Scelta scelta, QWidget* genit
     auto* principale = new QVBoxLayout(this);
     auto* barra = new QMenuBar(this);
     principale->setMenuBar(barra);
-    QAction* uscita = barra->addAction(QStringLiteral("Uscita"));
-    uscita->setObjectName(QLatin1String(t.nome_uscita));
-    connect(uscita, &QAction::triggered, this, [this] { menu_uscita_Click(); });
-    QMenu* info = barra->addMenu(QStringLiteral("?"));
-    info->setObjectName(QStringLiteral("info_"));
-    QAction* istruzioni = info->addAction(QStringLiteral("Istruzioni"));
-    istruzioni->setObjectName(QStringLiteral("istruzioni_"));
-    connect(istruzioni, &QAction::triggered, this, [this] { contesto_.azioni.mostra_istruzioni(); });
-    QAction* informazioni = info->addAction(QStringLiteral("Informazioni"));
-    informazioni->setObjectName(QStringLiteral("informazioni_"));
-    connect(informazioni, &QAction::triggered, this, [this] { contesto_.azioni.mostra_informazioni(); });
+    barra_uscita_e_aiuto(*barra, contesto_.azioni, QLatin1String(t.nome_uscita), [this] { menu_uscita_Click(); });
 
     auto* griglia = new QGridLayout;
     principale->addLayout(griglia);
@@ -204,10 +193,7 @@ void FinestraScelta::menu_uscita_Click()
 bool FinestraScelta::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // The focus leaving the list for another control of this window checks the choice.
-    if (evento->type() == QEvent::FocusOut && (oggetto == elenco_ || oggetto == elenco_->lineEdit())) {
-        QWidget* nuovo = QApplication::focusWidget();
-        if (nuovo && nuovo != elenco_ && nuovo != elenco_->lineEdit() && isAncestorOf(nuovo) && !validata_) valida();
-    }
+    if (fuoco_lascia_elenco(*this, *elenco_, oggetto, evento) && !validata_) valida();
     return QWidget::eventFilter(oggetto, evento);
 }
 

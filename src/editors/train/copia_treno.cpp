@@ -8,7 +8,6 @@
 #include "editors/frame/navigazione.h"
 #include "editors/train/treno_archivio.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -212,10 +211,7 @@ void FinestraCopiaTreno::menu_uscita_scelta_treno()
 bool FinestraCopiaTreno::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // The focus leaving the list for another control of this window checks the choice.
-    if (evento->type() == QEvent::FocusOut && (oggetto == combotreno_ || oggetto == combotreno_->lineEdit())) {
-        QWidget* nuovo = QApplication::focusWidget();
-        if (nuovo && nuovo != combotreno_ && nuovo != combotreno_->lineEdit() && isAncestorOf(nuovo) && !validata_) valida();
-    }
+    if (fuoco_lascia_elenco(*this, *combotreno_, oggetto, evento) && !validata_) valida();
     return QWidget::eventFilter(oggetto, evento);
 }
 

@@ -9,6 +9,8 @@
 #include "editors/frame/navigazione.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTemporaryDir>
 #include <deque>
@@ -148,6 +150,21 @@ public:
     }
     std::map<std::pair<base::ValoreCella, int>, double> celle;
 };
+
+// The rows of a query, each as its values joined by "|"; a failed query fails the test.
+inline QStringList righe_unite(db::Archivio& archivio, const QString& sql, const db::Parametri& parametri = {})
+{
+    QStringList testi;
+    auto r = archivio.interroga(sql, parametri);
+    EXPECT_TRUE(r.riuscito()) << r.messaggio().toStdString();
+    if (!r) return testi;
+    for (const auto& riga : *r) {
+        QStringList valori;
+        for (int i = 0; i < riga.conta(); ++i) valori << db::testo_valore(riga.valore(i));
+        testi << valori.join(QLatin1Char('|'));
+    }
+    return testi;
+}
 
 // The tables the frame and the choosers read, as a rebuilt database holds them.
 inline const char* schema_minimo = R"(

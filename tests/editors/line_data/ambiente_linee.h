@@ -78,16 +78,7 @@ protected:
     // Every row of a table, its chosen fields joined by "|", in key order.
     QStringList righe(const QString& tabella, const QString& campi, const QString& ordine = QStringLiteral("rowid"))
     {
-        QStringList testi;
-        auto r = amb.archivio.interroga(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(campi, tabella, ordine));
-        EXPECT_TRUE(r.riuscito()) << r.messaggio().toStdString();
-        if (!r) return testi;
-        for (const auto& riga : *r) {
-            QStringList valori;
-            for (int i = 0; i < riga.conta(); ++i) valori << db::testo_valore(riga.valore(i));
-            testi << valori.join(QLatin1Char('|'));
-        }
-        return testi;
+        return doppi::righe_unite(amb.archivio, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(campi, tabella, ordine));
     }
     int conta(const QString& tabella) { return static_cast<int>(righe(tabella, QStringLiteral("1")).size()); }
     std::int64_t oggetto_linea(std::int64_t idlinea, int codice, int posizione, double var_1)

@@ -65,16 +65,7 @@ protected:
     // The rows of a query, each as its values joined by "|".
     QStringList righe(const QString& sql, const db::Parametri& parametri = {})
     {
-        QStringList testi;
-        auto r = amb.archivio.interroga(sql, parametri);
-        EXPECT_TRUE(r) << r.messaggio().toStdString();
-        if (!r) return testi;
-        for (const auto& riga : *r) {
-            QStringList valori;
-            for (int i = 0; i < riga.conta(); ++i) valori << db::testo_valore(riga.valore(i));
-            testi << valori.join(QLatin1Char('|'));
-        }
-        return testi;
+        return doppi::righe_unite(amb.archivio, sql, parametri);
     }
     int conta(const char* tabella, std::int64_t idtreno)
     {
