@@ -130,6 +130,11 @@ QString file_in(const QString& cartella, const QString& nome)
 
 }  // namespace
 
+void avvisa(ModelloPercorso& modello, const QString& testo)
+{
+    modello.avvisi_compilazione.append(testo);
+}
+
 static bool ha_lettere(QStringView parola)
 {
     for (QChar c : parola)

@@ -41,6 +41,9 @@ struct ContestoLettura {
 // A branch reads its items from the stream and returns "" or the message that ends the reading.
 using RamoLettura = QString (*)(ContestoLettura& contesto, QStringView parola);
 
+// A warning of the compile: something the author asked for that the compile left out.
+void avvisa(ModelloPercorso& modello, const QString& testo);
+
 // One row of a pass: a token selects it when it contains every one of tutte, at
 // least one of una_di (when given) and none of escluse.
 struct RigaSmistamento {

@@ -57,6 +57,36 @@ int cerca_oggetto_in_cella(const ModelloPercorso& modello, long long cella, int 
     return -1;
 }
 
+OggettoCella* posto_libero(ModelloPercorso& modello, long long cella)
+{
+    const int s = primo_posto_libero(modello, cella);
+    return s < 0 ? nullptr : &modello.celle_percorso[static_cast<std::size_t>(cella)].oggetti[static_cast<std::size_t>(s)];
+}
+
+OggettoCella* oggetto_in_cella(ModelloPercorso& modello, long long cella, int codice)
+{
+    const int s = cerca_oggetto_in_cella(modello, cella, codice);
+    return s < 0 ? nullptr : &modello.celle_percorso[static_cast<std::size_t>(cella)].oggetti[static_cast<std::size_t>(s)];
+}
+
+int conta_in_cella(const ModelloPercorso& modello, long long cella, int codice)
+{
+    if (!modello.cella_valida(cella))
+        return 0;
+    int n = 0;
+    for (const OggettoCella& o : modello.celle_percorso[static_cast<std::size_t>(cella)].oggetti)
+        n += o.codice == codice ? 1 : 0;
+    return n;
+}
+
+OggettoCella* metti_in_cella(ModelloPercorso& modello, long long cella, std::uint8_t codice, const ValoriOggetto& valori)
+{
+    OggettoCella* posto = posto_libero(modello, cella);
+    if (posto)
+        scrivi_posto(*posto, codice, valori);
+    return posto;
+}
+
 void scrivi_posto(OggettoCella& posto, std::uint8_t codice, const ValoriOggetto& valori)
 {
     posto.codice = codice;
@@ -84,10 +114,8 @@ QString memorizza_oggetto_cella(ModelloPercorso& modello, std::int32_t posizione
     const long long n = cella_di(posizione, spostamento);
     if (n < 0)
         return messaggio_prima_inizio(messaggi.affollamento, posizione);
-    const int s = primo_posto_libero(modello, n);
-    if (s < 0)
+    if (!metti_in_cella(modello, n, codice, valori))
         return messaggi.affollamento + QString::number(posizione);
-    scrivi_posto(modello.celle_percorso[static_cast<std::size_t>(n)].oggetti[static_cast<std::size_t>(s)], codice, valori);
     return {};
 }
 

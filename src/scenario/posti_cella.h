@@ -35,8 +35,18 @@ int primo_posto_libero(const ModelloPercorso& modello, long long cella);
 // Index of the first slot of a kind in a cell, -1 when there is none or the cell does not exist.
 int cerca_oggetto_in_cella(const ModelloPercorso& modello, long long cella, int codice);
 
+// The free slot of a cell for a new object; nullptr when the cell is full or does not exist.
+OggettoCella* posto_libero(ModelloPercorso& modello, long long cella);
+// The first slot of a kind in a cell; nullptr when there is none or the cell does not exist.
+OggettoCella* oggetto_in_cella(ModelloPercorso& modello, long long cella, int codice);
+// The number of slots of a cell that hold a kind (0 for a cell that does not exist).
+int conta_in_cella(const ModelloPercorso& modello, long long cella, int codice);
+
 // Writes the kind and its values into a slot.
 void scrivi_posto(OggettoCella& posto, std::uint8_t codice, const ValoriOggetto& valori);
+// Writes an object into the first free slot of a cell; its slot (slots stay where they
+// are until the end of the train file), nullptr when the cell is full or does not exist.
+OggettoCella* metti_in_cella(ModelloPercorso& modello, long long cella, std::uint8_t codice, const ValoriOggetto& valori);
 
 // The message for an object whose cell would lie before the first cell: the kind's
 // crowding message with the position, its crowding words replaced.

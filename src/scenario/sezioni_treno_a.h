@@ -52,15 +52,6 @@ std::int32_t impacchettato(std::int64_t valore);
 // Text padded with zeros in front up to a width (a longer text stays as it is).
 QString con_zeri(const QString& testo, int larghezza);
 
-// A warning of the compile: something the author asked for that the compile left out.
-void avvisa(ModelloPercorso& modello, const QString& testo);
-
-// The number of slots of a cell that hold a kind (0 for a cell that does not exist).
-int conta_in_cella(const ModelloPercorso& modello, long long cella, int codice);
-// Writes an object into the first free slot of a cell; its slot (slots stay where they
-// are until the end of the train file), nullptr when the cell is full or does not exist.
-OggettoCella* metti_in_cella(ModelloPercorso& modello, long long cella, std::uint8_t codice, const ValoriOggetto& valori);
-
 // ---- Sound (train codes 401 to 405) -------------------------------------------
 void scrivi_rumore_fondo(ContestoSezioni& c);
 void scrivi_rumore_giunzioni_rotaie(ContestoSezioni& c);

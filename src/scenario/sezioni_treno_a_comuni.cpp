@@ -37,7 +37,7 @@ void scrivi_oggetti_treno(ContestoSezioni& c, int codice, const QString& parola_
     QStringList testo;
     for (const db::Riga& r : *righe) {
         RigaSorgente riga(c, QStringLiteral("Un valore di \"%1\"").arg(parola_chiave),
-                          parola_chiave + campo_posizione(r.intero(u"posizione_oggetto")));
+                          sezioni_b::inizio_riga(parola_chiave, r));
         for (const VoceOggetto& v : voci)
             riga(r.testo(QString::fromLatin1(v.campo)), QString::fromLatin1(v.separatore));
         riga.aggiungi_a(testo);
@@ -53,29 +53,6 @@ std::int32_t impacchettato(std::int64_t valore)
 QString con_zeri(const QString& testo, int larghezza)
 {
     return testo.size() >= larghezza ? testo : QString(larghezza - testo.size(), QLatin1Char('0')) + testo;
-}
-
-void avvisa(ModelloPercorso& modello, const QString& testo)
-{
-    modello.avvisi_compilazione.append(testo);
-}
-
-int conta_in_cella(const ModelloPercorso& modello, long long cella, int codice)
-{
-    if (!modello.cella_valida(cella))
-        return 0;
-    int n = 0;
-    for (const OggettoCella& o : modello.celle_percorso[static_cast<std::size_t>(cella)].oggetti)
-        n += o.codice == codice ? 1 : 0;
-    return n;
-}
-
-OggettoCella* metti_in_cella(ModelloPercorso& modello, long long cella, std::uint8_t codice, const ValoriOggetto& valori)
-{
-    OggettoCella* posto = sezioni_b::posto_libero(modello, cella);
-    if (posto)
-        scrivi_posto(*posto, codice, valori);
-    return posto;
 }
 
 }  // namespace scenario

@@ -58,18 +58,6 @@ std::int32_t potenza_arrotondata(double valore, double esponente, std::int32_t m
     return r > massimo ? massimo : static_cast<std::int32_t>(r);
 }
 
-OggettoCella* posto_libero(ModelloPercorso& modello, long long cella)
-{
-    const int s = primo_posto_libero(modello, cella);
-    return s < 0 ? nullptr : &modello.celle_percorso[static_cast<std::size_t>(cella)].oggetti[static_cast<std::size_t>(s)];
-}
-
-OggettoCella* oggetto_in_cella(ModelloPercorso& modello, long long cella, int codice)
-{
-    const int s = cerca_oggetto_in_cella(modello, cella, codice);
-    return s < 0 ? nullptr : &modello.celle_percorso[static_cast<std::size_t>(cella)].oggetti[static_cast<std::size_t>(s)];
-}
-
 bool memorizza_quattro_colori(ModelloPercorso& modello, long long cella, std::uint8_t codice,
                               const std::array<std::int32_t, 12>& colori)
 {
@@ -87,11 +75,6 @@ bool memorizza_quattro_colori(ModelloPercorso& modello, long long cella, std::ui
         messi[n] = posto;
     }
     return true;
-}
-
-void avvisa(ContestoLettura& contesto, const QString& testo)
-{
-    contesto.modello.avvisi_compilazione.append(testo);
 }
 
 void scrivi_righe_var(ContestoSezioni& c, int codice, QStringView parola_chiave, int ultimo_var,

@@ -38,19 +38,11 @@ QString messaggio_virgola(QStringView cosa, QStringView testo);
 // a negative value), at most massimo (the widest value the field can carry).
 std::int32_t potenza_arrotondata(double valore, double esponente, std::int32_t massimo);
 
-// The free slot of a cell for a new object; nullptr when the cell is full or does not exist.
-OggettoCella* posto_libero(ModelloPercorso& modello, long long cella);
-// The first slot of a kind in a cell; nullptr when there is none or the cell does not exist.
-OggettoCella* oggetto_in_cella(ModelloPercorso& modello, long long cella, int codice);
-
 // Four objects of a kind in one cell, one a colour (valore_5 0 to 3, red, green and
 // blue in valore_1 to valore_3), all or none: false, with nothing left, when the cell
 // has fewer than four free slots.
 bool memorizza_quattro_colori(ModelloPercorso& modello, long long cella, std::uint8_t codice,
                               const std::array<std::int32_t, 12>& colori);
-
-// A warning the author sees in the compile result: an object was left out.
-void avvisa(ContestoLettura& contesto, const QString& testo);
 
 // The next N items of the stream as 32-bit numbers.
 template <std::size_t N>

@@ -88,7 +88,7 @@ QString memorizza_stazione_uc(ContestoLettura& c, std::int32_t p, const std::arr
                                    .arg(p)
                                    .arg(celle_ricerca_segno * metri_cella + metri_cella);
         if (!m.avvisi_compilazione.contains(avviso))
-            avvisa(c, avviso);
+            avvisa(m, avviso);
         return {};
     }
 
@@ -119,10 +119,9 @@ QString memorizza_stazione_uc(ContestoLettura& c, std::int32_t p, const std::arr
     // Two objects for one cell may find a single free slot: what this line placed goes again.
     std::vector<OggettoCella*> scritti;
     auto scrivi = [&](long long cella, std::uint8_t codice, std::int32_t valore_4) {
-        OggettoCella* posto = posto_libero(m, cella);
+        OggettoCella* posto = metti_in_cella(m, cella, codice, {0, 0, 0, valore_4, 0});
         if (!posto)
             return false;
-        scrivi_posto(*posto, codice, {0, 0, 0, valore_4, 0});
         scritti.push_back(posto);
         return true;
     };

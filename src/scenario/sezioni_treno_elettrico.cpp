@@ -45,10 +45,8 @@ QString memorizza_cartelli_abbassamento_archetti(ModelloPercorso& m, std::int64_
                                   "Posizione ")
                        .arg(c.valore == 2 ? QStringLiteral("alzamento") : QStringLiteral("abbassamento")) +
                    QString::number(inizio);
-        OggettoCella* posto = posto_libero(m, c.cella);
-        if (!posto)
+        if (!metti_in_cella(m, c.cella, 33, {c.valore, 0, 0, tracce, 0}))
             return QString::fromUtf8(c.messaggio) + QString::number(50 * c.cella);
-        scrivi_posto(*posto, 33, {c.valore, 0, 0, tracce, 0});
     }
     return {};
 }

@@ -79,10 +79,8 @@ QString ramo_ostacolo(ContestoLettura& c, QStringView)
     if (cerca_oggetto_in_cella(m, cella, 64) >= 0 || cerca_oggetto_in_cella(m, cella + 1, 64) >= 0 ||
         cerca_oggetto_in_cella(m, cella == 0 ? 0 : cella - 1, 64) >= 0)
         return vicino;
-    OggettoCella* posto = posto_libero(m, cella);
-    if (!posto)
+    if (!metti_in_cella(m, cella, 64, {valore, 0, 0, static_cast<std::int32_t>((q + 24) % 50), 0}))
         return QStringLiteral("Non si può memorizzare l'ostacolo. Troppi oggetti alla posizione ") + QString::number(q);
-    scrivi_posto(*posto, 64, {valore, 0, 0, static_cast<std::int32_t>((q + 24) % 50), 0});
     return {};
 }
 

@@ -35,7 +35,7 @@ void scrivi_passaggio_a_livello(ContestoSezioni& c)
     QStringList testo;
     for (const db::Riga& r : *righe) {
         RigaSorgente riga(c, QStringLiteral("Un valore del passaggio a livello"),
-                          QStringLiteral("passaggio a livello") + campo_posizione(r.intero(u"posizione_oggetto")));
+                          sezioni_b::inizio_riga(u"passaggio a livello", r));
         riga(r.testo(u"var_1"))(r.testo(u"var_2"))(r.testo(u"var_3"))(r.testo(u"var_4"));
         // The metres of the kilometre post always take three digits.
         riga(con_zeri(r.testo(u"var_5"), 3));

@@ -46,7 +46,7 @@ void scrivi_marmotta(ContestoSezioni& c)
     QStringList testo;
     for (const db::Riga& r : *righe) {
         RigaSorgente riga(c, QStringLiteral("Un valore della marmotta"),
-                          QStringLiteral("marmotta") + campo_posizione(r.intero(u"posizione_oggetto")));
+                          sezioni_b::inizio_riga(u"marmotta", r));
         riga(r.testo(u"var_1"))(r.testo(u"var_2"))(QString::number(codice_ritardo_marmotta(r.numero(u"var_3"))));
         riga.aggiungi_a(testo);
     }

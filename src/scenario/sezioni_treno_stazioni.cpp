@@ -288,10 +288,8 @@ QString ramo_stazione(ContestoLettura& c, QStringView)
     if (s.senza_segno_stazione == 0) {
         if (cella_segno <= 1)
             return QStringLiteral("La prima stazione è troppo corta");
-        OggettoCella* posto = posto_libero(m, cella_segno);
-        if (!posto)
+        if (!metti_in_cella(m, cella_segno, 10, {i, 0, 0, 0, 0}))
             return troppi_nella_stazione + QString::number(p);
-        scrivi_posto(*posto, 10, {i, 0, 0, 0, 0});
     }
 
     if (i > 1 && static_cast<std::int64_t>(s.inizio_stazione) - 350 < m.dati_scenario.elenco_stazioni[static_cast<std::size_t>(i - 1)].fine_stazione)

@@ -32,8 +32,7 @@ QString memorizza_in_celle(ModelloPercorso& m, long long prima, long long ultima
     OggettoCella* posto = nullptr;
     for (long long n = prima; n <= ultima; ++n) {
         valori.valore_5 = n == prima ? 1 : 0;
-        posto = posto_libero(m, n);
-        scrivi_posto(*posto, codice, valori);
+        posto = metti_in_cella(m, n, codice, valori);
     }
     if (posto)
         posto->valore_4 = 1;
@@ -148,7 +147,7 @@ QString memorizza_montagna(ContestoLettura& c, std::int32_t p, std::int32_t e, s
         if (OggettoCella* posto = posto_libero(m, n))
             posto->codice = 11;
         else
-            avvisa(c, QStringLiteral("Montagna alla posizione %1: nicchia non memorizzata alla posizione %2, "
+            avvisa(m, QStringLiteral("Montagna alla posizione %1: nicchia non memorizzata alla posizione %2, "
                                      "troppi oggetti")
                           .arg(p)
                           .arg(n * metri_cella));

@@ -153,12 +153,7 @@ QString ramo_aggancio(ContestoLettura& c, QStringView)
     ValoriOggetto valori{base::avvolgi_16(((x(2) * 7 + x(14)) * 7 + x(13)) * 40 + x(3)),
                          arrotonda(100.0 * x(9) + x(6) / 2.0), arrotonda(100.0 * x(10) + x(7) / 2.0),
                          arrotonda(100.0 * x(11) + x(8) / 2.0), base::avvolgi_8(x(1) * 10 + ridimensiona)};
-    auto metti = [&](long long cella, std::uint8_t codice) {
-        OggettoCella* posto = posto_libero(m, cella);
-        if (posto)
-            scrivi_posto(*posto, codice, valori);
-        return posto != nullptr;
-    };
+    auto metti = [&](long long cella, std::uint8_t codice) { return metti_in_cella(m, cella, codice, valori) != nullptr; };
     if (!metti(cella_di(p), 75))
         return affollata;
     if (veicoli > 1) {
