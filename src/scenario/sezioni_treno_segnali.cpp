@@ -6,6 +6,7 @@
 #include "scenario/sezioni_treno_b_comuni.h"
 
 #include <cmath>
+#include <map>
 
 namespace scenario {
 
@@ -173,11 +174,19 @@ void righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& 
                                    {treno});
     if (!righe)
         return;
+    // The SCMT settings of the side signals (row 3), read once: the first row at each
+    // position (storing order among equal positions) belongs to the signals there.
+    std::map<double, db::Riga> scmt_per_posizione;
+    if (!passaggi_a_livello && !righe->empty())
+        if (auto s = c.interroga(QStringLiteral("select * from segnali_uc where id_treno = ? and sx_dx = 3 "
+                                                "order by posizione_sg_uc, rowid"),
+                                 {treno}))
+            for (db::Riga& r : *s)
+                scmt_per_posizione.try_emplace(r.numero(u"posizione_sg_uc"), std::move(r));
     for (const db::Riga& r : *righe) {
         RigaSorgente riga(c, QStringLiteral("Un valore del segnale"),
                           QStringLiteral("segnale uc") + campo_posizione(r.intero(u"posizione_sg_uc")));
         const db::Riga* scmt = &r;
-        db::Righe righe_scmt;
         if (passaggi_a_livello) {
             for (const char* v : voci_lato_vuoto)
                 riga(QString::fromLatin1(v));
@@ -185,12 +194,9 @@ void righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& 
             riga(r.testo(u"sx_dx"));
             for (const CampoUc& campo : campi_lato)
                 riga(voce_lato(r, campo));
-            // The SCMT settings of the signal at the same position (row 3), if any.
-            if (auto s = c.interroga(
-                    QStringLiteral("select * from segnali_uc where id_treno = ? and sx_dx = 3 and posizione_sg_uc = ?"),
-                    {treno, r[u"posizione_sg_uc"]}))
-                righe_scmt = std::move(*s);
-            scmt = righe_scmt.empty() ? nullptr : &righe_scmt.front();
+            // The SCMT settings of the signal at the same position, if any.
+            const auto trovata = scmt_per_posizione.find(r.numero(u"posizione_sg_uc"));
+            scmt = trovata == scmt_per_posizione.end() ? nullptr : &trovata->second;
         }
         for (const char* f : {"numero_sg", "scritta_d_sg", "itinerario_sg"})
             riga(scmt ? scmt->testo(QString::fromLatin1(f)) : QStringLiteral("0"));

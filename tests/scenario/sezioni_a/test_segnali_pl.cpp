@@ -57,6 +57,28 @@ TEST(SezioniSegnali, RigheDelSegnaleEDelleCaratteristiche)
               QStringList({QStringLiteral("segnale uc,     1000,0,007,0,00,03,0,0,0,0,0,012,005,0,0,2,0,1,1,100"), QString()}));
 }
 
+TEST(SezioniSegnali, OgniLatoPrendeLeImpostazioniScmtDellaSuaPosizione)
+{
+    Banco banco;
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 1000}, {"sx_dx", 0}});
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 1000}, {"sx_dx", 1}});
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 3000}, {"sx_dx", 1}});
+    // Of two SCMT rows at one position the first stored counts; one without a signal is not written.
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 1000}, {"sx_dx", 3}, {"numero_sg", 4}, {"scritta_d_sg", 1}, {"itinerario_sg", 9}});
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 1000}, {"sx_dx", 3}, {"numero_sg", 5}, {"scritta_d_sg", 0}, {"itinerario_sg", 8}});
+    inserisci(banco, "segnali_uc", {{"posizione_sg_uc", 5000}, {"sx_dx", 3}, {"numero_sg", 6}});
+    const QStringList righe = banco.scrivi(scrivi_segnale_uc);
+    ASSERT_EQ(righe.size(), 4);
+    const struct {
+        const char* inizio;
+        const char* fine;
+    } attese[] = {{"segnale uc,     1000,0,", ",4,1,9"}, {"segnale uc,     1000,1,", ",4,1,9"}, {"segnale uc,     3000,1,", ",0,0,0"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(righe[i].startsWith(QLatin1String(attese[i].inizio))) << righe[i].toStdString();
+        EXPECT_TRUE(righe[i].endsWith(QLatin1String(attese[i].fine))) << righe[i].toStdString();
+    }
+}
+
 // "segnale" items after the position: left type, three lamps, rappel, boards, stripe, then the right side, plate, delay.
 QString segnale(int p, const char* voci) { return QStringLiteral("segnale,%1,%2").arg(p).arg(QString::fromLatin1(voci)); }
 
