@@ -1,6 +1,7 @@
 // Small helpers over the route's cells and stations: minimum and maximum, slot search, kilometric value, signal extent.
 #include "preview/engine/aiuti_percorso.h"
 
+#include "preview/engine/colori_celle.h"
 #include "preview/engine/proiezione.h"
 #include "scenario/modello_percorso.h"
 
@@ -52,16 +53,7 @@ int valore_di(const scenario::OggettoCella& o, Valore v) {
 long long cella_arrotondata(double cella) { return std::llrint(cella); }
 
 bool cerca_oggetto_in_cella(const StatoAnteprima& s, double cella, int codice, int& indice) {
-    const long long c = cella_arrotondata(cella);
-    if (!s.modello || !s.modello->cella_valida(c)) return false;
-    const auto& oggetti = s.modello->celle_percorso[static_cast<std::size_t>(c)].oggetti;
-    for (int i = 0; i < scenario::numero_posti_cella; ++i) {
-        if (oggetti[static_cast<std::size_t>(i)].codice == codice) {
-            indice = i;
-            return true;
-        }
-    }
-    return false;
+    return s.modello && primo_oggetto_di_tipo(*s.modello, cella_arrotondata(cella), codice, &indice);
 }
 
 bool verifica_assenza_segnale_avanti(const StatoAnteprima& s, long long cella) {

@@ -11,15 +11,21 @@ inline bool cella_in_galleria(const scenario::ModelloPercorso& percorso, long lo
     return percorso.cella_valida(cella) && percorso.celle_percorso[static_cast<std::size_t>(cella)].galleria != 0;
 }
 
-// The first slot of a cell holding an object of that kind; nullptr when none.
+// The first slot of a cell holding an object of that kind, its number in posto; nullptr when none.
 inline const scenario::OggettoCella* primo_oggetto_di_tipo(const scenario::ModelloPercorso& percorso, long long cella,
-                                                           int codice)
+                                                           int codice, int* posto = nullptr)
 {
+    // Inline rather than the store's own search: the weather and scene passes call it for
+    // hundreds of cells every frame.
     if (!percorso.cella_valida(cella))
         return nullptr;
-    for (const scenario::OggettoCella& o : percorso.celle_percorso[static_cast<std::size_t>(cella)].oggetti)
-        if (o.codice == codice)
-            return &o;
+    const auto& oggetti = percorso.celle_percorso[static_cast<std::size_t>(cella)].oggetti;
+    for (std::size_t i = 0; i < oggetti.size(); ++i)
+        if (oggetti[i].codice == codice) {
+            if (posto)
+                *posto = static_cast<int>(i);
+            return &oggetti[i];
+        }
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "preview/engine/aiuti_percorso.h"
+#include "preview/engine/colori_celle.h"
 #include "preview/engine/stato_anteprima.h"
 #include "scenario/modello_percorso.h"
 
@@ -43,14 +44,7 @@ inline const scenario::CellaPercorso* cella(const StatoAnteprima& s, long long n
 
 // The first slot of kind codice in cell n (a whole index): its number in posto, or null.
 inline const scenario::OggettoCella* oggetto(const StatoAnteprima& s, long long n, int codice, int* posto = nullptr) {
-    const auto* c = cella(s, n);
-    if (!c) return nullptr;
-    for (int i = 0; i < scenario::numero_posti_cella; ++i)
-        if (c->oggetti[static_cast<std::size_t>(i)].codice == codice) {
-            if (posto) *posto = i;
-            return &c->oggetti[static_cast<std::size_t>(i)];
-        }
-    return nullptr;
+    return s.modello ? primo_oggetto_di_tipo(*s.modello, n, codice, posto) : nullptr;
 }
 inline bool ha(const StatoAnteprima& s, long long n, int codice) { return oggetto(s, n, codice) != nullptr; }
 
@@ -58,10 +52,7 @@ inline bool ha(const StatoAnteprima& s, long long n, int codice) { return oggett
 inline long long cella_di(double posizione) { return cella_arrotondata(posizione / 50.0); }
 
 // A tunnel cell; a cell outside the route counts as open.
-inline bool in_galleria(const StatoAnteprima& s, long long n) {
-    const auto* c = cella(s, n);
-    return c && c->galleria != 0;
-}
+inline bool in_galleria(const StatoAnteprima& s, long long n) { return s.modello && cella_in_galleria(*s.modello, n); }
 
 // Station record k (1..299), null for 0 or outside the list.
 inline const scenario::StazioneScenario* stazione(const StatoAnteprima& s, long long k) {
