@@ -12,11 +12,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace app {
 
 namespace {
+
+// Past this the parameter is out of range already; more digits only keep it so.
+constexpr std::int64_t limite_parametro = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
 
 // Destinations whose content is never shown.
 constexpr std::array<const char*, 22> destinazioni_nascoste{
@@ -174,7 +179,9 @@ private:
             ++pos_;
         const QByteArray parola = sorgente_.sliced(inizio, pos_ - inizio).toByteArray();
         bool con_parametro = false;
-        int parametro = 0;
+        // A parameter is at most a signed 32-bit value; the digits are read in a wider
+        // type that stops growing once past that range, however many there are.
+        std::int64_t valore = 0;
         bool negativo = false;
         if (pos_ < sorgente_.size() && sorgente_[pos_] == '-') {
             negativo = true;
@@ -182,14 +189,18 @@ private:
         }
         while (pos_ < sorgente_.size() && std::isdigit(static_cast<unsigned char>(sorgente_[pos_]))) {
             con_parametro = true;
-            parametro = parametro * 10 + (sorgente_[pos_] - '0');
+            if (valore <= limite_parametro)
+                valore = valore * 10 + (sorgente_[pos_] - '0');
             ++pos_;
         }
         if (negativo)
-            parametro = -parametro;
+            valore = -valore;
         if (pos_ < sorgente_.size() && sorgente_[pos_] == ' ')
             ++pos_;  // the delimiter space belongs to the control word
-        parola_di_controllo(parola, con_parametro, parametro);
+        // A control word whose parameter is out of range is ignored, as RTF readers do.
+        if (valore < std::numeric_limits<std::int32_t>::min() || valore > std::numeric_limits<std::int32_t>::max())
+            return;
+        parola_di_controllo(parola, con_parametro, static_cast<int>(valore));
     }
 
     void simbolo_di_controllo(char c)

@@ -51,6 +51,32 @@ TEST(LettoreRtf, FormatiParagrafiEdEscape)
     EXPECT_DOUBLE_EQ(formato_di(documento, QStringLiteral("normale")).fontPointSize(), 12.0);
 }
 
+// A parameter is a signed 32-bit value: a control word whose number is out of that range
+// is ignored (the text after it keeps the format it had), one in range still applies.
+TEST(LettoreRtf, UnParametroFuoriDai32BitIgnoraLaParolaDiControllo)
+{
+    struct Caso {
+        const char* sorgente;
+        const char* testo;
+        double punti;  // size of "grande"
+    };
+    const Caso casi[] = {
+        {"{\\rtf1 {\\fs99999999999 grande} \\u99999999999? fine\\par}", "grande ? fine\n", 12.0},
+        {"{\\rtf1 {\\fs2147483648 grande}}", "grande", 12.0},
+        {"{\\rtf1 {\\fs2147483647 grande}}", "grande", 2147483647 / 2.0},
+        {"{\\rtf1 {\\fs40 grande}\\u-2147483649? \\u-200?}", "grande? \xEF\xBC\xB8", 20.0},
+        {"{\\rtf1 {\\li-2147483648\\fs0000000000000000000000000000040 grande}}", "grande", 20.0},
+    };
+    prova::applicazione();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.sorgente);
+        QTextDocument documento;
+        ASSERT_TRUE(app::leggi_rtf(caso.sorgente, documento));
+        EXPECT_EQ(documento.toPlainText(), QString::fromUtf8(caso.testo));
+        EXPECT_DOUBLE_EQ(formato_di(documento, QStringLiteral("grande")).fontPointSize(), caso.punti);
+    }
+}
+
 TEST(LettoreRtf, UnFileCheNonERtfVieneRifiutato)
 {
     QTextDocument documento;
