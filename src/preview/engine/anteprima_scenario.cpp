@@ -2,6 +2,7 @@
 #include "preview/engine/anteprima_scenario.h"
 
 #include "db/archivio.h"
+#include "preview/stations/installa_stazioni.h"
 #include "scenario/modello_percorso.h"
 
 #include <QDateTime>
@@ -30,8 +31,10 @@ AnteprimaScenario::AnteprimaScenario(scenario::ModelloPercorso& modello, const b
                                      db::Archivio* archivio, ServiziMotore servizi)
     : modello_(modello), stato_lavoro_(stato_lavoro), archivio_(archivio),
       motore_(modello, completa(std::move(servizi), orologio_proprio_, casuale_proprio_)),
-      scena_(motore_.stato(), temporizzatori_) {
+      scena_(motore_.stato(), temporizzatori_), binario_(modello) {
     scena_.installa(motore_.passi());
+    binario_.installa(motore_.stato(), motore_.passi(), scena_.disegnatori());
+    stazioni::installa_stazioni(motore_.passi(), binario_);
 }
 
 AnteprimaScenario::~AnteprimaScenario() = default;

@@ -6,6 +6,7 @@
 #include "preview/engine/motore_anteprima.h"
 #include "preview/engine/planimetria.h"
 #include "preview/engine/scena_anteprima.h"
+#include "preview/track/installa_binario.h"
 
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ private:
     // The scene logic and its one-shot timers, run by the editor's event loop.
     FabbricaTemporizzatoriQt temporizzatori_;
     ScenaAnteprima scena_;
+    // The track, lineside and station renderers, installed after the scene logic.
+    binario::RenderBinario binario_;
     std::optional<std::uint64_t> compilazione_preparata_;
 
     struct Chiave {

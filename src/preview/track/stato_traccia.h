@@ -1,0 +1,18 @@
+// The state of the track and lineside renderers that outlives one drawer call: what a drawer leaves for a later one of the same cell or frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace preview::binario {
+
+struct StatoTraccia {
+    // Screen y of the left line signal of the cell being drawn, 0 when none (the RS
+    // board of the same cell hangs below it); cleared at the start of every cell.
+    double segnale_schermo_y = 0;
+    // The junction records seen by the last row walk of each drawer, and the far
+    // sleeper rows handed to the near-sleeper drawer.
+    std::array<bool, 5> bivio_visto{};
+};
+
+}  // namespace preview::binario
