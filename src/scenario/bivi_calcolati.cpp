@@ -34,6 +34,16 @@ double curvatura_deviata(std::int32_t velocita)
     return 0.007;
 }
 
+// The track points a branch starts from: the junction's own and the next one on its
+// side, and the two before it when the branch keeps the turn the centre line had
+// there. The single-mast comparison reads further only while the centre line lasts.
+bool punti_iniziali_presenti(const ModelloPercorso& modello, long long p, bool avanti, bool curva_propria)
+{
+    const long long primo = curva_propria || !avanti ? p - (avanti ? 0 : 1) : p - 2;
+    const long long ultimo = avanti ? p + 1 : p;
+    return modello.punto_valido(primo) && modello.punto_valido(ultimo);
+}
+
 }  // namespace
 
 int BiviCalcolati::cerca(std::int32_t posizione) const
@@ -96,8 +106,10 @@ void calcola_bivio(ModelloPercorso& modello, int indice_record)
         }
     }
 
+    // The comparison stops at an end of the centre line: a branch that has not left
+    // the track by then counts as never apart.
     r.indice_palone_unico = passi_palone_unico + 1;
-    for (int j = 0; j <= passi_palone_unico; ++j) {
+    for (int j = 0; j <= passi_palone_unico && modello.punto_valido(avanti ? p + j : p - j); ++j) {
         const PuntoRamo& e = r.punti_ramo[static_cast<std::size_t>(j + 1)];
         const PuntoTracciato t = punto(avanti ? p + j : p - j);
         const double dx = e.x - t.x;
@@ -119,18 +131,15 @@ void cerca_bivio_calcolato(ModelloPercorso& modello, int cella, int posto)
     const std::int32_t posizione = cella * metri_cella;
     if (modello.bivi_calcolati.cerca(posizione) >= 0)
         return;
-    // The branch reads the track two metres before the junction and 400 m on either
-    // side of it: a junction so near an end of the centre line gets no record.
-    const long long primo = static_cast<long long>(posizione) - passi_palone_unico;
-    const long long ultimo = static_cast<long long>(posizione) + passi_palone_unico;
-    if (!modello.punto_valido(primo) || !modello.punto_valido(ultimo))
-        return;
     const int i = modello.bivi_calcolati.primo_libero();
     if (i < 0)
         return;
+    const std::int32_t calcio = o.valore_1 % 10;
+    if (!punti_iniziali_presenti(modello, posizione, calcio == 0, o.valore_3 == 1))
+        return;
     BivioCalcolato& r = modello.bivi_calcolati[i];
     r.posizione = posizione;
-    r.calcio = o.valore_1 % 10;
+    r.calcio = calcio;
     r.distanza_palone_unico = static_cast<std::int32_t>(std::floor(o.valore_1 / 10.0));
     r.destra = o.valore_2;
     r.corretto_tracciato = o.valore_3;

@@ -53,8 +53,8 @@ private:
 
 // For the first junction slot of a cell: finds the record that owns it or fills
 // and computes a free one (follow-up slots only find). Cells outside the model,
-// and junctions whose branch would read track points outside the centre line,
-// are passed over.
+// and junctions whose branch would start from track points outside the centre
+// line, are passed over.
 void calcola_bivio_cella(ModelloPercorso& modello, int cella);
 void cerca_bivio_calcolato(ModelloPercorso& modello, int cella, int posto);
 // The branch points and the single-mast index of one record.

@@ -79,7 +79,7 @@ TEST(BiviCalcolati, CinqueRecordAiPiuVicini)
     ModelloPercorso m = linea_dritta(10000);
     for (int cella : {25, 30, 35, 40, 45, 50})
         ASSERT_EQ(memorizza_bivio(m, cella * 50, 0, 1, 1, 0, 30), QString());
-    ASSERT_EQ(memorizza_bivio(m, 300, 0, 1, 1, 0, 30), QString());  // within 400 m of the start: no record
+    ASSERT_EQ(memorizza_bivio(m, 300, 0, 1, 1, 0, 30), QString());  // the seventh: no record left for it
     m.posizione_treno = 2000;
     scansione_bivi(m);
     const int attese[] = {2000, 1750, 2250, 1500, 2500};
@@ -88,6 +88,41 @@ TEST(BiviCalcolati, CinqueRecordAiPiuVicini)
     // A compile starts from an empty cache.
     m.azzera();
     EXPECT_EQ(m.bivi_calcolati[0].posizione, 0);
+}
+
+TEST(BiviCalcolati, VicinoAgliEstremiDellaLinea)
+{
+    // Every point of the centre line straight along +y, the last ones too.
+    auto linea = [] {
+        ModelloPercorso m = linea_dritta(10000);
+        for (std::size_t i = 0; i < m.punti_tracciato.size(); ++i)
+            m.punti_tracciato[i] = {0, static_cast<double>(i)};
+        return m;
+    };
+    auto bivio = [&](int cella, std::int32_t calcio, std::int32_t corretto) {
+        ModelloPercorso m = linea();
+        EXPECT_EQ(memorizza_bivio(m, cella * 50, calcio, 1, corretto, 0, 30), QString());
+        m.posizione_treno = cella * 50.0;
+        scansione_bivi(m);
+        return m.bivi_calcolati[0];
+    };
+    const int ultima = linea().ultima_cella();
+    const struct {
+        int cella;
+        std::int32_t calcio, corretto;
+        int indice_palone;  // -1: as the same junction far from both ends
+    } casi[] = {
+        {6, 0, 1, -1},           // ahead, 300 m from the start: the branch reads only forward
+        {6, 1, 1, -1},           // behind, 300 m from the start: it parts from the track before metre 0
+        {ultima - 2, 1, 1, -1},  // behind, 100 m from the end: it reads only backward
+        {ultima - 2, 0, 0, 401}, // ahead, 100 m from the end, on the track to its end: never apart
+    };
+    for (const auto& c : casi) {
+        const BivioCalcolato b = bivio(c.cella, c.calcio, c.corretto);
+        EXPECT_EQ(b.posizione, c.cella * 50) << c.cella;
+        const int atteso = c.indice_palone >= 0 ? c.indice_palone : bivio(101, c.calcio, c.corretto).indice_palone_unico;
+        EXPECT_EQ(b.indice_palone_unico, atteso) << c.cella;
+    }
 }
 
 }  // namespace
