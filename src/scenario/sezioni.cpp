@@ -35,9 +35,10 @@ std::optional<db::Righe> ContestoSezioni::oggetti_treno(int codice)
                      {QVariant::fromValue(stato.idtreno), codice});
 }
 
-void ContestoSezioni::scrivi_sezione(const QStringList& righe_sezione)
+void ContestoSezioni::scrivi_sezione(const QStringList& righe_sezione, bool righe_lette)
 {
-    if (righe_sezione.isEmpty())
+    // An export that refused a row writes no file: its sections stay out.
+    if (!errore_.isEmpty() || (!righe_lette && righe_sezione.isEmpty()))
         return;
     righe_.append(righe_sezione);
     righe_.append(QString());

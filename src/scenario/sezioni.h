@@ -31,10 +31,9 @@ public:
     std::optional<db::Righe> oggetti_linea(int codice, const char* colonne);
     std::optional<db::Righe> oggetti_treno(int codice);
 
-    // A section: its lines, then one empty line; nothing at all when it has no line.
-    void scrivi_sezione(const QStringList& righe_sezione);
-    // A single line with no empty line after it.
-    void scrivi_riga(const QString& riga) { righe_.append(riga); }
+    // A section: its lines, then one empty line whenever its query returned rows, even
+    // when none of them made a line; nothing at all when the query returned none.
+    void scrivi_sezione(const QStringList& righe_sezione, bool righe_lette);
 
     // The first database failure of the export; empty when there was none.
     const QString& errore() const { return errore_; }

@@ -48,7 +48,7 @@ void scrivi_lunghezza_percorso(ContestoSezioni& c)
     const auto righe = c.interroga(QStringLiteral("select * from Linea where idlinea = ?"), {QVariant::fromValue(c.stato.idlinea)});
     if (!righe || righe->empty())
         return;
-    c.scrivi_sezione({QStringLiteral("lunghezza percorso,   ") + righe->front().testo(u"lunghezza")});
+    c.scrivi_sezione({QStringLiteral("lunghezza percorso,   ") + righe->front().testo(u"lunghezza")}, true);
 }
 
 void scrivi_progressiva_chilometrica(ContestoSezioni& c)
@@ -60,7 +60,7 @@ void scrivi_progressiva_chilometrica(ContestoSezioni& c)
     for (const db::Riga& r : *righe)
         testo << QStringLiteral("progressiva chilometrica tratto,  ") + in_metri(r, u"progressiva_inizio") + QLatin1Char(',') +
                      in_metri(r, u"progressiva_fine");
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_ripetizione_segnali(ContestoSezioni& c)
@@ -72,7 +72,7 @@ void scrivi_ripetizione_segnali(ContestoSezioni& c)
     for (const db::Riga& r : *righe)
         testo << QStringLiteral("ripetizione segnali tratto,  ") + r.testo(u"progressiva_inizio") +
                      voci({r.testo(u"progressiva_fine"), r.testo(u"tipo_rs")});
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_planimetria(ContestoSezioni& c)
@@ -101,7 +101,7 @@ void scrivi_planimetria(ContestoSezioni& c)
         else if (elemento == u"bina")
             testo << QStringLiteral("binario") + inizio + voci({v(numero_binari), v(velocita), v(corretto_tracciato)});
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_pendenza(ContestoSezioni& c)
@@ -113,7 +113,7 @@ void scrivi_pendenza(ContestoSezioni& c)
     QStringList testo;
     for (const db::Riga& r : *righe)
         testo << QStringLiteral("pendenza") + campo_posizione(campi.intero(r, 0)) + voci({campi.testo(r, 1)});
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_indicatori_vmax(ContestoSezioni& c)
@@ -129,7 +129,7 @@ void scrivi_indicatori_vmax(ContestoSezioni& c)
             riga += QLatin1Char(',') + campi.testo(r, i);
         testo << riga;
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void pareggia_testi_cartello(const QString& testo_1, const QString& testo_2, const QString& testo_3,
@@ -170,7 +170,7 @@ void scrivi_cartello_indicatore(ContestoSezioni& c)
         testo << QStringLiteral("cartello indicatore") + campo_posizione(campi.intero(r, 0)) +
                      QStringLiteral(",(") + r1 + QStringLiteral(")(") + r2 + QStringLiteral(")(") + r3 + QLatin1Char(')');
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_paloni(ContestoSezioni& c)
@@ -182,7 +182,7 @@ void scrivi_paloni(ContestoSezioni& c)
     QStringList testo;
     for (const db::Riga& r : *righe)
         testo << QStringLiteral("paloni") + campo_posizione(campi.intero(r, 0)) + voci({campi.testo(r, 1)});
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 }  // namespace scenario

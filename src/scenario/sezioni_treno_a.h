@@ -127,8 +127,8 @@ void scrivi_segnale(ContestoSezioni& c);
 void scrivi_segnale_uc(ContestoSezioni& c);
 
 // The "segnale uc" lines of the side rows (0 and 1) of the light signals, or of the
-// SCMT rows (2) of the level-crossing protection signals.
-void righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& testo);
+// SCMT rows (2) of the level-crossing protection signals; whether the query returned rows.
+bool righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& testo);
 
 // The delay code of a light signal's opening delay.
 std::int32_t codice_ritardo_segnale(double ritardo);

@@ -42,7 +42,7 @@ void scrivi_oggetti_treno(ContestoSezioni& c, int codice, const QString& parola_
             riga(r.testo(QString::fromLatin1(v.campo)), QString::fromLatin1(v.separatore));
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 std::int32_t impacchettato(std::int64_t valore)

@@ -64,7 +64,7 @@ void scrivi_righe(ContestoSezioni& c, int codice, FaiRiga fai_riga)
     QStringList testo;
     for (const db::Riga& r : *righe)
         testo << fai_riga(r);
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 // A section whose line is the keyword, the position field and var_1 .. var_ultimo.

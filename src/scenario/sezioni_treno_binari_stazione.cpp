@@ -50,7 +50,7 @@ void scrivi_stazione_uc(ContestoSezioni& c)
             riga += QLatin1Char(',') + t;
         testo << riga;
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 QString memorizza_stazione_uc(ContestoLettura& c, std::int32_t p, const std::array<std::int32_t, 20>& voci)

@@ -118,7 +118,7 @@ void scrivi_impostazioni(ContestoSezioni& c, int n)
         }
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 QString leggi_impostazioni(ContestoLettura& c, int n)
@@ -164,10 +164,7 @@ void scrivi_carica_scenario(ContestoSezioni& c)
         riga(scenario, u", ");
         riga.aggiungi_a(testo);
     }
-    // The empty line closes the section even when no row names a scenario.
-    for (const QString& t : testo)
-        c.scrivi_riga(t);
-    c.scrivi_riga(QString());
+    c.scrivi_sezione(testo, true);
 }
 
 void scrivi_cambio_scenario(ContestoSezioni& c)

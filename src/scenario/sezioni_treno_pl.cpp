@@ -42,7 +42,7 @@ void scrivi_passaggio_a_livello(ContestoSezioni& c)
         riga(r.testo(u"var_6"))(r.testo(u"var_7"))(r.testo(u"var_8"))(r.testo(u"var_9"));
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_segnale_pl(ContestoSezioni& c)
@@ -66,8 +66,8 @@ void scrivi_segnale_pl(ContestoSezioni& c)
     // The SCMT settings of these signals follow their lines: a "segnale uc" line looks
     // for the signal object it belongs to, which must be stored by then (the "segnale uc"
     // section itself comes before this one).
-    righe_segnale_uc(c, true, testo);
-    c.scrivi_sezione(testo);
+    const bool uc_lette = righe_segnale_uc(c, true, testo);
+    c.scrivi_sezione(testo, !righe->empty() || uc_lette);
 }
 
 void scrivi_segnale_pl_senza_barriere(ContestoSezioni& c)

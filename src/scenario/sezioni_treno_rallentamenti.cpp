@@ -50,7 +50,7 @@ void scrivi_marmotta(ContestoSezioni& c)
         riga(r.testo(u"var_1"))(r.testo(u"var_2"))(QString::number(codice_ritardo_marmotta(r.numero(u"var_3"))));
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 QString memorizza_rallentamento(ModelloPercorso& m, std::int32_t p, std::int32_t velocita, std::int32_t lunghezza,

@@ -63,7 +63,7 @@ void scrivi_mezzo_di_trazione(ContestoSezioni& c)
     RigaSorgente riga(c, QStringLiteral("Il nome del mezzo di trazione"), QStringLiteral("mezzo di trazione"));
     riga(nome_mezzo(c, righe->front().testo(u"mezzo_di_trazione")), u",  ");
     riga.aggiungi_a(testo);
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_rotabili_rimorchiati(ContestoSezioni& c)
@@ -81,7 +81,7 @@ void scrivi_rotabili_rimorchiati(ContestoSezioni& c)
             riga(r.testo(QString::fromLatin1(campo.campo)), QString::fromLatin1(campo.separatore));
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 QString ramo_mezzo_di_trazione(ContestoLettura& c, QStringView)

@@ -45,7 +45,7 @@ void scrivi_scmt_impostazioni_varie(ContestoSezioni& c)
         riga(QString::number(p))(r.testo(u"var_1"), QLatin1Char(',') + QString(spazi_campo_posizione(p), QLatin1Char(' ')));
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 QString memorizza_scmt_approccio_tronchino(ModelloPercorso& m, std::int32_t p, std::int32_t velocita, std::int32_t tipo)

@@ -160,10 +160,10 @@ void scrivi_segnale(ContestoSezioni& c)
         riga(QString::number(codice_ritardo_segnale(r.numero(u"ritardo_sg"))));
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
-void righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& testo)
+bool righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& testo)
 {
     const QVariant treno = QVariant::fromValue(c.stato.idtreno);
     const auto righe = c.interroga(passaggi_a_livello
@@ -173,7 +173,7 @@ void righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& 
                                                         "order by posizione_sg_uc, sx_dx"),
                                    {treno});
     if (!righe)
-        return;
+        return false;
     // The SCMT settings of the side signals (row 3), read once: the first row at each
     // position (storing order among equal positions) belongs to the signals there.
     std::map<double, db::Riga> scmt_per_posizione;
@@ -202,13 +202,14 @@ void righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& 
             riga(scmt ? scmt->testo(QString::fromLatin1(f)) : QStringLiteral("0"));
         riga.aggiungi_a(testo);
     }
+    return !righe->empty();
 }
 
 void scrivi_segnale_uc(ContestoSezioni& c)
 {
     QStringList testo;
-    righe_segnale_uc(c, false, testo);
-    c.scrivi_sezione(testo);
+    const bool righe_lette = righe_segnale_uc(c, false, testo);
+    c.scrivi_sezione(testo, righe_lette);
 }
 
 QString memorizza_segnale(ModelloPercorso& m, std::int32_t p, const VociSegnale& v)

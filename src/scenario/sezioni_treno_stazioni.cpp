@@ -164,7 +164,7 @@ void scrivi_stazione(ContestoSezioni& c)
         riga += QLatin1Char(',') + nome;
         testo << riga;
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void imposta_caratteristiche_stazione(StazioneScenario& s)

@@ -86,7 +86,7 @@ void scrivi_tensione_linea(ContestoSezioni& c)
         riga(r.testo(u"f"));
         riga.aggiungi_a(testo);
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_sfondo(ContestoSezioni& c)

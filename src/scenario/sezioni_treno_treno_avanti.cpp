@@ -88,7 +88,7 @@ void scrivi_treno_avanti_caratteristiche(ContestoSezioni& c)
         testo << inizio_riga(QStringLiteral("treno avanti caratteristiche ") + QLatin1String(imp.parola), r) +
                      campi_var(r, 1, imp.numero_voci, {});
     }
-    c.scrivi_sezione(testo);
+    c.scrivi_sezione(testo, !righe->empty());
 }
 
 void scrivi_aggancio(ContestoSezioni& c)

@@ -169,6 +169,28 @@ TEST_F(Esportazione, NumeriSempreColPunto)
     EXPECT_TRUE(righe->contains(QStringLiteral("pendenza,      100,2.5")));
 }
 
+TEST_F(Esportazione, SezioneConRigheMaSenzaRigheScritteChiusaDallaRigaVuota)
+{
+    // Only a track plan element of no known kind: the query returned a row, so the
+    // section still gets its empty line though it wrote none.
+    const QVariant l = QVariant::fromValue(stato.idlinea);
+    esegui("DELETE FROM planimetria WHERE id_linea = ?", {l});
+    esegui("INSERT INTO planimetria (id_linea, parola_chiave, posizione_inizio) VALUES (?, 'ponte', 200)", {l});
+    const auto righe = compilatore().testo_file_linea();
+    ASSERT_TRUE(righe);
+    const qsizetype ripetizione = righe->indexOf(QStringLiteral("ripetizione segnali tratto,  100,900,4"));
+    ASSERT_GE(ripetizione, 0);
+    EXPECT_EQ(righe->mid(ripetizione, 4),
+              (QStringList{QStringLiteral("ripetizione segnali tratto,  100,900,4"), QString(), QString(),
+                           QStringLiteral("pendenza,        0,5")}));
+    // With no row at all the section leaves no trace.
+    esegui("DELETE FROM planimetria WHERE id_linea = ?", {l});
+    const auto senza = compilatore().testo_file_linea();
+    ASSERT_TRUE(senza);
+    EXPECT_EQ(senza->mid(ripetizione, 3),
+              (QStringList{QStringLiteral("ripetizione segnali tratto,  100,900,4"), QString(), QStringLiteral("pendenza,        0,5")}));
+}
+
 TEST_F(Esportazione, TestoDelCartelloConLaVirgolaRifiutato)
 {
     // A comma would split the board text and read its second half as a keyword.

@@ -38,6 +38,16 @@ TEST(TrenoAvanti, RigheDeiDueModiEDelleImpostazioni)
     EXPECT_EQ(b.conta(127), 3);
 }
 
+TEST(TrenoAvanti, SoloImpostazioniSenzaRigaLascianoLaRigaVuota)
+{
+    // The query returned a row though no line could be made of it: the section keeps its empty line.
+    Banco b;
+    b.riga(311, 4000, {{"var_1", 0}, {"var_5", 4}});
+    EXPECT_EQ(b.scrivi(scrivi_treno_avanti_caratteristiche), QStringList{QString()});
+    Banco vuoto;
+    EXPECT_EQ(vuoto.scrivi(scrivi_treno_avanti_caratteristiche), QStringList{});
+}
+
 TEST(TrenoAvanti, RifiutiDelleAttivazioniEDelleImpostazioni)
 {
     LetturaDiretta l;
