@@ -27,14 +27,23 @@ class FinestraEditore;
 //     d.controlli = {{[](const ValoriCampi& v) { return v.numero("var_1") > 200; }, "- velocità (max 200)"}};
 //     registra_editor(105, [d](Contesto& c) { return new FinestraEditore(c, d); });
 
-// One value box of the kind, with its label.
+// The whole numbers the simulator's readers take (a 32-bit Long): a box beyond them is refused before it is stored.
+inline constexpr double minimo_campo = -2147483648.0;
+inline constexpr double massimo_campo = 2147483647.0;
+
+// One value box of the kind, with its label. The first six members read as a brace list; the
+// others are named where they are set (designated initialisers).
 struct CampoEditore {
-    QString nome;               // the row's field and the box's name: "var_1", "testo_1"
+    QString nome;               // the box's name: "var_1", "testo_1"
     QString etichetta;          // caption of its label
     QString suggerimento;       // tool tip of the box
     QString predefinito;        // text of the box after pulisci_campi
     bool numero = true;         // digits only (solo_cifre), "0" when not a number before the checks
     QString nome_etichetta;     // the label's name when it is not "Lab_" + nome
+    QString colonna;            // the stored column when it is not named as the box ("a" under "Text1")
+    double minimo = minimo_campo;  // a number outside minimo..massimo is refused, naming the field
+    double massimo = massimo_campo;
+    QString colonna_o_nome() const { return colonna.isEmpty() ? nome : colonna; }
 };
 
 // The texts of the boxes at the moment of a check, by field name.
@@ -53,6 +62,27 @@ struct ControlloCampo {
     QString riga;
 };
 
+// Where a kind's rows lie. A plain editor keeps the defaults: tabella_oggetti, filtered and written with its code.
+struct ArchivioEditore {
+    QString tabella = QStringLiteral("tabella_oggetti");
+    QString chiave = QStringLiteral("id_oggetto");            // the key the database gives a new row
+    QString posizione = QStringLiteral("posizione_oggetto");  // the object's position in metres
+    QString codice = QStringLiteral("numero_oggetto");        // the kind's code column
+    bool filtra_codice = true;  // false: the table holds one kind only; no code is read or written
+    // A condition of its own on the code, with one "?" for valore_codice ("substr(parola_chiave, 1, 5) = ?");
+    // the code then comes from a field and the frame does not write it.
+    QString condizione_codice;
+    QVariant valore_codice;     // unset: the window's object code
+    QStringList intestazioni{QStringLiteral("id_oggetto"), QStringLiteral("Posizione  ")};  // the grid's headers
+    bool scrive_codice() const { return filtra_codice && condizione_codice.isEmpty(); }
+};
+
+// How a view position becomes an object position, and the move add-on.
+struct CollocazioneEditore {
+    bool al_metro = false;  // object = view + 17 - K and copies keep the metre; otherwise the 50 m grid
+    double posizione_minima = 0;  // a lower position is refused (-50 where the compile raises it to the first cell)
+};
+
 struct DescrittoreEditore {
     int codice = 0;                 // the object code: rows, queries, cosa_apro
     QString titolo;                 // the window's title; empty: the code table's
@@ -65,9 +95,9 @@ struct DescrittoreEditore {
     QString aiuto;                          // text of Label5
     OpzioniBarra barra;                     // how this window's bar departs from the common one
 
-    // Where the rows lie; the frame filters by numero_oggetto unless told otherwise.
-    QString tabella = QStringLiteral("tabella_oggetti");
-    bool filtra_codice = true;
+    // The groups of options an editor sets only when it departs from a plain one.
+    ArchivioEditore archivio;        // storage other than tabella_oggetti
+    CollocazioneEditore collocazione;  // placement to the metre
 
     // Hooks, only for behaviour of the editor's own.
     std::function<void(FinestraEditore&)> prepara;  // extra controls, once, before the load step

@@ -44,6 +44,14 @@ QVariant valore_numerico(double v)
     return QVariant(v);
 }
 
+bool dentro(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
+
+QString fuori_limiti(const QString& campo, double minimo, double massimo)
+{
+    return QStringLiteral("- %1: il valore deve essere compreso fra %2 e %3")
+        .arg(campo, base::testo_numero(minimo), base::testo_numero(massimo));
+}
+
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno)
 {
     auto* l = new QLabel(testo, genitore);
@@ -150,7 +158,7 @@ void FinestraEditore::costruisci()
     griglia_->verticalHeader()->hide();
     modello_ = new QStandardItemModel(0, 2, this);
     modello_->setObjectName(QStringLiteral("Data1"));
-    modello_->setHorizontalHeaderLabels({QStringLiteral("id_oggetto"), QStringLiteral("Posizione  ")});
+    modello_->setHorizontalHeaderLabels(descrittore_.archivio.intestazioni);
     griglia_->setModel(modello_);
     destra->addWidget(griglia_, 1);
 
@@ -309,6 +317,7 @@ QAction* FinestraEditore::azione_menu(const QString& nome) const
 int FinestraEditore::arrotonda_posizione_oggetto(QStringView testo) const
 {
     const double x = base::val(testo);
+    if (descrittore_.collocazione.al_metro) return static_cast<int>(base::parte_intera(x + 17 - descrittore_.scarto_arrotondamento));
     return static_cast<int>(base::parte_intera((x + 25 - descrittore_.scarto_arrotondamento) / 50) * 50);
 }
 
@@ -316,8 +325,30 @@ QString FinestraEditore::condizione_proprietario() const
 {
     const auto* c = cerca_codice_oggetto(descrittore_.codice);
     QString condizione = c && c->chiave == ChiaveOggetto::linea ? QStringLiteral("id_linea = ?") : QStringLiteral("id_treno = ?");
-    if (descrittore_.filtra_codice) condizione += QStringLiteral(" AND numero_oggetto = ?");
+    const auto& a = descrittore_.archivio;
+    if (a.filtra_codice)
+        condizione += QStringLiteral(" AND ") + (a.condizione_codice.isEmpty() ? a.codice + QStringLiteral(" = ?") : a.condizione_codice);
     return condizione;
+}
+
+db::Parametri FinestraEditore::parametri_proprietario() const
+{
+    db::Parametri parametri{id_proprietario()};
+    if (descrittore_.archivio.filtra_codice) parametri.push_back(valore_codice());
+    return parametri;
+}
+
+QVariant FinestraEditore::valore_codice() const
+{
+    const auto& v = descrittore_.archivio.valore_codice;
+    return v.isValid() ? v : QVariant(descrittore_.codice);
+}
+
+QString FinestraEditore::seleziona(const QString& colonne, const QString& altro) const
+{
+    const auto& a = descrittore_.archivio;
+    return QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM ") + a.tabella + QStringLiteral(" WHERE ") +
+           condizione_proprietario() + altro;
 }
 
 QVariant FinestraEditore::id_proprietario() const
@@ -325,6 +356,16 @@ QVariant FinestraEditore::id_proprietario() const
     const auto* c = cerca_codice_oggetto(descrittore_.codice);
     const bool linea = c && c->chiave == ChiaveOggetto::linea;
     return QVariant(static_cast<qint64>(linea ? contesto_.stato.idlinea : contesto_.stato.idtreno));
+}
+
+bool FinestraEditore::posizione_ammessa(double posizione)
+{
+    const double minima = descrittore_.collocazione.posizione_minima;
+    if (dentro(posizione, minima, massimo_campo)) return true;
+    contesto_.dialoghi.messaggio(QStringLiteral("La posizione dove copiare deve essere compresa fra %1 e %2")
+                                     .arg(base::testo_numero(minima), base::testo_numero(massimo_campo)),
+                                 QStringLiteral("Copia oggetto"), base::IconaMessaggio::critico);
+    return false;
 }
 
 bool FinestraEditore::mostra_errore_archivio(const QString& messaggio)
@@ -336,20 +377,17 @@ bool FinestraEditore::mostra_errore_archivio(const QString& messaggio)
 bool FinestraEditore::aggiornagriglia()
 {
     if (descrittore_.senza_oggetti()) return false;
-    db::Parametri parametri{id_proprietario()};
-    if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
-    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT id_oggetto, posizione_oggetto FROM ") + descrittore_.tabella +
-                                                  QStringLiteral(" WHERE ") + condizione_proprietario() +
-                                                  QStringLiteral(" ORDER BY posizione_oggetto"),
-                                              parametri);
+    const auto& a = descrittore_.archivio;
+    auto righe = contesto_.archivio.interroga(
+        seleziona(a.chiave + QStringLiteral(", ") + a.posizione, QStringLiteral(" ORDER BY ") + a.posizione), parametri_proprietario());
     if (!righe) {
         mostra_errore_archivio(righe.messaggio());
         return true;
     }
     modello_->setRowCount(0);
     for (const auto& r : *righe) {
-        auto* id = new QStandardItem(db::testo_valore(r[u"id_oggetto"]));
-        auto* pos = new QStandardItem(db::testo_valore(r[u"posizione_oggetto"]));
+        auto* id = new QStandardItem(db::testo_valore(r.valore(0)));
+        auto* pos = new QStandardItem(db::testo_valore(r.valore(1)));
         modello_->appendRow({id, pos});
     }
     return true;
@@ -380,20 +418,19 @@ bool FinestraEditore::posizione_Change()
 void FinestraEditore::carica_oggetto()
 {
     if (descrittore_.senza_oggetti()) return;
-    db::Parametri parametri{id_proprietario()};
-    if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
+    const auto& a = descrittore_.archivio;
+    db::Parametri parametri = parametri_proprietario();
     parametri.push_back(valore_numerico(base::val(posizione_oggetto_->text())));
-    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT * FROM ") + descrittore_.tabella + QStringLiteral(" WHERE ") +
-                                                  condizione_proprietario() +
-                                                  QStringLiteral(" AND posizione_oggetto = ? ORDER BY posizione_oggetto"),
-                                              parametri);
+    auto righe = contesto_.archivio.interroga(
+        seleziona(QStringLiteral("*"), QStringLiteral(" AND ") + a.posizione + QStringLiteral(" = ? ORDER BY ") + a.posizione), parametri);
     if (!righe) {
         mostra_errore_archivio(righe.messaggio());
     } else if (!righe->empty()) {
         const auto& r = righe->front();
-        id_oggetto_->setText(db::testo_valore(r[u"id_oggetto"]));
-        posizione_oggetto_->setText(db::testo_valore(r[u"posizione_oggetto"]));
-        for (std::size_t i = 0; i < caselle_.size(); ++i) caselle_[i]->setText(db::testo_valore(r[descrittore_.campi[i].nome]));
+        id_oggetto_->setText(db::testo_valore(r[a.chiave]));
+        posizione_oggetto_->setText(db::testo_valore(r[a.posizione]));
+        for (std::size_t i = 0; i < caselle_.size(); ++i)
+            caselle_[i]->setText(db::testo_valore(r[descrittore_.campi[i].colonna_o_nome()]));
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
         mostra_campi(true);
@@ -486,6 +523,15 @@ bool FinestraEditore::valida()
     const ValoriCampi v = valori();
     for (const auto& controllo : descrittore_.controlli)
         if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
+    // A value the simulator's readers cannot hold is refused here, not truncated later.
+    const double minima = descrittore_.collocazione.posizione_minima;
+    if (!posizione_oggetto_->text().isEmpty() && !dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
+        errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        const auto& campo = descrittore_.campi[i];
+        if (campo.numero && !dentro(base::val(caselle_[i]->text()), campo.minimo, campo.massimo))
+            errori_ += fuori_limiti(campo.etichetta.isEmpty() ? campo.nome : campo.etichetta, campo.minimo, campo.massimo) + a_capo;
+    }
     if (errori_.isEmpty()) return true;
     contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
                                  QStringLiteral("Editor"), base::IconaMessaggio::avviso);
@@ -494,13 +540,10 @@ bool FinestraEditore::valida()
 
 void FinestraEditore::controlla_posizione(double posizione)
 {
-    db::Parametri parametri{id_proprietario()};
-    if (descrittore_.filtra_codice) parametri.push_back(descrittore_.codice);
+    const auto& a = descrittore_.archivio;
+    db::Parametri parametri = parametri_proprietario();
     parametri.push_back(valore_numerico(posizione));
-    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT id_oggetto FROM ") + descrittore_.tabella +
-                                                  QStringLiteral(" WHERE ") + condizione_proprietario() +
-                                                  QStringLiteral(" AND posizione_oggetto = ?"),
-                                              parametri);
+    auto righe = contesto_.archivio.interroga(seleziona(a.chiave, QStringLiteral(" AND ") + a.posizione + QStringLiteral(" = ?")), parametri);
     if (!righe) {
         // A check that cannot run refuses: nothing is written on an unknown state.
         mostra_errore_archivio(righe.messaggio());
@@ -519,7 +562,7 @@ bool FinestraEditore::inserisci_riga(double posizione, bool leggi_id)
     campi_della_riga(posizione, colonne, valori);
     QStringList segnaposto;
     for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
-    auto esito = contesto_.archivio.esegui(QStringLiteral("INSERT INTO ") + descrittore_.tabella + QStringLiteral(" (") +
+    auto esito = contesto_.archivio.esegui(QStringLiteral("INSERT INTO ") + descrittore_.archivio.tabella + QStringLiteral(" (") +
                                                colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                                                segnaposto.join(QStringLiteral(", ")) + QStringLiteral(")"),
                                            valori);
@@ -533,12 +576,16 @@ void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, d
     // The owner key, the window's own code, the position and the kind's fields; nothing else of the row.
     const auto* c = cerca_codice_oggetto(descrittore_.codice);
     const bool linea = c && c->chiave == ChiaveOggetto::linea;
-    colonne = {linea ? QStringLiteral("id_linea") : QStringLiteral("id_treno"), QStringLiteral("numero_oggetto"),
-               QStringLiteral("posizione_oggetto")};
-    valori = {id_proprietario(), descrittore_.codice, valore_numerico(posizione)};
+    const auto& a = descrittore_.archivio;
+    colonne = {linea ? QStringLiteral("id_linea") : QStringLiteral("id_treno"), a.posizione};
+    valori = {id_proprietario(), valore_numerico(posizione)};
+    if (a.scrive_codice()) {
+        colonne << a.codice;
+        valori.push_back(valore_codice());
+    }
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
-        colonne << campo.nome;
+        colonne << campo.colonna_o_nome();
         if (descrittore_.valore_campo)
             valori.push_back(descrittore_.valore_campo(campo, caselle_[i]->text()));
         else
@@ -604,8 +651,9 @@ void FinestraEditore::menu_modifica()
     campi_della_riga(base::val(posizione_oggetto_->text()), assegnazioni, valori);
     for (auto& a : assegnazioni) a += QStringLiteral(" = ?");
     valori.push_back(valore_numerico(base::val(id_oggetto_->text())));
-    auto esito = contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.tabella + QStringLiteral(" SET ") +
-                                               assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id_oggetto = ?"),
+    auto esito = contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.archivio.tabella + QStringLiteral(" SET ") +
+                                               assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
                                            valori);
     if (!esito) {
         mostra_errore_archivio(esito.messaggio);
@@ -625,7 +673,8 @@ void FinestraEditore::menu_elimina()
     if (!contesto_.dialoghi.domanda_si_no(QStringLiteral("Sei sicuro di voler eliminare questo oggetto?"),
                                           QStringLiteral("Elimina record")))
         return;
-    auto esito = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.tabella + QStringLiteral(" WHERE id_oggetto = ?"),
+    auto esito = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
+                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
                                            {valore_numerico(base::val(id_oggetto_->text()))});
     if (!esito) {
         mostra_errore_archivio(esito.messaggio);
@@ -650,8 +699,9 @@ void FinestraEditore::menu_copia()
     posizione_copia_ = base::numero_da_casella(*risposta);
     [this] {
         if (!valida()) return;
-        // The nearest multiple of 50, an exact half to the even one.
-        posizione_copia_ = base::arrotonda(posizione_copia_ / 50) * 50;
+        // The nearest multiple of 50, an exact half to the even one; a window that places to the metre keeps the answer.
+        if (!descrittore_.collocazione.al_metro) posizione_copia_ = base::arrotonda(posizione_copia_ / 50) * 50;
+        if (!posizione_ammessa(posizione_copia_)) return;
         controlla_posizione(posizione_copia_);
         if (posizione_rifiutata_) return;
         if (!inserisci_riga(posizione_copia_, false)) return;

@@ -95,6 +95,11 @@ private:
     void imposta_obiettivo();
     QString condizione_proprietario() const;
     QVariant id_proprietario() const;
+    std::vector<QVariant> parametri_proprietario() const;  // the owner's id and, when filtered, the code
+    QVariant valore_codice() const;
+    // "SELECT colonne FROM table WHERE owner-and-code" followed by `altro`.
+    QString seleziona(const QString& colonne, const QString& altro) const;
+    bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
     ValoriCampi valori() const;
     bool mostra_errore_archivio(const QString& messaggio);
 

@@ -172,7 +172,7 @@ DescrittoreEditore descrittore_progressive()
         "La posizione di visualizzazione indicata dalla casella 'Posizione' non ha rilevanza nella memorizzazione dei dati.\r\n"
         "Scorrendo lo scenario si possono controllare le progressive chilometriche sia dai cippi sia dal valore indicato "
         "sulla finestra 3D.");
-    d.tabella = QStringLiteral("progressive");
+    d.archivio.tabella = QStringLiteral("progressive");
     d.prepara = [c](FinestraEditore& f) { prepara(f, c); };
     // Every change of the position drops unsaved edits and shows the stored rows.
     d.carica_righe = [c](FinestraEditore& f) { carica_progressive(f, c); };
