@@ -1,6 +1,7 @@
 // The track and lineside renderers put into the preview: their one installer and the state they keep.
 #include "preview/track/installa_binario.h"
 
+#include "preview/track/bivio.h"
 #include "preview/track/paloni_parti.h"
 #include "preview/track/primitive_binario.h"
 
@@ -19,6 +20,11 @@ void RenderBinario::installa(StatoAnteprima& s, PassiAnteprima&, DisegnatoriLine
     linea.palone1_palone_lontanob = palone1_palone_lontanob;
     linea.binari_paloni = binari_paloni;
     linea.binari_linea_aerea = binari_linea_aerea;
+    linea.disegna_bivio_paloni = disegna_bivio_paloni;
+    pezzi_.bivio_massicciata = [this](StatoAnteprima& st) { disegna_bivio_m_t_r_massicciata(st, stato_, modello_); };
+    pezzi_.bivio_traversine = [this](StatoAnteprima& st) { disegna_bivio_m_t_r_traversine(st, stato_); };
+    pezzi_.bivio_rotaie = [this](StatoAnteprima& st) { disegna_bivio_m_t_r_rotaie(st, stato_); };
+    oggetti_[Disegno::bivio] = [this](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_bivio(st, stato_, modello_, c); };
     linea.disegna_oggetto = [this](StatoAnteprima& st, std::int32_t cella) { disegna_oggetto(st, stato_, oggetti_, cella); };
 }
 

@@ -10,9 +10,10 @@ struct StatoTraccia {
     // Screen y of the left line signal of the cell being drawn, 0 when none (the RS
     // board of the same cell hangs below it); cleared at the start of every cell.
     double segnale_schermo_y = 0;
-    // The junction records seen by the last row walk of each drawer, and the far
-    // sleeper rows handed to the near-sleeper drawer.
+    // The junction records whose ballast the last frame drew.
     std::array<bool, 5> bivio_visto{};
+    // The stagger of the last wide junction mast, which the next one's wire point takes.
+    double poligonazione_bivio = 0;
 };
 
 }  // namespace preview::binario
