@@ -9,22 +9,22 @@ EsportazioneProgramma::EsportazioneProgramma(base::PuntoDiRipristino& ripristino
 {
 }
 
-void EsportazioneProgramma::crea_linea_txt()
+bool EsportazioneProgramma::crea_linea_txt()
 {
-    esporta(linea_e_treno_);
+    return esporta(linea_e_treno_);
 }
 
-void EsportazioneProgramma::crea_treno_txt()
+bool EsportazioneProgramma::crea_treno_txt()
 {
-    esporta(solo_treno_);
+    return esporta(solo_treno_);
 }
 
-void EsportazioneProgramma::esporta(const Compilazione& compilazione)
+bool EsportazioneProgramma::esporta(const Compilazione& compilazione)
 {
     const base::EsitoCompilazione esito = compilazione ? compilazione() : base::EsitoCompilazione::ok();
-    ripristino_.copia_ripristina_database(esito.come_testo());
+    const bool resta = ripristino_.copia_ripristina_database(esito.come_testo());
     if (!esito.riuscito())
-        return;
+        return resta;
     // What the compile left out is told once: the same warnings after every save of
     // an unrelated object would only hide a new one.
     QStringList nuovi;
@@ -35,6 +35,7 @@ void EsportazioneProgramma::esporta(const Compilazione& compilazione)
     avvisi_mostrati_ = esito.avvisi;
     if (!nuovi.isEmpty())
         dialoghi_.messaggio(nuovi.join(QStringLiteral("\r\n")), QStringLiteral("Editor"), base::IconaMessaggio::informazione);
+    return resta;
 }
 
 }  // namespace app

@@ -19,11 +19,11 @@ public:
     EsportazioneProgramma(base::PuntoDiRipristino& ripristino, base::ServizioDialoghi& dialoghi, Compilazione linea_e_treno,
                           Compilazione solo_treno);
 
-    void crea_linea_txt() override;
-    void crea_treno_txt() override;
+    bool crea_linea_txt() override;
+    bool crea_treno_txt() override;
 
 private:
-    void esporta(const Compilazione& compilazione);
+    bool esporta(const Compilazione& compilazione);
 
     base::PuntoDiRipristino& ripristino_;
     base::ServizioDialoghi& dialoghi_;

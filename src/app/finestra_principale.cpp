@@ -13,6 +13,7 @@
 #include "scenario/modello_percorso.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -81,12 +82,17 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     const Compilazione linea_e_treno = [this] {
         return compilatore_ ? compilatore_->crea_linea_txt() : base::EsitoCompilazione::ok();
     };
+    // The train's compile reads its line's source file: a line made by a copy has none until
+    // something writes it, so the first train export on it writes the line file first.
     const Compilazione solo_treno = [this] {
-        return compilatore_ ? compilatore_->crea_treno_txt() : base::EsitoCompilazione::ok();
+        if (!compilatore_)
+            return base::EsitoCompilazione::ok();
+        if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + stato_.prefisso_linea() + QStringLiteral("_linea.txt")))
+            return compilatore_->crea_linea_txt();
+        return compilatore_->crea_treno_txt();
     };
     modello_ = std::make_unique<scenario::ModelloPercorso>();
-    ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *terminazione_, *aggiornamento_,
-                                                            linea_e_treno);
+    ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *aggiornamento_, linea_e_treno);
     esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, *dialoghi_, linea_e_treno, solo_treno);
     anteprima_ = std::make_unique<AnteprimaProgramma>();
     lettura_percorso_ = std::make_unique<editors::LetturaModello>(*modello_);

@@ -17,30 +17,29 @@ QString testo_percorso(const std::filesystem::path& percorso)
 }  // namespace
 
 PuntoRipristinoArchivio::PuntoRipristinoArchivio(db::Archivio& archivio, base::ServizioDialoghi& dialoghi, base::Orologio& orologio,
-                                                 base::Terminazione& terminazione, base::AggiornamentoFinestre& finestre,
-                                                 Ricostruzione ricostruisci)
+                                                 base::AggiornamentoFinestre& finestre, Ricostruzione ricostruisci)
     : archivio_(archivio),
       dialoghi_(dialoghi),
       orologio_(orologio),
-      terminazione_(terminazione),
       finestre_(finestre),
       ricostruisci_(std::move(ricostruisci))
 {
 }
 
-void PuntoRipristinoArchivio::copia_ripristina_database(const QString& esito_compilazione)
+bool PuntoRipristinoArchivio::copia_ripristina_database(const QString& esito_compilazione)
 {
     const base::EsitoCompilazione esito = base::EsitoCompilazione::da_testo(esito_compilazione);
     if (ricostruzione_in_corso_) {
         // The rebuild after an undo reports here: the outer call decides.
         esito_annidato_ = esito;
-        return;
+        return esito.tipo != base::TipoEsitoCompilazione::errore_contenuto;
     }
     if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
         annulla(esito.messaggio);
-        return;
+        return false;
     }
     tieni(esito, QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti."));
+    return true;
 }
 
 void PuntoRipristinoArchivio::tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita)
@@ -109,21 +108,21 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
     esito_annidato_.reset();
 
     if (ricostruito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
-        termina_dopo_seconda_errore(ricostruito.messaggio);
+        avvisa_seconda_errore(ricostruito.messaggio);
         return;
     }
     tieni(ricostruito, QStringLiteral("L'ultima modifica è stata annullata, ma i file dello scenario non sono stati riscritti."));
 }
 
-void PuntoRipristinoArchivio::termina_dopo_seconda_errore(const QString& errore)
+void PuntoRipristinoArchivio::avvisa_seconda_errore(const QString& errore)
 {
+    // A database that already failed before the change (a text the writers now refuse,
+    // a row of an older program) fails again here at every change: ending the program
+    // would lock the author out of the scenario. The restored database stays open and
+    // stays the checkpoint; the author corrects the object the message names.
     dialoghi_.messaggio(QStringLiteral("Anche annullando l'ultima modifica si è verificato questo errore:") + a_capo + errore + a_capo
                         + QStringLiteral(" Cancellare il file 'DATABASE.MDB' e rinominare il file 'DATABASE_copia di sicurezza.MDB' in 'DATABASE.MDB'.")
-                        + a_capo + QStringLiteral("Le modifiche più recenti saranno annullate.") + a_capo
-                        + QStringLiteral("La copia di sicurezza è il file %1; l'archivio in uso è il file %2.")
-                              .arg(testo_percorso(file_sicurezza()), testo_percorso(archivio_.percorso())));
-    archivio_.chiudi();
-    terminazione_.termina(1);
+                        + a_capo + QStringLiteral("Le modifiche più recenti saranno annullate."));
 }
 
 }  // namespace app

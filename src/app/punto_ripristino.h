@@ -21,10 +21,10 @@ using Ricostruzione = std::function<base::EsitoCompilazione()>;
 class PuntoRipristinoArchivio : public base::PuntoDiRipristino {
 public:
     PuntoRipristinoArchivio(db::Archivio& archivio, base::ServizioDialoghi& dialoghi,
-                            base::Orologio& orologio, base::Terminazione& terminazione,
-                            base::AggiornamentoFinestre& finestre, Ricostruzione ricostruisci);
+                            base::Orologio& orologio, base::AggiornamentoFinestre& finestre,
+                            Ricostruzione ricostruisci);
 
-    void copia_ripristina_database(const QString& esito_compilazione) override;
+    bool copia_ripristina_database(const QString& esito_compilazione) override;
     void conferma_modifica() override;
 
     // The copies lie beside the open database, in the program folder.
@@ -39,13 +39,12 @@ private:
     void salva_punto();
     void tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita);
     void annulla(const QString& errore);
-    void termina_dopo_seconda_errore(const QString& errore);
+    void avvisa_seconda_errore(const QString& errore);
     void avvisa_copia_non_riuscita(const base::Esito& esito);
 
     db::Archivio& archivio_;
     base::ServizioDialoghi& dialoghi_;
     base::Orologio& orologio_;
-    base::Terminazione& terminazione_;
     base::AggiornamentoFinestre& finestre_;
     Ricostruzione ricostruisci_;
     bool ricostruzione_in_corso_ = false;

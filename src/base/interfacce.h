@@ -11,19 +11,22 @@ namespace base {
 
 // The export entry points every editor calls after a change: rewrite the source
 // files, compile them, and keep or undo the change by the compile's result.
+// Both tell whether the change stands: false when the checkpoint undid it, so that
+// the caller neither reports it as done nor goes on from the row it no longer has.
 class Esportazione {
 public:
     virtual ~Esportazione() = default;
-    virtual void crea_linea_txt() = 0;  // line file, then the train file
-    virtual void crea_treno_txt() = 0;  // train file only
+    virtual bool crea_linea_txt() = 0;  // line file, then the train file
+    virtual bool crea_treno_txt() = 0;  // train file only
 };
 
 // The database checkpoint and its undo.
 class PuntoDiRipristino {
 public:
     virtual ~PuntoDiRipristino() = default;
-    // Empty text: the change is kept; otherwise it is shown and undone.
-    virtual void copia_ripristina_database(const QString& esito_compilazione) = 0;
+    // Empty text: the change is kept; otherwise it is shown and undone. Returns
+    // whether the change stands (kept, or kept although its files could not be written).
+    virtual bool copia_ripristina_database(const QString& esito_compilazione) = 0;
     // A change that was committed without an export: take it into the checkpoint,
     // so that a later undo does not revert it.
     virtual void conferma_modifica() = 0;

@@ -9,7 +9,11 @@ namespace {
 
 struct PuntoRegistrato : base::PuntoDiRipristino {
     QStringList risultati;
-    void copia_ripristina_database(const QString& esito) override { risultati.append(esito); }
+    bool copia_ripristina_database(const QString& esito) override
+    {
+        risultati.append(esito);
+        return esito.isEmpty();
+    }
     void conferma_modifica() override {}
 };
 
@@ -23,12 +27,13 @@ TEST(Esportazione, RisultatoAlPuntoDiRipristinoEAvvisiDettiUnaVolta)
         punto, dialoghi, [&] { ++linee; return prossimo; }, [&] { return prossimo; });
 
     prossimo.avvisi = {QStringLiteral("cartello prima dell'inizio"), QStringLiteral("boa senza stazione")};
-    esportazione.crea_linea_txt();
-    esportazione.crea_treno_txt();  // the same warnings again: nothing new to tell
+    EXPECT_TRUE(esportazione.crea_linea_txt());
+    EXPECT_TRUE(esportazione.crea_treno_txt());  // the same warnings again: nothing new to tell
     prossimo.avvisi.append(QStringLiteral("terzo"));
     esportazione.crea_treno_txt();
     prossimo = base::EsitoCompilazione::errore_contenuto(QStringLiteral("Troppi oggetti alla posizione "));
-    esportazione.crea_treno_txt();
+    // What the checkpoint says of the change is what the caller is told.
+    EXPECT_FALSE(esportazione.crea_treno_txt());
 
     EXPECT_EQ(linee, 1);
     EXPECT_EQ(punto.risultati, QStringList({QString(), QString(), QString(), QStringLiteral("Troppi oggetti alla posizione ")}));

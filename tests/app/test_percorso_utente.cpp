@@ -103,6 +103,26 @@ protected:
         cattura("linea");
         finestra->contesto().navigazione->chiudi(*w);
     }
+    // A gradient from the open gradient window, as the author enters it.
+    void salva_pendenza(const char* posizione, const char* verso, const char* valore)
+    {
+        scrivi("posizione", QString::fromLatin1(posizione));
+        clic("Nuovo");
+        clic(verso);
+        scrivi("var_1", QString::fromLatin1(valore));
+        clic("Salva");
+    }
+    // A new train from the train window, saved with Salva; the window stays open.
+    void crea_treno(const QString& numero, const QString& linea)
+    {
+        scegli_voce("menu_nuovo_treno");
+        w = aperta("Form_treno_modificato");
+        ASSERT_TRUE(w);
+        scrivi("treno", numero);
+        scegli("Combolinea", linea);
+        scegli("Combo1", QStringLiteral("E444"));
+        clic("Command1");
+    }
     int conta(const char* sql)
     {
         auto r = finestra->archivio().interroga(QString::fromLatin1(sql));
@@ -146,11 +166,7 @@ TEST_F(PercorsoUtente, LineaNuovaPendenzaSalvataFileScrittiEModificaRespintaAnnu
         for (QWidget* f : finestra->contesto().navigazione->finestre_aperte()) n << f->objectName();
         return n.join(QLatin1Char(',')).toStdString();
     }();
-    scrivi("posizione", QStringLiteral("1020"));
-    clic("Nuovo");
-    clic("Option_salita");
-    scrivi("var_1", QStringLiteral("6"));
-    clic("Salva");
+    salva_pendenza("1020", "Option_salita", "6");
     EXPECT_EQ(dialoghi.messaggi, QStringList{});
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909 AND var_1 = 6"), 1);
     EXPECT_EQ(nomi_file(programma.percorso() / "Scenari sorgenti"),
@@ -173,11 +189,7 @@ TEST_F(PercorsoUtente, LineaNuovaPendenzaSalvataFileScrittiEModificaRespintaAnnu
             QStringLiteral("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, var_4, "
                            "var_5, var_6, var_7, var_8) VALUES (1, 905, ?, 1, 1, 1, 1, 1, 1, 1, 1)"),
             {p}));
-    scrivi("posizione", QStringLiteral("3020"));
-    clic("Nuovo");
-    clic("Option_discesa");
-    scrivi("var_1", QStringLiteral("4"));
-    clic("Salva");
+    salva_pendenza("3020", "Option_discesa", "4");
     ASSERT_EQ(dialoghi.messaggi.size(), 1);
     EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("Troppi oggetti alla posizione 2015"))) << dialoghi.messaggi[0].toStdString();
     EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")));
@@ -191,13 +203,7 @@ TEST_F(PercorsoUtente, TrenoNuovoEVelocitaLimiteAttraversoLaSceltaDelTreno)
     crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
 
     // A train on it from the train window.
-    scegli_voce("menu_nuovo_treno");
-    w = aperta("Form_treno_modificato");
-    ASSERT_TRUE(w);
-    scrivi("treno", QStringLiteral("286"));
-    scegli("Combolinea", QStringLiteral("Roma-Firenze"));
-    scegli("Combo1", QStringLiteral("E444"));
-    clic("Command1");
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
     EXPECT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
     dialoghi.messaggi.clear();
     cattura("treno");
@@ -235,6 +241,75 @@ TEST_F(PercorsoUtente, TrenoNuovoEVelocitaLimiteAttraversoLaSceltaDelTreno)
     QTest::qWait(20);
     EXPECT_EQ(ctl("posizione")->text(), QStringLiteral("1490"));
     EXPECT_TRUE(terminazione.codici.empty());
+}
+
+// A line made by "Copia linea" has no source file of its own yet: a new train on it still
+// compiles, is stored, and gets its built files.
+TEST_F(PercorsoUtente, TrenoNuovoSuUnaLineaCopiataSiCompilaEResta)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
+    scegli_voce("menu_copia_linea");
+    w = aperta("Form_copia_linea");
+    ASSERT_TRUE(w);
+    scegli("Combolinea", QStringLiteral("Roma_Firenze"));
+    scrivi("var_da", QStringLiteral("Napoli"));
+    clic("Cmd_ok");
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("E' stata creata la linea Napoli"))) << dialoghi.messaggi[0].toStdString();
+    dialoghi.messaggi.clear();
+    finestra->contesto().navigazione->chiudi(*w);
+
+    crea_treno(QStringLiteral("286"), QStringLiteral("Napoli"));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM Treno WHERE n_treno = '286'"), 1);
+    EXPECT_EQ(ctl("var_id_treno")->text().isEmpty(), false);
+    EXPECT_TRUE(programma.leggi("Scenari sorgenti/Napoli_linea.txt").size() > 0);
+    for (const char* file : {"Napoli_286.da3", "Napoli_286.si3", "Napoli_linea.da3"})
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString((programma.percorso() / "Scenari" / file).string()))) << file;
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
+// A database that already fails to compile when the program starts (here sixteen boards in
+// one cell, as an older program could leave them): each change is undone and told twice,
+// the program goes on, and once the author removes what the message names, changes stand.
+TEST_F(PercorsoUtente, UnArchivioCheNonSiCompilaDallInizioNonChiudeIlProgramma)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
+    for (int p = 2000; p < 2016; ++p)
+        ASSERT_TRUE(finestra->archivio().esegui(
+            QStringLiteral("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, var_4, "
+                           "var_5, var_6, var_7, var_8) VALUES (1, 905, ?, 1, 1, 1, 1, 1, 1, 1, 1)"),
+            {p}));
+    finestra->ripristino().conferma_modifica();  // as the checkpoint taken at start-up holds them
+    dialoghi.messaggi.clear();
+
+    scegli_voce("menu_pendenze");
+    w = aperta("Form_scelta_linea");
+    ASSERT_TRUE(w);
+    ctl<QComboBox>("Combolinea")->setCurrentIndex(0);
+    clic("Cmd_ok");
+    w = aperta("Form_altimetria");
+    ASSERT_TRUE(w);
+    dialoghi.messaggi.clear();
+    for (const char* posizione : {"1020", "3020"}) {
+        SCOPED_TRACE(posizione);
+        salva_pendenza(posizione, "Option_salita", "6");
+        ASSERT_EQ(dialoghi.messaggi.size(), 2);
+        EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")));
+        EXPECT_TRUE(dialoghi.messaggi[1].startsWith(QStringLiteral("Anche annullando l'ultima modifica si è verificato questo errore:\r\n")));
+        EXPECT_TRUE(dialoghi.messaggi[1].contains(QStringLiteral("Troppi oggetti alla posizione 2015")));
+        EXPECT_TRUE(dialoghi.messaggi[1].endsWith(QStringLiteral("Le modifiche più recenti saranno annullate.")));
+        EXPECT_TRUE(terminazione.codici.empty());
+        EXPECT_TRUE(finestra->archivio().aperto());
+        EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 0);
+        EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 905"), 16);
+        dialoghi.messaggi.clear();
+    }
+
+    ASSERT_TRUE(finestra->archivio().esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 905 AND posizione_oggetto > 2001")));
+    salva_pendenza("1020", "Option_salita", "6");
+    EXPECT_EQ(dialoghi.messaggi, QStringList{});
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 1);
 }
 
 }  // namespace

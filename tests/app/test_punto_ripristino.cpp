@@ -16,7 +16,6 @@ struct Ripristino : ::testing::Test {
     db::Archivio archivio;
     prova::DialoghiRegistrati dialoghi;
     base::OrologioManuale orologio{QDateTime::currentDateTime()};
-    prova::TerminazioneRegistrata terminazione;
     prova::AggiornamentoRegistrato finestre;
     std::vector<QString> sequenza;
     std::vector<base::EsitoCompilazione> ricostruzioni;  // what each rebuild returns, in turn
@@ -28,7 +27,7 @@ struct Ripristino : ::testing::Test {
         ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE t (nome TEXT)")));
         dialoghi.sequenza = &sequenza;
         finestre.sequenza = &sequenza;
-        punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, terminazione, finestre, [this] {
+        punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, finestre, [this] {
             sequenza.push_back(QStringLiteral("ricostruisci"));
             if (ricostruzioni.empty())
                 return base::EsitoCompilazione::ok();
@@ -65,7 +64,6 @@ TEST_F(Ripristino, CompilazioneRiuscitaCopiaERinfresca)
     EXPECT_EQ(punto->file_sicurezza(), programma.file("DATABASE_copia di sicurezza.MDB"));
     EXPECT_EQ(finestre.volte, 1);
     EXPECT_TRUE(dialoghi.messaggi.isEmpty());
-    EXPECT_TRUE(terminazione.codici.empty());
 }
 
 TEST_F(Ripristino, LaCopiaDiSicurezzaSiRinnovaSoloDopoPiuDiTreMinuti)
@@ -105,13 +103,11 @@ TEST_F(Ripristino, ModificaRifiutataAnnullataPoiFinestreRinfrescatePoiRicostruzi
     EXPECT_EQ(dialoghi.icone[0], base::IconaMessaggio::nessuna);
     EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata")}));
     EXPECT_EQ(sequenza, (std::vector<QString>{"messaggio", "aggiorna", "ricostruisci", "aggiorna"}));
-    EXPECT_TRUE(terminazione.codici.empty());
 
     // The rebuild compiled: a later rejection is undone again rather than ending the program.
     aggiungi("altra");
     punto->copia_ripristina_database(errore);
     EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata")}));
-    EXPECT_TRUE(terminazione.codici.empty());
 }
 
 TEST_F(Ripristino, SenzaPuntoPrecedenteIlRifiutoNonCambiaNulla)
@@ -123,37 +119,47 @@ TEST_F(Ripristino, SenzaPuntoPrecedenteIlRifiutoNonCambiaNulla)
     EXPECT_TRUE(std::filesystem::exists(punto->file_punto()));
 }
 
-TEST_F(Ripristino, SecondoErroreTerminaConIlMessaggioEsatto)
+TEST_F(Ripristino, SecondoErroreAvvisaTieneLArchivioRipristinatoENonTermina)
 {
     const QString testo_atteso =
         QStringLiteral("Anche annullando l'ultima modifica si è verificato questo errore:\r\n") + errore
         + QStringLiteral("\r\n Cancellare il file 'DATABASE.MDB' e rinominare il file 'DATABASE_copia di sicurezza.MDB' in 'DATABASE.MDB'.\r\n"
-                         "Le modifiche più recenti saranno annullate.\r\n")
-        + QStringLiteral("La copia di sicurezza è il file %1; l'archivio in uso è il file %2.")
-              .arg(QString::fromStdString(programma.file("DATABASE_copia di sicurezza.MDB").string()),
-                   QString::fromStdString(programma.file("database.mdb").string()));
-    // The rebuild may return its result, or report it to the checkpoint as an export does.
+                         "Le modifiche più recenti saranno annullate.");
+    // A database that already fails to compile: every rebuild fails. The rebuild may return
+    // its result, or report it to the checkpoint as an export does.
     for (bool riporta_al_punto : {false, true}) {
         SCOPED_TRACE(riporta_al_punto);
-        if (!archivio.aperto()) {  // the first end closed it
-            ASSERT_TRUE(archivio.apri(programma.file("database.mdb")));
-        }
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM t")));
+        aggiungi("di prima");
         punto->conferma_modifica();
-        dialoghi.messaggi.clear();
-        terminazione.codici.clear();
         if (riporta_al_punto) {
-            punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, terminazione, finestre, [this] {
+            punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, finestre, [this] {
                 punto->copia_ripristina_database(errore);
                 return base::EsitoCompilazione::ok();
             });
-        } else {
-            ricostruzioni = {base::EsitoCompilazione::errore_contenuto(errore)};
         }
-        punto->copia_ripristina_database(errore);
-        ASSERT_EQ(dialoghi.messaggi.size(), 2);
-        EXPECT_EQ(dialoghi.messaggi[1], testo_atteso);
-        EXPECT_EQ(terminazione.codici, std::vector<int>{1});
+        // The author goes on: each change is undone and told, and the program never ends.
+        for (const char* modifica : {"prima modifica", "seconda modifica"}) {
+            SCOPED_TRACE(modifica);
+            dialoghi = {};
+            if (!riporta_al_punto)
+                ricostruzioni = {base::EsitoCompilazione::errore_contenuto(errore)};
+            aggiungi(modifica);
+            EXPECT_FALSE(punto->copia_ripristina_database(errore));
+            ASSERT_EQ(dialoghi.messaggi.size(), 2);
+            EXPECT_EQ(dialoghi.messaggi[1], testo_atteso);
+            EXPECT_EQ(dialoghi.titoli[1], QStringLiteral("Editor"));
+            EXPECT_EQ(dialoghi.icone[1], base::IconaMessaggio::nessuna);
+            ASSERT_TRUE(archivio.aperto());
+            EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("di prima")}));
+            EXPECT_EQ(nomi(punto->file_punto()), QStringList({QStringLiteral("di prima")}));
+        }
     }
+    // A change that compiles again is kept as before.
+    punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, finestre, [] { return base::EsitoCompilazione::ok(); });
+    aggiungi("corretta");
+    EXPECT_TRUE(punto->copia_ripristina_database(QString()));
+    EXPECT_EQ(nomi(punto->file_punto()).size(), 2);
 }
 
 TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
@@ -174,7 +180,6 @@ TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
     ricostruzioni = {base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella non scrivibile."))};
     punto->copia_ripristina_database(errore);
     EXPECT_EQ(nomi_aperti().size(), 2);
-    EXPECT_TRUE(terminazione.codici.empty());
 }
 
 TEST(EsitoCompilazione, LaFormaDiTestoConservaIlTipo)

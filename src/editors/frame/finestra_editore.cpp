@@ -593,13 +593,12 @@ void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, d
     }
 }
 
-void FinestraEditore::esporta()
+bool FinestraEditore::esporta()
 {
     const auto* c = cerca_codice_oggetto(descrittore_.codice);
     if (c && c->chiave == ChiaveOggetto::linea)
-        contesto_.esportazione.crea_linea_txt();
-    else
-        contesto_.esportazione.crea_treno_txt();
+        return contesto_.esportazione.crea_linea_txt();
+    return contesto_.esportazione.crea_treno_txt();
 }
 
 void FinestraEditore::imposta_obiettivo()
@@ -634,8 +633,8 @@ void FinestraEditore::menu_salva()
     stato_maschera_ = QStringLiteral("modifica");
     aggiorna_pulsanti();
     aggiornagriglia();
-    esporta();
-    imposta_obiettivo();
+    // An undone change has no object to walk to: the refresh already shows what is stored.
+    if (esporta()) imposta_obiettivo();
 }
 
 void FinestraEditore::menu_modifica()
@@ -663,8 +662,8 @@ void FinestraEditore::menu_modifica()
     stato_maschera_ = QStringLiteral("modifica");
     aggiorna_pulsanti();
     aggiornagriglia();
-    esporta();
-    imposta_obiettivo();
+    // An undone change has no object to walk to: the refresh already shows what is stored.
+    if (esporta()) imposta_obiettivo();
 }
 
 void FinestraEditore::menu_elimina()

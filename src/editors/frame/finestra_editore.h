@@ -91,7 +91,7 @@ private:
     void controlla_posizione(double posizione);
     bool inserisci_riga(double posizione, bool leggi_id);
     void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
-    void esporta();
+    bool esporta();  // whether the change stands
     void imposta_obiettivo();
     QString condizione_proprietario() const;
     QVariant id_proprietario() const;

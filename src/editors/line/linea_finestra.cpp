@@ -256,7 +256,12 @@ void FinestraLinea::menu_salva()
     stato.lunghezza = lunghezza;
     stato.idtreno = 0;
     stato.treno = QStringLiteral("0");
-    contesto_.esportazione.crea_linea_txt();
+    if (!contesto_.esportazione.crea_linea_txt()) {
+        // The checkpoint took the line back out: the author's boxes stay, to be corrected.
+        stato.idlinea = 0;
+        aggiornagriglia();
+        return;
+    }
     aggiornagriglia();
     svuota_caselle();
     linea_da_->setFocus();

@@ -220,8 +220,10 @@ void FinestraTreno::costruisci()
     // Columns as wide as their header and values, so that all five fit the grid.
     griglia_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     griglia_->horizontalHeader()->setStretchLastSection(true);
-    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& attuale) {
-        if (!riempimento_ && attuale.isValid()) seleziona_riga(attuale.row());
+    // Only a row the author selects loads a train: the grid taking the focus makes its first
+    // row current without selecting it, and that must not fill the window of a new train.
+    connect(griglia_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& scelte) {
+        if (!riempimento_ && !scelte.indexes().isEmpty()) seleziona_riga(scelte.indexes().front().row());
     });
 
     treno_ = controllo<QLineEdit>(pannello, "treno", luogo(240, 2160, 975, 285));
@@ -736,7 +738,7 @@ void FinestraTreno::menu_salva()
     // The window shows the train as stored, with the keys of its rows.
     ricarica_treno(*idtreno);
     imposta_stato_corrente(*idtreno);
-    contesto_.esportazione.crea_treno_txt();
+    if (!contesto_.esportazione.crea_treno_txt()) return dopo_treno_annullato();
     dati_treno_modificati_ = false;
     contesto_.dialoghi.messaggio(QStringLiteral("Il nuovo treno è stato memorizzato"), titolo_programma, base::IconaMessaggio::informazione);
 }
@@ -771,8 +773,28 @@ void FinestraTreno::menu_modifica()
     imposta_stato_corrente(idtreno);
     aggiornagriglia();
     ricarica_treno(idtreno);
-    contesto_.esportazione.crea_treno_txt();
+    if (!contesto_.esportazione.crea_treno_txt()) {
+        // The checkpoint undid the change: the boxes show the train as it is stored again.
+        ricarica_treno(idtreno);
+        imposta_stato_corrente(idtreno);
+    }
     dati_treno_modificati_ = false;
+}
+
+void FinestraTreno::dopo_treno_annullato()
+{
+    // The checkpoint took the new train back out of the database: the window holds the
+    // author's boxes again as a train not yet stored, ready to be corrected and saved.
+    aggiornagriglia();
+    var_id_treno_->clear();
+    for (Riga& r : righe_) {
+        r.id_riga->clear();
+        if (r.voce_elimina) r.voce_elimina->setEnabled(false);
+    }
+    auto& stato = contesto_.stato;
+    stato.idtreno = 0;
+    stato.treno = QStringLiteral("0");
+    dati_treno_modificati_ = true;
 }
 
 void FinestraTreno::menu_elimina_riga(int riga)

@@ -80,6 +80,7 @@ private:
     void ricarica_treno(std::int64_t idtreno);
     void imposta_stato_corrente(std::int64_t idtreno);
     void chiedi_salvataggio_treno();
+    void dopo_treno_annullato();
     void scegli_mezzo(int indice);
     void scegli_tipo(int indice);
     void dopo_cambio_tipo(int indice);

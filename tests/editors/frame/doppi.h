@@ -81,27 +81,35 @@ public:
     std::uint32_t millisecondi() const override { return 0; }
 };
 
-// Counts the exports; `dopo` runs inside each one, as the checkpoint does after a compile.
+// Counts the exports; `dopo` runs inside each one, as the checkpoint does after a compile,
+// and each tells `resta`: false plays a change the checkpoint undid.
 class Esportazione : public base::Esportazione {
 public:
-    void crea_linea_txt() override
+    bool crea_linea_txt() override
     {
         ++linea;
         if (dopo) dopo();
+        return resta;
     }
-    void crea_treno_txt() override
+    bool crea_treno_txt() override
     {
         ++treno;
         if (dopo) dopo();
+        return resta;
     }
     int linea = 0;
     int treno = 0;
+    bool resta = true;
     std::function<void()> dopo;
 };
 
 class Ripristino : public base::PuntoDiRipristino {
 public:
-    void copia_ripristina_database(const QString& esito) override { esiti.push_back(esito); }
+    bool copia_ripristina_database(const QString& esito) override
+    {
+        esiti.push_back(esito);
+        return true;
+    }
     void conferma_modifica() override { ++conferme; }
     QStringList esiti;
     int conferme = 0;

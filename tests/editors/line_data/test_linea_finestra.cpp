@@ -88,6 +88,23 @@ TEST_F(Linea, NuovaLineaSalvataEdEsportataDaSola)
     EXPECT_EQ(conta(QStringLiteral("Linea")), 3);
 }
 
+// A new line the checkpoint took back out is not shown as saved: the boxes keep what the
+// author typed, and no line stays current.
+TEST_F(Linea, NuovaLineaAnnullataDalPuntoDiRipristinoTieneLeCaselle)
+{
+    apri_linea(true);
+    compila(QStringLiteral("Bari"), QString(), QStringLiteral("42000"));
+    amb.esportazione.resta = false;
+    amb.esportazione.dopo = [&] { amb.archivio.esegui(QStringLiteral("DELETE FROM Linea")); };
+    clic("Command1");
+    EXPECT_EQ(amb.esportazione.linea, 1);
+    EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Bari"));
+    EXPECT_EQ(box("lunghezza")->text(), QStringLiteral("42000"));
+    EXPECT_EQ(amb.stato.idlinea, 0);
+    EXPECT_EQ(griglia(), QStringList{});
+    EXPECT_EQ(visibili(), (QStringList{"Salva", "Uscita"}));
+}
+
 TEST_F(Linea, RifiutiConIlLoroMessaggio)
 {
     amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);

@@ -107,6 +107,72 @@ TEST_F(FinestraTrenoTest, NuovoTrenoConUnTipoDiCatalogoEUnRotabileDellUtente)
     EXPECT_FALSE(f->dati_treno_modificati());
 }
 
+// With trains stored, the window opened for a new train stays empty until the author picks a
+// row: the grid taking the focus (the window's first control) loads nothing.
+TEST_F(FinestraTrenoTest, NuovoTrenoConDueTreniMemorizzatiRestaVuotoEPronto)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "Bologna", 10000);
+    treno("101", linea, "E444");
+    treno("102", linea, "E444");
+    apri(true);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->griglia()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(f->griglia()->model()->rowCount(), 2);
+    EXPECT_EQ(box("treno")->text(), QString());
+    EXPECT_EQ(box("var_id_treno")->text(), QString());
+    EXPECT_EQ(visibili({"treno", "Combolinea", "Combo1", "Combo2", "Text2", "Command1", "Command2", "Command3", "Command4"}),
+              (QStringList{"treno", "Combolinea", "Combo1", "Combo2", "Text2", "Command1", "Command4"}));
+    EXPECT_TRUE(combo("Combolinea")->isEnabled());
+    for (const char* menu : {"menu_linea", "menu_oggetti", "menu_treno"})
+        EXPECT_FALSE(f->azione_menu(QLatin1String(menu))->isVisible()) << menu;
+    EXPECT_EQ(amb.stato.idtreno, 0);
+
+    scrivi(box("treno"), QStringLiteral("103"));
+    scegli(combo("Combolinea"), QStringLiteral("Firenze-Bologna"));
+    scegli(combo("Combo1"), QStringLiteral("E444"));
+    clic("Command1");
+    ASSERT_FALSE(amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Il nuovo treno è stato memorizzato"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno ORDER BY idtreno")), (QStringList{"101", "102", "103"}));
+
+    // A row the author picks is still loaded.
+    seleziona(0);
+    EXPECT_EQ(box("treno")->text(), QStringLiteral("101"));
+}
+
+// A new train the checkpoint took back is not reported as stored: the window keeps the
+// author's boxes as a train still to be saved.
+TEST_F(FinestraTrenoTest, NuovoTrenoAnnullatoDalPuntoDiRipristinoNonEDettoMemorizzato)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "Bologna", 10000);
+    apri(true);
+    scrivi(box("treno"), QStringLiteral("286"));
+    scegli(combo("Combolinea"), QStringLiteral("Firenze-Bologna"));
+    scegli(combo("Combo1"), QStringLiteral("E444"));
+    amb.esportazione.resta = false;
+    // The undo takes the rows back as the checkpoint does.
+    amb.esportazione.dopo = [&] { amb.archivio.esegui(QStringLiteral("DELETE FROM Treno")); };
+    clic("Command1");
+    EXPECT_EQ(amb.esportazione.treno, 1);
+    for (const auto& m : amb.dialoghi.messaggi) EXPECT_NE(m.testo, QStringLiteral("Il nuovo treno è stato memorizzato"));
+    EXPECT_EQ(box("treno")->text(), QStringLiteral("286"));
+    EXPECT_EQ(box("var_id_treno")->text(), QString());
+    EXPECT_EQ(visibili({"Command1", "Command2", "Command3"}), QStringList{"Command1"});
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(f->griglia()->model()->rowCount(), 0);
+
+    // Saved again once the export takes it.
+    amb.esportazione.resta = true;
+    amb.esportazione.dopo = nullptr;
+    clic("Command1");
+    ASSERT_FALSE(amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Il nuovo treno è stato memorizzato"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno, idlinea FROM Treno")), QStringList{QStringLiteral("286|%1").arg(linea)});
+}
+
 TEST_F(FinestraTrenoTest, DatiErratiUnSoloMessaggioENienteMemorizzato)
 {
     amb.aggiungi_linea("Firenze", "", 10000);
