@@ -10,6 +10,8 @@ struct StatoTraccia {
     // Screen y of the left line signal of the cell being drawn, 0 when none (the RS
     // board of the same cell hangs below it); cleared at the start of every cell.
     double segnale_schermo_y = 0;
+    double segnale_schermo_x = 0;
+    double segnale_larghezza = 0;
     // The junction records whose ballast the last frame drew.
     std::array<bool, 5> bivio_visto{};
     // The stagger of the last wide junction mast, which the next one's wire point takes.

@@ -63,4 +63,9 @@ inline QString salva_schermata(const QImage& immagine, const QString& nome) {
     return percorso;
 }
 
+// A part of a frame enlarged, for looking at small objects.
+inline QString salva_ingrandimento(const QImage& immagine, const QRect& parte, int fattore, const QString& nome) {
+    return salva_schermata(immagine.copy(parte).scaled(parte.size() * fattore), nome);
+}
+
 }  // namespace prova_binario
