@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "db/archivio.h"
+#include "db/catalogo_scenari.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -160,6 +161,10 @@ void FinestraCopiaLinea::Cmd_ok_Click()
         contesto_.dialoghi.messaggio(QStringLiteral("Attenzione linea già presente in Archivio !"), titolo_copia,
                                      base::IconaMessaggio::critico);
         svuota();
+        return;
+    }
+    if (auto file = db::verifica_file_linea(contesto_.archivio, 0, da, a); !file) {
+        contesto_.dialoghi.messaggio(file.messaggio, titolo_copia, base::IconaMessaggio::avviso);
         return;
     }
     auto copia = copia_linea(contesto_.archivio, sorgente, da, a, static_cast<int>(base::val(var_lunghezza_->text())));

@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "db/archivio.h"
+#include "db/catalogo_scenari.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -225,6 +226,13 @@ bool FinestraLinea::valida(int& lunghezza)
     return true;
 }
 
+bool FinestraLinea::file_accettati(std::int64_t idlinea, const QString& da, const QString& a)
+{
+    const base::Esito file = db::verifica_file_linea(contesto_.archivio, idlinea, da, a);
+    if (!file) contesto_.dialoghi.messaggio(file.messaggio, titolo_tabella, base::IconaMessaggio::avviso);
+    return file.riuscito;
+}
+
 void FinestraLinea::menu_salva()
 {
     int lunghezza = 0;
@@ -242,6 +250,7 @@ void FinestraLinea::menu_salva()
         linea_da_->setFocus();
         return;
     }
+    if (!file_accettati(0, da, a)) return;
     auto nuova = inserisci_linea(contesto_.archivio, da, a, lunghezza);
     if (!nuova) {
         contesto_.dialoghi.messaggio(nuova.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
@@ -273,6 +282,7 @@ void FinestraLinea::menu_modifica()
     int lunghezza = 0;
     if (!valida(lunghezza)) return;
     const auto idlinea = static_cast<std::int64_t>(base::val(id_linea_->text()));
+    if (!file_accettati(idlinea, linea_da_->text(), linea_a_->text())) return;
     auto esito = modifica_linea(contesto_.archivio, idlinea, linea_da_->text(), linea_a_->text(), lunghezza);
     if (!esito) {
         contesto_.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);

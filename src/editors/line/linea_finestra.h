@@ -42,6 +42,8 @@ private:
     void menu_nuovo();
     void mostra_riga();
     bool valida(int& lunghezza);
+    // Refuses, telling why, ends whose files would be too long or be another scenario's.
+    bool file_accettati(std::int64_t idlinea, const QString& da, const QString& a);
     void svuota_caselle();
     void torna_alla_prima();
     // The end of a modify or a delete: the new-line buttons, empty boxes, the grid again and its first line shown.

@@ -3,6 +3,7 @@
 
 #include "base/nomi_file.h"
 #include "db/archivio.h"
+#include "db/catalogo_scenari.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -183,6 +184,10 @@ void FinestraCopiaTreno::Cmd_ok_Click()
     if (*presente) {
         contesto_.dialoghi.messaggio(QStringLiteral("Attenzione treno già presente in Archivio !"), titolo_copia, base::IconaMessaggio::critico);
         svuota();
+        return;
+    }
+    if (auto file = db::verifica_file_treno(contesto_.archivio, 0, linea->front().intero(u"idlinea"), numero); !file) {
+        contesto_.dialoghi.messaggio(file.messaggio, titolo_copia, base::IconaMessaggio::avviso);
         return;
     }
     auto copia = copia_treno(contesto_.archivio, sorgente, numero);

@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "db/archivio.h"
+#include "db/catalogo_scenari.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -714,6 +715,13 @@ bool FinestraTreno::controlla(CaselleTreno& c)
     return false;
 }
 
+bool FinestraTreno::file_accettati(std::int64_t idtreno, std::int64_t idlinea, const QString& numero)
+{
+    const base::Esito file = db::verifica_file_treno(contesto_.archivio, idtreno, idlinea, numero);
+    if (!file) contesto_.dialoghi.messaggio(file.messaggio, titolo_tabella, base::IconaMessaggio::avviso);
+    return file.riuscito;
+}
+
 void FinestraTreno::menu_salva()
 {
     CaselleTreno c = caselle();
@@ -732,6 +740,7 @@ void FinestraTreno::menu_salva()
         treno_->setFocus();
         return;
     }
+    if (!file_accettati(0, idlinea, c.treno)) return;
     auto idtreno = salva_nuovo_treno(contesto_.archivio, c);
     if (!idtreno) return errore_archivio(idtreno.messaggio());
     aggiornagriglia();
@@ -750,6 +759,7 @@ void FinestraTreno::menu_modifica()
     const std::int64_t idtreno = chiave.toLongLong();
     CaselleTreno c = caselle();
     if (!controlla(c)) return;
+    if (!file_accettati(idtreno, static_cast<std::int64_t>(base::val(c.id_linea)), c.treno)) return;
     auto memorizzato = mezzo_memorizzato(contesto_.archivio, idtreno);
     if (!memorizzato) return errore_archivio(memorizzato.messaggio());
     bool elimina_rimorchiati = false;

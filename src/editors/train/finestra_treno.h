@@ -88,6 +88,8 @@ private:
     void imposta_utente(int indice, const QString& nome);
     void aggiorna_stato_treno();
     bool controlla(CaselleTreno& c);
+    // Refuses, telling why, a number whose files would be too long or be another scenario's.
+    bool file_accettati(std::int64_t idtreno, std::int64_t idlinea, const QString& numero);
     void scrivi_caselle(const CaselleTreno& c);
     void errore_archivio(const QString& messaggio);
 

@@ -233,19 +233,16 @@ base::Esito modifica_treno(db::Archivio& archivio, std::int64_t idtreno, const C
                                  {caselle.treno, id(static_cast<std::int64_t>(base::val(caselle.id_linea))), caselle.mezzo, id(idtreno)});
         !e)
         return e;
+    // Each row keeps its own place. A stored row the author emptied in the window is left as
+    // it is stored: rows leave the composition only through "Elimina riga", the class-change
+    // purge and the deletion of the train.
     const auto scrivi = righe_da_scrivere(caselle);
-    const bool multipla = unita_multipla(caselle.mezzo);
-    int numero_riga = 0;
     for (int i = 0; i < righe_composizione; ++i) {
+        if (!scrivi[i]) continue;
         const QString chiave = elimina_rimorchiati ? QString() : chiavi[i];
-        if (scrivi[i]) {
-            const CaselleRiga& r = caselle.righe[i];
-            auto e = chiave.isEmpty() ? aggiungi_riga(archivio, idtreno, r, ++numero_riga) : riscrivi_riga(archivio, chiave, r, ++numero_riga);
-            if (!e) return e;
-        } else if (!chiave.isEmpty() && !(multipla && i > 0)) {
-            // The author emptied a stored row: it leaves the composition.
-            if (auto e = archivio.esegui(QStringLiteral("DELETE FROM mezzi_rimorchiati WHERE id_mezzi = ?"), {chiave}); !e) return e;
-        }
+        const CaselleRiga& r = caselle.righe[i];
+        auto e = chiave.isEmpty() ? aggiungi_riga(archivio, idtreno, r, i + 1) : riscrivi_riga(archivio, chiave, r, i + 1);
+        if (!e) return e;
     }
     return transazione.conferma();
 }

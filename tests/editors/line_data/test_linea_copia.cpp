@@ -95,6 +95,24 @@ TEST_F(CopiaLinea, CopiaLaLineaConTuttiISuoiDati)
     EXPECT_EQ(ctl<QComboBox>("Combocodicelinea")->currentText(), QStringLiteral("-1"));
 }
 
+// A copy whose files would be another line's is refused before anything is copied.
+TEST_F(CopiaLinea, UnaCopiaCoiFileDiUnAltraLineaERifiutata)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QStringLiteral("Foggia"), 100);
+    apri("Form_copia_linea");
+    scegli(0);
+    scrivi("var_da", QStringLiteral("Ancona_Foggia"));
+    clic("Cmd_ok");
+    const QStringList visti = messaggi();
+    ASSERT_EQ(visti.size(), 1);
+    EXPECT_TRUE(visti[0].startsWith(QStringLiteral("Il nome non può essere accettato: il file \"Ancona_Foggia_linea.txt\" della linea "
+                                                   "Ancona_Foggia avrebbe lo stesso nome di un file della linea Ancona-Foggia")))
+        << visti[0].toStdString();
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 0u);
+    EXPECT_EQ(conta(QStringLiteral("Linea")), 1);
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+}
+
 TEST_F(CopiaLinea, ConDueNomiIlMessaggioLiUnisce)
 {
     amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 100);

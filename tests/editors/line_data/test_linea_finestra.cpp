@@ -131,6 +131,36 @@ TEST_F(Linea, RifiutiConIlLoroMessaggio)
     EXPECT_TRUE(box("linea_da")->text().isEmpty());
 }
 
+// Ends whose files would be another scenario's, or too long for a file name, are refused at input, saying why.
+TEST_F(Linea, NomiCheFarebberoCoincidereOTroppoLunghiIFileSonoRifiutati)
+{
+    amb.aggiungi_linea(QStringLiteral("L"), QStringLiteral("1"), 5000);
+    struct Caso {
+        QString da, a;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {QStringLiteral("L_1"), {}, "Il nome non può essere accettato: il file \"L_1_linea.txt\" della linea L_1 avrebbe lo stesso nome "
+                                    "di un file della linea L-1, che sarebbe sovrascritto. Scegliere un altro nome."},
+        {QString(300, QLatin1Char('x')), {}, "Il nome è troppo lungo: un file dello scenario avrebbe un nome di 310 byte, oltre i 255 "
+                                             "che il file system ammette. Scegliere un nome più corto."},
+        {QString(100, QChar(0x20AC)), {}, "Il nome è troppo lungo: un file dello scenario avrebbe un nome di 310 byte"},
+    };
+    apri_linea(true);
+    for (const Caso& c : casi) {
+        compila(QString(), c.a, QStringLiteral("100"));
+        // Pasted, as a name of 100 "€" would come: the test keyboard types only ASCII.
+        box("linea_da")->insert(c.da);
+        clic("Command1");
+        const QStringList visti = messaggi();
+        ASSERT_EQ(visti.size(), 1) << c.messaggio;
+        EXPECT_TRUE(visti[0].contains(QString::fromUtf8(c.messaggio))) << visti[0].toStdString();
+        EXPECT_EQ(amb.dialoghi.messaggi.size(), 0u);
+    }
+    EXPECT_EQ(linee(), QStringList{"L|1|5000"});
+    EXPECT_EQ(amb.esportazione.linea, 0);
+}
+
 TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
 {
     amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);
@@ -142,10 +172,19 @@ TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
     EXPECT_TRUE(f().azione_menu(QStringLiteral("menu_linea"))->isEnabled());
     EXPECT_FALSE(f().dati_modificati());
 
-    // Renaming to the ends of another line is accepted: only the insert tests the pair.
+    // Renaming to the ends of another line would give both lines the same files: refused.
     compila(QStringLiteral("Roma"), QStringLiteral("Napoli"), QStringLiteral("3500"));
     clic("Command2");
-    EXPECT_EQ(linee(), (QStringList{"Roma|Napoli|5000", "Roma|Napoli|3500"}));
+    const QStringList rifiuto = messaggi();
+    ASSERT_EQ(rifiuto.size(), 1);
+    EXPECT_TRUE(rifiuto[0].startsWith(QStringLiteral("Il nome non può essere accettato: il file \"Roma_Napoli_linea.txt\" della linea "
+                                                     "Roma-Napoli avrebbe lo stesso nome di un file della linea Roma-Napoli")))
+        << rifiuto[0].toStdString();
+    EXPECT_EQ(linee(), (QStringList{"Roma|Napoli|5000", "Ancona||3000"}));
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+    compila(QStringLiteral("Ancona"), QStringLiteral("Pesaro"), QStringLiteral("3500"));
+    clic("Command2");
+    EXPECT_EQ(linee(), (QStringList{"Roma|Napoli|5000", "Ancona|Pesaro|3500"}));
     EXPECT_EQ(amb.esportazione.linea, 0);
     EXPECT_EQ(amb.ripristino.conferme, 1);
     EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Uscita"}));

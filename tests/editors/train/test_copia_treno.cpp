@@ -63,6 +63,24 @@ TEST_F(FinestreTreno, CopiaTrenoContaLeRigheERifiutaIDoppioni)
     EXPECT_EQ(amb.stato.cosa_apro, 0);
 }
 
+// A copy numbered "linea" would write its cell file over its line's track file: refused, nothing copied.
+TEST_F(FinestreTreno, CopiaTrenoCoiFileDellaSuaLineaERifiutata)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    treno(QStringLiteral("286"), linea, QStringLiteral("E444"));
+    auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
+    ASSERT_TRUE(f);
+    scegli(f->findChild<QComboBox*>(QStringLiteral("Combotreno")), QStringLiteral("Firenze__286"));
+    scrivi(f->findChild<QLineEdit*>(QStringLiteral("n_treno")), QStringLiteral("linea"));
+    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Cmd_ok")), Qt::LeftButton);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo,
+              QStringLiteral("Il nome non può essere accettato: il file \"Firenze_linea.da3\" del treno linea della linea Firenze avrebbe lo "
+                             "stesso nome di un file della linea Firenze, che sarebbe sovrascritto. Scegliere un altro nome."));
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{"286"});
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+}
+
 // Leaving the list checks it: an empty text takes the first train silently, a typed text is no train.
 TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
 {

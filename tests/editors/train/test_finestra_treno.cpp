@@ -173,6 +173,47 @@ TEST_F(FinestraTrenoTest, NuovoTrenoAnnullatoDalPuntoDiRipristinoNonEDettoMemori
     EXPECT_EQ(righe(QStringLiteral("SELECT n_treno, idlinea FROM Treno")), QStringList{QStringLiteral("286|%1").arg(linea)});
 }
 
+// Numbers whose files would be another scenario's or too long are refused at Salva and at Modifica, saying why.
+TEST_F(FinestraTrenoTest, NumeriCheFarebberoCoincidereOTroppoLunghiIFileSonoRifiutati)
+{
+    const auto a = amb.aggiungi_linea("A", "", 10000);
+    amb.aggiungi_linea("A", "B", 10000);
+    const auto b7 = treno(QStringLiteral("B_7"), a, QStringLiteral("E444"));
+    apri(true);
+    struct Caso {
+        const char* linea;
+        QString numero;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"A", QStringLiteral("linea"), "il file \"A_linea.da3\" del treno linea della linea A avrebbe lo stesso nome di un file della linea A"},
+        {"A-B", QStringLiteral("7"), "il file \"A_B_7-.txt\" del treno 7 della linea A-B avrebbe lo stesso nome di un file del treno B_7 della linea A"},
+        {"A", QString(250, QLatin1Char('9')), "Il nome è troppo lungo: un file dello scenario avrebbe un nome di 257 byte"},
+    };
+    for (const Caso& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        scrivi(box("treno"), c.numero);
+        scegli(combo("Combolinea"), QString::fromUtf8(c.linea));
+        scegli(combo("Combo1"), QStringLiteral("E444"));
+        clic("Command1");
+        ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.messaggio;
+        EXPECT_TRUE(amb.dialoghi.messaggi[0].testo.contains(QString::fromUtf8(c.messaggio))) << amb.dialoghi.messaggi[0].testo.toStdString();
+        EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Tabella Treno"));
+    }
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{"B_7"});
+    EXPECT_EQ(amb.esportazione.treno, 0);
+
+    // A stored train renamed onto its line's own files is refused as well.
+    amb.dialoghi.messaggi.clear();
+    seleziona(0);
+    scrivi(box("treno"), QStringLiteral("xxxx"));
+    clic("Command2");
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_TRUE(amb.dialoghi.messaggi[0].testo.contains(QStringLiteral("del treno xxxx della linea A avrebbe lo stesso nome di un file della linea A")))
+        << amb.dialoghi.messaggi[0].testo.toStdString();
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno WHERE idtreno = ?"), {id(b7)}), QStringList{"B_7"});
+}
+
 TEST_F(FinestraTrenoTest, DatiErratiUnSoloMessaggioENienteMemorizzato)
 {
     amb.aggiungi_linea("Firenze", "", 10000);
@@ -220,7 +261,7 @@ TEST_F(FinestraTrenoTest, UnNumeroGiaPresenteSullaLineaERifiutato)
     EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")).size(), 2);
 }
 
-TEST_F(FinestraTrenoTest, ModificaRiscriveTogliERinumeraEsportaColNuovoNome)
+TEST_F(FinestraTrenoTest, ModificaRiscriveTieneLaRigaSvuotataEsportaColNuovoNome)
 {
     const auto linea = amb.aggiungi_linea("Firenze", "Bologna", 10000);
     const auto t = treno("286", linea, "E444");
@@ -246,13 +287,17 @@ TEST_F(FinestraTrenoTest, ModificaRiscriveTogliERinumeraEsportaColNuovoNome)
     EXPECT_EQ(amb.dialoghi.messaggi.size(), 0u);
     EXPECT_EQ(amb.dialoghi.domande.size(), 0u);
     EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{"287"});
+    // Row 2, emptied in the window, keeps its stored record; row 3 is added in its own place.
     EXPECT_EQ(rotabili(t), (QStringList{QStringLiteral("1|carro a|%1|3|60|50|15.6|100|A|0|carro|10|C").arg(carro_a),
-                                        QStringLiteral("2|carro a|%1|5|60|50|15.6|100|A|0|carro|10|C").arg(carro_a)}));
+                                        QStringLiteral("2|media distanza a|%1|2|60|50|15.6|100|A|0|carro|10|C").arg(media_distanza),
+                                        QStringLiteral("3|carro a|%1|5|60|50|15.6|100|A|0|carro|10|C").arg(carro_a)}));
     EXPECT_EQ(amb.esportazione.treno, 1);
     EXPECT_EQ(treno_all_esportazione, QStringLiteral("287"));
     // The window shows the rows as stored, keys included.
-    EXPECT_FALSE(box("var_id_riga_2")->text().isEmpty());
-    EXPECT_TRUE(box("var_id_riga_3")->text().isEmpty());
+    EXPECT_EQ(combo("Combo3")->currentText(), QStringLiteral("media distanza a"));
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("2"));
+    EXPECT_FALSE(box("var_id_riga_3")->text().isEmpty());
+    EXPECT_TRUE(box("var_id_riga_4")->text().isEmpty());
     EXPECT_EQ(conta("tabella_stazioni", t), 0);  // no default rows for a stored train
 
     scrivi(box("treno"), QStringLiteral("288"));
