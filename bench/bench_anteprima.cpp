@@ -1,10 +1,10 @@
 // Speed of one preview frame along a generated curving line with dense objects; saves a frame and a plan view.
-#include "preview/engine/motore_anteprima.h"
-#include "preview/engine/passi_colori_meteo.h"
-#include "preview/engine/scena_anteprima.h"
-#include "preview/engine/planimetria.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/visibilita.h"
+#include "preview/engine/motore/motore_anteprima.h"
+#include "preview/engine/meteo/passi_colori_meteo.h"
+#include "preview/engine/scena/scena_anteprima.h"
+#include "preview/engine/planimetria/planimetria.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/geometria/visibilita.h"
 #include "scenario/modello_percorso.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "app/servizi_sistema.h"
 #include "base/orologi.h"
 #include "editors/frame/lettura_modello.h"
-#include "preview/engine/anteprima_scenario.h"
+#include "preview/anteprima_scenario.h"
 #include "scenario/compilatore.h"
 #include "scenario/modello_percorso.h"
 

@@ -4,7 +4,7 @@
 #include "editors/line/registrazione.h"
 #include "editors/train/registrazione.h"
 
-#include "preview/engine/anteprima_scenario.h"
+#include "preview/anteprima_scenario.h"
 #include "programma_prova.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The furniture of light signals: a light unit with its plate, the arrow indicator, the rappel board and the post with its striped board.
 #include "preview/scenery/parti_segnale.h"
 
-#include "preview/engine/colori_aritmetica.h"
+#include "preview/engine/colori/colori_aritmetica.h"
 
 #include <QTime>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The furniture of light signals: a light unit with its plate, the arrow indicator, the rappel board and the post with its striped board.
 #pragma once
 
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 
 namespace preview::scenografia {
 

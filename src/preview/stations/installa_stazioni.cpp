@@ -1,17 +1,17 @@
-// The station scene renderers put into the preview: their one installer (today the track bed of the open line).
+// The one installer of the station scene renderers: every drawer of this library into the preview engine (today the track bed of the open line).
 #include "preview/stations/installa_stazioni.h"
 
 #include "preview/stations/letto_linea.h"
+#include "preview/stations/stato_stazioni.h"
 
 namespace preview::stazioni {
 
-void installa_stazioni(PassiAnteprima& passi, const binario::RenderBinario& binario) {
-    const binario::PezziLetto& b = binario.pezzi_letto();
-    PezziLettoLinea pezzi;
-    pezzi.bivio_massicciata = [&b](StatoAnteprima& s) { if (b.bivio_massicciata) b.bivio_massicciata(s); };
-    pezzi.bivio_traversine = [&b](StatoAnteprima& s) { if (b.bivio_traversine) b.bivio_traversine(s); };
-    pezzi.bivio_rotaie = [&b](StatoAnteprima& s) { if (b.bivio_rotaie) b.bivio_rotaie(s); };
-    passi.letti[static_cast<std::size_t>(LettoBinario::linea)] = [pezzi](StatoAnteprima& s) { disegna_m_t_r(s, pezzi); };
+void installa_stazioni(Installazione& in) {
+    in.stato.stazioni.prendi();
+    in.passi.azzera_stato_percorso.aggiungi([](StatoAnteprima& s) { s.stazioni.azzera(); });
+    in.passi.letti[static_cast<std::size_t>(LettoBinario::linea)] = [](StatoAnteprima& s) {
+        disegna_m_t_r(s, s.pezzi_letto);
+    };
 }
 
 }  // namespace preview::stazioni

@@ -1,9 +1,9 @@
 // The track bed of the open line: ground, ballast, sleepers, rails and rail tops of one or two tracks from the 85 sample rows.
 #include "preview/stations/letto_linea.h"
 
-#include "preview/engine/binario_vicino.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/visibilita.h"
+#include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/geometria/visibilita.h"
 #include "preview/track/primitive_binario.h"
 #include "preview/track/suolo.h"
 

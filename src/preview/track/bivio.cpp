@@ -1,10 +1,10 @@
 // Junctions: the cached branch of each junction slot, and the branch's ballast, sleepers and rails over the track bed.
 #include "preview/track/bivio.h"
 
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/binario_vicino.h"
-#include "preview/engine/visibilita.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/geometria/visibilita.h"
 #include "preview/track/paloni_parti.h"
 #include "scenario/modello_percorso.h"
 

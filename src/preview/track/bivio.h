@@ -1,7 +1,7 @@
 // Junctions: the cached branch of each junction slot, and the branch's ballast, sleepers and rails over the track bed.
 #pragma once
 
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 #include "preview/track/oggetti_cella.h"
 #include "preview/track/stato_traccia.h"
 

@@ -1,10 +1,10 @@
 // Junction masts: a mast beside each branch (and its second track) beyond the single-mast stretch, and the wide mast over route and branch inside it.
 #include "preview/track/bivio.h"
 
-#include "preview/engine/paloni_tipi.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/scena_celle.h"
-#include "preview/engine/visibilita.h"
+#include "preview/engine/paloni/paloni_tipi.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/scena/scena_celle.h"
+#include "preview/engine/geometria/visibilita.h"
 #include "preview/track/paloni_parti.h"
 #include "scenario/modello_percorso.h"
 

@@ -1,10 +1,10 @@
 // SCMT balises: boxes with a diamond on the near sleepers, from a balise record or as the pair before a signal.
 #include "preview/track/segnale_linea.h"
 
-#include "preview/engine/binario_vicino.h"
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/scena_celle.h"
+#include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/scena/scena_celle.h"
 
 #include <algorithm>
 

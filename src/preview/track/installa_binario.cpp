@@ -1,11 +1,13 @@
-// The track and lineside renderers put into the preview: their one installer and the state they keep.
+// The one installer of the track and lineside renderers: every drawer of this library into the preview engine.
 #include "preview/track/installa_binario.h"
 
+#include "preview/engine/scena/scena_celle.h"
 #include "preview/track/bivio.h"
+#include "preview/track/oggetti_cella.h"
 #include "preview/track/paloni_parti.h"
 #include "preview/track/primitive_binario.h"
 #include "preview/track/segnale_linea.h"
-#include "preview/engine/scena_celle.h"
+#include "preview/track/stato_traccia.h"
 
 namespace preview::binario {
 
@@ -16,11 +18,16 @@ const scenario::OggettoCella* oggetto_di(const StatoAnteprima& s, const Chiamata
 }
 }  // namespace
 
-void RenderBinario::installa(StatoAnteprima& s, PassiAnteprima&, DisegnatoriLinea& linea) {
+void installa_binario(Installazione& in) {
+    StatoAnteprima& s = in.stato;
+    // The junction drawers fill and free the route's junction cache.
+    scenario::ModelloPercorso& modello = in.modello;
+    s.binari.prendi();
     s.riempi_segmenti_linee = [](StatoAnteprima& st, const PuntoGdi* q, int n) { riempi_quadrilateri(st, q, n); };
     s.riempi_rotaie_polilinea = [](StatoAnteprima& st, int m, const PuntoGdi* p, int n, int inizio) {
         riempi_contorni(st, m, p, n, inizio);
     };
+    DisegnatoriLinea& linea = in.disegnatori;
     linea.bivio_no_paloneb = binario::bivio_no_paloneb;
     linea.palone1_isolatore_alto = palone1_isolatore_alto;
     linea.palone1_linea_inclinata = palone1_linea_inclinata;
@@ -30,18 +37,27 @@ void RenderBinario::installa(StatoAnteprima& s, PassiAnteprima&, DisegnatoriLine
     linea.binari_paloni = binari_paloni;
     linea.binari_linea_aerea = binari_linea_aerea;
     linea.disegna_bivio_paloni = disegna_bivio_paloni;
-    pezzi_.bivio_massicciata = [this](StatoAnteprima& st) { disegna_bivio_m_t_r_massicciata(st, stato_, modello_); };
-    pezzi_.bivio_traversine = [this](StatoAnteprima& st) { disegna_bivio_m_t_r_traversine(st, stato_); };
-    pezzi_.bivio_rotaie = [this](StatoAnteprima& st) { disegna_bivio_m_t_r_rotaie(st, stato_); };
-    oggetti_[Disegno::bivio] = [this](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_bivio(st, stato_, modello_, c); };
-    oggetti_[Disegno::segnale] = [this](StatoAnteprima& st, const ChiamataOggetto& c) {
+    PezziLetto& pezzi = s.pezzi_letto;
+    pezzi.bivio_massicciata = [&modello](StatoAnteprima& st) {
+        disegna_bivio_m_t_r_massicciata(st, st.binari.prendi(), modello);
+    };
+    pezzi.bivio_traversine = [](StatoAnteprima& st) { disegna_bivio_m_t_r_traversine(st, st.binari.prendi()); };
+    pezzi.bivio_rotaie = [](StatoAnteprima& st) { disegna_bivio_m_t_r_rotaie(st, st.binari.prendi()); };
+    // The drawers of every kind the dispatcher calls, filled here and kept by it.
+    DisegnatoriOggetti oggetti;
+    oggetti[Disegno::bivio] = [&modello](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_bivio(st, st.binari.prendi(), modello, c);
+    };
+    oggetti[Disegno::segnale] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         const scenario::OggettoCella* o = oggetto_di(st, c);
         if (o)
-            disegna_segnale(st, stato_, static_cast<std::int32_t>(c.posizione), st.aspetto_lampada_1, st.aspetto_lampada_2,
-                            st.aspetto_lampada_3, o->valore_4);
+            disegna_segnale(st, st.binari.prendi(), static_cast<std::int32_t>(c.posizione), st.aspetto_lampada_1,
+                            st.aspetto_lampada_2, st.aspetto_lampada_3, o->valore_4);
     };
-    oggetti_[Disegno::boe] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_boe_oggetto(st, c.cella, c.posto); };
-    linea.disegna_oggetto = [this](StatoAnteprima& st, std::int32_t cella) { disegna_oggetto(st, stato_, oggetti_, cella); };
+    oggetti[Disegno::boe] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_boe_oggetto(st, c.cella, c.posto); };
+    linea.disegna_oggetto = [oggetti](StatoAnteprima& st, std::int32_t cella) {
+        disegna_oggetto(st, st.binari.prendi(), oggetti, cella);
+    };
 }
 
 }  // namespace preview::binario

@@ -1,44 +1,13 @@
-// The track and lineside renderers put into the preview: their one installer and the state they keep.
+// The one installer of the track and lineside renderers: every drawer of this library into the preview engine.
 #pragma once
 
-#include "preview/engine/motore_anteprima.h"
-#include "preview/engine/paloni_disegnatori.h"
-#include "preview/track/oggetti_cella.h"
-#include "preview/track/stato_traccia.h"
-
-namespace scenario {
-class ModelloPercorso;
-}
+#include "preview/engine/motore/installazione.h"
 
 namespace preview::binario {
 
-// The track-bed pieces the track beds of the open line and of the stations call.
-struct PezziLetto {
-    std::function<void(StatoAnteprima&)> bivio_massicciata;
-    std::function<void(StatoAnteprima&)> bivio_traversine;
-    std::function<void(StatoAnteprima&)> bivio_rotaie;
-};
-
-class RenderBinario {
-public:
-    // modello: the route whose junction cache the junction drawers fill and free.
-    explicit RenderBinario(scenario::ModelloPercorso& modello) : modello_(modello) {}
-    RenderBinario(const RenderBinario&) = delete;
-    RenderBinario& operator=(const RenderBinario&) = delete;
-
-    // The fills of the track bed into the state, the lineside object dispatcher and the
-    // mast parts into the drawers of the mast pass.
-    void installa(StatoAnteprima& s, PassiAnteprima& passi, DisegnatoriLinea& linea);
-
-    const PezziLetto& pezzi_letto() const { return pezzi_; }
-    StatoTraccia& stato() { return stato_; }
-    DisegnatoriOggetti& oggetti() { return oggetti_; }
-
-private:
-    scenario::ModelloPercorso& modello_;
-    StatoTraccia stato_;
-    DisegnatoriOggetti oggetti_;
-    PezziLetto pezzi_;
-};
+// The fills of the track bed and the junction pieces into the state, the lineside object
+// dispatcher (with the drawers of every kind) and the mast parts into the drawers of the
+// mast pass; makes this library's sub-structure of the state (s.binari, a StatoTraccia).
+void installa_binario(Installazione& in);
 
 }  // namespace preview::binario

@@ -1,8 +1,8 @@
 // The overhead line at a one/two-track change: the spans of the second track's wire that leave or join the first one's.
 #include "preview/track/paloni_parti.h"
 
-#include "preview/engine/proiezione.h"
-#include "preview/engine/visibilita.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/geometria/visibilita.h"
 
 namespace preview::binario {
 

@@ -1,11 +1,11 @@
 // The lineside object dispatcher: for the 50 m cell of a slice, which object of each slot is drawn, on which side, between which distances.
 #include "preview/track/oggetti_cella.h"
 
-#include "preview/engine/meteo.h"
-#include "preview/engine/paloni_tipi.h"
-#include "preview/engine/scena_celle.h"
-#include "preview/engine/scena_posizione.h"
-#include "preview/engine/scena_segnali.h"
+#include "preview/engine/meteo/meteo.h"
+#include "preview/engine/paloni/paloni_tipi.h"
+#include "preview/engine/scena/scena_celle.h"
+#include "preview/engine/scena/scena_posizione.h"
+#include "preview/engine/scena/scena_segnali.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // The lineside object dispatcher: for the 50 m cell of a slice, which object of each slot is drawn, on which side, between which distances.
 #pragma once
 
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 #include "preview/track/stato_traccia.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 // Catenary mast parts: the junction tests that suppress a plain mast, the insulator, registration arm, stay, far masts and the transition mast.
 #include "preview/track/paloni_parti.h"
 
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/paloni_tipi.h"
-#include "preview/engine/scena_celle.h"
-#include "preview/engine/visibilita.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/paloni/paloni_tipi.h"
+#include "preview/engine/scena/scena_celle.h"
+#include "preview/engine/geometria/visibilita.h"
 
 #include <algorithm>
 #include <cmath>

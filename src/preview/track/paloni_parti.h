@@ -1,7 +1,7 @@
 // Catenary mast parts: the junction tests that suppress a plain mast, the insulator, registration arm, stay, far masts and the transition mast.
 #pragma once
 
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 
 namespace preview::binario {
 

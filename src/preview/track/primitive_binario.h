@@ -1,7 +1,7 @@
 // The fills of the track bed: bands and quadrilaterals drawn as one-pixel rows, and rails thickened by narrowed outlines.
 #pragma once
 
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 
 namespace preview::binario {
 

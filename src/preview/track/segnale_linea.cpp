@@ -1,9 +1,9 @@
 // Line signals: the left and right signal of one signal position (posts, lamps on their plates, rappel) and the SCMT balises on the sleepers.
 #include "preview/track/segnale_linea.h"
 
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/scena_celle.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/scena/scena_celle.h"
 #include "preview/scenery/parti_segnale.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Line signals: the left and right signal of one signal position (posts, lamps on their plates, rappel) and the SCMT balises on the sleepers.
 #pragma once
 
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 #include "preview/track/stato_traccia.h"
 
 namespace preview::binario {

@@ -1,8 +1,8 @@
 // The ground beside the track bed: four strips of one-pixel rows, cut into colour runs at the rows of the ground-colour changes ahead.
 #include "preview/track/suolo.h"
 
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/proiezione.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/geometria/proiezione.h"
 #include "preview/track/primitive_binario.h"
 
 #include <algorithm>

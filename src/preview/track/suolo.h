@@ -1,7 +1,7 @@
 // The ground beside the track bed: four strips of one-pixel rows, cut into colour runs at the rows of the ground-colour changes ahead.
 #pragma once
 
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 
 namespace preview::binario {
 

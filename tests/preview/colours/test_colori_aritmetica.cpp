@@ -1,7 +1,7 @@
 // Distance fading into haze, darkness and fog, the open-air distance and blending.
 #include "aiuti_test.h"
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/colori_rgb.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/colori/colori_rgb.h"
 
 #include <gtest/gtest.h>
 

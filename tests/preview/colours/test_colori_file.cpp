@@ -1,7 +1,7 @@
 // The colour file reader, the default colours with their fallback, and the scenario colour file at the observer.
 #include "aiuti_test.h"
-#include "preview/engine/colori_file.h"
-#include "preview/engine/luce.h"
+#include "preview/engine/colori/colori_file.h"
+#include "preview/engine/colori/luce.h"
 
 #include <QDir>
 #include <QTemporaryDir>

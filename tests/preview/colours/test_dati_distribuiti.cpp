@@ -1,12 +1,12 @@
 // The shipped data files read back whole, and a fresh line's sky, background, ground and fog in believable colours.
 #include "aiuti_test.h"
 #include "base/numeri.h"
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/colori_file.h"
-#include "preview/engine/colori_rgb.h"
-#include "preview/engine/luce.h"
-#include "preview/engine/meteo.h"
-#include "preview/engine/sfondo.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/colori/colori_file.h"
+#include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/colori/luce.h"
+#include "preview/engine/meteo/meteo.h"
+#include "preview/engine/colori/sfondo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The time-of-day lighting: daylight by the hour and the weather, the recompute threshold, lit colours.
-#include "preview/engine/colori_rgb.h"
-#include "preview/engine/luce.h"
+#include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/colori/luce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Fog and rain in force at the observer, their gradual change, the fog band's rows, rain strokes, stop times.
 #include "aiuti_test.h"
-#include "preview/engine/colori_rgb.h"
-#include "preview/engine/luce.h"
-#include "preview/engine/meteo.h"
-#include "preview/engine/meteo_pioggia.h"
-#include "preview/engine/superficie_immagine.h"
+#include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/colori/luce.h"
+#include "preview/engine/meteo/meteo.h"
+#include "preview/engine/meteo/meteo_pioggia.h"
+#include "preview/engine/superficie/superficie_immagine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The background band with its wrap-around, the change point in force, the picture fallback, star files and the sweep.
 #include "aiuti_test.h"
-#include "preview/engine/colori_rgb.h"
-#include "preview/engine/luce.h"
-#include "preview/engine/sfondo.h"
+#include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/colori/luce.h"
+#include "preview/engine/colori/sfondo.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/servizi.h"
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 #include "scenario/modello_percorso.h"
 #include "../../supporto/cartella_dati_prova.h"
 

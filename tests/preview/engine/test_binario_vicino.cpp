@@ -1,9 +1,9 @@
 // Tests of the near track: track count and merge factor, near sleepers of the route and of a junction branch.
 #include "percorso_di_prova.h"
 
-#include "preview/engine/binario_vicino.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Tests of the frame's background, ground, fog and rain as the driver draws them from the shipped data files.
 #include "percorso_di_prova.h"
 
-#include "preview/engine/colori_rgb.h"
-#include "preview/engine/motore_anteprima.h"
-#include "preview/engine/passi_colori_meteo.h"
-#include "preview/engine/scena_anteprima.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/motore/motore_anteprima.h"
+#include "preview/engine/meteo/passi_colori_meteo.h"
+#include "preview/engine/scena/scena_anteprima.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 
 #include <gtest/gtest.h>
 

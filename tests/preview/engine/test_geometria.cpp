@@ -1,10 +1,10 @@
 // Tests of the observer, the projections, the visibility and curve tests, the cell helpers and the presets.
 #include "percorso_di_prova.h"
 
-#include "preview/engine/aiuti_percorso.h"
-#include "preview/engine/errori_anteprima.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/visibilita.h"
+#include "preview/engine/geometria/aiuti_percorso.h"
+#include "preview/engine/motore/errori_anteprima.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/geometria/visibilita.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Tests of the preview driver: clamps, preparation rule, frame order, copy, captions, event labels and failures shown once.
 #include "percorso_di_prova.h"
 
-#include "preview/engine/errori_anteprima.h"
-#include "preview/engine/etichette_eventi.h"
-#include "preview/engine/motore_anteprima.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/motore/errori_anteprima.h"
+#include "preview/engine/motore/etichette_eventi.h"
+#include "preview/engine/motore/motore_anteprima.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "percorso_di_prova.h"
 
 #include "db/archivio.h"
-#include "preview/engine/anteprima_scenario.h"
-#include "preview/engine/planimetria.h"
+#include "preview/anteprima_scenario.h"
+#include "preview/engine/planimetria/planimetria.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the drawing layer: the pixel rules of the shapes, the blits and the recording layer.
-#include "preview/engine/superficie_immagine.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/superficie/superficie_immagine.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "../engine/percorso_di_prova.h"
-#include "preview/engine/scena_anteprima.h"
-#include "preview/engine/stato_anteprima.h"
+#include "preview/engine/scena/scena_anteprima.h"
+#include "preview/engine/motore/stato_anteprima.h"
 #include "scenario/modello_percorso.h"
 
 #include <memory>

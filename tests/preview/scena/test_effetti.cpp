@@ -1,10 +1,10 @@
 // Tests of the scenario-object effects, the one-shot timers of the timer window and the delayed sounds.
 #include "scena_prova.h"
 
-#include "preview/engine/effetti_oggetti.h"
-#include "preview/engine/effetti_suoni.h"
-#include "preview/engine/effetti_timer.h"
-#include "preview/engine/scena_posizione.h"
+#include "preview/engine/scena/effetti_oggetti.h"
+#include "preview/engine/scena/effetti_suoni.h"
+#include "preview/engine/scena/effetti_timer.h"
+#include "preview/engine/scena/scena_posizione.h"
 
 #include <gtest/gtest.h>
 

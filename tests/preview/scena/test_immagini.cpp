@@ -1,8 +1,8 @@
 // Frames of the preview along a line with masts of both types and a neutral section, saved for a look.
 #include "scena_prova.h"
 
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/passi_colori_meteo.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/meteo/passi_colori_meteo.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Tests of the mast-type table, the mast bars, the open-line pass and the overhead line with its neutral sections.
 #include "scena_prova.h"
 
-#include "preview/engine/paloni_linea_aerea.h"
-#include "preview/engine/paloni_passo.h"
-#include "preview/engine/paloni_tipi.h"
-#include "preview/engine/proiezione.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/paloni/paloni_linea_aerea.h"
+#include "preview/engine/paloni/paloni_passo.h"
+#include "preview/engine/paloni/paloni_tipi.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Tests of the scene state at a position: the rebuild after a jump and what stepping keeps.
 #include "scena_prova.h"
 
-#include "preview/engine/effetti_timer.h"
-#include "preview/engine/motore_anteprima.h"
-#include "preview/engine/paloni_tipi.h"
-#include "preview/engine/scena_posizione.h"
+#include "preview/engine/scena/effetti_timer.h"
+#include "preview/engine/motore/motore_anteprima.h"
+#include "preview/engine/paloni/paloni_tipi.h"
+#include "preview/engine/scena/scena_posizione.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Tests of the cab-signal code and of the aspects of line signals, line dwarfs and departure signals.
 #include "scena_prova.h"
 
-#include "preview/engine/scena_logica.h"
-#include "preview/engine/scena_segnali.h"
+#include "preview/engine/scena/scena_logica.h"
+#include "preview/engine/scena/scena_segnali.h"
 
 #include <gtest/gtest.h>
 

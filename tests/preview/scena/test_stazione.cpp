@@ -1,7 +1,7 @@
 // Tests of the current station, the turnout zones and the start indicators in reach.
 #include "scena_prova.h"
 
-#include "preview/engine/scena_stazione.h"
+#include "preview/engine/scena/scena_stazione.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the per-run position tables: speed stretches, companion files of the scenario, ground colour changes.
 #include "scena_prova.h"
 
-#include "preview/engine/paloni_tabelle.h"
+#include "preview/engine/paloni/paloni_tabelle.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "colori_prova.h"
 #include "vista_prova.h"
 
-#include "preview/engine/proiezione.h"
+#include "preview/engine/geometria/proiezione.h"
 #include "preview/track/bivio.h"
 #include "preview/track/paloni_parti.h"
 

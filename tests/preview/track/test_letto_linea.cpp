@@ -2,8 +2,8 @@
 #include "colori_prova.h"
 #include "vista_prova.h"
 
-#include "preview/engine/binario_vicino.h"
-#include "preview/engine/proiezione.h"
+#include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/geometria/proiezione.h"
 #include "preview/stations/letto_linea.h"
 #include "preview/track/primitive_binario.h"
 

@@ -1,8 +1,8 @@
 // Tests of the catenary mast parts and of the wire spans at a track-count change, through the recording drawing layer.
 #include "../engine/percorso_di_prova.h"
 
-#include "preview/engine/proiezione.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 #include "preview/track/paloni_parti.h"
 
 #include <gtest/gtest.h>

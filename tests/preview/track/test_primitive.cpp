@@ -1,8 +1,8 @@
 // Tests of the track-bed fills and the ground strips through the recording drawing layer.
 #include "../engine/percorso_di_prova.h"
 
-#include "preview/engine/proiezione.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 #include "preview/track/primitive_binario.h"
 #include "preview/track/suolo.h"
 

@@ -2,8 +2,8 @@
 #include "colori_prova.h"
 #include "vista_prova.h"
 
-#include "preview/engine/colori_aritmetica.h"
-#include "preview/engine/proiezione.h"
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/geometria/proiezione.h"
 #include "preview/scenery/parti_segnale.h"
 #include "preview/track/segnale_linea.h"
 

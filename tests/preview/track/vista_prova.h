@@ -3,9 +3,9 @@
 
 #include "../engine/percorso_di_prova.h"
 #include "../scena/scena_prova.h"
-#include "preview/engine/motore_anteprima.h"
-#include "preview/engine/scena_anteprima.h"
-#include "preview/engine/superficie_registrata.h"
+#include "preview/engine/motore/motore_anteprima.h"
+#include "preview/engine/scena/scena_anteprima.h"
+#include "preview/engine/superficie/superficie_registrata.h"
 #include "preview/stations/installa_stazioni.h"
 #include "preview/track/installa_binario.h"
 
@@ -23,14 +23,15 @@ struct Vista {
     explicit Vista(std::unique_ptr<scenario::ModelloPercorso> m, const QString& cartella = prova::cartella_dati(), int ora = 12)
         : modello(std::move(m)),
           motore(*modello, preview::ServiziMotore{&dialoghi, &orologio, &casuale, cartella}),
-          scena(motore.stato(), tempo), binario(*modello) {
+          scena(motore.stato(), tempo) {
         modello->dati_scenario.ore_inizio = ora;
         auto r = std::make_unique<preview::SuperficieRegistrata>(600, 378);
         registro = r.get();
         motore.usa_superficie(std::move(r));
         scena.installa(motore.passi());
-        binario.installa(motore.stato(), motore.passi(), scena.disegnatori());
-        preview::stazioni::installa_stazioni(motore.passi(), binario);
+        preview::Installazione in{*modello, motore.stato(), motore.passi(), scena.disegnatori(), scena.collegamenti()};
+        preview::binario::installa_binario(in);
+        preview::stazioni::installa_stazioni(in);
     }
     // One frame at a position (the first one prepares the run).
     void disegna(double posizione) {
@@ -48,7 +49,6 @@ struct Vista {
     preview::FabbricaTemporizzatoriManuale tempo;
     preview::MotoreAnteprima motore;
     preview::ScenaAnteprima scena;
-    preview::binario::RenderBinario binario;
     preview::SuperficieRegistrata* registro = nullptr;
     QImage editor = QImage(600, 378, QImage::Format_RGB32);
     int primo = 1;

@@ -1,0 +1,238 @@
+// Weather state: the fog and rain in force at the observer, their gradual change, and the fog band.
+#include "preview/engine/meteo/meteo.h"
+
+#include "preview/engine/colori/colori_celle.h"
+#include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/colori/luce.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace preview {
+
+namespace {
+
+// How many cells one call of the settling scan looks at: 1001 cells, 50,050 m.
+constexpr long celle_per_scansione = 1001;
+
+// Scans the cells up to the observer's for the last one holding an object of the kind.
+// false when the scan had to stop before the observer's cell; it goes on at the next call.
+bool scansiona_fino_all_osservatore(ScansioneMeteo& s, const scenario::ModelloPercorso& percorso, long cella_osservatore,
+                                    int tipo, long& trovata)
+{
+    if (s.prossima_cella >= percorso.ultima_cella() - 1) {  // stopped near the end: start again
+        s.prossima_cella = 0;
+        s.ultima_trovata = -1;
+    }
+    long cella = s.prossima_cella;
+    for (long guardate = 0; cella <= cella_osservatore; ++cella, ++guardate) {
+        if (guardate == celle_per_scansione) {
+            s.prossima_cella = cella;
+            return false;
+        }
+        if (primo_oggetto_di_tipo(percorso, cella, tipo))
+            s.ultima_trovata = cella;
+    }
+    trovata = s.ultima_trovata;
+    s = ScansioneMeteo{};
+    return true;
+}
+
+double verso(double x) { return (x > 0) - (x < 0); }
+
+// One gradual step of a value toward its target, at most passo per second of scene time.
+double avvicina(double valore, double obiettivo, double passo_tempo_scena, double passo, double minimo, double massimo)
+{
+    const double scarto = obiettivo - valore;
+    valore += passo_tempo_scena * verso(scarto) * std::min(std::abs(scarto), passo);
+    return std::clamp(valore, minimo, massimo);
+}
+
+void imposta_pioggia(StatoMeteo& meteo, const scenario::OggettoCella& pioggia)
+{
+    meteo.pioggia_obiettivo = std::min(100, static_cast<int>(pioggia.valore_1));
+    meteo.luminosita_meteo_obiettivo = (100 - pioggia.valore_2) / 100.0;
+}
+
+}  // namespace
+
+void imposta_colore_nebbia(ColoreScena& colore_nebbia, const scenario::OggettoCella& nebbia, const StatoLuce& luce)
+{
+    VoceColore& v = colore_nebbia.esterno;
+    v.r = static_cast<std::uint8_t>(nebbia.valore_3 & 0xFF);
+    v.g = static_cast<std::uint8_t>(nebbia.valore_4 & 0xFF);
+    v.b = static_cast<std::uint8_t>(nebbia.valore_5 & 0xFF);
+    v.colore_attuale = luminosita_calcola_colore_esterno(v.r, v.g, v.b, 0, 0, luce);
+}
+
+void scenario_stabilizza_nebbia_pioggia(StatoMeteo& meteo, double posizione_treno, const scenario::ModelloPercorso& percorso,
+                                        std::int32_t distanza_disegno, ColoreScena& colore_nebbia, const StatoLuce& luce,
+                                        const std::function<void()>& passo_stelle)
+{
+    if (passo_stelle)
+        passo_stelle();
+
+    // The nearest fog bank ahead within the drawing depth.
+    const long p = arrotonda(posizione_treno);
+    for (long k = p - (p % 50) + distanza_disegno; k >= p + 6; k -= 50) {
+        const scenario::OggettoCella* nebbia = primo_oggetto_di_tipo(percorso, k / 50, tipo_nebbia);
+        if (nebbia && nebbia->valore_1 > 0)
+            meteo.posizione_banco_nebbia = k;
+    }
+
+    const long cella_osservatore = arrotonda(posizione_treno / 50.0);
+    long cella = -1;
+    if (scansiona_fino_all_osservatore(meteo.scansione_nebbia, percorso, cella_osservatore, tipo_nebbia, cella)) {
+        const scenario::OggettoCella* nebbia = cella >= 0 ? primo_oggetto_di_tipo(percorso, cella, tipo_nebbia) : nullptr;
+        if (nebbia && nebbia->valore_1 > 0) {
+            imposta_colore_nebbia(colore_nebbia, *nebbia, luce);
+            meteo.visibilita_nebbia_obiettivo = meteo.visibilita_nebbia_attuale = nebbia->valore_1;
+        } else {
+            meteo.visibilita_nebbia_obiettivo = meteo.visibilita_nebbia_attuale = meteo.residuo_nebbia = 0;
+        }
+    }
+    if (scansiona_fino_all_osservatore(meteo.scansione_pioggia, percorso, cella_osservatore, tipo_pioggia, cella)) {
+        const scenario::OggettoCella* pioggia = cella >= 0 ? primo_oggetto_di_tipo(percorso, cella, tipo_pioggia) : nullptr;
+        if (pioggia) {
+            imposta_pioggia(meteo, *pioggia);
+            meteo.luminosita_meteo = meteo.luminosita_meteo_obiettivo;
+            meteo.pioggia_attuale = meteo.pioggia_obiettivo;
+        } else {
+            meteo.luminosita_meteo_obiettivo = meteo.luminosita_meteo = 1;
+            meteo.pioggia_obiettivo = meteo.pioggia_attuale = 0;
+        }
+    }
+}
+
+void ogg_nebbia_neve_pioggia(StatoMeteo& meteo, double posizione_treno, const scenario::ModelloPercorso& percorso,
+                             double passo_tempo_scena, ColoreScena& colore_nebbia, const StatoLuce& luce)
+{
+    const long cella = arrotonda(posizione_treno / 50.0);
+    if (percorso.cella_valida(cella))
+        for (const scenario::OggettoCella& o : percorso.celle_percorso[static_cast<std::size_t>(cella)].oggetti) {
+            if (o.codice == tipo_nebbia) {
+                if (o.valore_1 > 0)
+                    imposta_colore_nebbia(colore_nebbia, o, luce);
+                meteo.visibilita_nebbia_obiettivo = o.valore_1;
+                if (meteo.visibilita_nebbia_attuale == 0)
+                    meteo.visibilita_nebbia_attuale = o.valore_1;
+                VoceColore& v = colore_nebbia.esterno;
+                v.colore_attuale = luminosita_calcola_colore_esterno(v.r, v.g, v.b, 0, 0, luce);
+            } else if (o.codice == tipo_pioggia) {
+                imposta_pioggia(meteo, o);
+            }
+        }
+    meteo.luminosita_meteo =
+        avvicina(meteo.luminosita_meteo, meteo.luminosita_meteo_obiettivo, passo_tempo_scena, 0.01, 0, 1);
+    meteo.pioggia_attuale = avvicina(meteo.pioggia_attuale, meteo.pioggia_obiettivo, passo_tempo_scena, 5, 0, 100);
+    VoceColore& v = colore_nebbia.esterno;
+    v.colore_attuale = luminosita_calcola_colore_esterno(v.r, v.g, v.b, 0, 0, luce);
+    meteo.visibilita_nebbia_attuale =
+        avvicina(meteo.visibilita_nebbia_attuale, meteo.visibilita_nebbia_obiettivo, passo_tempo_scena, 15, 0, 500);
+    if (meteo.visibilita_nebbia_obiettivo == 0)
+        meteo.visibilita_nebbia_attuale = 0;
+}
+
+void meteo_azzera_obiettivi(StatoMeteo& meteo)
+{
+    meteo.visibilita_nebbia_obiettivo = 0;
+    meteo.pioggia_obiettivo = 0;
+    meteo.luminosita_meteo_obiettivo = 1;
+}
+
+void meteo_ripercorri(StatoMeteo& meteo, double posizione_treno, const scenario::ModelloPercorso& percorso,
+                      double passo_tempo_scena, ColoreScena& colore_nebbia, const StatoLuce& luce)
+{
+    meteo_azzera_obiettivi(meteo);
+    for (double p = 150; p <= posizione_treno; p += 50)
+        ogg_nebbia_neve_pioggia(meteo, p, percorso, passo_tempo_scena, colore_nebbia, luce);
+}
+
+void meteo_porta_a_obiettivo(StatoMeteo& meteo)
+{
+    meteo.visibilita_nebbia_attuale = meteo.visibilita_nebbia_obiettivo;
+    meteo.pioggia_attuale = meteo.pioggia_obiettivo;
+    meteo.luminosita_meteo = meteo.luminosita_meteo_obiettivo;
+    meteo.residuo_nebbia = 0;
+}
+
+std::int32_t riga_bordo_nebbia(double visibilita)
+{
+    // Beyond 200 m the band edge stands one row lower for every 50 m less.
+    constexpr struct {
+        double oltre;
+        std::int32_t riga;
+    } vicino_orizzonte[] = {{450, 191}, {400, 192}, {350, 193}, {300, 194}, {250, 195}, {200, 196}};
+    for (const auto& v : vicino_orizzonte)
+        if (visibilita > v.oltre)
+            return v.riga;
+    return static_cast<std::int32_t>(arrotonda(270 - std::pow(std::max(23.0, visibilita) - 20, 0.3) / 0.064));
+}
+
+DisegnoNebbia disegna_nebbia(SuperficieDisegno& fotogramma, StatoMeteo& meteo, std::int32_t colore_nebbia,
+                             const std::array<std::uint8_t, 600>& profilo_nebbia, double posizione_treno,
+                             double velocita_treno, double passo_tempo_scena)
+{
+    const bool in_vigore = meteo.visibilita_nebbia_attuale > 0;
+    if (in_vigore) {
+        meteo.posizione_banco_nebbia = 0;
+        meteo.residuo_nebbia = 325;
+        meteo.visibilita_nebbia = meteo.visibilita_nebbia_attuale;
+        meteo.visibilita_nebbia_memorizzata = static_cast<std::int32_t>(arrotonda(meteo.visibilita_nebbia_attuale));
+    } else if (meteo.residuo_nebbia > 0) {
+        // Lifting: the remainder falls and the visibility grows with the distance travelled.
+        const double m = passo_tempo_scena * velocita_treno;
+        auto dirada = [&] {
+            meteo.residuo_nebbia -= m * (400 - meteo.residuo_nebbia) * 0.005;
+            meteo.visibilita_nebbia += m * 3;
+        };
+        dirada();
+        if (meteo.residuo_nebbia < 160)
+            dirada();
+        if (meteo.residuo_nebbia <= 0) {
+            meteo.residuo_nebbia = 0;
+            meteo.visibilita_nebbia = 0;
+            return DisegnoNebbia::nessuno;
+        }
+        meteo.residuo_nebbia = std::min(meteo.residuo_nebbia, 325.0);
+        meteo.visibilita_nebbia =
+            std::clamp(meteo.visibilita_nebbia, static_cast<double>(meteo.visibilita_nebbia_memorizzata), 500.0);
+    } else if (meteo.posizione_banco_nebbia > 0) {
+        meteo.visibilita_nebbia = meteo.posizione_banco_nebbia - posizione_treno + meteo.visibilita_banco_nebbia;
+        return DisegnoNebbia::banco_lontano;
+    } else {
+        meteo.visibilita_nebbia = 0;
+        return DisegnoNebbia::nessuno;
+    }
+
+    std::int32_t riga = riga_bordo_nebbia(meteo.visibilita_nebbia_attuale);
+    if (in_vigore)
+        meteo.riga_nebbia_memorizzata = riga;
+    else
+        riga = static_cast<std::int32_t>(arrotonda(std::min<double>(meteo.riga_nebbia_memorizzata, meteo.residuo_nebbia - 75)));
+    meteo.riga_nebbia = riga;
+
+    fotogramma.imposta_riempimento(colore_nebbia);
+    fotogramma.imposta_penna(colore_nebbia);
+    fotogramma.rectangle(0, 0, 601, riga);
+
+    // Soft edge: 110 rows below the edge, j counted upward from the lowest; the shade is
+    // 80 rows high and starts 30 rows higher in the middle of the frame than at its sides.
+    const int fr = rosso_di(colore_nebbia), fg = verde_di(colore_nebbia), fb = blu_di(colore_nebbia);
+    const int larghezza = std::min(fotogramma.larghezza(), static_cast<int>(profilo_nebbia.size()));
+    for (int j = 0; j < 110; ++j) {
+        std::uint32_t* pixel = fotogramma.riga(riga + 109 - j);
+        if (!pixel)
+            continue;
+        for (int x = 0; x < larghezza; ++x) {
+            const int a = std::clamp(j - static_cast<int>(profilo_nebbia[static_cast<std::size_t>(x)]), 0, 80);
+            const int w = a * 256 / 80;
+            const ColoreGdi c = colore_da_pixel(pixel[x]);
+            auto mescola = [&](int canale, int nebbia) { return (canale * (256 - w) + nebbia * w) / 256; };
+            pixel[x] = pixel_da_colore(rgb(mescola(rosso_di(c), fr), mescola(verde_di(c), fg), mescola(blu_di(c), fb)));
+        }
+    }
+    return DisegnoNebbia::banda;
+}
+
+}  // namespace preview

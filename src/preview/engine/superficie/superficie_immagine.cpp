@@ -1,0 +1,475 @@
+// The real drawing layer: the renderers' calls rasterised straight into the scan lines of a QImage.
+#include "preview/engine/superficie/superficie_immagine.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace preview {
+
+namespace {
+
+// Smallest whole number not below a / b, for b > 0.
+std::int64_t dividi_per_eccesso(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Whole number nearest to a / b (halves upwards), for b > 0, without overflow for
+// the huge coordinates a projection beside the eye can give.
+std::int64_t dividi_arrotondando(__int128 a, std::int64_t b) {
+    __int128 n = 2 * a + b;
+    __int128 d = 2 * static_cast<__int128>(b);
+    __int128 q = n / d;
+    if ((n % d != 0) && (n < 0)) --q;
+    return static_cast<std::int64_t>(q);
+}
+
+std::uint32_t combina(std::uint32_t sorgente, std::uint32_t destinazione, OperazioneRaster operazione) {
+    switch (operazione) {
+    case OperazioneRaster::srccopy: return sorgente;
+    case OperazioneRaster::srcand: return sorgente & destinazione;
+    case OperazioneRaster::srcpaint: return sorgente | destinazione;
+    case OperazioneRaster::mergepaint: return (~sorgente | destinazione) | 0xFF000000u;
+    }
+    return sorgente;
+}
+
+// Pixel size of a font given in points on a 96-dot-per-inch screen, as the picture
+// boxes of the renderers measure it.
+int pixel_carattere(double punti) {
+    return std::max(1, static_cast<int>(std::lround(punti * 96.0 / 72.0)));
+}
+
+}  // namespace
+
+SuperficieImmagine::SuperficieImmagine(int larghezza, int altezza)
+    : propria_(larghezza, altezza, QImage::Format_RGB32), img_(&propria_) {
+    propria_.fill(0xFF000000u);
+}
+
+SuperficieImmagine::SuperficieImmagine(QImage& esterna) : img_(&esterna) {
+    const auto formato = esterna.format();
+    if (formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32 &&
+        formato != QImage::Format_ARGB32_Premultiplied)
+        esterna = esterna.convertToFormat(QImage::Format_RGB32);
+}
+
+void SuperficieImmagine::cancella(ColoreGdi colore) { img_->fill(pixel_da_colore(colore)); }
+
+std::uint32_t* SuperficieImmagine::riga(int y) {
+    if (y < 0 || y >= img_->height()) return nullptr;
+    return reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
+}
+
+const std::uint32_t* SuperficieImmagine::riga(int y) const {
+    if (y < 0 || y >= img_->height()) return nullptr;
+    return reinterpret_cast<const std::uint32_t*>(img_->constScanLine(y));
+}
+
+void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
+    if (y < 0 || y >= img_->height()) return;
+    xa = std::max(xa, 0);
+    xb = std::min(xb, img_->width());
+    if (xa >= xb) return;
+    std::uint32_t* r = riga(y);
+    std::fill(r + xa, r + xb, pixel);
+}
+
+// A one-pixel line that leaves out its end point; the pixel of each step of the long
+// axis is the one nearest to the exact line.
+void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
+    const std::int64_t dx = static_cast<std::int64_t>(x1) - x0;
+    const std::int64_t dy = static_cast<std::int64_t>(y1) - y0;
+    if (dx == 0 && dy == 0) return;
+    if (dy == 0) {
+        if (dx > 0)
+            campata(y0, x0, x1, pixel);
+        else
+            campata(y0, x1 + 1, x0 + 1, pixel);
+        return;
+    }
+    const int w = img_->width();
+    const int h = img_->height();
+    const bool lungo_x = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t n = lungo_x ? std::llabs(dx) : std::llabs(dy);
+    const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t inizio_asse = lungo_x ? x0 : y0;
+    const std::int64_t limite = (lungo_x ? w : h) - 1;
+    // Steps whose long-axis coordinate lies inside the picture.
+    std::int64_t t_min = 0;
+    std::int64_t t_max = n - 1;
+    if (passo > 0) {
+        t_min = std::max<std::int64_t>(t_min, -inizio_asse);
+        t_max = std::min<std::int64_t>(t_max, limite - inizio_asse);
+    } else {
+        t_min = std::max<std::int64_t>(t_min, inizio_asse - limite);
+        t_max = std::min<std::int64_t>(t_max, inizio_asse);
+    }
+    const std::int64_t altro = lungo_x ? dy : dx;
+    for (std::int64_t t = t_min; t <= t_max; ++t) {
+        const std::int64_t a = inizio_asse + passo * t;
+        const std::int64_t b = (lungo_x ? y0 : x0) + dividi_arrotondando(static_cast<__int128>(t) * altro, n);
+        const std::int64_t x = lungo_x ? a : b;
+        const std::int64_t y = lungo_x ? b : a;
+        if (x < 0 || x >= w || y < 0 || y >= h) continue;
+        riga(static_cast<int>(y))[x] = pixel;
+    }
+}
+
+int SuperficieImmagine::polyline(const PuntoGdi* punti, int numero) {
+    if (numero < 2) return 0;
+    const std::uint32_t pixel = pixel_da_colore(penna_);
+    for (int i = 0; i + 1 < numero; ++i) segmento(punti[i].x, punti[i].y, punti[i + 1].x, punti[i + 1].y, pixel);
+    return 1;
+}
+
+int SuperficieImmagine::poly_polyline(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_linee) {
+    int inizio = 0;
+    for (int i = 0; i < numero_linee; ++i) {
+        polyline(punti + inizio, conteggi[i]);
+        inizio += conteggi[i];
+    }
+    return numero_linee > 0 ? 1 : 0;
+}
+
+void SuperficieImmagine::contorno_chiuso(const PuntoGdi* punti, int numero) {
+    const std::uint32_t pixel = pixel_da_colore(penna_);
+    for (int i = 0; i < numero; ++i) {
+        const PuntoGdi& a = punti[i];
+        const PuntoGdi& b = punti[(i + 1) % numero];
+        segmento(a.x, a.y, b.x, b.y, pixel);
+    }
+}
+
+// Scan-line fill: a pixel is inside when its point lies inside the outlines or on a
+// left or top edge (so the right and bottom edges stay out), by the fill mode.
+void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni) {
+    lati_.clear();
+    std::int64_t y_min = INT64_MAX;
+    std::int64_t y_max = INT64_MIN;
+    int inizio = 0;
+    for (int p = 0; p < numero_poligoni; ++p) {
+        const int n = conteggi[p];
+        for (int i = 0; i < n; ++i) {
+            const PuntoGdi& a = punti[inizio + i];
+            const PuntoGdi& b = punti[inizio + (i + 1) % n];
+            if (a.y == b.y) continue;
+            Lato l = a.y < b.y ? Lato{a.x, a.y, b.x, b.y, 1} : Lato{b.x, b.y, a.x, a.y, -1};
+            y_min = std::min(y_min, l.y0);
+            y_max = std::max(y_max, l.y1);
+            lati_.push_back(l);
+        }
+        inizio += n;
+    }
+    if (lati_.empty()) return;
+    const std::int64_t prima = std::max<std::int64_t>(y_min, 0);
+    const std::int64_t ultima = std::min<std::int64_t>(y_max, img_->height()) - 1;
+    if (prima > ultima) return;
+    std::sort(lati_.begin(), lati_.end(), [](const Lato& a, const Lato& b) { return a.y0 < b.y0; });
+    const std::uint32_t pixel = pixel_da_colore(riempimento_);
+    const bool alternato = modo_riempimento_ == ModoRiempimento::alternato;
+    auto& incroci = incroci_;
+    auto& attivi = attivi_;
+    attivi.clear();
+    std::size_t prossimo = 0;
+    for (std::int64_t y = prima; y <= ultima; ++y) {
+        while (prossimo < lati_.size() && lati_[prossimo].y0 <= y) attivi.push_back(&lati_[prossimo++]);
+        incroci.clear();
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < attivi.size(); ++i) {
+            const Lato* l = attivi[i];
+            if (l->y1 <= y) continue;
+            attivi[k++] = l;
+            const std::int64_t x = l->x0 + dividi_per_eccesso((y - l->y0) * (l->x1 - l->x0), l->y1 - l->y0);
+            incroci.emplace_back(x, l->verso);
+        }
+        attivi.resize(k);
+        if (incroci.size() < 2) continue;
+        std::sort(incroci.begin(), incroci.end());
+        auto limita = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 20)); };
+        if (alternato) {
+            for (std::size_t i = 0; i + 1 < incroci.size(); i += 2)
+                campata(static_cast<int>(y), limita(incroci[i].first), limita(incroci[i + 1].first), pixel);
+        } else {
+            int avvolgimento = 0;
+            std::int64_t da = 0;
+            for (const auto& [x, verso] : incroci) {
+                const int prima_di = avvolgimento;
+                avvolgimento += verso;
+                if (prima_di == 0 && avvolgimento != 0) da = x;
+                if (prima_di != 0 && avvolgimento == 0) campata(static_cast<int>(y), limita(da), limita(x), pixel);
+            }
+        }
+    }
+}
+
+int SuperficieImmagine::polygon(const PuntoGdi* punti, int numero) {
+    if (numero < 2) return 0;
+    const std::int32_t conteggio = numero;
+    riempi_poligoni(punti, &conteggio, 1);
+    contorno_chiuso(punti, numero);
+    return 1;
+}
+
+int SuperficieImmagine::poly_polygon(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni) {
+    if (numero_poligoni <= 0) return 0;
+    riempi_poligoni(punti, conteggi, numero_poligoni);
+    int inizio = 0;
+    for (int i = 0; i < numero_poligoni; ++i) {
+        if (conteggi[i] >= 2) contorno_chiuso(punti + inizio, conteggi[i]);
+        inizio += conteggi[i];
+    }
+    return 1;
+}
+
+// The box covers left .. right - 1 and top .. bottom - 1: a one-pixel outline in the
+// pen colour, the inside in the fill colour.
+int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right - left < 1 || bottom - top < 1) return 0;
+    const std::uint32_t bordo = pixel_da_colore(penna_);
+    const std::uint32_t dentro = pixel_da_colore(riempimento_);
+    const int y_da = std::max(top, 0);
+    const int y_a = std::min(bottom, img_->height());
+    for (int y = y_da; y < y_a; ++y) {
+        if (y == top || y == bottom - 1) {
+            campata(y, left, right, bordo);
+        } else {
+            campata(y, left + 1, right - 1, dentro);
+            campata(y, left, left + 1, bordo);
+            campata(y, right - 1, right, bordo);
+        }
+    }
+    return 1;
+}
+
+// The ellipse inscribed in the box left .. right - 1, top .. bottom - 1: pixels whose
+// centres lie inside it, with the outermost ones of each row and column in the pen.
+int SuperficieImmagine::ellipse(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right - left < 1 || bottom - top < 1) return 0;
+    const double cx = (left + right) / 2.0;
+    const double cy = (top + bottom) / 2.0;
+    const double a = (right - left) / 2.0;
+    const double b = (bottom - top) / 2.0;
+    const int righe = bottom - top;
+    std::vector<std::pair<int, int>> campate(static_cast<std::size_t>(righe), {0, -1});
+    for (int i = 0; i < righe; ++i) {
+        const double dy = (top + i + 0.5 - cy) / b;
+        if (std::abs(dy) > 1.0) continue;
+        const double mezza = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        const int xa = static_cast<int>(std::ceil(cx - mezza - 0.5));
+        const int xb = static_cast<int>(std::floor(cx + mezza - 0.5));
+        campate[static_cast<std::size_t>(i)] = {xa, xb};
+    }
+    const std::uint32_t bordo = pixel_da_colore(penna_);
+    const std::uint32_t dentro = pixel_da_colore(riempimento_);
+    for (int i = 0; i < righe; ++i) {
+        const auto [xa, xb] = campate[static_cast<std::size_t>(i)];
+        if (xb < xa) continue;
+        const int y = top + i;
+        campata(y, xa, xb + 1, dentro);
+        // A pixel belongs to the outline when a neighbour above or below lies outside.
+        const auto sopra = i > 0 ? campate[static_cast<std::size_t>(i - 1)] : std::pair<int, int>{0, -1};
+        const auto sotto = i + 1 < righe ? campate[static_cast<std::size_t>(i + 1)] : std::pair<int, int>{0, -1};
+        const int interno_da = std::max({xa + 1, sopra.first, sotto.first});
+        const int interno_a = std::min({xb - 1, sopra.second, sotto.second});
+        if (interno_da > interno_a) {
+            campata(y, xa, xb + 1, bordo);
+        } else {
+            campata(y, xa, interno_da, bordo);
+            campata(y, interno_a + 1, xb + 1, bordo);
+        }
+    }
+    return 1;
+}
+
+ColoreGdi SuperficieImmagine::set_pixel(int x, int y, ColoreGdi colore) {
+    if (x < 0 || y < 0 || x >= img_->width() || y >= img_->height()) return colore_non_valido;
+    riga(y)[x] = pixel_da_colore(colore);
+    return colore & 0xFFFFFF;
+}
+
+ColoreGdi SuperficieImmagine::get_pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= img_->width() || y >= img_->height()) return colore_non_valido;
+    return colore_da_pixel(riga(y)[x]);
+}
+
+int SuperficieImmagine::bit_blt(int x, int y, int w, int h, const SuperficieDisegno& sorgente, int xs, int ys,
+                                OperazioneRaster operazione) {
+    // A copy within one picture reads a snapshot, so overlapping boxes stay right.
+    QImage istantanea;
+    const QImage* src = &sorgente.immagine();
+    if (src == img_) {
+        istantanea = img_->copy();
+        src = &istantanea;
+    }
+    for (int j = 0; j < h; ++j) {
+        const int yd = y + j;
+        const int ysr = ys + j;
+        if (yd < 0 || yd >= img_->height() || ysr < 0 || ysr >= src->height()) continue;
+        std::uint32_t* d = riga(yd);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(ysr));
+        const int i_da = std::max({0, -x, -xs});
+        const int i_a = std::min({w, img_->width() - x, src->width() - xs});
+        for (int i = i_da; i < i_a; ++i) d[x + i] = combina(s[xs + i] | 0xFF000000u, d[x + i], operazione);
+    }
+    return 1;
+}
+
+int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const SuperficieDisegno& sorgente, int xs, int ys,
+                                    int ws, int hs, OperazioneRaster operazione) {
+    if (w == 0 || h == 0 || ws == 0 || hs == 0) return 0;
+    QImage istantanea;
+    const QImage* src = &sorgente.immagine();
+    if (src == img_) {
+        istantanea = img_->copy();
+        src = &istantanea;
+    }
+    bool specchio_x = false;
+    bool specchio_y = false;
+    if (w < 0) { x += w + 1; w = -w; specchio_x = !specchio_x; }
+    if (h < 0) { y += h + 1; h = -h; specchio_y = !specchio_y; }
+    if (ws < 0) { xs += ws + 1; ws = -ws; specchio_x = !specchio_x; }
+    if (hs < 0) { ys += hs + 1; hs = -hs; specchio_y = !specchio_y; }
+    // Source range of destination step i along one axis: [da, a), at least one pixel.
+    auto intervallo = [](int i, int lunghezza, int lunghezza_sorgente, bool specchio) {
+        int da = static_cast<int>(static_cast<std::int64_t>(i) * lunghezza_sorgente / lunghezza);
+        int a = static_cast<int>(static_cast<std::int64_t>(i + 1) * lunghezza_sorgente / lunghezza);
+        if (a <= da) a = da + 1;
+        if (specchio) {
+            const int nda = lunghezza_sorgente - a;
+            a = lunghezza_sorgente - da;
+            da = nda;
+        }
+        return std::pair<int, int>{da, a};
+    };
+    const bool riduce = ws > w || hs > h;
+    for (int j = 0; j < h; ++j) {
+        const int yd = y + j;
+        if (yd < 0 || yd >= img_->height()) continue;
+        auto [vy_da, vy_a] = intervallo(j, h, hs, specchio_y);
+        if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
+            const int centro = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * hs) / (2 * h));
+            vy_da = specchio_y ? hs - 1 - centro : centro;
+            vy_a = vy_da + 1;
+        }
+        std::uint32_t* d = riga(yd);
+        for (int i = 0; i < w; ++i) {
+            const int xd = x + i;
+            if (xd < 0 || xd >= img_->width()) continue;
+            auto [ux_da, ux_a] = intervallo(i, w, ws, specchio_x);
+            if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
+                const int centro = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * ws) / (2 * w));
+                ux_da = specchio_x ? ws - 1 - centro : centro;
+                ux_a = ux_da + 1;
+            }
+            std::uint64_t somma_r = 0, somma_g = 0, somma_b = 0, conteggio = 0;
+            std::uint32_t e = 0xFFFFFFFFu, o = 0;
+            for (int v = vy_da; v < vy_a; ++v) {
+                const int sy = ys + v;
+                if (sy < 0 || sy >= src->height()) continue;
+                const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(sy));
+                for (int u = ux_da; u < ux_a; ++u) {
+                    const int sx = xs + u;
+                    if (sx < 0 || sx >= src->width()) continue;
+                    const std::uint32_t p = s[sx];
+                    e &= p;
+                    o |= p;
+                    somma_r += (p >> 16) & 0xFF;
+                    somma_g += (p >> 8) & 0xFF;
+                    somma_b += p & 0xFF;
+                    ++conteggio;
+                }
+            }
+            if (conteggio == 0) continue;
+            std::uint32_t p = 0;
+            switch (modo_stiramento_) {
+            case ModoStiramento::nero_su_bianco: p = e; break;
+            case ModoStiramento::bianco_su_nero: p = o; break;
+            case ModoStiramento::colore_su_colore: p = o; break;
+            case ModoStiramento::mezzitoni:
+                p = static_cast<std::uint32_t>(((somma_r / conteggio) << 16) | ((somma_g / conteggio) << 8) |
+                                               (somma_b / conteggio));
+                break;
+            }
+            d[xd] = combina(p | 0xFF000000u, d[xd], operazione);
+        }
+    }
+    return 1;
+}
+
+int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) {
+    // Fonts exist only inside a GUI application; without one there is no text to draw.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+    QPainter pittore(img_);
+    QFont font(carattere_.nome);
+    font.setPixelSize(pixel_carattere(carattere_.dimensione));
+    font.setBold(carattere_.grassetto);
+    pittore.setFont(font);
+    pittore.setPen(QColor(rosso_di(penna_), verde_di(penna_), blu_di(penna_)));
+    int allineamento = 0;
+    if (formato & formato_testo::centro)
+        allineamento |= Qt::AlignHCenter;
+    else if (formato & formato_testo::destra)
+        allineamento |= Qt::AlignRight;
+    else
+        allineamento |= Qt::AlignLeft;
+    if (formato & formato_testo::riga_singola) {
+        if (formato & formato_testo::centro_verticale)
+            allineamento |= Qt::AlignVCenter;
+        else if (formato & formato_testo::basso)
+            allineamento |= Qt::AlignBottom;
+        else
+            allineamento |= Qt::AlignTop;
+    } else {
+        allineamento |= Qt::AlignTop | Qt::TextWordWrap;
+    }
+    if (formato & formato_testo::senza_ritaglio)
+        allineamento |= Qt::TextDontClip;
+    else
+        pittore.setClipRect(QRect(riquadro.left, riquadro.top, riquadro.right - riquadro.left,
+                                  riquadro.bottom - riquadro.top));
+    const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
+    QString una_riga = testo;
+    if (formato & formato_testo::riga_singola) una_riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QRect occupato;
+    pittore.drawText(box, allineamento, una_riga, &occupato);
+    return occupato.height();
+}
+
+int SuperficieImmagine::leggi_righe_dib(int prima, int numero, std::uint8_t* dati) const {
+    const int w = img_->width();
+    int lette = 0;
+    for (int s = prima; s < prima + numero; ++s) {
+        const std::uint32_t* r = riga(img_->height() - 1 - s);
+        if (!r) break;
+        std::uint8_t* d = dati + static_cast<std::size_t>(s - prima) * w * 4;
+        std::memcpy(d, r, static_cast<std::size_t>(w) * 4);
+        for (int i = 0; i < w; ++i) d[4 * i + 3] = 0;
+        ++lette;
+    }
+    return lette;
+}
+
+int SuperficieImmagine::scrivi_righe_dib(int prima, int numero, const std::uint8_t* dati) {
+    const int w = img_->width();
+    int scritte = 0;
+    for (int s = prima; s < prima + numero; ++s) {
+        std::uint32_t* r = riga(img_->height() - 1 - s);
+        if (!r) break;
+        const std::uint8_t* sorgente = dati + static_cast<std::size_t>(s - prima) * w * 4;
+        std::memcpy(r, sorgente, static_cast<std::size_t>(w) * 4);
+        for (int i = 0; i < w; ++i) r[i] |= 0xFF000000u;
+        ++scritte;
+    }
+    return scritte;
+}
+
+}  // namespace preview

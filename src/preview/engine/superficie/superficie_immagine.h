@@ -1,0 +1,79 @@
+// The real drawing layer: the renderers' calls rasterised straight into the scan lines of a QImage.
+#pragma once
+
+#include "preview/engine/superficie/superficie_disegno.h"
+
+#include <QImage>
+#include <vector>
+
+namespace preview {
+
+class SuperficieImmagine final : public SuperficieDisegno {
+public:
+    // An own picture of w × h pixels, black.
+    SuperficieImmagine(int larghezza, int altezza);
+    // Draws into a picture owned by the caller (an editor's picture); a picture of
+    // another pixel format is turned into 32-bit RGB first.
+    explicit SuperficieImmagine(QImage& esterna);
+
+    SuperficieImmagine(const SuperficieImmagine&) = delete;
+    SuperficieImmagine& operator=(const SuperficieImmagine&) = delete;
+
+    int larghezza() const override { return img_->width(); }
+    int altezza() const override { return img_->height(); }
+    const QImage& immagine() const override { return *img_; }
+    QImage& immagine_modificabile() { return *img_; }
+
+    void imposta_penna(ColoreGdi colore) override { penna_ = colore & 0xFFFFFF; }
+    void imposta_riempimento(ColoreGdi colore) override { riempimento_ = colore & 0xFFFFFF; }
+    void imposta_carattere(const CarattereTesto& carattere) override { carattere_ = carattere; }
+    void imposta_modo_riempimento(ModoRiempimento modo) override { modo_riempimento_ = modo; }
+    void imposta_modo_stiramento(ModoStiramento modo) override { modo_stiramento_ = modo; }
+    ColoreGdi penna() const override { return penna_; }
+    ColoreGdi riempimento() const override { return riempimento_; }
+
+    void cancella(ColoreGdi colore) override;
+
+    int polygon(const PuntoGdi* punti, int numero) override;
+    int poly_polygon(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni) override;
+    int polyline(const PuntoGdi* punti, int numero) override;
+    int poly_polyline(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_linee) override;
+    int rectangle(int left, int top, int right, int bottom) override;
+    int ellipse(int left, int top, int right, int bottom) override;
+    ColoreGdi set_pixel(int x, int y, ColoreGdi colore) override;
+    ColoreGdi get_pixel(int x, int y) const override;
+    int bit_blt(int x, int y, int w, int h, const SuperficieDisegno& sorgente, int xs, int ys,
+                OperazioneRaster operazione) override;
+    int stretch_blt(int x, int y, int w, int h, const SuperficieDisegno& sorgente, int xs, int ys, int ws, int hs,
+                    OperazioneRaster operazione) override;
+    int draw_text(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) override;
+
+    std::uint32_t* riga(int y) override;
+    const std::uint32_t* riga(int y) const override;
+    int leggi_righe_dib(int prima, int numero, std::uint8_t* dati) const override;
+    int scrivi_righe_dib(int prima, int numero, const std::uint8_t* dati) override;
+
+private:
+    struct Lato {
+        std::int64_t x0, y0, x1, y1;  // y0 < y1
+        int verso;                    // +1 downwards in the caller's order, -1 upwards
+    };
+
+    void riempi_poligoni(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni);
+    void contorno_chiuso(const PuntoGdi* punti, int numero);
+    void segmento(int x0, int y0, int x1, int y1, std::uint32_t pixel);
+    void campata(int y, int xa, int xb, std::uint32_t pixel);  // xa .. xb - 1
+
+    QImage propria_;
+    QImage* img_;
+    ColoreGdi penna_ = 0;
+    ColoreGdi riempimento_ = 0;
+    CarattereTesto carattere_;
+    ModoRiempimento modo_riempimento_ = ModoRiempimento::alternato;
+    ModoStiramento modo_stiramento_ = ModoStiramento::nero_su_bianco;
+    std::vector<Lato> lati_;              // scratch of the polygon fill, kept to avoid allocations
+    std::vector<std::pair<std::int64_t, int>> incroci_;  // crossings of one row: x and direction
+    std::vector<const Lato*> attivi_;                     // edges that cross the current row
+};
+
+}  // namespace preview
