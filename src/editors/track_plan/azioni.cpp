@@ -1,0 +1,88 @@
+// The element actions: one road for save, modify and copy, differing only in where the start comes from and what is left out.
+#include "editors/track_plan/azioni.h"
+
+#include "base/numeri.h"
+#include "editors/track_plan/archivio_planimetria.h"
+#include "editors/track_plan/controlli.h"
+
+namespace editors::planimetria {
+namespace {
+
+const QString a_capo = QStringLiteral("\r\n");
+
+EsitoAzione esito(Riuscita r, QString messaggio) { return {r, std::move(messaggio), 0, 0}; }
+EsitoAzione errore(const QString& messaggio) { return esito(Riuscita::errore_archivio, messaggio); }
+
+EsitoAzione campi_errati(const QStringList& righe)
+{
+    QString testo = titolo_campi + a_capo;
+    for (const QString& r : righe) testo += r + a_capo;
+    return esito(Riuscita::campi_errati, testo);
+}
+
+// The tests and the write once the start is known: bounds of the line, overlaps, then the row.
+EsitoAzione scrivi(db::Archivio& archivio, const Richiesta& r, int inizio, std::optional<std::int64_t> id)
+{
+    if (inizio < 0 || inizio > r.lunghezza_linea) return esito(Riuscita::fuori_linea, testo_fuori_linea(r.lunghezza_linea));
+    const Estensione e = estendi(r.elemento, inizio, r.campi);
+    auto conflitto = sovrapposto(archivio, r.elemento, r.id_linea, e, id);
+    if (!conflitto) return errore(conflitto.messaggio());
+    if (*conflitto) return esito(Riuscita::rifiutato, QString::fromUtf8(descrizione(r.elemento).rifiuto));
+    EsitoAzione fatto{Riuscita::memorizzato, {}, 0, inizio};
+    if (id) {
+        auto cambiata = modifica_elemento(archivio, *id, r.elemento, r.id_linea, r.campi, e);
+        if (!cambiata) return errore(cambiata.messaggio());
+        if (!*cambiata) return esito(Riuscita::riga_mancante, testo_riga_mancante);
+        fatto.id = *id;
+    } else {
+        auto nuovo = inserisci_elemento(archivio, r.elemento, r.id_linea, r.campi, e);
+        if (!nuovo) return errore(nuovo.messaggio());
+        fatto.id = *nuovo;
+    }
+    return fatto;
+}
+
+}  // namespace
+
+QString testo_fuori_linea(int lunghezza_linea)
+{
+    return QStringLiteral("La posizione deve essere compresa tra 0 e la lunghezza della linea (%1 metri) !").arg(lunghezza_linea);
+}
+
+EsitoAzione salva_elemento(db::Archivio& archivio, Richiesta& r, std::optional<std::int64_t> id)
+{
+    if (id) {
+        // A row undone since it was loaded is told apart from a refusal.
+        auto presente = esiste_elemento(archivio, *id);
+        if (!presente) return errore(presente.messaggio());
+        if (!*presente) return esito(Riuscita::riga_mancante, testo_riga_mancante);
+    }
+    const QStringList righe = controlla_campi(r.elemento, r.campi);
+    if (!righe.isEmpty()) return campi_errati(righe);
+    // The track-count point goes where the view is; the others where their position box says.
+    const int inizio = arrotonda_posizione_oggetto(r.elemento, r.elemento == Elemento::binari ? QStringView(r.posizione_vista)
+                                                                                              : QStringView(r.campi.posizione_oggetto));
+    r.campi.posizione_oggetto = QString::number(inizio);
+    return scrivi(archivio, r, inizio, id);
+}
+
+EsitoAzione copia_elemento(db::Archivio& archivio, Richiesta& r, const QString& risposta)
+{
+    if (risposta.isEmpty() || !base::is_numeric(risposta)) return esito(Riuscita::non_numerico, testo_non_numerico);
+    const int inizio = arrotonda_copia(base::numero_da_casella(risposta));
+    const QStringList righe = controlla_campi(r.elemento, r.campi, Verifica::copia, inizio);
+    if (!righe.isEmpty()) return campi_errati(righe);
+    return scrivi(archivio, r, inizio, std::nullopt);
+}
+
+EsitoAzione elimina(db::Archivio& archivio, std::int64_t id)
+{
+    auto eliminata = elimina_elemento(archivio, id);
+    if (!eliminata) return errore(eliminata.messaggio());
+    if (!*eliminata) return esito(Riuscita::riga_mancante, testo_riga_mancante);
+    return {Riuscita::memorizzato, {}, id, 0};
+}
+
+int obiettivo_dopo_salvataggio(Elemento elemento, int inizio) { return inizio + descrizione(elemento).costante - 17; }
+
+}  // namespace editors::planimetria
