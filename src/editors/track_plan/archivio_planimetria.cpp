@@ -19,38 +19,30 @@ QVariant intero(std::int64_t v) { return QVariant(static_cast<qint64>(v)); }
 
 // The rows of a kind: curves by the first five letters of the keyword; track-count points
 // by both spellings, the stored "binari" and the "binario" of the source file.
+struct Selezione {
+    const char* clausola;
+    const char* parole[2];
+};
+constexpr Selezione selezioni[] = {
+    {" AND substr(parola_chiave, 1, 5) = ?", {"curva", nullptr}},
+    {" AND parola_chiave = ?", {"esse", nullptr}},
+    {" AND parola_chiave = ?", {"bivio", nullptr}},
+    {" AND parola_chiave IN (?, ?)", {"binari", "binario"}},
+};
+
 void clausola_tipo(Elemento elemento, QString& sql, db::Parametri& p)
 {
-    switch (elemento) {
-    case Elemento::curva:
-        sql += QStringLiteral(" AND substr(parola_chiave, 1, 5) = ?");
-        p.push_back(QStringLiteral("curva"));
-        break;
-    case Elemento::esse:
-        sql += QStringLiteral(" AND parola_chiave = ?");
-        p.push_back(QStringLiteral("esse"));
-        break;
-    case Elemento::bivio:
-        sql += QStringLiteral(" AND parola_chiave = ?");
-        p.push_back(QStringLiteral("bivio"));
-        break;
-    case Elemento::binari:
-        sql += QStringLiteral(" AND parola_chiave IN (?, ?)");
-        p.push_back(QStringLiteral("binari"));
-        p.push_back(QStringLiteral("binario"));
-        break;
-    }
+    const Selezione& s = selezioni[static_cast<std::size_t>(elemento)];
+    sql += QLatin1String(s.clausola);
+    for (const char* parola : s.parole)
+        if (parola) p.push_back(QString::fromLatin1(parola));
 }
 
+// The stored keyword: a curve's is its option's, every other kind's the first of its selection.
 QString parola_chiave(Elemento elemento, const CampiElemento& campi)
 {
-    switch (elemento) {
-    case Elemento::curva: return campi.parola_curva;
-    case Elemento::esse: return QStringLiteral("esse");
-    case Elemento::bivio: return QStringLiteral("bivio");
-    case Elemento::binari: return QStringLiteral("binari");
-    }
-    return {};
+    if (elemento == Elemento::curva) return campi.parola_curva;
+    return QString::fromLatin1(selezioni[static_cast<std::size_t>(elemento)].parole[0]);
 }
 
 // How a test compares the new element with a stored row's occupied stretch.
