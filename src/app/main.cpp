@@ -6,6 +6,7 @@
 
 #include "editors/frame/menu_principale.h"
 #include "editors/line/registrazione.h"
+#include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
 
 int main(int argc, char* argv[])
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     }
     // Each editor library makes its windows known before the first menu entry is chosen.
     editors::registra_editori_linea();
+    editors::registra_editori_planimetria();
     editors::registra_editori_treno();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window

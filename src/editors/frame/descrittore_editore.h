@@ -1,16 +1,19 @@
 // What one object editor gives the frame: its code, constants, fields, checks, texts and the hooks of its own behaviour.
 #pragma once
 
+#include "base/esito.h"
 #include "editors/frame/voci_menu.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace db {
 class Riga;
+using Righe = std::vector<Riga>;
 }
 
 namespace editors {
@@ -83,6 +86,23 @@ struct CollocazioneEditore {
     double posizione_minima = 0;  // a lower position is refused (-50 where the compile raises it to the first cell)
 };
 
+// An editor whose rows follow rules of their own (derived columns, a lookup near the view, overlap
+// tests of its own): the frame still runs the window, the grid, the buttons, the export and the
+// walk, and asks these hooks for the row at the view and for every change.
+enum class OperazioneRiga : std::uint8_t { salva, modifica, copia, elimina };
+struct EsitoRiga {
+    bool scritta = false;  // false: nothing changed, and the hook has told the author why
+    double posizione = 0;  // the position of the written row (the walk's target comes from it)
+    std::int64_t id = 0;   // its key (shown in id_oggetto after a save)
+};
+struct RigheProprie {
+    // The row shown at the view, its fields named as `archivio` and the boxes' columns say.
+    std::function<base::Risultato<std::optional<db::Riga>>(FinestraEditore&)> cerca;
+    // A copy's answer has passed the frame's number test; the other operations get an empty text.
+    std::function<EsitoRiga(FinestraEditore&, OperazioneRiga, const QString& risposta_copia)> scrivi;
+    bool attive() const { return static_cast<bool>(scrivi); }
+};
+
 struct DescrittoreEditore {
     int codice = 0;                 // the object code: rows, queries, cosa_apro
     QString titolo;                 // the window's title; empty: the code table's
@@ -98,6 +118,12 @@ struct DescrittoreEditore {
     // The groups of options an editor sets only when it departs from a plain one.
     ArchivioEditore archivio;        // storage other than tabella_oggetti
     CollocazioneEditore collocazione;  // placement to the metre
+
+    RigheProprie righe_proprie;  // set only by an editor whose rows are not tabella_oggetti's
+    QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");
+    bool cammino = true;  // false: the timer never walks; a target this window set is cleared at its next tick
+    std::optional<int> scarto_griglia;  // a grid row at p shows the view p + this; unset: scarto_vista - 17
+    bool prepara_dopo_modifica = false;  // the tick after a save, modify or delete prepares the preview afresh
 
     // Hooks, only for behaviour of the editor's own.
     std::function<void(FinestraEditore&)> prepara;  // extra controls, once, before the load step

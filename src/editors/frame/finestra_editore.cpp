@@ -419,10 +419,18 @@ void FinestraEditore::carica_oggetto()
 {
     if (descrittore_.senza_oggetti()) return;
     const auto& a = descrittore_.archivio;
-    db::Parametri parametri = parametri_proprietario();
-    parametri.push_back(valore_numerico(base::val(posizione_oggetto_->text())));
-    auto righe = contesto_.archivio.interroga(
-        seleziona(QStringLiteral("*"), QStringLiteral(" AND ") + a.posizione + QStringLiteral(" = ? ORDER BY ") + a.posizione), parametri);
+    base::Risultato<db::Righe> righe = db::Righe{};
+    if (const auto& cerca = descrittore_.righe_proprie.cerca) {
+        auto trovata = cerca(*this);
+        if (!trovata) righe = base::Risultato<db::Righe>::errore(trovata.messaggio());
+        else if (*trovata) righe->push_back(**trovata);
+    } else {
+        db::Parametri parametri = parametri_proprietario();
+        parametri.push_back(valore_numerico(base::val(posizione_oggetto_->text())));
+        righe = contesto_.archivio.interroga(
+            seleziona(QStringLiteral("*"), QStringLiteral(" AND ") + a.posizione + QStringLiteral(" = ? ORDER BY ") + a.posizione),
+            parametri);
+    }
     if (!righe) {
         mostra_errore_archivio(righe.messaggio());
     } else if (!righe->empty()) {
@@ -474,7 +482,7 @@ void FinestraEditore::scegli_riga(int riga)
 {
     const QString cella = modello_->item(riga, 1) ? modello_->item(riga, 1)->text() : QString();
     if (cella.isEmpty()) return;
-    posizione_->setText(base::testo_numero(base::val(cella) + descrittore_.scarto_vista - 17));
+    posizione_->setText(base::testo_numero(base::val(cella) + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17)));
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     carica_oggetto();
 }
@@ -485,6 +493,12 @@ void FinestraEditore::Timer1_Timer()
     if (!base::is_numeric(testo)) return;
     const double p = base::val(testo);
     int& obiettivo = navigazione_.posizione_obiettivo_anteprima;
+    if (!descrittore_.cammino) {
+        // A window that never walks does not leave its target for another window to meet.
+        if (obiettivo_proprio_) obiettivo = 0;
+        obiettivo_proprio_ = false;
+        return disegna(false);
+    }
     if (p > obiettivo + portata_cammino) obiettivo = 0;
     if (p <= 0) obiettivo = 0;
     if (obiettivo > 0 && p > obiettivo && !descrittore_.senza_oggetti())
@@ -497,8 +511,9 @@ void FinestraEditore::Timer1_Timer()
 void FinestraEditore::disegna(bool prepara_scena)
 {
     const double p = base::val(posizione_->text());
-    // Only the load asks the preview to prepare its scene again; every tick redraws.
-    int primo_disegno = prepara_scena ? 1 : 0;
+    // The load, and where the editor asks for it the tick after a change, prepare the scene again; every tick redraws.
+    int primo_disegno = prepara_scena || prepara_scena_ ? 1 : 0;
+    prepara_scena_ = false;
     contesto_.anteprima.aggiorna_anteprima_editor(anteprima_, p, primo_disegno, opzioni_anteprima);
     picture1_->setPixmap(QPixmap::fromImage(anteprima_));
     contesto_.anteprima.disegna_planimetria(planimetria_, p, hscroll4_->value(), hscroll1_->value());
@@ -603,6 +618,7 @@ bool FinestraEditore::esporta()
 
 void FinestraEditore::imposta_obiettivo()
 {
+    obiettivo_proprio_ = true;
     navigazione_.posizione_obiettivo_anteprima =
         static_cast<int>(base::val(posizione_oggetto_->text())) + descrittore_.scarto_vista - 17;
 }
@@ -620,9 +636,30 @@ void FinestraEditore::menu_nuovo()
     aggiorna_pulsanti();
 }
 
+void FinestraEditore::dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id)
+{
+    if (leggi_id) id_oggetto_->setText(QString::number(esito.id));
+    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, esito.posizione);
+    posizione_caricata_ = posizione_oggetto_->text();
+    stato_maschera_ = QStringLiteral("modifica");
+    aggiorna_pulsanti();
+    aggiornagriglia();
+}
+
+void FinestraEditore::salva_propria(OperazioneRiga operazione)
+{
+    const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, operazione, {});
+    if (!esito.scritta) return;
+    dopo_scrittura_propria(esito, true);
+    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    // An undone change has no object to walk to: the refresh already shows what is stored.
+    if (esporta()) imposta_obiettivo();
+}
+
 void FinestraEditore::menu_salva()
 {
     if (descrittore_.salva) return descrittore_.salva(*this);
+    if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::salva);
     if (!valida()) return;
     const double posizione = base::val(posizione_oggetto_->text());
     controlla_posizione(posizione);
@@ -640,6 +677,7 @@ void FinestraEditore::menu_salva()
 void FinestraEditore::menu_modifica()
 {
     if (id_oggetto_->text().isEmpty()) return;
+    if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::modifica);
     if (!valida()) return;
     if (posizione_oggetto_->text() != posizione_caricata_) {
         controlla_posizione(base::val(posizione_oggetto_->text()));
@@ -669,9 +707,18 @@ void FinestraEditore::menu_modifica()
 void FinestraEditore::menu_elimina()
 {
     if (id_oggetto_->text().isEmpty()) return;
-    if (!contesto_.dialoghi.domanda_si_no(QStringLiteral("Sei sicuro di voler eliminare questo oggetto?"),
-                                          QStringLiteral("Elimina record")))
+    const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"));
+    // An answer of either kind prepares the next preview afresh where the editor asks for it.
+    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    if (!si) return;
+    if (descrittore_.righe_proprie.attive()) {
+        if (!descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::elimina, {}).scritta) return;
+        mostra_campi(false);
+        carica_oggetto();
+        aggiornagriglia();
+        esporta();
         return;
+    }
     auto esito = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
                                                descrittore_.archivio.chiave + QStringLiteral(" = ?"),
                                            {valore_numerico(base::val(id_oggetto_->text()))});
@@ -696,6 +743,12 @@ void FinestraEditore::menu_copia()
         return;
     }
     posizione_copia_ = base::numero_da_casella(*risposta);
+    if (descrittore_.righe_proprie.attive()) {
+        const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
+        if (esito.scritta) dopo_scrittura_propria(esito, false);
+        esporta();
+        return;
+    }
     [this] {
         if (!valida()) return;
         // The nearest multiple of 50, an exact half to the even one; a window that places to the metre keeps the answer.
@@ -715,8 +768,9 @@ void FinestraEditore::menu_copia()
 
 void FinestraEditore::closeEvent(QCloseEvent* evento)
 {
-    // No tick of a closed window may run.
+    // No tick of a closed window may run, and no other window walks to a target this one set.
     timer_->stop();
+    if (obiettivo_proprio_ && !descrittore_.cammino) navigazione_.posizione_obiettivo_anteprima = 0;
     QWidget::closeEvent(evento);
 }
 

@@ -93,6 +93,9 @@ private:
     void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
     bool esporta();  // whether the change stands
     void imposta_obiettivo();
+    // The rows of an editor with rules of its own: the change after a hook wrote it.
+    void dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id);
+    void salva_propria(OperazioneRiga operazione);  // save or modify through the hooks
     QString condizione_proprietario() const;
     QVariant id_proprietario() const;
     std::vector<QVariant> parametri_proprietario() const;  // the owner's id and, when filtered, the code
@@ -113,6 +116,8 @@ private:
     QString posizione_caricata_;
     double posizione_copia_ = 0;
     bool mostrata_ = false;
+    bool obiettivo_proprio_ = false;  // the walk's target is the one this window set
+    bool prepara_scena_ = false;      // the next tick prepares the preview afresh
 
     QMenuBar* barra_ = nullptr;
     std::unordered_map<QString, QAction*> azioni_;

@@ -17,32 +17,29 @@ QVariant numero(double v)
 }
 QVariant intero(std::int64_t v) { return QVariant(static_cast<qint64>(v)); }
 
-// The rows of a kind: curves by the first five letters of the keyword; track-count points
-// by both spellings, the stored "binari" and the "binario" of the source file.
+// The rows of a kind: curves by the first five letters of the keyword; track-count points by
+// both spellings, the stored "binari" and the "binario" of the source file. One "?": the keyword.
 struct Selezione {
-    const char* clausola;
-    const char* parole[2];
+    const char* condizione;
+    const char* parola;
 };
 constexpr Selezione selezioni[] = {
-    {" AND substr(parola_chiave, 1, 5) = ?", {"curva", nullptr}},
-    {" AND parola_chiave = ?", {"esse", nullptr}},
-    {" AND parola_chiave = ?", {"bivio", nullptr}},
-    {" AND parola_chiave IN (?, ?)", {"binari", "binario"}},
+    {"substr(parola_chiave, 1, 5) = ?", "curva"},
+    {"parola_chiave = ?", "esse"},
+    {"parola_chiave = ?", "bivio"},
+    {"parola_chiave IN (?, 'binario')", "binari"},
 };
 
 void clausola_tipo(Elemento elemento, QString& sql, db::Parametri& p)
 {
-    const Selezione& s = selezioni[static_cast<std::size_t>(elemento)];
-    sql += QLatin1String(s.clausola);
-    for (const char* parola : s.parole)
-        if (parola) p.push_back(QString::fromLatin1(parola));
+    sql += QStringLiteral(" AND ") + condizione_del_tipo(elemento);
+    p.push_back(parola_del_tipo(elemento));
 }
 
-// The stored keyword: a curve's is its option's, every other kind's the first of its selection.
+// The stored keyword: a curve's is its option's.
 QString parola_chiave(Elemento elemento, const CampiElemento& campi)
 {
-    if (elemento == Elemento::curva) return campi.parola_curva;
-    return QString::fromLatin1(selezioni[static_cast<std::size_t>(elemento)].parole[0]);
+    return elemento == Elemento::curva ? campi.parola_curva : parola_del_tipo(elemento);
 }
 
 // How a test compares the new element with a stored row's occupied stretch.
@@ -135,6 +132,12 @@ void colonne(Elemento elemento, std::int64_t id_linea, const CampiElemento& c, c
 }
 
 }  // namespace
+
+QString condizione_del_tipo(Elemento elemento)
+{
+    return QLatin1String(selezioni[static_cast<std::size_t>(elemento)].condizione);
+}
+QString parola_del_tipo(Elemento elemento) { return QLatin1String(selezioni[static_cast<std::size_t>(elemento)].parola); }
 
 base::Risultato<db::Righe> righe_griglia(db::Archivio& archivio, Elemento elemento, std::int64_t id_linea)
 {

@@ -10,6 +10,11 @@
 
 namespace editors::planimetria {
 
+// The condition that picks the rows of a kind, with one "?" for parola_del_tipo: curves by the
+// first five letters "curva", track-count points by both spellings "binari" and "binario".
+QString condizione_del_tipo(Elemento elemento);
+QString parola_del_tipo(Elemento elemento);
+
 // The rows of a kind of the line, id_planimetria and posizione_inizio, by start.
 base::Risultato<db::Righe> righe_griglia(db::Archivio& archivio, Elemento elemento, std::int64_t id_linea);
 

@@ -1,0 +1,182 @@
+// The track plan windows as data: captions, boxes, key filters and offsets per kind, and the hooks that hand the rows to the track plan rules.
+#include "editors/track_plan/finestre_planimetria.h"
+
+#include "base/numeri.h"
+#include "db/archivio.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/track_plan/archivio_planimetria.h"
+#include "editors/track_plan/azioni.h"
+#include "editors/track_plan/opzioni_curva.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace editors {
+namespace {
+
+using planimetria::Elemento;
+
+// A value box: its caption, tool tip, the text after pulisci_campi, the digit filter, and the column it shows.
+struct Casella {
+    const char* etichetta;
+    const char* suggerimento;
+    const char* predefinito;
+    bool solo_cifre;
+    const char* colonna;
+};
+
+struct Finestra {
+    Elemento elemento;
+    const char* titolo;                 // the title label's caption
+    const char* etichetta_posizione;    // caption of the position box's label
+    const char* nome_etichetta_posizione;
+    Casella caselle[5];                 // var_1 .. ; an entry without caption ends the list
+};
+
+constexpr Finestra finestre[] = {
+    {Elemento::curva, "Curve", "Posizione curva", "Lab_posizione_oggetto",
+     {{"Lunghezza della curva", "", "300", true, "lunghezza"}}},
+    {Elemento::esse, "Curve ad esse", "Posizione curva ad esse", "Lab_posizione_oggetto",
+     {{"Direzione", "0=destra sinistra, 1=sinistra destra", "0", true, "direzione"},
+      {"Tipo", "0=curva stretta, 1=curva ampia", "0", true, "tipo"}}},
+    {Elemento::bivio, "Bivi", "Posizione Bivio", "Lab_posizione_oggetto",
+     {{"Punta o Calcio", "", "0", true, "calcio"},
+      {"Sinistra o Destra", "", "0", true, "destra"},
+      {"Deviata o Corretto tracciato", "", "0", false, "corretto_tracciato"},
+      {"Velocità deviata", "", "0", false, "velocita"},
+      {"Distanza palone unico", "", "13", false, "distanza_palone_unico"}}},
+    {Elemento::binari, "Doppio binario o binario unico", "Posizione variazione numero binari", "Lab_posizione_binari",
+     {{"Numero binari", "1=binario unico, 2=doppio binario", "", true, "numero_binari"},
+      {"Velocità", "0=30 km/h; 1=60 km/h o 100 km/h", "", false, "velocita"},
+      {"Deviata o Corretto tracciato", "0=deviata, 1=corretto tracciato", "", false, "corretto_tracciato"}}},
+};
+
+const Finestra& finestra_di(Elemento e) { return finestre[static_cast<std::size_t>(e)]; }
+
+QString nome_casella(std::size_t i) { return QStringLiteral("var_") + QString::number(i + 1); }
+
+// The boxes as the rules read them.
+planimetria::CampiElemento campi_di(FinestraEditore& f, Elemento e)
+{
+    planimetria::CampiElemento c;
+    c.posizione_oggetto = f.casella(QStringLiteral("posizione_oggetto"))->text();
+    for (std::size_t i = 0; i < f.descrittore().campi.size(); ++i) c.var[i] = f.casella(nome_casella(i))->text();
+    if (e == Elemento::curva) c.parola_curva = parola_curva_scelta(f);
+    return c;
+}
+
+// What the action left in the boxes is what the author sees.
+void rimetti_campi(FinestraEditore& f, const planimetria::CampiElemento& c)
+{
+    f.casella(QStringLiteral("posizione_oggetto"))->setText(c.posizione_oggetto);
+    for (std::size_t i = 0; i < f.descrittore().campi.size(); ++i) f.casella(nome_casella(i))->setText(c.var[i]);
+}
+
+void mostra_esito(FinestraEditore& f, const planimetria::EsitoAzione& e)
+{
+    using planimetria::Riuscita;
+    auto& dialoghi = f.contesto().dialoghi;
+    switch (e.riuscita) {
+    case Riuscita::memorizzato: return;
+    case Riuscita::campi_errati:
+    case Riuscita::riga_mancante: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    case Riuscita::rifiutato:
+    case Riuscita::fuori_linea:
+    case Riuscita::non_numerico:
+        return dialoghi.messaggio(e.messaggio, QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+    case Riuscita::errore_archivio: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    }
+}
+
+EsitoRiga scrivi(FinestraEditore& f, Elemento e, OperazioneRiga operazione, const QString& risposta)
+{
+    auto& contesto = f.contesto();
+    const std::int64_t id = f.casella(QStringLiteral("id_oggetto"))->text().toLongLong();
+    planimetria::EsitoAzione esito;
+    if (operazione == OperazioneRiga::elimina) {
+        esito = planimetria::elimina(contesto.archivio, id);
+    } else {
+        planimetria::Richiesta r{e, contesto.stato.idlinea, contesto.stato.lunghezza, campi_di(f, e),
+                                 f.casella(QStringLiteral("posizione"))->text()};
+        if (operazione == OperazioneRiga::copia) {
+            esito = planimetria::copia_elemento(contesto.archivio, r, risposta);
+            // A copy leaves the position box as it was: the window still shows the source.
+            r.campi.posizione_oggetto = f.casella(QStringLiteral("posizione_oggetto"))->text();
+        } else {
+            esito = planimetria::salva_elemento(contesto.archivio, r,
+                                                operazione == OperazioneRiga::modifica ? std::optional(id) : std::nullopt);
+        }
+        rimetti_campi(f, r.campi);
+    }
+    mostra_esito(f, esito);
+    return {esito.riuscita == planimetria::Riuscita::memorizzato, static_cast<double>(esito.inizio), esito.id};
+}
+
+// Curves and S-curves are found at the view itself, junctions and track-count points at the rounded position box.
+base::Risultato<std::optional<db::Riga>> cerca(FinestraEditore& f, Elemento e)
+{
+    const bool alla_vista = e == Elemento::curva || e == Elemento::esse;
+    const QString testo = f.casella(alla_vista ? QStringLiteral("posizione") : QStringLiteral("posizione_oggetto"))->text();
+    return planimetria::elemento_alla_posizione(f.contesto().archivio, e, f.contesto().stato.idlinea, base::val(testo));
+}
+
+}  // namespace
+
+DescrittoreEditore descrittore_planimetria(Elemento e)
+{
+    const Finestra& w = finestra_di(e);
+    const int k = planimetria::descrizione(e).costante;
+    DescrittoreEditore d;
+    d.codice = planimetria::descrizione(e).codice;
+    d.scarto_arrotondamento = k;
+    d.scarto_vista = k;           // the walk's target: start + K − 17
+    d.scarto_griglia = k - 25;    // a grid row shows the view start − 25 + K
+    d.cammino = e != Elemento::curva;
+    d.prepara_dopo_modifica = e == Elemento::binari;
+    d.domanda_elimina = QString::fromUtf8(planimetria::descrizione(e).domanda_elimina);
+    d.etichetta_posizione_oggetto = QString::fromUtf8(w.etichetta_posizione);
+    d.barra.cartelli_velocita_prima = e == Elemento::esse;
+    for (const Casella& c : w.caselle) {
+        if (!c.etichetta) break;
+        CampoEditore campo{nome_casella(d.campi.size()), QString::fromUtf8(c.etichetta), QString::fromUtf8(c.suggerimento),
+                           QString::fromLatin1(c.predefinito), c.solo_cifre, {}};
+        campo.colonna = QLatin1String(c.colonna);
+        d.campi.push_back(campo);
+    }
+    d.archivio.tabella = QStringLiteral("planimetria");
+    d.archivio.chiave = QStringLiteral("id_planimetria");
+    d.archivio.posizione = QStringLiteral("posizione_inizio");
+    d.archivio.condizione_codice = planimetria::condizione_del_tipo(e);
+    d.archivio.valore_codice = planimetria::parola_del_tipo(e);
+    d.archivio.intestazioni = {QStringLiteral("id_planimetria"), QStringLiteral("Posizione  ")};
+    d.righe_proprie.cerca = [e](FinestraEditore& f) { return cerca(f, e); };
+    d.righe_proprie.scrivi = [e](FinestraEditore& f, OperazioneRiga o, const QString& risposta) { return scrivi(f, e, o, risposta); };
+
+    d.prepara = [e](FinestraEditore& f) {
+        const Finestra& w = finestra_di(e);
+        // Only the window writes the element's position.
+        f.casella(QStringLiteral("posizione_oggetto"))->setEnabled(false);
+        f.findChild<QLabel*>(QStringLiteral("Lab_posizione_oggetto"))->setObjectName(QLatin1String(w.nome_etichetta_posizione));
+        auto* titolo = new QLabel(QString::fromUtf8(w.titolo), &f);
+        titolo->setObjectName(QStringLiteral("Label4"));
+        f.zona_propria()->addWidget(titolo, 0, 0, 1, 3);
+        if (e == Elemento::curva) aggiungi_opzioni_curva(f);
+    };
+    if (e == Elemento::curva) {
+        d.carica_riga = [](FinestraEditore& f, const db::Riga& r) { scegli_parola_curva(f, r.testo(u"parola_chiave")); };
+        d.dopo_pulisci = [](FinestraEditore& f) { scegli_parola_curva(f, {}); };
+        d.mostra_propri = [](FinestraEditore& f, bool visibili) { mostra_opzioni_curva(f, visibili); };
+    }
+    if (e == Elemento::bivio) {
+        // The distance box shown empty gets its usual value.
+        d.mostra_propri = [](FinestraEditore& f, bool visibili) {
+            QLineEdit* distanza = f.casella(QStringLiteral("var_5"));
+            if (visibili && distanza->text().isEmpty()) distanza->setText(QStringLiteral("13"));
+        };
+    }
+    return d;
+}
+
+}  // namespace editors

@@ -1,0 +1,395 @@
+// The four track plan windows in the real program: load at the carried position, stepping, new, save, modify, copy, delete, the walk, an undone change, and the files and views that follow.
+#include "app/finestra_principale.h"
+#include "base/orologi.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/menu_principale.h"
+#include "editors/frame/navigazione.h"
+#include "editors/line/registrazione.h"
+#include "editors/track_plan/azioni.h"
+#include "editors/track_plan/registrazione.h"
+
+#include "servizi_prova.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
+
+namespace {
+
+// Records every box; answers questions and input boxes from queues (Yes and Cancel when empty).
+struct Dialoghi : base::ServizioDialoghi {
+    void messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override
+    {
+        messaggi << testo;
+        titoli << titolo;
+        icone.push_back(icona);
+    }
+    bool domanda_si_no(const QString& testo, const QString&) override
+    {
+        domande << testo;
+        if (si_no.empty()) return true;
+        const bool r = si_no.front();
+        si_no.pop_front();
+        return r;
+    }
+    std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo, const QString&) override
+    {
+        richieste << titolo + QLatin1Char('|') + richiesta;
+        if (testi.empty()) return std::nullopt;
+        auto r = testi.front();
+        testi.pop_front();
+        return r;
+    }
+    QStringList messaggi, titoli, domande, richieste;
+    std::vector<base::IconaMessaggio> icone;
+    std::deque<bool> si_no;
+    std::deque<std::optional<QString>> testi;
+};
+
+// One window of the table: its name, what New and the author type, and what the line file then carries.
+struct CasoFinestra {
+    const char* finestra;
+    const char* titolo;
+    std::vector<std::pair<const char*, const char*>> caselle;  // box, text typed
+    const char* opzione;                                        // the curve's option
+    const char* riga_file;                                      // the line of the saved element in the line file
+    const char* modifica_casella;                               // a box changed for Modifica, and its text
+    const char* modifica_testo;
+    const char* riga_modificata;
+    int obiettivo;                                              // the walk's target after the save at 1000
+};
+
+void PrintTo(const CasoFinestra& c, std::ostream* os) { *os << c.finestra; }
+
+const CasoFinestra casi[] = {
+    {"Form_curve", "Curve", {{"var_1", "300"}}, "d3", "curvad3,   1000,300", "var_1", "250", "curvad3,   1000,250", 1008},
+    {"Form_esse", "Curve ad esse", {{"var_1", "0"}, {"var_2", "1"}}, nullptr, "esse,   1000,0,1", "var_1", "1", "esse,   1000,1,1", 1008},
+    {"Form_bivi", "Bivi", {{"var_1", "0"}, {"var_2", "1"}, {"var_3", "0"}, {"var_4", "1"}}, nullptr, "bivio,   1000,0,1,0,1,13",
+     "var_2", "0", "bivio,   1000,0,0,0,1,13", 1001},
+    {"Form_binari", "Binario unico o doppio binario", {{"var_1", "2"}, {"var_2", "0"}, {"var_3", "0"}}, nullptr,
+     "binario,   1000,2,0,0", "var_2", "1", "binario,   1000,2,1,0", 978},
+};
+
+class FinestrePlanimetria : public ::testing::TestWithParam<CasoFinestra> {
+protected:
+    void SetUp() override
+    {
+        prova::applicazione();
+        programma.copia_dati();
+        principale = std::make_unique<app::FinestraPrincipale>(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = programma.percorso();
+        ASSERT_TRUE(principale->avvia(opzioni));
+        editors::registra_editori_linea();
+        editors::registra_editori_planimetria();
+        editors::installa_menu_principale(*principale, principale->contesto());
+        principale->resize(1400, 950);
+        principale->show();
+        auto& archivio = principale->archivio();
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Alfa', 'Beta', 5000)")));
+        auto& stato = principale->stato();
+        stato.idlinea = archivio.ultimo_id();
+        stato.da = QStringLiteral("Alfa");
+        stato.a = QStringLiteral("Beta");
+        stato.lunghezza = 5000;
+        stato.treno = QStringLiteral("xxxx");
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : navigazione().finestre_aperte()) navigazione().chiudi(*w);
+    }
+
+    editors::Navigazione& navigazione() { return *principale->contesto().navigazione; }
+    editors::FinestraEditore& apri(const char* nome, int posizione)
+    {
+        if (QWidget* aperta = navigazione().aperta(QLatin1String(nome))) navigazione().chiudi(*aperta);
+        principale->stato().posizione_da_visualizzare = posizione;
+        f = static_cast<editors::FinestraEditore*>(navigazione().mostra(QLatin1String(nome)));
+        EXPECT_TRUE(f) << dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        // Ticks are driven by hand.
+        f->timer()->stop();
+        // A line without a background of its own is told so by the preview once it opens; that is not under test.
+        dialoghi.messaggi.clear();
+        return *f;
+    }
+    QLineEdit* box(const char* nome) { return f->findChild<QLineEdit*>(QLatin1String(nome)); }
+    QPushButton* tasto(const char* nome) { return f->findChild<QPushButton*>(QLatin1String(nome)); }
+    void clic(const char* nome)
+    {
+        auto* b = f->findChild<QAbstractButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b) << nome;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    void scrivi(const char* nome, const QString& testo)
+    {
+        box(nome)->clear();
+        QTest::keyClicks(box(nome), testo);
+    }
+    QStringList pulsanti_visibili()
+    {
+        QStringList v;
+        for (const char* n : {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"})
+            if (!tasto(n)->isHidden()) v << QLatin1String(n);
+        return v;
+    }
+    QStringList griglia()
+    {
+        QStringList righe;
+        auto* m = static_cast<QStandardItemModel*>(f->griglia()->model());
+        for (int r = 0; r < m->rowCount(); ++r) righe << m->item(r, 1)->text();
+        return righe;
+    }
+    int righe_planimetria()
+    {
+        auto r = principale->archivio().interroga(QStringLiteral("SELECT count(*) AS n FROM planimetria"));
+        return r && !r->empty() ? static_cast<int>(r->front().intero(u"n")) : -1;
+    }
+    // The track plan lines of the exported line file.
+    QStringList file_linea()
+    {
+        QStringList righe;
+        for (const QString& r : QString::fromLatin1(programma.leggi("Scenari sorgenti/Alfa_Beta_linea.txt")).split(QStringLiteral("\r\n")))
+            for (const char* p : {"curva", "esse", "bivio", "binario"})
+                if (r.startsWith(QLatin1String(p))) righe << r;
+        return righe;
+    }
+    // Both views as the next tick draws them.
+    std::pair<QImage, QImage> viste()
+    {
+        f->Timer1_Timer();
+        return {f->immagine_planimetria(), f->immagine_anteprima()};
+    }
+    // What the author is told; the preview's note on a line without a background of its own is not under test.
+    QStringList messaggi() const
+    {
+        QStringList m = dialoghi.messaggi;
+        m.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Non esiste il file con il numero dello sfondo")); });
+        return m;
+    }
+    void cattura(const char* nome) { f->grab().save(QStringLiteral(CARTELLA_CATTURE "/") + QLatin1String(nome) + QStringLiteral(".png")); }
+
+    prova::CartellaProgramma programma;
+    Dialoghi dialoghi;
+    base::OrologioManuale orologio;
+    prova::TerminazioneRegistrata terminazione;
+    std::unique_ptr<app::FinestraPrincipale> principale;
+    editors::FinestraEditore* f = nullptr;
+};
+
+}  // namespace
+
+TEST_P(FinestrePlanimetria, CaricaNuovoSalvaModificaCopiaElimina)
+{
+    const CasoFinestra& c = GetParam();
+    apri(c.finestra, 1000);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.titolo));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("treno"))->text(), QStringLiteral("Linea: Alfa_Beta"));
+    EXPECT_EQ(box("posizione")->text(), QStringLiteral("1000"));
+    EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"});
+    EXPECT_TRUE(box("var_1")->isHidden());
+    EXPECT_FALSE(box("posizione_oggetto")->isEnabled());
+    EXPECT_EQ(f->griglia()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("id_planimetria"));
+    // The closest zoom (0: a few hundred metres across), where a short S-curve shows.
+    f->findChild<QScrollBar*>(QStringLiteral("HScroll4"))->setValue(0);
+    const auto viste_vuote = viste();
+
+    // New, the boxes, Save: the row, the grid, the key, the buttons, the file and the plan view.
+    clic("Nuovo");
+    EXPECT_EQ(pulsanti_visibili(), (QStringList{"Nuovo", "Salva"}));
+    EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("1000"));
+    for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
+    if (c.opzione) clic(c.opzione);
+    cattura((QLatin1String(c.finestra) + QStringLiteral("_nuovo")).toLatin1().constData());
+    clic("Salva");
+    EXPECT_EQ(messaggi(), QStringList{});
+    EXPECT_EQ(righe_planimetria(), 1);
+    EXPECT_EQ(griglia(), QStringList{"1000"});
+    EXPECT_FALSE(box("id_oggetto")->text().isEmpty());
+    EXPECT_EQ(pulsanti_visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_file)});
+    EXPECT_EQ(navigazione().posizione_obiettivo_anteprima, c.obiettivo);
+    navigazione().posizione_obiettivo_anteprima = 0;  // the walk is tested on its own
+    const auto viste_salvate = viste();
+    EXPECT_NE(viste_salvate.first, viste_vuote.first) << "the plan view follows the saved element";
+    EXPECT_NE(viste_salvate.second, viste_vuote.second) << "so does the perspective view";
+    cattura(c.finestra);
+
+    // Stepping away and back loads nothing, then the element again.
+    clic("Indietro");
+    EXPECT_EQ(box("posizione")->text(), QStringLiteral("950"));
+    EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"});
+    clic("Avanti");
+    EXPECT_EQ(pulsanti_visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("1000"));
+
+    // Modify one box.
+    scrivi(c.modifica_casella, QString::fromLatin1(c.modifica_testo));
+    clic("Modifica");
+    EXPECT_EQ(messaggi(), QStringList{});
+    EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_modificata)});
+
+    // Copy to 3000: a second row, the window still shows the source.
+    const QString chiave = box("id_oggetto")->text();
+    dialoghi.testi.push_back(QStringLiteral("3010"));
+    clic("Copia");
+    EXPECT_EQ(dialoghi.richieste.back(),
+              QStringLiteral("Copia oggetto|Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."));
+    EXPECT_EQ(messaggi(), QStringList{});
+    EXPECT_EQ(righe_planimetria(), 2);
+    EXPECT_EQ(griglia(), (QStringList{"1000", "3000"}));
+    EXPECT_EQ(box("id_oggetto")->text(), chiave);
+    EXPECT_EQ(file_linea().size(), 2);
+
+    // A grid row takes the view to the element.
+    f->griglia()->clicked(f->griglia()->model()->index(1, 1));
+    EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("3000"));
+    EXPECT_EQ(pulsanti_visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+
+    // Delete, answered No then Yes.
+    dialoghi.si_no = {false, true};
+    clic("Elimina");
+    EXPECT_EQ(righe_planimetria(), 2);
+    clic("Elimina");
+    EXPECT_EQ(righe_planimetria(), 1);
+    EXPECT_EQ(griglia(), QStringList{"1000"});
+    EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"});
+    EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_modificata)});
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
+TEST_P(FinestrePlanimetria, DopoUnAnnullamentoLeRigheRipristinateEUnMessaggioChiaro)
+{
+    const CasoFinestra& c = GetParam();
+    apri(c.finestra, 1000);
+    clic("Nuovo");
+    for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
+    if (c.opzione) clic(c.opzione);
+    clic("Salva");
+    ASSERT_EQ(righe_planimetria(), 1);
+    // The checkpoint put back a database without the element: every open window is refreshed by name.
+    principale->archivio().esegui(QStringLiteral("DELETE FROM planimetria"));
+    navigazione().aggiorna_finestre_aperte();
+    EXPECT_EQ(griglia(), QStringList{});
+    EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"}) << "the boxes show what is stored";
+    // A window that was not refreshed: Modify and Delete of the missing row say so.
+    clic("Nuovo");
+    for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
+    if (c.opzione) clic(c.opzione);
+    clic("Salva");
+    principale->archivio().esegui(QStringLiteral("DELETE FROM planimetria"));
+    dialoghi.messaggi.clear();
+    clic("Modifica");
+    EXPECT_EQ(messaggi(), QStringList{editors::planimetria::testo_riga_mancante});
+    clic("Elimina");
+    EXPECT_EQ(dialoghi.messaggi.size(), 2);
+    EXPECT_EQ(righe_planimetria(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuattroFinestre, FinestrePlanimetria, ::testing::ValuesIn(casi),
+                         [](const auto& info) { return std::string(info.param.finestra); });
+
+// Windows that differ: the walk, the bar, the refused messages and the curve's options.
+class Finestre : public FinestrePlanimetria {};
+
+TEST_F(Finestre, IlCamminoDopoIlSalvataggio)
+{
+    // The S-curve window walks down to its target, one metre a tick.
+    apri("Form_esse", 1020);
+    clic("Nuovo");
+    scrivi("var_1", QStringLiteral("0"));
+    clic("Salva");
+    EXPECT_EQ(navigazione().posizione_obiettivo_anteprima, 1008);
+    for (int i = 0; i < 12; ++i) f->Timer1_Timer();
+    EXPECT_EQ(box("posizione")->text(), QStringLiteral("1008"));
+    f->Timer1_Timer();
+    EXPECT_EQ(navigazione().posizione_obiettivo_anteprima, 0);
+
+    // The curve window does not walk, and clears the target it set at its next tick.
+    apri("Form_curve", 2020);
+    clic("Nuovo");
+    clic("s1");
+    clic("Salva");
+    EXPECT_EQ(navigazione().posizione_obiettivo_anteprima, 2008);
+    f->Timer1_Timer();
+    EXPECT_EQ(box("posizione")->text(), QStringLiteral("2020"));
+    EXPECT_EQ(navigazione().posizione_obiettivo_anteprima, 0);
+}
+
+TEST_F(Finestre, RifiutiECampiErrati)
+{
+    apri("Form_curve", 1000);
+    clic("Nuovo");
+    EXPECT_EQ(box("var_1")->text(), QStringLiteral("300"));
+    scrivi("var_1", QStringLiteral("75"));
+    clic("Salva");
+    EXPECT_EQ(messaggi(),
+              QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n- lunghezza (il valore deve essere multiplo di 50)\r\n"
+                                         "- tipo di curva (scegliere un tipo di curva)\r\n")});
+    scrivi("var_1", QStringLiteral("300"));
+    clic("s4");
+    clic("Salva");
+    EXPECT_TRUE(f->findChild<QRadioButton*>(QStringLiteral("s4"))->isChecked());
+    // A second curve over the first.
+    dialoghi.messaggi.clear();
+    clic("Indietro");
+    clic("Nuovo");
+    clic("d1");
+    clic("Salva");
+    EXPECT_EQ(messaggi(), QStringList{QStringLiteral("La posizione della curva non può essere accettata !")});
+    EXPECT_EQ(dialoghi.titoli.back(), QStringLiteral("Inserimento dati"));
+    EXPECT_EQ(righe_planimetria(), 1);
+    // A copy beyond the line's end.
+    clic("Avanti");
+    dialoghi.messaggi.clear();
+    dialoghi.testi.push_back(QStringLiteral("6000"));
+    clic("Copia");
+    EXPECT_EQ(messaggi(),
+              QStringList{QStringLiteral("La posizione deve essere compresa tra 0 e la lunghezza della linea (5000 metri) !")});
+    EXPECT_EQ(righe_planimetria(), 1);
+    // The curve loaded at 1000 shows its option; at 1300 nothing.
+    apri("Form_curve", 1000);
+    EXPECT_TRUE(f->findChild<QRadioButton*>(QStringLiteral("s4"))->isChecked());
+    EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("Frame1"))->isHidden());
+    apri("Form_curve", 1300);
+    EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"});
+    EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("Frame1"))->isHidden());
+}
+
+TEST_F(Finestre, LaBarraPortaLaPosizione)
+{
+    apri("Form_bivi", 1250);
+    f->azione_menu(QStringLiteral("menu_curve"))->trigger();
+    f = static_cast<editors::FinestraEditore*>(navigazione().aperta(QStringLiteral("Form_curve")));
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(navigazione().aperta(QStringLiteral("Form_bivi")));
+    EXPECT_EQ(box("posizione")->text(), QStringLiteral("1250"));
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_treno"))->isEnabled()) << "no real train";
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_salva"))->isEnabled());
+    // Form_esse lists the line speed boards before the gradient.
+    apri("Form_esse", 100);
+    const auto voci = f->findChild<QMenu*>(QStringLiteral("menu_linea"))->actions();
+    QStringList nomi;
+    for (QAction* a : voci) nomi << a->objectName();
+    EXPECT_LT(nomi.indexOf(QStringLiteral("menu_cartelli_velocita")), nomi.indexOf(QStringLiteral("menu_pendenze")));
+    // From the main window's menu, once a line is chosen, the codes open their windows.
+    for (QWidget* w : navigazione().finestre_aperte()) navigazione().chiudi(*w);
+    dialoghi.messaggi.clear();
+    for (const char* voce : {"menu_curve", "menu_esse", "menu_bivi", "menu_binari"}) {
+        principale->menuBar()->findChild<QAction*>(QLatin1String(voce))->trigger();
+        EXPECT_FALSE(dialoghi.messaggi.contains(QStringLiteral("Editor non ancora disponibile."))) << voce;
+    }
+    EXPECT_EQ(navigazione().finestre_aperte().size(), 4u);
+}
