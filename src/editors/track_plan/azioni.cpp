@@ -69,7 +69,12 @@ EsitoAzione salva_elemento(db::Archivio& archivio, Richiesta& r, std::optional<s
 EsitoAzione copia_elemento(db::Archivio& archivio, Richiesta& r, const QString& risposta)
 {
     if (risposta.isEmpty() || !base::is_numeric(risposta)) return esito(Riuscita::non_numerico, testo_non_numerico);
-    const int inizio = arrotonda_copia(base::numero_da_casella(risposta));
+    // The start is judged as a number before it becomes a whole one: no answer can overflow it.
+    const double risposta_numero = base::numero_da_casella(risposta);
+    const double inizio_copia = base::arrotonda(risposta_numero / 50) * 50;
+    if (!(inizio_copia >= 0 && inizio_copia <= r.lunghezza_linea))
+        return esito(Riuscita::fuori_linea, testo_fuori_linea(r.lunghezza_linea));
+    const int inizio = arrotonda_copia(risposta_numero);
     const QStringList righe = controlla_campi(r.elemento, r.campi, Verifica::copia, inizio);
     if (!righe.isEmpty()) return campi_errati(righe);
     return scrivi(archivio, r, inizio, std::nullopt);

@@ -9,6 +9,7 @@ namespace {
 enum class Regola : std::uint8_t {
     posizione_vuota,    // the position box is empty
     non_multiplo_50,    // 0 or no multiple of 50
+    troppo_grande,      // beyond what a position of the line can hold
     nessuna_opzione,    // no curve option is set
     oltre_1,            // the number is above 1
     fuori_1_2,          // the number is below 1 or above 2
@@ -27,6 +28,7 @@ struct Controllo {
 constexpr Controllo controlli[] = {
     {Elemento::curva, posizione, Regola::posizione_vuota, nullptr},
     {Elemento::curva, 0, Regola::non_multiplo_50, "- lunghezza (il valore deve essere multiplo di 50)"},
+    {Elemento::curva, 0, Regola::troppo_grande, "- lunghezza (il valore massimo è 1000000000)"},
     {Elemento::curva, posizione, Regola::nessuna_opzione, "- tipo di curva (scegliere un tipo di curva)"},
     {Elemento::esse, posizione, Regola::posizione_vuota, nullptr},
     {Elemento::esse, 0, Regola::oltre_1, "- direzione (valori: 0=destra sinistra; 1=sinistra destra)"},
@@ -51,6 +53,9 @@ struct Predefinito {
 constexpr Predefinito predefiniti[] = {
     {Elemento::curva, 1, "0"}, {Elemento::esse, 2, "0"}, {Elemento::bivio, 5, "13"}, {Elemento::binari, 3, "0"}};
 
+// A curve's end, start plus length, stays a whole number of the stored columns.
+constexpr double lunghezza_massima = 1000000000;
+
 const QString riga_posizioni_vietate =
     QStringLiteral("- le posizioni da 50 a 200 non sono ammesse, inserire 0 oppure valori maggiori di 200");
 
@@ -60,6 +65,7 @@ bool errato(Regola regola, const QString& testo, const CampiElemento& c)
     switch (regola) {
     case Regola::posizione_vuota: return c.posizione_oggetto.isEmpty();
     case Regola::non_multiplo_50: return n == 0 || n / 50 != base::parte_intera(n / 50);
+    case Regola::troppo_grande: return n > lunghezza_massima;
     case Regola::nessuna_opzione: return c.parola_curva.isEmpty();
     case Regola::oltre_1: return n > 1;
     case Regola::fuori_1_2: return n < 1 || n > 2;

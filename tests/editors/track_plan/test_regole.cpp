@@ -185,6 +185,7 @@ TEST_F(Regole, CampiErratiInUnSoloMessaggio)
         {Elemento::curva, campi("1000", {""}, "curvas1"), {lunghezza}},
         {Elemento::curva, campi("1000", {"75"}, "curvas1"), {lunghezza}},
         {Elemento::curva, campi("1000", {"50"}, "curvas1"), {}},
+        {Elemento::curva, campi("1000", {"99999999999950"}, "curvas1"), {"- lunghezza (il valore massimo è 1000000000)"}},
         {Elemento::esse, campi("", {"5", "0"}),
          {"- posizione curva", "- direzione (valori: 0=destra sinistra; 1=sinistra destra)"}},
         {Elemento::esse, campi("1000", {"0", "2"}), {"- tipo di curva ad esse (valori: 0=curva stretta; 1=curva ampia)"}},
@@ -337,6 +338,7 @@ TEST_F(Regole, FuoriDallaLineaRifiutato)
     Richiesta c = richiesta(Elemento::curva, campi("1000", {"300"}, "curvas1"));
     EXPECT_EQ(copia_elemento(archivio, c, QStringLiteral("-100")).riuscita, Riuscita::fuori_linea);
     EXPECT_EQ(copia_elemento(archivio, c, QStringLiteral("10100")).riuscita, Riuscita::fuori_linea);
+    EXPECT_EQ(copia_elemento(archivio, c, QStringLiteral("1E+300")).riuscita, Riuscita::fuori_linea);
     EXPECT_EQ(righe().size(), 1);
 }
 
