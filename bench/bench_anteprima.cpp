@@ -5,6 +5,10 @@
 #include "preview/engine/planimetria/planimetria.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/geometria/visibilita.h"
+#include "preview/engine/motore/installazione.h"
+#include "preview/scenery/installa_paesaggio.h"
+#include "preview/stations/installa_stazioni.h"
+#include "preview/track/installa_binario.h"
 #include "scenario/modello_percorso.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +56,42 @@ std::unique_ptr<scenario::ModelloPercorso> linea_generata() {
     m->dati_scenario.nome_treno_scenario = QStringLiteral("1");
     m->dati_scenario.ore_inizio = 15;  // afternoon light
     m->dati_scenario.tratti_progressiva[0] = {0, 12000, 0};
+    return m;
+}
+
+// The generated line with a dense stretch from 14 km to 16 km: a signal every 250 m with
+// its orientation boards, a junction, balises, dwarf signals, a level crossing, a bridge,
+// an overpass, boards and a placed picture in every view.
+std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
+    auto m = linea_generata();
+    auto metti = [&](int cella, std::uint8_t codice, int v1, int v2 = 0, int v3 = 0, int v4 = 0, int v5 = 0) {
+        for (auto& o : m->celle_percorso[static_cast<std::size_t>(cella)].oggetti)
+            if (o.codice == 0 || o.codice == 46 || o.codice == 45 || o.codice == 64 || o.codice == 47 || o.codice == 13 ||
+                o.codice == 50 || o.codice == 31 || o.codice == 40 || o.codice == 11) {
+                o = {codice, static_cast<std::int16_t>(v1), static_cast<std::int16_t>(v2), static_cast<std::int16_t>(v3),
+                     static_cast<std::int16_t>(v4), static_cast<std::uint8_t>(v5)};
+                return;
+            }
+    };
+    for (int c = 280; c < 320; ++c) {
+        m->celle_percorso[static_cast<std::size_t>(c)].galleria = 0;
+        for (auto& o : m->celle_percorso[static_cast<std::size_t>(c)].oggetti) o = {};
+    }
+    for (int c = 281; c < 320; c += 5) {
+        metti(c, 1, 43, 30, 0, 8 + 20, 0);           // two main signals with a rappel
+        for (int g = 1; g <= 4; ++g) metti(c - 2 * g, 100, g + 10 * 8, 1, g == 4 ? 1 : 0, 0, 0);
+        metti(c, 135, 1, 1, 0, 0, 20);               // balises
+        metti(c + 1, 104, 1, 2, 0, 0, 0);            // dwarf signals
+        metti(c + 2, 61, 1);                         // RS board
+        metti(c + 3, 14, 1);                         // indication board
+    }
+    metti(290, 95, 300, 0, 1, 0, 0);                 // a junction and its continuations
+    for (int k = 1; k <= 4; ++k) metti(290 + k, 95, 0, 0, 0, 10 + k, 0);
+    metti(296, 57, 130, 0, 2, 0, 0);                 // level crossing
+    for (int c = 300; c <= 302; ++c) metti(c, 86, 100, 0, 0, c == 302 ? 1 : 0, c == 300 ? 1 : 0);  // bridge
+    for (int c = 305; c <= 306; ++c) metti(c, 88, 60, 0, 0, c == 306 ? 1 : 0, c == 305 ? 1 : 0);   // overpass
+    metti(298, 70, 1000 + 1, 10, 10, 10, 20 + 15);   // placed picture
+    metti(297, 120, 1, 0);                           // one track from here on
     return m;
 }
 
@@ -150,7 +190,7 @@ struct CartellaProgramma {
 
 struct Banco {
     CartellaProgramma programma;
-    std::unique_ptr<scenario::ModelloPercorso> modello = linea_generata();
+    std::unique_ptr<scenario::ModelloPercorso> modello;
     OrologioSistema orologio;
     CasualeRiproducibile casuale;
     MotoreAnteprima motore{*modello, ServiziMotore{nullptr, &orologio, &casuale, programma.cartella.path()}};
@@ -159,8 +199,10 @@ struct Banco {
     FabbricaTemporizzatoriManuale temporizzatori;
     std::unique_ptr<ScenaAnteprima> scena;
 
-    // con_scena: the engine's own scene logic and open-line mast pass in place of the stand-in masts.
-    explicit Banco(bool con_scena = false) {
+    // con_scena: the engine's own scene logic and open-line mast pass in place of the stand-in masts;
+    // con_binario: with the track, lineside and station renderers too, over the dense line.
+    explicit Banco(bool con_scena = false, bool con_binario = false)
+        : modello(con_binario ? linea_densa() : linea_generata()) {
         PassiAnteprima& p = motore.passi();
         p.paloni[static_cast<std::size_t>(PaloniOggetti::linea)] = paloni_oggetti;
         if (con_scena) {
@@ -168,6 +210,12 @@ struct Banco {
             scena->installa(p);
         }
         p.letti[static_cast<std::size_t>(LettoBinario::linea)] = letto_binario;
+        if (con_binario) {
+            Installazione in{*modello, motore.stato(), p, scena->disegnatori(), scena->collegamenti()};
+            binario::installa_binario(in);
+            stazioni::installa_stazioni(in);
+            paesaggio::installa_paesaggio(in);
+        }
     }
     void disegna(int posizione) {
         motore.aggiorna_anteprima(editor, QString::number(posizione), 0, primo, opzioni_anteprima::predefinite);
@@ -176,8 +224,8 @@ struct Banco {
 };
 
 // Frames 7 m apart, from da to a and again.
-void fotogrammi(benchmark::State& stato, int da, int a, bool con_scena = false) {
-    Banco b(con_scena);
+void fotogrammi(benchmark::State& stato, int da, int a, bool con_scena = false, bool con_binario = false) {
+    Banco b(con_scena, con_binario);
     int posizione = da;
     for (auto _ : stato) {
         b.disegna(posizione);
@@ -197,6 +245,32 @@ BENCHMARK(BM_fotogramma_nebbia)->Unit(benchmark::kMillisecond);
 // With the logic pass, the scenario-object effects and the real open-line mast pass.
 void BM_fotogramma_scena(benchmark::State& stato) { fotogrammi(stato, 1000, lunghezza_linea - 1000, true); }
 BENCHMARK(BM_fotogramma_scena)->Unit(benchmark::kMillisecond);
+
+// The dense stretch with every renderer built so far.
+void BM_fotogramma_denso(benchmark::State& stato) { fotogrammi(stato, 14100, 15300, true, true); }
+BENCHMARK(BM_fotogramma_denso)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the frames: one plain fill of a picture of the frame's size.
+void BM_riempimento_immagine(benchmark::State& stato) {
+    QImage immagine(600, 378, QImage::Format_RGB32);
+    unsigned colore = 0;
+    for (auto _ : stato) {
+        immagine.fill(colore++);
+        benchmark::DoNotOptimize(immagine.constBits());
+    }
+}
+BENCHMARK(BM_riempimento_immagine)->Unit(benchmark::kMicrosecond);
+
+// The same with the picture made anew each time, as a frame's first fill meets fresh memory.
+void BM_riempimento_immagine_nuova(benchmark::State& stato) {
+    unsigned colore = 0;
+    for (auto _ : stato) {
+        QImage immagine(600, 378, QImage::Format_RGB32);
+        immagine.fill(colore++);
+        benchmark::DoNotOptimize(immagine.constBits());
+    }
+}
+BENCHMARK(BM_riempimento_immagine_nuova)->Unit(benchmark::kMicrosecond);
 
 void BM_planimetria(benchmark::State& stato) {
     Banco b;
@@ -225,6 +299,10 @@ void salva_immagini() {
                                                         pianta.width(), pianta.height()),
                                     pianta);
     pianta.save(QStringLiteral("/tmp/anteprima_planimetria.png"));
+    Banco denso(true, true);
+    denso.disegna(14400);
+    denso.disegna(14400);
+    denso.editor.save(QStringLiteral("/tmp/anteprima_fotogramma_denso.png"));
 }
 
 }  // namespace

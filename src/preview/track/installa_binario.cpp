@@ -8,6 +8,7 @@
 #include "preview/track/primitive_binario.h"
 #include "preview/track/segnale_linea.h"
 #include "preview/track/stato_traccia.h"
+#include "preview/track/tavole_segnale.h"
 
 namespace preview::binario {
 
@@ -37,6 +38,7 @@ void installa_binario(Installazione& in) {
     linea.binari_paloni = binari_paloni;
     linea.binari_linea_aerea = binari_linea_aerea;
     linea.disegna_bivio_paloni = disegna_bivio_paloni;
+    linea.disegna_tavola = disegna_tavola;
     PezziLetto& pezzi = s.pezzi_letto;
     pezzi.bivio_massicciata = [&modello](StatoAnteprima& st) {
         disegna_bivio_m_t_r_massicciata(st, st.binari.prendi(), modello);
