@@ -3,6 +3,8 @@
 
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/track/bivio.h"
+#include "preview/track/cartelli.h"
+#include "preview/track/marmotta.h"
 #include "preview/track/oggetti_cella.h"
 #include "preview/track/paloni_parti.h"
 #include "preview/track/primitive_binario.h"
@@ -55,6 +57,20 @@ void installa_binario(Installazione& in) {
         if (o)
             disegna_segnale(st, st.binari.prendi(), static_cast<std::int32_t>(c.posizione), st.aspetto_lampada_1,
                             st.aspetto_lampada_2, st.aspetto_lampada_3, o->valore_4);
+    };
+    oggetti[Disegno::cartello_indicatore] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        const scenario::OggettoCella* o = oggetto_di(st, c);
+        if (!o || !st.modello) return;
+        const auto& testi = st.modello->dati_scenario.testi_cartelli;
+        // A text number outside the table shows no board.
+        if (o->valore_1 < 0 || o->valore_1 >= static_cast<int>(testi.size())) return;
+        disegna_cartello_indicatore(st, st.binari.prendi(), c.cella, testi[static_cast<std::size_t>(o->valore_1)]);
+    };
+    oggetti[Disegno::cartello_rs] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_cartello_rs(st, st.binari.prendi(), c.cella, c.posto);
+    };
+    oggetti[Disegno::marmotta_linea] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_marmotta_linea(st, c.cella, c.lato == 1 ? st.marmotta_linea_sinistra : st.marmotta_linea_destra, c.lato);
     };
     oggetti[Disegno::boe] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_boe_oggetto(st, c.cella, c.posto); };
     linea.disegna_oggetto = [oggetti](StatoAnteprima& st, std::int32_t cella) {

@@ -1,8 +1,6 @@
 // Tests of the catenary mast parts and of the wire spans at a track-count change, through the recording drawing layer.
-#include "../engine/percorso_di_prova.h"
+#include "banco_prova.h"
 
-#include "preview/engine/geometria/proiezione.h"
-#include "preview/engine/superficie/superficie_registrata.h"
 #include "preview/track/paloni_parti.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +9,8 @@ using namespace preview;
 
 namespace {
 
-struct Banco {
-    std::unique_ptr<scenario::ModelloPercorso> m = prova::percorso_dritto();
-    StatoAnteprima s = prova::stato_su(*m, 900.5);
-    SuperficieRegistrata r{600, 378};
-    Banco() {
-        s.superficie = &r;
-        aggiorna_dati_stazione_corrente(s);
+struct Banco : prova_binario::BancoRegistrato {
+    Banco() : BancoRegistrato(900.5) {
         s.tipo_palo = 1;
         s.metro_in_esame = 1200;
         s.distanza_in_esame = 300;
@@ -58,9 +51,7 @@ TEST(PaloniParti, IsolatoreAltoPerScala) {
                           Caso{22.1, {R, P}, 9}}) {
         Banco b;
         binario::palone1_isolatore_alto(b.s, 300, 100, c.scala);
-        QStringList disegni = b.r.nomi();
-        disegni.removeIf([](const QString& n) { return n.front().isLower(); });  // pen, fill and notes
-        EXPECT_EQ(disegni, c.chiamate) << c.scala;
+        EXPECT_EQ(b.disegni(), c.chiamate) << c.scala;
         if (c.linee > 0) {
             EXPECT_EQ(b.r.chiamate().back().numeri.size(), static_cast<std::size_t>(c.linee * 5)) << c.scala;
         }

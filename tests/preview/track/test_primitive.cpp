@@ -1,8 +1,6 @@
 // Tests of the track-bed fills and the ground strips through the recording drawing layer.
-#include "../engine/percorso_di_prova.h"
+#include "banco_prova.h"
 
-#include "preview/engine/geometria/proiezione.h"
-#include "preview/engine/superficie/superficie_registrata.h"
 #include "preview/track/primitive_binario.h"
 #include "preview/track/suolo.h"
 
@@ -12,11 +10,7 @@ using namespace preview;
 
 namespace {
 
-struct Banco {
-    std::unique_ptr<scenario::ModelloPercorso> m = prova::percorso_dritto();
-    StatoAnteprima s = prova::stato_su(*m, 1000.5);
-    SuperficieRegistrata r{600, 378};
-    Banco() { s.superficie = &r; }
+struct Banco : prova_binario::BancoRegistrato {
     const ChiamataRegistrata& ultima(const char* nome) const {
         for (auto i = r.chiamate().rbegin(); i != r.chiamate().rend(); ++i)
             if (i->nome == QLatin1String(nome)) return *i;

@@ -1,4 +1,5 @@
 // Tests of line signals and balises: where the head and its lamps stand, the plates, rappel and flashing, the keys' pixels and a screenshot.
+#include "banco_prova.h"
 #include "colori_prova.h"
 #include "vista_prova.h"
 
@@ -15,17 +16,9 @@ using prova_binario::Vista;
 
 namespace {
 
-struct Banco {
-    std::unique_ptr<scenario::ModelloPercorso> m = prova::percorso_dritto();
-    StatoAnteprima s = prova::stato_su(*m, 1100.5);
-    SuperficieRegistrata r{600, 378};
-    OrologioManuale orologio;
+struct Banco : prova_binario::BancoRegistrato {
     binario::StatoTraccia t;
-    Banco() {
-        s.superficie = &r;
-        s.orologio = &orologio;
-        aggiorna_dati_stazione_corrente(s);
-    }
+    Banco() : BancoRegistrato(1100.5) {}
     std::vector<Rettangolo> ellissi() const {
         std::vector<Rettangolo> v;
         for (const auto& c : r.chiamate())

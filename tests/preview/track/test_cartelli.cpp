@@ -1,0 +1,107 @@
+// Tests of the indication boards and the RS board: distances, panel and rows, the hatch and the hanging point under a signal.
+#include "../scena/scena_prova.h"
+#include "vista_prova.h"
+
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/superficie/superficie_registrata.h"
+#include "preview/track/cartelli.h"
+
+#include <gtest/gtest.h>
+
+using namespace preview;
+using prova_scena::metti;
+
+namespace {
+
+struct Banco {
+    std::unique_ptr<scenario::ModelloPercorso> m = prova_scena::percorso_dritto();
+    prova_scena::Scena z{*m, 1000.5};
+    SuperficieRegistrata r{600, 378};
+    binario::StatoTraccia t;
+    Banco() {
+        z.s.superficie = &r;
+        aggiorna_dati_stazione_corrente(z.s);
+    }
+    void fetta(std::int32_t metro) {
+        z.s.metro_in_esame = metro;
+        z.s.distanza_in_esame = metro - z.s.posizione_treno;
+        z.s.distanza_in_esame_intera = metro - z.s.metro_corrente;
+    }
+    std::vector<ChiamataRegistrata> chiamate(const char* nome) const {
+        std::vector<ChiamataRegistrata> v;
+        for (const auto& c : r.chiamate())
+            if (c.nome == QLatin1String(nome)) v.push_back(c);
+        return v;
+    }
+};
+
+TEST(CartelloIndicatore, DistanzaPannelloERighe) {
+    Banco b;
+    const QString testo = QStringLiteral("(ABC)(   )(   )");
+    b.fetta(1020);
+    b.z.s.distanza_in_esame_intera = 20;
+    binario::disegna_cartello_indicatore(b.z.s, b.t, 21, testo);
+    EXPECT_TRUE(b.r.chiamate().empty());
+    b.fetta(1100);
+    binario::disegna_cartello_indicatore(b.z.s, b.t, 22, testo);
+    proietta_punto_binario(b.z.s, 1085, 1.5, 8.0, -1);
+    const double l = b.z.s.larghezza_proiettata, h = b.z.s.altezza_proiettata;
+    const double w = l / 2.6;
+    const double x = b.z.s.punto_schermo_x - 5.0 * l - 3.814 * w;
+    const auto rettangoli = b.chiamate("Rectangle");
+    ASSERT_EQ(rettangoli.size(), 3u);  // the panel and two posts
+    EXPECT_EQ(rettangoli[0].numeri[0], arrotonda(x - 0.1 * l));
+    EXPECT_EQ(rettangoli[0].numeri[2], arrotonda(x + 3.3 * w));
+    EXPECT_EQ(rettangoli[0].numeri[1], arrotonda(b.z.s.punto_schermo_y + 5.5 * h));
+    // Three rows, the last two blank: nine characters, one cell each.
+    const auto testi = b.chiamate("DrawText");
+    ASSERT_EQ(testi.size(), 9u);
+    EXPECT_EQ(testi[0].testo, QStringLiteral("A"));
+    // One group: one row 0.62 m below the panel's top.
+    b.r.azzera();
+    binario::disegna_cartello_indicatore(b.z.s, b.t, 22, QStringLiteral("(XY)"));
+    const auto uno = b.chiamate("DrawText");
+    ASSERT_EQ(uno.size(), 2u);
+    const auto pannello = b.chiamate("Rectangle")[0];
+    EXPECT_EQ(uno[0].numeri[1], arrotonda(pannello.numeri[1] + 0.62 * l));
+}
+
+TEST(CartelloRs, SottoIlSegnaleOSuUnPaloProprio) {
+    Banco b;
+    metti(*b.m, 22, 61, 1);
+    b.fetta(1100);
+    // No signal in the cell: a pole of its own, then the diamond, the hatch (odd kind) and the inner diamond.
+    binario::disegna_cartello_rs(b.z.s, b.t, 22, 0);
+    EXPECT_EQ(b.chiamate("Rectangle").size(), 1u);
+    EXPECT_EQ(b.chiamate("PolyPolygon").size(), 1u);
+    EXPECT_EQ(b.chiamate("Polygon").size(), 2u);
+    EXPECT_EQ(b.chiamate("DrawText").front().testo, QStringLiteral("COD"));
+    // Under the left signal of the cell: no pole, the diamond's top at the point it left.
+    b.r.azzera();
+    b.t.segnale_schermo_x = 200;
+    b.t.segnale_schermo_y = 150;
+    b.t.segnale_larghezza = 20;
+    b.m->celle_percorso[22].oggetti[0].valore_1 = 4;
+    binario::disegna_cartello_rs(b.z.s, b.t, 22, 0);
+    EXPECT_TRUE(b.chiamate("Rectangle").empty());
+    const auto rombo = b.chiamate("Polygon").front();
+    EXPECT_EQ(rombo.numeri[0], 200);
+    EXPECT_EQ(rombo.numeri[1], 150);
+    EXPECT_EQ(rombo.numeri[2], 200 + 10);  // Int(0.52 × 20)
+    EXPECT_EQ(b.chiamate("DrawText").front().testo, QStringLiteral("NC"));
+    EXPECT_TRUE(b.chiamate("PolyPolygon").empty());
+}
+
+TEST(CartelliLinea, UnaSchermataConCartelli) {
+    auto m = prova::percorso_dritto(20000);
+    m->dati_scenario.testi_cartelli[3] = QStringLiteral("(BIVIO)(KM 12)(     )");
+    metti(*m, 24, 14, 3);
+    metti(*m, 24, 1, 30, 0, 0, 6, 0);
+    metti(*m, 24, 61, 1);
+    prova_binario::Vista v(std::move(m));
+    v.disegna(1130);
+    prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("cartelli"));
+    EXPECT_GT(v.registro->nomi().count(QStringLiteral("DrawText")), 6);
+}
+
+}  // namespace
