@@ -124,6 +124,7 @@ struct DescrittoreEditore {
     bool cammino = true;  // false: the timer never walks; a target this window set is cleared at its next tick
     std::optional<int> scarto_griglia;  // a grid row at p shows the view p + this; unset: scarto_vista - 17
     bool prepara_dopo_modifica = false;  // the tick after a save, modify or delete prepares the preview afresh
+    bool apertura_propria = false;  // the load neither centres the window nor writes its code into cosa_apro
 
     // Hooks, only for behaviour of the editor's own.
     std::function<void(FinestraEditore&)> prepara;  // extra controls, once, before the load step

@@ -241,7 +241,7 @@ void FinestraEditore::apri()
     posizione_caricata_.clear();
     posizione_rifiutata_ = false;
     mostra_campi(false);
-    stato.cosa_apro = descrittore_.codice;
+    if (!descrittore_.apertura_propria) stato.cosa_apro = descrittore_.codice;
 
     // The current train's line becomes the current line.
     auto linea = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea FROM Treno WHERE idtreno = ?"),
@@ -779,7 +779,7 @@ void FinestraEditore::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!mostrata_) {
         mostrata_ = true;
-        centra_form(*this);
+        if (!descrittore_.apertura_propria) centra_form(*this);
     }
 }
 

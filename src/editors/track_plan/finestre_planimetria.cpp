@@ -135,6 +135,8 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     d.scarto_griglia = k - 25;    // a grid row shows the view start − 25 + K
     d.cammino = e != Elemento::curva;
     d.prepara_dopo_modifica = e == Elemento::binari;
+    // They open where the area puts them and keep the code the menu or the chooser left pending.
+    d.apertura_propria = true;
     d.domanda_elimina = QString::fromUtf8(planimetria::descrizione(e).domanda_elimina);
     d.etichetta_posizione_oggetto = QString::fromUtf8(w.etichetta_posizione);
     d.barra.cartelli_velocita_prima = e == Elemento::esse;
@@ -156,8 +158,9 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
 
     d.prepara = [e](FinestraEditore& f) {
         const Finestra& w = finestra_di(e);
-        // Only the window writes the element's position.
+        // Only the window writes the element's position; the junction and track-count windows keep the key out of sight.
         f.casella(QStringLiteral("posizione_oggetto"))->setEnabled(false);
+        if (e == Elemento::bivio || e == Elemento::binari) f.casella(QStringLiteral("id_oggetto"))->hide();
         f.findChild<QLabel*>(QStringLiteral("Lab_posizione_oggetto"))->setObjectName(QLatin1String(w.nome_etichetta_posizione));
         auto* titolo = new QLabel(QString::fromUtf8(w.titolo), &f);
         titolo->setObjectName(QStringLiteral("Label4"));

@@ -30,6 +30,7 @@ DescrittoreEditore descrittore(Registro& reg, bool cammino)
     d.scarto_griglia = -30;
     d.cammino = cammino;
     d.prepara_dopo_modifica = true;
+    d.apertura_propria = true;
     d.domanda_elimina = QStringLiteral("Eliminare questa riga?");
     d.campi = {{QStringLiteral("var_1"), QStringLiteral("Valore"), {}, QStringLiteral("0")}};
     d.campi[0].colonna = QStringLiteral("valore");
@@ -95,7 +96,9 @@ protected:
 TEST_F(GanciRighe, GrigliaRicercaEModificheDaiSuoiGanci)
 {
     amb.archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (0, 1040, 7)"));
+    amb.stato.cosa_apro = 902;
     apri(true, 1000);
+    EXPECT_EQ(amb.stato.cosa_apro, 902) << "the pending code stays as the menu left it";
     EXPECT_EQ(f->griglia()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("chiave"));
     EXPECT_EQ(griglia(), QStringList{"1:1040"}) << "the row 40 m after the view is found by the hook";
     EXPECT_EQ(f->casella(QStringLiteral("id_oggetto"))->text(), QStringLiteral("1"));

@@ -201,6 +201,7 @@ TEST_P(FinestrePlanimetria, CaricaNuovoSalvaModificaCopiaElimina)
     EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"});
     EXPECT_TRUE(box("var_1")->isHidden());
     EXPECT_FALSE(box("posizione_oggetto")->isEnabled());
+    EXPECT_FALSE(principale->stato().cosa_apro.has_value()) << "the load writes no code";
     EXPECT_EQ(f->griglia()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("id_planimetria"));
     // The closest zoom (0: a few hundred metres across), where a short S-curve shows.
     f->findChild<QScrollBar*>(QStringLiteral("HScroll4"))->setValue(0);
