@@ -38,6 +38,7 @@ void installa_binario(Installazione& in) {
     linea.palone1_palone_lontanoa = palone1_palone_lontanoa;
     linea.palone1_palone_lontanob = palone1_palone_lontanob;
     linea.binari_paloni = binari_paloni;
+    linea.palone2 = palone2;
     linea.binari_linea_aerea = binari_linea_aerea;
     linea.disegna_bivio_paloni = disegna_bivio_paloni;
     linea.disegna_tavola = disegna_tavola;

@@ -27,6 +27,9 @@ void palone1_palone_lontanob(StatoAnteprima& s, double x1, double y1, double dx1
 // The mast with the long cantilever in the middle of a one/two-track transition; sets
 // the contact-wire point 3.
 void binari_paloni(StatoAnteprima& s, std::int32_t posizione);
+// The type-2 portal whose left leg's top the caller has just projected; sets the
+// board boxes' x.
+void palone2(StatoAnteprima& s);
 // The spans of the second track's wire leaving or joining the first around the
 // track-count change point, for the slice at posizione.
 void binari_linea_aerea(StatoAnteprima& s, std::int32_t posizione);

@@ -112,3 +112,21 @@ TEST(LettoLinea, UnaSchermataDellaLineaAperta) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LettoLinea, UnaSchermataAlCambioDelNumeroDiBinari) {
+    auto m = prova::percorso_dritto(20000);
+    // From 1200 m on one track: the second track folds onto the first over the ramp.
+    prova_binario::metti(*m, 24, 120, 1, 0);
+    Vista v(std::move(m));
+    v.disegna(1110);
+    v.disegna(1110);
+    prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("cambio_binari"));
+    // Near the observer two tracks, far beyond the change one: the far ballast ends at 1980 mm.
+    const StatoAnteprima& s = v.s();
+    EXPECT_EQ(s.poligono_fascia[169 - 84].x, x_su_campione(s, 84, 6580));
+    EXPECT_EQ(s.poligono_fascia[169 - 3].x, x_su_campione(s, 3, 1980));
+}
+
+}  // namespace
