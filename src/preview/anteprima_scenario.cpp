@@ -9,7 +9,6 @@
 #include "scenario/modello_percorso.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <cmath>
 
 namespace preview {
@@ -57,7 +56,6 @@ const std::vector<std::int32_t>& AnteprimaScenario::posizioni_tensione() {
         if (righe)
             for (const auto& r : *righe) posizioni_tensione_.push_back(static_cast<std::int32_t>(r.intero(u"a")));
     }
-    std::sort(posizioni_tensione_.begin(), posizioni_tensione_.end());
     return posizioni_tensione_;
 }
 

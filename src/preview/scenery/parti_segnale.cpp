@@ -20,10 +20,10 @@ void colori(StatoAnteprima& s, std::int32_t penna, std::int32_t riempimento) {
 
 std::int32_t sfumato(const StatoAnteprima& s, const ColoreScena& c, bool galleria, double fattore) {
     const std::int32_t base = galleria ? c.galleria.colore_attuale : c.esterno.colore_attuale;
-    return colore_con_distanza(s.quadro_colori, base, s.distanza_oggetto, galleria ? 1 : 0, fattore);
+    return colore_con_distanza(s, base, s.distanza_oggetto, galleria ? 1 : 0, fattore);
 }
 std::int32_t acceso(const StatoAnteprima& s, const ColoreScena& c) {
-    return colore_con_nebbia(s.quadro_colori, c.esterno.colore_attuale, r(s.distanza_oggetto));
+    return colore_con_nebbia(s, c.esterno.colore_attuale, r(s.distanza_oggetto));
 }
 
 // The arrow's eight points as offsets from the plate's left and bottom edges, by the
@@ -145,7 +145,7 @@ void disegna_rappel(StatoAnteprima& s, double x, double y, double scala, int cod
         colori(s, sfumato(s, s.colori.colore_segnale_rappel_bordo, false, 1),
                sfumato(s, s.colori.colore_segnale_rappel_fondo, false, 1));
     } else {
-        const std::int32_t c = colore_con_distanza(s.quadro_colori, s.colori.colore_segnale_rappel_fondo.galleria.colore_attuale,
+        const std::int32_t c = colore_con_distanza(s, s.colori.colore_segnale_rappel_fondo.galleria.colore_attuale,
                                                    s.distanza_oggetto, 0, 1);
         colori(s, c, c);
     }
@@ -181,7 +181,7 @@ void disegna_palo_segnale(StatoAnteprima& s, double x, double y, double larghezz
     const ColoreScena& chiave = s.colori.colore_segnale_tavole_bianco;
     // The tunnel's white is the tunnel key's own colour, faded like the daylight one.
     const std::int32_t bianco = colore_con_distanza(
-        s.quadro_colori, galleria ? chiave.galleria.colore_attuale : chiave.esterno.colore_attuale, s.distanza_oggetto, 0, 2);
+        s, galleria ? chiave.galleria.colore_attuale : chiave.esterno.colore_attuale, s.distanza_oggetto, 0, 2);
     colori(s, bianco, bianco);
     for (int i = 0; i <= 8; ++i) {
         const int yi = r(t0 + (2 * i + 1) * striscia);

@@ -117,7 +117,7 @@ void disegna_posti(StatoAnteprima& s, const std::array<std::array<std::int32_t, 
     const auto* st = stazione_attuale(s);
     const bool famiglia = st && famiglia_23(st->tipo_stazione);
     const double d = posizione - s.posizione_treno;
-    auto colore = [&](const ColoreScena& k) { return colore_con_distanza(s.quadro_colori, k.esterno.colore_attuale, d, 0, 1); };
+    auto colore = [&](const ColoreScena& k) { return colore_con_distanza(s, k.esterno.colore_attuale, d, 0, 1); };
     const std::array<std::int32_t, 4> colori{colore(s.colori.colore_boa), colore(s.colori.colore_boa_bordo),
                                              colore(s.colori.colore_boa_rombo), colore(s.colori.colore_boa_rombo_bordo)};
     // The near-sleeper computations leave their results in the shared state: the

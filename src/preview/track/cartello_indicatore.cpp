@@ -56,7 +56,7 @@ void disegna_cartello_indicatore(StatoAnteprima& s, StatoTraccia& t, std::int32_
     const int dimensione = std::max(1, r(h / 4.2));
     const bool galleria = scena::in_galleria(s, cella - 1);
     const double distanza = s.distanza_in_esame - 15;
-    auto sfumato = [&](std::int32_t c, int al_nero) { return colore_con_distanza(s.quadro_colori, c, distanza, al_nero, 1.0); };
+    auto sfumato = [&](std::int32_t c, int al_nero) { return colore_con_distanza(s, c, distanza, al_nero, 1.0); };
     SuperficieDisegno& f = *s.superficie;
     std::int32_t scritta = 0;
     if (!galleria) {

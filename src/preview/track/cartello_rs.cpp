@@ -28,7 +28,7 @@ void disegna_cartello_rs(StatoAnteprima& s, const StatoTraccia& t, std::int32_t 
     const int g = galleria ? 1 : 0;
     const double distanza = s.distanza_in_esame - 41;
     auto colore = [&](const ColoreScena& k) {
-        return colore_con_distanza(s.quadro_colori, galleria ? k.galleria.colore_attuale : k.esterno.colore_attuale, distanza, g, 1);
+        return colore_con_distanza(s, galleria ? k.galleria.colore_attuale : k.esterno.colore_attuale, distanza, g, 1);
     };
     SuperficieDisegno& f = *s.superficie;
     if (t.segnale_schermo_y != 0) {

@@ -38,17 +38,17 @@ void disegna_marmotta(StatoAnteprima& s, double x, double y, double l, int aspet
     const bool galleria = scena::in_galleria(s, scena::cella_di(s.metro_in_esame));
     const auto& struttura = s.colori.colore_marmotta_struttura;
     if (!galleria) {
-        f.imposta_riempimento(colore_con_distanza(s.quadro_colori, struttura.esterno.colore_attuale, s.distanza_marmotta, 0, 1));
+        f.imposta_riempimento(colore_con_distanza(s, struttura.esterno.colore_attuale, s.distanza_marmotta, 0, 1));
         const std::int32_t bordo = miscela_colori(struttura.esterno.colore_attuale,
                                                   s.colori.colore_marmotta_bordo.esterno.colore_attuale, (l - 10) / 20);
-        f.imposta_penna(colore_con_distanza(s.quadro_colori, bordo, s.distanza_marmotta, 0, 1));
+        f.imposta_penna(colore_con_distanza(s, bordo, s.distanza_marmotta, 0, 1));
     } else {
-        const std::int32_t c = colore_con_distanza(s.quadro_colori, struttura.galleria.colore_attuale, s.distanza_marmotta, 1, 1);
+        const std::int32_t c = colore_con_distanza(s, struttura.galleria.colore_attuale, s.distanza_marmotta, 1, 1);
         f.imposta_riempimento(c);
         f.imposta_penna(c);
     }
     s.esito_api = f.polygon(p, 7);
-    const std::int32_t luce = colore_con_nebbia(s.quadro_colori, s.colori.colore_marmotta_luce.esterno.colore_attuale,
+    const std::int32_t luce = colore_con_nebbia(s, s.colori.colore_marmotta_luce.esterno.colore_attuale,
                                                 r(s.distanza_marmotta));
     f.imposta_riempimento(luce);
     f.imposta_penna(luce);

@@ -18,7 +18,7 @@ std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
 
 // A colour of the slice, faded toward the far grey.
 std::int32_t sfumato(const StatoAnteprima& s, const ColoreScena& c, double fattore) {
-    return colore_con_distanza(s.quadro_colori, c.esterno.colore_attuale, s.distanza_in_esame, 0, fattore);
+    return colore_con_distanza(s, c.esterno.colore_attuale, s.distanza_in_esame, 0, fattore);
 }
 
 void penna_e_riempimento(StatoAnteprima& s, std::int32_t penna, std::int32_t riempimento) {
@@ -104,7 +104,7 @@ void palone1_poligolazione(StatoAnteprima& s, double x, double y, double l, doub
     if (sotto_cavalcavia) {
         const double d = std::min(std::abs(s.metro_in_esame - s.fine_cavalcavia), std::abs(s.metro_in_esame - s.inizio_cavalcavia));
         colore_cavalcavia = miscela_colori(s.colori.colore_cavalcavia_poligonazione.esterno.colore_attuale, 0, d / 150);
-        colore_cavalcavia = colore_con_distanza(s.quadro_colori, colore_cavalcavia, s.metro_in_esame - s.posizione_treno, 1, 3.0);
+        colore_cavalcavia = colore_con_distanza(s, colore_cavalcavia, s.metro_in_esame - s.posizione_treno, 1, 3.0);
         penna_e_riempimento(s, colore_cavalcavia, colore_cavalcavia);
     }
     auto colore = [&](const ColoreScena& c) { return sotto_cavalcavia ? colore_cavalcavia : sfumato(s, c, 2.0); };

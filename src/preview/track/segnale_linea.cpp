@@ -52,9 +52,9 @@ void disegna_segnale(StatoAnteprima& s, StatoTraccia& t, std::int32_t posizione,
         const double x = s.punto_schermo_x;
         const double y = s.punto_schermo_y;
         SuperficieDisegno& f = *s.superficie;
-        f.imposta_riempimento(colore_con_distanza(s.quadro_colori, s.colori.colore_segnale_palo_bordo.esterno.colore_attuale,
+        f.imposta_riempimento(colore_con_distanza(s, s.colori.colore_segnale_palo_bordo.esterno.colore_attuale,
                                                   s.distanza_oggetto, 0, 2));
-        f.imposta_penna(colore_con_distanza(s.quadro_colori, s.colori.colore_segnale_palo.esterno.colore_attuale,
+        f.imposta_penna(colore_con_distanza(s, s.colori.colore_segnale_palo.esterno.colore_attuale,
                                             s.distanza_oggetto, 0, 2));
         scenografia::disegna_palo_segnale(s, x - std::floor(0.1 * L), y, 0.2 * L, 5.75 * s.altezza_proiettata_ridotta,
                                           galleria, tipi[lato]);

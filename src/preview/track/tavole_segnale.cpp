@@ -29,7 +29,7 @@ Riquadro riquadro_destro(const StatoAnteprima& s) {
 }
 
 std::int32_t sfumato(const StatoAnteprima& s, const ColoreScena& c, bool galleria, double fattore) {
-    return colore_con_distanza(s.quadro_colori, galleria ? c.galleria.colore_attuale : c.esterno.colore_attuale,
+    return colore_con_distanza(s, galleria ? c.galleria.colore_attuale : c.esterno.colore_attuale,
                                s.distanza_in_esame, galleria ? 1 : 0, fattore);
 }
 

@@ -2,6 +2,7 @@
 #include "percorso_di_prova.h"
 
 #include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/geometria/fette.h"
 #include "preview/engine/motore/motore_anteprima.h"
 #include "preview/engine/meteo/passi_colori_meteo.h"
 #include "preview/engine/scena/scena_anteprima.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 using namespace preview;
 
@@ -167,7 +170,7 @@ TEST(FotogrammaColoriMeteo, LaNebbiaColoraLeRigheDellaSuaFascia) {
     const std::int32_t nebbia = rgb(200, 205, 212);  // lit at noon as stored
     ASSERT_EQ(b.s().meteo.riga_nebbia, 212);
     EXPECT_DOUBLE_EQ(b.s().meteo.visibilita_nebbia, 100);
-    EXPECT_DOUBLE_EQ(b.s().quadro_colori.visibilita_nebbia, 100) << "the fading of the later passes sees the fog";
+    EXPECT_DOUBLE_EQ(b.s().visibilita_nebbia, 100) << "the fading of the later passes sees the fog";
     for (int y : {0, 100, 211})
         for (int x : {0, 300, 599}) EXPECT_EQ(b.pixel(x, y), nebbia) << x << "," << y;
     // Below the edge the ground shades toward the fog, and is plain ground past the shade.
@@ -267,4 +270,61 @@ TEST(FotogrammaColoriMeteo, ConLaLogicaDellaScenaColoriMeteoEPioggia) {
     }
     EXPECT_EQ(tratti_pioggia, 1);
     EXPECT_EQ(disegni(*b.registro).first(), QStringLiteral("BitBlt"));
+}
+
+TEST(FotogrammaColoriMeteo, IlLimiteDellaPioggiaSottoIlCavalcaviaValeSoloNelSuoFotogramma) {
+    Banco b(12);
+    b.modello->celle_percorso[30].oggetti[1] = pioggia_forte;
+    b.disegna();
+    // An overpass of the previous frame, set by hand as its renderer sets it: 80 m of
+    // shelter would keep every drop within 35/6 pixels.
+    imposta_tratto_cavalcavia(b.s(), 1980, 2100);
+    b.s().limite_pioggia_cavalcavia = 80;
+    b.orologio.avanza(150);
+    b.registro->azzera();
+    int poi = 0;
+    b.motore->aggiorna_anteprima(b.editor, QStringLiteral("2000"), 0, poi, opzioni_anteprima::senza_eventi);
+    EXPECT_EQ(b.s().limite_pioggia_cavalcavia, 0) << "every frame starts without an overpass over the rain";
+    double piu_lungo = 0;
+    for (const auto& k : b.registro->chiamate()) {
+        if (k.nome != u"PolyPolyline") continue;
+        std::size_t linee = 0;
+        while (linee < k.numeri.size() && k.numeri[linee] == 2) ++linee;
+        for (std::size_t i = linee; i + 3 < k.numeri.size(); i += 4)
+            piu_lungo = std::max(piu_lungo, std::hypot(double(k.numeri[i + 2] - k.numeri[i]),
+                                                       double(k.numeri[i + 3] - k.numeri[i + 1])));
+    }
+    EXPECT_GT(piu_lungo, 35.0 / 6 + 1) << "the drops of this frame are not shortened by the last one's overpass";
+}
+
+TEST(FotogrammaColoriMeteo, IlCatalogoDeiRotabiliSiVerificaAOgniPreparazione) {
+    struct Caso {
+        const char* regola;
+        bool guasta;
+        bool messaggio;
+    };
+    const Caso casi[] = {
+        {"the shipped catalogue passes its check", false, false},
+        {"a catalogue whose check value no longer matches is told", true, true},
+    };
+    for (const auto& c : casi) {
+        Banco b(12);
+        FabbricaTemporizzatoriManuale temporizzatori;
+        ScenaAnteprima scena(b.s(), temporizzatori);
+        scena.installa(b.motore->passi());
+        if (c.guasta) {
+            QFile file(b.programma.percorso() + QStringLiteral("/help/treno.dat"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            QByteArray dati = file.readAll();
+            dati.prepend("x");  // one more character in the preamble
+            file.resize(0);
+            file.write(dati);
+        }
+        b.disegna();
+        int catalogo = 0;
+        for (const auto& m : b.dialoghi.messaggi) catalogo += m.testo.contains(QStringLiteral("22378:  errore nel file treno.dat"));
+        EXPECT_EQ(catalogo, c.messaggio ? 1 : 0) << c.regola;
+        // The preview goes on drawing.
+        EXPECT_EQ(disegni(*b.registro).first(), QStringLiteral("BitBlt")) << c.regola;
+    }
 }

@@ -171,6 +171,14 @@ TEST(Motore, EtichetteDegliEventiDopoGliAltriPassi) {
         riga_tensione += c.nome == QLatin1String("DrawText") && c.testo == QLatin1String("Tensione linea") &&
                          c.numeri[1] == 38;
     EXPECT_EQ(riga_tensione, 1) << "a voltage point of the train at a cell start 106 m ahead: row 0";
+    // The list as the database hands it, in no order.
+    b.motore->imposta_posizioni_tensione({9000, 1150, 200});
+    b.disegna(QStringLiteral("1044"));
+    riga_tensione = 0;
+    for (const auto& c : b.registro->chiamate())
+        riga_tensione += c.nome == QLatin1String("DrawText") && c.testo == QLatin1String("Tensione linea") &&
+                         c.numeri[1] == 38;
+    EXPECT_EQ(riga_tensione, 1) << "the voltage point is found in an unsorted list too";
     b.motore->imposta_posizioni_tensione({});
     b.disegna(QStringLiteral("1046"));
     int etichette = 0;

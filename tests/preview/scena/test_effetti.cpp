@@ -141,6 +141,21 @@ TEST(TimerScena, LaPreparazioneInterrompeLaCatena) {
     EXPECT_EQ(z.s.stato_aggancio, 0);
 }
 
+TEST(TimerScena, LaPreparazioneAzzeraLaScenaDellAggancioSenzaIlSuoRenderer) {
+    auto m = prova_scena::percorso_dritto();
+    prova_scena::Scena z(*m, 1000);
+    // A coupling in view, its buffers pressed; no coupling renderer is installed.
+    z.s.stato_aggancio = 3;
+    z.s.compressione_respingenti = 0.4;
+    z.s.forza_respingenti = 120;
+    z.s.aggancio_in_vista = 1;
+    scenario_stabilizza(z.s);
+    EXPECT_EQ(z.s.stato_aggancio, 0);
+    EXPECT_EQ(z.s.compressione_respingenti, 0);
+    EXPECT_EQ(z.s.forza_respingenti, 0);
+    EXPECT_EQ(z.s.aggancio_in_vista, 0);
+}
+
 TEST(SuoniScenario, RitardatoOSubito) {
     auto m = prova_scena::percorso_dritto();
     prova_scena::Scena z(*m, 1000);

@@ -24,7 +24,7 @@ void disegnatori_semplici(DisegnatoriLinea& d) {
                                 static_cast<int>(y + std::max(1.0, h)));
     };
     auto grigio = [](StatoAnteprima& s) {
-        return colore_con_distanza(s.quadro_colori, 0x505050, s.distanza_in_esame, 0, 2.0);
+        return colore_con_distanza(s, 0x505050, s.distanza_in_esame, 0, 2.0);
     };
     auto lontano = [=](StatoAnteprima& s, double bx, double by, double bl, double bs, double px, double py, double pw,
                        double ph) {
@@ -36,7 +36,7 @@ void disegnatori_semplici(DisegnatoriLinea& d) {
     d.palone1_palone_lontanob = [=](StatoAnteprima& s, double bx, double by, double bl, double bs, double px, double py,
                                     double pw, double ph) { lontano(s, bx, by, bl, bs, px, py, pw, ph); };
     d.palone2 = [=](StatoAnteprima& s) {
-        const std::int32_t c = colore_con_distanza(s.quadro_colori, 0x3070A0, s.distanza_in_esame, 0, 2.0);
+        const std::int32_t c = colore_con_distanza(s, 0x3070A0, s.distanza_in_esame, 0, 2.0);
         for (auto [x, y, w, h] : {std::tuple{s.palo_sinistro_x, s.palo_sinistro_y, s.palo_sinistro_larghezza, s.palo_sinistro_altezza},
                                   std::tuple{s.palo_destro_x, s.palo_destro_y, s.palo_destro_larghezza, s.palo_destro_altezza}})
             rettangolo(s, c, x, y - 3 * h, w, 4 * h);

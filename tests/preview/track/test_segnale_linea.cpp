@@ -133,7 +133,7 @@ TEST(SegnaleLinea, ColoriDelleChiaviAlTuoPosto) {
     auto sfumato = [&](const QString& chiave, double fattore) {
         const auto c = static_cast<std::int32_t>(((colori.rgb(chiave) >> 16) & 0xFF) | (colori.rgb(chiave) & 0xFF00) |
                                                  ((colori.rgb(chiave) & 0xFF) << 16));
-        return pixel_da_colore(colore_con_distanza(s.quadro_colori, c, 60, 0, fattore)) & 0xFFFFFF;
+        return pixel_da_colore(colore_con_distanza(s, c, 60, 0, fattore)) & 0xFFFFFF;
     };
     EXPECT_EQ(v.fotogramma().pixel(x, y - bordo) & 0xFFFFFF, sfumato(QStringLiteral("segnale vela parte bianca"), 1));
     // The post, two pixels wide at 60 m, is all outline.

@@ -7,19 +7,20 @@
 
 namespace preview {
 
-// The scene values the fading reads. The preview keeps one and updates its fields as the
-// frame is drawn: the observer per frame, the slice metre per slice, the overpass stretch
-// when the overpass renderer sets it up, the fog and the daylight when they change.
+// The scene values the fading reads. The preview state is one (its base): the observer,
+// the slice metre and the overpass stretch are the state's own fields, written as the
+// frame is drawn; the route, the fog and the daylight are refreshed into it per frame.
+// A test may fill one on its own.
 struct QuadroColori {
     const scenario::ModelloPercorso* percorso = nullptr;  // tunnel marks of the route
     double posizione_treno = 0;         // observer, metres along the route
-    long metro_in_esame = 0;            // route metre of the slice or object being drawn
+    std::int32_t metro_in_esame = 0;    // route metre of the slice or object being drawn
     double luce_diurna = 0;             // daylight 0..1
     double visibilita_nebbia = 0;       // effective fog visibility in metres, 0 = no fog
     long riga_nebbia = 0;               // frame row the fog band reaches down to
     std::int32_t colore_nebbia = 0;     // lit fog colour
-    long inizio_cavalcavia = 0;         // overpass stretch last set up, both 0 when none
-    long fine_cavalcavia = 0;
+    std::int32_t inizio_cavalcavia = 0;  // overpass stretch last set up, both 0 when none
+    std::int32_t fine_cavalcavia = 0;
     std::int32_t colore_cavalcavia_cemento = 0;  // lit outside colour of the overpass concrete
 };
 

@@ -80,7 +80,7 @@ ScenarioColori scenario_colori(const StatoAnteprima& s) {
 
 // What the fading of the renderers reads of the fog and the light.
 void aggiorna_quadro_meteo(StatoAnteprima& s) {
-    QuadroColori& q = s.quadro_colori;
+    QuadroColori& q = s;
     q.luce_diurna = s.luce.luce_diurna;
     q.visibilita_nebbia = s.meteo.visibilita_nebbia;
     q.riga_nebbia = s.meteo.riga_nebbia;

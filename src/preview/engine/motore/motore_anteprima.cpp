@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace preview {
@@ -88,6 +89,11 @@ MotoreAnteprima::MotoreAnteprima(scenario::ModelloPercorso& modello, ServiziMoto
     collega_colori_meteo(passi_);
 }
 
+void MotoreAnteprima::imposta_posizioni_tensione(std::vector<std::int32_t> posizioni) {
+    std::sort(posizioni.begin(), posizioni.end());
+    posizioni_tensione_ = std::move(posizioni);
+}
+
 void MotoreAnteprima::usa_superficie(std::unique_ptr<SuperficieDisegno> superficie) {
     fotogramma_ = std::move(superficie);
     stato_.superficie = fotogramma_.get();
@@ -149,6 +155,8 @@ void MotoreAnteprima::prepara_anteprima_percorso() {
     s.nome_treno_anteprima = dati.nome_treno_scenario;
     modello_.bivi_calcolati.libera_tutti();
     esegui(passi_.configurazione_treno_inizializza);
+    // A damaged catalogue is told once, as the texts are; the run is still prepared.
+    gestisci_errore();
     s.ora_partenza = dati.ore_inizio;
     s.minuti_partenza = dati.minuti_inizio;
     s.secondi_partenza = dati.secondi_inizio;
@@ -262,7 +270,8 @@ void MotoreAnteprima::azzera_stato_fotogramma() {
     s.tipo_oggetto_visto = 0;
     s.stato_parapetto_ponte = 0;
     s.riquadro_cavalcavia = RiquadroCavalcavia{};
-    s.compagno_riquadro_cavalcavia = 0;
+    // The rain under an overpass is shortened only in the frame whose overpass set it.
+    s.limite_pioggia_cavalcavia = 0;
     s.segnale_cercato_trovato = 0;
     s.segnale_cercato_posizione = 0;
     s.nebbia_trovata = 0;
@@ -284,9 +293,8 @@ void MotoreAnteprima::componi_fotogramma() {
     aggiorna_dati_stazione_corrente(s);
     s.stato_galleria_prospettiva = 0;
 
-    QuadroColori& q = s.quadro_colori;
+    QuadroColori& q = s;
     q.percorso = s.modello;
-    q.posizione_treno = s.posizione_treno;
     q.luce_diurna = s.luce.luce_diurna;
     q.visibilita_nebbia = s.meteo.visibilita_nebbia;
     q.riga_nebbia = s.meteo.riga_nebbia;

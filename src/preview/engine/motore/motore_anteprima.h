@@ -116,8 +116,9 @@ public:
     // The frame surface (a recording one in tests), 600 × 378.
     void usa_superficie(std::unique_ptr<SuperficieDisegno> superficie);
 
-    // The positions of the current train's line-voltage points, for the event labels.
-    void imposta_posizioni_tensione(std::vector<std::int32_t> posizioni) { posizioni_tensione_ = std::move(posizioni); }
+    // The positions of the current train's line-voltage points, for the event labels; in
+    // any order (the labels take them in order along the route).
+    void imposta_posizioni_tensione(std::vector<std::int32_t> posizioni);
     // Told the whole number the position stops at before a terminus (every open
     // editor's position box shows it).
     std::function<void(int)> posizione_fermata;

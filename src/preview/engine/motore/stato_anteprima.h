@@ -88,8 +88,10 @@ struct RiquadroCavalcavia {
 };
 
 // The whole state. One object per preview, handed by reference to the driver and to
-// every renderer; the names are the ones every renderer reads.
-struct StatoAnteprima {
+// every renderer; the names are the ones every renderer reads. What the fading reads is
+// its base: posizione_treno, metro_in_esame, inizio_cavalcavia and fine_cavalcavia are
+// kept there, once, so that a renderer writing them fades with them.
+struct StatoAnteprima : QuadroColori {
     // --- Services and failures --------------------------------------------------------
     base::ServizioDialoghi* dialoghi = nullptr;
     const base::Orologio* orologio = nullptr;
@@ -175,7 +177,7 @@ struct StatoAnteprima {
     // --- Driver and options -----------------------------------------------------------
     bool anteprima_inizializzata = false;
     double posizione_ultima_preparazione = 0;
-    double posizione_treno = 0;
+    // posizione_treno: in the base
     std::int32_t stazione_corrente = 0;
     std::int32_t mostra_pendenza = 0;
     std::int32_t mostra_progressiva = 0;
@@ -195,8 +197,7 @@ struct StatoAnteprima {
     std::int32_t impostazione_3_4 = 0;
     std::int32_t impostazione_3_6 = 0;
 
-    // --- Slice state of the drawing passes --------------------------------------------
-    std::int32_t metro_in_esame = 0;
+    // --- Slice state of the drawing passes (metro_in_esame in the base; entra_fetta) ---
     double distanza_in_esame = 0;
     std::int32_t distanza_in_esame_intera = 0;
     double distanza_oggetto = 0;
@@ -250,7 +251,6 @@ struct StatoAnteprima {
     // --- Colours, light and weather ---------------------------------------------------
     TabellaColori colori;
     StatoLuce luce;                 // ora_scenario, luce_diurna, luce_riflessa of the lighting
-    QuadroColori quadro_colori;     // what the fading reads; refreshed from this state per frame
     std::int32_t colore_rotaie_lontane = 0;
     StatoMeteo meteo;               // fog and rain in force, the fog band, the rain drops
     StatoFileColori file_colori;    // the scenario colour file of the observer's cell is loaded
@@ -335,13 +335,11 @@ struct StatoAnteprima {
 
     // --- Structures and per-frame marks -----------------------------------------------
     std::int32_t cavalcavia_in_disegno = 0;
-    std::int32_t inizio_cavalcavia = 0;
-    std::int32_t fine_cavalcavia = 0;
+    // inizio_cavalcavia, fine_cavalcavia: in the base (imposta_tratto_cavalcavia)
     std::int32_t cavalcavia_limite_sinistro_x = 0;
     std::int32_t cavalcavia_limite_destro_x = 0;
     std::int32_t tipo_oggetto_visto = 0;        // object-kind seen mark of the object pass
     std::int32_t stato_parapetto_ponte = 0;     // bridge railing state
-    std::int32_t compagno_riquadro_cavalcavia = 0;
 
     // --- Pictures, background, coupling -----------------------------------------------
     std::array<std::int32_t, 21> immagini_caricate{};

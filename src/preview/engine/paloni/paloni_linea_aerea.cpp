@@ -111,15 +111,15 @@ void tampone(StatoAnteprima& s, Filo filo, std::int32_t posizione, bool in_stazi
     }
     const auto& c = s.colori.colore_tampone;
     const std::int32_t colore = scena::in_galleria(s, scena::cella_di(posizione))
-                                    ? colore_con_distanza(s.quadro_colori, c.galleria.colore_attuale,
+                                    ? colore_con_distanza(s, c.galleria.colore_attuale,
                                                           posizione - s.posizione_treno, 1, 1.0)
-                                    : colore_oggetto_con_distanza(s.quadro_colori, c.esterno.colore_attuale);
+                                    : colore_oggetto_con_distanza(s, c.esterno.colore_attuale);
     s.superficie->imposta_penna(colore);
     s.esito_api = s.superficie->poly_polyline(s.punti_poligono.data(), s.vertici_segmenti.data(), n);
 }
 
 void colore_filo(StatoAnteprima& s) {
-    s.superficie->imposta_penna(colore_oggetto_con_distanza(s.quadro_colori, s.colori.colore_linea_aerea.esterno.colore_attuale));
+    s.superficie->imposta_penna(colore_oggetto_con_distanza(s, s.colori.colore_linea_aerea.esterno.colore_attuale));
 }
 
 // Wire k (entries 2k, 2k + 1 of punti_filo) as one line.

@@ -2,6 +2,7 @@
 #include "preview/engine/paloni/paloni_passo.h"
 
 #include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/geometria/fette.h"
 #include "preview/engine/paloni/paloni_disegnatori.h"
 #include "preview/engine/paloni/paloni_linea_aerea.h"
 #include "preview/engine/paloni/paloni_tipi.h"
@@ -158,20 +159,19 @@ void disegna_paloni_oggetti(StatoAnteprima& s) {
     const std::int32_t corrente = s.metro_corrente;
     s.distanza_uscita_galleria = 0;
     s.punti_filo[0].x = nessun_palo;
-    std::int32_t m = corrente - corrente % 50 + s.distanza_disegno;
+    const FetteVista fette = fette_vista(s);
     std::int32_t curva = 0;
-    for (; m >= corrente + 6; m -= 50) {
+    for (const std::int32_t m : fette) {
+        // The slice metre holds throughout; its distances come after the junction masts.
         s.metro_in_esame = m;
-        s.quadro_colori.metro_in_esame = m;
         s.in_zona_stazione_larga = 0;
         s.in_zona_stazione_stretta = 0;
         s.fattore_fusione = binari12_calcola(s, m);
         s.tipo_palo = tipo_paloni(s, m);
         if (bivio_no_paloneb(s, m) && s.tipo_palo == 2) s.tipo_palo = 1;
         chiama(g.disegna_bivio_paloni, s);
-        s.distanza_in_esame = m - s.posizione_treno;
-        const std::int32_t d = m - corrente;
-        s.distanza_in_esame_intera = d;
+        entra_fetta(s, m);
+        const std::int32_t d = s.distanza_in_esame_intera;
         const long long c = scena::cella_di(m);
         const bool aperta = !scena::in_galleria(s, c);
         const bool prima_in_galleria = scena::in_galleria(s, cella_arrotondata(m / 50.0 - 1));
@@ -229,8 +229,8 @@ void disegna_paloni_oggetti(StatoAnteprima& s) {
     }
 
     // The observer's own span.
+    const std::int32_t m = fette.osservatore;
     s.metro_in_esame = m;
-    s.quadro_colori.metro_in_esame = m;
     s.tipo_palo = tipo_paloni(s, m + 50);
     if (s.tipo_palo > 0) s.tipo_palo = tipo_paloni(s, m);
     chiama(g.cavalcavia_ridisegna_rotaie_sopra, s);

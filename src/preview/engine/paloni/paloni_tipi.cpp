@@ -47,7 +47,7 @@ std::int32_t struttura(const StatoAnteprima& s, int k, double fattore) {
     const ColoreScena* chiavi[] = {&s.colori.colore_palone1_struttura,           &s.colori.colore_palone1_struttura_sfumatura1,
                                    &s.colori.colore_palone1_struttura_sfumatura2, &s.colori.colore_palone1_struttura_sfumatura3,
                                    &s.colori.colore_palone1_struttura_sfumatura4, &s.colori.colore_palone1_struttura_sfumatura5};
-    return colore_con_distanza(s.quadro_colori, chiavi[k]->esterno.colore_attuale, s.distanza_in_esame, 0, fattore);
+    return colore_con_distanza(s, chiavi[k]->esterno.colore_attuale, s.distanza_in_esame, 0, fattore);
 }
 
 void colori(StatoAnteprima& s, std::int32_t riempimento, std::int32_t linea) {
@@ -167,7 +167,7 @@ void palone1_barra_orizzontale(StatoAnteprima& s, double x, double y, double w, 
         // Under an overpass: its tunnel colour at the overpass ends, black from 50 m inside.
         const double d = std::min(std::abs(s.metro_in_esame - s.fine_cavalcavia), std::abs(s.metro_in_esame - s.inizio_cavalcavia));
         std::int32_t c = miscela_colori(s.colori.colore_palone1_sostegno_poligonazione.galleria.colore_attuale, 0, d / 50.0);
-        c = colore_con_distanza(s.quadro_colori, c, s.metro_in_esame - s.posizione_treno, 0, 3.0);
+        c = colore_con_distanza(s, c, s.metro_in_esame - s.posizione_treno, 0, 3.0);
         colori(s, c, c);
     } else {
         colori(s, struttura(s, 1, 2.0), struttura(s, 0, 2.0));

@@ -30,7 +30,8 @@ struct CollegamentiScena {
     // Scene pictures: modo 2 frees the stored pixels of store slot indice.
     std::function<void(StatoAnteprima&, int modo, int indice)> disegna_immagine_aggiorna;
 
-    // Coupling scene: its further values to 0; the coupled vehicles joining the train.
+    // Coupling scene: the values its renderer keeps to 0 (the state's own are zeroed by the
+    // scene preparation); the coupled vehicles joining the train.
     Passo azzera_aggancio;
     Passo aggancio_aggiungi_rotabili;
     // Train configuration: the towed-stock rows back to their first entries.

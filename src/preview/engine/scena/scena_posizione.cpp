@@ -122,9 +122,11 @@ void scenario_stabilizza(StatoAnteprima& s) {
     s.treno_avanti_posizione = 0;
     azzera_treno_avanti(s);
 
-    // 15. Coupling scene.
+    // 15. Coupling scene: its values in the state, then those its renderer keeps.
     s.stato_aggancio = 0;
     s.compressione_respingenti = 0;
+    s.forza_respingenti = 0;
+    s.aggancio_in_vista = 0;
     esegui(g.azzera_aggancio, s);
     if (z.timer)
         for (TimerScena t : timer_aggancio) z.timer->disabilita(t);
