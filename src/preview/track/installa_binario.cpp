@@ -70,6 +70,7 @@ void installa_binario(Installazione& in) {
     oggetti[Disegno::cartello_rs] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         disegna_cartello_rs(st, st.binari.prendi(), c.cella, c.posto);
     };
+    oggetti[Disegno::garitta] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_garitta(st, c.cella); };
     oggetti[Disegno::marmotta_linea] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         disegna_marmotta_linea(st, c.cella, c.lato == 1 ? st.marmotta_linea_sinistra : st.marmotta_linea_destra, c.lato);
     };

@@ -105,3 +105,25 @@ TEST(CartelliLinea, UnaSchermataConCartelli) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Garitta, UnaNicchiaPerPareteSecondoINumeroDiBinari) {
+    Banco b;
+    b.fetta(1100);
+    b.z.s.binari_al_metro = 2;
+    binario::disegna_garitta(b.z.s, 22);
+    const auto due = b.chiamate("PolyPolygon");
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].numeri[0], 12);
+    EXPECT_EQ(due[0].numeri.size(), 2u + 2 * 24);
+    // The left niche's first point lies on the tunnel's arc at 3.9 rad, 51 m before the cell base.
+    proietta_punto_binario(b.z.s, 1049, 1.3, 2.88, 1);
+    EXPECT_EQ(due[0].numeri[2], arrotonda(b.z.s.punto_schermo_x + 6 * b.z.s.larghezza_proiettata * std::cos(3.9)));
+    b.r.azzera();
+    b.z.s.binari_al_metro = 1;
+    binario::disegna_garitta(b.z.s, 22);
+    EXPECT_EQ(b.chiamate("PolyPolygon")[0].numeri.size(), 1u + 2 * 12);
+}
+
+}  // namespace
