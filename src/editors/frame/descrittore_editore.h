@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,6 +32,30 @@ class FinestraEditore;
 //     d.controlli = {{[](const ValoriCampi& v) { return v.numero("var_1") > 200; }, "- velocità (max 200)"}};
 //     registra_editor(105, [d](Contesto& c) { return new FinestraEditore(c, d); });
 
+// The kind of control a field shows.
+enum class TipoCampo : std::uint8_t {
+    casella,  // a text box: a number or a text, by `numero`
+    spunta,   // a check box: 1 when ticked, 0 when not
+    opzioni,  // option buttons (`voci`): the chosen one's value, stored as one number
+    elenco,   // a list of the lookup table `elenco`: the item's key is stored, never its place in the list
+    colore,   // three boxes R, G, B (`parti`, stored in `colonne_parti`), a sample and "Colori predefiniti"
+};
+
+// Which typed characters reach a box; keys that type nothing (Delete, arrows, selection) always do.
+enum class FiltroTasti : std::uint8_t {
+    secondo_tipo,  // digits for a number box, anything for a text box
+    solo_cifre,    // the digits only
+    cifre_e_meno,  // the digits and "-"
+    nessuno,       // anything
+};
+
+// One option button of an option group.
+struct VoceCampo {
+    QString nome;   // the button's name
+    QString testo;  // its caption
+    int valore = 0; // what the field stores when it is chosen
+};
+
 // The whole numbers the simulator's readers take (a 32-bit Long): a box beyond them is refused before it is stored.
 inline constexpr double minimo_campo = -2147483648.0;
 inline constexpr double massimo_campo = 2147483647.0;
@@ -46,6 +72,12 @@ struct CampoEditore {
     QString colonna;            // the stored column when it is not named as the box ("a" under "Text1")
     double minimo = minimo_campo;  // a number outside minimo..massimo is refused, naming the field
     double massimo = massimo_campo;
+    TipoCampo tipo = TipoCampo::casella;
+    FiltroTasti filtro = FiltroTasti::secondo_tipo;
+    std::vector<VoceCampo> voci;  // an option group's buttons
+    QString elenco;               // a list's lookup table: key id_<elenco>, caption <elenco>
+    QStringList parti;            // a colour group's red, green and blue boxes; `predefinito` is "r,g,b"
+    QStringList colonne_parti;    // and the columns they are stored in
     QString colonna_o_nome() const { return colonna.isEmpty() ? nome : colonna; }
 };
 

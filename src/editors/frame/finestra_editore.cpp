@@ -2,6 +2,7 @@
 #include "editors/frame/finestra_editore.h"
 
 #include "base/numeri.h"
+#include "editors/frame/campi_editore.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
@@ -37,12 +38,6 @@ constexpr int opzioni_anteprima = 15;    // every caption and label of the previ
 
 const QString a_capo = QStringLiteral("\r\n");
 
-// A whole number binds as an integer, anything else as a double.
-QVariant valore_numerico(double v)
-{
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) return QVariant(static_cast<qint64>(v));
-    return QVariant(v);
-}
 
 bool dentro(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
 
@@ -176,16 +171,14 @@ void FinestraEditore::costruisci()
     campi->addWidget(lab_posizione_oggetto_, 1, 1);
     int riga = 2;
     for (const auto& campo : descrittore_.campi) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(campo.nome);
-        if (campo.numero) FiltroSoloCifre::installa(*box);
-        const QString nome_etichetta =
-            campo.nome_etichetta.isEmpty() ? QStringLiteral("Lab_") + campo.nome : campo.nome_etichetta;
-        auto* lab = etichetta(this, nome_etichetta, {}, box);
-        campi->addWidget(box, riga, 0);
-        campi->addWidget(lab, riga, 1);
-        caselle_.push_back(box);
-        etichette_.push_back(lab);
+        auto controllo = crea_controllo(this, campo, contesto_.archivio);
+        if (controllo->etichetta) {
+            campi->addWidget(controllo->widget(), riga, 0);
+            campi->addWidget(controllo->etichetta, riga, 1);
+        } else {
+            campi->addWidget(controllo->widget(), riga, 0, 1, 2);
+        }
+        controlli_.push_back(std::move(controllo));
         ++riga;
     }
     destra->addLayout(campi);
@@ -291,9 +284,9 @@ void FinestraEditore::imposta_etichette()
     posizione_oggetto_->setAccessibleName(descrittore_.etichetta_posizione_oggetto.isEmpty()
                                               ? QStringLiteral("Posizione dell'oggetto")
                                               : QString());
-    for (std::size_t i = 0; i < caselle_.size(); ++i) {
-        etichette_[i]->setText(descrittore_.campi[i].etichetta);
-        caselle_[i]->setToolTip(descrittore_.campi[i].suggerimento);
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        controlli_[i]->imposta_etichetta(descrittore_.campi[i].etichetta);
+        controlli_[i]->widget()->setToolTip(descrittore_.campi[i].suggerimento);
     }
     label5_->setText(descrittore_.aiuto);
 }
@@ -303,8 +296,11 @@ QLineEdit* FinestraEditore::casella(const QString& nome) const
     if (nome == QLatin1String("posizione_oggetto")) return posizione_oggetto_;
     if (nome == QLatin1String("id_oggetto")) return id_oggetto_;
     if (nome == QLatin1String("posizione")) return posizione_;
-    for (std::size_t i = 0; i < caselle_.size(); ++i)
-        if (descrittore_.campi[i].nome == nome) return caselle_[i];
+    for (const auto& c : controlli_)
+        if (c->casella() && c->casella()->objectName() == nome) return c->casella();
+    // The boxes of a colour group, by their own names.
+    for (const auto& c : controlli_)
+        if (auto* box = c->widget()->findChild<QLineEdit*>(nome)) return box;
     return nullptr;
 }
 
@@ -437,8 +433,7 @@ void FinestraEditore::carica_oggetto()
         const auto& r = righe->front();
         id_oggetto_->setText(db::testo_valore(r[a.chiave]));
         posizione_oggetto_->setText(db::testo_valore(r[a.posizione]));
-        for (std::size_t i = 0; i < caselle_.size(); ++i)
-            caselle_[i]->setText(db::testo_valore(r[descrittore_.campi[i].colonna_o_nome()]));
+        for (const auto& c : controlli_) c->carica(r);
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
         mostra_campi(true);
@@ -454,7 +449,7 @@ void FinestraEditore::pulisci_campi()
     posizione_oggetto_->clear();
     posizione_caricata_.clear();
     id_oggetto_->clear();
-    for (std::size_t i = 0; i < caselle_.size(); ++i) caselle_[i]->setText(descrittore_.campi[i].predefinito);
+    for (std::size_t i = 0; i < controlli_.size(); ++i) controlli_[i]->imposta_testo(descrittore_.campi[i].predefinito);
     if (descrittore_.dopo_pulisci) descrittore_.dopo_pulisci(*this);
 }
 
@@ -462,8 +457,10 @@ void FinestraEditore::mostra_campi(bool visibili)
 {
     posizione_oggetto_->setVisible(visibili);
     lab_posizione_oggetto_->setVisible(visibili);
-    for (auto* c : caselle_) c->setVisible(visibili);
-    for (auto* e : etichette_) e->setVisible(visibili);
+    for (const auto& c : controlli_) {
+        c->widget()->setVisible(visibili);
+        if (c->etichetta) c->etichetta->setVisible(visibili);
+    }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
 }
 
@@ -524,7 +521,7 @@ ValoriCampi FinestraEditore::valori() const
 {
     QHash<QString, QString> testi;
     testi.insert(QStringLiteral("posizione_oggetto"), posizione_oggetto_->text());
-    for (std::size_t i = 0; i < caselle_.size(); ++i) testi.insert(descrittore_.campi[i].nome, caselle_[i]->text());
+    for (const auto& c : controlli_) c->testi(testi);
     return ValoriCampi(std::move(testi));
 }
 
@@ -532,8 +529,7 @@ bool FinestraEditore::valida()
 {
     posizione_rifiutata_ = false;
     errori_.clear();
-    for (std::size_t i = 0; i < caselle_.size(); ++i)
-        if (descrittore_.campi[i].numero && !base::is_numeric(caselle_[i]->text())) caselle_[i]->setText(QStringLiteral("0"));
+    for (const auto& c : controlli_) c->normalizza();
     if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
     const ValoriCampi v = valori();
     for (const auto& controllo : descrittore_.controlli)
@@ -542,9 +538,9 @@ bool FinestraEditore::valida()
     const double minima = descrittore_.collocazione.posizione_minima;
     if (!posizione_oggetto_->text().isEmpty() && !dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
         errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
-    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
-        if (campo.numero && !dentro(base::val(caselle_[i]->text()), campo.minimo, campo.massimo))
+        if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
             errori_ += fuori_limiti(campo.etichetta.isEmpty() ? campo.nome : campo.etichetta, campo.minimo, campo.massimo) + a_capo;
     }
     if (errori_.isEmpty()) return true;
@@ -598,13 +594,14 @@ void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, d
         colonne << a.codice;
         valori.push_back(valore_codice());
     }
-    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
-        colonne << campo.colonna_o_nome();
-        if (descrittore_.valore_campo)
-            valori.push_back(descrittore_.valore_campo(campo, caselle_[i]->text()));
-        else
-            valori.push_back(campo.numero ? valore_numerico(base::val(caselle_[i]->text())) : QVariant(caselle_[i]->text()));
+        colonne << controlli_[i]->colonne();
+        if (descrittore_.valore_campo && campo.tipo == TipoCampo::casella) {
+            valori.push_back(descrittore_.valore_campo(campo, controlli_[i]->testo()));
+        } else {
+            for (auto& v : controlli_[i]->valori()) valori.push_back(std::move(v));
+        }
     }
 }
 
@@ -630,8 +627,8 @@ void FinestraEditore::menu_nuovo()
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : findChild<QWidget*>(descrittore_.fuoco_nuovo))
         fuoco->setFocus();
-    else if (!caselle_.empty())
-        caselle_.front()->setFocus();
+    else if (!controlli_.empty())
+        controlli_.front()->widget()->setFocus();
     stato_maschera_ = QStringLiteral("salva");
     aggiorna_pulsanti();
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 #include <unordered_map>
 
 class QAction;
@@ -26,6 +27,7 @@ class Riga;
 namespace editors {
 
 struct Contesto;
+class ControlloValore;
 class Navigazione;
 
 class FinestraEditore : public QWidget, public MembriFinestra {
@@ -60,7 +62,7 @@ public:
     const QString& stato_maschera() const { return stato_maschera_; }
     const DescrittoreEditore& descrittore() const { return descrittore_; }
     Contesto& contesto() { return contesto_; }
-    // A box by name: posizione_oggetto, id_oggetto or a value box.
+    // A box by name: posizione_oggetto, id_oggetto, a value box or a box of a colour group.
     QLineEdit* casella(const QString& nome) const;
     QTableView* griglia() const { return griglia_; }
     QTimer* timer() const { return timer_; }
@@ -136,8 +138,7 @@ private:
     QLineEdit* id_oggetto_ = nullptr;
     QLineEdit* posizione_oggetto_ = nullptr;
     QLabel* lab_posizione_oggetto_ = nullptr;
-    std::vector<QLineEdit*> caselle_;    // the value boxes, in the descriptor's order
-    std::vector<QLabel*> etichette_;
+    std::vector<std::unique_ptr<ControlloValore>> controlli_;  // the fields' controls, in the descriptor's order
     QLabel* treno_ = nullptr;
     QLabel* label5_ = nullptr;
     QPushButton* pulsanti_[5] = {};      // Nuovo, Salva, Modifica, Elimina, Copia

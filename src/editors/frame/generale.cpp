@@ -90,14 +90,40 @@ bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const
 
 void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }
 
+bool tasto_digita(const QKeyEvent& tasto)
+{
+    // Delete types "\x7f" and Ctrl+A "\x01": control characters, which edit and select, not type.
+    const QString testo = tasto.text();
+    return !testo.isEmpty() && testo.at(0).isPrint() && !(tasto.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
 bool FiltroSoloCifre::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress) {
-        const QString testo = static_cast<QKeyEvent*>(evento)->text();
+        const auto& tasto = *static_cast<QKeyEvent*>(evento);
         // Only keys that type a character are filtered, as a key-press handler sees them.
-        if (!testo.isEmpty() && base::solo_cifre(testo.at(0).unicode()) == 0) return true;
+        if (tasto_digita(tasto) && base::solo_cifre(tasto.text().at(0).unicode()) == 0) return true;
     }
     return QObject::eventFilter(oggetto, evento);
+}
+
+void FiltroCifreE::installa(QLineEdit& casella, QHash<QChar, QChar> altri)
+{
+    casella.installEventFilter(new FiltroCifreE(&casella, std::move(altri)));
+}
+
+bool FiltroCifreE::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress) return false;
+    const auto& tasto = *static_cast<QKeyEvent*>(evento);
+    if (!tasto_digita(tasto)) return false;
+    const QChar carattere = tasto.text().at(0);
+    if (auto altro = altri_.constFind(carattere); altro != altri_.constEnd()) {
+        if (*altro == carattere) return false;
+        static_cast<QLineEdit*>(oggetto)->insert(QString(*altro));
+        return true;
+    }
+    return base::solo_cifre(carattere.unicode()) == 0;
 }
 
 }  // namespace editors

@@ -1,12 +1,15 @@
 // Small helpers of the editor windows: placing a window, the button states, the digits-only key filter.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
 
 class QComboBox;
 class QEvent;
+class QKeyEvent;
+class QLineEdit;
 class QMenuBar;
 class QWidget;
 
@@ -30,8 +33,12 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
 // text box) for another control of `finestra`: the moment a chooser checks the choice.
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
 
-// The key filter of a number box: only the digits and Backspace reach it; keys that
-// type nothing (arrows, Delete) pass, pasted text is not filtered.
+// True when the key types a character; Delete, Backspace, the arrows and the selection and clipboard
+// shortcuts type none and always reach the box.
+bool tasto_digita(const QKeyEvent& tasto);
+
+// The key filter of a number box: only the digits reach it as typed characters; keys that
+// type nothing pass, pasted text is not filtered.
 class FiltroSoloCifre : public QObject {
 public:
     using QObject::QObject;
@@ -39,6 +46,21 @@ public:
     static void installa(QWidget& casella);
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+};
+
+// Digits reach the box; each typed key of `altri` types the character it maps to
+// ("." typing ","); every other key that types something is dropped.
+class FiltroCifreE : public QObject {
+public:
+    FiltroCifreE(QObject* genitore, QHash<QChar, QChar> altri) : QObject(genitore), altri_(std::move(altri)) {}
+    // Installs one filter (a child of `casella`) on the box.
+    static void installa(QLineEdit& casella, QHash<QChar, QChar> altri);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    QHash<QChar, QChar> altri_;
 };
 
 }  // namespace editors

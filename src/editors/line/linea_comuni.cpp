@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -26,24 +27,6 @@ QLabel* etichetta_linea_di(QWidget* genitore, const char* nome, const char* test
     l->setObjectName(QLatin1String(nome));
     l->setBuddy(compagno);
     return l;
-}
-
-void FiltroCifreE::installa(QLineEdit& casella, QHash<QChar, QChar> altri)
-{
-    casella.installEventFilter(new FiltroCifreE(&casella, std::move(altri)));
-}
-
-bool FiltroCifreE::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (evento->type() != QEvent::KeyPress) return false;
-    const QString testo = static_cast<QKeyEvent*>(evento)->text();
-    if (testo.isEmpty()) return false;  // arrows, Delete: they type nothing
-    if (auto altro = altri_.constFind(testo.at(0)); altro != altri_.constEnd()) {
-        if (*altro == testo.at(0)) return false;
-        static_cast<QLineEdit*>(oggetto)->insert(QString(*altro));
-        return true;
-    }
-    return base::solo_cifre(testo.at(0).unicode()) == 0;
 }
 
 namespace {

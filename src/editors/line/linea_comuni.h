@@ -21,21 +21,6 @@ class FinestraEditore;
 QLineEdit* casella_linea(QWidget* genitore, const char* nome);
 QLabel* etichetta_linea_di(QWidget* genitore, const char* nome, const char* testo, QWidget* compagno);
 
-// Digits and Backspace reach the box; each key of `altri` types the character it maps to
-// ("." typing ","); every other key that types something is dropped.
-class FiltroCifreE : public QObject {
-public:
-    FiltroCifreE(QObject* genitore, QHash<QChar, QChar> altri) : QObject(genitore), altri_(std::move(altri)) {}
-    // Installs one filter (a child of `casella`) on the box.
-    static void installa(QLineEdit& casella, QHash<QChar, QChar> altri);
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
-private:
-    QHash<QChar, QChar> altri_;
-};
-
 // The box layout, within `layout` or below it, that holds `widget` directly or in a nested layout, and the index of
 // that item; {nullptr, -1} when none does. The editors use it to place their controls in the frame's columns.
 std::pair<QBoxLayout*, int> posto_di(QLayout* layout, QWidget* widget);

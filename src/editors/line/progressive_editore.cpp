@@ -5,6 +5,7 @@
 #include "db/archivio.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
 #include "editors/line/linea_comuni.h"
 #include "editors/line/progressive_controlli.h"
 

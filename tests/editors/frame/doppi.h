@@ -5,6 +5,7 @@
 #include "base/servizi.h"
 #include "base/stato_lavoro.h"
 #include "db/archivio.h"
+#include "db/schema.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/navigazione.h"
 
@@ -172,6 +173,15 @@ inline QStringList righe_unite(db::Archivio& archivio, const QString& sql, const
         testi << valori.join(QLatin1Char('|'));
     }
     return testi;
+}
+
+// One table of the real schema, as the database builds it.
+inline void crea_tabella_schema(db::Archivio& archivio, const char* nome)
+{
+    for (const auto& t : db::tabelle_schema())
+        if (QLatin1String(t.nome) == QLatin1String(nome)) {
+            EXPECT_TRUE(archivio.esegui(db::testo_crea_tabella(t)).riuscito) << nome;
+        }
 }
 
 // The tables the frame and the choosers read, as a rebuilt database holds them.

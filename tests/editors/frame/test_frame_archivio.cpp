@@ -1,7 +1,6 @@
 // The frame over tables other than tabella_oggetti, objects placed to the metre, and values the simulator cannot hold.
-#include "doppi.h"
+#include "banco_frame.h"
 
-#include "db/schema.h"
 #include "editors/frame/finestra_editore.h"
 
 #include <QLineEdit>
@@ -16,64 +15,7 @@ using namespace editors;
 
 namespace {
 
-// The real tables, as the database builds them.
-void crea_tabella(db::Archivio& archivio, const char* nome)
-{
-    for (const auto& t : db::tabelle_schema())
-        if (QLatin1String(t.nome) == QLatin1String(nome)) {
-            ASSERT_TRUE(archivio.esegui(db::testo_crea_tabella(t)).riuscito);
-        }
-}
-
-class Archivio : public ::testing::Test {
-protected:
-    Archivio()
-    {
-        crea_tabella(amb.archivio, "tensione_linea");
-        crea_tabella(amb.archivio, "planimetria");
-        linea = amb.aggiungi_linea(QStringLiteral("Bari"), QString(), 5000);
-        treno = amb.aggiungi_treno(QStringLiteral("12"), linea);
-        amb.stato.idtreno = treno;
-        amb.stato.treno = QStringLiteral("12");
-        amb.stato.da = QStringLiteral("Bari");
-        amb.stato.lunghezza = 5000;
-    }
-    ~Archivio() override
-    {
-        for (auto* f : finestre) delete f;
-    }
-    FinestraEditore& apri(DescrittoreEditore d, int posizione)
-    {
-        amb.stato.posizione_da_visualizzare = posizione;
-        auto* f = new FinestraEditore(amb.contesto, std::move(d));
-        f->timer()->stop();
-        f->show();
-        finestre.push_back(f);
-        return *f;
-    }
-    void nuovo_e_salva(FinestraEditore& f, std::initializer_list<std::pair<const char*, QString>> testi)
-    {
-        QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
-        for (const auto& [nome, testo] : testi) {
-            f.casella(QLatin1String(nome))->clear();
-            QTest::keyClicks(f.casella(QLatin1String(nome)), testo);
-        }
-        QTest::mouseClick(f.Salva(), Qt::LeftButton);
-    }
-    QStringList righe(const char* sql) { return doppi::righe_unite(amb.archivio, QLatin1String(sql)); }
-    QStringList griglia(const FinestraEditore& f)
-    {
-        QStringList t;
-        auto* m = static_cast<QStandardItemModel*>(f.griglia()->model());
-        t << m->headerData(0, Qt::Horizontal).toString() + QLatin1Char('|') + m->headerData(1, Qt::Horizontal).toString();
-        for (int r = 0; r < m->rowCount(); ++r) t << m->item(r, 0)->text() + QLatin1Char('|') + m->item(r, 1)->text();
-        return t;
-    }
-
-    doppi::Ambiente amb;
-    std::int64_t linea = 0, treno = 0;
-    std::vector<FinestraEditore*> finestre;
-};
+class Archivio : public BancoFrame {};
 
 // A table of one kind, its own key and position columns, and boxes stored under other names.
 DescrittoreEditore descrittore_tensione()
