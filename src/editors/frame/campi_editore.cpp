@@ -59,7 +59,7 @@ public:
     void imposta_testo(const QString& testo) override { box_->setText(testo); }
     void normalizza() override
     {
-        if (campo_.numero && !base::is_numeric(box_->text())) box_->setText(QStringLiteral("0"));
+        if (campo_.numero && !base::is_numeric(box_->text())) box_->setText(campo_.se_non_numero);
     }
     QStringList colonne() const override { return {campo_.colonna_o_nome()}; }
     void carica(const db::Riga& riga) override { box_->setText(db::testo_valore(riga[campo_.colonna_o_nome()])); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/esito.h"
+#include "db/archivio.h"
 #include "editors/frame/voci_menu.h"
 
 #include <QHash>
@@ -12,11 +13,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Riga;
-using Righe = std::vector<Riga>;
-}
 
 namespace editors {
 
@@ -72,6 +68,7 @@ struct CampoEditore {
     QString colonna;            // the stored column when it is not named as the box ("a" under "Text1")
     double minimo = minimo_campo;  // a number outside minimo..massimo is refused, naming the field
     double massimo = massimo_campo;
+    QString se_non_numero = QStringLiteral("0");  // what a number box gets before the checks when it holds no number
     TipoCampo tipo = TipoCampo::casella;
     FiltroTasti filtro = FiltroTasti::secondo_tipo;
     std::vector<VoceCampo> voci;  // an option group's buttons
@@ -116,12 +113,38 @@ struct ArchivioEditore {
 struct CollocazioneEditore {
     bool al_metro = false;  // object = view + 17 - K and copies keep the metre; otherwise the 50 m grid
     double posizione_minima = 0;  // a lower position is refused (-50 where the compile raises it to the first cell)
+    // The move group "Spostamento oggetto" (Frame1, UpDown1, Text1, Label4, Command3), enabled in "modifica" only.
+    bool spostamento = false;
+    QString istruzione_spostamento;  // text of its Label4
+};
+
+// Which change of a row the companion rows follow.
+enum class OperazioneRiga : std::uint8_t {
+    salva,     // a new row
+    modifica,  // the loaded row rewritten
+    copia,     // a new row at the copy position
+    elimina,   // the loaded row removed
+    sposta,    // the loaded row moved: posizione_precedente to posizione
+};
+
+// How the window drives its preview; the walk and the refresh after a change are `cammino` and
+// `prepara_dopo_modifica` of the descriptor.
+struct AnteprimaEditore {
+    bool prepara_al_caricamento = true;  // the load asks the preview to prepare its scene afresh
+    int opzioni = 15;                    // the preview's drawing switches: every caption and label
+};
+
+// What the companion-row hook is told: it runs inside the row's own transaction.
+struct EventoRiga {
+    OperazioneRiga operazione = OperazioneRiga::salva;
+    std::int64_t id = 0;              // the row's key (the new key after salva and copia)
+    double posizione = 0;             // where the row stands now (where it stood, for elimina)
+    double posizione_precedente = 0;  // where it stood before modifica and sposta
 };
 
 // An editor whose rows follow rules of their own (derived columns, a lookup near the view, overlap
 // tests of its own): the frame still runs the window, the grid, the buttons, the export and the
 // walk, and asks these hooks for the row at the view and for every change.
-enum class OperazioneRiga : std::uint8_t { salva, modifica, copia, elimina };
 struct EsitoRiga {
     bool scritta = false;  // false: nothing changed, and the hook has told the author why
     double posizione = 0;  // the position of the written row (the walk's target comes from it)
@@ -149,10 +172,11 @@ struct DescrittoreEditore {
 
     // The groups of options an editor sets only when it departs from a plain one.
     ArchivioEditore archivio;        // storage other than tabella_oggetti
-    CollocazioneEditore collocazione;  // placement to the metre
+    CollocazioneEditore collocazione;  // placement to the metre, the move add-on
+    AnteprimaEditore anteprima;        // preview control
 
     RigheProprie righe_proprie;  // set only by an editor whose rows are not tabella_oggetti's
-    QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");
+    QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");  // title "Elimina record"
     bool cammino = true;  // false: the timer never walks; a target this window set is cleared at its next tick
     std::optional<int> scarto_griglia;  // a grid row at p shows the view p + this; unset: scarto_vista - 17
     bool prepara_dopo_modifica = false;  // the tick after a save, modify or delete prepares the preview afresh
@@ -161,6 +185,12 @@ struct DescrittoreEditore {
     // Hooks, only for behaviour of the editor's own.
     std::function<void(FinestraEditore&)> prepara;  // extra controls, once, before the load step
     std::function<void(FinestraEditore&)> mostra_posizione;  // the position display after every position change
+
+    // Companion rows (a signal's segnali_uc row): written in the row's own transaction; a failure undoes both.
+    std::function<base::Esito(FinestraEditore&, const EventoRiga&)> righe_compagne;
+    // The rows that make a position taken (overlapping stretches rather than the same position); the frame
+    // refuses when any is found. Unset: a row of the kind at that position. (The object at the view: righe_proprie.cerca.)
+    std::function<base::Risultato<db::Righe>(FinestraEditore&, double posizione, OperazioneRiga)> posizione_occupata;
 
     // Boxes that stand for a value in another form (a sign chosen apart from the magnitude).
     std::function<void(FinestraEditore&, const db::Riga&)> carica_riga;  // after the boxes are filled from a row

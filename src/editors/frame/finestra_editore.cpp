@@ -10,6 +10,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,18 +36,7 @@ constexpr int larghezza_finestra = 660;  // 9900 by 7500 twips
 constexpr int altezza_finestra = 500;
 constexpr int intervallo_timer_ms = 50;
 constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
-constexpr int opzioni_anteprima = 15;    // every caption and label of the preview
 
-const QString a_capo = QStringLiteral("\r\n");
-
-
-bool dentro(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
-
-QString fuori_limiti(const QString& campo, double minimo, double massimo)
-{
-    return QStringLiteral("- %1: il valore deve essere compreso fra %2 e %3")
-        .arg(campo, base::testo_numero(minimo), base::testo_numero(massimo));
-}
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno)
 {
@@ -195,6 +186,7 @@ void FinestraEditore::costruisci()
     label5_->setObjectName(QStringLiteral("Label5"));
     label5_->setWordWrap(true);
     destra->addWidget(label5_);
+    if (descrittore_.collocazione.spostamento) costruisci_spostamento(*destra);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -263,7 +255,7 @@ void FinestraEditore::apri()
     if (all_inizio) posizione_->setText(QStringLiteral("1"));
     indietro_->setEnabled(!all_inizio);
     command1_->setEnabled(!all_inizio);
-    if (base::is_numeric(posizione_->text())) disegna(true);
+    if (base::is_numeric(posizione_->text())) disegna(descrittore_.anteprima.prepara_al_caricamento);
     timer_->start();
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     carica_oggetto();
@@ -352,16 +344,6 @@ QVariant FinestraEditore::id_proprietario() const
     const auto* c = cerca_codice_oggetto(descrittore_.codice);
     const bool linea = c && c->chiave == ChiaveOggetto::linea;
     return QVariant(static_cast<qint64>(linea ? contesto_.stato.idlinea : contesto_.stato.idtreno));
-}
-
-bool FinestraEditore::posizione_ammessa(double posizione)
-{
-    const double minima = descrittore_.collocazione.posizione_minima;
-    if (dentro(posizione, minima, massimo_campo)) return true;
-    contesto_.dialoghi.messaggio(QStringLiteral("La posizione dove copiare deve essere compresa fra %1 e %2")
-                                     .arg(base::testo_numero(minima), base::testo_numero(massimo_campo)),
-                                 QStringLiteral("Copia oggetto"), base::IconaMessaggio::critico);
-    return false;
 }
 
 bool FinestraEditore::mostra_errore_archivio(const QString& messaggio)
@@ -457,6 +439,7 @@ void FinestraEditore::mostra_campi(bool visibili)
 {
     posizione_oggetto_->setVisible(visibili);
     lab_posizione_oggetto_->setVisible(visibili);
+    if (frame1_) frame1_->setVisible(visibili);
     for (const auto& c : controlli_) {
         c->widget()->setVisible(visibili);
         if (c->etichetta) c->etichetta->setVisible(visibili);
@@ -467,6 +450,33 @@ void FinestraEditore::mostra_campi(bool visibili)
 void FinestraEditore::aggiorna_pulsanti()
 {
     if (!descrittore_.senza_oggetti()) imposta_pulsanti(*this, stato_maschera_);
+    // A move needs a stored object: the group works in "modifica" only.
+    if (frame1_) frame1_->setEnabled(stato_maschera_ == QLatin1String("modifica"));
+}
+
+void FinestraEditore::costruisci_spostamento(QBoxLayout& colonna)
+{
+    auto* gruppo = new QGroupBox(QStringLiteral("Spostamento oggetto"), this);
+    gruppo->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = gruppo;
+    auto* riga = new QGridLayout(gruppo);
+    updown1_ = new QSpinBox(gruppo);
+    updown1_->setObjectName(QStringLiteral("UpDown1"));
+    updown1_->setRange(-10, 10);
+    updown1_->setSingleStep(1);
+    // The spinner's own box stands for the text box the spinner was tied to.
+    if (auto* text1 = updown1_->findChild<QLineEdit*>()) text1->setObjectName(QStringLiteral("Text1"));
+    auto* label4 = new QLabel(descrittore_.collocazione.istruzione_spostamento, gruppo);
+    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setWordWrap(true);
+    label4->setBuddy(updown1_);
+    auto* command3 = pulsante(gruppo, QStringLiteral("Command3"), QStringLiteral("Conferma spostamento"));
+    riga->addWidget(label4, 0, 0, 1, 2);
+    riga->addWidget(updown1_, 1, 0);
+    riga->addWidget(command3, 1, 1);
+    colonna.addWidget(gruppo);
+    if (descrittore_.collocazione.istruzione_spostamento.isEmpty()) updown1_->setAccessibleName(QStringLiteral("Spostamento in metri"));
+    connect(command3, &QPushButton::clicked, this, [this] { sposta_oggetto(); });
 }
 
 void FinestraEditore::passo(int metri)
@@ -511,256 +521,10 @@ void FinestraEditore::disegna(bool prepara_scena)
     // The load, and where the editor asks for it the tick after a change, prepare the scene again; every tick redraws.
     int primo_disegno = prepara_scena || prepara_scena_ ? 1 : 0;
     prepara_scena_ = false;
-    contesto_.anteprima.aggiorna_anteprima_editor(anteprima_, p, primo_disegno, opzioni_anteprima);
+    contesto_.anteprima.aggiorna_anteprima_editor(anteprima_, p, primo_disegno, descrittore_.anteprima.opzioni);
     picture1_->setPixmap(QPixmap::fromImage(anteprima_));
     contesto_.anteprima.disegna_planimetria(planimetria_, p, hscroll4_->value(), hscroll1_->value());
     picture2_->setPixmap(QPixmap::fromImage(planimetria_));
-}
-
-ValoriCampi FinestraEditore::valori() const
-{
-    QHash<QString, QString> testi;
-    testi.insert(QStringLiteral("posizione_oggetto"), posizione_oggetto_->text());
-    for (const auto& c : controlli_) c->testi(testi);
-    return ValoriCampi(std::move(testi));
-}
-
-bool FinestraEditore::valida()
-{
-    posizione_rifiutata_ = false;
-    errori_.clear();
-    for (const auto& c : controlli_) c->normalizza();
-    if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
-    const ValoriCampi v = valori();
-    for (const auto& controllo : descrittore_.controlli)
-        if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
-    // A value the simulator's readers cannot hold is refused here, not truncated later.
-    const double minima = descrittore_.collocazione.posizione_minima;
-    if (!posizione_oggetto_->text().isEmpty() && !dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
-        errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
-    for (std::size_t i = 0; i < controlli_.size(); ++i) {
-        const auto& campo = descrittore_.campi[i];
-        if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
-            errori_ += fuori_limiti(campo.etichetta.isEmpty() ? campo.nome : campo.etichetta, campo.minimo, campo.massimo) + a_capo;
-    }
-    if (errori_.isEmpty()) return true;
-    contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
-                                 QStringLiteral("Editor"), base::IconaMessaggio::avviso);
-    return false;
-}
-
-void FinestraEditore::controlla_posizione(double posizione)
-{
-    const auto& a = descrittore_.archivio;
-    db::Parametri parametri = parametri_proprietario();
-    parametri.push_back(valore_numerico(posizione));
-    auto righe = contesto_.archivio.interroga(seleziona(a.chiave, QStringLiteral(" AND ") + a.posizione + QStringLiteral(" = ?")), parametri);
-    if (!righe) {
-        // A check that cannot run refuses: nothing is written on an unknown state.
-        mostra_errore_archivio(righe.messaggio());
-        posizione_rifiutata_ = true;
-    } else if (!righe->empty()) {
-        contesto_.dialoghi.messaggio(QStringLiteral("La posizione dell' oggetto non può essere accettata !"),
-                                     QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
-        posizione_rifiutata_ = true;
-    }
-}
-
-bool FinestraEditore::inserisci_riga(double posizione, bool leggi_id)
-{
-    QStringList colonne;
-    db::Parametri valori;
-    campi_della_riga(posizione, colonne, valori);
-    QStringList segnaposto;
-    for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
-    auto esito = contesto_.archivio.esegui(QStringLiteral("INSERT INTO ") + descrittore_.archivio.tabella + QStringLiteral(" (") +
-                                               colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                               segnaposto.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                           valori);
-    if (!esito) return mostra_errore_archivio(esito.messaggio);
-    if (leggi_id) id_oggetto_->setText(QString::number(contesto_.archivio.ultimo_id()));
-    return true;
-}
-
-void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, db::Parametri& valori) const
-{
-    // The owner key, the window's own code, the position and the kind's fields; nothing else of the row.
-    const auto* c = cerca_codice_oggetto(descrittore_.codice);
-    const bool linea = c && c->chiave == ChiaveOggetto::linea;
-    const auto& a = descrittore_.archivio;
-    colonne = {linea ? QStringLiteral("id_linea") : QStringLiteral("id_treno"), a.posizione};
-    valori = {id_proprietario(), valore_numerico(posizione)};
-    if (a.scrive_codice()) {
-        colonne << a.codice;
-        valori.push_back(valore_codice());
-    }
-    for (std::size_t i = 0; i < controlli_.size(); ++i) {
-        const auto& campo = descrittore_.campi[i];
-        colonne << controlli_[i]->colonne();
-        if (descrittore_.valore_campo && campo.tipo == TipoCampo::casella) {
-            valori.push_back(descrittore_.valore_campo(campo, controlli_[i]->testo()));
-        } else {
-            for (auto& v : controlli_[i]->valori()) valori.push_back(std::move(v));
-        }
-    }
-}
-
-bool FinestraEditore::esporta()
-{
-    const auto* c = cerca_codice_oggetto(descrittore_.codice);
-    if (c && c->chiave == ChiaveOggetto::linea)
-        return contesto_.esportazione.crea_linea_txt();
-    return contesto_.esportazione.crea_treno_txt();
-}
-
-void FinestraEditore::imposta_obiettivo()
-{
-    obiettivo_proprio_ = true;
-    navigazione_.posizione_obiettivo_anteprima =
-        static_cast<int>(base::val(posizione_oggetto_->text())) + descrittore_.scarto_vista - 17;
-}
-
-void FinestraEditore::menu_nuovo()
-{
-    mostra_campi(true);
-    pulisci_campi();
-    posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
-    if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : findChild<QWidget*>(descrittore_.fuoco_nuovo))
-        fuoco->setFocus();
-    else if (!controlli_.empty())
-        controlli_.front()->widget()->setFocus();
-    stato_maschera_ = QStringLiteral("salva");
-    aggiorna_pulsanti();
-}
-
-void FinestraEditore::dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id)
-{
-    if (leggi_id) id_oggetto_->setText(QString::number(esito.id));
-    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, esito.posizione);
-    posizione_caricata_ = posizione_oggetto_->text();
-    stato_maschera_ = QStringLiteral("modifica");
-    aggiorna_pulsanti();
-    aggiornagriglia();
-}
-
-void FinestraEditore::salva_propria(OperazioneRiga operazione)
-{
-    const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, operazione, {});
-    if (!esito.scritta) return;
-    dopo_scrittura_propria(esito, true);
-    prepara_scena_ = descrittore_.prepara_dopo_modifica;
-    // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo();
-}
-
-void FinestraEditore::menu_salva()
-{
-    if (descrittore_.salva) return descrittore_.salva(*this);
-    if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::salva);
-    if (!valida()) return;
-    const double posizione = base::val(posizione_oggetto_->text());
-    controlla_posizione(posizione);
-    if (posizione_rifiutata_) return;
-    if (!inserisci_riga(posizione, true)) return;
-    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione);
-    posizione_caricata_ = posizione_oggetto_->text();
-    stato_maschera_ = QStringLiteral("modifica");
-    aggiorna_pulsanti();
-    aggiornagriglia();
-    // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo();
-}
-
-void FinestraEditore::menu_modifica()
-{
-    if (id_oggetto_->text().isEmpty()) return;
-    if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::modifica);
-    if (!valida()) return;
-    if (posizione_oggetto_->text() != posizione_caricata_) {
-        controlla_posizione(base::val(posizione_oggetto_->text()));
-        if (posizione_rifiutata_) return;
-    }
-    QStringList assegnazioni;
-    db::Parametri valori;
-    campi_della_riga(base::val(posizione_oggetto_->text()), assegnazioni, valori);
-    for (auto& a : assegnazioni) a += QStringLiteral(" = ?");
-    valori.push_back(valore_numerico(base::val(id_oggetto_->text())));
-    auto esito = contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.archivio.tabella + QStringLiteral(" SET ") +
-                                               assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
-                                           valori);
-    if (!esito) {
-        mostra_errore_archivio(esito.messaggio);
-        return;
-    }
-    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, base::val(posizione_oggetto_->text()));
-    stato_maschera_ = QStringLiteral("modifica");
-    aggiorna_pulsanti();
-    aggiornagriglia();
-    // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo();
-}
-
-void FinestraEditore::menu_elimina()
-{
-    if (id_oggetto_->text().isEmpty()) return;
-    const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"));
-    // An answer of either kind prepares the next preview afresh where the editor asks for it.
-    prepara_scena_ = descrittore_.prepara_dopo_modifica;
-    if (!si) return;
-    if (descrittore_.righe_proprie.attive()) {
-        if (!descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::elimina, {}).scritta) return;
-        mostra_campi(false);
-        carica_oggetto();
-        aggiornagriglia();
-        esporta();
-        return;
-    }
-    auto esito = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
-                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
-                                           {valore_numerico(base::val(id_oggetto_->text()))});
-    if (!esito) {
-        mostra_errore_archivio(esito.messaggio);
-        return;
-    }
-    mostra_campi(false);
-    carica_oggetto();
-    aggiornagriglia();
-    esporta();
-}
-
-void FinestraEditore::menu_copia()
-{
-    const auto risposta = contesto_.dialoghi.chiedi_testo(
-        QStringLiteral("Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."),
-        QStringLiteral("Copia oggetto"));
-    if (!risposta || risposta->isEmpty() || !base::is_numeric(*risposta)) {
-        contesto_.dialoghi.messaggio(QStringLiteral("Inserire un valore numerico"), QStringLiteral("Copia oggetto"),
-                                     base::IconaMessaggio::critico);
-        return;
-    }
-    posizione_copia_ = base::numero_da_casella(*risposta);
-    if (descrittore_.righe_proprie.attive()) {
-        const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
-        if (esito.scritta) dopo_scrittura_propria(esito, false);
-        esporta();
-        return;
-    }
-    [this] {
-        if (!valida()) return;
-        // The nearest multiple of 50, an exact half to the even one; a window that places to the metre keeps the answer.
-        if (!descrittore_.collocazione.al_metro) posizione_copia_ = base::arrotonda(posizione_copia_ / 50) * 50;
-        if (!posizione_ammessa(posizione_copia_)) return;
-        controlla_posizione(posizione_copia_);
-        if (posizione_rifiutata_) return;
-        if (!inserisci_riga(posizione_copia_, false)) return;
-        if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione_copia_);
-        posizione_caricata_ = posizione_oggetto_->text();
-        stato_maschera_ = QStringLiteral("modifica");
-        aggiorna_pulsanti();
-        aggiornagriglia();
-    }();
-    esporta();
 }
 
 void FinestraEditore::closeEvent(QCloseEvent* evento)

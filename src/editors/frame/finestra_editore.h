@@ -6,10 +6,14 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QAction;
+class QBoxLayout;
+class QSpinBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -53,8 +57,12 @@ public:
     void menu_modifica();
     void menu_elimina();
     void menu_copia();
+    // The move add-on (Command3): the loaded object moved by the spinner's metres.
+    void sposta_oggetto();
     // One tick of Timer1: the walk after a save, then both pictures.
     void Timer1_Timer();
+    // The next tick has the preview prepare its scene afresh (after a change it draws from).
+    void prepara_anteprima() { prepara_scena_ = true; }
 
     // The object position of a view position text.
     int arrotonda_posizione_oggetto(QStringView testo) const;
@@ -73,6 +81,11 @@ public:
     const QImage& immagine_anteprima() const { return anteprima_; }
     const QImage& immagine_planimetria() const { return planimetria_; }
 
+    // For the hooks' own queries: "SELECT colonne FROM table WHERE owner-and-code" followed by `altro`,
+    // and the values that condition binds.
+    QString seleziona(const QString& colonne, const QString& altro) const;
+    std::vector<QVariant> parametri_proprietario() const;
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -90,8 +103,12 @@ private:
     void scegli_riga(int riga);
     void disegna(bool prepara_scena);
     bool valida();
-    void controlla_posizione(double posizione);
-    bool inserisci_riga(double posizione, bool leggi_id);
+    void controlla_posizione(double posizione, OperazioneRiga operazione);
+    // Runs `scrivi` and the companion rows in one transaction; false, with the message, when either fails.
+    bool in_transazione(EventoRiga evento, const std::function<base::Esito(EventoRiga&)>& scrivi);
+    std::optional<std::int64_t> inserisci_riga(double posizione, OperazioneRiga operazione);  // the new key
+    bool aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione);
+    void costruisci_spostamento(QBoxLayout& colonna);
     void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
     bool esporta();  // whether the change stands
     void imposta_obiettivo();
@@ -100,10 +117,7 @@ private:
     void salva_propria(OperazioneRiga operazione);  // save or modify through the hooks
     QString condizione_proprietario() const;
     QVariant id_proprietario() const;
-    std::vector<QVariant> parametri_proprietario() const;  // the owner's id and, when filtered, the code
     QVariant valore_codice() const;
-    // "SELECT colonne FROM table WHERE owner-and-code" followed by `altro`.
-    QString seleziona(const QString& colonne, const QString& altro) const;
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
     ValoriCampi valori() const;
     bool mostra_errore_archivio(const QString& messaggio);
@@ -143,6 +157,8 @@ private:
     QLabel* label5_ = nullptr;
     QPushButton* pulsanti_[5] = {};      // Nuovo, Salva, Modifica, Elimina, Copia
     QGridLayout* zona_propria_ = nullptr;
+    QWidget* frame1_ = nullptr;          // the move group, when the window has one
+    QSpinBox* updown1_ = nullptr;
     QImage anteprima_;
     QImage planimetria_;
 };

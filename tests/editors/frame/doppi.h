@@ -123,9 +123,11 @@ public:
     void aggiorna_anteprima_editor(QImage& immagine, double posizione, int& primo_disegno, int opzioni) override
     {
         primi_disegni.push_back(primo_disegno);
+        ultime_opzioni = opzioni;
         aggiorna_anteprima(immagine, posizione);
     }
     std::vector<int> primi_disegni;  // the first-time flag of each editor call
+    int ultime_opzioni = -1;
     void disegna_planimetria(QImage& immagine, double posizione, int zoom, int orientamento) override
     {
         planimetrie.push_back(posizione);

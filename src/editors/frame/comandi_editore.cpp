@@ -1,0 +1,335 @@
+// The frame's commands that change rows: the checks, save, modify, delete, copy and move, each in one transaction with its companion rows.
+#include "editors/frame/finestra_editore.h"
+
+#include "base/numeri.h"
+#include "editors/frame/campi_editore.h"
+#include "editors/frame/codici_oggetto.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
+#include "editors/frame/navigazione.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace editors {
+namespace {
+
+const QString a_capo = QStringLiteral("\r\n");
+
+bool dentro(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
+
+QString fuori_limiti(const QString& campo, double minimo, double massimo)
+{
+    return QStringLiteral("- %1: il valore deve essere compreso fra %2 e %3")
+        .arg(campo, base::testo_numero(minimo), base::testo_numero(massimo));
+}
+
+}  // namespace
+
+ValoriCampi FinestraEditore::valori() const
+{
+    QHash<QString, QString> testi;
+    testi.insert(QStringLiteral("posizione_oggetto"), posizione_oggetto_->text());
+    for (const auto& c : controlli_) c->testi(testi);
+    return ValoriCampi(std::move(testi));
+}
+
+bool FinestraEditore::valida()
+{
+    posizione_rifiutata_ = false;
+    errori_.clear();
+    for (const auto& c : controlli_) c->normalizza();
+    if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
+    const ValoriCampi v = valori();
+    for (const auto& controllo : descrittore_.controlli)
+        if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
+    // A value the simulator's readers cannot hold is refused here, not truncated later.
+    const double minima = descrittore_.collocazione.posizione_minima;
+    if (!posizione_oggetto_->text().isEmpty() && !dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
+        errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        const auto& campo = descrittore_.campi[i];
+        if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
+            errori_ += fuori_limiti(campo.etichetta.isEmpty() ? campo.nome : campo.etichetta, campo.minimo, campo.massimo) + a_capo;
+    }
+    if (errori_.isEmpty()) return true;
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
+                                 QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    return false;
+}
+
+bool FinestraEditore::posizione_ammessa(double posizione)
+{
+    const double minima = descrittore_.collocazione.posizione_minima;
+    if (dentro(posizione, minima, massimo_campo)) return true;
+    contesto_.dialoghi.messaggio(QStringLiteral("La posizione dove copiare deve essere compresa fra %1 e %2")
+                                     .arg(base::testo_numero(minima), base::testo_numero(massimo_campo)),
+                                 QStringLiteral("Copia oggetto"), base::IconaMessaggio::critico);
+    return false;
+}
+
+void FinestraEditore::controlla_posizione(double posizione, OperazioneRiga operazione)
+{
+    base::Risultato<db::Righe> righe = base::Risultato<db::Righe>::errore({});
+    if (descrittore_.posizione_occupata) {
+        righe = descrittore_.posizione_occupata(*this, posizione, operazione);
+    } else {
+        const auto& a = descrittore_.archivio;
+        db::Parametri parametri = parametri_proprietario();
+        parametri.push_back(valore_numerico(posizione));
+        righe = contesto_.archivio.interroga(seleziona(a.chiave, QStringLiteral(" AND ") + a.posizione + QStringLiteral(" = ?")), parametri);
+    }
+    if (!righe) {
+        // A check that cannot run refuses: nothing is written on an unknown state.
+        mostra_errore_archivio(righe.messaggio());
+        posizione_rifiutata_ = true;
+    } else if (!righe->empty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("La posizione dell' oggetto non può essere accettata !"),
+                                     QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+        posizione_rifiutata_ = true;
+    }
+}
+
+bool FinestraEditore::in_transazione(EventoRiga evento, const std::function<base::Esito(EventoRiga&)>& scrivi)
+{
+    db::Archivio::Transazione transazione(contesto_.archivio);
+    base::Esito esito = scrivi(evento);
+    if (esito && descrittore_.righe_compagne) esito = descrittore_.righe_compagne(*this, evento);
+    if (esito) esito = transazione.conferma();
+    // Unconfirmed, the transaction takes back the row and whatever companions were written.
+    if (!esito) return mostra_errore_archivio(esito.messaggio);
+    return true;
+}
+
+std::optional<std::int64_t> FinestraEditore::inserisci_riga(double posizione, OperazioneRiga operazione)
+{
+    QStringList colonne;
+    db::Parametri valori;
+    campi_della_riga(posizione, colonne, valori);
+    QStringList segnaposto;
+    for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
+    std::int64_t id = 0;
+    const bool riuscito = in_transazione({operazione, 0, posizione, posizione}, [&](EventoRiga& e) {
+        auto esito = contesto_.archivio.esegui(QStringLiteral("INSERT INTO ") + descrittore_.archivio.tabella + QStringLiteral(" (") +
+                                                   colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                                   segnaposto.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                               valori);
+        e.id = id = contesto_.archivio.ultimo_id();
+        return esito;
+    });
+    if (!riuscito) return std::nullopt;
+    return id;
+}
+
+bool FinestraEditore::aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione)
+{
+    QStringList assegnazioni;
+    db::Parametri valori;
+    campi_della_riga(posizione, assegnazioni, valori);
+    for (auto& a : assegnazioni) a += QStringLiteral(" = ?");
+    const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
+    valori.push_back(QVariant(static_cast<qint64>(id)));
+    // One UPDATE: the row keeps its key, so nothing that refers to it is lost.
+    return in_transazione({operazione, id, posizione, precedente}, [&](EventoRiga&) {
+        return contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.archivio.tabella + QStringLiteral(" SET ") +
+                                             assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                                             descrittore_.archivio.chiave + QStringLiteral(" = ?"),
+                                         valori);
+    });
+}
+
+void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, db::Parametri& valori) const
+{
+    // The owner key, the window's own code, the position and the kind's fields; nothing else of the row.
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    const bool linea = c && c->chiave == ChiaveOggetto::linea;
+    const auto& a = descrittore_.archivio;
+    colonne = {linea ? QStringLiteral("id_linea") : QStringLiteral("id_treno"), a.posizione};
+    valori = {id_proprietario(), valore_numerico(posizione)};
+    if (a.scrive_codice()) {
+        colonne << a.codice;
+        valori.push_back(valore_codice());
+    }
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        const auto& campo = descrittore_.campi[i];
+        colonne << controlli_[i]->colonne();
+        if (descrittore_.valore_campo && campo.tipo == TipoCampo::casella) {
+            valori.push_back(descrittore_.valore_campo(campo, controlli_[i]->testo()));
+        } else {
+            for (auto& v : controlli_[i]->valori()) valori.push_back(std::move(v));
+        }
+    }
+}
+
+bool FinestraEditore::esporta()
+{
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    if (c && c->chiave == ChiaveOggetto::linea) return contesto_.esportazione.crea_linea_txt();
+    return contesto_.esportazione.crea_treno_txt();
+}
+
+void FinestraEditore::imposta_obiettivo()
+{
+    obiettivo_proprio_ = true;
+    navigazione_.posizione_obiettivo_anteprima =
+        static_cast<int>(base::val(posizione_oggetto_->text())) + descrittore_.scarto_vista - 17;
+}
+
+void FinestraEditore::menu_nuovo()
+{
+    mostra_campi(true);
+    pulisci_campi();
+    posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
+    if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : findChild<QWidget*>(descrittore_.fuoco_nuovo))
+        fuoco->setFocus();
+    else if (!controlli_.empty())
+        controlli_.front()->widget()->setFocus();
+    stato_maschera_ = QStringLiteral("salva");
+    aggiorna_pulsanti();
+}
+
+void FinestraEditore::dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id)
+{
+    if (leggi_id) id_oggetto_->setText(QString::number(esito.id));
+    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, esito.posizione);
+    posizione_caricata_ = posizione_oggetto_->text();
+    stato_maschera_ = QStringLiteral("modifica");
+    aggiorna_pulsanti();
+    aggiornagriglia();
+}
+
+void FinestraEditore::salva_propria(OperazioneRiga operazione)
+{
+    const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, operazione, {});
+    if (!esito.scritta) return;
+    dopo_scrittura_propria(esito, true);
+    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    // An undone change has no object to walk to: the refresh already shows what is stored.
+    if (esporta()) imposta_obiettivo();
+}
+
+void FinestraEditore::menu_salva()
+{
+    if (descrittore_.salva) return descrittore_.salva(*this);
+    if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::salva);
+    if (!valida()) return;
+    const double posizione = base::val(posizione_oggetto_->text());
+    controlla_posizione(posizione, OperazioneRiga::salva);
+    if (posizione_rifiutata_) return;
+    const auto id = inserisci_riga(posizione, OperazioneRiga::salva);
+    if (!id) return;
+    id_oggetto_->setText(QString::number(*id));
+    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione);
+    posizione_caricata_ = posizione_oggetto_->text();
+    stato_maschera_ = QStringLiteral("modifica");
+    aggiorna_pulsanti();
+    aggiornagriglia();
+    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    // An undone change has no object to walk to: the refresh already shows what is stored.
+    if (esporta()) imposta_obiettivo();
+}
+
+void FinestraEditore::menu_modifica()
+{
+    if (id_oggetto_->text().isEmpty()) return;
+    if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::modifica);
+    if (!valida()) return;
+    const double posizione = base::val(posizione_oggetto_->text());
+    if (posizione_oggetto_->text() != posizione_caricata_) {
+        controlla_posizione(posizione, OperazioneRiga::modifica);
+        if (posizione_rifiutata_) return;
+    }
+    if (!aggiorna_riga(posizione, base::val(posizione_caricata_), OperazioneRiga::modifica)) return;
+    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione);
+    stato_maschera_ = QStringLiteral("modifica");
+    aggiorna_pulsanti();
+    aggiornagriglia();
+    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    // An undone change has no object to walk to: the refresh already shows what is stored.
+    if (esporta()) imposta_obiettivo();
+}
+
+void FinestraEditore::menu_elimina()
+{
+    if (id_oggetto_->text().isEmpty()) return;
+    const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"));
+    // An answer of either kind prepares the next preview afresh where the editor asks for it.
+    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    if (!si) return;
+    if (descrittore_.righe_proprie.attive()) {
+        if (!descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::elimina, {}).scritta) return;
+        mostra_campi(false);
+        carica_oggetto();
+        aggiornagriglia();
+        esporta();
+        return;
+    }
+    const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
+    const double posizione = base::val(posizione_caricata_.isEmpty() ? posizione_oggetto_->text() : posizione_caricata_);
+    const bool riuscito = in_transazione({OperazioneRiga::elimina, id, posizione, posizione}, [&](EventoRiga&) {
+        return contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
+                                             descrittore_.archivio.chiave + QStringLiteral(" = ?"),
+                                         {QVariant(static_cast<qint64>(id))});
+    });
+    if (!riuscito) return;
+    mostra_campi(false);
+    carica_oggetto();
+    aggiornagriglia();
+    esporta();
+}
+
+void FinestraEditore::menu_copia()
+{
+    const auto risposta = contesto_.dialoghi.chiedi_testo(
+        QStringLiteral("Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."),
+        QStringLiteral("Copia oggetto"));
+    if (!risposta || risposta->isEmpty() || !base::is_numeric(*risposta)) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Inserire un valore numerico"), QStringLiteral("Copia oggetto"),
+                                     base::IconaMessaggio::critico);
+        return;
+    }
+    posizione_copia_ = base::numero_da_casella(*risposta);
+    if (descrittore_.righe_proprie.attive()) {
+        const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
+        if (esito.scritta) dopo_scrittura_propria(esito, false);
+        esporta();
+        return;
+    }
+    [this] {
+        if (!valida()) return;
+        // The nearest multiple of 50, an exact half to the even one; a window that places to the metre keeps the answer.
+        if (!descrittore_.collocazione.al_metro) posizione_copia_ = base::arrotonda(posizione_copia_ / 50) * 50;
+        if (!posizione_ammessa(posizione_copia_)) return;
+        controlla_posizione(posizione_copia_, OperazioneRiga::copia);
+        if (posizione_rifiutata_) return;
+        if (!inserisci_riga(posizione_copia_, OperazioneRiga::copia)) return;
+        if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione_copia_);
+        posizione_caricata_ = posizione_oggetto_->text();
+        stato_maschera_ = QStringLiteral("modifica");
+        aggiorna_pulsanti();
+        aggiornagriglia();
+    }();
+    esporta();
+}
+
+void FinestraEditore::sposta_oggetto()
+{
+    if (!updown1_ || updown1_->value() == 0 || id_oggetto_->text().isEmpty()) return;
+    const QString prima = posizione_oggetto_->text();
+    const double precedente = base::val(prima);
+    const double nuova = precedente + updown1_->value();
+    posizione_oggetto_->setText(base::testo_numero(nuova));
+    // The same checks as a save; a refused move leaves the box, the row and its companions as they were.
+    const bool ammesso = valida() && (controlla_posizione(nuova, OperazioneRiga::sposta), !posizione_rifiutata_) &&
+                         aggiorna_riga(nuova, precedente, OperazioneRiga::sposta);
+    if (!ammesso) {
+        posizione_oggetto_->setText(prima);
+        return;
+    }
+    posizione_caricata_ = posizione_oggetto_->text();
+    updown1_->setValue(0);
+    aggiornagriglia();
+    if (esporta()) imposta_obiettivo();
+}
+
+}  // namespace editors

@@ -1,0 +1,201 @@
+// The frame's commands with companion rows, the move add-on, the steps an editor overrides and the preview control.
+#include "banco_frame.h"
+
+#include "base/numeri.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+
+using namespace editors;
+
+namespace {
+
+class Comandi : public BancoFrame {
+protected:
+    Comandi() { amb.archivio.esegui(QStringLiteral("CREATE TABLE compagne (id_padre INTEGER, posizione INTEGER, evento TEXT)")); }
+    QStringList oggetti() { return righe("SELECT id_oggetto, posizione_oggetto, var_1 FROM tabella_oggetti ORDER BY id_oggetto"); }
+    QStringList compagne() { return righe("SELECT id_padre, posizione, evento FROM compagne ORDER BY id_padre, posizione"); }
+};
+
+const char* nome_operazione(OperazioneRiga o)
+{
+    constexpr const char* nomi[] = {"salva", "modifica", "copia", "elimina", "sposta"};
+    return nomi[static_cast<int>(o)];
+}
+
+// Each row keeps one companion row at its position; `rifiuta` makes the companion write fail.
+DescrittoreEditore descrittore_con_compagne(const bool& rifiuta)
+{
+    DescrittoreEditore d;
+    d.codice = 115;
+    d.scarto_vista = d.scarto_arrotondamento = -13;
+    d.collocazione.al_metro = true;
+    d.collocazione.spostamento = true;
+    d.collocazione.istruzione_spostamento = QStringLiteral("Spostare l'oggetto di alcuni metri");
+    d.campi = {{QStringLiteral("var_1"), QStringLiteral("Larghezza"), {}, QStringLiteral("10")}};
+    d.righe_compagne = [&rifiuta](FinestraEditore& f, const EventoRiga& e) -> base::Esito {
+        if (rifiuta) return base::Esito::errore(QStringLiteral("compagna rifiutata"));
+        auto& a = f.contesto().archivio;
+        const QVariant id(static_cast<qint64>(e.id));
+        const QString evento = QLatin1String(nome_operazione(e.operazione));
+        switch (e.operazione) {
+        case OperazioneRiga::salva:
+        case OperazioneRiga::copia:
+            return a.esegui(QStringLiteral("INSERT INTO compagne VALUES (?, ?, ?)"), {id, e.posizione, evento});
+        case OperazioneRiga::modifica:
+        case OperazioneRiga::sposta:
+            return a.esegui(QStringLiteral("UPDATE compagne SET posizione = ?, evento = ? WHERE id_padre = ? AND posizione = ?"),
+                            {e.posizione, evento, id, e.posizione_precedente});
+        case OperazioneRiga::elimina: return a.esegui(QStringLiteral("DELETE FROM compagne WHERE id_padre = ?"), {id});
+        }
+        return base::Esito::ok();
+    };
+    return d;
+}
+
+}  // namespace
+
+TEST_F(Comandi, LeRigheCompagneSeguonoLaRigaNellaStessaTransazione)
+{
+    bool rifiuta = false;
+    auto& f = apri(descrittore_con_compagne(rifiuta), 970);
+    nuovo_e_salva(f, {});
+    EXPECT_EQ(oggetti(), QStringList{QStringLiteral("1|1000|10")}) << "to the metre: view + 30";
+    EXPECT_EQ(compagne(), QStringList{QStringLiteral("1|1000|salva")});
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("1234"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    EXPECT_EQ(compagne(), (QStringList{QStringLiteral("1|1000|salva"), QStringLiteral("2|1234|copia")}));
+    f.casella(QStringLiteral("var_1"))->setText(QStringLiteral("12"));
+    QTest::mouseClick(f.Modifica(), Qt::LeftButton);
+    EXPECT_EQ(compagne().first(), QStringLiteral("1|1000|modifica"));
+
+    // A companion that cannot be written takes the row's own change back with it.
+    rifiuta = true;
+    f.casella(QStringLiteral("var_1"))->setText(QStringLiteral("99"));
+    QTest::mouseClick(f.Modifica(), Qt::LeftButton);
+    QTest::mouseClick(f.Elimina(), Qt::LeftButton);
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("2000"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.testi(), (QStringList(3, QStringLiteral("compagna rifiutata"))));
+    EXPECT_EQ(oggetti(), (QStringList{QStringLiteral("1|1000|12"), QStringLiteral("2|1234|10")}));
+    EXPECT_EQ(compagne(), (QStringList{QStringLiteral("1|1000|modifica"), QStringLiteral("2|1234|copia")}));
+
+    rifiuta = false;
+    QTest::mouseClick(f.Elimina(), Qt::LeftButton);
+    EXPECT_EQ(oggetti(), QStringList{QStringLiteral("2|1234|10")});
+    EXPECT_EQ(compagne(), QStringList{QStringLiteral("2|1234|copia")});
+}
+
+TEST_F(Comandi, SpostamentoDiUnaRigaCheTieneIlSuoId)
+{
+    bool rifiuta = false;
+    auto& f = apri(descrittore_con_compagne(rifiuta), 970);
+    auto* frame1 = f.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    auto* updown1 = f.findChild<QSpinBox*>(QStringLiteral("UpDown1"));
+    ASSERT_TRUE(frame1 && updown1);
+    EXPECT_EQ(frame1->title(), QStringLiteral("Spostamento oggetto"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("Spostare l'oggetto di alcuni metri"));
+    EXPECT_NE(updown1->findChild<QLineEdit*>(QStringLiteral("Text1")), nullptr);
+    EXPECT_EQ(updown1->minimum(), -10);
+    EXPECT_EQ(updown1->maximum(), 10);
+    EXPECT_TRUE(frame1->isHidden()) << "hidden with the boxes";
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    EXPECT_FALSE(frame1->isEnabled()) << "nothing stored to move yet";
+    QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    EXPECT_TRUE(frame1->isEnabled());
+    nuovo_e_salva(apri(descrittore_con_compagne(rifiuta), 975), {});  // a second object at 1005
+    ASSERT_EQ(oggetti().size(), 2);
+
+    auto* conferma = f.findChild<QPushButton*>(QStringLiteral("Command3"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(updown1, Qt::Key_Up);
+    QTest::mouseClick(conferma, Qt::LeftButton);
+    EXPECT_EQ(oggetti().first(), QStringLiteral("1|1003|10")) << "the same row, moved";
+    EXPECT_EQ(compagne().first(), QStringLiteral("1|1003|sposta")) << "its companion moved along";
+    EXPECT_EQ(updown1->value(), 0);
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1003"));
+
+    // A move onto another object is refused and changes nothing, not even the box.
+    updown1->setValue(2);
+    QTest::mouseClick(conferma, Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")});
+    EXPECT_EQ(oggetti(), (QStringList{QStringLiteral("1|1003|10"), QStringLiteral("2|1005|10")}));
+    EXPECT_EQ(compagne().first(), QStringLiteral("1|1003|sposta"));
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1003"));
+    // A move whose companion cannot follow is undone with it.
+    rifiuta = true;
+    updown1->setValue(-3);
+    QTest::mouseClick(conferma, Qt::LeftButton);
+    EXPECT_EQ(oggetti().first(), QStringLiteral("1|1003|10"));
+    updown1->setValue(0);
+    QTest::mouseClick(conferma, Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 2u) << "a move of 0 does nothing";
+
+    f.show();
+    QImage immagine(f.size(), QImage::Format_RGB32);
+    f.render(&immagine);
+    immagine.save(QStringLiteral("frame_spostamento.png"));
+}
+
+TEST_F(Comandi, PassiPropriDellEditore)
+{
+    // An object found near the view (a stretch that covers it), a duplicate rule of its own and a default of its own.
+    DescrittoreEditore d;
+    d.codice = 113;
+    d.scarto_vista = d.scarto_arrotondamento = 0;
+    d.campi = {{.nome = QStringLiteral("var_1"), .etichetta = QStringLiteral("Lunghezza"), .predefinito = QStringLiteral("100"),
+                .se_non_numero = QStringLiteral("80")}};
+    d.righe_proprie.cerca = [](FinestraEditore& f) -> base::Risultato<std::optional<db::Riga>> {
+        auto parametri = f.parametri_proprietario();
+        parametri.push_back(base::val(f.posizione()->text()));
+        auto righe = f.contesto().archivio.interroga(
+            f.seleziona(QStringLiteral("*"), QStringLiteral(" AND posizione_oggetto <= ?3 AND posizione_oggetto + var_1 > ?3")), parametri);
+        if (!righe) return base::Risultato<std::optional<db::Riga>>::errore(righe.messaggio());
+        return righe->empty() ? std::optional<db::Riga>() : std::optional<db::Riga>(righe->front());
+    };
+    std::vector<double> chieste;
+    d.posizione_occupata = [&chieste](FinestraEditore& f, double posizione, OperazioneRiga) {
+        chieste.push_back(posizione);
+        auto parametri = f.parametri_proprietario();
+        parametri.push_back(posizione);
+        parametri.push_back(base::val(f.casella(QStringLiteral("var_1"))->text()));
+        return f.contesto().archivio.interroga(
+            f.seleziona(QStringLiteral("id_oggetto"), QStringLiteral(" AND posizione_oggetto < ?3 + ?4 AND posizione_oggetto + var_1 > ?3")),
+            parametri);
+    };
+    auto& f = apri(d, 1000);
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    f.casella(QStringLiteral("var_1"))->setText(QStringLiteral("x"));
+    QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    EXPECT_EQ(oggetti(), QStringList{QStringLiteral("1|1000|80")}) << "the editor's default for a box that is no number";
+    f.posizione()->setText(QStringLiteral("1030"));
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica")) << "found at 1030, inside its stretch";
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1000"));
+    f.posizione()->setText(QStringLiteral("1090"));
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("inizio"));
+    // 1040 is free as a position but lies in the stored stretch: the editor's rule refuses it.
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("1040"));
+    f.posizione()->setText(QStringLiteral("1000"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    EXPECT_EQ(chieste.back(), 1050) << "the copy's rounded position";
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")});
+}
+
+TEST_F(Comandi, ControlloDellAnteprima)
+{
+    DescrittoreEditore d;
+    d.codice = 910;
+    d.anteprima.prepara_al_caricamento = false;
+    d.anteprima.opzioni = 7;
+    d.prepara_dopo_modifica = true;
+    d.cammino = false;
+    d.campi = {{QStringLiteral("var_1"), QStringLiteral("Tipo"), {}, QStringLiteral("0")}};
+    auto& f = apri(d, 1000);
+    EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{0}) << "the load draws from what is prepared";
+    EXPECT_EQ(amb.anteprima.ultime_opzioni, 7);
+    nuovo_e_salva(f, {});
+    f.Timer1_Timer();
+    f.Timer1_Timer();
+    EXPECT_EQ(amb.anteprima.primi_disegni, (std::vector<int>{0, 1, 0})) << "one tick prepares the scene after the save";
+    EXPECT_EQ(f.posizione()->text(), QStringLiteral("1000"));
+}
