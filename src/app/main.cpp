@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "editors/driver_events/registrazione.h"
 #include "editors/frame/menu_principale.h"
 #include "editors/line/registrazione.h"
 #include "editors/track_plan/registrazione.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     editors::registra_editori_linea();
     editors::registra_editori_planimetria();
     editors::registra_editori_treno();
+    editors::registra_editori_eventi_macchinista();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.
