@@ -7,6 +7,7 @@
 #include "editors/driver_events/registrazione.h"
 #include "editors/frame/menu_principale.h"
 #include "editors/line/registrazione.h"
+#include "editors/sounds/registrazione.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     editors::registra_editori_planimetria();
     editors::registra_editori_treno();
     editors::registra_editori_eventi_macchinista();
+    editors::registra_editori_suoni();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.

@@ -1,9 +1,7 @@
 // The message editor as a frame descriptor: five number boxes and a help text shown with them.
 #include "editors/driver_events/messaggio.h"
 
-#include "editors/frame/finestra_editore.h"
-
-#include <QLabel>
+#include "editors/driver_events/insieme_campi.h"
 
 namespace editors {
 namespace {
@@ -68,9 +66,7 @@ DescrittoreEditore descrittore_messaggio()
         "I files possono essere con estensione txt o rtf. "
         "Se manca il file, l'editor funziona ugualmente ma il simulatore di treno non potrà funzionare. ");
     // The help text belongs to the message's boxes: it is seen only while they are.
-    d.mostra_propri = [](FinestraEditore& f, bool visibili) {
-        if (auto* aiuto = f.findChild<QLabel*>(QStringLiteral("Label5"))) aiuto->setVisible(visibili);
-    };
+    d.mostra_propri = etichetta_con_campi("Label5");
     return d;
 }
 

@@ -2,6 +2,7 @@
 #include "editors/driver_events/registrazione.h"
 
 #include "editors/driver_events/messaggio.h"
+#include "editors/driver_events/ostacolo.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
@@ -10,6 +11,7 @@ namespace editors {
 void registra_editori_eventi_macchinista()
 {
     registra_editor(305, [](Contesto& c) { return new FinestraEditore(c, descrittore_messaggio()); });
+    registra_editor(307, [](Contesto& c) { return new FinestraEditore(c, descrittore_ostacolo()); });
 }
 
 }  // namespace editors

@@ -1,16 +1,7 @@
 // The message editor driven through its widgets: the boxes and their checks, new, save, modify, delete, copy and the exported line.
-#include "editors/frame/doppi.h"
-#include "editors/driver_events/esportate.h"
+#include "editors/driver_events/banco_finestra.h"
 
 #include "editors/driver_events/registrazione.h"
-#include "editors/frame/finestra_editore.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace editors;
 
@@ -18,46 +9,11 @@ namespace {
 
 const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
 
-class Messaggio : public ::testing::Test {
+class Messaggio : public doppi::BancoFinestra {
 protected:
-    Messaggio()
-    {
-        registra_editori_eventi_macchinista();
-        const auto idlinea = amb.aggiungi_linea(QStringLiteral("Livorno"), QStringLiteral("Firenze"), 20000);
-        idtreno = amb.aggiungi_treno(QStringLiteral("3124"), idlinea);
-        amb.stato.idtreno = idtreno;
-        amb.stato.treno = QStringLiteral("3124");
-        amb.stato.da = QStringLiteral("Livorno");
-        amb.stato.a = QStringLiteral("Firenze");
-        amb.stato.lunghezza = 20000;
-    }
-    void apri(int posizione)
-    {
-        if (QWidget* aperta = amb.navigazione.aperta(QStringLiteral("Form_messaggio"))) amb.navigazione.chiudi(*aperta);
-        amb.stato.posizione_da_visualizzare = posizione;
-        f = static_cast<FinestraEditore*>(amb.navigazione.mostra(QStringLiteral("Form_messaggio")));
-        f->timer()->stop();
-    }
-    QLineEdit* box(const QString& nome) { return f->findChild<QLineEdit*>(nome); }
-    void clic(const char* nome) { QTest::mouseClick(f->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton); }
-    void scrivi(const QString& nome, const QString& testo)
-    {
-        box(nome)->clear();
-        QTest::keyClicks(box(nome), testo);
-    }
-    // Every message row of the train as "position:var_1,...,var_5".
-    QStringList righe()
-    {
-        return doppi::righe_unite(amb.archivio,
-                                  QStringLiteral("SELECT posizione_oggetto, var_1, var_2, var_3, var_4, var_5 FROM tabella_oggetti "
-                                                 "WHERE id_treno = ? AND numero_oggetto = 305 ORDER BY posizione_oggetto"),
-                                  {QVariant(static_cast<qint64>(idtreno))});
-    }
-    QStringList esportate() { return doppi::righe_esportate(amb.archivio, amb.stato, QStringLiteral("messaggio")); }
-
-    doppi::Ambiente amb;
-    std::int64_t idtreno = 0;
-    FinestraEditore* f = nullptr;
+    Messaggio() : BancoFinestra("Form_messaggio") { registra_editori_eventi_macchinista(); }
+    QStringList righe() { return BancoFinestra::righe(305, QStringLiteral("posizione_oggetto, var_1, var_2, var_3, var_4, var_5")); }
+    QStringList esportate() { return BancoFinestra::esportate("messaggio"); }
 };
 
 }  // namespace
@@ -160,8 +116,7 @@ TEST_F(Messaggio, RigheEsportate)
     QStringList attese;
     for (const Caso& c : casi) {
         const auto id = amb.aggiungi_oggetto(idtreno, 305, c.posizione, c.valori[0]);
-        amb.archivio.esegui(QStringLiteral("UPDATE tabella_oggetti SET var_2 = ?, var_3 = ?, var_4 = ?, var_5 = ? WHERE id_oggetto = ?"),
-                            {c.valori[1], c.valori[2], c.valori[3], c.valori[4], QVariant(static_cast<qint64>(id))});
+        valori(id, {"var_2", "var_3", "var_4", "var_5"}, {c.valori[1], c.valori[2], c.valori[3], c.valori[4]});
     }
     for (int i : {1, 0, 2}) attese << QString::fromLatin1(casi[i].riga);
     EXPECT_EQ(esportate(), attese);

@@ -1,0 +1,15 @@
+// The factories of the sound object editors.
+#include "editors/sounds/registrazione.h"
+
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/navigazione.h"
+#include "editors/sounds/rumore_fondo.h"
+
+namespace editors {
+
+void registra_editori_suoni()
+{
+    registra_editor(401, [](Contesto& c) { return new FinestraEditore(c, descrittore_rumore_fondo()); });
+}
+
+}  // namespace editors

@@ -1,0 +1,74 @@
+// The fixture of the tests of one object editor window: a line, a train, the window opened at a view and its boxes.
+#pragma once
+
+#include "editors/driver_events/esportate.h"
+#include "editors/frame/doppi.h"
+#include "editors/frame/finestra_editore.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace doppi {
+
+class BancoFinestra : public ::testing::Test {
+protected:
+    // The train 3124 of Livorno - Firenze (20 km), current; `finestra` is the window's name.
+    explicit BancoFinestra(const char* finestra) : finestra_(QString::fromLatin1(finestra))
+    {
+        const auto idlinea = amb.aggiungi_linea(QStringLiteral("Livorno"), QStringLiteral("Firenze"), 20000);
+        idtreno = amb.aggiungi_treno(QStringLiteral("3124"), idlinea);
+        amb.stato.idtreno = idtreno;
+        amb.stato.treno = QStringLiteral("3124");
+        amb.stato.da = QStringLiteral("Livorno");
+        amb.stato.a = QStringLiteral("Firenze");
+        amb.stato.lunghezza = 20000;
+    }
+    void apri(int posizione)
+    {
+        if (QWidget* aperta = amb.navigazione.aperta(finestra_)) amb.navigazione.chiudi(*aperta);
+        amb.stato.posizione_da_visualizzare = posizione;
+        f = static_cast<editors::FinestraEditore*>(amb.navigazione.mostra(finestra_));
+        f->timer()->stop();  // ticks are driven by hand
+    }
+    QLineEdit* box(const QString& nome) { return f->findChild<QLineEdit*>(nome); }
+    QLabel* etichetta(const char* nome) { return f->findChild<QLabel*>(QLatin1String(nome)); }
+    void clic(const char* nome) { QTest::mouseClick(f->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton); }
+    void scrivi(const QString& nome, const QString& testo)
+    {
+        box(nome)->clear();
+        QTest::keyClicks(box(nome), testo);
+    }
+    // The train's rows of `codice`, the named columns joined by "|", in position order.
+    QStringList righe(int codice, const QString& colonne)
+    {
+        return righe_unite(amb.archivio,
+                           QStringLiteral("SELECT ") + colonne +
+                               QStringLiteral(" FROM tabella_oggetti WHERE id_treno = ? AND numero_oggetto = ? ORDER BY posizione_oggetto"),
+                           {QVariant(static_cast<qint64>(idtreno)), codice});
+    }
+    QStringList esportate(const char* parola) { return righe_esportate(amb.archivio, amb.stato, QString::fromLatin1(parola)); }
+    // The values of a row after it was added with its first value.
+    void valori(std::int64_t id, const QStringList& colonne, const std::vector<QVariant>& v)
+    {
+        QStringList assegnazioni;
+        for (const QString& c : colonne) assegnazioni << c + QStringLiteral(" = ?");
+        std::vector<QVariant> parametri = v;
+        parametri.push_back(QVariant(static_cast<qint64>(id)));
+        amb.archivio.esegui(QStringLiteral("UPDATE tabella_oggetti SET ") + assegnazioni.join(QStringLiteral(", ")) +
+                                QStringLiteral(" WHERE id_oggetto = ?"),
+                            parametri);
+    }
+
+    Ambiente amb;
+    std::int64_t idtreno = 0;
+    editors::FinestraEditore* f = nullptr;
+
+private:
+    QString finestra_;
+};
+
+}  // namespace doppi
