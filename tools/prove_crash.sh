@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Crash trials of the checkpoint and the start-up compaction: tools/prove_crash.sh [TRIALS [SEED [ROWS]]].
+# Builds the trial program in build/ and runs TRIALS kills of each kind (200, seed 1, 100000 rows
+# of about 100 bytes by default); fails when any trial left a damaged database or lost a row.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+prove=${1:-200}
+seme=${2:-1}
+righe=${3:-100000}
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --parallel "$(nproc)" --target prove_crash
+esito=0
+for tipo in punto compattazione; do
+  build/tools/prove_crash/prove_crash --tipo "$tipo" --prove "$prove" --seme "$seme" --righe "$righe" || esito=1
+done
+exit $esito

@@ -1,0 +1,275 @@
+// Crash trials: the real checkpoint and the start-up compaction killed at random moments, then the database checked as the next start finds it.
+//
+// prove_crash --tipo punto|compattazione [--prove N] [--seme S] [--righe R] [--cartella DIR]
+//
+// Each trial runs the work in a child process, kills it with SIGKILL after a random delay
+// and opens database.mdb read-write with the password of the settings, as the editor's next
+// start does; it then checks PRAGMA integrity_check, the checkpoint copies beside it, and that
+// every row the child had committed (and the checkpoint had kept) is there. The program
+// folder is kept from trial to trial: each child starts on what the last one left.
+#include "app/avvio.h"
+#include "app/punto_ripristino.h"
+#include "base/orologi.h"
+#include "db/apertura.h"
+#include "db/archivio.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Tipo : std::uint8_t {
+    punto,         // a save and its checkpoint, and the undo of a rejected change
+    compattazione  // the start-up compaction
+};
+
+struct Opzioni {
+    Tipo tipo = Tipo::punto;
+    int prove = 200;
+    unsigned seme = 1;
+    int righe = 20000;  // rows of the database before the first trial (about 100 bytes each)
+    QString cartella;   // a temporary folder when empty
+};
+
+// Rows of the trials are tabella_oggetti rows with this text and their number.
+const QString prefisso_riga = QStringLiteral("prova crash ");
+const QString riempitivo = QString(80, QLatin1Char('x'));
+
+struct DialoghiMuti : base::ServizioDialoghi {
+    void messaggio(const QString&, const QString&, base::IconaMessaggio) override {}
+    bool domanda_si_no(const QString&, const QString&) override { return false; }
+    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+struct FinestreAssenti : base::AggiornamentoFinestre {
+    void aggiorna_finestre_aperte() override {}
+};
+
+[[noreturn]] void fallisci(const char* cosa, const QString& messaggio = {})
+{
+    std::fprintf(stderr, "prove_crash: %s %s\n", cosa, qPrintable(messaggio));
+    std::exit(2);
+}
+
+base::Esito inserisci_riga(db::Archivio& archivio, std::int64_t numero)
+{
+    return archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (testo_1, testo_2) VALUES (?, ?)"),
+                           {prefisso_riga + QString::number(numero), riempitivo});
+}
+
+// The child of a checkpoint trial: the editor's start (open, checkpoint), then saves without
+// end, every fourth one rejected by the compile and undone. The number of each row that
+// stands is written to the pipe once its commit has returned, and before its checkpoint.
+[[noreturn]] void figlio_punto(const fs::path& cartella, const QString& password, std::int64_t primo, int scrittura)
+{
+    db::Archivio archivio;
+    if (!db::apri_database(archivio, cartella / "database.mdb", password))
+        std::_Exit(3);
+    DialoghiMuti dialoghi;
+    base::OrologioManuale orologio(QDateTime::currentDateTime());
+    FinestreAssenti finestre;
+    app::PuntoRipristinoArchivio punto(archivio, dialoghi, orologio, finestre,
+                                       [] { return base::EsitoCompilazione::ok(); });
+    punto.conferma_modifica();
+    for (std::int64_t numero = primo;; ++numero) {
+        // Past the three minutes of the safety copy at every save: both copies are written.
+        orologio.avanza(200 * 1000);
+        if (!inserisci_riga(archivio, numero))
+            std::_Exit(4);
+        if (numero % 4 == 3) {
+            if (punto.copia_ripristina_database(QStringLiteral("Modifica rifiutata dalla prova.")))
+                std::_Exit(7);
+            continue;
+        }
+        if (write(scrittura, &numero, sizeof numero) != sizeof numero)
+            std::_Exit(5);
+        if (!punto.copia_ripristina_database(QString()))
+            std::_Exit(8);
+    }
+}
+
+// The child of a compaction trial: the start-up compaction again and again.
+[[noreturn]] void figlio_compattazione(const fs::path& cartella, const QString& password)
+{
+    for (;;) {
+        auto esito = app::compatta_database(cartella, password, app::spazio_libero_disco);
+        if (!esito || *esito != app::EsitoCompattazione::compattato)
+            std::_Exit(6);
+    }
+}
+
+// What the next start finds in one file: empty when sound, else what is wrong.
+QString controlla_file(const fs::path& file, const QString& password, std::set<std::int64_t>* presenti)
+{
+    db::Archivio archivio;
+    if (base::Esito aperto = db::apri_database(archivio, file, password); !aperto)
+        return QStringLiteral("non si apre: ") + aperto.messaggio;
+    auto integrita = archivio.interroga(QStringLiteral("PRAGMA integrity_check"));
+    if (!integrita || integrita->size() != 1 || integrita->front().valore(0).toString() != QLatin1String("ok"))
+        return QStringLiteral("integrity_check non riuscito");
+    if (presenti) {
+        auto righe = archivio.interroga(QStringLiteral("SELECT testo_1 FROM tabella_oggetti WHERE testo_1 LIKE ?"),
+                                        {prefisso_riga + QLatin1Char('%')});
+        if (!righe)
+            return righe.messaggio();
+        for (const db::Riga& riga : *righe)
+            presenti->insert(riga.testo(u"testo_1").mid(prefisso_riga.size()).toLongLong());
+    }
+    return {};
+}
+
+Opzioni leggi_opzioni(int argc, char* argv[])
+{
+    Opzioni o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string nome = argv[i];
+        const QString valore = QString::fromLocal8Bit(argv[i + 1]);
+        if (nome == "--tipo" && (valore == QLatin1String("punto") || valore == QLatin1String("compattazione")))
+            o.tipo = valore == QLatin1String("punto") ? Tipo::punto : Tipo::compattazione;
+        else if (nome == "--prove")
+            o.prove = valore.toInt();
+        else if (nome == "--seme")
+            o.seme = valore.toUInt();
+        else if (nome == "--righe")
+            o.righe = valore.toInt();
+        else if (nome == "--cartella")
+            o.cartella = valore;
+        else
+            fallisci("opzione sconosciuta", QString::fromStdString(nome));
+    }
+    if (argc % 2 == 0 || o.prove <= 0 || o.righe < 0)
+        fallisci("uso: prove_crash --tipo punto|compattazione [--prove N] [--seme S] [--righe R] [--cartella DIR]");
+    return o;
+}
+
+// Runs the child until it is killed after ritardo (or ends by itself); returns the rows it reported.
+std::vector<std::int64_t> esegui_figlio(const Opzioni& o, const fs::path& cartella, const QString& password,
+                                        std::int64_t primo, std::chrono::microseconds ritardo, bool& finito_da_solo)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        fallisci("pipe non riuscita");
+    const pid_t figlio = fork();
+    if (figlio < 0)
+        fallisci("fork non riuscita");
+    if (figlio == 0) {
+        close(tubo[0]);
+        if (o.tipo == Tipo::punto)
+            figlio_punto(cartella, password, primo, tubo[1]);
+        figlio_compattazione(cartella, password);
+    }
+    close(tubo[1]);
+    usleep(static_cast<useconds_t>(ritardo.count()));
+    kill(figlio, SIGKILL);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    finito_da_solo = !(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
+    std::vector<std::int64_t> riportate;
+    std::int64_t numero = 0;
+    while (read(tubo[0], &numero, sizeof numero) == sizeof numero)
+        riportate.push_back(numero);
+    close(tubo[0]);
+    return riportate;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const Opzioni o = leggi_opzioni(argc, argv);
+    QTemporaryDir temporanea;
+    const fs::path cartella = (o.cartella.isEmpty() ? temporanea.path() : o.cartella).toStdString();
+    fs::create_directories(cartella);
+    const QString password = db::ImpostazioniProgramma::leggi(cartella).password_archivio;
+
+    // The database of the first start, with its rows committed.
+    std::set<std::int64_t> confermate;
+    std::int64_t prossima = 1;
+    {
+        db::Archivio archivio;
+        if (base::Esito e = db::apri_database(archivio, cartella / "database.mdb", password); !e)
+            fallisci("archivio non creato", e.messaggio);
+        db::Archivio::Transazione transazione(archivio);
+        for (; prossima <= o.righe; ++prossima) {
+            if (!inserisci_riga(archivio, prossima))
+                fallisci("riga non inserita");
+            confermate.insert(prossima);
+        }
+        if (!transazione.conferma())
+            fallisci("righe non confermate");
+    }
+
+    // The delays span a few rounds of the work, measured on one round first: a compaction
+    // starts over in every child, a checkpoint child goes on through several saves.
+    const auto inizio = std::chrono::steady_clock::now();
+    if (o.tipo == Tipo::compattazione) {
+        if (!app::compatta_database(cartella, password, app::spazio_libero_disco))
+            fallisci("compattazione non riuscita");
+    } else {
+        db::Archivio archivio;
+        db::apri_database(archivio, cartella / "database.mdb", password);
+        archivio.copia_in(cartella / "DATABASE.bak");
+        archivio.copia_in(cartella / "DATABASE_copia di sicurezza.MDB");
+    }
+    const auto giro = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio);
+    std::mt19937 casuale(o.seme);
+    const long long giri = o.tipo == Tipo::punto ? 12 : 3;
+    std::uniform_int_distribution<long long> ritardi(0, giri * giro.count() + 20000);
+
+    int danneggiate = 0;
+    int con_righe_perse = 0;
+    long long righe_perse = 0;
+    int finite_da_sole = 0;
+    for (int prova = 1; prova <= o.prove; ++prova) {
+        bool finito_da_solo = false;
+        const std::chrono::microseconds ritardo(ritardi(casuale));
+        for (std::int64_t numero : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo))
+            confermate.insert(numero);
+        finite_da_sole += finito_da_solo;
+        // The next child numbers its rows after every row a child may have written.
+        prossima += 1000000;
+
+        QString danno;
+        if (!fs::is_regular_file(cartella / "database.mdb"))
+            danno = QStringLiteral("database.mdb mancante");
+        std::set<std::int64_t> presenti;
+        if (danno.isEmpty())
+            danno = controlla_file(cartella / "database.mdb", password, &presenti);
+        // The copies an undo or a recovery would read from must be whole too.
+        for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
+            if (danno.isEmpty() && fs::exists(cartella / copia))
+                if (const QString d = controlla_file(cartella / copia, password, nullptr); !d.isEmpty())
+                    danno = QString::fromLatin1(copia) + QStringLiteral(": ") + d;
+        if (prova % 20 == 0)
+            std::fprintf(stderr, "%d prove...\n", prova);
+        long long perse = 0;
+        for (std::int64_t numero : confermate)
+            perse += presenti.count(numero) == 0;
+        if (!danno.isEmpty()) {
+            ++danneggiate;
+            std::printf("prova %d (ritardo %lld us): danneggiato: %s\n", prova, static_cast<long long>(ritardo.count()), qPrintable(danno));
+        } else if (perse > 0) {
+            ++con_righe_perse;
+            righe_perse += perse;
+            std::printf("prova %d (ritardo %lld us): %lld righe confermate perse\n", prova, static_cast<long long>(ritardo.count()), perse);
+        }
+    }
+    std::printf("%s: %d prove (seme %u, giro %lld ms, %zu righe confermate), %d danneggiate, %d con righe perse (%lld righe), "
+                "%d figli finiti prima dell'uccisione\n",
+                o.tipo == Tipo::punto ? "punto di ripristino" : "compattazione all'avvio", o.prove, o.seme,
+                static_cast<long long>(giro.count() / 1000), confermate.size(), danneggiate, con_righe_perse, righe_perse, finite_da_sole);
+    return danneggiate == 0 && con_righe_perse == 0 && finite_da_sole == 0 ? 0 : 1;
+}
