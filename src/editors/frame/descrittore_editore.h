@@ -27,6 +27,25 @@ class FinestraEditore;
 //     d.campi = {{"var_1", "Velocità", "in Km/h", "0"}};
 //     d.controlli = {{[](const ValoriCampi& v) { return v.numero("var_1") > 200; }, "- velocità (max 200)"}};
 //     registra_editor(105, [d](Contesto& c) { return new FinestraEditore(c, d); });
+//
+// An editor that departs from it sets one group or one hook per difference, and nothing else:
+//
+//     d.archivio.tabella = "tensione_linea";          // storage: its own table, key, position and code columns,
+//     d.archivio.chiave = "id_tensione_linea";        //   grid headers; filtra_codice = false writes no code
+//     d.archivio.posizione = "a";
+//     d.archivio.filtra_codice = false;
+//     d.collocazione.al_metro = true;                 // placement to the metre, copies not rounded
+//     d.collocazione.spostamento = true;              // the move group Frame1 / UpDown1 / Command3
+//     d.anteprima.opzioni = 7;                        // preview switches; prepara_dopo_modifica, cammino
+//     d.campi = {{.nome = "Frame1", .etichetta = "Colore nebbia", .predefinito = "200,200,200",
+//                 .tipo = TipoCampo::colore, .parti = {"Text1", "Text2", "Text3"},
+//                 .colonne_parti = {"var_2", "var_3", "var_4"}},
+//                {.nome = "Combo1", .colonna = "var_3", .tipo = TipoCampo::elenco, .elenco = "colore_disco"},
+//                {.nome = "var_4", .filtro = FiltroTasti::cifre_e_meno, .minimo = -50, .massimo = 50}};
+//     d.domanda_elimina = "Con questa procedura si elimina ...";
+//     d.righe_compagne = [](FinestraEditore& f, const EventoRiga& e) { /* segnali_uc rows */ return base::Esito::ok(); };
+//     d.posizione_occupata = [](FinestraEditore& f, double p, OperazioneRiga o) { return f.contesto().archivio.interroga(...); };
+//     d.righe_proprie.cerca = ...;                    // the object near the view; .scrivi: rows with rules of their own
 
 // The kind of control a field shows.
 enum class TipoCampo : std::uint8_t {
