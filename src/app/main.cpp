@@ -6,7 +6,9 @@
 
 #include "editors/driver_events/registrazione.h"
 #include "editors/frame/menu_principale.h"
+#include "editors/level_crossings/registrazione.h"
 #include "editors/line/registrazione.h"
+#include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
@@ -26,6 +28,8 @@ int main(int argc, char* argv[])
     // Each editor library makes its windows known before the first menu entry is chosen.
     editors::registra_editori_linea();
     editors::registra_editori_planimetria();
+    editors::registra_editori_passaggi_livello();
+    editors::registra_editori_cartelli();
     editors::registra_editori_treno();
     editors::registra_editori_eventi_macchinista();
     editors::registra_editori_suoni();

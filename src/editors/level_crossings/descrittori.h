@@ -1,0 +1,12 @@
+// The descriptors of the level crossing (102), speed restriction (105) and unbarriered crossing signal (110) editors.
+#pragma once
+
+#include "editors/frame/descrittore_editore.h"
+
+namespace editors {
+
+DescrittoreEditore descrittore_passaggio_livello();
+DescrittoreEditore descrittore_rallentamento();
+DescrittoreEditore descrittore_segnale_pl_senza_barriere();
+
+}  // namespace editors

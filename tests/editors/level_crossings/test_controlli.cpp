@@ -1,0 +1,93 @@
+// The box inputs of each window and the message lines they give, in the windows' order; an empty list stores the row.
+#include "banco_oggetti.h"
+
+#include "editors/level_crossings/registrazione.h"
+
+using namespace banco;
+using namespace editors;
+
+namespace {
+
+struct Caso {
+    const char* caselle;  // "var_1=...;var_2=..."; "posizione_oggetto=" empties the position
+    std::initializer_list<const char*> righe;
+};
+
+void verifica(int codice, std::initializer_list<Caso> casi)
+{
+    registra_editori_passaggi_livello();
+    BancoOggetti b;
+    int vista = 0;
+    b.apri(codice, 0);
+    for (const auto& c : casi) {
+        vista += 100;
+        std::vector<std::pair<QString, QString>> caselle;
+        bool posizione_vuota = false;
+        for (const QString& v : QString::fromUtf8(c.caselle).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (v == QStringLiteral("posizione_oggetto=")) posizione_vuota = true;
+            else caselle.emplace_back(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        }
+        const int prima = b.righe(QStringLiteral("var_1")).size();
+        const QString messaggio = b.messaggio_salva(vista, caselle, posizione_vuota);
+        if (c.righe.size() == 0) {
+            EXPECT_EQ(messaggio, QString()) << codice << " " << c.caselle;
+            EXPECT_EQ(b.righe(QStringLiteral("var_1")).size(), prima + 1) << c.caselle;
+        } else {
+            EXPECT_EQ(messaggio, righe_dati(c.righe)) << codice << " " << c.caselle;
+            EXPECT_EQ(b.righe(QStringLiteral("var_1")).size(), prima) << "nothing stored: " << c.caselle;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(ControlliPassaggioLivello, RigheDelMessaggio)
+{
+    verifica(102, {
+        {"", {}},  // nine empty boxes are stored as zeros
+        {"var_3=5", {"- limitazione di velocità (valori ammessi 0,4,30)"}},
+        {"var_3=4", {}},
+        {"var_3=30", {}},
+        {"var_2=3276", {}},
+        {"var_2=3277", {"- Larghezza: il valore deve essere compreso fra 0 e 3276"}},
+        {"var_4=999;var_5=999", {}},
+        {"var_4=1000", {"- progressiva Km (valore max 999)"}},
+        {"posizione_oggetto=;var_1=3;var_3=1;var_4=1000;var_5=1000;var_6=3;var_7=6;var_8=6;var_9=2",
+         {"- posizione oggetto", "- tipo passaggio a livello (valori ammessi 0,1,2)",
+          "- limitazione di velocità (valori ammessi 0,4,30)", "- progressiva Km (valore max 999)",
+          "- progressiva metri (valore max 999)", "- tabella pl (valori ammessi 0,1,2)",
+          "- acustica pl (valori ammessi 0,1,2,3,4,5)", "- rumore di fondo (valori ammessi 0,1,2,3,4,5)",
+          "- progressiva Km a destra (valori ammessi 0,1)"}},
+    });
+}
+
+TEST(ControlliRallentamento, RigheDelMessaggio)
+{
+    verifica(105, {
+        {"", {"- velocità rallentamento (minimo 5 Km/h)", "- lunghezza rallentamento (minimo 50 metri)"}},
+        {"var_1=5;var_2=50", {}},
+        {"var_1=4;var_2=50", {"- velocità rallentamento (minimo 5 Km/h)", "- velocità rallentamento (multipli di 5 Km/h)"}},
+        {"var_1=7;var_2=120", {"- velocità rallentamento (multipli di 5 Km/h)", "- lunghezza rallentamento (multipli di 50 metri)"}},
+        {"var_1=60;var_2=100;var_5=62", {"- segnali a destra (multipli di 5 Km/h)"}},
+        {"var_1=60;var_2=100;var_5=40", {}},
+        {"var_1=60;var_2=100;var_3=2;var_4=2",
+         {"- intera lunghezza treno (valori ammessi 0,1)",
+          "- tavole di orientamento in precedenza all'avviso (valori ammessi 0,1)"}},
+        {"var_1=32770;var_2=100", {"- Limite di velocità rallentamento: il valore deve essere compreso fra 0 e 32765"}},
+        {"posizione_oggetto=;var_3=2;var_4=2",
+         {"- posizione oggetto", "- velocità rallentamento (minimo 5 Km/h)", "- lunghezza rallentamento (minimo 50 metri)",
+          "- intera lunghezza treno (valori ammessi 0,1)",
+          "- tavole di orientamento in precedenza all'avviso (valori ammessi 0,1)"}},
+    });
+}
+
+TEST(ControlliSegnalePlSenzaBarriere, RigheDelMessaggio)
+{
+    verifica(110, {
+        {"", {"- numero pl protetti (valori ammessi 1,2,3)"}},
+        {"var_1=2", {}},
+        {"var_1=3;var_2=1", {}},
+        {"posizione_oggetto=;var_1=4;var_2=2",
+         {"- posizione oggetto", "- numero pl protetti (valori ammessi 1,2,3)", "- aspetto segnale (valori ammessi 0,1)"}},
+    });
+}

@@ -1,0 +1,100 @@
+// The signboard windows: new, save, modify, copy and delete with the exported line, the message lines, and the placing.
+#include "flusso_comune.h"
+
+#include "editors/signboards/cartelli.h"
+
+using namespace banco;
+using namespace editors;
+
+namespace {
+
+const Flusso flussi[] = {
+    {103, "Cartelli cantiere fischio squadra", 1037, 1000, "var_1=3;var_2=2", "var_1, var_2", "1000|3|2", "var_1=2", "1000|2|2",
+     "cartello cfs", "cartello cfs,     1000,2,2"},
+    {107, "Cartelli ripetizione segnali", 1033, 1000, "var_1=5", "var_1", "1000|5", "var_1=4", "1000|4", "cartello rs",
+     "cartello rs,     1000,4"},
+    {108, "Tabella gialla passaggi a livello", 1069, 1000, "var_1=1", "var_1, var_2", "1000|1|0", "var_2=1", "1000|1|1",
+     "tabella plad", "tabella plad,     1000,1,1"},
+    {111, "Tabella termine itinerario di partenza", 1074, 1000, "", "var_1", "1000|", "", "1000|", "cartello tip",
+     "cartello tip,     1000"},
+    {112, "Tabelle orientamento fermata", 1041, 1000, "var_2=2", "var_1, var_2", "1000|0|2", "var_1=2", "1000|2|2",
+     "tabella fermata", "tabella fermata,     1000,2,2"},
+};
+
+struct Caso {
+    int codice;
+    const char* caselle;  // "var_1=...;var_2=..."; "posizione_oggetto=" empties the position
+    std::initializer_list<const char*> righe;
+};
+
+const Caso casi[] = {
+    {103, "var_1=3;var_2=2", {}},
+    {103, "var_1=4", {"- tipo cartello (valori ammessi 0,1,2,3)"}},
+    {103, "var_2=3", {"- sx/dx (valori ammessi 0,1,2)"}},
+    {103, "posizione_oggetto=;var_1=5;var_2=7",
+     {"- posizione oggetto", "- tipo cartello (valori ammessi 0,1,2,3)", "- sx/dx (valori ammessi 0,1,2)"}},
+    {107, "var_1=6", {"- tipo cartello (valori ammessi 0,1,2,3,4,5)"}},
+    {107, "var_1=", {}},
+    {107, "posizione_oggetto=;var_1=7", {"- posizione cartello", "- tipo cartello (valori ammessi 0,1,2,3,4,5)"}},
+    {108, "var_1=1;var_2=1", {}},
+    {108, "var_1=2;var_2=3", {"- tabella a sx (valori ammessi 0,1)", "- tabella a dx (valori ammessi 0,1)"}},
+    {111, "", {}},
+    {111, "posizione_oggetto=", {"- posizione oggetto"}},
+    {112, "var_1=2;var_2=2", {}},
+    {112, "posizione_oggetto=;var_1=5;var_2=9",
+     {"- posizione oggetto", "- numero strisce bianche (valori ammessi 0,1,2)", "- sinistra/destra (valori ammessi 0,1,2)"}},
+};
+
+}  // namespace
+
+TEST(EditoriCartelli, NuovoSalvaModificaCopiaElimina)
+{
+    registra_editori_cartelli();
+    for (const auto& c : flussi) {
+        BancoOggetti b;
+        percorri(b, c);
+    }
+}
+
+TEST(EditoriCartelli, RigheDelMessaggio)
+{
+    registra_editori_cartelli();
+    BancoOggetti b;
+    int vista = 0;
+    for (const auto& c : casi) {
+        vista += 100;
+        b.apri(c.codice, vista);
+        std::vector<std::pair<QString, QString>> caselle;
+        bool posizione_vuota = false;
+        for (const QString& v : QString::fromUtf8(c.caselle).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (v == QStringLiteral("posizione_oggetto=")) posizione_vuota = true;
+            else caselle.emplace_back(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        }
+        const QString messaggio = b.messaggio_salva(vista, caselle, posizione_vuota);
+        EXPECT_EQ(messaggio, c.righe.size() ? righe_dati(c.righe) : QString()) << c.codice << " " << c.caselle;
+    }
+}
+
+// New places the board by the window's own constant; near the start of the line a board can stand at -50.
+TEST(EditoriCartelli, PosizioneProposta)
+{
+    registra_editori_cartelli();
+    const struct {
+        int codice, vista, oggetto;
+    } casi[] = {
+        {103, 1038, 1050}, {103, 987, 950}, {107, 1034, 1050}, {107, 0, 0},   {108, 1070, 1050}, {108, 20, 0},
+        {108, 19, -50},    {111, 1024, 950}, {111, 1025, 1000}, {111, 24, -50}, {112, 1042, 1050}, {112, 1, 0},
+    };
+    BancoOggetti b;
+    for (const auto& c : casi) {
+        b.apri(c.codice, c.vista);
+        b.clic("Nuovo");
+        EXPECT_EQ(b.box(QStringLiteral("posizione_oggetto"))->text(), QString::number(c.oggetto)) << c.codice << " " << c.vista;
+    }
+    // A board saved at -50 is kept.
+    b.apri(111, 10);
+    b.clic("Nuovo");
+    b.clic("Salva");
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b.righe(QStringLiteral("var_1")), QStringList{QStringLiteral("-50|")});
+}
