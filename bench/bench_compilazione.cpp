@@ -1,7 +1,7 @@
 // The cost of one save: both source files exported, compiled and the built files written, on a 300 km line.
 #include "db/apertura.h"
-#include "scenario/compilatore.h"
-#include "scenario/compilazione.h"
+#include "scenario/lettura/compilatore.h"
+#include "scenario/lettura/compilazione.h"
 #include "../tests/scenario/sezioni_a/treno_ogni_tipo.h"
 
 #include <benchmark/benchmark.h>

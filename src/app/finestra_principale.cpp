@@ -9,8 +9,8 @@
 #include "base/orologi.h"
 #include "editors/frame/lettura_modello.h"
 #include "preview/anteprima_scenario.h"
-#include "scenario/compilatore.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/lettura/compilatore.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

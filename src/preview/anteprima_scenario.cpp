@@ -6,7 +6,7 @@
 #include "preview/scenery/installa_paesaggio.h"
 #include "preview/stations/installa_stazioni.h"
 #include "preview/track/installa_binario.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/testo_1252.h"
-#include "scenario/compilazione.h"
-#include "scenario/lettura_scenario.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/lettura/compilazione.h"
+#include "scenario/lettura/lettura_scenario.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/testo_1252.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QByteArray>
 #include <QtEndian>

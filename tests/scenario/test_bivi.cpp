@@ -1,7 +1,7 @@
 // The junction cache: which junctions the scan caches, and the branch each record holds.
-#include "scenario/bivi_calcolati.h"
-#include "scenario/modello_percorso.h"
-#include "scenario/rami_linea.h"
+#include "scenario/modello/bivi_calcolati.h"
+#include "scenario/modello/modello_percorso.h"
+#include "scenario/sezioni/sezioni_linea.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "ambiente.h"
 #include "decodifica_file.h"
 #include "db/apertura.h"
-#include "scenario/compilatore.h"
-#include "scenario/file_compilati.h"
-#include "scenario/posti_cella.h"
+#include "scenario/lettura/compilatore.h"
+#include "scenario/compilati/file_compilati.h"
+#include "scenario/modello/posti_cella.h"
 
 #include <gtest/gtest.h>
 

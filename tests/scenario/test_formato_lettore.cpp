@@ -1,8 +1,8 @@
 // The line form of the source files, the working copies, the item rules and the keyword matching.
 #include "ambiente.h"
-#include "scenario/formato_sorgente.h"
-#include "scenario/lettore_voci.h"
-#include "scenario/sezioni.h"
+#include "scenario/sezioni/formato_sorgente.h"
+#include "scenario/lettura/lettore_voci.h"
+#include "scenario/sezioni/contesto_sezioni.h"
 
 #include <gtest/gtest.h>
 

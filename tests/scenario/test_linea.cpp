@@ -1,7 +1,7 @@
 // The line's own sections read back: track plan and centre line, track-count and junction cells, gradients, stretches, line boards.
 #include "ambiente.h"
-#include "scenario/posti_cella.h"
-#include "scenario/rami_linea.h"
+#include "scenario/modello/posti_cella.h"
+#include "scenario/sezioni/sezioni_linea.h"
 
 #include <gtest/gtest.h>
 

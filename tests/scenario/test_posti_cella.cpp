@@ -1,5 +1,5 @@
 // The cell slot store: the cell of a position, the range and crowding checks, the 16-bit values, the slot order.
-#include "scenario/posti_cella.h"
+#include "scenario/modello/posti_cella.h"
 
 #include <gtest/gtest.h>
 

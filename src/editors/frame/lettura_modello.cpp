@@ -1,7 +1,7 @@
 // The profile bytes of a route-model cell as the position displays show them.
 #include "editors/frame/lettura_modello.h"
 
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 namespace editors {
 

@@ -4,7 +4,7 @@
 #include "base/nomi_file.h"
 #include "db/archivio.h"
 #include "db/schema.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QRegularExpression>
 #include <array>

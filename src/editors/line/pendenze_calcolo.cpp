@@ -3,7 +3,7 @@
 
 #include "base/interfacce.h"
 #include "base/numeri.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "preview/engine/geometria/binario_vicino.h"
 #include "preview/engine/geometria/visibilita.h"
 #include "preview/track/paloni_parti.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The object-code table and the menu table agree, and the route model reads as the position displays expect.
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/lettura_modello.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 #include "editors/frame/voci_menu.h"
 
 #include <gtest/gtest.h>

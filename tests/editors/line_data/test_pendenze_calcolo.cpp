@@ -1,7 +1,7 @@
 // Height, gradient in force and smoothing points over a route model built in the test.
 #include "editors/line/pendenze_calcolo.h"
 
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/servizi.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QByteArray>
 #include <QFile>

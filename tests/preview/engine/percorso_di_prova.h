@@ -3,7 +3,7 @@
 
 #include "base/servizi.h"
 #include "preview/engine/motore/stato_anteprima.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 #include "../../supporto/cartella_dati_prova.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "../engine/percorso_di_prova.h"
 #include "preview/engine/scena/scena_anteprima.h"
 #include "preview/engine/motore/stato_anteprima.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <memory>
 

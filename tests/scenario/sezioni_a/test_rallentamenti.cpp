@@ -1,7 +1,7 @@
 // Speed restrictions and dwarf signals: rows to lines, lines to the start, end, warning, boards and dwarf signal objects.
 #include "../sezioni_b/banco.h"
 
-#include "scenario/sezioni_treno_a.h"
+#include "scenario/sezioni/sezioni_treno.h"
 
 namespace scenario::test {
 namespace {

@@ -1,8 +1,8 @@
 // Traction, towed stock, the hundred settings fields and the scenario chaining: rows to lines, lines to the scenario record.
 #include "../sezioni_b/banco.h"
 
-#include "scenario/compilatore.h"
-#include "scenario/sezioni_treno_a.h"
+#include "scenario/lettura/compilatore.h"
+#include "scenario/sezioni/sezioni_treno.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Light signals, their side features and SCMT markers, level crossings and their signals: rows to lines, lines to cells.
 #include "../sezioni_b/banco.h"
 
-#include "scenario/sezioni_treno_a.h"
+#include "scenario/sezioni/sezioni_treno.h"
 
 namespace scenario::test {
 namespace {

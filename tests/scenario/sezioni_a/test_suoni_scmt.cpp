@@ -1,7 +1,7 @@
 // Sound and SCMT sections: rows to lines, lines to the cell objects that keep their metre within the cell.
 #include "../sezioni_b/banco.h"
 
-#include "scenario/sezioni_treno_a.h"
+#include "scenario/sezioni/sezioni_treno.h"
 
 namespace scenario::test {
 namespace {

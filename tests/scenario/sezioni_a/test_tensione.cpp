@@ -1,7 +1,7 @@
 // Voltage, background, speed and adhesion: rows to lines, change points to the profile bytes of the cells.
 #include "../sezioni_b/banco.h"
 
-#include "scenario/sezioni_treno_a.h"
+#include "scenario/sezioni/sezioni_treno.h"
 
 namespace scenario::test {
 namespace {

@@ -1,8 +1,8 @@
 // One train with an object of every kind of these sections: written in the file's section order, compiled in one piece.
 #include "../sezioni_b/banco.h"
 
-#include "scenario/compilatore.h"
-#include "scenario/sezioni_treno_a.h"
+#include "scenario/lettura/compilatore.h"
+#include "scenario/sezioni/sezioni_treno.h"
 #include "treno_ogni_tipo.h"
 
 namespace scenario::test {

@@ -4,9 +4,9 @@
 #include "../ambiente.h"
 #include "../decodifica_file.h"
 #include "db/apertura.h"
-#include "scenario/sezioni.h"
-#include "scenario/posti_cella.h"
-#include "scenario/sezioni_treno_b.h"
+#include "scenario/sezioni/contesto_sezioni.h"
+#include "scenario/modello/posti_cella.h"
+#include "scenario/sezioni/sezioni_treno.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What the colour and weather code reads of the route's 50 m cells: tunnel marks and the first object of a kind.
 #pragma once
 
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 namespace preview {
 

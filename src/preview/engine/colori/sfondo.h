@@ -5,7 +5,7 @@
 #include "preview/engine/colori/colori_tabella.h"
 #include "preview/engine/meteo/meteo_casuale.h"
 #include "preview/engine/superficie/superficie_immagine.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QString>
 #include <functional>

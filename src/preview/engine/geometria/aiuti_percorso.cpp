@@ -3,7 +3,7 @@
 
 #include "preview/engine/colori/colori_celle.h"
 #include "preview/engine/geometria/proiezione.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <cmath>
 #include <cstdlib>

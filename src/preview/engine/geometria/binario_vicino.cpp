@@ -3,7 +3,7 @@
 
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/geometria/visibilita.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The observer (where the eye stands and looks) and the projections of track, junction and plan points onto the frame.
 #include "preview/engine/geometria/proiezione.h"
 
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "preview/engine/geometria/visibilita.h"
 
 #include "preview/engine/geometria/proiezione.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <cmath>
 

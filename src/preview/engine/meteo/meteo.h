@@ -3,7 +3,7 @@
 
 #include "preview/engine/colori/colori_tabella.h"
 #include "preview/engine/superficie/superficie_disegno.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <array>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "preview/engine/meteo/meteo_pioggia.h"
 #include "preview/engine/motore/motore_anteprima.h"
 #include "preview/engine/geometria/visibilita.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 namespace preview {
 

@@ -7,7 +7,7 @@
 #include "preview/engine/motore/etichette_eventi.h"
 #include "preview/engine/meteo/passi_colori_meteo.h"
 #include "preview/engine/geometria/proiezione.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 // The plan view: the track around the position as dots, the curve under it, tunnels, junctions, stations and a marker, zoomed and turned.
 #include "preview/engine/planimetria/planimetria.h"
 
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <QPainter>
 #include <algorithm>

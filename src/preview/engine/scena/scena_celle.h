@@ -4,7 +4,7 @@
 #include "preview/engine/geometria/aiuti_percorso.h"
 #include "preview/engine/colori/colori_celle.h"
 #include "preview/engine/motore/stato_anteprima.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>
 #include <cmath>

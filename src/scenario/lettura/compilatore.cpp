@@ -1,0 +1,139 @@
+// The export driver: writes the two source files section by section, finds the destination folder, runs the compile.
+#include "scenario/lettura/compilatore.h"
+
+#include "base/nomi_file.h"
+#include "base/testo_1252.h"
+#include "scenario/lettura/compilazione.h"
+#include "scenario/sezioni/formato_sorgente.h"
+#include "scenario/lettura/lettore_voci.h"
+#include "scenario/sezioni/contesto_sezioni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace scenario {
+
+namespace {
+
+QString con_separatore(QString cartella)
+{
+    if (!cartella.endsWith(QLatin1Char('/')) && !cartella.endsWith(QLatin1Char('\\')))
+        cartella += QLatin1Char('/');
+    return cartella;
+}
+
+base::Risultato<QStringList> scrivi_sezioni(db::Archivio& archivio, const base::StatoLavoro& stato,
+                                            std::span<const SezioneSorgente> sezioni)
+{
+    QStringList righe;
+    ContestoSezioni contesto(archivio, stato, righe);
+    for (const SezioneSorgente& s : sezioni) {
+        if (s.scrivi)
+            s.scrivi(contesto);
+        if (!contesto.errore().isEmpty())
+            return base::Risultato<QStringList>::errore(contesto.errore());
+    }
+    return righe;
+}
+
+}  // namespace
+
+Compilatore::Compilatore(db::Archivio& archivio, const base::StatoLavoro& stato, std::filesystem::path cartella_programma,
+                         ModelloPercorso& modello, base::ServizioDialoghi* dialoghi)
+    : archivio_(archivio), stato_(stato), cartella_programma_(con_separatore(QString::fromStdString(cartella_programma.string()))),
+      modello_(modello), dialoghi_(dialoghi)
+{
+}
+
+QString Compilatore::cartella_sorgenti() const
+{
+    return cartella_programma_ + QStringLiteral("Scenari sorgenti/");
+}
+
+QString Compilatore::cartella_destinazione()
+{
+    const QString predefinita = cartella_programma_ + QStringLiteral("Scenari/");
+    const QString impostazione = cartella_programma_ + QStringLiteral("cartella_destinazione.txt");
+    {
+        // Opened for appending, so that a missing file is created empty and an existing one left as it is.
+        QFile f(impostazione);
+        if (!f.open(QIODevice::Append))
+            return predefinita;
+    }
+    QString testo;
+    QFile f(impostazione);
+    if (f.open(QIODevice::ReadOnly) && f.size() > 0) {
+        LettoreVoci voci(base::decodifica_1252(f.readAll()));
+        testo = voci.leggi_testo();
+    }
+    testo = testo.trimmed();
+    if (!testo.endsWith(QLatin1Char('\\')) && !testo.endsWith(QLatin1Char('/')))
+        testo += QLatin1Char('/');
+    if (testo.size() < 3)
+        return predefinita;
+    if (QFileInfo(testo).isDir())
+        return testo;
+    if (dialoghi_)
+        dialoghi_->messaggio(QStringLiteral("Il file 'cartella_destinazione.txt' dovrebbe contenere il percorso della") +
+                                 QStringLiteral(" cartella dove l'editor salva gli scenari, ma il percorso indicato non esiste.") +
+                                 QStringLiteral(" Gli scenari saranno salvati nella cartella predefinita."),
+                             QStringLiteral("Editor"), base::IconaMessaggio::nessuna);
+    return predefinita;
+}
+
+base::Risultato<QStringList> Compilatore::testo_file_linea()
+{
+    return scrivi_sezioni(archivio_, stato_, sezioni_linea());
+}
+
+base::Risultato<QStringList> Compilatore::testo_file_treno()
+{
+    if (!stato_.treno_reale())
+        return righe_treno_predefinite();
+    return scrivi_sezioni(archivio_, stato_, sezioni_treno());
+}
+
+base::EsitoCompilazione Compilatore::scrivi_sorgente(const QString& nome, base::Risultato<QStringList> righe)
+{
+    if (!righe)
+        return base::EsitoCompilazione::errore_contenuto(righe.messaggio());
+    if (const qsizetype r = riga_non_rappresentabile(*righe); r >= 0)
+        return base::EsitoCompilazione::errore_contenuto(
+            QStringLiteral("Un testo contiene caratteri che il file dello scenario non può contenere: ") + righe->at(r));
+    const QString cartella = cartella_sorgenti();
+    if (!QFileInfo(cartella).isDir())
+        return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Manca la cartella degli scenari sorgenti: ") +
+                                                               cartella);
+    // The names come from the line ends and the train number: never a file outside the folder.
+    const auto percorso = base::percorso_in_cartella(cartella, nome);
+    if (!percorso || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')))
+        return base::EsitoCompilazione::uscita_non_scrivibile(
+            percorso ? QStringLiteral("Il nome di file \"%1\" non indica un file della cartella \"%2\".").arg(nome, cartella)
+                     : percorso.messaggio());
+    const base::Esito scritto = scrivi_righe_sorgente(*percorso, *righe);
+    if (!scritto)
+        return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
+    return base::EsitoCompilazione::ok();
+}
+
+base::EsitoCompilazione Compilatore::crea_linea_txt()
+{
+    const base::EsitoCompilazione scritto =
+        scrivi_sorgente(stato_.prefisso_linea() + QStringLiteral("_linea.txt"), testo_file_linea());
+    if (!scritto.riuscito())
+        return scritto;
+    return crea_treno_txt();
+}
+
+base::EsitoCompilazione Compilatore::crea_treno_txt()
+{
+    const QString prefisso = stato_.prefisso_linea();
+    const base::EsitoCompilazione scritto =
+        scrivi_sorgente(prefisso + QLatin1Char('_') + stato_.treno + QStringLiteral("-.txt"), testo_file_treno());
+    if (!scritto.riuscito())
+        return scritto;
+    return compila_scenario(modello_, prefisso, stato_.treno, cartella_sorgenti(), cartella_destinazione());
+}
+
+}  // namespace scenario

@@ -1,0 +1,51 @@
+// The export entry points: database rows to the line and train source files, then the compile into the built files.
+#pragma once
+
+#include "base/esito_compilazione.h"
+#include "base/servizi.h"
+#include "base/stato_lavoro.h"
+#include "db/archivio.h"
+#include "scenario/modello/modello_percorso.h"
+
+#include <QString>
+#include <filesystem>
+
+namespace scenario {
+
+// One per application: the app glue calls crea_linea_txt or crea_treno_txt after every
+// saved change and hands come_testo() of the result to the database checkpoint.
+// The result tells apart success, a content error of the change (the compile's message,
+// to be undone) and an output file or folder that could not be written.
+class Compilatore {
+public:
+    // dialoghi shows the one message of the export (a destination setting naming no
+    // folder); without it the message is not shown and the default folder is used.
+    Compilatore(db::Archivio& archivio, const base::StatoLavoro& stato, std::filesystem::path cartella_programma,
+                ModelloPercorso& modello, base::ServizioDialoghi* dialoghi = nullptr);
+
+    // The line source file, then everything crea_treno_txt does.
+    base::EsitoCompilazione crea_linea_txt();
+    // The train source file, the destination folder, the compile and the built files.
+    base::EsitoCompilazione crea_treno_txt();
+
+    // Program folder + "Scenari sorgenti/".
+    QString cartella_sorgenti() const;
+    // The destination folder of the built files, read afresh from cartella_destinazione.txt
+    // (created empty when missing); ends with a separator.
+    QString cartella_destinazione();
+
+    // The texts of the two source files as the export writes them (lines without CR LF).
+    base::Risultato<QStringList> testo_file_linea();
+    base::Risultato<QStringList> testo_file_treno();
+
+private:
+    base::EsitoCompilazione scrivi_sorgente(const QString& nome, base::Risultato<QStringList> righe);
+
+    db::Archivio& archivio_;
+    const base::StatoLavoro& stato_;
+    QString cartella_programma_;
+    ModelloPercorso& modello_;
+    base::ServizioDialoghi* dialoghi_;
+};
+
+}  // namespace scenario

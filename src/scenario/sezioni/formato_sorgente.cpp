@@ -1,0 +1,98 @@
+// The line form of the scenario source files.
+#include "scenario/sezioni/formato_sorgente.h"
+
+#include "base/testo_1252.h"
+#include "db/archivio.h"
+
+#include <QFile>
+
+namespace scenario {
+
+namespace {
+
+// Blanks before the position by the length of its text, lengths 1 to 5; every other length gets 3.
+constexpr int spazi_per_lunghezza[] = {8, 7, 6, 5, 4};
+
+}  // namespace
+
+int spazi_campo_posizione(std::int64_t posizione)
+{
+    const qsizetype l = QString::number(posizione).size();
+    return l >= 1 && l <= 5 ? spazi_per_lunghezza[l - 1] : 3;
+}
+
+QString campo_posizione(std::int64_t posizione)
+{
+    return QLatin1Char(',') + QString(spazi_campo_posizione(posizione), QLatin1Char(' ')) + QString::number(posizione);
+}
+
+QString testo_voce(const QVariant& valore)
+{
+    // db::testo_valore never uses the locale: a comma would split the item in two.
+    return db::testo_valore(valore);
+}
+
+QString voci(std::initializer_list<QString> elenco)
+{
+    QString testo;
+    for (const QString& v : elenco)
+        testo += QLatin1Char(',') + v;
+    return testo;
+}
+
+}  // namespace scenario
+
+namespace scenario {
+
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe)
+{
+    QString testo;
+    for (const QString& r : righe) {
+        testo += r;
+        testo += QStringLiteral("\r\n");
+    }
+    bool completo = true;
+    const QByteArray byte = base::codifica_1252(testo, &completo);
+    if (!completo)
+        return base::Esito::errore(QStringLiteral("Il file \"%1\" non può contenere un carattere del testo.").arg(percorso));
+    // The source files and their copies are rewritten at every export: replaced whole, not synced.
+    QFile::remove(percorso);
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.flush())
+        return base::Esito::errore(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(percorso));
+    return base::Esito::ok();
+}
+
+qsizetype riga_non_rappresentabile(const QStringList& righe)
+{
+    if (base::rappresentabile_1252(righe.join(QLatin1Char('\n'))))
+        return -1;
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (!base::rappresentabile_1252(righe[i]))
+            return i;
+    return -1;
+}
+
+base::Risultato<QStringList> leggi_righe_sorgente(const QString& percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return base::Risultato<QStringList>::errore(QStringLiteral("Impossibile leggere il file \"%1\".").arg(percorso));
+    const QString testo = base::decodifica_1252(file.readAll());
+    QStringList righe;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        righe << testo.mid(inizio, i - inizio);
+        if (c == QLatin1Char('\r') && i + 1 < testo.size() && testo[i + 1] == QLatin1Char('\n'))
+            ++i;
+        inizio = i + 1;
+    }
+    if (inizio < testo.size())
+        righe << testo.mid(inizio);
+    return righe;
+}
+
+}  // namespace scenario
