@@ -2,7 +2,7 @@
 #include "ambiente.h"
 #include "scenario/sezioni/formato_sorgente.h"
 #include "scenario/lettura/lettore_voci.h"
-#include "scenario/sezioni/contesto_sezioni.h"
+#include "scenario/sezioni/sezioni_linea.h"
 
 #include <gtest/gtest.h>
 
