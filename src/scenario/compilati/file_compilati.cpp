@@ -11,6 +11,14 @@ namespace scenario {
 
 namespace {
 
+// A double as the simulator reads it: its eight IEEE bytes, little-endian.
+void metti_f64(double v, char* dove)
+{
+    std::uint64_t bit = 0;
+    std::memcpy(&bit, &v, sizeof bit);
+    qToLittleEndian(bit, dove);
+}
+
 // Appends numbers and texts in the simulator's byte form.
 class Scrittura {
 public:
@@ -21,9 +29,9 @@ public:
     void i32(std::int32_t v) { aggiungi(qToLittleEndian(v)); }
     void f64(double v)
     {
-        std::uint64_t bit = 0;
-        std::memcpy(&bit, &v, sizeof bit);
-        aggiungi(qToLittleEndian(bit));
+        char byte[sizeof v];
+        metti_f64(v, byte);
+        d_.append(byte, sizeof byte);
     }
     // A 16-bit unsigned byte count, then the Windows-1252 bytes, no terminator.
     void testo(const QString& t)
@@ -133,10 +141,8 @@ QByteArray contenuto_file_tracciato(const ModelloPercorso& m)
     char* p = b.data();
     for (const PuntoTracciato& t : m.punti_tracciato) {
         for (double v : {t.x, t.y}) {
-            std::uint64_t bit = 0;
-            std::memcpy(&bit, &v, sizeof bit);
-            qToLittleEndian(bit, p);
-            p += sizeof bit;
+            metti_f64(v, p);
+            p += sizeof v;
         }
     }
     return b;

@@ -134,6 +134,14 @@ void avvisa(ModelloPercorso& modello, const QString& testo)
     modello.avvisi_compilazione.append(testo);
 }
 
+void avvisa_parti_prima_inizio(ModelloPercorso& modello, const QString& oggetto, std::int64_t posizione, const QString& parti)
+{
+    avvisa(modello, QStringLiteral("%1 alla posizione %2 è memorizzato senza %3, che cadrebbero troppo vicino all'inizio del percorso.")
+                        .arg(oggetto)
+                        .arg(posizione)
+                        .arg(parti));
+}
+
 static bool ha_lettere(QStringView parola)
 {
     for (QChar c : parola)
@@ -193,12 +201,12 @@ base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QSt
     return testo;
 }
 
-QString leggi_passo(ContestoLettura& c, const QString& testo, std::span<const RigaSmistamento> righe)
+EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const RigaSmistamento> righe)
 {
     LettoreVoci voci(testo);
     c.voci = &voci;
     std::unordered_map<QString, std::vector<const RigaSmistamento*>> scelte;
-    QString esito;
+    EsitoRamo esito;
     while (!voci.finito()) {
         const QString parola = voci.leggi_testo();
         // The very last item of the copy is not tested.
@@ -221,11 +229,11 @@ QString leggi_passo(ContestoLettura& c, const QString& testo, std::span<const Ri
             voci.imposta_parola_chiave(parola);
             esito = riga.ramo(c, parola);
             if (!voci.errore().isEmpty())
-                esito = voci.errore();
-            if (!esito.isEmpty())
+                esito.messaggio = voci.errore();
+            if (!esito.riuscito())
                 break;
         }
-        if (!esito.isEmpty())
+        if (!esito.riuscito())
             break;
     }
     c.voci = nullptr;
@@ -254,7 +262,7 @@ QString leggi_file_scenario(ModelloPercorso& modello, const QString& prefisso_li
     if (!linea)
         return linea.messaggio();
 
-    ContestoLettura c{modello, nullptr, {}, {}, false};
+    ContestoLettura c{modello, nullptr, {}, {}};
     QString esito = leggi_passo(c, *linea, passo_1_linea());
     if (!esito.isEmpty())
         return esito;
@@ -286,11 +294,11 @@ QString leggi_file_scenario(ModelloPercorso& modello, const QString& prefisso_li
 
     c.treno = StatoLetturaTreno{};
     esegui(c, passi_prima_del_treno());
-    esito = leggi_passo(c, *copia, passo_4_treno());
-    if (!esito.isEmpty() && !c.completa_dopo_errore)
-        return esito;
+    const EsitoRamo treno_letto = leggi_passo(c, *copia, passo_4_treno());
+    if (!treno_letto.riuscito() && !treno_letto.completa_treno)
+        return treno_letto.messaggio;
     esegui(c, passi_dopo_il_treno());
-    return esito;
+    return treno_letto.messaggio;
 }
 
 }  // namespace scenario

@@ -34,15 +34,34 @@ struct ContestoLettura {
     LettoreVoci* voci = nullptr;
     StatoLetturaLinea linea;
     StatoLetturaTreno treno;
-    // A branch sets it when the end-of-train-file steps must still run after its failure.
-    bool completa_dopo_errore = false;
 };
 
-// A branch reads its items from the stream and returns "" or the message that ends the reading.
-using RamoLettura = QString (*)(ContestoLettura& contesto, QStringView parola);
+// What a branch gives back: "" or the message that ends the reading, and whether the
+// steps after the train file must still run after that failure (a station beyond the
+// end of the route leaves the stations read so far to be completed).
+struct EsitoRamo {
+    QString messaggio;
+    bool completa_treno = false;
+
+    EsitoRamo() = default;
+    EsitoRamo(QString testo) : messaggio(std::move(testo)) {}
+    static EsitoRamo errore_da_completare(QString testo) { return {std::move(testo), true}; }
+    operator QString() const { return messaggio; }
+    bool riuscito() const { return messaggio.isEmpty(); }
+
+private:
+    EsitoRamo(QString testo, bool completa) : messaggio(std::move(testo)), completa_treno(completa) {}
+};
+
+// A branch reads its items from the stream and returns its result.
+using RamoLettura = EsitoRamo (*)(ContestoLettura& contesto, QStringView parola);
 
 // A warning of the compile: something the author asked for that the compile left out.
 void avvisa(ModelloPercorso& modello, const QString& testo);
+// The one rule for the parts of an object that would fall before the start of the
+// route (boards, a warning signal): the object is stored without them, which is no
+// failure, and the author is told which parts were left out.
+void avvisa_parti_prima_inizio(ModelloPercorso& modello, const QString& oggetto, std::int64_t posizione, const QString& parti);
 
 // One row of a pass: a token selects it when it contains every one of tutte, at
 // least one of una_di (when given) and none of escluse.
@@ -71,7 +90,7 @@ std::span<const PassoLettura> passi_dopo_il_treno();
 base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QString& copia);
 
 // Reads one pass over a copy: each token tested against the rows in order; "" or the first failure.
-QString leggi_passo(ContestoLettura& contesto, const QString& testo, std::span<const RigaSmistamento> righe);
+EsitoRamo leggi_passo(ContestoLettura& contesto, const QString& testo, std::span<const RigaSmistamento> righe);
 
 // Both files into the model (the model is cleared by the caller); "" or the first failure.
 // cartella_sorgenti ends with a separator.

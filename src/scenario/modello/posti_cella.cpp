@@ -30,6 +30,11 @@ long long cella_di(double posizione, double spostamento)
     return static_cast<long long>(std::nearbyint(posizione / metri_cella + spostamento));
 }
 
+long long cella_intera(std::int64_t posizione)
+{
+    return static_cast<long long>(std::floor(posizione / 50.0));
+}
+
 bool oltre_fine_percorso(const ModelloPercorso& modello, double posizione)
 {
     return (posizione + 100) / metri_cella > modello.ultima_cella();

@@ -27,6 +27,9 @@ struct MessaggiOggetto {
 // round(p / 50 + d), halves to the even neighbour.
 long long cella_di(double posizione, double spostamento = 0);
 
+// The cell whose 50 m hold a metre: floor(p / 50), also below 0.
+long long cella_intera(std::int64_t posizione);
+
 // (p + 100) / 50, computed exactly, lies beyond the last cell.
 bool oltre_fine_percorso(const ModelloPercorso& modello, double posizione);
 

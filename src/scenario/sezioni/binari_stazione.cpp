@@ -141,7 +141,7 @@ QString memorizza_stazione_uc(ContestoLettura& c, std::int32_t p, const std::arr
     return {};
 }
 
-QString ramo_stazione_uc(ContestoLettura& c, QStringView)
+EsitoRamo ramo_stazione_uc(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     const auto voci = leggi_interi<20>(*c.voci);

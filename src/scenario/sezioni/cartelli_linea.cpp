@@ -45,7 +45,7 @@ QString memorizza_indicatori_vmax(ModelloPercorso& m, std::int32_t p, const std:
     return memorizza_oggetto_cella(m, p, 6, 1, valori, messaggi);
 }
 
-QString ramo_indicatori_vmax(ContestoLettura& c, QStringView)
+EsitoRamo ramo_indicatori_vmax(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     std::int32_t var[8];
@@ -54,7 +54,7 @@ QString ramo_indicatori_vmax(ContestoLettura& c, QStringView)
     return memorizza_indicatori_vmax(c.modello, p, var);
 }
 
-QString ramo_cartello_indicatore(ContestoLettura& c, QStringView)
+EsitoRamo ramo_cartello_indicatore(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     const QString testo = c.voci->leggi_testo();
@@ -74,7 +74,7 @@ QString ramo_cartello_indicatore(ContestoLettura& c, QStringView)
     return {};
 }
 
-QString ramo_paloni(ContestoLettura& c, QStringView)
+EsitoRamo ramo_paloni(ContestoLettura& c, QStringView)
 {
     std::int32_t p = c.voci->leggi_long();
     const std::int32_t tipo = c.voci->leggi_long();

@@ -62,10 +62,10 @@ void scrivi_tabella_plad(ContestoSezioni& c) { scrivi_cartelli(c, tabella_plad);
 void scrivi_cartello_tip(ContestoSezioni& c) { scrivi_cartelli(c, cartello_tip); }
 void scrivi_tabella_fermata(ContestoSezioni& c) { scrivi_cartelli(c, tabella_fermata); }
 
-QString ramo_cartello_cfs(ContestoLettura& c, QStringView) { return leggi_cartello(c, cartello_cfs); }
-QString ramo_cartello_rs(ContestoLettura& c, QStringView) { return leggi_cartello(c, cartello_rs); }
-QString ramo_tabella_plad(ContestoLettura& c, QStringView) { return leggi_cartello(c, tabella_plad); }
-QString ramo_cartello_tip(ContestoLettura& c, QStringView) { return leggi_cartello(c, cartello_tip); }
-QString ramo_tabella_fermata(ContestoLettura& c, QStringView) { return leggi_cartello(c, tabella_fermata); }
+EsitoRamo ramo_cartello_cfs(ContestoLettura& c, QStringView) { return leggi_cartello(c, cartello_cfs); }
+EsitoRamo ramo_cartello_rs(ContestoLettura& c, QStringView) { return leggi_cartello(c, cartello_rs); }
+EsitoRamo ramo_tabella_plad(ContestoLettura& c, QStringView) { return leggi_cartello(c, tabella_plad); }
+EsitoRamo ramo_cartello_tip(ContestoLettura& c, QStringView) { return leggi_cartello(c, cartello_tip); }
+EsitoRamo ramo_tabella_fermata(ContestoLettura& c, QStringView) { return leggi_cartello(c, tabella_fermata); }
 
 }  // namespace scenario

@@ -16,10 +16,6 @@ namespace {
 // Type 2: the pantographs are lowered where the overhead line is missing.
 constexpr std::int32_t senza_linea_aerea = 2;
 
-long long cella_intera(std::int64_t posizione)
-{
-    return static_cast<long long>(std::floor(posizione / 50.0));
-}
 
 // The pantograph boards of one stretch: raise after the end, lower before the start,
 // warning 800 m before it; every board inside the cells.
@@ -72,7 +68,7 @@ void scrivi_mancanza_tensione(ContestoSezioni& c)
     scrivi_righe_var(c, 309, u"mancanza tensione", 2);
 }
 
-QString ramo_abbassamento_archetti(ContestoLettura& c, QStringView)
+EsitoRamo ramo_abbassamento_archetti(ContestoLettura& c, QStringView)
 {
     const auto v = leggi_interi<9>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -128,7 +124,7 @@ QString ramo_abbassamento_archetti(ContestoLettura& c, QStringView)
     return {};
 }
 
-QString ramo_mancanza_tensione(ContestoLettura& c, QStringView)
+EsitoRamo ramo_mancanza_tensione(ContestoLettura& c, QStringView)
 {
     const auto [p, minima, massima] = leggi_interi<3>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -140,7 +136,7 @@ QString ramo_mancanza_tensione(ContestoLettura& c, QStringView)
          QStringLiteral("Non si può memorizzare il punto di mancanza tensione. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_difficolta_derivazione_corrente(ContestoLettura& c, QStringView)
+EsitoRamo ramo_difficolta_derivazione_corrente(ContestoLettura& c, QStringView)
 {
     const auto [p, modo] = leggi_interi<2>(*c.voci);
     if (!c.voci->errore().isEmpty())

@@ -37,7 +37,7 @@ void scrivi_abbattimento_codice(ContestoSezioni& c)
     scrivi_righe(c, 318, [](const db::Riga& r) { return inizio_riga_spazi_dopo(u"abbattimento codice", r) + voce_var(r, 1); });
 }
 
-QString ramo_consenso_superamento(ContestoLettura& c, QStringView)
+EsitoRamo ramo_consenso_superamento(ContestoLettura& c, QStringView)
 {
     const auto [p, obbligo] = leggi_interi<2>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -48,7 +48,7 @@ QString ramo_consenso_superamento(ContestoLettura& c, QStringView)
          QStringLiteral("Non si può memorizzare il consenso superamento segnale. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_assenza_codice_improvvisa(ContestoLettura& c, QStringView)
+EsitoRamo ramo_assenza_codice_improvvisa(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     if (!c.voci->errore().isEmpty())
@@ -59,7 +59,7 @@ QString ramo_assenza_codice_improvvisa(ContestoLettura& c, QStringView)
          QStringLiteral("Non si può memorizzare assenza codice improvvisa . Troppi oggetti alla posizione ")});
 }
 
-QString ramo_improvvisa_chiusura(ContestoLettura& c, QStringView)
+EsitoRamo ramo_improvvisa_chiusura(ContestoLettura& c, QStringView)
 {
     const auto [p, v1, v2, v3, v4, v5, v6, v7, v8] = leggi_interi<9>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -75,7 +75,7 @@ QString ramo_improvvisa_chiusura(ContestoLettura& c, QStringView)
                                     QStringLiteral("Non si può memorizzare improvvisa chiusura. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_abbattimento_codice(ContestoLettura& c, QStringView)
+EsitoRamo ramo_abbattimento_codice(ContestoLettura& c, QStringView)
 {
     const auto [p, codice] = leggi_interi<2>(*c.voci);
     if (!c.voci->errore().isEmpty())

@@ -51,10 +51,10 @@ void scrivi_prova_freno(ContestoSezioni& c)
     });
 }
 
-QString ramo_messaggio(ContestoLettura& c, QStringView) { return leggi_gemello(c, messaggio); }
-QString ramo_nuovo_modulo(ContestoLettura& c, QStringView) { return leggi_gemello(c, nuovo_modulo); }
+EsitoRamo ramo_messaggio(ContestoLettura& c, QStringView) { return leggi_gemello(c, messaggio); }
+EsitoRamo ramo_nuovo_modulo(ContestoLettura& c, QStringView) { return leggi_gemello(c, nuovo_modulo); }
 
-QString ramo_prova_freno(ContestoLettura& c, QStringView)
+EsitoRamo ramo_prova_freno(ContestoLettura& c, QStringView)
 {
     const auto [p, v1, ritardo] = leggi_interi<3>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -64,7 +64,7 @@ QString ramo_prova_freno(ContestoLettura& c, QStringView)
                                     QStringLiteral("Non si può memorizzare la prova freno. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_ostacolo(ContestoLettura& c, QStringView)
+EsitoRamo ramo_ostacolo(ContestoLettura& c, QStringView)
 {
     const auto [p, valore] = leggi_interi<2>(*c.voci);
     if (!c.voci->errore().isEmpty())

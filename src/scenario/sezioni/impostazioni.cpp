@@ -1,6 +1,8 @@
 // The settings lines "impostazioni varie 1" to "5" and the scenario chaining lines of the train file.
 #include "scenario/sezioni/sezioni_treno.h"
 
+#include "base/numeri.h"
+
 #include "scenario/sezioni/formato_sorgente.h"
 #include "scenario/sezioni/voci_riga.h"
 
@@ -111,7 +113,7 @@ void scrivi_impostazioni(ContestoSezioni& c, int n)
             QString valore = scritto;
             // A second comma would still split the value: the line is refused, and the
             // message shows the value as the author wrote it.
-            if (sezioni_b::testo_con_virgola(punto_virgola(valore)))
+            if (sezioni_b::testo_con_virgola(base::punto_virgola(valore)))
                 c.rifiuta(sezioni_b::messaggio_virgola(QStringLiteral("Un valore di \"%1\"").arg(parola), scritto));
             riga(valore, separatore);
             separatore = u",";
@@ -130,24 +132,17 @@ QString leggi_impostazioni(ContestoLettura& c, int n)
 
 }  // namespace
 
-QString& punto_virgola(QString& testo)
-{
-    if (const qsizetype i = testo.indexOf(QLatin1Char(',')); i >= 0)
-        testo[i] = QLatin1Char('.');
-    return testo;
-}
-
 void scrivi_impostazioni_varie_1(ContestoSezioni& c) { scrivi_impostazioni(c, 1); }
 void scrivi_impostazioni_varie_2(ContestoSezioni& c) { scrivi_impostazioni(c, 2); }
 void scrivi_impostazioni_varie_3(ContestoSezioni& c) { scrivi_impostazioni(c, 3); }
 void scrivi_impostazioni_varie_4(ContestoSezioni& c) { scrivi_impostazioni(c, 4); }
 void scrivi_impostazioni_varie_5(ContestoSezioni& c) { scrivi_impostazioni(c, 5); }
 
-QString ramo_impostazioni_varie_1(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 1); }
-QString ramo_impostazioni_varie_2(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 2); }
-QString ramo_impostazioni_varie_3(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 3); }
-QString ramo_impostazioni_varie_4(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 4); }
-QString ramo_impostazioni_varie_5(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 5); }
+EsitoRamo ramo_impostazioni_varie_1(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 1); }
+EsitoRamo ramo_impostazioni_varie_2(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 2); }
+EsitoRamo ramo_impostazioni_varie_3(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 3); }
+EsitoRamo ramo_impostazioni_varie_4(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 4); }
+EsitoRamo ramo_impostazioni_varie_5(ContestoLettura& c, QStringView) { return leggi_impostazioni(c, 5); }
 
 void scrivi_carica_scenario(ContestoSezioni& c)
 {
@@ -172,7 +167,7 @@ void scrivi_cambio_scenario(ContestoSezioni& c)
     scrivi_oggetti_treno(c, 120, QStringLiteral("cambio scenario"), {{"var_1"}});
 }
 
-QString ramo_carica_scenario(ContestoLettura& c, QStringView)
+EsitoRamo ramo_carica_scenario(ContestoLettura& c, QStringView)
 {
     c.modello.dati_scenario.testi_cartelli[numero_testi_cartelli - 1] = c.voci->leggi_testo();
     return {};
@@ -186,7 +181,7 @@ QString memorizza_cambio_scenario(ModelloPercorso& m, std::int32_t p, std::int32
                                     QStringLiteral("Non si può memorizzare il cambio scenario. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_cambio_scenario(ContestoLettura& c, QStringView)
+EsitoRamo ramo_cambio_scenario(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<2>(*c.voci);
     QString esito = memorizza_cambio_scenario(c.modello, v[0], v[1]);

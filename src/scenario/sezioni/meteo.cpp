@@ -38,7 +38,7 @@ void scrivi_suolo(ContestoSezioni& c)
     });
 }
 
-QString ramo_pioggia(ContestoLettura& c, QStringView)
+EsitoRamo ramo_pioggia(ContestoLettura& c, QStringView)
 {
     const auto [p, i, d] = leggi_interi<3>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -48,7 +48,7 @@ QString ramo_pioggia(ContestoLettura& c, QStringView)
                                     QStringLiteral("Non si può memorizzare la pioggia. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_nebbia(ContestoLettura& c, QStringView)
+EsitoRamo ramo_nebbia(ContestoLettura& c, QStringView)
 {
     const auto [p, v, r, g, b] = leggi_interi<5>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -59,7 +59,7 @@ QString ramo_nebbia(ContestoLettura& c, QStringView)
                                     QStringLiteral("Non si può memorizzare la nebbia. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_colori(ContestoLettura& c, QStringView)
+EsitoRamo ramo_colori(ContestoLettura& c, QStringView)
 {
     const auto [p, n] = leggi_interi<2>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -70,7 +70,7 @@ QString ramo_colori(ContestoLettura& c, QStringView)
          QStringLiteral("Non si può memorizzare il caricamento del file colori. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_suolo(ContestoLettura& c, QStringView)
+EsitoRamo ramo_suolo(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     const auto colori = leggi_interi<12>(*c.voci);
@@ -86,7 +86,7 @@ QString ramo_suolo(ContestoLettura& c, QStringView)
     return {};
 }
 
-QString ramo_disegna_immagine(ContestoLettura& c, QStringView)
+EsitoRamo ramo_disegna_immagine(ContestoLettura& c, QStringView)
 {
     auto [p, n, sl, sr, h, w, d, modo, a, v, s, lu, rf] = leggi_interi<13>(*c.voci);
     if (!c.voci->errore().isEmpty())

@@ -20,7 +20,6 @@ constexpr std::uint8_t tipo_tavola_attenzione = 99;
 // The width a crossing type takes when the row gives none (4 m or less).
 constexpr std::int32_t larghezza_predefinita[] = {13, 11, 8};  // full, half, no barriers
 
-const QString troppi_uc = QStringLiteral("Non si può memorizzare il segnale ulteriori caratteristiche. Troppi oggetti alla posizione ");
 const QString troppi_senza_barriere = QStringLiteral(
     "Non si può memorizzare il segnale di protezione dei passaggi a livello senza barriere o il segnale di attenzione o "
     "le tavole di orientamento. Troppi oggetti alla posizione ");
@@ -136,10 +135,8 @@ QString memorizza_segnale_pl_senza_barriere(ModelloPercorso& m, std::int32_t p, 
     // The warning signal stands 200 m before, its boards 50 to 350 m before that.
     const std::int64_t q = L{p} - 200;
     const auto tralasciato = [&](const char* cosa) {
-        avvisa(m, QStringLiteral("Il segnale di protezione del passaggio a livello senza barriere alla posizione %1 è "
-                                 "memorizzato senza %2, che cadrebbero troppo vicino all'inizio del percorso.")
-                      .arg(p)
-                      .arg(QString::fromUtf8(cosa)));
+        avvisa_parti_prima_inizio(m, QStringLiteral("Il segnale di protezione del passaggio a livello senza barriere"), p,
+                                  QString::fromUtf8(cosa));
         return QString();
     };
     if (q <= 50)
@@ -163,7 +160,7 @@ QString memorizza_segnale_pl_senza_barriere(ModelloPercorso& m, std::int32_t p, 
     return {};
 }
 
-QString ramo_passaggio_a_livello(ContestoLettura& c, QStringView)
+EsitoRamo ramo_passaggio_a_livello(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<10>(*c.voci);
     std::array<std::int32_t, 9> voci{};

@@ -6,6 +6,7 @@
 #include "scenario/sezioni/formato_sorgente.h"
 
 #include <cmath>
+#include <optional>
 
 namespace scenario {
 
@@ -149,6 +150,23 @@ int classe_curva(QStringView parola)
     return 0;
 }
 
+// A track-count line: position, count, speed class and straight-track flag. Both
+// passes over the line file ignore a line that repeats the count before it.
+struct VariazioneBinari {
+    std::int32_t posizione, numero_binari, velocita, corretto_tracciato;
+};
+
+std::optional<VariazioneBinari> leggi_variazione_binari(ContestoLettura& c)
+{
+    VariazioneBinari b{};
+    for (std::int32_t* v : {&b.posizione, &b.numero_binari, &b.velocita, &b.corretto_tracciato})
+        *v = c.voci->leggi_long();
+    if (b.numero_binari == c.linea.numero_binari_precedente)
+        return std::nullopt;
+    c.linea.numero_binari_precedente = b.numero_binari;
+    return b;
+}
+
 }  // namespace
 
 void inizia_tracciato(ContestoLettura& c)
@@ -167,7 +185,7 @@ QString completa_tracciato(ContestoLettura& c)
     return rettilineo(c, ultimo_calcolabile(c.modello));
 }
 
-QString ramo_curva_bivio(ContestoLettura& c, QStringView parola)
+EsitoRamo ramo_curva_bivio(ContestoLettura& c, QStringView parola)
 {
     long long p = c.voci->leggi_long();
     long long l = c.voci->leggi_long();
@@ -209,15 +227,15 @@ QString ramo_curva_bivio(ContestoLettura& c, QStringView parola)
     return curva(c, p + l);
 }
 
-QString ramo_binari(ContestoLettura& c, QStringView)
+EsitoRamo ramo_binari(ContestoLettura& c, QStringView)
 {
-    long long p = c.voci->leggi_long();
-    const std::int32_t nb = c.voci->leggi_long();
-    const std::int32_t v = c.voci->leggi_long();
-    const std::int32_t corretto = c.voci->leggi_long();
-    if (nb == c.linea.numero_binari_precedente)
+    const auto variazione = leggi_variazione_binari(c);
+    if (!variazione)
         return {};
-    c.linea.numero_binari_precedente = nb;
+    long long p = variazione->posizione;
+    const std::int32_t nb = variazione->numero_binari;
+    const std::int32_t v = variazione->velocita;
+    const std::int32_t corretto = variazione->corretto_tracciato;
     if (p < c.linea.ultima_variazione_binari + 1550)
         return QStringLiteral(" Distanza di punti di variazione del numero di binari minore del minimo consentito");
     c.linea.ultima_variazione_binari = p;
@@ -240,7 +258,7 @@ QString ramo_binari(ContestoLettura& c, QStringView)
     return transizione(c, p, v == 0 ? 25 : 50, v != 0, nb == 2);
 }
 
-QString ramo_esse(ContestoLettura& c, QStringView)
+EsitoRamo ramo_esse(ContestoLettura& c, QStringView)
 {
     const long long p = c.voci->leggi_long();
     const std::int32_t d = c.voci->leggi_long();
@@ -253,7 +271,7 @@ QString ramo_esse(ContestoLettura& c, QStringView)
     return transizione(c, p, t == 0 ? 25 : 50, t != 0, d == 1);
 }
 
-QString ramo_salta_cartello(ContestoLettura& c, QStringView)
+EsitoRamo ramo_salta_cartello(ContestoLettura& c, QStringView)
 {
     // A board text is never taken for a keyword.
     c.voci->leggi_long();
@@ -261,7 +279,7 @@ QString ramo_salta_cartello(ContestoLettura& c, QStringView)
     return {};
 }
 
-QString ramo_memorizza_bivio(ContestoLettura& c, QStringView)
+EsitoRamo ramo_memorizza_bivio(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     const std::int32_t calcio = c.voci->leggi_long();
@@ -272,15 +290,12 @@ QString ramo_memorizza_bivio(ContestoLettura& c, QStringView)
     return memorizza_bivio(c.modello, p, calcio, destra, corretto, velocita, distanza);
 }
 
-QString ramo_memorizza_binari(ContestoLettura& c, QStringView)
+EsitoRamo ramo_memorizza_binari(ContestoLettura& c, QStringView)
 {
-    const std::int32_t p = c.voci->leggi_long();
-    const std::int32_t nb = c.voci->leggi_long();
-    const std::int32_t v = c.voci->leggi_long();
-    const std::int32_t corretto = c.voci->leggi_long();
-    if (nb == c.linea.numero_binari_precedente)
+    const auto variazione = leggi_variazione_binari(c);
+    if (!variazione)
         return {};
-    c.linea.numero_binari_precedente = nb;
+    const auto [p, nb, v, corretto] = *variazione;
     return memorizza_numero_binari(c.modello, p, nb, v, corretto);
 }
 

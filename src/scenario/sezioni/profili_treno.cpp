@@ -104,7 +104,7 @@ void scrivi_aderenza(ContestoSezioni& c)
     scrivi_oggetti_treno(c, 312, QStringLiteral("aderenza"), {{"var_1", ",   "}});
 }
 
-QString ramo_velocita(ContestoLettura& c, QStringView)
+EsitoRamo ramo_velocita(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<2>(*c.voci);
     RiempimentoCelle& r = c.treno.velocita;
@@ -114,7 +114,7 @@ QString ramo_velocita(ContestoLettura& c, QStringView)
     return esito;
 }
 
-QString ramo_aderenza(ContestoLettura& c, QStringView)
+EsitoRamo ramo_aderenza(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<2>(*c.voci);
     RiempimentoCelle& r = c.treno.aderenza;
@@ -124,7 +124,7 @@ QString ramo_aderenza(ContestoLettura& c, QStringView)
     return esito;
 }
 
-QString ramo_tensione_linea(ContestoLettura& c, QStringView parola)
+EsitoRamo ramo_tensione_linea(ContestoLettura& c, QStringView parola)
 {
     RiempimentoCelle& r = c.treno.tensione;
     // Mode 1: voltage / 25 and the bits of c, d, e, f; mode 2 keeps the voltage and
@@ -145,7 +145,7 @@ QString ramo_tensione_linea(ContestoLettura& c, QStringView parola)
     return {};
 }
 
-QString ramo_sfondo(ContestoLettura& c, QStringView)
+EsitoRamo ramo_sfondo(ContestoLettura& c, QStringView)
 {
     int& letti = c.treno.numero_variazioni_sfondo;
     if (letti >= numero_variazioni_sfondo)

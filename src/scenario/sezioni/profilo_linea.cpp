@@ -29,19 +29,19 @@ std::optional<db::Righe> tratti(ContestoSezioni& c, bool ripetizione)
 
 }  // namespace
 
-QString ramo_orientamento_sfondo(ContestoLettura& c, QStringView)
+EsitoRamo ramo_orientamento_sfondo(ContestoLettura& c, QStringView)
 {
     c.modello.dati_scenario.orientamento_sfondo = c.voci->leggi_long();
     return {};
 }
 
-QString ramo_orientamento_linea(ContestoLettura& c, QStringView)
+EsitoRamo ramo_orientamento_linea(ContestoLettura& c, QStringView)
 {
     c.modello.dati_scenario.orientamento_linea = c.voci->leggi_long();
     return {};
 }
 
-QString ramo_lunghezza_percorso(ContestoLettura& c, QStringView)
+EsitoRamo ramo_lunghezza_percorso(ContestoLettura& c, QStringView)
 {
     const std::int32_t lunghezza = c.voci->leggi_long();
     c.modello.dati_scenario.lunghezza_percorso = lunghezza;
@@ -54,7 +54,7 @@ QString ramo_lunghezza_percorso(ContestoLettura& c, QStringView)
     return {};
 }
 
-QString ramo_progressiva(ContestoLettura& c, QStringView)
+EsitoRamo ramo_progressiva(ContestoLettura& c, QStringView)
 {
     if (c.linea.numero_punti_progressive >= numero_tratti)
         return QStringLiteral("Raggiunto il numero massimo di punti di variazione progressive");
@@ -68,7 +68,7 @@ QString ramo_progressiva(ContestoLettura& c, QStringView)
     return {};
 }
 
-QString ramo_ripetizione_segnali(ContestoLettura& c, QStringView)
+EsitoRamo ramo_ripetizione_segnali(ContestoLettura& c, QStringView)
 {
     if (c.linea.numero_tratti_ripetizione >= numero_tratti)
         return QStringLiteral("Raggiunto il numero massimo di tratti ripetizione segnali");
@@ -136,7 +136,7 @@ void scrivi_pendenza_cella(ContestoLettura& c)
 
 }  // namespace
 
-QString ramo_pendenza(ContestoLettura& c, QStringView)
+EsitoRamo ramo_pendenza(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     const std::int32_t g = c.voci->leggi_long();

@@ -119,13 +119,13 @@ QString memorizza_marmotta(ModelloPercorso& m, std::int32_t p, std::int32_t sini
                                     QStringLiteral("Non si può memorizzare la marmotta. Troppi oggetti alla posizione ")});
 }
 
-QString ramo_rallentamento(ContestoLettura& c, QStringView)
+EsitoRamo ramo_rallentamento(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<6>(*c.voci);
     return memorizza_rallentamento(c.modello, v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
-QString ramo_marmotta(ContestoLettura& c, QStringView)
+EsitoRamo ramo_marmotta(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<4>(*c.voci);
     return memorizza_marmotta(c.modello, v[0], v[1], v[2], v[3]);

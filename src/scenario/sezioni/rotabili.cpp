@@ -84,13 +84,13 @@ void scrivi_rotabili_rimorchiati(ContestoSezioni& c)
     c.scrivi_sezione(testo, !righe->empty());
 }
 
-QString ramo_mezzo_di_trazione(ContestoLettura& c, QStringView)
+EsitoRamo ramo_mezzo_di_trazione(ContestoLettura& c, QStringView)
 {
     c.modello.dati_scenario.nome_mezzo_trazione = c.voci->leggi_testo();
     return {};
 }
 
-QString ramo_rotabili_rimorchiati(ContestoLettura& c, QStringView)
+EsitoRamo ramo_rotabili_rimorchiati(ContestoLettura& c, QStringView)
 {
     int& letti = c.treno.numero_rotabili;
     if (letti >= numero_rotabili_rimorchiati)

@@ -90,19 +90,19 @@ QString memorizza_scmt_impostazioni_varie(ModelloPercorso& m, std::int32_t p, st
     return {};
 }
 
-QString ramo_scmt_approccio_tronchino(ContestoLettura& c, QStringView)
+EsitoRamo ramo_scmt_approccio_tronchino(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<3>(*c.voci);
     return memorizza_scmt_approccio_tronchino(c.modello, v[0], v[1], v[2]);
 }
 
-QString ramo_scmt_boe(ContestoLettura& c, QStringView)
+EsitoRamo ramo_scmt_boe(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<5>(*c.voci);
     return memorizza_scmt_boe(c.modello, v[0], {v[1], v[2], v[3], v[4]});
 }
 
-QString ramo_scmt_impostazioni_varie(ContestoLettura& c, QStringView)
+EsitoRamo ramo_scmt_impostazioni_varie(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<2>(*c.voci);
     return memorizza_scmt_impostazioni_varie(c.modello, v[0], v[1]);

@@ -42,7 +42,6 @@ std::int32_t rappel_destro(std::int32_t r)
     return r >= 0 && r <= 3 ? tradotto[r] : r;
 }
 
-const QString troppi_uc = QStringLiteral("Non si può memorizzare il segnale ulteriori caratteristiche. Troppi oggetti alla posizione ");
 
 // The segnali_uc fields of a side line, items 3 to 17, with the width of their zero padding.
 struct CampoUc {
@@ -245,8 +244,7 @@ QString memorizza_segnale(ModelloPercorso& m, std::int32_t p, const VociSegnale&
     for (int i = 1; i <= 4; ++i) {
         const long long b = c - 2 * i;
         if (b <= 2) {
-            avvisa(m, QStringLiteral("Il segnale alla posizione %1 è memorizzato senza le tavole di orientamento, "
-                                     "che cadrebbero troppo vicino all'inizio del percorso.").arg(p));
+            avvisa_parti_prima_inizio(m, QStringLiteral("Il segnale"), p, QStringLiteral("le tavole di orientamento"));
             return {};
         }
         if (primo_posto_libero(m, b) < 0) {
@@ -283,7 +281,7 @@ QString memorizza_segnale_uc(ModelloPercorso& m, std::int32_t p, const VociSegna
 }
 
 
-QString ramo_segnale(ContestoLettura& c, QStringView parola)
+EsitoRamo ramo_segnale(ContestoLettura& c, QStringView parola)
 {
     LettoreVoci& voci = *c.voci;
     if (parola.contains(u"uc", Qt::CaseInsensitive)) {

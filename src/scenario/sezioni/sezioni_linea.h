@@ -23,32 +23,32 @@ void scrivi_cartello_indicatore(ContestoSezioni& c);
 void scrivi_paloni(ContestoSezioni& c);
 
 // Pass 1.
-QString ramo_orientamento_sfondo(ContestoLettura& c, QStringView parola);
-QString ramo_orientamento_linea(ContestoLettura& c, QStringView parola);
-QString ramo_lunghezza_percorso(ContestoLettura& c, QStringView parola);
-QString ramo_progressiva(ContestoLettura& c, QStringView parola);
-QString ramo_ripetizione_segnali(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_orientamento_sfondo(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_orientamento_linea(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_lunghezza_percorso(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_progressiva(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_ripetizione_segnali(ContestoLettura& c, QStringView parola);
 // After pass 1.
 void calcola_tratti_progressiva(ModelloPercorso& modello);
 void ordina_tratti_ripetizione_segnali(ModelloPercorso& modello);
 
 // Pass 2.
-QString ramo_pendenza(ContestoLettura& c, QStringView parola);
-QString ramo_curva_bivio(ContestoLettura& c, QStringView parola);
-QString ramo_binari(ContestoLettura& c, QStringView parola);
-QString ramo_esse(ContestoLettura& c, QStringView parola);
-QString ramo_indicatori_vmax(ContestoLettura& c, QStringView parola);
-QString ramo_cartello_indicatore(ContestoLettura& c, QStringView parola);
-QString ramo_paloni(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_pendenza(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_curva_bivio(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_binari(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_esse(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_indicatori_vmax(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_cartello_indicatore(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_paloni(ContestoLettura& c, QStringView parola);
 // Start and end of pass 2.
 void inizia_tracciato(ContestoLettura& c);
 QString completa_tracciato(ContestoLettura& c);
 void completa_pendenze(ContestoLettura& c);
 
 // Pass 3.
-QString ramo_salta_cartello(ContestoLettura& c, QStringView parola);
-QString ramo_memorizza_bivio(ContestoLettura& c, QStringView parola);
-QString ramo_memorizza_binari(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_salta_cartello(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_memorizza_bivio(ContestoLettura& c, QStringView parola);
+EsitoRamo ramo_memorizza_binari(ContestoLettura& c, QStringView parola);
 
 // Stores.
 QString memorizza_bivio(ModelloPercorso& modello, std::int32_t posizione, std::int32_t calcio, std::int32_t destra,

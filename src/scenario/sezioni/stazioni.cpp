@@ -183,7 +183,7 @@ void imposta_caratteristiche_stazione(StazioneScenario& s)
         }
 }
 
-QString ramo_stazione(ContestoLettura& c, QStringView)
+EsitoRamo ramo_stazione(ContestoLettura& c, QStringView)
 {
     LettoreVoci& v = *c.voci;
     ModelloPercorso& m = c.modello;
@@ -195,10 +195,8 @@ QString ramo_stazione(ContestoLettura& c, QStringView)
     if (letta < 0)
         return QStringLiteral("La posizione della stazione non può essere negativa: ") + QString::number(letta);
     s.posizione_stazione = static_cast<std::int32_t>(std::floor(letta / 50.0) * 50);
-    if ((s.posizione_stazione + 800) / 50.0 > m.ultima_cella()) {
-        c.completa_dopo_errore = true;
-        return QStringLiteral("Posizione della stazione oltre la lunghezza del percorso");
-    }
+    if ((s.posizione_stazione + 800) / 50.0 > m.ultima_cella())
+        return EsitoRamo::errore_da_completare(QStringLiteral("Posizione della stazione oltre la lunghezza del percorso"));
     s.tipo_stazione = v.leggi_byte();
     const std::int32_t lunghezza = v.leggi_long();
     if (lunghezza % 100 != 0)

@@ -16,10 +16,6 @@ namespace {
 constexpr std::int32_t pezzo_ponte_massimo = 5000;
 constexpr std::int32_t lunghezza_cavalcavia_massima = 3000;
 
-long long cella_intera(std::int64_t posizione)
-{
-    return static_cast<long long>(std::floor(posizione / 50.0));
-}
 
 // One object in every cell from prima to ultima: every cell is checked before any is
 // written, the first cell gets valore_5 1 and the last valore_4 1.
@@ -90,7 +86,7 @@ QString memorizza_ponte(ModelloPercorso& m, std::int32_t q, std::int32_t l, std:
                               QStringLiteral("Non si può memorizzare il ponte. Troppi oggetti alla posizione "));
 }
 
-QString ramo_ponte(ContestoLettura& c, QStringView)
+EsitoRamo ramo_ponte(ContestoLettura& c, QStringView)
 {
     const auto [p, l, r] = leggi_interi<3>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -161,7 +157,7 @@ QString memorizza_montagna(ContestoLettura& c, std::int32_t p, std::int32_t e, s
     return {};
 }
 
-QString ramo_montagna(ContestoLettura& c, QStringView)
+EsitoRamo ramo_montagna(ContestoLettura& c, QStringView)
 {
     const auto [p, e, t, n] = leggi_interi<4>(*c.voci);
     const auto colori = leggi_interi<12>(*c.voci);
@@ -170,7 +166,7 @@ QString ramo_montagna(ContestoLettura& c, QStringView)
     return memorizza_montagna(c, p, e, t, n, colori);
 }
 
-QString ramo_fiume_strada(ContestoLettura& c, QStringView)
+EsitoRamo ramo_fiume_strada(ContestoLettura& c, QStringView)
 {
     const auto [p, w, s, a, b, f] = leggi_interi<6>(*c.voci);
     if (!c.voci->errore().isEmpty())
@@ -193,7 +189,7 @@ QString ramo_fiume_strada(ContestoLettura& c, QStringView)
     return {};
 }
 
-QString ramo_cavalcavia(ContestoLettura& c, QStringView)
+EsitoRamo ramo_cavalcavia(ContestoLettura& c, QStringView)
 {
     const auto [p, l, x, y] = leggi_interi<4>(*c.voci);
     if (!c.voci->errore().isEmpty())

@@ -117,25 +117,25 @@ QString memorizza_riproduci_suono(ModelloPercorso& m, std::int32_t p, std::int32
     return memorizza_suono(m, suono, p, {v1, v2, v3, impacchettato(std::int64_t{v4} * 100), v5});
 }
 
-QString ramo_rumore_fondo(ContestoLettura& c, QStringView)
+EsitoRamo ramo_rumore_fondo(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<4>(*c.voci);
     return memorizza_rumore_fondo(c.modello, v[0], v[1], v[2], v[3]);
 }
 
-QString ramo_riproduci_suono(ContestoLettura& c, QStringView)
+EsitoRamo ramo_riproduci_suono(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<6>(*c.voci);
     return memorizza_riproduci_suono(c.modello, v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
-QString ramo_rumore_scambi(ContestoLettura& c, QStringView)
+EsitoRamo ramo_rumore_scambi(ContestoLettura& c, QStringView)
 {
     const auto v = sezioni_b::leggi_interi<2>(*c.voci);
     return memorizza_rumore_scambi(c.modello, v[0], v[1]);
 }
 
-QString ramo_rumore_rotaie(ContestoLettura& c, QStringView parola)
+EsitoRamo ramo_rumore_rotaie(ContestoLettura& c, QStringView parola)
 {
     // Two tests on the same token, one after the other.
     if (parola.contains(u"giunzio", Qt::CaseInsensitive)) {

@@ -96,7 +96,7 @@ void scrivi_aggancio(ContestoSezioni& c)
     scrivi_righe_var(c, 313, u"aggancio", 14, {4, 7, 10, 13});
 }
 
-QString ramo_treno_avanti(ContestoLettura& c, QStringView parola)
+EsitoRamo ramo_treno_avanti(ContestoLettura& c, QStringView parola)
 {
     LettoreVoci& v = *c.voci;
     ModelloPercorso& m = c.modello;
@@ -130,7 +130,7 @@ QString ramo_treno_avanti(ContestoLettura& c, QStringView parola)
     return esito;
 }
 
-QString ramo_aggancio(ContestoLettura& c, QStringView)
+EsitoRamo ramo_aggancio(ContestoLettura& c, QStringView)
 {
     const std::int32_t p = c.voci->leggi_long();
     const auto a = leggi_interi<14>(*c.voci);

@@ -109,13 +109,15 @@ public:
     explicit LetturaDiretta(std::int32_t lunghezza = 10000) { modello.dimensiona(lunghezza); }
 
     // Reads the line's keyword as the reader does, then runs the branch over its items.
-    QString leggi(RamoLettura ramo, const QString& riga)
+    QString leggi(RamoLettura ramo, const QString& riga) { return leggi_ramo(ramo, riga).messaggio; }
+    // The same with the branch's whole result.
+    EsitoRamo leggi_ramo(RamoLettura ramo, const QString& riga)
     {
         LettoreVoci voci(riga + QStringLiteral("\r\n"));
         contesto.voci = &voci;
         const QString parola = voci.leggi_testo();
         voci.imposta_parola_chiave(parola);
-        QString esito = ramo(contesto, parola);
+        EsitoRamo esito = ramo(contesto, parola);
         contesto.voci = nullptr;
         return esito;
     }
@@ -129,7 +131,7 @@ public:
     }
 
     ModelloPercorso modello;
-    ContestoLettura contesto{modello, nullptr, {}, {}, false};
+    ContestoLettura contesto{modello, nullptr, {}, {}};
 };
 
 inline bool valori_uguali(const OggettoCella* o, int v1, int v2, int v3, int v4, int v5)

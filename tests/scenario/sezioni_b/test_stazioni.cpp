@@ -171,8 +171,7 @@ TEST(StazioniTreno, MessaggiDellaLettura)
     EXPECT_EQ(l.leggi(ramo_stazione, riga_stazione(1, 750, 400)), QString());
     // Only the position message lets the end-of-file steps still run.
     LetturaDiretta oltre;
-    oltre.leggi(ramo_stazione, riga_stazione(1, 16250, 400));
-    EXPECT_TRUE(oltre.contesto.completa_dopo_errore);
+    EXPECT_TRUE(oltre.leggi_ramo(ramo_stazione, riga_stazione(1, 16250, 400)).completa_treno);
     // A full cell for a board.
     LetturaDiretta piena;
     Banco::riempi(piena.modello, 18);
