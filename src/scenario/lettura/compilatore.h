@@ -39,6 +39,10 @@ public:
     base::Risultato<QStringList> testo_file_treno();
 
 private:
+    // Writes one source file. The character rule of the source files: they are
+    // Windows-1252, which the simulator reads; a line with a character outside it
+    // (typed or pasted by the author) is refused as a content error, naming the line,
+    // rather than written with a substitute the simulator would show.
     base::EsitoCompilazione scrivi_sorgente(const QString& nome, base::Risultato<QStringList> righe);
 
     db::Archivio& archivio_;

@@ -35,20 +35,16 @@ void scrivi_stazione_uc(ContestoSezioni& c)
     for (const db::Riga& r : *righe) {
         const QString scmt[] = {r.testo(u"testo_1"), r.testo(u"testo_2"),
                                 r.testo(u"testo_3").isEmpty() ? QStringLiteral("0") : r.testo(u"testo_3")};
-        bool virgola = false;
+        const QString cosa = QStringLiteral("Un'impostazione SCMT della stazione");
+        RigaSorgente riga(c, QStringLiteral("Un valore di \"stazione uc\""), QStringLiteral("stazione uc,   "));
         for (const QString& t : scmt)
-            if (testo_con_virgola(t)) {
-                c.rifiuta(messaggio_virgola(u"Un'impostazione SCMT della stazione", t));
-                virgola = true;
-            }
-        if (virgola)
-            continue;
-        QString riga = QStringLiteral("stazione uc,   ") + voce(r, u"posizione_oggetto");
+            riga.controlla(t, cosa, t);
+        riga(voce(r, u"posizione_oggetto"), {});
         for (const char* campo : voci_riga)
-            riga += QLatin1Char(',') + (campo ? voce(r, QString::fromLatin1(campo)) : QStringLiteral("0"));
+            riga(campo ? voce(r, QString::fromLatin1(campo)) : QStringLiteral("0"));
         for (const QString& t : scmt)
-            riga += QLatin1Char(',') + t;
-        testo << riga;
+            riga(t);
+        riga.aggiungi_a(testo);
     }
     c.scrivi_sezione(testo, !righe->empty());
 }

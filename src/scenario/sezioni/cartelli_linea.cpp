@@ -102,10 +102,11 @@ void scrivi_indicatori_vmax(ContestoSezioni& c)
     const Colonne campi(*righe, {u"posizione_oggetto", u"var_1", u"var_2", u"var_3", u"var_4", u"var_5", u"var_6", u"var_7", u"var_8"});
     QStringList testo;
     for (const db::Riga& r : *righe) {
-        QString riga = QStringLiteral("indicatori_vmax") + campo_posizione(campi.intero(r, 0));
+        RigaSorgente riga(c, QStringLiteral("Un valore di \"indicatori_vmax\""),
+                          QStringLiteral("indicatori_vmax") + campo_posizione(campi.intero(r, 0)));
         for (std::size_t i = 1; i <= 8; ++i)
-            riga += QLatin1Char(',') + campi.testo(r, i);
-        testo << riga;
+            riga(campi.testo(r, i));
+        riga.aggiungi_a(testo);
     }
     c.scrivi_sezione(testo, !righe->empty());
 }
@@ -133,20 +134,15 @@ void scrivi_cartello_indicatore(ContestoSezioni& c)
     const Colonne campi(*righe, {u"posizione_oggetto", u"testo_1", u"testo_2", u"testo_3"});
     QStringList testo;
     for (const db::Riga& r : *righe) {
-        // The board is one item: a comma in a text would split it and have its second
-        // half read as a keyword. Such a row is refused, not written.
-        bool con_virgola = false;
-        for (std::size_t k = 1; k <= 3 && !con_virgola; ++k)
-            if (sezioni_b::testo_con_virgola(campi.testo(r, k))) {
-                c.rifiuta(sezioni_b::messaggio_virgola(u"Il testo del cartello indicatore", campi.testo(r, k)));
-                con_virgola = true;
-            }
-        if (con_virgola)
-            continue;
+        // The board's three texts make one item.
+        const QString cosa = QStringLiteral("Il testo del cartello indicatore");
+        RigaSorgente riga(c, cosa, QStringLiteral("cartello indicatore") + campo_posizione(campi.intero(r, 0)));
+        for (std::size_t k = 1; k <= 3; ++k)
+            riga.controlla(campi.testo(r, k), cosa, campi.testo(r, k));
         QString r1, r2, r3;
         pareggia_testi_cartello(campi.testo(r, 1), campi.testo(r, 2), campi.testo(r, 3), r1, r2, r3);
-        testo << QStringLiteral("cartello indicatore") + campo_posizione(campi.intero(r, 0)) +
-                     QStringLiteral(",(") + r1 + QStringLiteral(")(") + r2 + QStringLiteral(")(") + r3 + QLatin1Char(')');
+        riga(QLatin1Char('(') + r1 + QStringLiteral(")(") + r2 + QStringLiteral(")(") + r3 + QLatin1Char(')'));
+        riga.aggiungi_a(testo);
     }
     c.scrivi_sezione(testo, !righe->empty());
 }
@@ -159,7 +155,9 @@ void scrivi_paloni(ContestoSezioni& c)
     const Colonne campi(*righe, {u"posizione_oggetto", u"var_1"});
     QStringList testo;
     for (const db::Riga& r : *righe)
-        testo << QStringLiteral("paloni") + campo_posizione(campi.intero(r, 0)) + voci({campi.testo(r, 1)});
+        RigaSorgente(c, QStringLiteral("Un valore di \"paloni\""), QStringLiteral("paloni") + campo_posizione(campi.intero(r, 0)))(
+            campi.testo(r, 1))
+            .aggiungi_a(testo);
     c.scrivi_sezione(testo, !righe->empty());
 }
 

@@ -1,6 +1,7 @@
 // The electrification event sections: neutral sections with their pantograph boards, voltage drops, difficult current collection.
 #include "scenario/sezioni/sezioni_treno.h"
 
+#include "scenario/lettura/oggetti_singoli.h"
 #include "base/numeri.h"
 #include "scenario/sezioni/voci_riga.h"
 
@@ -51,15 +52,15 @@ QString memorizza_cartelli_abbassamento_archetti(ModelloPercorso& m, std::int64_
 
 void scrivi_abbassamento_archetti(ContestoSezioni& c)
 {
-    scrivi_righe(c, 119, [](const db::Riga& r) {
-        return inizio_riga_spazi_dopo(u"abbassamento archetti tratto neutro", r) + voce_var(r, 1) + campi_var(r, 2, 8, {4, 7});
+    scrivi_righe(c, 119, u"abbassamento archetti tratto neutro", [](RigaSorgente& riga, const db::Riga& r) {
+        riga.fisso(inizio_riga_spazi_dopo(u"abbassamento archetti tratto neutro", r))(voce_var(r, 1), {}).var(r, 2, 8, {4, 7});
     });
 }
 
 void scrivi_difficolta_derivazione_corrente(ContestoSezioni& c)
 {
-    scrivi_righe(c, 303, [](const db::Riga& r) {
-        return inizio_riga_spazi_dopo(u"difficoltà derivazione corrente", r) + voce_var(r, 1);
+    scrivi_righe(c, 303, u"difficoltà derivazione corrente", [](RigaSorgente& riga, const db::Riga& r) {
+        riga.fisso(inizio_riga_spazi_dopo(u"difficoltà derivazione corrente", r))(voce_var(r, 1), {});
     });
 }
 
@@ -124,28 +125,8 @@ EsitoRamo ramo_abbassamento_archetti(ContestoLettura& c, QStringView)
     return {};
 }
 
-EsitoRamo ramo_mancanza_tensione(ContestoLettura& c, QStringView)
-{
-    const auto [p, minima, massima] = leggi_interi<3>(*c.voci);
-    if (!c.voci->errore().isEmpty())
-        return c.voci->errore();
-    // Durations as round(s ^ 0.6666): 32000 s fits as 1007.
-    return memorizza_oggetto_cella(
-        c.modello, p, 31, 0, {potenza_arrotondata(minima, 0.6666, 32767), potenza_arrotondata(massima, 0.6666, 32767), 0, 0, 0},
-        {QStringLiteral("Posizione punto mancanza tensione oltre la fine del percorso"),
-         QStringLiteral("Non si può memorizzare il punto di mancanza tensione. Troppi oggetti alla posizione ")});
-}
+EsitoRamo ramo_mancanza_tensione(ContestoLettura& c, QStringView) { return leggi_oggetto_singolo(c, OggettoSingolo::mancanza_tensione); }
 
-EsitoRamo ramo_difficolta_derivazione_corrente(ContestoLettura& c, QStringView)
-{
-    const auto [p, modo] = leggi_interi<2>(*c.voci);
-    if (!c.voci->errore().isEmpty())
-        return c.voci->errore();
-    return memorizza_oggetto_cella(
-        c.modello, p, 32, 0, {modo, 0, 0, 0, 0},
-        {QStringLiteral("Posizione punto difficoltà di derivazione della corrente oltre la fine del percorso"),
-         QStringLiteral("Non si può memorizzare il punto di difficoltà di derivazione della corrente. Troppi oggetti alla "
-                        "posizione ")});
-}
+EsitoRamo ramo_difficolta_derivazione_corrente(ContestoLettura& c, QStringView) { return leggi_oggetto_singolo(c, OggettoSingolo::difficolta_derivazione_corrente); }
 
 }  // namespace scenario

@@ -32,14 +32,6 @@ QString testo_voce(const QVariant& valore)
     return db::testo_valore(valore);
 }
 
-QString voci(std::initializer_list<QString> elenco)
-{
-    QString testo;
-    for (const QString& v : elenco)
-        testo += QLatin1Char(',') + v;
-    return testo;
-}
-
 }  // namespace scenario
 
 namespace scenario {

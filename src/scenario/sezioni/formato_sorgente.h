@@ -21,8 +21,6 @@ int spazi_campo_posizione(std::int64_t posizione);
 // The text of a stored value: whole numbers as plain digits, fractions with ".".
 QString testo_voce(const QVariant& valore);
 
-// "," + each item, no separator after the last one.
-QString voci(std::initializer_list<QString> elenco);
 
 }  // namespace scenario
 

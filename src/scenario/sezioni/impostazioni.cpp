@@ -111,11 +111,9 @@ void scrivi_impostazioni(ContestoSezioni& c, int n)
         for (const CampoImpostazione& f : campi_riga(n)) {
             const QString scritto = r.testo(QString::fromLatin1(f.campo));
             QString valore = scritto;
-            // A second comma would still split the value: the line is refused, and the
-            // message shows the value as the author wrote it.
-            if (sezioni_b::testo_con_virgola(base::punto_virgola(valore)))
-                c.rifiuta(sezioni_b::messaggio_virgola(QStringLiteral("Un valore di \"%1\"").arg(parola), scritto));
-            riga(valore, separatore);
+            // The first comma is the author's decimal sign; the message shows the value as written.
+            base::punto_virgola(valore);
+            riga.controlla(valore, QStringLiteral("Un valore di \"%1\"").arg(parola), scritto)(valore, separatore);
             separatore = u",";
         }
         riga.aggiungi_a(testo);

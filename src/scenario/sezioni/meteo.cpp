@@ -1,6 +1,7 @@
 // The scene sections: rain, fog, ground colours, pictures beside the track and changes of the colour file.
 #include "scenario/sezioni/sezioni_treno.h"
 
+#include "scenario/lettura/oggetti_singoli.h"
 #include "base/numeri.h"
 #include "scenario/sezioni/voci_riga.h"
 
@@ -33,20 +34,12 @@ void scrivi_disegna_immagine(ContestoSezioni& c) { scrivi_righe_var(c, 304, u"di
 
 void scrivi_suolo(ContestoSezioni& c)
 {
-    scrivi_righe(c, 114, [](const db::Riga& r) {
-        return inizio_riga_spazi_dopo(u"suolo", r) + voce_var(r, 1) + campi_var(r, 2, 12, {4, 7, 10});
+    scrivi_righe(c, 114, u"suolo", [](RigaSorgente& riga, const db::Riga& r) {
+        riga.fisso(inizio_riga_spazi_dopo(u"suolo", r))(voce_var(r, 1), {}).var(r, 2, 12, {4, 7, 10});
     });
 }
 
-EsitoRamo ramo_pioggia(ContestoLettura& c, QStringView)
-{
-    const auto [p, i, d] = leggi_interi<3>(*c.voci);
-    if (!c.voci->errore().isEmpty())
-        return c.voci->errore();
-    return memorizza_oggetto_cella(c.modello, p, 81, 1, {i, d, 0, 0, 0},
-                                   {QStringLiteral("Posizione pioggia oltre la fine del percorso"),
-                                    QStringLiteral("Non si può memorizzare la pioggia. Troppi oggetti alla posizione ")});
-}
+EsitoRamo ramo_pioggia(ContestoLettura& c, QStringView) { return leggi_oggetto_singolo(c, OggettoSingolo::pioggia); }
 
 EsitoRamo ramo_nebbia(ContestoLettura& c, QStringView)
 {
@@ -59,16 +52,7 @@ EsitoRamo ramo_nebbia(ContestoLettura& c, QStringView)
                                     QStringLiteral("Non si può memorizzare la nebbia. Troppi oggetti alla posizione ")});
 }
 
-EsitoRamo ramo_colori(ContestoLettura& c, QStringView)
-{
-    const auto [p, n] = leggi_interi<2>(*c.voci);
-    if (!c.voci->errore().isEmpty())
-        return c.voci->errore();
-    return memorizza_oggetto_cella(
-        c.modello, p, 92, 1, {n, 0, 0, 0, 0},
-        {QStringLiteral("Posizione per caricameto file colori oltre la fine del percorso"),
-         QStringLiteral("Non si può memorizzare il caricamento del file colori. Troppi oggetti alla posizione ")});
-}
+EsitoRamo ramo_colori(ContestoLettura& c, QStringView) { return leggi_oggetto_singolo(c, OggettoSingolo::colori); }
 
 EsitoRamo ramo_suolo(ContestoLettura& c, QStringView)
 {

@@ -62,10 +62,7 @@ void scrivi_segnale_pl(ContestoSezioni& c)
         riga(QString::number(codice_ritardo_segnale(r.numero(u"ritardo_sg"))))(r.testo(u"pl_protetti_sg"));
         riga.aggiungi_a(testo);
     }
-    // The SCMT settings of these signals follow their lines: a "segnale uc" line looks
-    // for the signal object it belongs to, which must be stored by then (the "segnale uc"
-    // section itself comes before this one).
-    const bool uc_lette = righe_segnale_uc(c, true, testo);
+    const bool uc_lette = righe_segnale_uc_passaggi_a_livello(c, testo);
     c.scrivi_sezione(testo, !righe->empty() || uc_lette);
 }
 

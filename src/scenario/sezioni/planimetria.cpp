@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "scenario/modello/posti_cella.h"
 #include "scenario/sezioni/formato_sorgente.h"
+#include "scenario/sezioni/voci_riga.h"
 
 #include <cmath>
 #include <optional>
@@ -363,21 +364,32 @@ void scrivi_planimetria(ContestoSezioni& c)
                          distanza_palone_unico, numero_binari };
     const Colonne campi(*righe, {u"parola_chiave", u"posizione_inizio", u"lunghezza", u"direzione", u"tipo", u"calcio", u"destra",
                                  u"corretto_tracciato", u"velocita", u"distanza_palone_unico", u"numero_binari"});
+    // By the first four letters of the keyword: the keyword written (nullptr: the row's
+    // own, which carries the curve's side and class) and the items after the position.
+    // A row of any other kind writes no line.
+    const struct {
+        QStringView prefisso;
+        const char* parola;
+        std::initializer_list<std::size_t> voci;
+    } elementi[] = {
+        {u"curv", nullptr, {lunghezza}},
+        {u"esse", "esse", {direzione, tipo}},
+        {u"bivi", "bivio", {calcio, destra, corretto_tracciato, velocita, distanza_palone_unico}},
+        {u"bina", "binario", {numero_binari, velocita, corretto_tracciato}},
+    };
     QStringList testo;
     for (const db::Riga& r : *righe) {
-        auto v = [&](std::size_t k) { return campi.testo(r, k); };
-        const QString parola = v(parola_chiave);
-        const QString elemento = parola.left(4);
-        const QString inizio = QStringLiteral(",   ") + v(posizione_inizio);
-        if (elemento == u"curv")
-            testo << parola + inizio + voci({v(lunghezza)});
-        else if (elemento == u"esse")
-            testo << QStringLiteral("esse") + inizio + voci({v(direzione), v(tipo)});
-        else if (elemento == u"bivi")
-            testo << QStringLiteral("bivio") + inizio +
-                         voci({v(calcio), v(destra), v(corretto_tracciato), v(velocita), v(distanza_palone_unico)});
-        else if (elemento == u"bina")
-            testo << QStringLiteral("binario") + inizio + voci({v(numero_binari), v(velocita), v(corretto_tracciato)});
+        const QString parola = campi.testo(r, parola_chiave);
+        for (const auto& e : elementi) {
+            if (parola.left(4) != e.prefisso)
+                continue;
+            RigaSorgente riga(c, QStringLiteral("Un valore della planimetria"), e.parola ? QString::fromLatin1(e.parola) : parola);
+            riga(campi.testo(r, posizione_inizio), u",   ");
+            for (std::size_t k : e.voci)
+                riga(campi.testo(r, k));
+            riga.aggiungi_a(testo);
+            break;
+        }
     }
     c.scrivi_sezione(testo, !righe->empty());
 }

@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "scenario/modello/posti_cella.h"
 #include "scenario/sezioni/formato_sorgente.h"
+#include "scenario/sezioni/voci_riga.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -165,7 +166,11 @@ void scrivi_lunghezza_percorso(ContestoSezioni& c)
     const auto righe = c.interroga(QStringLiteral("select * from Linea where idlinea = ?"), {QVariant::fromValue(c.stato.idlinea)});
     if (!righe || righe->empty())
         return;
-    c.scrivi_sezione({QStringLiteral("lunghezza percorso,   ") + righe->front().testo(u"lunghezza")}, true);
+    QStringList testo;
+    RigaSorgente(c, QStringLiteral("La lunghezza della linea"), QStringLiteral("lunghezza percorso"))(righe->front().testo(u"lunghezza"),
+                                                                                                      u",   ")
+        .aggiungi_a(testo);
+    c.scrivi_sezione(testo, true);
 }
 
 void scrivi_progressiva_chilometrica(ContestoSezioni& c)
@@ -175,8 +180,9 @@ void scrivi_progressiva_chilometrica(ContestoSezioni& c)
         return;
     QStringList testo;
     for (const db::Riga& r : *righe)
-        testo << QStringLiteral("progressiva chilometrica tratto,  ") + in_metri(r, u"progressiva_inizio") + QLatin1Char(',') +
-                     in_metri(r, u"progressiva_fine");
+        RigaSorgente(c, QStringLiteral("Un valore di \"progressiva chilometrica tratto\""), QStringLiteral("progressiva chilometrica tratto"))(
+            in_metri(r, u"progressiva_inizio"), u",  ")(in_metri(r, u"progressiva_fine"))
+            .aggiungi_a(testo);
     c.scrivi_sezione(testo, !righe->empty());
 }
 
@@ -187,8 +193,9 @@ void scrivi_ripetizione_segnali(ContestoSezioni& c)
         return;
     QStringList testo;
     for (const db::Riga& r : *righe)
-        testo << QStringLiteral("ripetizione segnali tratto,  ") + r.testo(u"progressiva_inizio") +
-                     voci({r.testo(u"progressiva_fine"), r.testo(u"tipo_rs")});
+        RigaSorgente(c, QStringLiteral("Un valore di \"ripetizione segnali tratto\""), QStringLiteral("ripetizione segnali tratto"))(
+            r.testo(u"progressiva_inizio"), u",  ")(r.testo(u"progressiva_fine"))(r.testo(u"tipo_rs"))
+            .aggiungi_a(testo);
     c.scrivi_sezione(testo, !righe->empty());
 }
 
@@ -200,7 +207,9 @@ void scrivi_pendenza(ContestoSezioni& c)
     const Colonne campi(*righe, {u"posizione_oggetto", u"var_1"});
     QStringList testo;
     for (const db::Riga& r : *righe)
-        testo << QStringLiteral("pendenza") + campo_posizione(campi.intero(r, 0)) + voci({campi.testo(r, 1)});
+        RigaSorgente(c, QStringLiteral("Un valore di \"pendenza\""), QStringLiteral("pendenza") + campo_posizione(campi.intero(r, 0)))(
+            campi.testo(r, 1))
+            .aggiungi_a(testo);
     c.scrivi_sezione(testo, !righe->empty());
 }
 

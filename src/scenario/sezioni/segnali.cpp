@@ -127,41 +127,8 @@ QString scrivi_marcatori(ModelloPercorso& m, long long c, OggettoCella& lato_pos
     return {};
 }
 
-}  // namespace
-
-std::int32_t codice_ritardo_segnale(double ritardo)
-{
-    // No real power of a negative delay: the editor stores none, it counts as no delay.
-    if (!(ritardo > 0))
-        return 0;
-    if (ritardo < 1)
-        return static_cast<std::int32_t>(base::parte_intera(std::pow(ritardo * 1000, 0.666666) + 100));
-    return static_cast<std::int32_t>(base::parte_intera(std::pow(ritardo, 0.666666) + 200));
-}
-
-void scrivi_segnale(ContestoSezioni& c)
-{
-    const auto righe = c.interroga(QStringLiteral("select * from segnali where id_treno = ? order by posizione_sg"),
-                                   {QVariant::fromValue(c.stato.idtreno)});
-    if (!righe)
-        return;
-    QStringList testo;
-    for (const db::Riga& r : *righe) {
-        RigaSorgente riga(c, QStringLiteral("Un valore del segnale"),
-                          QStringLiteral("segnale") + campo_posizione(r.intero(u"posizione_sg")));
-        for (const char* f : {"tipo_sx_sg", "disco1_sx_sg", "disco2_sx_sg", "disco3_sx_sg", "rappel_sx_sg", "tavole_sx_sg",
-                              "striscia_sx_sg"})
-            riga(r.testo(QString::fromLatin1(f)));
-        riga(r.testo(u"tipo_dx_sg"), u",  ");
-        for (const char* f : {"disco1_dx_sg", "disco2_dx_sg", "disco3_dx_sg", "rappel_dx_sg", "tavole_dx_sg", "striscia_dx_sg",
-                              "vela_dx_sg"})
-            riga(r.testo(QString::fromLatin1(f)));
-        riga(QString::number(codice_ritardo_segnale(r.numero(u"ritardo_sg"))));
-        riga.aggiungi_a(testo);
-    }
-    c.scrivi_sezione(testo, !righe->empty());
-}
-
+// The "segnale uc" lines of the side rows (0 and 1) of the light signals, or of the
+// SCMT rows (2) of the level-crossing protection signals; whether the query returned rows.
 bool righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& testo)
 {
     const QVariant treno = QVariant::fromValue(c.stato.idtreno);
@@ -202,6 +169,46 @@ bool righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& 
         riga.aggiungi_a(testo);
     }
     return !righe->empty();
+}
+
+}  // namespace
+
+std::int32_t codice_ritardo_segnale(double ritardo)
+{
+    // No real power of a negative delay: the editor stores none, it counts as no delay.
+    if (!(ritardo > 0))
+        return 0;
+    if (ritardo < 1)
+        return static_cast<std::int32_t>(base::parte_intera(std::pow(ritardo * 1000, 0.666666) + 100));
+    return static_cast<std::int32_t>(base::parte_intera(std::pow(ritardo, 0.666666) + 200));
+}
+
+void scrivi_segnale(ContestoSezioni& c)
+{
+    const auto righe = c.interroga(QStringLiteral("select * from segnali where id_treno = ? order by posizione_sg"),
+                                   {QVariant::fromValue(c.stato.idtreno)});
+    if (!righe)
+        return;
+    QStringList testo;
+    for (const db::Riga& r : *righe) {
+        RigaSorgente riga(c, QStringLiteral("Un valore del segnale"),
+                          QStringLiteral("segnale") + campo_posizione(r.intero(u"posizione_sg")));
+        for (const char* f : {"tipo_sx_sg", "disco1_sx_sg", "disco2_sx_sg", "disco3_sx_sg", "rappel_sx_sg", "tavole_sx_sg",
+                              "striscia_sx_sg"})
+            riga(r.testo(QString::fromLatin1(f)));
+        riga(r.testo(u"tipo_dx_sg"), u",  ");
+        for (const char* f : {"disco1_dx_sg", "disco2_dx_sg", "disco3_dx_sg", "rappel_dx_sg", "tavole_dx_sg", "striscia_dx_sg",
+                              "vela_dx_sg"})
+            riga(r.testo(QString::fromLatin1(f)));
+        riga(QString::number(codice_ritardo_segnale(r.numero(u"ritardo_sg"))));
+        riga.aggiungi_a(testo);
+    }
+    c.scrivi_sezione(testo, !righe->empty());
+}
+
+bool righe_segnale_uc_passaggi_a_livello(ContestoSezioni& c, QStringList& testo)
+{
+    return righe_segnale_uc(c, true, testo);
 }
 
 void scrivi_segnale_uc(ContestoSezioni& c)

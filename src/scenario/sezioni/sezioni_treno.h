@@ -1,9 +1,11 @@
 // The train sections, family by family: their writers, their reader branches and their store steps.
 #pragma once
 
+#include "base/numeri.h"
 #include "scenario/lettura/lettura_scenario.h"
 #include "scenario/modello/posti_cella.h"
 #include "scenario/sezioni/contesto_sezioni.h"
+#include "scenario/sezioni/voci_riga.h"
 
 #include <QString>
 #include <QStringView>
@@ -12,44 +14,6 @@
 #include <initializer_list>
 
 namespace scenario {
-
-// ---- Shared by these families ----------------------------------------------------
-
-// Builds one source line item by item. An item whose text holds a comma would be
-// read back as two items and shift the rest of the line: such a line is refused with
-// a message on the export and never written.
-class RigaSorgente {
-public:
-    // cosa names the item's owner in the refusal ("Il nome del mezzo di trazione").
-    RigaSorgente(ContestoSezioni& contesto, QString cosa, QString inizio);
-    // One item with the separator before it.
-    RigaSorgente& operator()(const QString& testo, QStringView separatore = u",");
-    // The line goes into the section only when every item could be written.
-    void aggiungi_a(QStringList& righe) const;
-
-private:
-    ContestoSezioni& contesto_;
-    QString cosa_;
-    QString testo_;
-    bool valida_ = true;
-};
-
-// One item of a row of tabella_oggetti: its field and the separator before it.
-struct VoceOggetto {
-    const char* campo;
-    const char* separatore = ",";
-};
-// A section of the train's tabella_oggetti rows of one code: the keyword, the
-// position field, then the items.
-void scrivi_oggetti_treno(ContestoSezioni& c, int codice, const QString& parola_chiave,
-                          std::initializer_list<VoceOggetto> voci);
-
-// A value packed from several items, computed wide: only its low 16 bits (8 for
-// valore_5) reach the slot, wrapped as the simulator reads them.
-std::int32_t impacchettato(std::int64_t valore);
-
-// Text padded with zeros in front up to a width (a longer text stays as it is).
-QString con_zeri(const QString& testo, int larghezza);
 
 // ---- Sound (train codes 401 to 405) -------------------------------------------
 void scrivi_rumore_fondo(ContestoSezioni& c);
@@ -87,6 +51,9 @@ void scrivi_impostazioni_varie_5(ContestoSezioni& c);
 void scrivi_carica_scenario(ContestoSezioni& c);
 void scrivi_cambio_scenario(ContestoSezioni& c);
 
+// A settings value takes the author's decimal comma as the file's "." (the first comma only).
+using base::punto_virgola;
+
 EsitoRamo ramo_impostazioni_varie_1(ContestoLettura& c, QStringView parola);
 EsitoRamo ramo_impostazioni_varie_2(ContestoLettura& c, QStringView parola);
 EsitoRamo ramo_impostazioni_varie_3(ContestoLettura& c, QStringView parola);
@@ -122,9 +89,11 @@ void ordina_variazioni_sfondo(ContestoLettura& c);
 void scrivi_segnale(ContestoSezioni& c);
 void scrivi_segnale_uc(ContestoSezioni& c);
 
-// The "segnale uc" lines of the side rows (0 and 1) of the light signals, or of the
-// SCMT rows (2) of the level-crossing protection signals; whether the query returned rows.
-bool righe_segnale_uc(ContestoSezioni& c, bool passaggi_a_livello, QStringList& testo);
+// The "segnale uc" lines of the SCMT rows (2) of the level-crossing protection signals,
+// which close the "segnale pl" section: each looks for the signal object that its
+// "segnale pl" line stores, and the "segnale uc" section comes before that one.
+// Whether the query returned rows.
+bool righe_segnale_uc_passaggi_a_livello(ContestoSezioni& c, QStringList& testo);
 
 // The delay code of a light signal's opening delay.
 std::int32_t codice_ritardo_segnale(double ritardo);

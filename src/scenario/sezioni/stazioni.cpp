@@ -106,14 +106,13 @@ const QString troppi_nella_stazione = QStringLiteral("Troppi oggetti nella stazi
 // Items 8 to 42: for each track its three discs, rappel, signal side, dwarf signal and brake test.
 constexpr const char* campi_binario[] = {"Combocodice_%1%2", "rappel_%1", "dx_%1", "marmotta_%1", "prova_freno_%1"};
 
-QString voci_binario(const db::Riga& r, int t)
+void voci_binario(RigaSorgente& riga, const db::Riga& r, int t)
 {
-    QString testo = QStringLiteral(",   ") + voce(r, QString::fromLatin1(campi_binario[0]).arg(t).arg(1));
-    testo += QLatin1Char(',') + voce(r, QString::fromLatin1(campi_binario[0]).arg(t).arg(2));
-    testo += QLatin1Char(',') + voce(r, QString::fromLatin1(campi_binario[0]).arg(t).arg(3));
+    riga(voce(r, QString::fromLatin1(campi_binario[0]).arg(t).arg(1)), u",   ");
+    riga(voce(r, QString::fromLatin1(campi_binario[0]).arg(t).arg(2)));
+    riga(voce(r, QString::fromLatin1(campi_binario[0]).arg(t).arg(3)));
     for (int k = 1; k < 5; ++k)
-        testo += QLatin1Char(',') + voce(r, QString::fromLatin1(campi_binario[k]).arg(t));
-    return testo;
+        riga(voce(r, QString::fromLatin1(campi_binario[k]).arg(t)));
 }
 
 }  // namespace
@@ -149,20 +148,18 @@ void scrivi_stazione(ContestoSezioni& c)
     QStringList testo;
     for (const db::Riga& r : *righe) {
         const QString nome = r.testo(u"testo_1");
-        if (testo_con_virgola(nome)) {
-            c.rifiuta(messaggio_virgola(u"Il nome della stazione", nome));
-            continue;
-        }
-        QString riga = QStringLiteral("stazione,   ") + voce(r, u"posizione_oggetto") + QLatin1Char(',') + voce_var(r, 17);
+        RigaSorgente riga(c, QStringLiteral("Un valore di \"stazione\""), QStringLiteral("stazione,   "));
+        riga.controlla(nome, QStringLiteral("Il nome della stazione"), nome);
+        riga(voce(r, u"posizione_oggetto"), {})(voce_var(r, 17));
         for (int n = 1; n <= 5; ++n)
-            riga += QLatin1Char(',') + voce_var(r, n);
+            riga(voce_var(r, n));
         for (int t = 1; t <= 5; ++t)
-            riga += voci_binario(r, t);
-        riga += QStringLiteral(",   ") + QString::number(codice_modo_partenza(r.numero(u"var_6")));
-        riga += QLatin1Char(',') + QString::number(codice_modo_marmotta(r.numero(u"var_7")));
-        riga += campi_var(r, 8, 16, {});
-        riga += QLatin1Char(',') + nome;
-        testo << riga;
+            voci_binario(riga, r, t);
+        riga(QString::number(codice_modo_partenza(r.numero(u"var_6"))), u",   ");
+        riga(QString::number(codice_modo_marmotta(r.numero(u"var_7"))));
+        riga.var(r, 8, 16, {});
+        riga(nome);
+        riga.aggiungi_a(testo);
     }
     c.scrivi_sezione(testo, !righe->empty());
 }

@@ -45,21 +45,20 @@ void scrivi_ponte(ContestoSezioni& c)
 void scrivi_montagna(ContestoSezioni& c)
 {
     // Item 2 is the end of the tunnel: its start plus its length.
-    scrivi_righe(c, 113, [](const db::Riga& r) {
-        return inizio_riga(u"montagna", r) + QLatin1Char(',') +
-               testo_voce(r.numero(u"posizione_oggetto") + r.numero(u"var_1")) + campi_var(r, 2, 15, {4, 7, 10, 13});
+    scrivi_righe(c, 113, u"montagna", [](RigaSorgente& riga, const db::Riga& r) {
+        riga.fisso(inizio_riga(u"montagna", r))(testo_voce(r.numero(u"posizione_oggetto") + r.numero(u"var_1")))
+            .var(r, 2, 15, {4, 7, 10, 13});
     });
 }
 
 void scrivi_fiume_strada(ContestoSezioni& c)
 {
-    scrivi_righe(c, 115, [](const db::Riga& r) {
+    scrivi_righe(c, 115, u"fiume strada", [](RigaSorgente& riga, const db::Riga& r) {
+        riga.fisso(inizio_riga(u"fiume strada", r)).var(r, 2, 3, {});
         // The type goes into the item of its kind (river, road, railway); the other two are 0.
         const std::int64_t genere = r.intero(u"var_15");
-        QString tipi;
         for (int g = 1; g <= 3; ++g)
-            tipi += QLatin1Char(',') + (genere == g ? voce_var(r, 1) : QStringLiteral("0"));
-        return inizio_riga(u"fiume strada", r) + campi_var(r, 2, 3, {}) + tipi;
+            riga(genere == g ? voce_var(r, 1) : QStringLiteral("0"));
     });
 }
 

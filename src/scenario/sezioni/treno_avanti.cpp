@@ -64,12 +64,14 @@ QString memorizza_impostazione(ModelloPercorso& m, std::int32_t p, const Imposta
 
 void scrivi_treno_avanti_modo(ContestoSezioni& c)
 {
-    scrivi_righe(c, 310, [](const db::Riga& r) {
+    scrivi_righe(c, 310, u"treno avanti modo", [](RigaSorgente& riga, const db::Riga& r) {
         // An empty mode field counts as mode 2.
-        if (r.intero(u"var_9") == 1)
-            return inizio_riga(u"treno avanti modo 1", r) + campi_var(r, 1, 5, {4});
-        return inizio_riga(u"treno avanti modo 2", r) + QLatin1Char(',') + voce_var(r, 1) + QLatin1Char(',') +
-               testo_voce(std::floor(r.numero(u"var_2") / 100)) + campi_var(r, 3, 8, {4, 7});
+        if (r.intero(u"var_9") == 1) {
+            riga.fisso(inizio_riga(u"treno avanti modo 1", r)).var(r, 1, 5, {4});
+            return;
+        }
+        riga.fisso(inizio_riga(u"treno avanti modo 2", r))(voce_var(r, 1))(testo_voce(std::floor(r.numero(u"var_2") / 100)))
+            .var(r, 3, 8, {4, 7});
     });
 }
 
@@ -85,8 +87,9 @@ void scrivi_treno_avanti_caratteristiche(ContestoSezioni& c)
         if (tipo < 1 || tipo > 3)
             continue;
         const Impostazione& imp = impostazioni[tipo - 1];
-        testo << inizio_riga(QStringLiteral("treno avanti caratteristiche ") + QLatin1String(imp.parola), r) +
-                     campi_var(r, 1, imp.numero_voci, {});
+        RigaSorgente riga(c, QStringLiteral("Un valore di \"treno avanti caratteristiche\""),
+                          inizio_riga(QStringLiteral("treno avanti caratteristiche ") + QLatin1String(imp.parola), r));
+        riga.var(r, 1, imp.numero_voci, {}).aggiungi_a(testo);
     }
     c.scrivi_sezione(testo, !righe->empty());
 }

@@ -1,7 +1,76 @@
-// Helpers shared by the train sections of stations, boards, structures, scene, events and train ahead.
+// How a source line is built: the line builder and its comma rule, the items of a row, the sections of a code's rows.
 #include "scenario/sezioni/voci_riga.h"
 
 #include <cmath>
+
+namespace scenario {
+
+RigaSorgente::RigaSorgente(ContestoSezioni& contesto, QString cosa, QString inizio)
+    : contesto_(contesto), cosa_(std::move(cosa)), testo_(std::move(inizio))
+{
+}
+
+RigaSorgente& RigaSorgente::operator()(const QString& testo, QStringView separatore)
+{
+    controlla(testo, cosa_, testo);
+    testo_ += separatore;
+    testo_ += testo;
+    return *this;
+}
+
+RigaSorgente& RigaSorgente::controlla(const QString& testo, const QString& cosa, const QString& scritto)
+{
+    if (valida_ && testo.contains(QLatin1Char(','))) {
+        valida_ = false;
+        contesto_.rifiuta(QStringLiteral("%1 non può contenere la virgola: \"%2\". Correggere il testo.").arg(cosa, scritto));
+    }
+    return *this;
+}
+
+RigaSorgente& RigaSorgente::fisso(QStringView testo)
+{
+    testo_ += testo;
+    return *this;
+}
+
+RigaSorgente& RigaSorgente::var(const db::Riga& riga, int da, int a, std::initializer_list<int> con_spazio)
+{
+    for (int n = da; n <= a; ++n) {
+        bool spazio = false;
+        for (int s : con_spazio)
+            spazio = spazio || s == n;
+        (*this)(sezioni_b::voce_var(riga, n), spazio ? u", " : u",");
+    }
+    return *this;
+}
+
+void RigaSorgente::aggiungi_a(QStringList& righe) const
+{
+    if (valida_)
+        righe << testo_;
+}
+
+void scrivi_oggetti_treno(ContestoSezioni& c, int codice, const QString& parola_chiave,
+                          std::initializer_list<VoceOggetto> voci)
+{
+    sezioni_b::scrivi_righe(c, codice, parola_chiave, [&](RigaSorgente& riga, const db::Riga& r) {
+        riga.fisso(sezioni_b::inizio_riga(parola_chiave, r));
+        for (const VoceOggetto& v : voci)
+            riga(r.testo(QString::fromLatin1(v.campo)), QString::fromLatin1(v.separatore));
+    });
+}
+
+std::int32_t impacchettato(std::int64_t valore)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(valore)));
+}
+
+QString con_zeri(const QString& testo, int larghezza)
+{
+    return testo.size() >= larghezza ? testo : QString(larghezza - testo.size(), QLatin1Char('0')) + testo;
+}
+
+}  // namespace scenario
 
 namespace scenario::sezioni_b {
 
@@ -25,29 +94,6 @@ QString inizio_riga_spazi_dopo(QStringView parola_chiave, const db::Riga& riga)
     const std::int64_t p = riga.intero(u"posizione_oggetto");
     return parola_chiave.toString() + QLatin1Char(',') + QString::number(p) + QLatin1Char(',') +
            QString(spazi_campo_posizione(p), QLatin1Char(' '));
-}
-
-QString campi_var(const db::Riga& riga, int da, int a, std::initializer_list<int> con_spazio)
-{
-    QString testo;
-    for (int n = da; n <= a; ++n) {
-        bool spazio = false;
-        for (int s : con_spazio)
-            spazio = spazio || s == n;
-        testo += spazio ? QStringLiteral(", ") : QStringLiteral(",");
-        testo += voce_var(riga, n);
-    }
-    return testo;
-}
-
-bool testo_con_virgola(QStringView testo)
-{
-    return testo.contains(QLatin1Char(','));
-}
-
-QString messaggio_virgola(QStringView cosa, QStringView testo)
-{
-    return QStringLiteral("%1 non può contenere la virgola: \"%2\". Correggere il testo.").arg(cosa, testo);
 }
 
 std::int32_t potenza_arrotondata(double valore, double esponente, std::int32_t massimo)
@@ -80,7 +126,9 @@ bool memorizza_quattro_colori(ModelloPercorso& modello, long long cella, std::ui
 void scrivi_righe_var(ContestoSezioni& c, int codice, QStringView parola_chiave, int ultimo_var,
                       std::initializer_list<int> con_spazio)
 {
-    scrivi_righe(c, codice, [&](const db::Riga& r) { return inizio_riga(parola_chiave, r) + campi_var(r, 1, ultimo_var, con_spazio); });
+    scrivi_righe(c, codice, parola_chiave, [&](RigaSorgente& riga, const db::Riga& r) {
+        riga.fisso(inizio_riga(parola_chiave, r)).var(r, 1, ultimo_var, con_spazio);
+    });
 }
 
 }  // namespace scenario::sezioni_b

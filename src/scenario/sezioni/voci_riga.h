@@ -1,17 +1,72 @@
-// Helpers shared by the train sections of stations, boards, structures, scene, events and train ahead.
+// How a source line is built, for every section: the line builder with its one comma rule, the items of a row, the section of a code's rows.
 #pragma once
 
 #include "db/archivio.h"
-#include "scenario/sezioni/formato_sorgente.h"
 #include "scenario/lettura/lettura_scenario.h"
 #include "scenario/modello/posti_cella.h"
 #include "scenario/sezioni/contesto_sezioni.h"
+#include "scenario/sezioni/formato_sorgente.h"
 
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+
+namespace scenario {
+
+// Builds one source line: the section's own text (keyword, position field, fixed
+// separators) and the items taken from the database, each after its separator.
+//
+// The comma rule of the source files, for every item of every section: an item whose
+// text holds a comma would be read back as two items and shift the rest of its line
+// (a board text would even have its second half read as a keyword). Such a line is
+// refused, never written: the first refusal is kept as the export's message, which
+// then writes no file.
+class RigaSorgente {
+public:
+    // cosa names the item's owner in the refusal ("Il nome del mezzo di trazione").
+    RigaSorgente(ContestoSezioni& contesto, QString cosa, QString inizio);
+    // One item with the separator before it.
+    RigaSorgente& operator()(const QString& testo, QStringView separatore = u",");
+    // The comma rule alone, for a text that reaches the line inside a larger item or
+    // turned into the file's form: the refusal names cosa and shows scritto, the text
+    // as the author wrote it.
+    RigaSorgente& controlla(const QString& testo, const QString& cosa, const QString& scritto);
+    // The section's own text, which holds no item of the database.
+    RigaSorgente& fisso(QStringView testo);
+    // var_da .. var_a of a row, each after ","; those whose number is in con_spazio
+    // after ", " (the blank only groups the values for the reader of the file).
+    RigaSorgente& var(const db::Riga& riga, int da, int a, std::initializer_list<int> con_spazio = {4, 7, 10, 13});
+    // The line goes into the section only when every item could be written.
+    void aggiungi_a(QStringList& righe) const;
+    bool valida() const { return valida_; }
+
+private:
+    ContestoSezioni& contesto_;
+    QString cosa_;
+    QString testo_;
+    bool valida_ = true;
+};
+
+// One item of a row of tabella_oggetti: its field and the separator before it.
+struct VoceOggetto {
+    const char* campo;
+    const char* separatore = ",";
+};
+// A section of the train's tabella_oggetti rows of one code: the keyword, the
+// position field, then the items.
+void scrivi_oggetti_treno(ContestoSezioni& c, int codice, const QString& parola_chiave,
+                          std::initializer_list<VoceOggetto> voci);
+
+// A value packed from several items, computed wide: only its low 16 bits (8 for
+// valore_5) reach the slot, wrapped as the simulator reads them.
+std::int32_t impacchettato(std::int64_t valore);
+
+// Text padded with zeros in front up to a width (a longer text stays as it is).
+QString con_zeri(const QString& testo, int larghezza);
+
+}  // namespace scenario
 
 namespace scenario::sezioni_b {
 
@@ -24,15 +79,6 @@ QString inizio_riga(QStringView parola_chiave, const db::Riga& riga);
 // The keyword, "," and the position, then "," with the blanks the position field
 // would hold: the layout of the lines that carry the blanks after the position.
 QString inizio_riga_spazi_dopo(QStringView parola_chiave, const db::Riga& riga);
-
-// var_da .. var_a, each after ","; those whose number is in con_spazio after ", "
-// (the blank only groups the values for the reader of the file).
-QString campi_var(const db::Riga& riga, int da, int a, std::initializer_list<int> con_spazio = {4, 7, 10, 13});
-
-// A text item holding a comma would be read back as two items and shift the rest of
-// its line: such a text is refused with this message (the line is not written).
-bool testo_con_virgola(QStringView testo);
-QString messaggio_virgola(QStringView cosa, QStringView testo);
 
 // round(v ^ esponente), halves to even; 0 for a value not above 0 (no real power of
 // a negative value), at most massimo (the widest value the field can carry).
@@ -54,16 +100,21 @@ std::array<std::int32_t, N> leggi_interi(LettoreVoci& voci)
     return valori;
 }
 
-// A section of the current train's rows of one code, one line per row as fai_riga makes it.
+// A section of the current train's rows of one code, one line per row: fai_riga(riga,
+// r) adds to the line, begun empty, the section's text and the row's items.
 template <typename FaiRiga>
-void scrivi_righe(ContestoSezioni& c, int codice, FaiRiga fai_riga)
+void scrivi_righe(ContestoSezioni& c, int codice, QStringView parola_chiave, FaiRiga fai_riga)
 {
     const auto righe = c.oggetti_treno(codice);
     if (!righe)
         return;
     QStringList testo;
-    for (const db::Riga& r : *righe)
-        testo << fai_riga(r);
+    const QString cosa = QStringLiteral("Un valore di \"%1\"").arg(parola_chiave);
+    for (const db::Riga& r : *righe) {
+        RigaSorgente riga(c, cosa, QString());
+        fai_riga(riga, r);
+        riga.aggiungi_a(testo);
+    }
     c.scrivi_sezione(testo, !righe->empty());
 }
 
