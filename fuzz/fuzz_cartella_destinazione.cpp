@@ -2,7 +2,7 @@
 #include "ambiente_fuzz.h"
 
 #include "db/archivio.h"
-#include "scenario/compilatore.h"
+#include "scenario/lettura/compilatore.h"
 
 #include <QFileInfo>
 

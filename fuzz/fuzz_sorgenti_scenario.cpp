@@ -1,8 +1,8 @@
 // Fuzz target of the scenario source reader and the compile: a line text and a train text into the route model and the three built files.
 #include "ambiente_fuzz.h"
 
-#include "scenario/compilazione.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/lettura/compilazione.h"
+#include "scenario/modello/modello_percorso.h"
 
 // The input is the line source file, then a NUL byte, then the train source file of the
 // line "L" and the train "1" (no NUL: the train file is empty).

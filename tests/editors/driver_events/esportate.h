@@ -3,7 +3,7 @@
 
 #include "base/stato_lavoro.h"
 #include "db/archivio.h"
-#include "scenario/sezioni.h"
+#include "scenario/sezioni/contesto_sezioni.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

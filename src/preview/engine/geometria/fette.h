@@ -2,7 +2,7 @@
 #pragma once
 
 #include "preview/engine/motore/stato_anteprima.h"
-#include "scenario/modello_percorso.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include <cstdint>
 #include <span>
