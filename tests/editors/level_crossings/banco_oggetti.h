@@ -5,7 +5,7 @@
 
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/codici_oggetto.h"
-#include "scenario/sezioni.h"
+#include "scenario/sezioni/contesto_sezioni.h"
 
 #include <QLabel>
 #include <QLineEdit>
