@@ -15,11 +15,12 @@ struct IconaQt {
     QMessageBox::Icon qt;
 };
 
-constexpr std::array<IconaQt, 4> icone{{
+constexpr std::array<IconaQt, 5> icone{{
     {base::IconaMessaggio::nessuna, QMessageBox::NoIcon},
     {base::IconaMessaggio::informazione, QMessageBox::Information},
     {base::IconaMessaggio::avviso, QMessageBox::Warning},
     {base::IconaMessaggio::critico, QMessageBox::Critical},
+    {base::IconaMessaggio::domanda, QMessageBox::Question},
 }};
 
 QMessageBox::Icon icona_qt(base::IconaMessaggio icona)
@@ -35,8 +36,22 @@ QMessageBox::Icon icona_qt(base::IconaMessaggio icona)
 
 QString testo_da_mostrare(const QString& testo)
 {
-    QString risultato = testo;
-    risultato.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QChar cr(u'\r');
+    const QChar lf(u'\n');
+    QString risultato;
+    risultato.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c != cr && c != lf) {
+            risultato.append(c);
+            continue;
+        }
+        risultato.append(lf);
+        // The other character of a CR LF or LF CR pair belongs to the same break.
+        const QChar compagno = c == cr ? lf : cr;
+        if (i + 1 < testo.size() && testo.at(i + 1) == compagno)
+            ++i;
+    }
     return risultato;
 }
 
@@ -47,9 +62,9 @@ void DialoghiQt::messaggio(const QString& testo, const QString& titolo, base::Ic
     box.exec();
 }
 
-bool DialoghiQt::domanda_si_no(const QString& testo, const QString& titolo)
+bool DialoghiQt::domanda_si_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona)
 {
-    QMessageBox box(QMessageBox::Question, titolo, testo_da_mostrare(testo), QMessageBox::Yes | QMessageBox::No, genitore_);
+    QMessageBox box(icona_qt(icona), titolo, testo_da_mostrare(testo), QMessageBox::Yes | QMessageBox::No, genitore_);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }

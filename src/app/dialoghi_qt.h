@@ -13,14 +13,15 @@ public:
     void imposta_genitore(QWidget* genitore) { genitore_ = genitore; }
 
     void messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override;
-    bool domanda_si_no(const QString& testo, const QString& titolo) override;
+    bool domanda_si_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override;
     std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo, const QString& predefinito) override;
 
 private:
     QWidget* genitore_;
 };
 
-// The text as the box shows it: never read as markup, CR LF as one line break.
+// The text as the box shows it: never read as markup; CR LF, LF CR, a lone CR and a lone LF
+// each become one line break, since the messages carry all four and Qt breaks only on LF.
 QString testo_da_mostrare(const QString& testo);
 
 }  // namespace app

@@ -14,6 +14,7 @@ enum class IconaMessaggio : std::uint8_t {
     informazione,  // the "i" icon
     avviso,        // exclamation mark
     critico,       // stop sign
+    domanda,       // question mark
 };
 
 // Message box, Yes/No question and input box. Implemented with Qt widgets in the
@@ -23,8 +24,9 @@ public:
     virtual ~ServizioDialoghi() = default;
     virtual void messaggio(const QString& testo, const QString& titolo = QStringLiteral("Editor"),
                            IconaMessaggio icona = IconaMessaggio::nessuna) = 0;
-    // true for Yes
-    virtual bool domanda_si_no(const QString& testo, const QString& titolo = QStringLiteral("Editor")) = 0;
+    // true for Yes; the icon beside the question is the caller's (a question mark unless it says otherwise)
+    virtual bool domanda_si_no(const QString& testo, const QString& titolo = QStringLiteral("Editor"),
+                               IconaMessaggio icona = IconaMessaggio::domanda) = 0;
     // std::nullopt when the author cancels
     virtual std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo = QStringLiteral("Editor"),
                                                 const QString& predefinito = {}) = 0;

@@ -39,7 +39,7 @@ struct DialoghiRegistrati : base::ServizioDialoghi {
         if (sequenza)
             sequenza->push_back(QStringLiteral("messaggio"));
     }
-    bool domanda_si_no(const QString&, const QString&) override { return true; }
+    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return true; }
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
     QStringList titoli;
 };

@@ -19,7 +19,7 @@ namespace {
 class DialoghiRegistrati : public base::ServizioDialoghi {
 public:
     void messaggio(const QString& testo, const QString&, base::IconaMessaggio) override { messaggi << testo; }
-    bool domanda_si_no(const QString&, const QString&) override { return false; }
+    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
     QStringList messaggi;
 };

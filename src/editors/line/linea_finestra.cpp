@@ -338,7 +338,7 @@ void FinestraLinea::riparti(bool svuota_id)
 void FinestraLinea::chiedi_salvataggio_linea()
 {
     if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati della linea?"),
-                                         QStringLiteral("Dati Linea")))
+                                         QStringLiteral("Dati Linea"), base::IconaMessaggio::avviso))
         menu_modifica();
 }
 

@@ -840,7 +840,7 @@ void FinestraTreno::menu_elimina_treno()
             QStringLiteral("Questa procedura cancellerà definitivamente dall' archivio il treno con tutti gli oggetti associati.") + a_capo +
                 QStringLiteral("Sei veramente sicuro di voler eliminare il treno ") + numero + QStringLiteral(" - ") + da +
                 QStringLiteral(" - ") + a + QStringLiteral(" ?"),
-            titolo_elimina))
+            titolo_elimina, base::IconaMessaggio::critico))
         return;
     if (auto e = elimina_treno(contesto_.archivio, idtreno); !e) return errore_archivio(e.messaggio);
     auto& stato = contesto_.stato;
@@ -867,7 +867,9 @@ void FinestraTreno::menu_elimina_treno()
 
 void FinestraTreno::chiedi_salvataggio_treno()
 {
-    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati del treno?"), titolo_dati)) menu_modifica();
+    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati del treno?"), titolo_dati,
+                                         base::IconaMessaggio::avviso))
+        menu_modifica();
 }
 
 void FinestraTreno::menu_uscita()

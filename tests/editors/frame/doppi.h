@@ -46,9 +46,9 @@ public:
     {
         messaggi.push_back({testo, titolo, icona});
     }
-    bool domanda_si_no(const QString& testo, const QString& titolo) override
+    bool domanda_si_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override
     {
-        domande.push_back({testo, titolo, base::IconaMessaggio::nessuna});
+        domande.push_back({testo, titolo, icona});
         if (risposte_si_no.empty()) return true;
         const bool r = risposte_si_no.front();
         risposte_si_no.pop_front();

@@ -206,6 +206,7 @@ TEST_F(Linea, UnaModificaNonSalvataChiedePrimaDiCambiareRiga)
     ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
     EXPECT_EQ(amb.dialoghi.domande[0].testo, QStringLiteral("Salvare le modifiche apportate ai dati della linea?"));
     EXPECT_EQ(amb.dialoghi.domande[0].titolo, QStringLiteral("Dati Linea"));
+    EXPECT_EQ(amb.dialoghi.domande[0].icona, base::IconaMessaggio::avviso);
     // Stored into the line that was shown; the window then shows the first line again.
     EXPECT_EQ(linee(), (QStringList{"Ancona||3100", "Bari||4000"}));
     EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Ancona"));

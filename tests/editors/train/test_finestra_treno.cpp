@@ -305,6 +305,7 @@ TEST_F(FinestraTrenoTest, ModificaRiscriveTieneLaRigaSvuotataEsportaColNuovoNome
     clic("Command4");
     ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
     EXPECT_EQ(amb.dialoghi.domande[0].testo, QStringLiteral("Salvare le modifiche apportate ai dati del treno?"));
+    EXPECT_EQ(amb.dialoghi.domande[0].icona, base::IconaMessaggio::avviso);
     EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{"287"});
     EXPECT_EQ(amb.stato.idtreno, 0);
     EXPECT_EQ(amb.stato.idlinea, 0);
@@ -410,6 +411,8 @@ TEST_F(FinestraTrenoTest, EliminaTrenoDopoDueConfermeEPassaAlSeguente)
               QStringLiteral("Questa procedura cancellerà definitivamente dall' archivio il treno con tutti gli oggetti associati.\r\n"
                              "Sei veramente sicuro di voler eliminare il treno 1 - Firenze -  ?"));
     EXPECT_EQ(amb.dialoghi.domande[3].titolo, QStringLiteral("Elimina record"));
+    EXPECT_EQ(amb.dialoghi.domande[2].icona, base::IconaMessaggio::domanda);
+    EXPECT_EQ(amb.dialoghi.domande[3].icona, base::IconaMessaggio::critico);
     EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")), QStringList{QString::number(secondo)});
     EXPECT_EQ(righe(QStringLiteral("SELECT id_treno FROM mezzi_rimorchiati")), QStringList{});
     EXPECT_EQ(box("treno")->text(), QStringLiteral("2"));

@@ -18,7 +18,7 @@ public:
         messaggi << testo;
         icone.push_back(icona);
     }
-    bool domanda_si_no(const QString&, const QString&) override { return false; }
+    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
     QStringList messaggi;
     std::vector<base::IconaMessaggio> icone;

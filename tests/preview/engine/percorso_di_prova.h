@@ -53,7 +53,7 @@ public:
     void messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio) override {
         messaggi.push_back({testo, titolo});
     }
-    bool domanda_si_no(const QString&, const QString&) override { return true; }
+    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return true; }
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString& predefinito) override {
         return predefinito;
     }

@@ -18,7 +18,7 @@ namespace {
 class DialoghiMuti final : public base::ServizioDialoghi {
 public:
     void messaggio(const QString&, const QString&, base::IconaMessaggio) override {}
-    bool domanda_si_no(const QString&, const QString&) override { return false; }
+    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 

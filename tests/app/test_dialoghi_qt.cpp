@@ -1,0 +1,135 @@
+// The Qt message boxes and questions as the author sees them: line breaks, icons and buttons.
+#include "app/dialoghi_qt.h"
+
+#include "servizi_prova.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What an open box showed, read while it waits for the author.
+struct BoxVisto {
+    QString testo;
+    QString titolo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QStringList pulsanti;
+};
+
+// Opens a box with `apri`, reads it and presses the button `premi`; saves its picture when asked (CARTELLA_CATTURE).
+BoxVisto guarda_e_premi(const std::function<void()>& apri, QMessageBox::StandardButton premi, const char* cattura = nullptr)
+{
+    BoxVisto visto;
+    QTimer cerca;
+    cerca.setInterval(5);
+    QObject::connect(&cerca, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        cerca.stop();
+        visto.testo = box->text();
+        visto.titolo = box->windowTitle();
+        visto.icona = box->icon();
+        for (QAbstractButton* b : box->buttons()) visto.pulsanti << b->text().remove(QLatin1Char('&'));
+        const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE");
+        if (cattura && !cartella.isEmpty())
+            box->grab().save(cartella + QLatin1Char('/') + QLatin1String(cattura) + QStringLiteral(".png"));
+        if (QAbstractButton* b = box->button(premi)) b->click();
+        else box->reject();
+    });
+    cerca.start();
+    apri();
+    return visto;
+}
+
+struct DialoghiQtTest : ::testing::Test {
+    void SetUp() override { prova::applicazione(); }
+    app::DialoghiQt dialoghi;
+};
+
+TEST(TestoDaMostrare, OgniFormaDiACapoDiventaUnaSolaInterruzione)
+{
+    struct Caso {
+        const char* testo;
+        const char* mostrato;
+    };
+    const Caso casi[] = {
+        {"a\r\nb", "a\nb"},        // CR LF
+        {"a\n\rb", "a\nb"},        // LF CR, as the copy messages write it
+        {"a\rb", "a\nb"},          // a lone CR
+        {"a\nb", "a\nb"},          // a lone LF
+        {"a\r\n\r\nb", "a\n\nb"},  // two CR LF: two breaks
+        {"a\n\r\n\rb", "a\n\nb"},  // two LF CR: two breaks
+        {"a\r\rb", "a\n\nb"},      // two lone CR
+        {"a\n\nb", "a\n\nb"},
+        {"a\r", "a\n"},
+        {"\n\r", "\n"},
+        {"senza interruzioni", "senza interruzioni"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(app::testo_da_mostrare(QString::fromUtf8(c.testo)), QString::fromUtf8(c.mostrato)) << c.testo;
+}
+
+TEST_F(DialoghiQtTest, IlMessaggioConUnCrDaSoloVaACapo)
+{
+    const BoxVisto visto = guarda_e_premi(
+        [&] {
+            dialoghi.messaggio(QStringLiteral("Non è possibile eliminare questo record !\rCi sono treni associati a questa linea "),
+                               QStringLiteral("Elimina record"), base::IconaMessaggio::critico);
+        },
+        QMessageBox::Ok, "messaggio_cr");
+    EXPECT_EQ(visto.testo, QStringLiteral("Non è possibile eliminare questo record !\nCi sono treni associati a questa linea "));
+    EXPECT_EQ(visto.titolo, QStringLiteral("Elimina record"));
+    EXPECT_EQ(visto.icona, QMessageBox::Critical);
+
+    const BoxVisto copia = guarda_e_premi(
+        [&] {
+            dialoghi.messaggio(QStringLiteral("Copia terminata. \n\rSono stati copiati 3."), QStringLiteral("Editor"),
+                               base::IconaMessaggio::nessuna);
+        },
+        QMessageBox::Ok);
+    EXPECT_EQ(copia.testo, QStringLiteral("Copia terminata. \nSono stati copiati 3."));
+    EXPECT_EQ(copia.icona, QMessageBox::NoIcon);
+}
+
+TEST_F(DialoghiQtTest, LaDomandaMostraLIconaDelChiamanteERestituisceLaRisposta)
+{
+    struct Caso {
+        base::IconaMessaggio icona;
+        QMessageBox::Icon mostrata;
+        QMessageBox::StandardButton premuto;
+        bool risposta;
+    };
+    const Caso casi[] = {
+        {base::IconaMessaggio::domanda, QMessageBox::Question, QMessageBox::Yes, true},
+        {base::IconaMessaggio::avviso, QMessageBox::Warning, QMessageBox::No, false},
+        {base::IconaMessaggio::critico, QMessageBox::Critical, QMessageBox::Yes, true},
+        {base::IconaMessaggio::informazione, QMessageBox::Information, QMessageBox::No, false},
+        {base::IconaMessaggio::nessuna, QMessageBox::NoIcon, QMessageBox::Yes, true},
+    };
+    for (const Caso& c : casi) {
+        bool risposta = !c.risposta;
+        const BoxVisto visto = guarda_e_premi(
+            [&] {
+                risposta = dialoghi.domanda_si_no(QStringLiteral("Prima riga.\r\nSeconda riga?"), QStringLiteral("Dati Treno"),
+                                                  c.icona);
+            },
+            c.premuto, c.icona == base::IconaMessaggio::avviso ? "domanda_avviso" : nullptr);
+        EXPECT_EQ(visto.icona, c.mostrata) << static_cast<int>(c.icona);
+        EXPECT_EQ(visto.testo, QStringLiteral("Prima riga.\nSeconda riga?"));
+        EXPECT_EQ(visto.titolo, QStringLiteral("Dati Treno"));
+        EXPECT_EQ(visto.pulsanti.size(), 2);
+        EXPECT_EQ(risposta, c.risposta);
+    }
+
+    // Said nothing of the icon: the question mark.
+    base::ServizioDialoghi& servizio = dialoghi;
+    const BoxVisto predefinita =
+        guarda_e_premi([&] { servizio.domanda_si_no(QStringLiteral("Continuare?")); }, QMessageBox::No);
+    EXPECT_EQ(predefinita.icona, QMessageBox::Question);
+    EXPECT_EQ(predefinita.titolo, QStringLiteral("Editor"));
+}
+
+}  // namespace
