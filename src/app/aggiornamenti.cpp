@@ -167,12 +167,13 @@ QStringList marcatori_aggiornamento()
 
 base::Esito salva_nuovi_tipo_mezzi_rimorchiati(db::Archivio& archivio, const std::filesystem::path& cartella_programma)
 {
-    auto catalogo = db::leggi_catalogo(cartella_programma);
-    if (!catalogo)
-        return base::Esito::errore(catalogo.messaggio()
+    // The import reads the rows as they stand: the check of the file belongs to the train window's lists.
+    auto contenuto = db::leggi_file_catalogo(cartella_programma);
+    if (!contenuto)
+        return base::Esito::errore(contenuto.messaggio()
                                    + QStringLiteral("\r\nI tipi di rotabili del catalogo non sono stati importati; "
                                                     "l'importazione sarà ritentata al prossimo avvio."));
-    for (const db::RigaImportazione& letta : catalogo->righe_importazione) {
+    for (const db::RigaImportazione& letta : db::righe_importazione(*contenuto)) {
         const db::RigaCatalogo& riga = letta.campi;
         auto righe = archivio.interroga(QStringLiteral("SELECT 1 FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = ?"),
                                         {letta.nome_letto});

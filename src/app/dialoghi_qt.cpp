@@ -1,6 +1,8 @@
 // The message boxes, questions and input boxes of the program, shown with Qt widgets.
 #include "app/dialoghi_qt.h"
 
+#include "app/cursore_occupato.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -59,6 +61,7 @@ void DialoghiQt::messaggio(const QString& testo, const QString& titolo, base::Ic
 {
     QMessageBox box(icona_qt(icona), titolo, testo_da_mostrare(testo), QMessageBox::Ok, genitore_);
     box.setTextFormat(Qt::PlainText);
+    const CursoreOccupato freccia(Qt::ArrowCursor);  // a box shown during an export waits for the author
     box.exec();
 }
 
@@ -66,12 +69,14 @@ bool DialoghiQt::domanda_si_no(const QString& testo, const QString& titolo, base
 {
     QMessageBox box(icona_qt(icona), titolo, testo_da_mostrare(testo), QMessageBox::Yes | QMessageBox::No, genitore_);
     box.setTextFormat(Qt::PlainText);
+    const CursoreOccupato freccia(Qt::ArrowCursor);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> DialoghiQt::chiedi_testo(const QString& richiesta, const QString& titolo, const QString& predefinito)
 {
     bool confermato = false;
+    const CursoreOccupato freccia(Qt::ArrowCursor);
     const QString risposta = QInputDialog::getText(genitore_, titolo, testo_da_mostrare(richiesta), QLineEdit::Normal,
                                                    predefinito, &confermato);
     if (!confermato)

@@ -1,6 +1,8 @@
 // The export entry points of the program: compile the scenario files and hand the result to the checkpoint.
 #include "app/esportazione_programma.h"
 
+#include "app/cursore_occupato.h"
+
 namespace app {
 
 EsportazioneProgramma::EsportazioneProgramma(base::PuntoDiRipristino& ripristino, base::ServizioDialoghi& dialoghi,
@@ -21,8 +23,14 @@ bool EsportazioneProgramma::crea_treno_txt()
 
 bool EsportazioneProgramma::esporta(const Compilazione& compilazione)
 {
-    const base::EsitoCompilazione esito = compilazione ? compilazione() : base::EsitoCompilazione::ok();
-    const bool resta = ripristino_.copia_ripristina_database(esito.come_testo());
+    base::EsitoCompilazione esito;
+    bool resta = false;
+    {
+        // The busy pointer from the first file written to the checkpoint's end, whatever way it ends.
+        const CursoreOccupato occupato;
+        esito = compilazione ? compilazione() : base::EsitoCompilazione::ok();
+        resta = ripristino_.copia_ripristina_database(esito.come_testo());
+    }
     if (!esito.riuscito())
         return resta;
     // What the compile left out is told once: the same warnings after every save of

@@ -3,6 +3,7 @@
 
 #include "app/lettore_rtf.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFile>
 #include <QTextEdit>
@@ -10,11 +11,27 @@
 
 namespace app {
 
+namespace {
+
+// A screen reader meets the manual as a window of its own, named by its caption (a plain
+// widget would be announced as a filler).
+QAccessibleInterface* accessibile_manuale(const QString& classe, QObject* oggetto)
+{
+    if (classe != QLatin1String(FinestraManuale::staticMetaObject.className()) || !oggetto->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::Window);
+}
+
+}  // namespace
+
 FinestraManuale::FinestraManuale(GeometriaManuale& geometria, QWidget* genitore)
     : QWidget(genitore, Qt::Window), geometria_(geometria), testo_(new QTextEdit(this))
 {
     setObjectName(QStringLiteral("Form_manuale"));
     setWindowTitle(QStringLiteral("Manuale dell'editor"));
+    static const bool installata = (QAccessible::installFactory(accessibile_manuale), true);
+    (void)installata;
+    setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     testo_->setObjectName(QStringLiteral("RichTextBox1"));
     testo_->setAccessibleName(QStringLiteral("Manuale dell'editor"));

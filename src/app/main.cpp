@@ -1,5 +1,6 @@
 // The program: start-up, then the main window and the event loop.
 #include "app/finestra_principale.h"
+#include "app/traduzioni_qt.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     app::OpzioniAvvio opzioni;
     // The program folder is the folder of the executable: its data files lie beside it.
     opzioni.cartella_programma = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    // Without the catalogue Qt's buttons stay in English; the program works all the same.
+    app::installa_traduzioni_qt(applicazione, opzioni.cartella_programma);
     if (base::Esito esito = finestra.avvia(opzioni); !esito) {
         finestra.contesto().dialoghi.messaggio(esito.messaggio + QStringLiteral("\r\nIl programma sarà chiuso."),
                                                QStringLiteral("Editor"), base::IconaMessaggio::critico);

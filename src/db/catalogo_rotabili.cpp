@@ -188,15 +188,13 @@ base::Risultato<CatalogoRotabili> interpreta_catalogo(const QByteArray& contenut
         return base::Risultato<CatalogoRotabili>::errore(errore_controllo());
 
     // Only the lines before the check line are text; its stored value may hold any byte.
+    const QByteArrayView testo = QByteArrayView(contenuto).first(controllo.inizio_riga);
     QStringList righe;
-    for (const RigaGrezza& riga : dividi_righe(QByteArrayView(contenuto).first(controllo.inizio_riga)))
+    for (const RigaGrezza& riga : dividi_righe(testo))
         righe.append(base::decodifica_1252(riga.testo));
 
     CatalogoRotabili catalogo;
-    for (const QString& riga : righe) {
-        if (std::optional<RigaImportazione> letta = taglia_riga_importazione(riga))
-            catalogo.righe_importazione.push_back(*std::move(letta));
-    }
+    catalogo.righe_importazione = righe_importazione(testo);
     qsizetype i = 0;
     const auto avanza_fino_a = [&](const char* marcatore) {
         while (i < righe.size() && !righe[i].contains(QLatin1String(marcatore), Qt::CaseInsensitive))
@@ -231,18 +229,35 @@ std::filesystem::path percorso_catalogo(const std::filesystem::path& cartella_pr
     return cartella_programma / "help" / "treno.dat";
 }
 
-base::Risultato<CatalogoRotabili> leggi_catalogo(const std::filesystem::path& cartella_programma)
+std::vector<RigaImportazione> righe_importazione(QByteArrayView contenuto)
+{
+    std::vector<RigaImportazione> lette;
+    for (const RigaGrezza& riga : dividi_righe(contenuto)) {
+        if (std::optional<RigaImportazione> letta = taglia_riga_importazione(base::decodifica_1252(riga.testo)))
+            lette.push_back(*std::move(letta));
+    }
+    return lette;
+}
+
+base::Risultato<QByteArray> leggi_file_catalogo(const std::filesystem::path& cartella_programma)
 {
     const std::filesystem::path percorso = percorso_catalogo(cartella_programma);
     const QString nome = QString::fromStdString(percorso.string());
     QFile file(nome);
     if (!file.exists())
-        return base::Risultato<CatalogoRotabili>::errore(
-            QStringLiteral("Il catalogo dei rotabili %1 non è stato trovato.").arg(nome));
+        return base::Risultato<QByteArray>::errore(QStringLiteral("Il catalogo dei rotabili %1 non è stato trovato.").arg(nome));
     if (!file.open(QIODevice::ReadOnly))
-        return base::Risultato<CatalogoRotabili>::errore(
+        return base::Risultato<QByteArray>::errore(
             QStringLiteral("Impossibile leggere il catalogo dei rotabili %1: %2").arg(nome, file.errorString()));
-    return interpreta_catalogo(file.readAll());
+    return file.readAll();
+}
+
+base::Risultato<CatalogoRotabili> leggi_catalogo(const std::filesystem::path& cartella_programma)
+{
+    auto contenuto = leggi_file_catalogo(cartella_programma);
+    if (!contenuto)
+        return base::Risultato<CatalogoRotabili>::errore(contenuto.messaggio());
+    return interpreta_catalogo(*contenuto);
 }
 
 }  // namespace db

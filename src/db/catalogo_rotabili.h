@@ -74,7 +74,15 @@ QByteArray timbra_catalogo(QByteArrayView contenuto);
 // stored value does not match or a section marker is missing.
 base::Risultato<CatalogoRotabili> interpreta_catalogo(const QByteArray& contenuto);
 
-// Reads help/treno.dat of the program folder.
+// Every line of the content with at least eight commas, cut for the database import,
+// whatever its section, the check line and its value not looked at.
+std::vector<RigaImportazione> righe_importazione(QByteArrayView contenuto);
+
+// The bytes of help/treno.dat of the program folder; fails with the author's message
+// when the file is missing or cannot be read.
+base::Risultato<QByteArray> leggi_file_catalogo(const std::filesystem::path& cartella_programma);
+
+// Reads help/treno.dat of the program folder, with the data-file check.
 base::Risultato<CatalogoRotabili> leggi_catalogo(const std::filesystem::path& cartella_programma);
 
 // help/treno.dat under the program folder.

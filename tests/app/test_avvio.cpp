@@ -124,21 +124,40 @@ TEST_F(Avvio, OgniAggiornamentoUnaVoltaSolaSecondoIlSuoMarcatore)
     EXPECT_EQ(marcatori().size(), 3);
 }
 
-TEST_F(Avvio, CatalogoMancanteOAlteratoSiSegnalaEdERitentatoAlProssimoAvvio)
+TEST_F(Avvio, IlCatalogoSiImportaSenzaGuardareSezioniEValoreDiControllo)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray contenuto;
+    };
+    prova::CartellaProgramma originale;
+    originale.copia_aiuto("treno.dat");
+    QByteArray alterato = originale.leggi("help/treno.dat");
+    alterato.replace("UIC-X", "UIC-Y");  // the check value no longer matches
+    const Caso casi[] = {
+        {"valore di controllo diverso", alterato},
+        {"senza sezioni", QByteArrayLiteral("UIC-Y seconda,40,30,\t26.4,160,\tA,100,\tD,\tvettura\r\n")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma cartella;
+        cartella.copia_aiuto("treno.dat");
+        cartella.scrivi("help/treno.dat", c.contenuto);
+        ASSERT_TRUE(avvia_in(cartella.percorso()));
+        EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(marcatori().size(), 3);
+        EXPECT_GT(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato LIKE 'UIC-Y%'"), 0);
+    }
+}
+
+TEST_F(Avvio, CatalogoMancanteSiSegnalaEdERitentatoAlProssimoAvvio)
 {
     prova::CartellaProgramma mancante;
-    prova::CartellaProgramma alterato;
-    alterato.copia_aiuto("treno.dat");
-    QByteArray contenuto = alterato.leggi("help/treno.dat");
-    contenuto.replace("UIC-X", "UIC-Y");
-    alterato.scrivi("help/treno.dat", contenuto);
-    for (const prova::CartellaProgramma* cartella : {&mancante, &alterato}) {
-        SCOPED_TRACE(cartella == &alterato ? "alterato" : "mancante");
-        ASSERT_TRUE(avvia_in(cartella->percorso()));
+    {
+        ASSERT_TRUE(avvia_in(mancante.percorso()));
         ASSERT_EQ(dialoghi.messaggi.size(), 1);
         EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Aggiornamento versione 403 non riuscito: ")));
-        EXPECT_TRUE(dialoghi.messaggi[0].contains(cartella == &alterato ? QStringLiteral("22378:  errore nel file treno.dat")
-                                                                        : QStringLiteral("non è stato trovato")));
+        EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("non è stato trovato")));
         EXPECT_EQ(marcatori(), QStringList({QStringLiteral("Aggiornamento versione 4"), QStringLiteral("Aggiornamento versione 402")}));
         EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato LIKE 'UIC-%'"), 0);
     }

@@ -1,9 +1,13 @@
 // The Qt message boxes and questions as the author sees them: line breaks, icons and buttons.
 #include "app/dialoghi_qt.h"
+#include "app/cursore_occupato.h"
+#include "app/traduzioni_qt.h"
 
 #include "servizi_prova.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -130,6 +134,39 @@ TEST_F(DialoghiQtTest, LaDomandaMostraLIconaDelChiamanteERestituisceLaRisposta)
         guarda_e_premi([&] { servizio.domanda_si_no(QStringLiteral("Continuare?")); }, QMessageBox::No);
     EXPECT_EQ(predefinita.icona, QMessageBox::Question);
     EXPECT_EQ(predefinita.titolo, QStringLiteral("Editor"));
+}
+
+TEST_F(DialoghiQtTest, IPulsantiDiQtSonoInItalianoEUnBoxDuranteLEsportazioneHaLaFreccia)
+{
+    ASSERT_TRUE(app::installa_traduzioni_qt(*QCoreApplication::instance(), {})) << "Qt's Italian catalogue is not installed";
+    const app::CursoreOccupato occupato;
+    Qt::CursorShape puntatore = Qt::WaitCursor;
+    const BoxVisto domanda = guarda_e_premi(
+        [&] {
+            dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati della linea?"), QStringLiteral("Dati Linea"),
+                                   base::IconaMessaggio::avviso);
+        },
+        QMessageBox::No, "domanda_italiana");
+    EXPECT_EQ(domanda.pulsanti, (QStringList{QStringLiteral("Sì"), QStringLiteral("No")}));
+
+    // The input box: its buttons, and the pointer the author answers it with.
+    QStringList pulsanti;
+    QTimer cerca;
+    cerca.setInterval(5);
+    QObject::connect(&cerca, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box) return;
+        cerca.stop();
+        puntatore = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        for (QAbstractButton* b : box->findChild<QDialogButtonBox*>()->buttons()) pulsanti << b->text().remove(QLatin1Char('&'));
+        box->reject();
+    });
+    cerca.start();
+    EXPECT_FALSE(dialoghi.chiedi_testo(QStringLiteral("Numero del treno"), QStringLiteral("Copia treno"), QString()));
+    EXPECT_EQ(pulsanti, (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla")}));
+    EXPECT_EQ(puntatore, Qt::ArrowCursor);
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the busy pointer comes back after the box";
 }
 
 }  // namespace

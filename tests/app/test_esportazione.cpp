@@ -3,6 +3,8 @@
 
 #include "servizi_prova.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +41,42 @@ TEST(Esportazione, RisultatoAlPuntoDiRipristinoEAvvisiDettiUnaVolta)
     EXPECT_EQ(punto.risultati, QStringList({QString(), QString(), QString(), QStringLiteral("Troppi oggetti alla posizione ")}));
     EXPECT_EQ(dialoghi.messaggi, QStringList({QStringLiteral("cartello prima dell'inizio\r\nboa senza stazione"), QStringLiteral("terzo")}));
     EXPECT_EQ(dialoghi.icone.front(), base::IconaMessaggio::informazione);
+}
+
+// The pointer seen at a moment: the shape over the program, the arrow when none is set.
+Qt::CursorShape puntatore()
+{
+    return QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+}
+
+struct PuntoCheGuardaIlPuntatore : PuntoRegistrato {
+    std::vector<Qt::CursorShape> visti;
+    bool copia_ripristina_database(const QString& esito) override
+    {
+        visti.push_back(puntatore());
+        return PuntoRegistrato::copia_ripristina_database(esito);
+    }
+};
+
+TEST(Esportazione, IlPuntatoreOccupatoDuraDallaScritturaAlPuntoDiRipristinoESiTogliePoi)
+{
+    prova::applicazione();
+    PuntoCheGuardaIlPuntatore punto;
+    prova::DialoghiRegistrati dialoghi;
+    std::vector<Qt::CursorShape> in_compilazione;
+    base::EsitoCompilazione prossimo;
+    const auto compila = [&] {
+        in_compilazione.push_back(puntatore());
+        return prossimo;
+    };
+    app::EsportazioneProgramma esportazione(punto, dialoghi, compila, compila);
+    esportazione.crea_linea_txt();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    prossimo = base::EsitoCompilazione::errore_contenuto(QStringLiteral("Troppi oggetti alla posizione 500"));
+    esportazione.crea_treno_txt();  // refused: the change is undone, the pointer goes all the same
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(in_compilazione, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(punto.visti, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "servizi_prova.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,6 +87,11 @@ TEST_F(Finestra, IlManualeMostraIlTestoFormattatoERicordaLaGeometria)
     ASSERT_TRUE(manuale);
     ASSERT_TRUE(manuale->isVisible());
     EXPECT_EQ(manuale->objectName(), QStringLiteral("Form_manuale"));
+    // A screen reader announces a window with its name, not a filler.
+    QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(manuale);
+    ASSERT_TRUE(accessibile);
+    EXPECT_EQ(accessibile->role(), QAccessible::Window);
+    EXPECT_EQ(accessibile->text(QAccessible::Name), QStringLiteral("Manuale dell'editor"));
     auto* testo = manuale->findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
     ASSERT_TRUE(testo);
     EXPECT_TRUE(testo->isReadOnly());

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <cstring>
 #include <filesystem>
@@ -267,6 +269,17 @@ TEST_F(Esportazione, CartellaDiDestinazione)
     EXPECT_EQ(dialoghi.messaggi.value(0),
               QStringLiteral("Il file 'cartella_destinazione.txt' dovrebbe contenere il percorso della cartella dove l'editor salva "
                              "gli scenari, ma il percorso indicato non esiste. Gli scenari saranno salvati nella cartella predefinita."));
+    // A relative path is the program folder's, not the folder the program was started from.
+    {
+        QTemporaryDir altrove;
+        const QString prima = QDir::currentPath();
+        QDir::setCurrent(altrove.path());
+        test::Cartelle::scrivi(cartelle.programma() + QStringLiteral("cartella_destinazione.txt"), "altra");
+        dialoghi.messaggi.clear();
+        EXPECT_EQ(compilatore().cartella_destinazione(), altra + QLatin1Char('/'));
+        EXPECT_TRUE(dialoghi.messaggi.isEmpty());
+        QDir::setCurrent(prima);
+    }
     QFile::remove(cartelle.programma() + QStringLiteral("cartella_destinazione.txt"));
     EXPECT_EQ(compilatore().cartella_destinazione(), predefinita);
     EXPECT_EQ(QFileInfo(cartelle.programma() + QStringLiteral("cartella_destinazione.txt")).size(), 0);  // created empty

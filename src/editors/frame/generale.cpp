@@ -55,6 +55,31 @@ void centra_form(QWidget& finestra)
     ospite->move((spazio.width() - ospite->width()) / 2, alto);
 }
 
+namespace {
+
+// Centres its window at the first Show event, then goes.
+class CentraAllaPrimaApparizione : public QObject {
+public:
+    using QObject::QObject;
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && oggetto == parent()) {
+            centra_form(*static_cast<QWidget*>(oggetto));
+            deleteLater();
+            oggetto->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void centra_alla_prima_apparizione(QWidget& finestra)
+{
+    finestra.installEventFilter(new CentraAllaPrimaApparizione(&finestra));
+}
+
 void imposta_pulsanti(QWidget& finestra, const QString& stato)
 {
     for (const auto& s : stati_pulsanti) {

@@ -20,6 +20,8 @@ class AzioniPrincipali;
 // Places the window (or the sub-window holding it) a little above the centre of
 // the space it opens in, never closer than a few pixels to the top edge.
 void centra_form(QWidget& finestra);
+// Runs centra_form when the window is first shown, once it stands in the space it opens in.
+void centra_alla_prima_apparizione(QWidget& finestra);
 
 // Shows the buttons Nuovo, Salva, Modifica, Elimina and Copia of the window for the
 // state "inizio", "salva" or "modifica"; any other text (case counts) changes nothing.

@@ -51,10 +51,13 @@ ControlloLinea controlla_linea(const QString& da, const QString& a, const QStrin
     if (!a.isEmpty())
         if (auto nome = base::verifica_nome_file(a, u"A (opzionale)"); !nome)
             esito.errori += QStringLiteral("- ") + nome.messaggio + a_capo;
-    // Whole metres only: the length bounds every position and sizes the route.
-    static const QRegularExpression intero(QStringLiteral("^\\s*\\d{1,9}\\s*$"));
-    const bool numero = intero.match(lunghezza).hasMatch();
-    const long long metri = numero ? lunghezza.trimmed().toLongLong() : 0;
+    // Metres with an optional decimal comma, as the author's regional format writes them; the
+    // length is stored in whole metres, its fraction cut off. A point is refused: there it would
+    // be read as a thousands separator, a length a thousand times another.
+    static const QRegularExpression numero_metri(QStringLiteral("^\\s*(\\d{1,9})(,\\d+)?\\s*$"));
+    const QRegularExpressionMatch letto = numero_metri.match(lunghezza);
+    const bool numero = letto.hasMatch();
+    const long long metri = numero ? letto.captured(1).toLongLong() : 0;
     if (!numero || metri <= 0 || metri > scenario::lunghezza_massima_percorso)
         esito.errori += QStringLiteral("- lunghezza linea in metri") + a_capo;
     else

@@ -76,6 +76,7 @@ FinestraCopiaLinea::FinestraCopiaLinea(Contesto& contesto, QWidget* genitore) : 
     connect(ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
 
     resize(larghezza_finestra, altezza_finestra);
+    centra_alla_prima_apparizione(*this);
     carica_linee_da_copiare();
     combolinea_->setCurrentIndex(-1);
     combolinea_->clearEditText();

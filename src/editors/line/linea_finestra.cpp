@@ -126,6 +126,7 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : QWidget(ge
 
     // Load.
     resize(larghezza_finestra, altezza_finestra);
+    centra_alla_prima_apparizione(*this);
     modifica_->hide();
     elimina_->hide();
     aggiornagriglia();

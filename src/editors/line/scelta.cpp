@@ -93,6 +93,7 @@ FinestraScelta::FinestraScelta(Contesto& contesto, Scelta scelta, QWidget* genit
     connect(ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
 
     resize(larghezza_finestra, altezza_finestra);
+    centra_alla_prima_apparizione(*this);
     carica_elenco();
     elenco_->setCurrentIndex(-1);
     elenco_->clearEditText();
@@ -142,6 +143,7 @@ void FinestraScelta::valida()
         for (const auto& r : *righe) {
             if (QString::number(r.intero(QString::fromLatin1(t.campo_id))) == codici_->currentText()) {
                 scelta_valida_ = r;
+                ultima_valida_ = r;
                 return;
             }
         }
@@ -181,6 +183,9 @@ void FinestraScelta::Cmd_ok_Click()
 
 void FinestraScelta::menu_uscita_Click()
 {
+    // A line that passed its check is the current line: leaving opens its editor, as OK does.
+    // A train becomes current only by OK.
+    if (scelta_ == Scelta::linea && ultima_valida_) scrivi_stato(*ultima_valida_);
     const auto& s = contesto_.stato;
     const bool nessuno = scelta_ == Scelta::treno ? s.idtreno == 0 : s.idlinea == 0;
     if (nessuno)

@@ -50,6 +50,7 @@ private:
     QPushButton* ok_ = nullptr;
     bool validata_ = false;         // the present text has been checked
     std::optional<db::Riga> scelta_valida_;  // the row the check found; written to the working state only on OK
+    std::optional<db::Riga> ultima_valida_;  // the last row a check found, kept when a later check fails
 };
 
 }  // namespace editors

@@ -72,6 +72,9 @@ QString Compilatore::cartella_destinazione()
         testo += QLatin1Char('/');
     if (testo.size() < 3)
         return predefinita;
+    // A relative path is the program folder's, wherever the program was started from.
+    if (QFileInfo(testo).isRelative())
+        testo = cartella_programma_ + testo;
     if (QFileInfo(testo).isDir())
         return testo;
     if (dialoghi_)

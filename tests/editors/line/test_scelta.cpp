@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -230,4 +231,41 @@ TEST_F(Scelte, LUscitaDelFocusDallElencoControllaLaScelta)
         GTEST_SKIP() << "no focus changes on this platform";
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Inserire o selezionare un treno valido"));
+}
+
+// A line that passed its check is the current line: Uscita opens its editor, the working state written whole.
+TEST_F(Scelte, UscitaDopoUnaLineaControllataApreLEditoreInSospeso)
+{
+    catalogo();
+    auto& s = apri("Form_scelta_linea", 901);
+    scegli(s, 1);  // checked, then left by Uscita
+    s.menu_uscita_Click();
+    EXPECT_EQ(aperte(), QStringList{"Form_curve"});
+    auto* editore = static_cast<EditoreFinto*>(amb.navigazione.aperta(QStringLiteral("Form_curve")));
+    ASSERT_TRUE(editore);
+    const auto& visto = editore->stato_al_caricamento;
+    EXPECT_EQ(visto.idlinea, roma);
+    EXPECT_EQ(visto.linea, QStringLiteral("Roma_Napoli"));
+    EXPECT_EQ(visto.da, QStringLiteral("Roma"));
+    EXPECT_EQ(visto.a, QStringLiteral("Napoli"));
+    EXPECT_EQ(visto.lunghezza, 5000);
+    EXPECT_EQ(amb.stato.cosa_apro, 901);
+}
+
+
+// The choosers, the line table and the line copy open a little above the centre of the space they open in.
+TEST_F(Scelte, LeFinestreSiApronoCentrate)
+{
+    catalogo();
+    for (const char* nome : {"Form_scelta_treno", "Form_scelta_linea", "Form_linea", "Form_copia_linea"}) {
+        QWidget* f = amb.navigazione.mostra(QLatin1String(nome));
+        ASSERT_TRUE(f) << nome;
+        f->show();
+        QCoreApplication::processEvents();
+        const QSize spazio = f->screen()->availableGeometry().size();
+        const int alto = (spazio.height() - f->height()) / 2 - 67;
+        EXPECT_EQ(f->pos(), QPoint((spazio.width() - f->width()) / 2, alto > 0 ? alto : 3)) << nome;
+        EXPECT_NE(f->pos(), QPoint(0, 0)) << nome;
+        amb.navigazione.chiudi(*f);
+    }
 }

@@ -13,7 +13,9 @@ TEST(ControlliLinea, NomiDiFileELunghezzaIntera)
         {"Roma", "", "42000", true, ""},
         {"Roma", "Napoli", " 1500 ", true, ""},
         {"", "Napoli", "", false, "- Istazione iniziale\r\n- lunghezza linea in metri\r\n"},
-        {"Roma", "", "12,5", false, "- lunghezza linea in metri\r\n"},     // whole metres only
+        {"Roma", "", "12.5", false, "- lunghezza linea in metri\r\n"},     // a point is no decimal separator here
+        {"Roma", "", "1,2,3", false, "- lunghezza linea in metri\r\n"},
+        {"Roma", "", "0,5", false, "- lunghezza linea in metri\r\n"},      // no whole metre
         {"Roma", "", "abc", false, "- lunghezza linea in metri\r\n"},
         {"Roma", "", "0", false, "- lunghezza linea in metri\r\n"},
         {"Roma", "", "3000000", false, "- lunghezza linea in metri\r\n"},  // more than a route holds
@@ -28,6 +30,10 @@ TEST(ControlliLinea, NomiDiFileELunghezzaIntera)
         EXPECT_EQ(esito.errori, QString::fromUtf8(c.errori)) << c.da << "/" << c.lunghezza;
     }
     EXPECT_EQ(controlla_linea("Roma", "", "1500").lunghezza, 1500);
+    // A fraction is cut off: the integer part is stored.
+    EXPECT_EQ(controlla_linea("Roma", "", "1234,5").lunghezza, 1234);
+    EXPECT_EQ(controlla_linea("Roma", "", " 35,99 ").lunghezza, 35);
+    EXPECT_TRUE(controlla_linea("Roma", "", "1234,5").valido());
     EXPECT_TRUE(controlla_linea("", "", "12").record_vuoto);
     EXPECT_FALSE(controlla_nomi_linea("", ""));
     EXPECT_FALSE(controlla_nomi_linea("Roma", "a:b"));

@@ -112,7 +112,7 @@ TEST_F(Linea, RifiutiConIlLoroMessaggio)
     const Caso casi[] = {
         {"", "", "100", "Non è possibile inserire un record vuoto !"},
         {"", "Napoli", "", titolo_dati + "- Istazione iniziale\r\n- lunghezza linea in metri\r\n"},
-        {"Bari", "", "12,5", titolo_dati + "- lunghezza linea in metri\r\n"},
+        {"Bari", "", "12.5", titolo_dati + "- lunghezza linea in metri\r\n"},
         {"Ba:ri", "", "100", titolo_dati + "- Il valore di \"Da\" non può contenere il carattere \":\".\r\n"},
         {"Bari", "LPT1", "100",
          titolo_dati + "- Il valore di \"A (opzionale)\" è un nome riservato di Windows e non si può usare come nome di file.\r\n"},
@@ -189,10 +189,27 @@ TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
     EXPECT_EQ(amb.ripristino.conferme, 1);
     EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Uscita"}));
 
-    scrivi("lunghezza", QStringLiteral("35,5"));
+    scrivi("lunghezza", QStringLiteral("35.5"));
     clic("Command2");
     EXPECT_EQ(messaggi(), QStringList{titolo_dati + "- lunghezza linea in metri\r\n"});
     EXPECT_EQ(amb.ripristino.conferme, 1);
+}
+
+TEST_F(Linea, UnaLunghezzaConDecimaliSiMemorizzaComeParteIntera)
+{
+    apri_linea(true);
+    compila(QStringLiteral("Bari"), QString(), QStringLiteral("1234,5"));
+    clic("Command1");
+    EXPECT_EQ(messaggi(), QStringList{});
+    EXPECT_EQ(linee(), QStringList{"Bari||1234"});
+    EXPECT_EQ(amb.stato.lunghezza, 1234);
+
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);
+    apri_linea(false);
+    scrivi("lunghezza", QStringLiteral("2999,99"));
+    clic("Command2");
+    EXPECT_EQ(messaggi(), QStringList{});
+    EXPECT_EQ(linee(), (QStringList{"Bari||1234", "Ancona||2999"}));
 }
 
 TEST_F(Linea, UnaModificaNonSalvataChiedePrimaDiCambiareRiga)

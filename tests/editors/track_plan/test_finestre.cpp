@@ -37,7 +37,7 @@ struct Dialoghi : base::ServizioDialoghi {
         titoli << titolo;
         icone.push_back(icona);
     }
-    bool domanda_si_no(const QString& testo, const QString&) override
+    bool domanda_si_no(const QString& testo, const QString&, base::IconaMessaggio) override
     {
         domande << testo;
         if (si_no.empty()) return true;

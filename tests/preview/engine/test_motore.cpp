@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -307,6 +309,20 @@ TEST(Motore, TestiDelProgrammaEFileMancante) {
     int testi = 0;
     for (const auto& m : dialoghi.messaggi) testi += m.testo.endsWith(QStringLiteral("6: non trovato il file testi.dat"));
     EXPECT_EQ(testi, 1) << "shown once; the preview goes on drawing";
+
+    // A file that is there but empty is not called missing.
+    QDir(vuota.path()).mkpath(QStringLiteral("help"));
+    QFile vuoto(vuota.path() + QStringLiteral("/help/testi.dat"));
+    ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
+    vuoto.close();
+    prova::DialoghiRegistrati dialoghi_vuoto;
+    MotoreAnteprima con_file_vuoto(*b.modello, ServiziMotore{&dialoghi_vuoto, &orologio, nullptr, vuota.path()});
+    con_file_vuoto.aggiorna_anteprima(immagine, QStringLiteral("1000"), 0, primo, 15);
+    QStringList detti;
+    for (const auto& m : dialoghi_vuoto.messaggi) detti << m.testo;
+    EXPECT_TRUE(detti.filter(QStringLiteral("testi.dat")).join(QString()).endsWith(
+        QStringLiteral("6: il file testi.dat è vuoto o danneggiato"))) << detti.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(detti.filter(QStringLiteral("non trovato")).isEmpty());
 }
 
 TEST(Motore, LaFrecciaDellEtichettaPuntaAlSuoloDelBinario) {

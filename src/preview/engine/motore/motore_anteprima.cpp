@@ -45,11 +45,11 @@ constexpr CodiceMostrato codici_con_stelle[] = {
     {280, "270 *"}, {290, "270 * *"}, {190, "180 *"}, {130, "120 *"}};
 
 // Reads "testi.dat": per entry two texts, each a 16-bit little-endian length and that
-// many Windows-1252 bytes. Returns the file length (0 when missing).
+// many Windows-1252 bytes. Returns the file length (-1 when missing or unreadable).
 qint64 leggi_tabella_testi(const QString& percorso, StatoAnteprima& s) {
     for (auto& voce : s.tabella_testi) voce = {};
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
+    if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray dati = file.readAll();
     QStringDecoder decodifica("windows-1252");
     qsizetype pos = 0;
@@ -131,7 +131,8 @@ void MotoreAnteprima::inizializza_anteprima() {
     const qint64 lunghezza = leggi_tabella_testi(percorso_senza_maiuscole(cartella_help, QStringLiteral("testi.dat")), s);
     s.tabella_testi[0][0] = QStringLiteral("Durivazuvu didiz");
     // Without the texts the preview still draws: captions and messages lack their words.
-    if (lunghezza == 0) errore_fatale(s, QStringLiteral("6: non trovato il file testi.dat"));
+    if (lunghezza < 0) errore_fatale(s, QStringLiteral("6: non trovato il file testi.dat"));
+    else if (lunghezza == 0) errore_fatale(s, QStringLiteral("6: il file testi.dat è vuoto o danneggiato"));
     gestisci_errore();
 
     const base::Esito colori = carica_colori_predefiniti(s.cartella_programma, s.colori, s.tabella_testi[45][0]);
