@@ -51,7 +51,7 @@ const QString riempitivo = QString(80, QLatin1Char('x'));
 
 struct DialoghiMuti : base::ServizioDialoghi {
     void messaggio(const QString&, const QString&, base::IconaMessaggio) override {}
-    bool domanda_si_no(const QString&, const QString&) override { return false; }
+    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 struct FinestreAssenti : base::AggiornamentoFinestre {
