@@ -8,6 +8,7 @@
 #include "editors/driver_events/registrazione.h"
 #include "editors/frame/menu_principale.h"
 #include "editors/level_crossings/registrazione.h"
+#include "editors/line_boards/cartelli_linea.h"
 #include "editors/line/registrazione.h"
 #include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     editors::registra_editori_treno();
     editors::registra_editori_eventi_macchinista();
     editors::registra_editori_suoni();
+    editors::registra_editori_cartelli_linea();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.

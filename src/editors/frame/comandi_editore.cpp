@@ -70,6 +70,8 @@ bool FinestraEditore::posizione_ammessa(double posizione)
 
 void FinestraEditore::controlla_posizione(double posizione, OperazioneRiga operazione)
 {
+    if (descrittore_.posizione_consentita && !descrittore_.posizione_consentita(*this, posizione)) posizione_rifiutata_ = true;
+    if (operazione == OperazioneRiga::modifica && posizione_oggetto_->text() == posizione_caricata_) return;
     base::Risultato<db::Righe> righe = base::Risultato<db::Righe>::errore({});
     if (descrittore_.posizione_occupata) {
         righe = descrittore_.posizione_occupata(*this, posizione, operazione);
@@ -235,7 +237,8 @@ void FinestraEditore::menu_modifica()
     if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::modifica);
     if (!valida()) return;
     const double posizione = base::val(posizione_oggetto_->text());
-    if (posizione_oggetto_->text() != posizione_caricata_) {
+    // The kind's own condition holds at the same position too; the taken-position test only after a move.
+    if (posizione_oggetto_->text() != posizione_caricata_ || descrittore_.posizione_consentita) {
         controlla_posizione(posizione, OperazioneRiga::modifica);
         if (posizione_rifiutata_) return;
     }

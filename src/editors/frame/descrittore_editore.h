@@ -94,6 +94,7 @@ struct CampoEditore {
     QString elenco;               // a list's lookup table: key id_<elenco>, caption <elenco>
     QStringList parti;            // a colour group's red, green and blue boxes; `predefinito` is "r,g,b"
     QStringList colonne_parti;    // and the columns they are stored in
+    bool conserva = false;        // pulisci_campi leaves it as it stands: a new object starts from what was last shown
     QString colonna_o_nome() const { return colonna.isEmpty() ? nome : colonna; }
 };
 
@@ -210,6 +211,9 @@ struct DescrittoreEditore {
     // The rows that make a position taken (overlapping stretches rather than the same position); the frame
     // refuses when any is found. Unset: a row of the kind at that position. (The object at the view: righe_proprie.cerca.)
     std::function<base::Risultato<db::Righe>(FinestraEditore&, double posizione, OperazioneRiga)> posizione_occupata;
+    // A condition of the kind on the position (a crossing needs a bridge over it), run before the test of a taken
+    // position on save, modify, copy and move; false, after telling the author why, refuses. Both tests always run.
+    std::function<bool(FinestraEditore&, double posizione)> posizione_consentita;
 
     // Boxes that stand for a value in another form (a sign chosen apart from the magnitude).
     std::function<void(FinestraEditore&, const db::Riga&)> carica_riga;  // after the boxes are filled from a row

@@ -431,7 +431,8 @@ void FinestraEditore::pulisci_campi()
     posizione_oggetto_->clear();
     posizione_caricata_.clear();
     id_oggetto_->clear();
-    for (std::size_t i = 0; i < controlli_.size(); ++i) controlli_[i]->imposta_testo(descrittore_.campi[i].predefinito);
+    for (std::size_t i = 0; i < controlli_.size(); ++i)
+        if (!descrittore_.campi[i].conserva) controlli_[i]->imposta_testo(descrittore_.campi[i].predefinito);
     if (descrittore_.dopo_pulisci) descrittore_.dopo_pulisci(*this);
 }
 

@@ -199,3 +199,52 @@ TEST_F(Comandi, ControlloDellAnteprima)
     EXPECT_EQ(amb.anteprima.primi_disegni, (std::vector<int>{0, 1, 0})) << "one tick prepares the scene after the save";
     EXPECT_EQ(f.posizione()->text(), QStringLiteral("1000"));
 }
+
+// A box kept across pulisci_campi starts a new object from what was last shown; the others take their defaults.
+TEST_F(Comandi, UnaCasellaConservataResta)
+{
+    DescrittoreEditore d;
+    d.codice = 105;
+    d.campi = {{QStringLiteral("var_1"), QStringLiteral("Tenuta"), {}, QStringLiteral("7")},
+               {QStringLiteral("var_2"), QStringLiteral("Normale"), {}, QStringLiteral("8")}};
+    d.campi[0].conserva = true;
+    auto& f = apri(d, 990);
+    nuovo_e_salva(f, {{"var_1", QStringLiteral("42")}, {"var_2", QStringLiteral("43")}});
+    f.posizione()->setText(QStringLiteral("2990"));
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    EXPECT_EQ(f.casella(QStringLiteral("var_1"))->text(), QStringLiteral("42"));
+    EXPECT_EQ(f.casella(QStringLiteral("var_2"))->text(), QStringLiteral("8"));
+}
+
+// The kind's own condition on the position runs before the taken-position test, on every change; either refuses,
+// and both tell the author.
+TEST_F(Comandi, LaCondizioneDellaPosizioneRifiutaConIlDoppione)
+{
+    std::vector<double> chieste;
+    const bool mai = false;
+    auto d = descrittore_con_compagne(mai);
+    d.righe_compagne = nullptr;
+    d.posizione_consentita = [&chieste](FinestraEditore& f, double p) {
+        chieste.push_back(p);
+        if (p < 1100) return true;
+        f.contesto().dialoghi.messaggio(QStringLiteral("nessun ponte"), QStringLiteral("Inserimento"), base::IconaMessaggio::critico);
+        return false;
+    };
+    auto& f = apri(d, 970);
+    nuovo_e_salva(f, {});
+    EXPECT_EQ(oggetti(), QStringList{QStringLiteral("1|1000|10")});
+    // Modify asks again at the same position; the taken test only after a move.
+    QTest::mouseClick(f.Modifica(), Qt::LeftButton);
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty());
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("1000"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")});
+    amb.dialoghi.messaggi.clear();
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("1200"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("nessun ponte")});
+    f.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(10);
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    EXPECT_EQ(chieste, (std::vector<double>{1000, 1000, 1000, 1200, 1010}));
+    EXPECT_EQ(oggetti(), QStringList{QStringLiteral("1|1010|10")});
+}
