@@ -179,6 +179,7 @@ void FinestraEditore::imposta_obiettivo()
 
 void FinestraEditore::menu_nuovo()
 {
+    if (!uscita_accettata()) return;
     mostra_campi(true);
     pulisci_campi();
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
@@ -212,6 +213,7 @@ void FinestraEditore::salva_propria(OperazioneRiga operazione)
 
 void FinestraEditore::menu_salva()
 {
+    if (!uscita_accettata()) return;
     if (descrittore_.salva) return descrittore_.salva(*this);
     if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::salva);
     if (!valida()) return;
@@ -233,6 +235,7 @@ void FinestraEditore::menu_salva()
 
 void FinestraEditore::menu_modifica()
 {
+    if (!uscita_accettata()) return;
     if (id_oggetto_->text().isEmpty()) return;
     if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::modifica);
     if (!valida()) return;
@@ -254,6 +257,7 @@ void FinestraEditore::menu_modifica()
 
 void FinestraEditore::menu_elimina()
 {
+    if (!uscita_accettata()) return;
     if (id_oggetto_->text().isEmpty()) return;
     const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"));
     // An answer of either kind prepares the next preview afresh where the editor asks for it.
@@ -283,6 +287,7 @@ void FinestraEditore::menu_elimina()
 
 void FinestraEditore::menu_copia()
 {
+    if (!uscita_accettata()) return;
     const auto risposta = contesto_.dialoghi.chiedi_testo(
         QStringLiteral("Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."),
         QStringLiteral("Copia oggetto"));
@@ -317,6 +322,7 @@ void FinestraEditore::menu_copia()
 
 void FinestraEditore::sposta_oggetto()
 {
+    if (!uscita_accettata()) return;
     if (!updown1_ || updown1_->value() == 0 || id_oggetto_->text().isEmpty()) return;
     const QString prima = posizione_oggetto_->text();
     const double precedente = base::val(prima);

@@ -1,6 +1,7 @@
 // The usual checks of a value box as data: a number outside its allowed values names the field on its line.
 #pragma once
 
+#include "base/numeri.h"
 #include "editors/frame/descrittore_editore.h"
 
 #include <cmath>
@@ -39,6 +40,29 @@ inline ControlloCampo non_multiplo(QString nome, double passo, QString riga)
                 return std::fmod(n, passo) != 0;
             },
             std::move(riga)};
+}
+
+// A leave check that refuses a number above `massimo`, with the message box the author sees.
+inline ControlloUscita uscita_oltre(QString casella, double massimo, QString messaggio, QString titolo)
+{
+    return {.casella = std::move(casella),
+            .errato = [massimo](FinestraEditore&, const QString& t) { return base::val(t) > massimo; },
+            .messaggio = std::move(messaggio),
+            .titolo = std::move(titolo)};
+}
+
+// A leave check that refuses a number that is none of `ammessi`.
+inline ControlloUscita uscita_fuori_elenco(QString casella, std::initializer_list<double> ammessi, QString messaggio, QString titolo)
+{
+    return {.casella = std::move(casella),
+            .errato = [valori = std::vector<double>(ammessi)](FinestraEditore&, const QString& t) {
+                const double n = base::val(t);
+                for (double a : valori)
+                    if (n == a) return false;
+                return true;
+            },
+            .messaggio = std::move(messaggio),
+            .titolo = std::move(titolo)};
 }
 
 }  // namespace editors

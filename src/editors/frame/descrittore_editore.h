@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/esito.h"
+#include "base/servizi.h"
 #include "db/archivio.h"
 #include "editors/frame/voci_menu.h"
 
@@ -114,6 +115,18 @@ struct ControlloCampo {
     QString riga;
 };
 
+// A check made when the author leaves a box, and again before every command of the window: Qt cannot keep
+// the focus in a box that is being left, so a refusal shows its message and gives the focus back.
+struct ControlloUscita {
+    QString casella;                         // objectName of the box: a value box or a control of the editor's own
+    QString se_vuota = QStringLiteral("0");  // what an empty box gets before the test; empty: an empty box passes as it is
+    std::function<bool(FinestraEditore&, const QString& testo)> errato;  // on the box's text
+    QString messaggio;                       // the refusal's message box
+    QString titolo;
+    base::IconaMessaggio icona = base::IconaMessaggio::critico;
+    bool svuota = true;                      // a refused box is emptied
+};
+
 // Where a kind's rows lie. A plain editor keeps the defaults: tabella_oggetti, filtered and written with its code.
 struct ArchivioEditore {
     QString tabella = QStringLiteral("tabella_oggetti");
@@ -187,6 +200,7 @@ struct DescrittoreEditore {
     QString riga_posizione_vuota = QStringLiteral("- posizione oggetto");  // the first check's line
     std::vector<CampoEditore> campi;
     std::vector<ControlloCampo> controlli;  // in their order, after the empty-position check
+    std::vector<ControlloUscita> controlli_uscita;  // the checks of single boxes as the author leaves them
     QString aiuto;                          // text of Label5
     OpzioniBarra barra;                     // how this window's bar departs from the common one
 

@@ -6,6 +6,7 @@
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/guardia_uscita.h"
 #include "editors/frame/navigazione.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,12 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
 {
     costruisci();
     if (descrittore_.prepara) descrittore_.prepara(*this);
+    // After `prepara`, so that the editor's own controls are watched too.
+    if (!descrittore_.controlli_uscita.empty()) {
+        std::vector<QWidget*> comandi(std::begin(pulsanti_), std::end(pulsanti_));
+        if (auto* command3 = findChild<QPushButton*>(QStringLiteral("Command3"))) comandi.push_back(command3);
+        guardia_ = new GuardiaUscita(*this, std::move(comandi));
+    }
     apri();
 }
 
@@ -301,6 +308,8 @@ QAction* FinestraEditore::azione_menu(const QString& nome) const
     auto trovata = azioni_.find(nome);
     return trovata == azioni_.end() ? nullptr : trovata->second;
 }
+
+bool FinestraEditore::uscita_accettata() { return !guardia_ || guardia_->prima_del_comando(); }
 
 int FinestraEditore::arrotonda_posizione_oggetto(QStringView testo) const
 {

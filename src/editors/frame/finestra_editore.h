@@ -32,6 +32,7 @@ namespace editors {
 
 struct Contesto;
 class ControlloValore;
+class GuardiaUscita;
 class Navigazione;
 
 class FinestraEditore : public QWidget, public MembriFinestra {
@@ -63,6 +64,10 @@ public:
     void Timer1_Timer();
     // The next tick has the preview prepare its scene afresh (after a change it draws from).
     void prepara_anteprima() { prepara_scena_ = true; }
+
+    // The leave check of the box being left for a command, or holding the focus: every command runs it first
+    // and does not run when the box was refused.
+    bool uscita_accettata();
 
     // The object position of a view position text.
     int arrotonda_posizione_oggetto(QStringView testo) const;
@@ -159,6 +164,7 @@ private:
     QGridLayout* zona_propria_ = nullptr;
     QWidget* frame1_ = nullptr;          // the move group, when the window has one
     QSpinBox* updown1_ = nullptr;
+    GuardiaUscita* guardia_ = nullptr;   // the leave checks, when the editor has any
     QImage anteprima_;
     QImage planimetria_;
 };

@@ -1,0 +1,120 @@
+// The checks made when the author leaves a box: on focus-out, and before each command when the box is left for it.
+#include "banco_frame.h"
+
+#include "editors/frame/controlli_campo.h"
+
+#include <QApplication>
+
+using namespace editors;
+
+namespace {
+
+const QString a_capo = QStringLiteral("\r");
+
+// Two boxes with the two shapes of leave check: an empty box becomes "0" and a number above 3 is refused;
+// an empty box passes as it is and only 0, 1 and 2 are allowed.
+DescrittoreEditore descrittore_uscita()
+{
+    DescrittoreEditore d;
+    d.codice = 115;
+    d.scarto_vista = d.scarto_arrotondamento = 0;
+    d.campi = {{QStringLiteral("var_1"), QStringLiteral("Scatti")}, {QStringLiteral("var_2"), QStringLiteral("Tipo")},
+               {QStringLiteral("var_3"), QStringLiteral("Libero")}};
+    d.controlli_uscita = {uscita_oltre(QStringLiteral("var_1"), 3, QStringLiteral("Valori ammessi 0,1,2,3"),
+                                       QStringLiteral("Inserimento scatti tensione linea")),
+                          uscita_fuori_elenco(QStringLiteral("var_2"), {0, 1, 2},
+                                              QStringLiteral("I valori ammessi sono:") + a_capo + QStringLiteral("- 0 nessun segnale"),
+                                              QStringLiteral("Inserimento tipo segnale"))};
+    d.controlli_uscita[1].se_vuota.clear();
+    return d;
+}
+
+class Uscita : public BancoFrame {
+protected:
+    // A window whose new object is being entered, active so that the focus moves as the author moves it.
+    FinestraEditore& finestra_attiva()
+    {
+        auto& f = apri(descrittore_uscita(), 500);
+        f.activateWindow();
+        attiva = QTest::qWaitForWindowActive(&f);
+        QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+        return f;
+    }
+    void scrivi(FinestraEditore& f, const char* box, const char* testo)
+    {
+        f.casella(QLatin1String(box))->setFocus(Qt::MouseFocusReason);
+        f.casella(QLatin1String(box))->clear();
+        QTest::keyClicks(f.casella(QLatin1String(box)), QLatin1String(testo));
+    }
+    bool attiva = false;
+};
+
+}  // namespace
+
+TEST_F(Uscita, LasciandoLaCasellaIlValoreVieneControllato)
+{
+    auto& f = finestra_attiva();
+    if (!attiva) GTEST_SKIP() << "no active window on this platform";
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        const char* messaggio;  // empty: accepted
+        const char* resta;      // the box's text afterwards
+    } casi[] = {
+        {"var_1", "4", "Valori ammessi 0,1,2,3", ""},
+        {"var_1", "3", "", "3"},
+        {"var_1", "", "", "0"},                 // an empty box becomes "0" and passes
+        {"var_2", "3", "I valori ammessi sono:\r- 0 nessun segnale", ""},
+        {"var_2", "", "", ""},                  // empty stays empty
+        {"var_2", "02", "", "02"},              // an accepted text stays as typed
+    };
+    for (const auto& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        scrivi(f, c.casella, c.testo);
+        QTest::keyClick(f.casella(QLatin1String(c.casella)), Qt::Key_Tab);
+        QLineEdit* box = f.casella(QLatin1String(c.casella));
+        EXPECT_EQ(box->text(), QLatin1String(c.resta)) << c.casella << " " << c.testo;
+        if (*c.messaggio) {
+            ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.casella << " " << c.testo;
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QString::fromUtf8(c.messaggio));
+            EXPECT_EQ(amb.dialoghi.messaggi[0].icona, base::IconaMessaggio::critico);
+            EXPECT_TRUE(box->hasFocus()) << "the refused box keeps the focus";
+        } else {
+            EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(u'/').toStdString();
+            EXPECT_FALSE(box->hasFocus()) << "the focus went on";
+        }
+    }
+}
+
+TEST_F(Uscita, UnComandoControllaPrimaLaCasellaCheSiLascia)
+{
+    auto& f = finestra_attiva();
+    if (!attiva) GTEST_SKIP() << "no active window on this platform";
+    // A click on Salva: one message, nothing stored, the focus back in the box.
+    scrivi(f, "var_1", "7");
+    QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << amb.dialoghi.testi().join(u'/').toStdString();
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Inserimento scatti tensione linea"));
+    EXPECT_TRUE(righe("SELECT id_oggetto FROM tabella_oggetti").isEmpty());
+    EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->hasFocus());
+    EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->text().isEmpty());
+
+    // Clicked again, the emptied box is left once more: it becomes "0" and the save runs.
+    QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << amb.dialoghi.testi().join(u'/').toStdString();
+    EXPECT_EQ(righe("SELECT posizione_oggetto, var_1 FROM tabella_oggetti"), QStringList{QStringLiteral("500|0")});
+
+    // A command started while the focus stays in the box (no button took it) checks it as well.
+    scrivi(f, "var_2", "9");
+    f.menu_modifica();
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 2u);
+    EXPECT_EQ(amb.dialoghi.messaggi[1].titolo, QStringLiteral("Inserimento tipo segnale"));
+    EXPECT_TRUE(f.casella(QStringLiteral("var_2"))->hasFocus());
+    EXPECT_EQ(righe("SELECT var_2 FROM tabella_oggetti"), QStringList{QStringLiteral("0")}) << "the modify did not run";
+
+    // A box without a check, or a valid one, never stops a command.
+    scrivi(f, "var_3", "99");
+    QTest::mouseClick(f.Modifica(), Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 2u);
+    EXPECT_EQ(righe("SELECT var_1, var_3 FROM tabella_oggetti"), QStringList{QStringLiteral("0|99")});
+}
