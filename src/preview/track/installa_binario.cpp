@@ -4,8 +4,10 @@
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/track/bivio.h"
 #include "preview/track/cartelli.h"
+#include "preview/track/cartelli_linea.h"
 #include "preview/track/marmotta.h"
 #include "preview/track/oggetti_cella.h"
+#include "preview/track/passaggio_livello.h"
 #include "preview/track/paloni_parti.h"
 #include "preview/track/primitive_binario.h"
 #include "preview/track/segnale_linea.h"
@@ -48,6 +50,10 @@ void installa_binario(Installazione& in) {
     };
     pezzi.bivio_traversine = [](StatoAnteprima& st) { disegna_bivio_m_t_r_traversine(st, st.binari.prendi()); };
     pezzi.bivio_rotaie = [](StatoAnteprima& st) { disegna_bivio_m_t_r_rotaie(st, st.binari.prendi()); };
+    pezzi.passaggio_livello = [](StatoAnteprima& st) { disegna_pl_mtr(st, st.binari.prendi()); };
+    linea.disegna_cippo = [](StatoAnteprima& st, std::int32_t metro, std::int32_t lato) {
+        disegna_cippo(st, st.binari.prendi(), metro, lato);
+    };
     // The drawers of every kind the dispatcher calls, filled here and kept by it.
     DisegnatoriOggetti oggetti;
     oggetti[Disegno::bivio] = [&modello](StatoAnteprima& st, const ChiamataOggetto& c) {
@@ -73,6 +79,30 @@ void installa_binario(Installazione& in) {
     oggetti[Disegno::garitta] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_garitta(st, c.cella); };
     oggetti[Disegno::marmotta_linea] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         disegna_marmotta_linea(st, c.cella, c.lato == 1 ? st.marmotta_linea_sinistra : st.marmotta_linea_destra, c.lato);
+    };
+    oggetti[Disegno::passaggio_livello] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_pl(st, st.binari.prendi(), c.cella, c.posto);
+    };
+    oggetti[Disegno::cartello_giallo_pl] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_cartello_giallo_pl(st, c.cella, c.posto);
+    };
+    oggetti[Disegno::cartello_progressiva_pl] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_cartello_progressiva_pl(st, st.binari.prendi(), c.cella, c.posto);
+    };
+    oggetti[Disegno::indicatori_vmax] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_indicatori_vmax(st, st.binari.prendi(), c.cella, c.lato, c.posto);
+    };
+    oggetti[Disegno::rallentamento_fine] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_rallentamento_fine(st, c.cella, c.lato);
+    };
+    oggetti[Disegno::rallentamento_inizio] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_rallentamento_inizio(st, c.cella, c.lato);
+    };
+    oggetti[Disegno::rallentamento_avviso] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_rallentamento_avviso(st, st.binari.prendi(), c.cella, c.lato, c.posto);
+    };
+    oggetti[Disegno::tavole_rallentamento] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_tavole_rallentamento(st, c.cella, c.lato, c.posto);
     };
     oggetti[Disegno::boe] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_boe_oggetto(st, c.cella, c.posto); };
     linea.disegna_oggetto = [oggetti](StatoAnteprima& st, std::int32_t cella) {

@@ -1,11 +1,26 @@
 // The state of the track and lineside renderers that outlives one drawer call: what a drawer leaves for a later one of the same cell or frame.
 #pragma once
 
+#include "preview/engine/superficie/superficie_disegno.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 
 namespace preview::binario {
+
+// The roads and traffic islands of the level crossings drawn in one frame, painted by
+// the next frame's track bed (over the sleepers, under the rails). Eleven entries: a
+// crossing met with ten or more waiting overwrites the last.
+struct StradePassaggiLivello {
+    static constexpr int numero_voci = 11;
+    std::array<std::array<PuntoGdi, 12>, numero_voci> strade{};
+    std::array<ColoreGdi, numero_voci> colori_strade{};
+    int numero_strade = 0;
+    std::array<std::array<PuntoGdi, 8>, numero_voci> spartitraffico{};
+    std::array<ColoreGdi, numero_voci> colori_spartitraffico{};
+    int numero_spartitraffico = 0;
+};
 
 struct StatoTraccia {
     // Screen y of the left line signal of the cell being drawn, 0 when none (the RS
@@ -19,6 +34,14 @@ struct StatoTraccia {
     QString carattere = QStringLiteral(" ");
     // The stagger of the last wide junction mast, which the next one's wire point takes.
     double poligonazione_bivio = 0;
+    // The kilometre shown by the last kilometre post, and its working digit.
+    std::int32_t chilometro_cippo = 0;
+    QString cifra_cippo = QStringLiteral(" ");
+    StradePassaggiLivello strade_pl;
+    // The working text of the level-crossing kilometre boards.
+    QString testo_progressiva_pl;
+    // The working text of the speeds written on boards.
+    QString testo_velocita;
 };
 
 }  // namespace preview::binario

@@ -1,5 +1,6 @@
 // Tests of the indication boards and the RS board: distances, panel and rows, the hatch and the hanging point under a signal.
 #include "../scena/scena_prova.h"
+#include "banco_fetta.h"
 #include "vista_prova.h"
 
 #include "preview/engine/geometria/proiezione.h"
@@ -13,27 +14,7 @@ using prova_scena::metti;
 
 namespace {
 
-struct Banco {
-    std::unique_ptr<scenario::ModelloPercorso> m = prova_scena::percorso_dritto();
-    prova_scena::Scena z{*m, 1000.5};
-    SuperficieRegistrata r{600, 378};
-    binario::StatoTraccia t;
-    Banco() {
-        z.s.superficie = &r;
-        aggiorna_dati_stazione_corrente(z.s);
-    }
-    void fetta(std::int32_t metro) {
-        z.s.metro_in_esame = metro;
-        z.s.distanza_in_esame = metro - z.s.posizione_treno;
-        z.s.distanza_in_esame_intera = metro - z.s.metro_corrente;
-    }
-    std::vector<ChiamataRegistrata> chiamate(const char* nome) const {
-        std::vector<ChiamataRegistrata> v;
-        for (const auto& c : r.chiamate())
-            if (c.nome == QLatin1String(nome)) v.push_back(c);
-        return v;
-    }
-};
+using Banco = prova_binario::BancoFetta;
 
 TEST(CartelloIndicatore, DistanzaPannelloERighe) {
     Banco b;
