@@ -8,6 +8,7 @@
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -34,15 +35,27 @@ ValoriCampi FinestraEditore::valori() const
     return ValoriCampi(std::move(testi));
 }
 
+QString FinestraEditore::nome_campo(std::size_t i) const
+{
+    // The caption the author sees, which a mode may have changed.
+    if (const QLabel* l = controlli_[i]->etichetta; l && !l->text().isEmpty()) return l->text();
+    const auto& campo = descrittore_.campi[i];
+    return campo.etichetta.isEmpty() ? campo.nome : campo.etichetta;
+}
+
 bool FinestraEditore::valida()
 {
     posizione_rifiutata_ = false;
     errori_.clear();
     for (const auto& c : controlli_) c->normalizza();
+    if (descrittore_.normalizza) descrittore_.normalizza(*this);
     if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
     const ValoriCampi v = valori();
     for (const auto& controllo : descrittore_.controlli)
         if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
+    if (descrittore_.modi.attivi())
+        for (const auto& controllo : descrittore_.modi.modi[modo_].controlli)
+            if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
     if (!posizione_oggetto_->text().isEmpty() && !dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
@@ -50,7 +63,7 @@ bool FinestraEditore::valida()
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
         if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
-            errori_ += fuori_limiti(campo.etichetta.isEmpty() ? campo.nome : campo.etichetta, campo.minimo, campo.massimo) + a_capo;
+            errori_ += fuori_limiti(nome_campo(i), campo.minimo, campo.massimo) + a_capo;
     }
     if (errori_.isEmpty()) return true;
     contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
@@ -182,6 +195,7 @@ void FinestraEditore::menu_nuovo()
     if (!uscita_accettata()) return;
     mostra_campi(true);
     pulisci_campi();
+    if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.al_nuovo, false);
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : findChild<QWidget*>(descrittore_.fuoco_nuovo))
         fuoco->setFocus();

@@ -151,6 +151,38 @@ struct CollocazioneEditore {
     QString istruzione_spostamento;  // text of its Label4
 };
 
+// What one field shows in one mode; an empty text leaves the field's own.
+struct CampoModo {
+    QString nome;          // the field
+    QString etichetta;     // caption of its label in this mode
+    QString suggerimento;  // its tool tip in this mode
+    QString predefinito;   // what the author's choice of this mode puts into it; empty: the box keeps its text
+};
+
+// One mode of an editor whose boxes mean different things by mode: the fields it shows and what they say,
+// the texts it gives the fields it hides, its checks and the window's caption.
+struct ModoEditore {
+    QString nome;   // its option button: "Option1"
+    QString testo;  // the button's caption: "Modalità 1"
+    QString titolo; // the window's caption while this mode is chosen; empty: the window's own
+    std::vector<CampoModo> campi;  // the fields shown, in their order; every other field is hidden
+    // Hidden fields and the text each gets whenever this mode is shown (the stored mark of the mode).
+    std::vector<std::pair<QString, QString>> nascosti;
+    std::vector<ControlloCampo> controlli;  // after the window's own checks
+};
+
+// The modes of an editor: a group of option buttons, hidden and shown with the fields. The mode is the window's
+// state: the author's click chooses it (with its defaults), a loaded row selects its own (the row's values
+// stay), New selects `al_nuovo`; moving the view changes nothing.
+struct ModiEditore {
+    QString nome = QStringLiteral("Frame1");  // the group's name
+    std::vector<ModoEditore> modi;
+    std::size_t al_nuovo = 0;  // the mode of a new object, and of the window when it opens
+    std::function<std::size_t(const db::Riga&)> della_riga;  // the mode of a stored row (the mode column's meaning)
+    std::function<void(FinestraEditore&, std::size_t)> cambiato;  // after every change of mode (a flag of the working state)
+    bool attivi() const { return !modi.empty(); }
+};
+
 // Which change of a row the companion rows follow.
 enum class OperazioneRiga : std::uint8_t {
     salva,     // a new row
@@ -208,6 +240,7 @@ struct DescrittoreEditore {
     ArchivioEditore archivio;        // storage other than tabella_oggetti
     CollocazioneEditore collocazione;  // placement to the metre, the move add-on
     AnteprimaEditore anteprima;        // preview control
+    ModiEditore modi;                  // an editor whose mode changes captions, defaults, boxes and checks
 
     RigheProprie righe_proprie;  // set only by an editor whose rows are not tabella_oggetti's
     QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");  // title "Elimina record"
@@ -232,6 +265,7 @@ struct DescrittoreEditore {
     // Boxes that stand for a value in another form (a sign chosen apart from the magnitude).
     std::function<void(FinestraEditore&, const db::Riga&)> carica_riga;  // after the boxes are filled from a row
     std::function<void(FinestraEditore&)> dopo_pulisci;                  // after pulisci_campi
+    std::function<void(FinestraEditore&)> normalizza;  // after the frame's own normalising, before the checks
     std::function<void(FinestraEditore&, bool)> mostra_propri;           // the editor's controls, hidden and shown with the boxes
     std::function<QVariant(const CampoEditore&, const QString&)> valore_campo;  // what a box writes; unset: its number or text
     QString fuoco_nuovo;  // objectName of the control New gives the focus to; empty: the first value box

@@ -11,7 +11,9 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QButtonGroup>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -168,6 +170,7 @@ void FinestraEditore::costruisci()
     campi->addWidget(posizione_oggetto_, 1, 0);
     campi->addWidget(lab_posizione_oggetto_, 1, 1);
     int riga = 2;
+    if (descrittore_.modi.attivi()) campi->addWidget(costruisci_modi(), riga++, 0, 1, 2);
     for (const auto& campo : descrittore_.campi) {
         auto controllo = crea_controllo(this, campo, contesto_.archivio);
         if (controllo->etichetta) {
@@ -288,6 +291,59 @@ void FinestraEditore::imposta_etichette()
         controlli_[i]->widget()->setToolTip(descrittore_.campi[i].suggerimento);
     }
     label5_->setText(descrittore_.aiuto);
+    if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.al_nuovo, false);
+}
+
+QWidget* FinestraEditore::costruisci_modi()
+{
+    auto* riquadro = new QGroupBox(this);
+    riquadro->setObjectName(descrittore_.modi.nome);
+    riquadro->setAccessibleName(QStringLiteral("Modalità"));
+    auto* gruppo = new QButtonGroup(riquadro);
+    auto* riga = new QHBoxLayout(riquadro);
+    const auto& modi = descrittore_.modi.modi;
+    for (std::size_t i = 0; i < modi.size(); ++i) {
+        auto* b = new QRadioButton(modi[i].testo, riquadro);
+        b->setObjectName(modi[i].nome);
+        gruppo->addButton(b, static_cast<int>(i));
+        riga->addWidget(b);
+    }
+    // Only a change of the choice is a choice: a click on the chosen button puts no defaults over the author's values.
+    connect(gruppo, &QButtonGroup::idClicked, this, [this](int id) {
+        if (static_cast<std::size_t>(id) != modo_) scegli_modo(static_cast<std::size_t>(id), true);
+    });
+    frame_modi_ = riquadro;
+    return riquadro;
+}
+
+void FinestraEditore::scegli_modo(std::size_t modo, bool dall_autore)
+{
+    const auto& modi = descrittore_.modi.modi;
+    if (modo >= modi.size()) modo = descrittore_.modi.al_nuovo;
+    modo_ = modo;
+    const ModoEditore& m = modi[modo];
+    if (auto* b = frame_modi_->findChild<QRadioButton*>(m.nome)) b->setChecked(true);
+    for (const auto& cm : m.campi)
+        for (std::size_t i = 0; i < controlli_.size(); ++i) {
+            if (descrittore_.campi[i].nome != cm.nome) continue;
+            if (!cm.etichetta.isEmpty()) controlli_[i]->imposta_etichetta(cm.etichetta);
+            if (!cm.suggerimento.isEmpty()) controlli_[i]->widget()->setToolTip(cm.suggerimento);
+            if (dall_autore && !cm.predefinito.isEmpty()) controlli_[i]->imposta_testo(cm.predefinito);
+        }
+    for (const auto& [nome, testo] : m.nascosti)
+        for (std::size_t i = 0; i < controlli_.size(); ++i)
+            if (descrittore_.campi[i].nome == nome) controlli_[i]->imposta_testo(testo);
+    setWindowTitle(m.titolo.isEmpty() ? descrittore_.titolo : m.titolo);
+    if (campi_mostrati_) mostra_campi(true);
+    if (descrittore_.modi.cambiato) descrittore_.modi.cambiato(*this, modo);
+}
+
+bool FinestraEditore::mostrato_nel_modo(std::size_t campo) const
+{
+    if (!descrittore_.modi.attivi()) return true;
+    for (const auto& cm : descrittore_.modi.modi[modo_].campi)
+        if (cm.nome == descrittore_.campi[campo].nome) return true;
+    return false;
 }
 
 QLineEdit* FinestraEditore::casella(const QString& nome) const
@@ -425,6 +481,8 @@ void FinestraEditore::carica_oggetto()
         id_oggetto_->setText(db::testo_valore(r[a.chiave]));
         posizione_oggetto_->setText(db::testo_valore(r[a.posizione]));
         for (const auto& c : controlli_) c->carica(r);
+        // The row's mode follows its values: the marks of the mode that hidden boxes carry are the mode's own.
+        if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.della_riga ? descrittore_.modi.della_riga(r) : 0, false);
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
         mostra_campi(true);
@@ -442,6 +500,8 @@ void FinestraEditore::pulisci_campi()
     id_oggetto_->clear();
     for (std::size_t i = 0; i < controlli_.size(); ++i)
         if (!descrittore_.campi[i].conserva) controlli_[i]->imposta_testo(descrittore_.campi[i].predefinito);
+    // The hidden boxes keep the marks of the chosen mode.
+    if (descrittore_.modi.attivi()) scegli_modo(modo_, false);
     if (descrittore_.dopo_pulisci) descrittore_.dopo_pulisci(*this);
 }
 
@@ -450,9 +510,12 @@ void FinestraEditore::mostra_campi(bool visibili)
     posizione_oggetto_->setVisible(visibili);
     lab_posizione_oggetto_->setVisible(visibili);
     if (frame1_) frame1_->setVisible(visibili);
-    for (const auto& c : controlli_) {
-        c->widget()->setVisible(visibili);
-        if (c->etichetta) c->etichetta->setVisible(visibili);
+    if (frame_modi_) frame_modi_->setVisible(visibili);
+    campi_mostrati_ = visibili;
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        const bool v = visibili && mostrato_nel_modo(i);
+        controlli_[i]->widget()->setVisible(v);
+        if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
 }

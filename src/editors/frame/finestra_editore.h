@@ -69,6 +69,11 @@ public:
     // and does not run when the box was refused.
     bool uscita_accettata();
 
+    // The chosen mode (an index into the descriptor's modes), and its choice: by the author, with the mode's
+    // defaults, or by the window (a loaded row, New), keeping what the boxes hold.
+    std::size_t modo() const { return modo_; }
+    void scegli_modo(std::size_t modo, bool dall_autore);
+
     // The object position of a view position text.
     int arrotonda_posizione_oggetto(QStringView testo) const;
 
@@ -114,6 +119,9 @@ private:
     std::optional<std::int64_t> inserisci_riga(double posizione, OperazioneRiga operazione);  // the new key
     bool aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione);
     void costruisci_spostamento(QBoxLayout& colonna);
+    QWidget* costruisci_modi();
+    bool mostrato_nel_modo(std::size_t campo) const;
+    QString nome_campo(std::size_t campo) const;  // how a refusal names a field
     void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
     bool esporta();  // whether the change stands
     void imposta_obiettivo();
@@ -164,7 +172,10 @@ private:
     QGridLayout* zona_propria_ = nullptr;
     QWidget* frame1_ = nullptr;          // the move group, when the window has one
     QSpinBox* updown1_ = nullptr;
-    GuardiaUscita* guardia_ = nullptr;   // the leave checks, when the editor has any
+    GuardiaUscita* guardia_ = nullptr;
+    QWidget* frame_modi_ = nullptr;      // the mode buttons, when the editor has modes
+    std::size_t modo_ = 0;
+    bool campi_mostrati_ = false;   // the leave checks, when the editor has any
     QImage anteprima_;
     QImage planimetria_;
 };
