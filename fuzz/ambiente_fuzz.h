@@ -57,11 +57,6 @@ inline void applicazione_grafica()
     (void)applicazione;
 }
 
-// Messages are read by nobody during a run; a question is answered "no".
-struct DialoghiMuti : base::ServizioDialoghi {
-    void messaggio(const QString&, const QString&, base::IconaMessaggio) override {}
-    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
-    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
+using base::DialoghiMuti;
 
 }  // namespace fuzz

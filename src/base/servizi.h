@@ -32,6 +32,15 @@ public:
                                                 const QString& predefinito = {}) = 0;
 };
 
+// Dialogs for a run that nobody watches (a benchmark, a fuzz target, a crash trial): messages are
+// dropped, a question is answered "no", an input box is cancelled.
+class DialoghiMuti final : public ServizioDialoghi {
+public:
+    void messaggio(const QString&, const QString&, IconaMessaggio) override {}
+    bool domanda_si_no(const QString&, const QString&, IconaMessaggio) override { return false; }
+    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
 // Wall-clock time and a millisecond tick count.
 class Orologio {
 public:

@@ -49,11 +49,6 @@ struct Opzioni {
 const QString prefisso_riga = QStringLiteral("prova crash ");
 const QString riempitivo = QString(80, QLatin1Char('x'));
 
-struct DialoghiMuti : base::ServizioDialoghi {
-    void messaggio(const QString&, const QString&, base::IconaMessaggio) override {}
-    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
-    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
 struct FinestreAssenti : base::AggiornamentoFinestre {
     void aggiorna_finestre_aperte() override {}
 };
@@ -78,7 +73,7 @@ base::Esito inserisci_riga(db::Archivio& archivio, std::int64_t numero)
     db::Archivio archivio;
     if (!db::apri_database(archivio, cartella / "database.mdb", password))
         std::_Exit(3);
-    DialoghiMuti dialoghi;
+    base::DialoghiMuti dialoghi;
     base::OrologioManuale orologio(QDateTime::currentDateTime());
     FinestreAssenti finestre;
     app::PuntoRipristinoArchivio punto(archivio, dialoghi, orologio, finestre,

@@ -1,20 +1,14 @@
 // The message editor as a frame descriptor: five number boxes and a help text shown with them.
 #include "editors/driver_events/messaggio.h"
 
-#include "editors/driver_events/insieme_campi.h"
+#include "editors/frame/controlli_campo.h"
+#include "editors/frame/insieme_campi.h"
 
 namespace editors {
 namespace {
 
 // The compiled event keeps the message number, the mode, the pause and the height as 16-bit values.
 constexpr double massimo_16_bit = 32767;
-
-// A box whose value above `limite` is refused with `riga`.
-ControlloCampo sopra(const char* campo, double limite, const char* riga)
-{
-    return {[nome = QString::fromLatin1(campo), limite](const ValoriCampi& v) { return v.numero(nome) > limite; },
-            QString::fromUtf8(riga)};
-}
 
 }  // namespace
 
@@ -51,10 +45,10 @@ DescrittoreEditore descrittore_messaggio()
     d.controlli = {
         {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) < 1; },
          QStringLiteral("- numero del messaggio (inserire un valore di maggiore di 0)")},
-        sopra("var_2", 2, "- opzioni di visualizzazione (valori ammessi 0,1 o 2)"),
-        sopra("var_3", 1, "- pausa (valori ammessi 0 o 1)"),
-        sopra("var_4", 300, "- altezza finestra (valore massimo 300)"),
-        sopra("var_5", 500, "- durata visualizzazione messaggio (valore massimo 500)"),
+        sopra(QStringLiteral("var_2"), 2, QStringLiteral("- opzioni di visualizzazione (valori ammessi 0,1 o 2)")),
+        sopra(QStringLiteral("var_3"), 1, QStringLiteral("- pausa (valori ammessi 0 o 1)")),
+        sopra(QStringLiteral("var_4"), 300, QStringLiteral("- altezza finestra (valore massimo 300)")),
+        sopra(QStringLiteral("var_5"), 500, QStringLiteral("- durata visualizzazione messaggio (valore massimo 500)")),
     };
     d.aiuto = QStringLiteral(
         "I messaggi sono file di testo che fanno parte dello scenario, cioè fra i vari file dello scenario "

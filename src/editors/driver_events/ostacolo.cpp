@@ -3,7 +3,7 @@
 
 #include "base/numeri.h"
 #include "db/archivio.h"
-#include "editors/driver_events/insieme_campi.h"
+#include "editors/frame/insieme_campi.h"
 #include "editors/frame/finestra_editore.h"
 
 #include "editors/frame/contesto.h"

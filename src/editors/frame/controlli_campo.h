@@ -20,6 +20,13 @@ inline ControlloCampo fuori_intervallo(QString nome, double minimo, double massi
             std::move(riga)};
 }
 
+// `riga` when the box's number lies above `massimo` (nothing is asked of the lower side).
+inline ControlloCampo sopra(QString nome, double massimo, QString riga)
+{
+    return {[nome = std::move(nome), massimo](const ValoriCampi& v) { return v.numero(nome) > massimo; },
+            std::move(riga)};
+}
+
 // `riga` when the box's number is none of `ammessi`.
 inline ControlloCampo fuori_elenco(QString nome, std::initializer_list<double> ammessi, QString riga)
 {

@@ -1,25 +1,10 @@
 // The background noise editor as a frame descriptor: the noise type and how the speed sways its volume and pitch.
 #include "editors/sounds/rumore_fondo.h"
 
-#include "editors/frame/finestra_editore.h"
-
-#include <QLabel>
+#include "editors/frame/controlli_campo.h"
+#include "editors/frame/insieme_campi.h"
 
 namespace editors {
-namespace {
-
-// A box whose value lies outside minimo..massimo is refused with `riga`.
-ControlloCampo fuori(const char* campo, double minimo, double massimo, const char* riga)
-{
-    return {[nome = QString::fromLatin1(campo), minimo, massimo](const ValoriCampi& v) {
-                const double x = v.numero(nome);
-                return x < minimo || x > massimo;
-            },
-            QString::fromUtf8(riga)};
-}
-
-}  // namespace
-
 DescrittoreEditore descrittore_rumore_fondo()
 {
     DescrittoreEditore d;
@@ -40,9 +25,9 @@ DescrittoreEditore descrittore_rumore_fondo()
          QStringLiteral("5")},
     };
     d.controlli = {
-        fuori("var_1", 1, 3, "- numero del suono (inserire un valore maggiore di 0)"),
-        fuori("var_2", 0, 10, "- incidenza della velocità sul volume (valore massimo 10)"),
-        fuori("var_3", 0, 10, "- Incidenza della velocità sulla frequenza (valore massimo 10)"),
+        fuori_intervallo(QStringLiteral("var_1"), 1, 3, QStringLiteral("- numero del suono (inserire un valore maggiore di 0)")),
+        fuori_intervallo(QStringLiteral("var_2"), 0, 10, QStringLiteral("- incidenza della velocità sul volume (valore massimo 10)")),
+        fuori_intervallo(QStringLiteral("var_3"), 0, 10, QStringLiteral("- Incidenza della velocità sulla frequenza (valore massimo 10)")),
     };
     d.aiuto = QStringLiteral(
         "Definisce un nuovo rumore di fondo.\r\n"
@@ -50,9 +35,7 @@ DescrittoreEditore descrittore_rumore_fondo()
         "Il programma riprodurrà il rumore considerando il tipo di mezzo di trazione "
         "e la velocità del treno.");
     // The help text belongs to the object's boxes: it is seen only while they are.
-    d.mostra_propri = [](FinestraEditore& f, bool visibili) {
-        if (auto* aiuto = f.findChild<QLabel*>(QStringLiteral("Label5"))) aiuto->setVisible(visibili);
-    };
+    d.mostra_propri = etichetta_con_campi("Label5");
     return d;
 }
 

@@ -14,16 +14,8 @@ namespace preview {
 
 namespace {
 
-// Messages of the background with no dialog service (a benchmark): nobody to tell.
-class DialoghiMuti final : public base::ServizioDialoghi {
-public:
-    void messaggio(const QString&, const QString&, base::IconaMessaggio) override {}
-    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
-    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
 base::ServizioDialoghi& dialoghi_di(StatoAnteprima& s) {
-    static DialoghiMuti muti;
+    static base::DialoghiMuti muti;
     return s.dialoghi ? *s.dialoghi : muti;
 }
 
