@@ -10,6 +10,7 @@
 #include "editors/level_crossings/registrazione.h"
 #include "editors/line_boards/cartelli_linea.h"
 #include "editors/line/registrazione.h"
+#include "editors/signals/registrazione.h"
 #include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
 #include "editors/track_plan/registrazione.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     // Each editor library makes its windows known before the first menu entry is chosen.
     editors::registra_editori_linea();
     editors::registra_editori_planimetria();
+    editors::registra_editori_segnali();
     editors::registra_editori_passaggi_livello();
     editors::registra_editori_cartelli();
     editors::registra_editori_treno();
