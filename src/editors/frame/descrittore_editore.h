@@ -139,6 +139,7 @@ struct ArchivioEditore {
     QString condizione_codice;
     QVariant valore_codice;     // unset: the window's object code
     QStringList intestazioni{QStringLiteral("id_oggetto"), QStringLiteral("Posizione  ")};  // the grid's headers
+    bool caselle_come_colonne = false;  // the key and position boxes are named as their columns ("id_sg", "posizione_sg")
     bool scrive_codice() const { return filtra_codice && condizione_codice.isEmpty(); }
 };
 

@@ -166,6 +166,11 @@ void FinestraEditore::costruisci()
     posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
     FiltroSoloCifre::installa(*posizione_oggetto_);
     lab_posizione_oggetto_ = etichetta(this, QStringLiteral("Lab_posizione_oggetto"), {}, posizione_oggetto_);
+    if (descrittore_.archivio.caselle_come_colonne) {
+        id_oggetto_->setObjectName(descrittore_.archivio.chiave);
+        id_oggetto_->setAccessibleName(descrittore_.archivio.chiave);
+        posizione_oggetto_->setObjectName(descrittore_.archivio.posizione);
+    }
     campi->addWidget(id_oggetto_, 0, 0);
     campi->addWidget(posizione_oggetto_, 1, 0);
     campi->addWidget(lab_posizione_oggetto_, 1, 1);
@@ -348,8 +353,9 @@ bool FinestraEditore::mostrato_nel_modo(std::size_t campo) const
 
 QLineEdit* FinestraEditore::casella(const QString& nome) const
 {
-    if (nome == QLatin1String("posizione_oggetto")) return posizione_oggetto_;
-    if (nome == QLatin1String("id_oggetto")) return id_oggetto_;
+    // The frame's own names stay valid where the boxes are named as their columns.
+    if (nome == QLatin1String("posizione_oggetto") || nome == posizione_oggetto_->objectName()) return posizione_oggetto_;
+    if (nome == QLatin1String("id_oggetto") || nome == id_oggetto_->objectName()) return id_oggetto_;
     if (nome == QLatin1String("posizione")) return posizione_;
     for (const auto& c : controlli_)
         if (c->casella() && c->casella()->objectName() == nome) return c->casella();

@@ -82,6 +82,21 @@ TEST_F(Archivio, TabellaDiUnSoloTipoSenzaCodice)
     EXPECT_TRUE(righe("SELECT a FROM tensione_linea").isEmpty());
 }
 
+TEST_F(Archivio, CaselleChiamateComeLeColonne)
+{
+    auto d = descrittore_tensione();
+    d.archivio.caselle_come_colonne = true;
+    auto& f = apri(d, 700);
+    nuovo_e_salva(f, {{"Text2", QStringLiteral("1500")}});
+    auto* chiave = f.findChild<QLineEdit*>(QStringLiteral("id_tensione_linea"));
+    auto* posizione = f.findChild<QLineEdit*>(QStringLiteral("a"));
+    ASSERT_TRUE(chiave && posizione);
+    EXPECT_EQ(chiave->text(), QStringLiteral("1"));
+    EXPECT_EQ(posizione->text(), QStringLiteral("700"));
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto")), posizione) << "the frame's own name still finds it";
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("posizione_oggetto")), nullptr);
+}
+
 TEST_F(Archivio, LaParolaChiaveComeCodice)
 {
     auto& esse = apri(descrittore_planimetria(false), 1000);

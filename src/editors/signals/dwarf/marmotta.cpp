@@ -96,9 +96,9 @@ DescrittoreEditore descrittore_marmotta()
     d.scarto_vista = 1;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione marmotta");
     d.riga_posizione_vuota = QStringLiteral("- posizione marmotta");
-    d.campi = {{QStringLiteral("var_1"), QStringLiteral("Marmotta a sinistra"), suggerimento_marmotta, {}, true, {}},
-               {QStringLiteral("var_2"), QStringLiteral("Marmotta a destra"), suggerimento_marmotta, {}, true, {}},
-               {QStringLiteral("var_3"), QStringLiteral("Ritardo apertura"), {}, QStringLiteral("0"), true, {}}};
+    d.campi = {{.nome = QStringLiteral("var_1"), .etichetta = QStringLiteral("Marmotta a sinistra"), .suggerimento = suggerimento_marmotta},
+               {.nome = QStringLiteral("var_2"), .etichetta = QStringLiteral("Marmotta a destra"), .suggerimento = suggerimento_marmotta},
+               {.nome = QStringLiteral("var_3"), .etichetta = QStringLiteral("Ritardo apertura"), .predefinito = QStringLiteral("0")}};
     d.controlli = {
         {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) > stato_massimo; },
          QStringLiteral("- marmotta a sinistra (valori ammessi 0,1,2,3)")},

@@ -1,0 +1,567 @@
+// The light-signal window on the frame: its own controls from the tables of campi_luminosi, their leave and change rules,
+// and the rows of segnali and segnali_uc through the headless model.
+#include "editors/signals/light/segnali_luminosi.h"
+
+#include "base/numeri.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
+#include "editors/signals/light/campi_luminosi.h"
+#include "editors/signals/modello/archivio_segnali.h"
+#include "editors/signals/modello/codifiche.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace editors {
+namespace {
+
+using segnali::TestiCaselle;
+using namespace luminosi;
+
+const QString zero = QStringLiteral("0");
+constexpr int lunghezza_massima = 3;
+constexpr int altezza_area = 360;          // pixels of the signal area before it scrolls
+constexpr int larghezza_etichette = 200;   // the middle column of the line captions
+constexpr int larghezza_numero = 60;       // a number box of a side
+
+// A lookup list and the code of its choice: the id of the chosen row, or -1.
+struct Elenco {
+    QComboBox* box = nullptr;
+    QString nome_codice;
+    const ElencoSegnale* regola = nullptr;
+    int lato = 0;
+    int codice = segnali::nessuna_scelta;
+};
+
+// The controls of the window and what its rules remember between events.
+struct StatoLuminoso : QObject {
+    QWidget* area = nullptr;  // the whole signal area, hidden where there is no signal
+    QHash<QString, QWidget*> controlli;
+    std::vector<Elenco> elenchi;
+    QRadioButton* opzioni[3] = {};  // Option1 700 m, Option2 300 m, Option3 none
+    QLabel* label7 = nullptr;
+    QLineEdit* text1 = nullptr;
+    QCheckBox* check1[3] = {};
+    segnali::TestiElenchi testi_elenchi;
+    segnali::SegnaleLuminoso letto;
+    QString posizione_caricata;
+    QWidget* trattenuto = nullptr;  // a lamp list that refused its text and keeps the focus
+    FinestraEditore* finestra = nullptr;
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    Elenco* elenco(QWidget* w)
+    {
+        for (auto& e : elenchi)
+            if (e.box == w) return &e;
+        return nullptr;
+    }
+    Elenco* elenco(const QString& nome)
+    {
+        for (auto& e : elenchi)
+            if (e.box->objectName() == nome) return &e;
+        return nullptr;
+    }
+    QLineEdit* casella(const QString& nome) const { return qobject_cast<QLineEdit*>(controlli.value(nome)); }
+};
+
+base::ServizioDialoghi& dialoghi(StatoLuminoso& st) { return st.finestra->contesto().dialoghi; }
+
+// --- The box texts of the whole area, read and written by name ---
+
+TestiCaselle leggi(StatoLuminoso& st)
+{
+    TestiCaselle t;
+    for (auto it = st.controlli.cbegin(); it != st.controlli.cend(); ++it) {
+        if (auto* l = qobject_cast<QLineEdit*>(it.value())) t.insert(it.key(), l->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(it.value())) t.insert(it.key(), b->isChecked() ? QStringLiteral("1") : zero);
+    }
+    for (const auto& e : st.elenchi) {
+        t.insert(e.box->objectName(), e.box->currentText());
+        t.insert(e.nome_codice, QString::number(e.codice));
+    }
+    t.insert(QStringLiteral("posizione_sg"), st.finestra->casella(QStringLiteral("posizione_oggetto"))->text());
+    t.insert(QStringLiteral("id_sg"), st.finestra->casella(QStringLiteral("id_oggetto"))->text());
+    return t;
+}
+
+void scegli_testo(QComboBox* box, const QString& testo)
+{
+    const int i = box->findText(testo, Qt::MatchExactly);
+    box->setCurrentIndex(i);
+    box->setEditText(testo);
+}
+
+void scrivi(StatoLuminoso& st, const TestiCaselle& t)
+{
+    for (auto it = t.cbegin(); it != t.cend(); ++it) {
+        QWidget* w = st.controlli.value(it.key());
+        if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(it.value());
+        else if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(it.value() == QLatin1String("1"));
+    }
+    for (auto& e : st.elenchi) {
+        if (t.contains(e.box->objectName())) scegli_testo(e.box, t.value(e.box->objectName()));
+        if (t.contains(e.nome_codice)) e.codice = static_cast<int>(base::val(t.value(e.nome_codice)));
+    }
+    // The options after the delay box, whose own rule would otherwise choose for them.
+    for (auto* o : st.opzioni)
+        if (t.value(o->objectName()) == QLatin1String("1")) o->setChecked(true);
+    st.text1->setEnabled(st.check1[2]->isChecked());
+}
+
+// --- Rules of the boxes ---
+
+QString valori_ammessi(const RegolaCodice& r)
+{
+    return QStringLiteral("I valori ammessi sono:\r") + QString::fromUtf8(r.righe).replace(QLatin1Char('|'), QLatin1Char('\r'));
+}
+
+void trattieni(QWidget* w)
+{
+    // The focus goes back once the event that took it away has run its course.
+    QTimer::singleShot(0, w, [w] { w->setFocus(); });
+}
+
+bool esci_da_codice(StatoLuminoso& st, QLineEdit* box, const RegolaCodice& r)
+{
+    const bool tipo_sinistro = box->objectName() == QLatin1String("tipo_sx_sg");
+    if (box->text().isEmpty()) {
+        // The left type may stay empty: the store then reads it as 0.
+        if (tipo_sinistro) return true;
+        box->setText(zero);
+    }
+    if (base::val(box->text()) <= r.massimo && base::val(box->text()) >= 0) return true;
+    dialoghi(st).messaggio(valori_ammessi(r), QString::fromUtf8(r.titolo), base::IconaMessaggio::critico);
+    box->clear();
+    trattieni(box);
+    return false;
+}
+
+void limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
+{
+    if (box->text().size() <= lunghezza_massima) return;
+    dialoghi(st).messaggio(QStringLiteral("In questo campo sono consentiti max 3 caratteri"), QString::fromUtf8(r.titolo),
+                           base::IconaMessaggio::avviso);
+    box->setText(box->text().left(lunghezza_massima));
+}
+
+void zeri_iniziali(QLineEdit* box)
+{
+    if (box->text().isEmpty()) box->setText(zero);
+    if (box->text().size() < lunghezza_massima) box->setText(box->text().rightJustified(lunghezza_massima, QLatin1Char('0')));
+}
+
+// The lamp, permissive, inverted-V and board lists: only a chosen entry gives a code.
+bool esci_da_elenco(StatoLuminoso& st, Elenco& e)
+{
+    const int i = e.box->currentIndex();
+    e.codice = i >= 0 && e.box->itemText(i) == e.box->currentText() ? e.box->itemData(i).toInt() : segnali::nessuna_scelta;
+    if (st.trattenuto == e.box) st.trattenuto = nullptr;
+    const bool tabella_con_righe = e.regola->tabella == QLatin1String("colore_disco") ? !st.testi_elenchi.colori.isEmpty()
+                                   : e.regola->tabella == QLatin1String("permissivo")  ? !st.testi_elenchi.permissivi.isEmpty()
+                                                                                       : true;
+    if (tabella_con_righe && (e.box->currentText().isEmpty() || e.codice != segnali::nessuna_scelta)) return true;
+    dialoghi(st).messaggio(QString::fromUtf8(e.regola->messaggi[e.lato]), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    if (!e.regola->trattiene) return true;
+    st.trattenuto = e.box;
+    trattieni(e.box);
+    return false;
+}
+
+// A permissive letter resets the same side's inverted V to "Assente", an inverted V the permissive to "No Permissivo".
+void accoppia(StatoLuminoso& st, Elenco& scelto)
+{
+    const bool permissivo = scelto.regola->tabella == QLatin1String("permissivo") && scelto.regola->fuori;
+    const bool v = scelto.regola->tabella == QLatin1String("permissivo") && !scelto.regola->fuori;
+    if (!permissivo && !v) return;
+    const int nessuno = permissivo ? segnali::v_assente : segnali::permissivo_nessuno;
+    const QString testo_nessuno = st.testi_elenchi.permissivi.value(permissivo ? segnali::permissivo_nessuno : segnali::v_assente);
+    if (scelto.box->currentText() == testo_nessuno) return;
+    for (auto& altro : st.elenchi)
+        if (altro.lato == scelto.lato && altro.regola->tabella == QLatin1String("permissivo") && altro.regola->fuori != scelto.regola->fuori) {
+            const int i = altro.box->findData(nessuno);
+            altro.box->setCurrentIndex(i);
+            altro.codice = nessuno;
+        }
+}
+
+// The delay box keeps its options and the warning in step with it.
+void regola_ritardo(StatoLuminoso& st)
+{
+    QLineEdit* box = st.casella(QStringLiteral("ritardo_sg"));
+    if (box->text().isEmpty()) return box->setText(zero);  // runs this rule again
+    const double v = base::val(box->text());
+    if (v == 0) {
+        st.opzioni[2]->setChecked(true);
+        st.opzioni[0]->setEnabled(false);
+        st.opzioni[1]->setEnabled(false);
+    } else if (st.opzioni[2]->isChecked()) {
+        st.opzioni[1]->setChecked(true);
+    }
+    if (v > 0) {
+        st.label7->show();
+        st.opzioni[0]->setEnabled(true);
+        st.opzioni[1]->setEnabled(true);
+    } else {
+        st.label7->hide();
+    }
+}
+
+// The rule of a box the author leaves; false when the box keeps the focus.
+bool esci_da(StatoLuminoso& st, QWidget* w)
+{
+    if (Elenco* e = st.elenco(w)) return esci_da_elenco(st, *e);
+    auto* box = qobject_cast<QLineEdit*>(w);
+    if (!box) return true;
+    const QString nome = box->objectName();
+    for (int i = 0; i < numero_regole_codice; ++i)
+        for (const char* c : regole_codice[i].caselle)
+            if (c && nome == QLatin1String(c)) return esci_da_codice(st, box, regole_codice[i]);
+    for (int i = 0; i < numero_regole_lunghezza; ++i)
+        for (const char* c : regole_lunghezza[i].caselle)
+            if (nome == QLatin1String(c)) {
+                if (regole_lunghezza[i].a_ogni_cambio) zeri_iniziali(box);
+                else limita_lunghezza(st, box, regole_lunghezza[i]);
+            }
+    if (nome == QLatin1String("ritardo_sg") && box->text().isEmpty()) box->setText(zero);
+    return true;
+}
+
+bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // Opening a list's popup or leaving the window is not leaving the box.
+    if (evento->type() == QEvent::FocusOut) {
+        const auto ragione = static_cast<QFocusEvent*>(evento)->reason();
+        if (ragione != Qt::PopupFocusReason && ragione != Qt::ActiveWindowFocusReason)
+            if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w);
+    }
+    return QObject::eventFilter(oggetto, evento);
+}
+
+// --- Building the area ---
+
+QWidget* crea_controllo(StatoLuminoso& st, QWidget* genitore, const char* nome, Genere genere, const QString& accessibile)
+{
+    const QString n = QLatin1String(nome);
+    QWidget* w = nullptr;
+    if (genere == Genere::spunta) {
+        w = new QCheckBox(genitore);
+        st.controlli.insert(n, w);
+    } else if (genere == Genere::elenco) {
+        auto* box = new QComboBox(genitore);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        w = box;
+    } else {
+        auto* box = new QLineEdit(genitore);
+        box->setMaximumWidth(larghezza_numero);
+        FiltroSoloCifre::installa(*box);
+        st.controlli.insert(n, box);
+        w = box;
+    }
+    w->setObjectName(n);
+    w->setAccessibleName(accessibile);
+    w->installEventFilter(&st);
+    return w;
+}
+
+void riempi_elenchi(StatoLuminoso& st, db::Archivio& archivio)
+{
+    for (int i = 0; i < numero_elenchi_segnale; ++i) {
+        const ElencoSegnale& r = elenchi_segnale[i];
+        const QString tabella = QLatin1String(r.tabella);
+        auto righe = archivio.interroga(QStringLiteral("SELECT id_%1, %1 FROM %1 ORDER BY id_%1").arg(tabella));
+        for (int lato = 0; lato < 2; ++lato) {
+            Elenco* e = st.elenco(QLatin1String(r.caselle[lato]));
+            e->regola = &r;
+            e->lato = lato;
+            e->nome_codice = QLatin1String(r.codici[lato]);
+            if (!righe) continue;
+            for (const auto& riga : *righe) {
+                const int id = static_cast<int>(riga.valore(0).toLongLong());
+                if (offerto(r, id)) e->box->addItem(riga.valore(1).toString(), id);
+            }
+            e->box->setCurrentIndex(-1);
+        }
+    }
+}
+
+QRadioButton* opzione(QWidget* genitore, const char* nome, const char* testo)
+{
+    auto* b = new QRadioButton(QString::fromUtf8(testo), genitore);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
+{
+    st->finestra = &f;
+    // The area scrolls: its two columns are taller than a laptop's screen beside the preview.
+    auto* scorrimento = new QScrollArea(&f);
+    scorrimento->setObjectName(QStringLiteral("area_segnale"));
+    scorrimento->setAccessibleName(QStringLiteral("Segnale"));
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setMinimumSize(altezza_area * 3 / 2, altezza_area);
+    st->area = scorrimento;
+    auto* contenuto = new QWidget(scorrimento);
+    auto* griglia = new QGridLayout(contenuto);
+    griglia->setVerticalSpacing(2);
+    griglia->setColumnMinimumWidth(1, larghezza_etichette);
+    griglia->setColumnStretch(1, 1);
+
+    // The SCMT settings of the whole position.
+    auto* frame5 = new QGroupBox(QStringLiteral("Impostazioni SCMT"), contenuto);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* scmt = new QGridLayout(frame5);
+    const char* testi_scmt[3] = {"Segnale non attrezzato SCMT", "Segnale con INFILL", "Approccio a velocità ridotta"};
+    for (int i = 0; i < 3; ++i) {
+        st->check1[i] = new QCheckBox(QString::fromUtf8(testi_scmt[i]), frame5);
+        st->check1[i]->setObjectName(QStringLiteral("Check1(%1)").arg(i));
+        st->controlli.insert(st->check1[i]->objectName(), st->check1[i]);
+        scmt->addWidget(st->check1[i], i, 0, 1, 2);
+        QObject::connect(st->check1[i], &QCheckBox::clicked, st.get(), [s = st.get()] {
+            s->text1->setEnabled(s->check1[2]->isChecked());
+            if (!s->check1[2]->isChecked()) s->text1->clear();
+        });
+    }
+    st->text1 = new QLineEdit(frame5);
+    st->text1->setObjectName(QStringLiteral("Text1"));
+    st->controlli.insert(QStringLiteral("Text1"), st->text1);
+    auto* label8 = new QLabel(QStringLiteral("Distanza dal segnale in metri "), frame5);
+    label8->setObjectName(QStringLiteral("Label8"));
+    label8->setBuddy(st->text1);
+    scmt->addWidget(label8, 3, 0);
+    scmt->addWidget(st->text1, 3, 1);
+    griglia->addWidget(frame5, 0, 0, 1, 3);
+
+    auto* label1 = new QLabel(QStringLiteral("SEGNALE SX"), contenuto);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(QStringLiteral("SEGNALE DX"), contenuto);
+    label2->setObjectName(QStringLiteral("Label2"));
+    griglia->addWidget(label1, 1, 0);
+    griglia->addWidget(label2, 1, 2);
+
+    int r = 2;
+    for (int i = 0; i < numero_righe_segnale; ++i, ++r) {
+        const RigaSegnale& riga = righe_segnale[i];
+        const QString testo = QString::fromUtf8(riga.testo);
+        auto* etichetta = new QLabel(testo, contenuto);
+        etichetta->setObjectName(QLatin1String(riga.etichetta));
+        etichetta->setAlignment(Qt::AlignCenter);
+        etichetta->setWordWrap(true);
+        griglia->addWidget(etichetta, r, 1);
+        const char* nomi[2] = {riga.sx, riga.dx};
+        for (int lato = 0; lato < 2; ++lato) {
+            if (!nomi[lato]) continue;
+            const QString lato_testo = lato == 0 ? QStringLiteral(" sx") : QStringLiteral(" dx");
+            if (riga.genere == Genere::progressiva) {
+                // The kilometre box and the metre box side by side.
+                auto* coppia = new QWidget(contenuto);
+                auto* h = new QHBoxLayout(coppia);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(crea_controllo(*st, coppia, nomi[lato], Genere::casella, testo + QStringLiteral(" Km") + lato_testo));
+                h->addWidget(crea_controllo(*st, coppia, lato == 0 ? "prog_m_sg_sx" : "prog_m_sg_dx", Genere::casella,
+                                            testo + QStringLiteral(" metri") + lato_testo));
+                griglia->addWidget(coppia, r, lato * 2);
+                continue;
+            }
+            QWidget* w = crea_controllo(*st, contenuto, nomi[lato], riga.genere, testo + lato_testo);
+            if (riga.genere == Genere::elenco) st->elenchi.push_back(Elenco{.box = static_cast<QComboBox*>(w)});
+            griglia->addWidget(w, r, lato * 2);
+        }
+    }
+
+    // The opening delay of the position, which belongs to the left signal.
+    auto* frame1 = new QGroupBox(contenuto);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* ritardo = new QGridLayout(frame1);
+    auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, {}));
+    auto* lab_ritardo = new QLabel(QStringLiteral("Ritardo apertura segnale. Inserire un valore in secondi, se=0 nessun ritardo"), frame1);
+    lab_ritardo->setObjectName(QStringLiteral("Lab_ritardo_sg"));
+    lab_ritardo->setWordWrap(true);
+    lab_ritardo->setBuddy(box);
+    box->setAccessibleName({});
+    st->opzioni[0] = opzione(frame1, "Option1", "Distanza di attivazione 700 metri");
+    st->opzioni[1] = opzione(frame1, "Option2", "Distanza di attivazione 300 metri");
+    st->opzioni[2] = opzione(frame1, "Option3", "nessu ritardo");
+    ritardo->addWidget(lab_ritardo, 0, 0, 1, 2);
+    ritardo->addWidget(box, 1, 0);
+    ritardo->addWidget(st->opzioni[1], 2, 0, 1, 2);
+    ritardo->addWidget(st->opzioni[0], 3, 0, 1, 2);
+    ritardo->addWidget(st->opzioni[2], 4, 0, 1, 2);
+    for (auto* o : st->opzioni) st->controlli.insert(o->objectName(), o);
+    griglia->addWidget(frame1, r++, 0, 1, 3);
+    st->label7 = new QLabel(QStringLiteral("Il segnale sx è sempre visualizzato a via impedita se si imposta il ritardo di apertura"), contenuto);
+    st->label7->setObjectName(QStringLiteral("Label7"));
+    st->label7->setWordWrap(true);
+    griglia->addWidget(st->label7, r, 0, 1, 3);
+
+    scorrimento->setWidget(contenuto);
+    for (int i = 0; i < numero_suggerimenti; ++i)
+        if (QWidget* w = st->area->findChild<QWidget*>(QLatin1String(suggerimenti[i].casella)))
+            w->setToolTip(QString::fromUtf8(suggerimenti[i].testo));
+
+    riempi_elenchi(*st, f.contesto().archivio);
+    if (auto t = segnali::leggi_elenchi(f.contesto().archivio)) st->testi_elenchi = *t;
+
+    for (auto& e : st->elenchi)
+        QObject::connect(e.box, &QComboBox::activated, st.get(), [s = st.get(), box = e.box] {
+            if (Elenco* scelto = s->elenco(box)) accoppia(*s, *scelto);
+        });
+    QObject::connect(box, &QLineEdit::textChanged, st.get(), [s = st.get()] { regola_ritardo(*s); });
+    for (int i = 0; i < numero_regole_lunghezza; ++i)
+        if (regole_lunghezza[i].a_ogni_cambio)
+            for (const char* c : regole_lunghezza[i].caselle) {
+                QLineEdit* b = st->casella(QLatin1String(c));
+                QObject::connect(b, &QLineEdit::textChanged, st.get(),
+                                 [s = st.get(), b, r = &regole_lunghezza[i]] { limita_lunghezza(*s, b, *r); });
+            }
+    st->opzioni[0]->setChecked(true);
+    f.zona_propria()->addWidget(st->area, 0, 0, 1, 2);
+}
+
+// --- Reading and writing the signal ---
+
+base::Risultato<std::optional<db::Riga>> cerca(FinestraEditore& f, StatoLuminoso& st)
+{
+    using R = base::Risultato<std::optional<db::Riga>>;
+    auto& c = f.contesto();
+    auto letto = segnali::leggi_segnale(c.archivio, c.stato.idtreno, base::val(f.casella(QStringLiteral("posizione_oggetto"))->text()));
+    if (!letto) return R::errore(letto.messaggio());
+    if (!*letto) return std::optional<db::Riga>{};
+    st.letto = **letto;
+    static const auto nomi = std::make_shared<const std::vector<QString>>(std::vector<QString>{QStringLiteral("id_sg"), QStringLiteral("posizione_sg")});
+    return std::optional<db::Riga>{db::Riga(nomi, {QVariant(static_cast<qint64>(st.letto.id)), QVariant(st.letto.posizione)})};
+}
+
+EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga op, const QString& risposta)
+{
+    auto& c = f.contesto();
+    QLineEdit* posizione = f.casella(QStringLiteral("posizione_oggetto"));
+    QLineEdit* id = f.casella(QStringLiteral("id_oggetto"));
+    auto errore = [&](const QString& m) {
+        c.dialoghi.messaggio(m, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return EsitoRiga{};
+    };
+    if (op == OperazioneRiga::elimina) {
+        const auto e = segnali::elimina_segnale(c.archivio, c.stato.idtreno, static_cast<std::int64_t>(base::val(id->text())),
+                                                base::val(st.posizione_caricata));
+        return e ? EsitoRiga{true, base::val(st.posizione_caricata), 0} : errore(e.messaggio);
+    }
+    // The box that has the focus is checked as if the author left it; a lamp list that keeps the focus stops the store.
+    if (QWidget* w = QApplication::focusWidget()) {
+        QWidget* proprio = qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        if (st.area->isAncestorOf(proprio)) esci_da(st, proprio);
+    }
+    if (st.trattenuto) return {};
+
+    const QString prima = posizione->text();
+    const bool copia = op == OperazioneRiga::copia;
+    TestiCaselle t = leggi(st);
+    if (copia) t.insert(QStringLiteral("posizione_sg"), risposta);
+    const segnali::EsitoControllo esito = segnali::controlla_segnale(t, !copia);
+    t.remove(QStringLiteral("posizione_sg"));
+    t.remove(QStringLiteral("id_sg"));
+    scrivi(st, t);
+    using Rif = segnali::EsitoControllo::Rifiuto;
+    if (!esito) {
+        const auto icona = esito.rifiuto == Rif::distanza_scmt ? base::IconaMessaggio::nessuna : base::IconaMessaggio::avviso;
+        c.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), icona);
+        if (QWidget* w = st.controlli.value(esito.fuoco)) w->setFocus();
+        return {};
+    }
+    // A copy lands on the nearest multiple of 50, an exact half to the even one.
+    const double p = copia ? base::arrotonda(base::numero_da_casella(risposta) / 50) * 50 : base::val(prima);
+    if (op != OperazioneRiga::modifica || prima != st.posizione_caricata) {
+        const auto occupata = segnali::posizione_occupata(c.archivio, c.stato.idtreno, p);
+        if (!occupata) return errore(occupata.messaggio());
+        if (*occupata) {
+            c.dialoghi.messaggio(QStringLiteral("La posizione del segnale non può essere accettata !"), QStringLiteral("Inserimento dati"),
+                                 base::IconaMessaggio::critico);
+            if (!copia) {
+                posizione->clear();
+                posizione->setFocus();
+            }
+            return {};
+        }
+    }
+    t.insert(QStringLiteral("posizione_sg"), base::testo_numero(p));
+    t.insert(QStringLiteral("id_sg"), id->text());
+    segnali::SegnaleLuminoso s = segnali::segnale_da_caselle(t);
+    if (op == OperazioneRiga::modifica) {
+        const auto e = segnali::modifica_segnale(c.archivio, c.stato.idtreno, base::val(st.posizione_caricata), s);
+        if (!e) return errore(e.messaggio);
+        st.posizione_caricata = prima;
+        return {true, p, s.id};
+    }
+    const auto nuovo = segnali::inserisci_segnale(c.archivio, c.stato.idtreno, s);
+    if (!nuovo) return errore(nuovo.messaggio());
+    // After a copy the box shows again the position it showed.
+    if (!copia) st.posizione_caricata = prima;
+    return {true, p, *nuovo};
+}
+
+}  // namespace
+
+DescrittoreEditore descrittore_segnali_luminosi()
+{
+    auto st = std::make_shared<StatoLuminoso>();
+    DescrittoreEditore d;
+    d.codice = segnali::codice_segnale_luminoso;
+    d.titolo = QStringLiteral("Segnali luminosi");
+    // The signal of a view x is Int((x + 16) / 50) * 50 and is viewed from 8 m before it.
+    d.scarto_vista = 9;
+    d.scarto_arrotondamento = 9;
+    d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
+    d.riga_posizione_vuota = QStringLiteral("- posizione segnale");
+    d.archivio.tabella = QStringLiteral("segnali");
+    d.archivio.chiave = QStringLiteral("id_sg");
+    d.archivio.posizione = QStringLiteral("posizione_sg");
+    d.archivio.filtra_codice = false;
+    d.archivio.intestazioni = {QStringLiteral("id_sg"), QStringLiteral("Posizione  ")};
+    d.archivio.caselle_come_colonne = true;
+    d.domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo segnale?");
+    d.fuoco_nuovo = QStringLiteral("tipo_sx_sg");
+    // The window's own controls live as long as it: the descriptor copy it keeps holds them.
+    d.prepara = [st](FinestraEditore& f) { costruisci(f, st); };
+    d.righe_proprie.cerca = [st](FinestraEditore& f) { return cerca(f, *st); };
+    d.righe_proprie.scrivi = [st](FinestraEditore& f, OperazioneRiga op, const QString& risposta) {
+        return scrivi_segnale(f, *st, op, risposta);
+    };
+    d.carica_riga = [st](FinestraEditore& f, const db::Riga&) {
+        TestiCaselle t = segnali::caselle_da_segnale(st->letto, st->testi_elenchi);
+        t.remove(QStringLiteral("posizione_sg"));
+        t.remove(QStringLiteral("id_sg"));
+        scrivi(*st, t);
+        st->posizione_caricata = f.casella(QStringLiteral("posizione_oggetto"))->text();
+    };
+    d.dopo_pulisci = [st](FinestraEditore&) {
+        if (!st->area) return;
+        TestiCaselle t = segnali::caselle_vuote();
+        t.remove(QStringLiteral("posizione_sg"));
+        t.remove(QStringLiteral("id_sg"));
+        scrivi(*st, t);
+        st->trattenuto = nullptr;
+        st->posizione_caricata.clear();
+    };
+    d.mostra_propri = [st](FinestraEditore&, bool visibili) {
+        if (st->area) st->area->setVisible(visibili);
+    };
+    return d;
+}
+
+}  // namespace editors

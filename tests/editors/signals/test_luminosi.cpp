@@ -1,0 +1,286 @@
+// The light-signal window driven through its widgets: new, save, modify, copy and delete with their rows, the leave rules, the lists.
+#include "banco_oggetti.h"
+
+#include "editors/signals/registrazione.h"
+#include "scenario/sezioni/contesto_sezioni.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int luminoso = 101;
+const bool registrati = (editors::registra_editori_segnali(), true);
+
+struct Banco : banco::BancoOggetti {
+    Banco()
+    {
+        // The signal tables and their lookups, as a real database holds them.
+        for (const char* t : {"segnali", "segnali_uc", "colore_disco", "permissivo", "tabella_descrittiva"})
+            doppi::crea_tabella_schema(amb.archivio, t);
+        const char* colori[] = {"Nessuna luce", "Spento", "Rosso", "Giallo", "Verde", "Giallo lampeggiante", "Verde lamp. 1", "Verde lamp. 2"};
+        for (int i = 0; i < 8; ++i)
+            amb.archivio.esegui(QStringLiteral("INSERT INTO colore_disco VALUES (?, ?)"), {i, QString::fromLatin1(colori[i])});
+        const char* permessi[] = {"Tabella P", "P spenta", "P accesa", "P lamp.", "A spenta", "A accesa", "A lamp.", "D spenta",
+                                  "D accesa", "D lamp.", "V spenta", "V accesa", "V lamp.", "Assente", "No Permissivo"};
+        for (int i = 0; i < 15; ++i)
+            amb.archivio.esegui(QStringLiteral("INSERT INTO permissivo VALUES (?, ?)"), {i + 1, QString::fromLatin1(permessi[i])});
+        for (int i = 1; i <= 12; ++i)
+            amb.archivio.esegui(QStringLiteral("INSERT INTO tabella_descrittiva VALUES (?, ?)"),
+                                {i, QStringLiteral("%1.%2").arg(i <= 6 ? u"Prot" : u"Part").arg(i)});
+    }
+    editors::FinestraEditore& apri_attiva(int vista)
+    {
+        auto& w = apri(luminoso, vista);
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    QComboBox* elenco(const char* nome) { return f->findChild<QComboBox*>(QLatin1String(nome)); }
+    QCheckBox* spunta(const char* nome) { return f->findChild<QCheckBox*>(QLatin1String(nome)); }
+    // An entry chosen with the keys, as the author does.
+    void scegli(const char* nome, const QString& testo)
+    {
+        QComboBox* c = elenco(nome);
+        c->setFocus();
+        const int i = c->findText(testo);
+        ASSERT_GE(i, 0) << nome;
+        if (c->currentIndex() > i) c->setCurrentIndex(-1);
+        while (c->currentIndex() < i) QTest::keyClick(c, Qt::Key_Down);
+    }
+    void tocca(const char* nome) { QTest::mouseClick(spunta(nome), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Leaves the box for the next one, with the keys.
+    void lascia(QWidget* w)
+    {
+        w->setFocus();
+        box(QStringLiteral("posizione"))->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    QStringList uc()
+    {
+        return doppi::righe_unite(amb.archivio, QStringLiteral("SELECT posizione_sg_uc, sx_dx, numero_sg, lettera_p_sg, itinerario_sg, "
+                                                               "colore_tabella_pp_sg, scritta_tabella_pp_sg FROM segnali_uc "
+                                                               "ORDER BY posizione_sg_uc, sx_dx"));
+    }
+    QStringList sg()
+    {
+        return doppi::righe_unite(amb.archivio, QStringLiteral("SELECT posizione_sg, tipo_sx_sg, disco1_sx_sg, disco2_sx_sg, disco3_sx_sg, "
+                                                               "tipo_dx_sg, disco1_dx_sg, ritardo_sg FROM segnali ORDER BY posizione_sg"));
+    }
+};
+
+}  // namespace
+
+TEST(SegnaliLuminosi, NuovoSalvaModificaCopiaElimina)
+{
+    Banco b;
+    b.amb.stato.cosa_apro = 901;
+    auto& f = b.apri_attiva(1492);
+    EXPECT_EQ(b.amb.stato.cosa_apro, luminoso);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Segnali luminosi"));
+    EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("area_segnale"))->isVisible()) << "no signal here: the area is hidden";
+    b.clic("Nuovo");
+    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1500"));
+    EXPECT_EQ(QApplication::focusWidget(), b.box(QStringLiteral("tipo_sx_sg")));
+    b.scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("2"));
+    b.scegli("Combo_colore_sx_1", QStringLiteral("Rosso"));
+    b.scegli("Combo_colore_sx_2", QStringLiteral("Giallo"));
+    b.scegli("Combo_colore_sx_3", QStringLiteral("Spento"));
+    b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
+    b.scrivi(QStringLiteral("numero_sx_sg"), QStringLiteral("12"));
+    b.scegli("Combo_permissivo_sx", QStringLiteral("P accesa"));
+    EXPECT_EQ(b.elenco("Combo_v_sx")->currentText(), QStringLiteral("Assente")) << "a permissive letter resets the inverted V";
+    b.scegli("Combo_tabella_sx", QStringLiteral("Part.8"));
+    b.scrivi(QStringLiteral("ritardo_sg"), QStringLiteral("250"));
+    EXPECT_TRUE(f.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) << "a new delay takes 300 m";
+    EXPECT_TRUE(f.findChild<QLabel*>(QStringLiteral("Label7"))->isVisible());
+    QTest::mouseClick(f.findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::LeftButton, {}, QPoint(5, 5));
+    b.tocca("Check1(2)");
+    EXPECT_TRUE(b.box(QStringLiteral("Text1"))->isEnabled());
+    b.scrivi(QStringLiteral("Text1"), QStringLiteral("150"));
+    b.clic("Salva");
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|0|0|0.25")});
+    EXPECT_EQ(b.uc(), (QStringList{QStringLiteral("1500|0|12|3|0|2|1"), QStringLiteral("1500|3|0|1|150|0|0")}));
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
+    EXPECT_EQ(b.griglia(), QStringList{QStringLiteral("1500")});
+    EXPECT_EQ(b.amb.esportazione.treno, 1);
+    EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1492);
+    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
+    {
+        f.grab().save(cartella + QStringLiteral("/Form_segnali.png"));
+        auto* area = f.findChild<QScrollArea*>(QStringLiteral("area_segnale"));
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        f.grab().save(cartella + QStringLiteral("/Form_segnali_basso.png"));
+    }
+
+    // Shown again from the database, every encoding comes back.
+    b.apri_attiva(1492);
+    EXPECT_EQ(b.box(QStringLiteral("ritardo_sg"))->text(), QStringLiteral("250"));
+    EXPECT_TRUE(b.f->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+    EXPECT_EQ(b.elenco("Combo_colore_sx_1")->currentText(), QStringLiteral("Rosso"));
+    EXPECT_EQ(b.elenco("Combo_tabella_sx")->currentText(), QStringLiteral("Part.interna"));
+    EXPECT_EQ(b.elenco("Combo_permissivo_sx")->currentText(), QStringLiteral("P accesa"));
+    EXPECT_EQ(b.box(QStringLiteral("Text1"))->text(), QStringLiteral("150"));
+
+    // Moved to a free position with its number emptied and SCMT unticked: the rows follow, the emptied side row goes.
+    b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1550"));
+    b.box(QStringLiteral("numero_sx_sg"))->clear();
+    b.amb.dialoghi.messaggi.clear();
+    b.scegli("Combo_permissivo_sx", QStringLiteral("No Permissivo"));
+    b.elenco("Combo_tabella_sx")->setCurrentIndex(-1);
+    b.elenco("Combo_tabella_sx")->setEditText({});
+    b.lascia(b.elenco("Combo_tabella_sx"));
+    b.tocca("Check1(2)");
+    b.clic("Modifica");
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1550|2|2|3|1|0|0|0.25")});
+    EXPECT_EQ(b.uc(), (QStringList{QStringLiteral("1550|0|0|0|0|0|0"), QStringLiteral("1550|3|0|0|0|0|0")}));
+
+    // A copy takes the boxes as they stand, at the nearest multiple of 50.
+    b.amb.dialoghi.risposte_testo = {QStringLiteral("1234"), QStringLiteral("1560")};
+    b.clic("Copia");
+    EXPECT_EQ(b.sg().size(), 2);
+    EXPECT_EQ(b.sg().first(), QStringLiteral("1250|2|2|3|1|0|0|0.25"));
+    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1550")) << "the box shows its position again";
+    b.clic("Copia");
+    EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, QStringLiteral("La posizione del segnale non può essere accettata !"));
+    EXPECT_EQ(b.amb.dialoghi.messaggi.back().titolo, QStringLiteral("Inserimento dati"));
+    EXPECT_EQ(b.sg().size(), 2);
+    EXPECT_EQ(b.amb.esportazione.treno, 4) << "every numeric copy answer exports";
+
+    // A level-crossing signal's row at the same place stays when the light signal goes.
+    b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali_uc (id_treno, posizione_sg_uc, sx_dx, numero_sg) VALUES (?, 1550, 2, 1)"),
+                          {QVariant(static_cast<qint64>(b.idtreno))});
+    b.amb.dialoghi.risposte_si_no = {false, true};
+    b.clic("Elimina");
+    EXPECT_EQ(b.sg().size(), 2) << "answered No";
+    EXPECT_EQ(b.amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare questo segnale?"));
+    b.clic("Elimina");
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1250|2|2|3|1|0|0|0.25")});
+    EXPECT_EQ(b.uc(), (QStringList{QStringLiteral("1250|0|0|0|0|0|0"), QStringLiteral("1550|2|1|0|0|0|0")}));
+    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
+}
+
+TEST(SegnaliLuminosi, RegoleAllUscitaDalleCaselle)
+{
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        const char* resta;     // the box's text afterwards
+        const char* titolo;    // of the refusal; empty: no message
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"tipo_sx_sg", "", "", "", ""},
+        {"tipo_dx_sg", "", "0", "", ""},
+        {"tipo_sx_sg", "3", "", "Inserimento tipo segnale", "I valori ammessi sono:\r- 0 nessun segnale\r- 1 avviso\r- 2 prima categoria"},
+        {"tipo_dx_sg", "3", "", "Inserimento tipo segnale", "I valori ammessi sono:\r- 0 assente\r- 1 avviso\r- 2 prima categoria"},
+        {"tipo_dx_sg", "2", "2", "", ""},
+        {"rappel_sx_sg", "4", "", "Inserimento rappel", "I valori ammessi sono:\r- 0 assente\r- 1 60 Km/h\r- 2 100 Km/h\r- 3 spento"},
+        {"itinerario_dx", "19", "19", "", ""},
+        {"itinerario_sx", "20", "", "Inserimento itinerario", "I valori ammessi sono:\r- 0 itinerario assente\r- da 1 a 19 numero dell' itinerario"},
+        {"pl_prot_dx", "4", "4", "", ""},
+        {"pl_prot_sx", "5", "", "Inserimento scritta PL",
+         "I valori ammessi sono:\r- 0 scritta PL assente\r- 1 scritta PL\r- 2 scritta PL2\r- 3 scritta PL3\r- 4 scritta PL4"},
+        {"avvio_dx", "02", "02", "", ""},
+        {"numero_dx_sg", "1234", "123", "Inserimento numero segnale", "In questo campo sono consentiti max 3 caratteri"},
+        {"prog_km_sg_dx", "", "000", "", ""},
+        {"prog_km_sg_dx", "5", "005", "", ""},
+        {"prog_m_sg_sx", "45", "045", "", ""},
+        {"prog_m_sg_sx", "1234", "123", "Inserimento progressiva m", "In questo campo sono consentiti max 3 caratteri"},
+        {"ritardo_sg", "", "0", "", ""},
+    };
+    Banco b;
+    b.apri_attiva(1492);
+    b.clic("Nuovo");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + "=" + c.testo);
+        b.amb.dialoghi.messaggi.clear();
+        QLineEdit* box = b.box(QLatin1String(c.casella));
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QLatin1String(c.testo));
+        b.lascia(box);
+        EXPECT_EQ(box->text(), QLatin1String(c.resta));
+        if (*c.titolo) {
+            ASSERT_FALSE(b.amb.dialoghi.messaggi.empty());
+            EXPECT_EQ(b.amb.dialoghi.messaggi.front().titolo, QString::fromUtf8(c.titolo));
+            EXPECT_EQ(b.amb.dialoghi.messaggi.front().testo, QString::fromUtf8(c.messaggio));
+        } else {
+            EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        }
+        const bool torna = QLatin1String(c.titolo).startsWith(QLatin1String("Inserimento")) && *c.resta == 0;
+        if (torna) {
+            EXPECT_EQ(QApplication::focusWidget(), box) << "a refused code keeps the focus";
+        }
+    }
+}
+
+TEST(SegnaliLuminosi, ElenchiEControlliDelSalvataggio)
+{
+    Banco b;
+    auto& f = b.apri_attiva(1492);
+    EXPECT_EQ(b.elenco("Combo_colore_sx_1")->count(), 5);
+    EXPECT_EQ(b.elenco("Combo_colore_dx_2")->count(), 7);
+    EXPECT_EQ(b.elenco("Combo_v_sx")->count(), 4);
+    EXPECT_EQ(b.elenco("Combo_permissivo_dx")->itemText(10), QStringLiteral("No Permissivo"));
+    b.clic("Nuovo");
+    // A typed lamp colour is refused and keeps the focus; emptied, the box lets the author go.
+    QComboBox* disco = b.elenco("Combo_colore_sx_1");
+    disco->setFocus();
+    QTest::keyClicks(disco, QStringLiteral("Blu"));
+    b.lascia(disco);
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{QStringLiteral("Inserire o selezionare un colore valido per il disco 1 sx")});
+    EXPECT_EQ(QApplication::focusWidget(), disco);
+    disco->setEditText({});
+    b.lascia(disco);
+    EXPECT_EQ(b.amb.dialoghi.messaggi.size(), 1u);
+    // A typed permissive is refused but lets the focus go.
+    QComboBox* permissivo = b.elenco("Combo_permissivo_dx");
+    permissivo->setFocus();
+    QTest::keyClicks(permissivo, QStringLiteral("Z"));
+    b.lascia(permissivo);
+    EXPECT_EQ(b.amb.dialoghi.testi().back(), QStringLiteral("Inserire o selezionare un permissivo valido"));
+    EXPECT_NE(QApplication::focusWidget(), permissivo);
+    // An inverted V resets the permissive of its side only.
+    b.scegli("Combo_v_dx", QStringLiteral("V accesa"));
+    EXPECT_EQ(permissivo->currentText(), QStringLiteral("No Permissivo"));
+    EXPECT_EQ(b.elenco("Combo_permissivo_sx")->currentText(), QString());
+
+    // The store's own checks: both types empty.
+    b.amb.dialoghi.messaggi.clear();
+    b.clic("Salva");
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{QStringLiteral("Almeno un segnale deve essere presente")});
+    EXPECT_EQ(b.box(QStringLiteral("tipo_dx_sg"))->text(), QStringLiteral("0"));
+    // A right signal without its lamps.
+    b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("1"));
+    b.clic("Salva");
+    EXPECT_EQ(b.amb.dialoghi.testi().back(),
+              banco::righe_dati({"- colore disco 1 dx", "- colore disco 2 dx", "- colore disco 3 dx"}));
+    for (const char* n : {"Combo_colore_dx_1", "Combo_colore_dx_2", "Combo_colore_dx_3"}) b.scegli(n, QStringLiteral("Spento"));
+    // The SCMT distance comes first and empties its box.
+    b.tocca("Check1(2)");
+    b.scrivi(QStringLiteral("Text1"), QStringLiteral("201"));
+    b.clic("Salva");
+    EXPECT_EQ(b.amb.dialoghi.testi().back(), QStringLiteral("- Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)\r\n"));
+    EXPECT_EQ(b.amb.dialoghi.messaggi.back().icona, base::IconaMessaggio::nessuna);
+    EXPECT_TRUE(b.box(QStringLiteral("Text1"))->text().isEmpty());
+    b.scrivi(QStringLiteral("Text1"), QStringLiteral("200"));
+    b.clic("Salva");
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|0|0|0|0|1|1|0")});
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
+    // SCMT on the right signal alone keeps its right row, where the export finds it.
+    EXPECT_EQ(b.uc(), (QStringList{QStringLiteral("1500|1|0|12|0|0|0"), QStringLiteral("1500|3|0|1|200|0|0")}));
+    QStringList testo;
+    scenario::ContestoSezioni c(b.amb.archivio, b.amb.stato, testo);
+    for (const auto& s : scenario::sezioni_treno())
+        if (s.scrivi && QByteArrayView(s.parole_chiave) == "segnale uc") s.scrivi(c);
+    EXPECT_EQ(testo.value(0), QStringLiteral("segnale uc,     1500,1,000,0,12,00,0,0,0,0,0,000,000,0,0,0,0,0,0,200"));
+}
