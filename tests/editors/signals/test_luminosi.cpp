@@ -152,8 +152,14 @@ TEST(SegnaliLuminosi, NuovoSalvaModificaCopiaElimina)
     b.clic("Copia");
     EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, QStringLiteral("La posizione del segnale non può essere accettata !"));
     EXPECT_EQ(b.amb.dialoghi.messaggi.back().titolo, QStringLiteral("Inserimento dati"));
+    // A copy runs the checks of a save.
+    b.box(QStringLiteral("tipo_sx_sg"))->setText(QStringLiteral("3"));
+    b.amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
+    b.clic("Copia");
+    EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, banco::righe_dati({"- tipo di segnale"}));
+    b.box(QStringLiteral("tipo_sx_sg"))->setText(QStringLiteral("2"));
     EXPECT_EQ(b.sg().size(), 2);
-    EXPECT_EQ(b.amb.esportazione.treno, 4) << "every numeric copy answer exports";
+    EXPECT_EQ(b.amb.esportazione.treno, 5) << "every numeric copy answer exports";
 
     // A level-crossing signal's row at the same place stays when the light signal goes.
     b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali_uc (id_treno, posizione_sg_uc, sx_dx, numero_sg) VALUES (?, 1550, 2, 1)"),

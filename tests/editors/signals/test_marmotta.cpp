@@ -127,7 +127,8 @@ TEST(Marmotta, PosizioniEInvio)
                       b.f->griglia()->visualRect(b.f->griglia()->model()->index(1, 1)).center());
     EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("1484"));
     EXPECT_EQ(b.box(QStringLiteral("var_1"))->text(), QStringLiteral("2"));
-    // A copy to 125 lands at 100; a second one at the same place is refused.
+    // A copy to 125 lands at 100; a second one at the same place is refused. The window's own code, whatever the working state says.
+    b.amb.stato.cosa_apro = 101;
     b.amb.dialoghi.risposte_testo = {QStringLiteral("125"), QStringLiteral("110")};
     b.clic("Copia");
     b.clic("Copia");

@@ -130,6 +130,9 @@ TEST(ModelloSegnale, UnaRigaPerTrenoEPosizione)
     EXPECT_TRUE(*posizione_occupata(b.archivio, b.treno, 1500));
     EXPECT_FALSE(*posizione_occupata(b.archivio, b.treno, 1550));
     EXPECT_FALSE(*posizione_occupata(b.archivio, b.treno + 1, 1500)) << "another train's signal does not block";
+    // Values are bound as numbers, never as text.
+    EXPECT_EQ(b.righe(QStringLiteral("SELECT typeof(posizione_sg), typeof(tipo_sx_sg), typeof(ritardo_sg) FROM segnali")),
+              QStringList{QStringLiteral("integer|integer|integer")});
 }
 
 TEST(ModelloSegnale, LaModificaPortaConSeLeRigheEToglieGliExtraSvuotati)
