@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -59,7 +58,6 @@ struct StatoLuminoso : QObject {
     segnali::TestiElenchi testi_elenchi;
     segnali::SegnaleLuminoso letto;
     QString posizione_caricata;
-    QWidget* trattenuto = nullptr;  // a lamp list that refused its text and keeps the focus
     FinestraEditore* finestra = nullptr;
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -129,27 +127,6 @@ QString valori_ammessi(const RegolaCodice& r)
     return QStringLiteral("I valori ammessi sono:\r") + QString::fromUtf8(r.righe).replace(QLatin1Char('|'), QLatin1Char('\r'));
 }
 
-void trattieni(QWidget* w)
-{
-    // The focus goes back once the event that took it away has run its course.
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
-}
-
-bool esci_da_codice(StatoLuminoso& st, QLineEdit* box, const RegolaCodice& r)
-{
-    const bool tipo_sinistro = box->objectName() == QLatin1String("tipo_sx_sg");
-    if (box->text().isEmpty()) {
-        // The left type may stay empty: the store then reads it as 0.
-        if (tipo_sinistro) return true;
-        box->setText(zero);
-    }
-    if (base::val(box->text()) <= r.massimo && base::val(box->text()) >= 0) return true;
-    dialoghi(st).messaggio(valori_ammessi(r), QString::fromUtf8(r.titolo), base::IconaMessaggio::critico);
-    box->clear();
-    trattieni(box);
-    return false;
-}
-
 void limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
 {
     if (box->text().size() <= lunghezza_massima) return;
@@ -165,20 +142,24 @@ void zeri_iniziali(QLineEdit* box)
 }
 
 // The lamp, permissive, inverted-V and board lists: only a chosen entry gives a code.
-bool esci_da_elenco(StatoLuminoso& st, Elenco& e)
+int codice_scelto(const QComboBox& box)
 {
-    const int i = e.box->currentIndex();
-    e.codice = i >= 0 && e.box->itemText(i) == e.box->currentText() ? e.box->itemData(i).toInt() : segnali::nessuna_scelta;
-    if (st.trattenuto == e.box) st.trattenuto = nullptr;
-    const bool tabella_con_righe = e.regola->tabella == QLatin1String("colore_disco") ? !st.testi_elenchi.colori.isEmpty()
-                                   : e.regola->tabella == QLatin1String("permissivo")  ? !st.testi_elenchi.permissivi.isEmpty()
-                                                                                       : true;
-    if (tabella_con_righe && (e.box->currentText().isEmpty() || e.codice != segnali::nessuna_scelta)) return true;
-    dialoghi(st).messaggio(QString::fromUtf8(e.regola->messaggi[e.lato]), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
-    if (!e.regola->trattiene) return true;
-    st.trattenuto = e.box;
-    trattieni(e.box);
-    return false;
+    const int i = box.currentIndex();
+    return i >= 0 && box.itemText(i) == box.currentText() ? box.itemData(i).toInt() : segnali::nessuna_scelta;
+}
+
+// A typed text is refused; a table without rows refuses even the empty box.
+bool elenco_rifiutato(const QComboBox& box)
+{
+    return box.count() == 0 || (!box.currentText().isEmpty() && codice_scelto(box) == segnali::nessuna_scelta);
+}
+
+// The lamp lists keep the focus through the frame's leave checks; the others tell the author and let the focus go.
+void esci_da_elenco(StatoLuminoso& st, Elenco& e)
+{
+    e.codice = codice_scelto(*e.box);
+    if (!e.regola->trattiene && elenco_rifiutato(*e.box))
+        dialoghi(st).messaggio(QString::fromUtf8(e.regola->messaggi[e.lato]), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
 // A permissive letter resets the same side's inverted V to "Assente", an inverted V the permissive to "No Permissivo".
@@ -220,16 +201,16 @@ void regola_ritardo(StatoLuminoso& st)
     }
 }
 
-// The rule of a box the author leaves; false when the box keeps the focus.
-bool esci_da(StatoLuminoso& st, QWidget* w)
+// The rules of a box the author leaves that keep no focus: codes of the lists, lengths, leading zeros, the delay.
+void esci_da(StatoLuminoso& st, QWidget* w)
 {
-    if (Elenco* e = st.elenco(w)) return esci_da_elenco(st, *e);
+    if (Elenco* e = st.elenco(w)) {
+        esci_da_elenco(st, *e);
+        return;
+    }
     auto* box = qobject_cast<QLineEdit*>(w);
-    if (!box) return true;
+    if (!box) return;
     const QString nome = box->objectName();
-    for (int i = 0; i < numero_regole_codice; ++i)
-        for (const char* c : regole_codice[i].caselle)
-            if (c && nome == QLatin1String(c)) return esci_da_codice(st, box, regole_codice[i]);
     for (int i = 0; i < numero_regole_lunghezza; ++i)
         for (const char* c : regole_lunghezza[i].caselle)
             if (nome == QLatin1String(c)) {
@@ -237,7 +218,6 @@ bool esci_da(StatoLuminoso& st, QWidget* w)
                 else limita_lunghezza(st, box, regole_lunghezza[i]);
             }
     if (nome == QLatin1String("ritardo_sg") && box->text().isEmpty()) box->setText(zero);
-    return true;
 }
 
 bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
@@ -462,12 +442,11 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
                                                 base::val(st.posizione_caricata));
         return e ? EsitoRiga{true, base::val(st.posizione_caricata), 0} : errore(e.messaggio);
     }
-    // The box that has the focus is checked as if the author left it; a lamp list that keeps the focus stops the store.
+    // The box that has the focus is taken as left (the frame has already run its leave checks).
     if (QWidget* w = QApplication::focusWidget()) {
         QWidget* proprio = qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
         if (st.area->isAncestorOf(proprio)) esci_da(st, proprio);
     }
-    if (st.trattenuto) return {};
 
     const QString prima = posizione->text();
     const bool copia = op == OperazioneRiga::copia;
@@ -555,9 +534,37 @@ DescrittoreEditore descrittore_segnali_luminosi()
         t.remove(QStringLiteral("posizione_sg"));
         t.remove(QStringLiteral("id_sg"));
         scrivi(*st, t);
-        st->trattenuto = nullptr;
         st->posizione_caricata.clear();
     };
+    // The boxes of a small range, and the lamp lists, refuse what the author leaves in them and keep the focus.
+    for (int i = 0; i < numero_regole_codice; ++i) {
+        const RegolaCodice& r = regole_codice[i];
+        for (const char* c : r.caselle) {
+            if (!c) continue;
+            // The left type may stay empty: the store then reads it as 0.
+            const bool tipo_sinistro = QLatin1String(c) == QLatin1String("tipo_sx_sg");
+            d.controlli_uscita.push_back({.casella = QLatin1String(c),
+                                          .se_vuota = tipo_sinistro ? QString() : zero,
+                                          .errato = [m = r.massimo](FinestraEditore&, const QString& t) { return base::val(t) > m; },
+                                          .messaggio = valori_ammessi(r),
+                                          .titolo = QString::fromUtf8(r.titolo)});
+        }
+    }
+    for (int i = 0; i < numero_elenchi_segnale; ++i) {
+        const ElencoSegnale& e = elenchi_segnale[i];
+        if (!e.trattiene) continue;
+        for (int lato = 0; lato < 2; ++lato)
+            d.controlli_uscita.push_back({.casella = QLatin1String(e.caselle[lato]),
+                                          .se_vuota = {},
+                                          .errato = [nome = QString::fromLatin1(e.caselle[lato])](FinestraEditore& f, const QString&) {
+                                              auto* box = f.findChild<QComboBox*>(nome);
+                                              return box && elenco_rifiutato(*box);
+                                          },
+                                          .messaggio = QString::fromUtf8(e.messaggi[lato]),
+                                          .titolo = QStringLiteral("Editor"),
+                                          .icona = base::IconaMessaggio::avviso,
+                                          .svuota = false});
+    }
     d.mostra_propri = [st](FinestraEditore&, bool visibili) {
         if (st->area) st->area->setVisible(visibili);
     };
