@@ -290,3 +290,33 @@ TEST(SegnaliLuminosi, ElenchiEControlliDelSalvataggio)
         if (s.scrivi && QByteArrayView(s.parole_chiave) == "segnale uc") s.scrivi(c);
     EXPECT_EQ(testo.value(0), QStringLiteral("segnale uc,     1500,1,000,0,12,00,0,0,0,0,0,000,000,0,0,0,0,0,0,200"));
 }
+
+TEST(SegnaliLuminosi, LaBarraPassaDaUnSegnaleAllAltroAllaPosizioneDellaVista)
+{
+    Banco b;
+    b.apri(luminoso, 1234);
+    struct Passo {
+        const char* voce;
+        const char* finestra;
+        int codice;
+    };
+    for (const Passo& p : {Passo{"menu_marmotte", "Form_marmotta", 109}, Passo{"menu_sg", "Form_segnali", luminoso}}) {
+        SCOPED_TRACE(p.voce);
+        b.f->azione_menu(QLatin1String(p.voce))->trigger();
+        auto* aperta = static_cast<editors::FinestraEditore*>(b.amb.navigazione.aperta(QLatin1String(p.finestra)));
+        ASSERT_NE(aperta, nullptr);
+        EXPECT_EQ(b.amb.navigazione.finestre_aperte().size(), 1u) << "the window left is closed";
+        EXPECT_EQ(aperta->posizione()->text(), QStringLiteral("1234"));
+        EXPECT_EQ(b.amb.stato.cosa_apro, p.codice);
+        b.f = aperta;
+    }
+    // Its own entry reloads the window: a signal half entered is gone.
+    b.clic("Nuovo");
+    b.f->azione_menu(QStringLiteral("menu_sg"))->trigger();
+    b.f = static_cast<editors::FinestraEditore*>(b.amb.navigazione.aperta(QStringLiteral("Form_segnali")));
+    ASSERT_NE(b.f, nullptr);
+    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
+    b.f->azione_menu(QStringLiteral("menu_uscita"))->trigger();
+    EXPECT_EQ(b.amb.stato.posizione_da_visualizzare, 0);
+    EXPECT_TRUE(b.amb.navigazione.finestre_aperte().empty());
+}

@@ -34,6 +34,7 @@ using namespace luminosi;
 const QString zero = QStringLiteral("0");
 constexpr int lunghezza_massima = 3;
 constexpr int altezza_area = 360;          // pixels of the signal area before it scrolls
+constexpr int larghezza_area = 640;        // wide enough for both columns without a horizontal bar
 constexpr int larghezza_etichette = 200;   // the middle column of the line captions
 constexpr int larghezza_numero = 60;       // a number box of a side
 
@@ -295,7 +296,7 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     scorrimento->setObjectName(QStringLiteral("area_segnale"));
     scorrimento->setAccessibleName(QStringLiteral("Segnale"));
     scorrimento->setWidgetResizable(true);
-    scorrimento->setMinimumSize(altezza_area * 3 / 2, altezza_area);
+    scorrimento->setMinimumSize(larghezza_area, altezza_area);
     st->area = scorrimento;
     auto* contenuto = new QWidget(scorrimento);
     auto* griglia = new QGridLayout(contenuto);
@@ -368,6 +369,7 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     // The opening delay of the position, which belongs to the left signal.
     auto* frame1 = new QGroupBox(contenuto);
     frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setAccessibleName(QStringLiteral("Ritardo apertura segnale"));
     auto* ritardo = new QGridLayout(frame1);
     auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, {}));
     auto* lab_ritardo = new QLabel(QStringLiteral("Ritardo apertura segnale. Inserire un valore in secondi, se=0 nessun ritardo"), frame1);
