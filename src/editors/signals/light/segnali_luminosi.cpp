@@ -296,6 +296,7 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     scorrimento->setObjectName(QStringLiteral("area_segnale"));
     scorrimento->setAccessibleName(QStringLiteral("Segnale"));
     scorrimento->setWidgetResizable(true);
+    scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scorrimento->setMinimumSize(larghezza_area, altezza_area);
     st->area = scorrimento;
     auto* contenuto = new QWidget(scorrimento);
