@@ -320,3 +320,28 @@ TEST(SegnaliLuminosi, LaBarraPassaDaUnSegnaleAllAltroAllaPosizioneDellaVista)
     EXPECT_EQ(b.amb.stato.posizione_da_visualizzare, 0);
     EXPECT_TRUE(b.amb.navigazione.finestre_aperte().empty());
 }
+
+TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
+{
+    Banco b;
+    for (int p : {50, 1234, 1500})
+        b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali (id_treno, posizione_sg, tipo_sx_sg, disco1_sx_sg) VALUES (?, ?, 1, 3)"),
+                              {QVariant(static_cast<qint64>(b.idtreno)), p});
+    for (const auto& [vista, segnale] : std::initializer_list<std::pair<int, const char*>>{{33, ""}, {34, "50"}, {83, "50"}, {84, ""}}) {
+        b.apri(luminoso, vista);
+        EXPECT_EQ(b.box(QStringLiteral("id_sg"))->text().isEmpty(), *segnale == 0) << vista;
+        EXPECT_EQ(b.f->stato_maschera(), *segnale ? QStringLiteral("modifica") : QStringLiteral("inizio")) << vista;
+    }
+    // A grid row puts the view 8 m before its signal; a signal off the 50 m grid is listed but never reached.
+    auto riga = [&](int r) {
+        QTest::mouseClick(b.f->griglia()->viewport(), Qt::LeftButton, {},
+                          b.f->griglia()->visualRect(b.f->griglia()->model()->index(r, 1)).center());
+    };
+    riga(2);
+    EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("1492"));
+    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1500"));
+    EXPECT_EQ(b.elenco("Combo_colore_sx_1")->currentText(), QStringLiteral("Giallo"));
+    riga(1);
+    EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("1226"));
+    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
+}
