@@ -3,10 +3,12 @@
 
 #include "preview/engine/colori/colori_rgb.h"
 #include "preview/engine/geometria/fette.h"
+#include "preview/engine/motore/installazione.h"
 #include "preview/engine/motore/motore_anteprima.h"
 #include "preview/engine/meteo/passi_colori_meteo.h"
 #include "preview/engine/scena/scena_anteprima.h"
 #include "preview/engine/superficie/superficie_registrata.h"
+#include "preview/scenery/installa_paesaggio.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,13 @@ struct Banco {
         registro = r.get();
         motore->usa_superficie(std::move(r));
     }
+    // The scenery renderers, which read the background orientations.
+    void installa_paesaggio() {
+        Installazione in{*modello, motore->stato(), motore->passi(), disegnatori, collegamenti};
+        paesaggio::installa_paesaggio(in);
+    }
+    DisegnatoriLinea disegnatori;
+    CollegamentiScena collegamenti;
     // A weather object in the cell of a route metre.
     void oggetto(int metro, scenario::OggettoCella o) {
         modello->celle_percorso[static_cast<std::size_t>(metro / 50)].oggetti[0] = o;
@@ -199,6 +208,7 @@ TEST(FotogrammaColoriMeteo, LOrientamentoDelloSfondoGiraLaFascia) {
     };
     for (const auto& c : casi) {
         Banco b;
+        b.installa_paesaggio();
         QString orientamenti = QString(QStringLiteral("400")).repeated(300);
         orientamenti.replace(0, 3, QString::number(c.gradi + 400).rightJustified(3, u'0'));
         b.modello->dati_scenario.testi_scenario[0] = orientamenti;
@@ -218,27 +228,6 @@ TEST(FotogrammaColoriMeteo, LOrientamentoDelloSfondoGiraLaFascia) {
             EXPECT_EQ(copie[1], (std::vector<std::int64_t>{3300 - x, 0, x - 2700, 192, 0, 46})) << c.regola;
         }
     }
-}
-
-TEST(FotogrammaColoriMeteo, OrientamentoDegliSfondi) {
-    const QString quattrocento = QString(QStringLiteral("400")).repeated(300);
-    QString misti = quattrocento;
-    misti.replace(3, 3, QStringLiteral("490"));
-    misti.replace(6, 3, QStringLiteral("130"));
-    struct Caso {
-        QString testo;
-        long indice;
-        double attesa;
-        const char* regola;
-    } casi[] = {
-        {QString(), 0, 0, "no text: every orientation 0"},
-        {quattrocento, 5, 0, "400 is orientation 0"},
-        {misti, 1, 90, "490 is 90 degrees"},
-        {misti, 2, -270, "130 is -270 degrees"},
-        {quattrocento.left(897), 299, -400, "the missing last field reads as 0, less 400"},
-        {quattrocento.left(896), 0, 0, "896 characters are not trusted"},
-    };
-    for (const auto& c : casi) EXPECT_DOUBLE_EQ(decodifica_orientamento_sfondi(c.testo, c.indice), c.attesa) << c.regola;
 }
 
 // The whole scene logic in place: the preparation replays the colour files and the

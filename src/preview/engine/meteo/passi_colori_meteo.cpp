@@ -59,9 +59,7 @@ void passo_stelle(StatoAnteprima& s) {
 ContestoSfondo contesto_sfondo(StatoAnteprima& s) {
     ContestoSfondo c{s.cartella_programma, s.nome_linea_anteprima, dialoghi_di(s), casuale_di(s),
                      s.luce, s.colori, s.meteo.luminosita_meteo, {}, {}};
-    c.orientamento_sfondo = [&s](long indice) {
-        return s.modello ? decodifica_orientamento_sfondi(s.modello->dati_scenario.testi_scenario[0], indice) : 0.0;
-    };
+    if (s.orientamento_sfondo) c.orientamento_sfondo = [&s](long indice) { return s.orientamento_sfondo(s, indice); };
     if (s.disegna_stelle) c.disegna_stelle = [&s] { passo_stelle(s); };
     return c;
 }
@@ -80,13 +78,6 @@ void aggiorna_quadro_meteo(StatoAnteprima& s) {
 }
 
 }  // namespace
-
-double decodifica_orientamento_sfondi(const QString& testo, long indice) {
-    if (testo.size() < 897) return 0;
-    const qsizetype inizio = 3 * static_cast<qsizetype>(indice);
-    const QString campo = inizio >= 0 && inizio < testo.size() ? testo.mid(inizio, 3) : QString();
-    return base::val(campo) - 400;
-}
 
 void disegna_sfondo(StatoAnteprima& s) {
     if (!s.superficie) return;

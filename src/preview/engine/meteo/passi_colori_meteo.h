@@ -10,11 +10,6 @@ namespace preview {
 
 struct PassiAnteprima;
 
-// The orientation in degrees of background change point indice, read from the compiled
-// orientation text: three characters per change point holding degrees + 400. A text
-// shorter than 897 characters cannot be trusted and gives 0 for every point.
-double decodifica_orientamento_sfondi(const QString& testo_orientamenti, long indice);
-
 // --- Frame passes --------------------------------------------------------------------
 // The band of the background picture in force, turned with the view (first thing drawn).
 void disegna_sfondo(StatoAnteprima& s);

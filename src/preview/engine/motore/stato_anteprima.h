@@ -258,6 +258,9 @@ struct StatoAnteprima : QuadroColori {
     // far fog bank; empty: no stars, no bank.
     std::function<void(StatoAnteprima&)> disegna_stelle;
     std::function<void(StatoAnteprima&)> disegna_nebbia_lontana;
+    // The orientation in degrees of background change point indice (the scenery renderers
+    // read it from the route); empty: every background is drawn unturned.
+    std::function<double(const StatoAnteprima&, long indice)> orientamento_sfondo;
     std::int32_t nebbia_trovata = 0;  // a fog slot met since the frame began
     RiquadroCavalcavia riquadro_cavalcavia;
     std::int32_t limite_pioggia_cavalcavia = 0;
