@@ -3,17 +3,13 @@
 
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/engine/scena/scena_segnali.h"
+#include "preview/scenery/codici_stazione.h"
 
 #include <cmath>
 
 namespace preview::paesaggio {
 
 namespace {
-
-// Terminus layouts: the tracks end at the platforms.
-bool di_testa(int codice) { return codice == 5 || codice == 6 || codice == 45 || codice == 46 || codice == 61 || codice == 62; }
-// Layouts whose end is laid out differently: the cell behind is never tested there.
-bool variante_fine(int codice) { return (codice >= 25 && codice <= 28) || (codice >= 121 && codice <= 128); }
 
 EsitoSuperamento fine_corsa(const StatoAnteprima& s, std::int32_t voce, bool nascondi) {
     return {true, voce, s.tabella_testi[static_cast<std::size_t>(voce)][0], nascondi};
@@ -44,10 +40,10 @@ EsitoSuperamento mt_test_superamento_segnale(StatoAnteprima& s, StatoSuperamento
     // 3. The cell under test: 14 m ahead, or 26 m behind in the last 100 m of a station.
     long long c = cella_di(s.metro_corrente + 14.0);
     if (const scenario::StazioneScenario* st = scena::stazione(s, s.stazione_corrente);
-        st && !variante_fine(st->tipo_stazione)) {
+        st && !variante_fine_stazione(st->tipo_stazione)) {
         if (st->fine_stazione - 100 < s.metro_corrente && s.metro_corrente < st->fine_stazione)
             c = cella_di(s.metro_corrente - 26.0);
-        if (di_testa(st->tipo_stazione) && s.metro_corrente > st->fine_stazione - 160) return fine_corsa(s, 42, false);
+        if (stazione_di_testa(st->tipo_stazione) && s.metro_corrente > st->fine_stazione - 160) return fine_corsa(s, 42, false);
     }
 
     // 4. Detection.
