@@ -61,7 +61,7 @@ std::unique_ptr<scenario::ModelloPercorso> linea_generata() {
 
 // The generated line with a dense stretch from 14 km to 16 km: a signal every 250 m with
 // its orientation boards, a junction, balises, dwarf signals, a level crossing, a bridge,
-// an overpass, boards and a placed picture in every view.
+// an overpass, boards, a placed picture and a mountain over a tunnel in every view.
 std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     auto m = linea_generata();
     auto metti = [&](int cella, std::uint8_t codice, int v1, int v2 = 0, int v3 = 0, int v4 = 0, int v5 = 0) {
@@ -92,6 +92,7 @@ std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     for (int c = 305; c <= 306; ++c) metti(c, 88, 60, 0, 0, c == 306 ? 1 : 0, c == 305 ? 1 : 0);   // overpass
     metti(298, 70, 1000 + 1, 10, 10, 10, 20 + 15);   // placed picture
     metti(297, 120, 1, 0);                           // one track from here on
+    for (int c = 318; c < 324; ++c) m->celle_percorso[static_cast<std::size_t>(c)].galleria = 2;  // a mountain ahead
     return m;
 }
 
