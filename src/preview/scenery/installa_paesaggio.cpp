@@ -11,15 +11,19 @@ namespace preview::paesaggio {
 
 void installa_paesaggio(Installazione& in) {
     in.stato.paesaggio.prendi();
-    // The list of mountains is built just before, with the route's other tables: it stays.
+    // The list of mountains is built just before, with the route's other tables, and the
+    // head's last floor colour lasts as long as the program: both stay.
     in.passi.azzera_stato_percorso.aggiungi([](StatoAnteprima& s) {
         StatoPaesaggio& t = s.paesaggio.prendi();
         StatoPaesaggio nuovo;
         nuovo.numero_montagne = t.numero_montagne;
         nuovo.inizio_montagne = t.inizio_montagne;
         nuovo.fine_montagne = t.fine_montagne;
+        nuovo.ultimo_colore_pavimento = t.ultimo_colore_pavimento;
         t = nuovo;
     });
+    // The terminus head is prepared anew by each frame's track bed.
+    in.passi.azzera_stato_fotogramma.aggiungi([](StatoAnteprima& s) { s.paesaggio.prendi().testa_preparata = 0; });
     // The background is turned by the orientation of the change point in force.
     in.stato.orientamento_sfondo = [](const StatoAnteprima& s, long indice) {
         if (!s.modello) return 0.0;

@@ -10,6 +10,11 @@ namespace preview::paesaggio {
 // (entries 1..200, entry 0 unused).
 inline constexpr int montagne_massime = 200;
 
+// A screen frame of the terminus head: a point and the pixels of one metre across and down.
+struct RiferimentoTesta {
+    double x = 0, y = 0, larghezza = 0, altezza = 0;
+};
+
 // Reached as s.paesaggio.prendi(); set back to its defaults by this library's per-run reset.
 struct StatoPaesaggio {
     // The list of mountains, one per run of tunnel-marked cells, rebuilt at every
@@ -28,6 +33,14 @@ struct StatoPaesaggio {
     // The frame of the last arch projected: screen point of its centre line and the
     // projected size of one metre across and up.
     double arco_x = 0, arco_y = 0, arco_larghezza = 0, arco_altezza = 0;
+
+    // Terminus head: the frames of the buffer stops the track bed keeps, -1 in
+    // testa_preparata once it kept them in this frame (cleared before every frame), and
+    // the last floor colour sampled in fog (kept while the program runs).
+    RiferimentoTesta riferimento_testa_vicino;
+    RiferimentoTesta riferimento_testa_lontano;
+    std::int32_t testa_preparata = 0;
+    std::int32_t ultimo_colore_pavimento = 0;
 };
 
 }  // namespace preview::paesaggio
