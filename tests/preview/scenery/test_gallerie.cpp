@@ -77,3 +77,24 @@ TEST(Gallerie, Schermata) {
     const QRgb bordo = v.fotogramma().pixel(5, 60);
     EXPECT_LT(qRed(bordo) + qGreen(bordo) + qBlue(bordo), 3 * 60);
 }
+
+TEST(Gallerie, LUltimaMontagnaDelleTabelleNonFaLeggereOltre) {
+    // 200 short tunnels; the observer past the end of the last one, in a later tunnel
+    // the tables no longer hold: the bore reads no mountain past entry 200.
+    prova_binario::BancoRegistrato b(31000.5);
+    auto m = prova::percorso_dritto(40000);
+    b.m = std::move(m);
+    b.s.modello = b.m.get();
+    for (int k = 0; k < 201; ++k) galleria(*b.m, 1000 + 150 * k, 1050 + 150 * k, 2);
+    galleria(*b.m, 30900, 31500, 2);
+    aggiorna_dati_stazione_corrente(b.s);
+    memorizza_posizione_montagne(b.s);
+    StatoPaesaggio& t = b.s.paesaggio.prendi();
+    ASSERT_EQ(t.numero_montagne, montagne_massime);
+    t.indice_montagna_vicina = montagne_massime;
+    entra_fetta(b.s, 31300);
+    b.r.azzera();
+    galleria_sezione(b.s, 31200);
+    galleria_mtr(b.s);
+    EXPECT_FALSE(b.r.chiamate().empty());
+}
