@@ -164,6 +164,8 @@ bool FinestraLinea::aggiornagriglia()
             celle << new QStandardItem(db::testo_valore(r[campo]));
         modello_->appendRow(celle);
     }
+    // The header sizes its sections to the rows it had when it was laid out; new values need room too.
+    griglia_->resizeColumnsToContents();
     // As a refreshed data control: the first row is the current one.
     if (modello_->rowCount() > 0) griglia_->setCurrentIndex(modello_->index(0, 0));
     riempimento_ = false;

@@ -361,6 +361,8 @@ bool FinestraTreno::aggiornagriglia()
             celle << new QStandardItem(db::testo_valore(r[campo]));
         modello_->appendRow(celle);
     }
+    // The header sizes its sections to the rows it had when it was laid out; new values need room too.
+    griglia_->resizeColumnsToContents();
     riempimento_ = false;
     return true;
 }

@@ -88,6 +88,25 @@ TEST_F(Linea, NuovaLineaSalvataEdEsportataDaSola)
     EXPECT_EQ(conta(QStringLiteral("Linea")), 3);
 }
 
+// After a save the grid's columns are as wide as their new values: a long end is read whole, not cut to "...".
+TEST_F(Linea, DopoUnSalvataggioLeColonneMostranoIValoriInteri)
+{
+    amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);
+    apri_linea(true);
+    w->show();
+    compila(QStringLiteral("Reggio di Calabria Centrale"), QStringLiteral("Villa San Giovanni Marittima"),
+            QStringLiteral("1234567"));
+    clic("Command1");
+    QTest::qWait(50);
+    auto* g = f().griglia();
+    const QFontMetrics metriche(g->font());
+    for (int c = 1; c < g->model()->columnCount(); ++c)
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            const QString testo = g->model()->index(r, c).data().toString();
+            EXPECT_GE(g->columnWidth(c), metriche.horizontalAdvance(testo)) << testo.toStdString();
+        }
+}
+
 // A new line the checkpoint took back out is not shown as saved: the boxes keep what the
 // author typed, and no line stays current.
 TEST_F(Linea, NuovaLineaAnnullataDalPuntoDiRipristinoTieneLeCaselle)

@@ -107,6 +107,28 @@ TEST_F(FinestraTrenoTest, NuovoTrenoConUnTipoDiCatalogoEUnRotabileDellUtente)
     EXPECT_FALSE(f->dati_treno_modificati());
 }
 
+// The first train of a line with long ends: after the save its grid row is read whole, not cut to "...".
+TEST_F(FinestraTrenoTest, DopoUnSalvataggioLeColonneMostranoIValoriInteri)
+{
+    amb.aggiungi_linea("Reggio di Calabria Centrale", "Villa San Giovanni Marittima", 10000);
+    apri(true);
+    f->show();
+    scrivi(box("treno"), QStringLiteral("286"));
+    scegli(combo("Combolinea"), QStringLiteral("Reggio di Calabria Centrale-Villa San Giovanni Marittima"));
+    scegli(combo("Combo1"), QStringLiteral("E444"));
+    scegli(combo("Combo2"), QStringLiteral("carro a"));
+    scrivi(box("Text2"), QStringLiteral("3"));
+    clic("Command1");
+    QTest::qWait(50);
+    QTableView* g = f->griglia();
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    const QFontMetrics metriche(g->font());
+    for (int c = 1; c < g->model()->columnCount(); ++c) {
+        const QString testo = g->model()->index(0, c).data().toString();
+        EXPECT_GE(g->columnWidth(c), metriche.horizontalAdvance(testo)) << testo.toStdString();
+    }
+}
+
 // With trains stored, the window opened for a new train stays empty until the author picks a
 // row: the grid taking the focus (the window's first control) loads nothing.
 TEST_F(FinestraTrenoTest, NuovoTrenoConDueTreniMemorizzatiRestaVuotoEPronto)
