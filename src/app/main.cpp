@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "editors/appearance/aspetto.h"
 #include "editors/driver_events/registrazione.h"
 #include "editors/frame/menu_principale.h"
 #include "editors/level_crossings/registrazione.h"
@@ -13,6 +14,7 @@
 #include "editors/signals/registrazione.h"
 #include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
+#include "editors/structures/strutture.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char* argv[])
     editors::registra_editori_eventi_macchinista();
     editors::registra_editori_suoni();
     editors::registra_editori_cartelli_linea();
+    editors::registra_editori_strutture();
+    editors::registra_editori_aspetto();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.

@@ -220,7 +220,7 @@ void FinestraEditore::salva_propria(OperazioneRiga operazione)
     const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, operazione, {});
     if (!esito.scritta) return;
     dopo_scrittura_propria(esito, true);
-    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
     if (esporta()) imposta_obiettivo();
 }
@@ -242,7 +242,7 @@ void FinestraEditore::menu_salva()
     stato_maschera_ = QStringLiteral("modifica");
     aggiorna_pulsanti();
     aggiornagriglia();
-    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
     if (esporta()) imposta_obiettivo();
 }
@@ -264,7 +264,7 @@ void FinestraEditore::menu_modifica()
     stato_maschera_ = QStringLiteral("modifica");
     aggiorna_pulsanti();
     aggiornagriglia();
-    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
     if (esporta()) imposta_obiettivo();
 }
@@ -275,7 +275,7 @@ void FinestraEditore::menu_elimina()
     if (id_oggetto_->text().isEmpty()) return;
     const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"));
     // An answer of either kind prepares the next preview afresh where the editor asks for it.
-    prepara_scena_ = descrittore_.prepara_dopo_modifica;
+    if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     if (!si) return;
     if (descrittore_.righe_proprie.attive()) {
         if (!descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::elimina, {}).scritta) return;

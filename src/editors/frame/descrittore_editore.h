@@ -99,6 +99,17 @@ struct CampoEditore {
     QString colonna_o_nome() const { return colonna.isEmpty() ? nome : colonna; }
 };
 
+// A text box with its label, tool tip and text after pulisci_campi; the other members keep their defaults.
+inline CampoEditore casella_campo(const char* nome, const char* etichetta, const char* suggerimento = "", const char* predefinito = "")
+{
+    CampoEditore c;
+    c.nome = QString::fromUtf8(nome);
+    c.etichetta = QString::fromUtf8(etichetta);
+    c.suggerimento = QString::fromUtf8(suggerimento);
+    c.predefinito = QString::fromUtf8(predefinito);
+    return c;
+}
+
 // The texts of the boxes at the moment of a check, by field name.
 class ValoriCampi {
 public:
@@ -149,7 +160,12 @@ struct CollocazioneEditore {
     double posizione_minima = 0;  // a lower position is refused (-50 where the compile raises it to the first cell)
     // The move group "Spostamento oggetto" (Frame1, UpDown1, Text1, Label4, Command3), enabled in "modifica" only.
     bool spostamento = false;
-    QString istruzione_spostamento;  // text of its Label4
+    // Text of its Label4: every window with the group tells the same.
+    QString istruzione_spostamento = QStringLiteral(
+        "Questo oggetto può essere posizionato con la precisione di un metro.\r\n"
+        "Utilizzare la casella con le frecce per stabilire la distanza in metri e la direzione "
+        "dello spostamento (numeri positivi spostamento in avanti, numeri negativi indietro). "
+        "Premere il pulsante 'Conferma spostamento' per eseguire lo spostamento. ");
 };
 
 // What one field shows in one mode; an empty text leaves the field's own.

@@ -634,4 +634,13 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
     return QWidget::eventFilter(oggetto, evento);
 }
 
+void registra_descrittori(std::initializer_list<DescrittoreEditore (*)()> descrittori)
+{
+    for (auto crea : descrittori) {
+        DescrittoreEditore d = crea();
+        const int codice = d.codice;
+        registra_editor(codice, [d](Contesto& c) { return new FinestraEditore(c, d); });
+    }
+}
+
 }  // namespace editors

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -179,5 +180,8 @@ private:
     QImage anteprima_;
     QImage planimetria_;
 };
+
+// Registers one frame window per descriptor, each under its object code.
+void registra_descrittori(std::initializer_list<DescrittoreEditore (*)()> descrittori);
 
 }  // namespace editors

@@ -3,7 +3,6 @@
 
 #include "editors/frame/controlli_campo.h"
 #include "editors/frame/finestra_editore.h"
-#include "editors/frame/navigazione.h"
 
 namespace editors {
 namespace {
@@ -27,15 +26,6 @@ const CasellaVelocita caselle_velocita[] = {
     {"var_8", "Tipo di tavola (binario di destra)", "0= senza tavola, 1= tavola con una striscia, 2= tavola con due strisce", true},
 };
 
-CampoEditore casella(const QString& nome, const QString& etichetta, const QString& suggerimento = {})
-{
-    CampoEditore c;
-    c.nome = nome;
-    c.etichetta = etichetta;
-    c.suggerimento = suggerimento;
-    return c;
-}
-
 // The compiled board keeps each speed in 5 km/h steps, the right track's in the units of a hundred:
 // any other speed would be drawn as another one.
 constexpr double velocita_massima = 495;
@@ -50,7 +40,7 @@ DescrittoreEditore descrittore_cartelli_velocita()
     d.scarto_vista = d.scarto_arrotondamento = 9;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione cartello");
     for (const auto& c : caselle_velocita) {
-        CampoEditore campo = casella(QLatin1String(c.nome), QString::fromUtf8(c.etichetta), QString::fromUtf8(c.suggerimento));
+        CampoEditore campo = casella_campo(c.nome, c.etichetta, c.suggerimento);
         if (campo.nome == QLatin1String("var_7")) campo.nome_etichetta = QStringLiteral("lab_var_7");
         if (!c.tavola) {
             campo.minimo = 0;
@@ -79,7 +69,9 @@ DescrittoreEditore descrittore_cartelli_indicazioni()
     d.collocazione.posizione_minima = -50;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione cartello");
     for (int i = 1; i <= 3; ++i) {
-        CampoEditore riga = casella(QStringLiteral("testo_%1").arg(i), QStringLiteral("Riga %1").arg(i));
+        CampoEditore riga = casella_campo("", "");
+        riga.nome = QStringLiteral("testo_%1").arg(i);
+        riga.etichetta = QStringLiteral("Riga %1").arg(i);
         riga.numero = false;
         riga.conserva = true;  // the lines stay as the last board showed them: a new board starts from its text
         d.campi.push_back(riga);
@@ -104,8 +96,7 @@ DescrittoreEditore descrittore_paloni()
     d.codice = 910;
     d.scarto_vista = d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Punto di inizio del nuovo tipo di paloni");
-    d.campi = {casella(QStringLiteral("var_1"), QStringLiteral("Tipo di paloni"), QStringLiteral("Tipo di paloni: valori ammessi 0 1 e 2"))};
-    d.campi[0].predefinito = QStringLiteral("0");
+    d.campi = {casella_campo("var_1", "Tipo di paloni", "Tipo di paloni: valori ammessi 0 1 e 2", "0")};
     d.controlli = {fuori_intervallo(QStringLiteral("var_1"), 0, 2, QStringLiteral("- valori consentiti 0,1 e 2"))};
     d.domanda_elimina = QStringLiteral(
         "Con questa procedura si elimina un punto di variazione dei pali della linea elettrica.\r"
@@ -117,11 +108,7 @@ DescrittoreEditore descrittore_paloni()
 
 void registra_editori_cartelli_linea()
 {
-    for (auto fabbrica : {descrittore_cartelli_velocita, descrittore_cartelli_indicazioni, descrittore_paloni}) {
-        DescrittoreEditore d = fabbrica();
-        const int codice = d.codice;
-        registra_editor(codice, [d](Contesto& c) { return new FinestraEditore(c, d); });
-    }
+    registra_descrittori({descrittore_cartelli_velocita, descrittore_cartelli_indicazioni, descrittore_paloni});
 }
 
 }  // namespace editors

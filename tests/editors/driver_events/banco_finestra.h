@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace doppi {
+
+inline const QString intestazione_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
 
 class BancoFinestra : public ::testing::Test {
 protected:
@@ -51,6 +54,42 @@ protected:
                            {QVariant(static_cast<qint64>(idtreno)), codice});
     }
     QStringList esportate(const char* parola) { return righe_esportate(amb.archivio, amb.stato, QString::fromLatin1(parola)); }
+    // Nuovo, the values typed into the named boxes, Salva: the messages shown, joined by "|" (empty: saved).
+    QString salva_con(const QStringList& nomi, const QStringList& valori)
+    {
+        amb.dialoghi.messaggi.clear();
+        f->menu_nuovo();
+        for (qsizetype i = 0; i < nomi.size(); ++i) scrivi(nomi[i], valori[i]);
+        clic("Salva");
+        return amb.dialoghi.testi().join(QLatin1Char('|'));
+    }
+    // Each case typed at views `passo` metres apart: the refusal's lines under the heading, or nothing when saved.
+    struct CasoValori {
+        const char* valori;  // the boxes' texts, by ","
+        const char* righe;   // the lines of the refusal; empty: saved
+    };
+    void controlla_casi(const QStringList& nomi, std::initializer_list<CasoValori> casi, int prima_vista, int passo = 100)
+    {
+        int vista = prima_vista;
+        for (const CasoValori& c : casi) {
+            f->posizione()->setText(QString::number(vista));
+            const QString atteso = *c.righe ? intestazione_dati + QString::fromUtf8(c.righe) : QString();
+            EXPECT_EQ(salva_con(nomi, QString::fromLatin1(c.valori).split(QLatin1Char(','))), atteso) << c.valori;
+            vista += passo;
+        }
+    }
+    // A click on the position cell of a grid row.
+    void scegli_riga(int riga)
+    {
+        auto* g = f->griglia();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(riga, 1)).center());
+    }
+    // The object table as the real database builds it: a new row's columns take their initial values.
+    void usa_tabella_reale()
+    {
+        amb.archivio.esegui(QStringLiteral("DROP TABLE tabella_oggetti"));
+        crea_tabella_schema(amb.archivio, "tabella_oggetti");
+    }
     // The values of a row after it was added with its first value.
     void valori(std::int64_t id, const QStringList& colonne, const std::vector<QVariant>& v)
     {

@@ -12,8 +12,6 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
-
 class CartelliLinea : public doppi::BancoFinestra {
 protected:
     explicit CartelliLinea(const char* finestra) : BancoFinestra(finestra)
@@ -44,15 +42,6 @@ protected:
                                 QStringLiteral(") VALUES (1, ?, ?, ") + segnaposto.join(QStringLiteral(", ")) + QStringLiteral(")"),
                             p);
         return amb.archivio.ultimo_id();
-    }
-    // Types the values into the named boxes after Nuovo, saves, and returns the message (empty: saved).
-    QString salva_con(const QStringList& nomi, const QStringList& valori)
-    {
-        amb.dialoghi.messaggi.clear();
-        clic("Nuovo");
-        for (qsizetype i = 0; i < nomi.size(); ++i) scrivi(nomi[i], valori[i]);
-        clic("Salva");
-        return amb.dialoghi.messaggi.empty() ? QString() : amb.dialoghi.messaggi.front().testo;
     }
 };
 
@@ -107,7 +96,7 @@ TEST_F(CartelliVelocita, ControlliDeiValori)
             EXPECT_TRUE(messaggio.isEmpty()) << c.valori << messaggio.toStdString();
             ++salvati;
         } else {
-            EXPECT_EQ(messaggio, titolo_dati + attese) << c.valori;
+            EXPECT_EQ(messaggio, doppi::intestazione_dati + attese) << c.valori;
         }
     }
     EXPECT_EQ(righe().size(), salvati);
@@ -194,7 +183,7 @@ TEST_F(CartelliIndicazioni, RigheControlliECiclo)
             EXPECT_TRUE(messaggio.isEmpty()) << messaggio.toStdString();
         } else {
             // One line however many characters offend.
-            EXPECT_EQ(messaggio, titolo_dati + QStringLiteral("non si possono utilizzare virgole e parentesi tonde\r\n"));
+            EXPECT_EQ(messaggio, doppi::intestazione_dati + QStringLiteral("non si possono utilizzare virgole e parentesi tonde\r\n"));
         }
         vista += 100;
     }
@@ -251,7 +240,7 @@ TEST_F(Paloni, CicloDomandaERigheEsportate)
     scrivi(QStringLiteral("var_1"), QStringLiteral("3"));
     clic("Salva");
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
-    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + QStringLiteral("- valori consentiti 0,1 e 2\r\n"));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, doppi::intestazione_dati + QStringLiteral("- valori consentiti 0,1 e 2\r\n"));
     box(QStringLiteral("var_1"))->clear();
     clic("Salva");
     EXPECT_EQ(righe(), QStringList{"50|0"});

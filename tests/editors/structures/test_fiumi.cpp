@@ -1,0 +1,145 @@
+// The crossing editor driven through its widgets: only under a bridge, the kind stored by its key, the boxes of each
+// kind and their checks, the crossing near the view, the move to the metre and the exported lines.
+#include "editors/structures/banco_strutture.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+using namespace editors;
+using doppi::intestazione_dati;
+
+namespace {
+
+const QString senza_ponte = QStringLiteral("Non è possibile salvare l' oggetto.\rIn questa posizione non esiste nessun ponte !");
+
+class Fiumi : public doppi::BancoStrutture {
+protected:
+    Fiumi() : BancoStrutture("Form_fiume", 115)
+    {
+        doppi::crea_tabella_schema(amb.archivio, "fiume_strada_ferrovia");
+        // The catalogue in an order of its own: the window goes by the keys, never by the places.
+        for (const auto& [id, nome] : {std::pair{3, "Ferrovia"}, {1, "Fiume"}, {2, "Strada"}})
+            amb.archivio.esegui(QStringLiteral("INSERT INTO fiume_strada_ferrovia VALUES (?, ?)"), {id, QLatin1String(nome)});
+        // A bridge of the train from 1000 to 1060, and one of another train.
+        const auto ponte = amb.aggiungi_oggetto(idtreno, 106, 1000, 60);
+        valori(ponte, {"var_15"}, {1060});
+        const auto altro = amb.aggiungi_oggetto(idtreno + 1, 106, 3000, 500);
+        valori(altro, {"var_15"}, {3500});
+    }
+    QStringList righe() { return BancoStrutture::righe("posizione_oggetto, var_1, var_2, var_15"); }
+    QComboBox* tipo() { return f->findChild<QComboBox*>(QStringLiteral("Combofiume")); }
+    void scegli(const char* nome) { tipo()->setCurrentIndex(tipo()->findText(QLatin1String(nome))); }
+    // New at the view, the kind chosen, one box typed, saved: the messages shown.
+    QString salva_tipo(int vista, const char* nome, const char* casella, const char* valore)
+    {
+        f->posizione()->setText(QString::number(vista));
+        amb.dialoghi.messaggi.clear();
+        f->menu_nuovo();  // also where the view shows a crossing near by
+        scegli(nome);
+        scrivi(QLatin1String(casella), QLatin1String(valore));
+        clic("Salva");
+        return amb.dialoghi.testi().join(QLatin1Char('|'));
+    }
+};
+
+}  // namespace
+
+TEST_F(Fiumi, SoloSottoUnPonteEControlliPerTipo)
+{
+    apri(970);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Fiumi, strade o ferrovie"));
+    struct Caso {
+        int vista;  // the crossing stands 30 m ahead
+        const char* tipo;
+        const char* casella;
+        const char* valore;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {971, "Fiume", "var_2", "5000", {}},
+        {1029, "Ferrovia", "var_1", "8", {}},
+        {970, "Fiume", "var_2", "10", senza_ponte},
+        {1030, "Strada", "var_1", "4", senza_ponte},
+        {2971, "Fiume", "var_2", "10", senza_ponte},  // the other train's bridge does not count
+        {980, "Fiume", "var_2", "5001", intestazione_dati + QStringLiteral("- larghezza fiume (valore max 5000)\r\n")},
+        {980, "Strada", "var_1", "10", intestazione_dati + QStringLiteral("- tipo fiume, strada o ferrovia (valori da 1 a 9)\r\n")},
+        {980, "Strada", "var_1", "0", intestazione_dati + QStringLiteral("- tipo fiume, strada o ferrovia (valori da 1 a 9)\r\n")},
+        {980, "Ferrovia", "var_1", "9", intestazione_dati + QStringLiteral("- tipo di ferrovia (valori da 1 a 8)\r\n")},
+        {1005, "Strada", "var_1", "9", {}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(salva_tipo(c.vista, c.tipo, c.casella, c.valore), c.messaggio) << c.vista << c.tipo << c.valore;
+    // No bridge and a crossing already there: both messages, nothing written.
+    const auto fuori_ponte = amb.aggiungi_oggetto(idtreno, 115, 2000, 1);
+    valori(fuori_ponte, {"var_15"}, {1});
+    f->posizione()->setText(QStringLiteral("1970"));
+    f->menu_nuovo();
+    amb.dialoghi.messaggi.clear();
+    clic("Salva");
+    EXPECT_EQ(amb.dialoghi.testi(), (QStringList{senza_ponte, QStringLiteral("La posizione dell' oggetto non può essere accettata !")}));
+    // The kind by its key; a road or a railway has no width, a river is kind 1.
+    EXPECT_EQ(righe(), (QStringList{"1001|1|5000|1", "1035|9|0|2", "1059|8|0|3", "2000|1|0|1"}));
+}
+
+TEST_F(Fiumi, CampiDelTipoVicinanzaSpostamentoERighe)
+{
+    apri(975);
+    clic("Nuovo");
+    // No kind chosen yet: the first of the list by key, a river 60 m wide.
+    EXPECT_EQ(tipo()->currentText(), QStringLiteral("Fiume"));
+    EXPECT_EQ(box(QStringLiteral("var_2"))->text(), QStringLiteral("60"));
+    EXPECT_FALSE(box(QStringLiteral("var_2"))->isHidden());
+    EXPECT_TRUE(box(QStringLiteral("var_1"))->isHidden());
+    scrivi(QStringLiteral("var_2"), QStringLiteral("75"));
+    clic("Salva");
+    ASSERT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(righe(), QStringList{"1005|1|75|1"});
+    EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 975);
+    f->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/fiumi.png"));
+
+    // A crossing less than 25 m from the object position is the one shown.
+    f->posizione()->setText(QStringLiteral("999"));
+    EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1005"));
+    EXPECT_EQ(box(QStringLiteral("var_2"))->text(), QStringLiteral("75"));
+    scegli("Strada");
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Lab_var_5"))->text(), QStringLiteral("Tipo di strada"));
+    EXPECT_TRUE(box(QStringLiteral("var_2"))->isHidden());
+    scrivi(QStringLiteral("var_1"), QStringLiteral("3"));
+    clic("Modifica");
+    EXPECT_EQ(righe(), QStringList{"1005|3|0|2"});
+
+    // The move keeps the row and its key; a move off the bridge changes nothing.
+    const QString id = box(QStringLiteral("id_oggetto"))->text();
+    auto* spinner = f->findChild<QSpinBox*>(QStringLiteral("UpDown1"));
+    spinner->setValue(-10);
+    clic("Command3");
+    EXPECT_EQ(BancoStrutture::righe("id_oggetto, posizione_oggetto"), QStringList{id + QStringLiteral("|1005")}) << "995 is off the bridge";
+    EXPECT_EQ(amb.dialoghi.testi().last(), senza_ponte);
+    spinner->setValue(10);
+    clic("Command3");
+    EXPECT_EQ(BancoStrutture::righe("id_oggetto, posizione_oggetto"), QStringList{id + QStringLiteral("|1015")});
+    EXPECT_EQ(spinner->value(), 0);
+
+    amb.dialoghi.risposte_testo = {QStringLiteral("1040")};
+    clic("Copia");
+    EXPECT_EQ(righe(), (QStringList{"1015|3|0|2", "1040|3|0|2"}));
+    amb.dialoghi.risposte_testo = {QStringLiteral("1200")};
+    clic("Copia");
+    EXPECT_EQ(righe().size(), 2);
+    // A crossing whose bridge was removed is refused at its own position too.
+    amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 106 AND id_treno = ?"),
+                        {QVariant(static_cast<qint64>(idtreno))});
+    amb.dialoghi.messaggi.clear();
+    clic("Modifica");
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{senza_ponte});
+
+    const auto fiume = amb.aggiungi_oggetto(idtreno, 115, 1030, 1);
+    valori(fiume, {"var_2", "var_3", "var_15"}, {60, 7, 1});
+    const auto ferrovia = amb.aggiungi_oggetto(idtreno, 115, 123456, 6);
+    valori(ferrovia, {"var_2", "var_15"}, {0, 3});
+    EXPECT_EQ(esportate("fiume strada"), (QStringList{"fiume strada,     1015,0,0,0,3,0", "fiume strada,     1030,60,7,1,0,0",
+                                                       "fiume strada,     1040,0,0,0,3,0", "fiume strada,   123456,0,0,0,0,6"}));
+    amb.dialoghi.risposte_si_no = {true};
+    clic("Elimina");
+    EXPECT_EQ(righe().size(), 3);
+}
