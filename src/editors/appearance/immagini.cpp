@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace editors {
 namespace {
@@ -119,7 +120,6 @@ DescrittoreEditore descrittore_immagini()
     d.collocazione.spostamento = true;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione dell'immagine");
     d.riga_posizione_vuota = QStringLiteral("- posizione dell'immagine");
-    d.scarto_griglia = -distanza_predefinita;
     for (const auto& c : campi_immagine) {
         CampoEditore campo = casella_campo(c.nome, c.etichetta, c.suggerimento, c.predefinito);
         if (campo.nome == QLatin1String("var_7")) campo.nome_etichetta = QStringLiteral("lab_var_7");
@@ -158,6 +158,11 @@ DescrittoreEditore descrittore_immagini()
         // The long captions would squeeze the boxes: each keeps room for its number.
         f.casella(QStringLiteral("posizione_oggetto"))->setMinimumWidth(larghezza_casella);
         for (const auto& c : campi_immagine) f.casella(QLatin1String(c.nome))->setMinimumWidth(larghezza_casella);
+        // A grid row shows the view the look-ahead before it, so that the row itself is loaded.
+        QObject::connect(f.griglia(), &QTableView::clicked, &f, [&f](const QModelIndex& i) {
+            const QString cella = i.sibling(i.row(), 1).data().toString();
+            if (!cella.isEmpty()) f.posizione()->setText(base::testo_numero(base::val(cella) - base::val(distanza(f)->text())));
+        });
         offset_esclusivo(f, "var_2", "var_3");
         offset_esclusivo(f, "var_3", "var_2");
     };

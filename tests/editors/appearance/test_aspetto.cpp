@@ -193,3 +193,41 @@ TEST_F(Colori, NumeroDelFileEPosizione)
     f->menu_nuovo();
     EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("-50"));
 }
+
+// New, save, modify, copy and delete in each window whose cycle is the frame's plain one.
+TEST_F(Colori, CicloDiOgniFinestra)
+{
+    struct Caso {
+        const char* finestra;
+        int codice;
+        int vista;
+        const char* casella;  // the box typed, and its column
+        const char* colonna;
+        const char* primo;
+        const char* secondo;
+        const char* righe;    // after the copy to 1234, by " "
+    };
+    const Caso casi[] = {
+        {"Form_suolo", 114, 1000, "Text1", "var_1", "10", "20", "1000|20 1250|20"},
+        {"Form_nebbia", 118, 1000, "var_1", "var_1", "100", "200", "950|200 1250|200"},
+        {"Form_pioggia", 117, 1000, "var_1", "var_1", "10", "40", "950|40 1250|40"},
+        {"Form_sfondo", 316, 1000, "var_1", "var_1", "2", "7", "1000|7 1250|7"},
+        {"Form_colori", 314, 1000, "var_1", "var_1", "1", "9", "950|9 1250|9"},
+    };
+    for (const Caso& c : casi) {
+        cambia_finestra(c.finestra);
+        apri(c.vista);
+        const QString colonne = QStringLiteral("posizione_oggetto, ") + QLatin1String(c.colonna);
+        EXPECT_EQ(salva_con({QLatin1String(c.casella)}, {QLatin1String(c.primo)}), QString()) << c.finestra;
+        box(QLatin1String(c.casella))->setText(QLatin1String(c.secondo));
+        clic("Modifica");
+        amb.dialoghi.risposte_testo = {QStringLiteral("1234")};
+        clic("Copia");
+        const auto righe = [&] { return BancoFinestra::righe(c.codice, colonne).join(QLatin1Char(' ')); };
+        EXPECT_EQ(righe(), QLatin1String(c.righe)) << c.finestra;
+        amb.dialoghi.risposte_si_no = {true};
+        clic("Elimina");
+        EXPECT_EQ(righe(), QString::fromLatin1(c.righe).split(QLatin1Char(' ')).last()) << c.finestra;
+        EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    }
+}

@@ -65,6 +65,11 @@ TEST_F(Immagini, SoloLImmagineAllaDistanzaEsatta)
     f->posizione()->setText(QStringLiteral("991"));
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
     EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1021"));
+    // A grid row puts the view the look-ahead before the picture, which is then shown.
+    f->posizione()->setText(QStringLiteral("3000"));
+    scegli_riga(0);
+    EXPECT_EQ(f->posizione()->text(), QStringLiteral("990"));
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1020"));
 }
 
 TEST_F(Immagini, ControlliOffsetESpostamento)

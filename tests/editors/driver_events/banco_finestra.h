@@ -37,6 +37,8 @@ protected:
         f = static_cast<editors::FinestraEditore*>(amb.navigazione.mostra(finestra_));
         f->timer()->stop();  // ticks are driven by hand
     }
+    // The next apri opens this window instead.
+    void cambia_finestra(const char* finestra) { finestra_ = QString::fromLatin1(finestra); }
     QLineEdit* box(const QString& nome) { return f->findChild<QLineEdit*>(nome); }
     QLabel* etichetta(const char* nome) { return f->findChild<QLabel*>(QLatin1String(nome)); }
     void clic(const char* nome) { QTest::mouseClick(f->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton); }

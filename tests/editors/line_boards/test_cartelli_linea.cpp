@@ -262,8 +262,13 @@ TEST_F(Paloni, CicloDomandaERigheEsportate)
               QStringLiteral("Con questa procedura si elimina un punto di variazione dei pali della linea elettrica.\r"
                              "Sei sicuro di voler procedere?"));
     EXPECT_EQ(righe().size(), 2);
-    apri(37);
+    amb.dialoghi.risposte_si_no = {true};
+    clic("Elimina");
+    EXPECT_EQ(righe(), QStringList{"200|2"});
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
-    apri(87);
-    EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+    // Views 188 to 237 look at 200; 187 and 238 look past it.
+    for (const auto& [vista, stato] : {std::pair{187, "inizio"}, {188, "modifica"}, {237, "modifica"}, {238, "inizio"}}) {
+        apri(vista);
+        EXPECT_EQ(f->stato_maschera(), QLatin1String(stato)) << vista;
+    }
 }

@@ -193,7 +193,10 @@ TEST_F(Cavalcavia, ControlliCicloERigheEsportate)
     clic("Modifica");
     EXPECT_EQ(righe().front(), QStringLiteral("1000|10|0|1"));
     EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 983);
+    amb.dialoghi.risposte_testo = {QStringLiteral("4030")};
+    clic("Copia");
+    EXPECT_EQ(righe().last(), QStringLiteral("4050|10|0|1"));
     amb.dialoghi.risposte_si_no = {true};
     clic("Elimina");
-    EXPECT_EQ(righe().size(), 2);
+    EXPECT_EQ(righe().size(), 3);
 }
