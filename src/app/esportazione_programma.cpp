@@ -29,7 +29,7 @@ bool EsportazioneProgramma::esporta(const Compilazione& compilazione)
         // The busy pointer from the first file written to the checkpoint's end, whatever way it ends.
         const CursoreOccupato occupato;
         esito = compilazione ? compilazione() : base::EsitoCompilazione::ok();
-        resta = ripristino_.copia_ripristina_database(esito.come_testo());
+        resta = ripristino_.copia_ripristina_database(esito);
     }
     if (!esito.riuscito())
         return resta;

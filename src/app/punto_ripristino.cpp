@@ -26,9 +26,12 @@ PuntoRipristinoArchivio::PuntoRipristinoArchivio(db::Archivio& archivio, base::S
 {
 }
 
-bool PuntoRipristinoArchivio::copia_ripristina_database(const QString& esito_compilazione)
+bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompilazione& esito_ricevuto)
 {
-    const base::EsitoCompilazione esito = base::EsitoCompilazione::da_testo(esito_compilazione);
+    base::EsitoCompilazione esito = esito_ricevuto;
+    // A content error is undone and shown even when the compile gave it no words.
+    if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto && esito.messaggio.isEmpty())
+        esito.messaggio = QStringLiteral("Errore di compilazione.");
     if (ricostruzione_in_corso_) {
         // The rebuild after an undo reports here: the outer call decides.
         esito_annidato_ = esito;
@@ -62,19 +65,30 @@ void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito
                         QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
+void PuntoRipristinoArchivio::copia(const std::filesystem::path& file)
+{
+    if (base::Esito esito = archivio_.copia_in(file); !esito)
+        avvisa_copia_non_riuscita(esito);
+}
+
 void PuntoRipristinoArchivio::salva_punto()
 {
-    if (base::Esito esito = archivio_.copia_in(file_punto()); !esito)
-        avvisa_copia_non_riuscita(esito);
+    copia(file_punto());
     // The safety copy lags behind: it is refreshed only when strictly more than three
     // minutes have passed since it was last written.
     const QFileInfo sicurezza(testo_percorso(file_sicurezza()));
     const bool da_rinnovare = !sicurezza.exists()
         || orologio_.adesso() > sicurezza.lastModified().addSecs(secondi_copia_sicurezza);
-    if (da_rinnovare) {
-        if (base::Esito esito = archivio_.copia_in(file_sicurezza()); !esito)
-            avvisa_copia_non_riuscita(esito);
-    }
+    if (da_rinnovare)
+        copia(file_sicurezza());
+}
+
+void PuntoRipristinoArchivio::prendi_punto_avvio()
+{
+    copia(file_punto());
+    std::error_code ec;
+    if (!std::filesystem::exists(file_sicurezza(), ec))
+        copia(file_sicurezza());
 }
 
 void PuntoRipristinoArchivio::annulla(const QString& errore)

@@ -7,10 +7,8 @@
 //   - uscita_non_scrivibile: the content is sound but a source or built file, or its
 //     folder, could not be written; the change is kept and the author is told.
 //
-// PuntoDiRipristino::copia_ripristina_database takes a text: the empty text is a success,
-// any other text a content error, and a text that starts with prefisso_uscita_non_scrivibile
-// (a control character no compiler message can begin with) an output failure whose message
-// follows the prefix. come_testo() and da_testo() convert between the two forms.
+// PuntoDiRipristino::copia_ripristina_database receives this type from the export, so the
+// three are told apart by their kind, never by the form of the message.
 #pragma once
 
 #include <QString>
@@ -25,12 +23,6 @@ enum class TipoEsitoCompilazione : std::uint8_t {
     errore_contenuto,       // the compiler refused the content: undo the change
     uscita_non_scrivibile,  // a file or folder of the output could not be written: keep the change
 };
-
-inline const QString& prefisso_uscita_non_scrivibile()
-{
-    static const QString prefisso = QStringLiteral("\u0001uscita:");
-    return prefisso;
-}
 
 struct EsitoCompilazione {
     TipoEsitoCompilazione tipo = TipoEsitoCompilazione::riuscita;
@@ -51,30 +43,6 @@ struct EsitoCompilazione {
     }
 
     bool riuscito() const { return tipo == TipoEsitoCompilazione::riuscita; }
-
-    // The text form handed to copia_ripristina_database.
-    QString come_testo() const
-    {
-        switch (tipo) {
-        case TipoEsitoCompilazione::riuscita:
-            return {};
-        case TipoEsitoCompilazione::uscita_non_scrivibile:
-            return prefisso_uscita_non_scrivibile() + messaggio;
-        case TipoEsitoCompilazione::errore_contenuto:
-            break;
-        }
-        // A content error must never read as a success, even with an empty message.
-        return messaggio.isEmpty() ? QStringLiteral("Errore di compilazione.") : messaggio;
-    }
-
-    static EsitoCompilazione da_testo(const QString& testo)
-    {
-        if (testo.isEmpty())
-            return ok();
-        if (testo.startsWith(prefisso_uscita_non_scrivibile()))
-            return uscita_non_scrivibile(testo.mid(prefisso_uscita_non_scrivibile().size()));
-        return errore_contenuto(testo);
-    }
 };
 
 }  // namespace base

@@ -1,6 +1,8 @@
 // The services that the editor windows call and that lower or later layers provide.
 #pragma once
 
+#include "base/esito_compilazione.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -24,9 +26,15 @@ public:
 class PuntoDiRipristino {
 public:
     virtual ~PuntoDiRipristino() = default;
-    // Empty text: the change is kept; otherwise it is shown and undone. Returns
-    // whether the change stands (kept, or kept although its files could not be written).
-    virtual bool copia_ripristina_database(const QString& esito_compilazione) = 0;
+    // A success keeps the change; a content error is shown and undone; an output that
+    // could not be written keeps the change and is told. Returns whether the change
+    // stands (kept, or kept although its files could not be written).
+    virtual bool copia_ripristina_database(const EsitoCompilazione& esito) = 0;
+    // The compiler's own text: empty for a success, any other text a content error.
+    bool copia_ripristina_database(const QString& errore)
+    {
+        return copia_ripristina_database(errore.isEmpty() ? EsitoCompilazione::ok() : EsitoCompilazione::errore_contenuto(errore));
+    }
     // A change that was committed without an export: take it into the checkpoint,
     // so that a later undo does not revert it.
     virtual void conferma_modifica() = 0;

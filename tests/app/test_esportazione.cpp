@@ -11,10 +11,11 @@ namespace {
 
 struct PuntoRegistrato : base::PuntoDiRipristino {
     QStringList risultati;
-    bool copia_ripristina_database(const QString& esito) override
+    using base::PuntoDiRipristino::copia_ripristina_database;
+    bool copia_ripristina_database(const base::EsitoCompilazione& esito) override
     {
-        risultati.append(esito);
-        return esito.isEmpty();
+        risultati.append(esito.messaggio);
+        return esito.riuscito();
     }
     void conferma_modifica() override {}
 };
@@ -51,7 +52,8 @@ Qt::CursorShape puntatore()
 
 struct PuntoCheGuardaIlPuntatore : PuntoRegistrato {
     std::vector<Qt::CursorShape> visti;
-    bool copia_ripristina_database(const QString& esito) override
+    using PuntoRegistrato::copia_ripristina_database;
+    bool copia_ripristina_database(const base::EsitoCompilazione& esito) override
     {
         visti.push_back(puntatore());
         return PuntoRegistrato::copia_ripristina_database(esito);

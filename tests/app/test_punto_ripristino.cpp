@@ -88,6 +88,22 @@ TEST_F(Ripristino, LaCopiaDiSicurezzaSiRinnovaSoloDopoPiuDiTreMinuti)
     }
 }
 
+TEST_F(Ripristino, AllAvvioUnaCopiaSolaLaCopiaDiSicurezzaSoloSeManca)
+{
+    aggiungi("primo avvio");
+    punto->prendi_punto_avvio();
+    EXPECT_EQ(nomi(punto->file_punto()), QStringList({QStringLiteral("primo avvio")}));
+    EXPECT_EQ(nomi(punto->file_sicurezza()), QStringList({QStringLiteral("primo avvio")}));
+    // A later start, long after the safety copy: only the checkpoint is written.
+    aggiungi("secondo avvio");
+    orologio.imposta_adesso(QDateTime::currentDateTime().addSecs(3600));
+    punto->prendi_punto_avvio();
+    EXPECT_EQ(nomi(punto->file_punto()).size(), 2);
+    EXPECT_EQ(nomi(punto->file_sicurezza()), QStringList({QStringLiteral("primo avvio")}));
+    EXPECT_EQ(finestre.volte, 0);
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty());
+}
+
 TEST_F(Ripristino, ModificaRifiutataAnnullataPoiFinestreRinfrescatePoiRicostruzione)
 {
     aggiungi("accettata");
@@ -168,7 +184,7 @@ TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
     punto->conferma_modifica();
     aggiungi("tenuta");
     punto->copia_ripristina_database(
-        base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere la cartella Scenari.")).come_testo());
+        base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere la cartella Scenari.")));
     ASSERT_EQ(dialoghi.messaggi.size(), 1);
     EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Impossibile scrivere la cartella Scenari.\r\n")));
     EXPECT_EQ(nomi_aperti().size(), 2);
@@ -182,21 +198,21 @@ TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
     EXPECT_EQ(nomi_aperti().size(), 2);
 }
 
-TEST(EsitoCompilazione, LaFormaDiTestoConservaIlTipo)
+TEST_F(Ripristino, IlTipoDellEsitoDecideNonIlSuoTesto)
 {
-    using base::EsitoCompilazione;
-    const EsitoCompilazione casi[] = {
-        EsitoCompilazione::ok(),
-        EsitoCompilazione::errore_contenuto(QStringLiteral("Troppi oggetti alla posizione ")),
-        EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella non scrivibile")),
-    };
-    for (const EsitoCompilazione& caso : casi) {
-        const EsitoCompilazione riletto = EsitoCompilazione::da_testo(caso.come_testo());
-        EXPECT_EQ(riletto.tipo, caso.tipo);
-        EXPECT_EQ(riletto.messaggio, caso.messaggio);
-    }
-    // A content error never reads as a success.
-    EXPECT_FALSE(EsitoCompilazione::da_testo(EsitoCompilazione::errore_contenuto({}).come_testo()).riuscito());
+    aggiungi("prima");
+    punto->conferma_modifica();
+    // An output failure whose message reads like a compiler's is still kept.
+    aggiungi("tenuta");
+    EXPECT_TRUE(punto->copia_ripristina_database(base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Troppi oggetti alla posizione "))));
+    EXPECT_EQ(nomi_aperti().size(), 2);
+    // A content error without words is undone all the same, and says so.
+    aggiungi("rifiutata");
+    dialoghi.messaggi.clear();
+    EXPECT_FALSE(punto->copia_ripristina_database(base::EsitoCompilazione::errore_contenuto({})));
+    EXPECT_EQ(nomi_aperti().size(), 2);
+    ASSERT_FALSE(dialoghi.messaggi.isEmpty());
+    EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Errore di compilazione."))) << dialoghi.messaggi[0].toStdString();
 }
 
 }  // namespace

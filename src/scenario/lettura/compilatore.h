@@ -13,7 +13,7 @@
 namespace scenario {
 
 // One per application: the app glue calls crea_linea_txt or crea_treno_txt after every
-// saved change and hands come_testo() of the result to the database checkpoint.
+// saved change and hands the result to the database checkpoint.
 // The result tells apart success, a content error of the change (the compile's message,
 // to be undone) and an output file or folder that could not be written.
 class Compilatore {

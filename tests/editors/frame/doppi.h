@@ -106,9 +106,10 @@ public:
 
 class Ripristino : public base::PuntoDiRipristino {
 public:
-    bool copia_ripristina_database(const QString& esito) override
+    using base::PuntoDiRipristino::copia_ripristina_database;
+    bool copia_ripristina_database(const base::EsitoCompilazione& esito) override
     {
-        esiti.push_back(esito);
+        esiti.push_back(esito.messaggio);
         return true;
     }
     void conferma_modifica() override { ++conferme; }
