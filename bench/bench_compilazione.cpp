@@ -1,8 +1,14 @@
-// The cost of one save: both source files exported, compiled and the built files written, on a 300 km line.
+// The cost of one save: both source files exported, compiled and the built files written, on a 300 km line;
+// the save the author waits for, with the database checkpoint, beside its floor.
+#include "app/punto_ripristino.h"
+#include "base/orologi.h"
 #include "db/apertura.h"
 #include "scenario/lettura/compilatore.h"
 #include "scenario/lettura/compilazione.h"
+#include "../tests/app/servizi_prova.h"
 #include "../tests/scenario/sezioni_a/treno_ogni_tipo.h"
+#include "confronto.h"
+#include "linea_generata.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,55 +17,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
 namespace {
 
-
-// A line with 10,000 placed objects: gradients, speed boards, indication boards, mast changes and track plan elements.
-// Train objects join when their sections exist; the train is "xxxx" (the default train file).
-struct LineaGenerata {
-    QTemporaryDir cartella;
-    db::Archivio archivio;
-    base::StatoLavoro stato;
-    scenario::ModelloPercorso modello;
-    int oggetti = 0;
-
-    // km kilometres; at 300 km the objects are 10,000.
-    explicit LineaGenerata(int km)
-    {
-        const int lunghezza_linea = km * 1000;
-        QDir(cartella.path()).mkpath(QStringLiteral("Scenari sorgenti"));
-        QDir(cartella.path()).mkpath(QStringLiteral("Scenari"));
-        db::apri_database(archivio, (cartella.path() + QStringLiteral("/database.mdb")).toStdString(), QStringLiteral("prova"));
-        db::Archivio::Transazione t(archivio);
-        archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Nord', 'Sud', ?)"), {lunghezza_linea});
-        stato.idlinea = archivio.ultimo_id();
-        stato.da = QStringLiteral("Nord");
-        stato.a = QStringLiteral("Sud");
-        stato.treno = QStringLiteral("xxxx");
-        const QVariant l = QVariant::fromValue(stato.idlinea);
-        const QString oggetto = QStringLiteral(
-            "INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, var_4, var_5, var_6, "
-            "var_7, var_8, testo_1, testo_2, testo_3) VALUES (?, ?, ?, ?, 120, 140, 1, 150, 0, 100, 2, 'ROMA', 'TERMINI', 'km 3')");
-        for (int p = 0; p < lunghezza_linea; p += 60, ++oggetti)  // 5000 gradient points
-            archivio.esegui(oggetto, {l, 909, p, (p / 60) % 21 - 10});
-        for (int i = 0; i < 2750 * km / 300; ++i, ++oggetti)  // 2750 speed boards at 300 km
-            archivio.esegui(oggetto, {l, 905, 100 + i * 109, 100});
-        for (int i = 0; i < 250 * km / 300; ++i, ++oggetti)  // 250 indication boards at 300 km (a scenario holds 299 texts)
-            archivio.esegui(oggetto, {l, 906, 125 + i * 1200, 0});
-        for (int p = 10; p < lunghezza_linea; p += 300, ++oggetti)  // 1000 mast changes
-            archivio.esegui(oggetto, {l, 910, p, (p / 300) % 3});
-        // One track plan element every 300 m; the track-count changes lie 1800 m apart.
-        const char* ciclo[] = {"curvad3", "curvas3", "esse", "bivio", "curvad2", "binari"};
-        const QString elemento = QStringLiteral(
-            "INSERT INTO planimetria (id_linea, parola_chiave, posizione_inizio, lunghezza, direzione, tipo, calcio, destra, "
-            "corretto_tracciato, velocita, distanza_palone_unico, numero_binari) VALUES (?, ?, ?, 100, ?, 0, 0, 1, ?, 1, 30, ?)");
-        for (int i = 0; i < 1000 * km / 300; ++i, ++oggetti) {
-            const int p = 150 + 300 * i;
-            archivio.esegui(elemento, {l, QString::fromLatin1(ciclo[i % 6]), p, i % 2, (i / 6) % 2, 1 + (i / 6) % 2});
-        }
-        t.conferma();
-    }
-};
+using banco::LineaGenerata;
+using banco::a_confronto;
 
 qint64 byte_nella_cartella(const QString& cartella)
 {
@@ -127,6 +95,187 @@ void BM_salvataggio_treno(benchmark::State& state)
     misura_salvataggi(state, linea);
 }
 BENCHMARK(BM_salvataggio_treno)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// ---- The save with its checkpoint, beside its floor ----
+
+// The checkpoint of the program on the generated folder. The clock stands ten minutes
+// after now when the safety copy is due at every save, at now when it never is.
+struct PuntoDiProva {
+    prova::DialoghiRegistrati dialoghi;
+    base::OrologioManuale orologio;
+    prova::AggiornamentoRegistrato finestre;
+    app::PuntoRipristinoArchivio punto;
+    PuntoDiProva(db::Archivio& archivio, bool sicurezza_dovuta)
+        : orologio(QDateTime::currentDateTime().addSecs(sicurezza_dovuta ? 600 : 0)),
+          punto(archivio, dialoghi, orologio, finestre, [] { return base::EsitoCompilazione::ok(); })
+    {
+        punto.prendi_punto_avvio();
+    }
+};
+
+// The floor of a save: the same rows read, the same bytes written and the database file
+// copied, each in its plainest form.
+struct Soglia {
+    db::Archivio& archivio;
+    std::filesystem::path file_archivio;
+    std::filesystem::path cartella;  // scratch folder of the floor's files
+    std::vector<qint64> file_scritti;  // the size of every file a save writes
+    std::int64_t idlinea = 0;
+    std::int64_t idtreno = 0;
+    int copie = 1;  // plain copies of the database file: two when the safety copy is due
+
+    void leggi_righe() const
+    {
+        struct Lettura {
+            const char* sql;
+            bool del_treno;
+        };
+        static constexpr Lettura letture[] = {
+            {"SELECT * FROM Linea WHERE idlinea = ?", false},
+            {"SELECT * FROM tabella_oggetti WHERE id_linea = ?", false},
+            {"SELECT * FROM planimetria WHERE id_linea = ?", false},
+            {"SELECT * FROM progressive WHERE id_linea = ?", false},
+            {"SELECT * FROM tabella_oggetti WHERE id_treno = ?", true},
+            {"SELECT * FROM tabella_stazioni WHERE id_treno = ?", true},
+            {"SELECT * FROM segnali WHERE id_treno = ?", true},
+            {"SELECT * FROM segnali_pl WHERE id_treno = ?", true},
+            {"SELECT * FROM segnali_uc WHERE id_treno = ?", true},
+            {"SELECT * FROM tensione_linea WHERE id_treno = ?", true},
+            {"SELECT * FROM impostazioni WHERE id_treno = ?", true},
+            {"SELECT * FROM mezzi_rimorchiati WHERE id_treno = ?", true},
+        };
+        std::int64_t somma = 0;
+        for (const Lettura& l : letture) {
+            sqlite3_stmt* istruzione = nullptr;
+            sqlite3_prepare_v2(archivio.handle(), l.sql, -1, &istruzione, nullptr);
+            sqlite3_bind_int64(istruzione, 1, l.del_treno ? idtreno : idlinea);
+            while (sqlite3_step(istruzione) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(istruzione); ++c)
+                    somma += sqlite3_column_bytes(istruzione, c);
+            sqlite3_finalize(istruzione);
+        }
+        benchmark::DoNotOptimize(somma);
+    }
+
+    void scrivi_byte() const
+    {
+        static const QByteArray blocco(4 << 20, 'x');
+        int n = 0;
+        for (qint64 misura : file_scritti) {
+            QFile file(QString::fromStdString((cartella / ("file" + std::to_string(n++))).string()));
+            file.open(QIODevice::WriteOnly);
+            for (qint64 restanti = misura; restanti > 0; restanti -= blocco.size())
+                file.write(blocco.constData(), std::min<qint64>(restanti, blocco.size()));
+        }
+    }
+
+    void copia_archivio() const
+    {
+        for (int k = 0; k < copie; ++k)
+            std::filesystem::copy_file(file_archivio, cartella / ("copia" + std::to_string(k) + ".mdb"),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    void operator()() const
+    {
+        leggi_righe();
+        scrivi_byte();
+        copia_archivio();
+    }
+};
+
+std::vector<qint64> misure_file(const QString& cartella)
+{
+    std::vector<qint64> misure;
+    QDirIterator it(cartella, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        misure.push_back(QFileInfo(it.next()).size());
+    return misure;
+}
+
+// Arguments: line length in km, database grown to that many MB (0: its natural size),
+// and 1 when the safety copy is due at every save.
+void BM_salvataggio_con_punto(benchmark::State& state)
+{
+    LineaGenerata linea(static_cast<int>(state.range(0)));
+    linea.oggetti += scenario::test::aggiungi_treno_ogni_tipo(linea.archivio, linea.stato, static_cast<int>(state.range(0)) * 1000);
+    if (state.range(1) > 0)
+        banco::ingrossa(linea, static_cast<int>(state.range(1)));
+    const bool sicurezza = state.range(2) != 0;
+    scenario::Compilatore compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello);
+    PuntoDiProva punto(linea.archivio, sicurezza);
+    compilatore.crea_linea_txt();
+    QTemporaryDir scratch;
+    Soglia soglia{linea.archivio, linea.archivio.percorso(), scratch.path().toStdString()};
+    for (const char* cartella : {"/Scenari sorgenti", "/Scenari"})
+        for (qint64 m : misure_file(linea.cartella.path() + QLatin1String(cartella)))
+            soglia.file_scritti.push_back(m);
+    soglia.idlinea = linea.stato.idlinea;
+    soglia.idtreno = linea.stato.idtreno;
+    soglia.copie = sicurezza ? 2 : 1;
+    a_confronto(
+        state,
+        [&] {
+            const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
+            if (!punto.punto.copia_ripristina_database(esito))
+                state.SkipWithError("salvataggio annullato");
+        },
+        soglia);
+    state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
+}
+BENCHMARK(BM_salvataggio_con_punto)
+    ->ArgsProduct({{100, 300}, {0, 50}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
+// The page copy the checkpoint made before it copied the file: the online backup API
+// into a new database, renamed into place.
+void copia_con_pagine(db::Archivio& archivio, const std::filesystem::path& destinazione)
+{
+    std::filesystem::path provvisorio = destinazione;
+    provvisorio += ".parziale";
+    std::filesystem::remove(provvisorio);
+    sqlite3* altro = nullptr;
+    sqlite3_open_v2(provvisorio.string().c_str(), &altro, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_backup* copia = sqlite3_backup_init(altro, "main", archivio.handle(), "main");
+    sqlite3_backup_step(copia, -1);
+    sqlite3_backup_finish(copia);
+    sqlite3_close(altro);
+    std::filesystem::rename(provvisorio, destinazione);
+}
+
+// The checkpoint alone (DATABASE.bak, the safety copy not due) beside one plain copy of
+// the same file. Argument: the database grown to that many MB (0: its natural size).
+void BM_punto_ripristino(benchmark::State& state)
+{
+    LineaGenerata linea(300);
+    if (state.range(0) > 0)
+        banco::ingrossa(linea, static_cast<int>(state.range(0)));
+    PuntoDiProva punto(linea.archivio, false);
+    QTemporaryDir scratch;
+    const std::filesystem::path copia = scratch.path().toStdString() + "/copia.mdb";
+    a_confronto(
+        state, [&] { punto.punto.conferma_modifica(); },
+        [&] { std::filesystem::copy_file(linea.archivio.percorso(), copia, std::filesystem::copy_options::overwrite_existing); });
+    state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
+}
+BENCHMARK(BM_punto_ripristino)->Arg(0)->Arg(50)->UseManualTime()->Iterations(25)->Unit(benchmark::kMillisecond);
+
+// The same plain copy beside the page copy of before, for the gain in the same run.
+void BM_copia_pagine(benchmark::State& state)
+{
+    LineaGenerata linea(300);
+    if (state.range(0) > 0)
+        banco::ingrossa(linea, static_cast<int>(state.range(0)));
+    QTemporaryDir scratch;
+    const std::filesystem::path copia = scratch.path().toStdString() + "/copia.mdb";
+    const std::filesystem::path pagine = scratch.path().toStdString() + "/pagine.mdb";
+    a_confronto(
+        state, [&] { copia_con_pagine(linea.archivio, pagine); },
+        [&] { std::filesystem::copy_file(linea.archivio.percorso(), copia, std::filesystem::copy_options::overwrite_existing); });
+}
+BENCHMARK(BM_copia_pagine)->Arg(50)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "app/rimorchiati_incorporati.h"
 #include "base/numeri.h"
+#include "db/apertura.h"
 #include "db/catalogo_rotabili.h"
 
 #include <sqlite3.h>
@@ -165,6 +166,15 @@ QStringList marcatori_aggiornamento()
     return marcatori;
 }
 
+QString ricerca_marcatori()
+{
+    // The GLOB term, implied by each marker text, is the condition of the markers' index:
+    // it lets the lookup read the index and not the whole table.
+    static_assert(aggiornamenti.size() == 3);
+    return QStringLiteral("SELECT DISTINCT testo_1 FROM tabella_oggetti WHERE testo_1 GLOB 'Aggiornamento versione *' "
+                          "AND testo_1 IN (?, ?, ?)");
+}
+
 base::Esito salva_nuovi_tipo_mezzi_rimorchiati(db::Archivio& archivio, const std::filesystem::path& cartella_programma)
 {
     // The import reads the rows as they stand: the check of the file belongs to the train window's lists.
@@ -195,14 +205,21 @@ QStringList esegui_aggiornamenti(db::Archivio& archivio, const std::filesystem::
 {
     AmbitoAggiornamento ambito{archivio, cartella_programma};
     QStringList errori;
+    // A database of an earlier release gains the index of the marker rows here, once; when
+    // it cannot (the file locked by another program), the lookup below reads the table.
+    db::assicura_indici(archivio);
+    db::Parametri testi;
+    for (const QString& marcatore : marcatori_aggiornamento())
+        testi.emplace_back(marcatore);
+    auto presenti = archivio.interroga(ricerca_marcatori(), testi);
+    if (!presenti)
+        return {presenti.messaggio()};
+    QStringList trovati;
+    for (const db::Riga& riga : *presenti)
+        trovati.append(riga.testo(u"testo_1"));
     for (const Aggiornamento& aggiornamento : aggiornamenti) {
         const QString marcatore = QString::fromLatin1(aggiornamento.marcatore);
-        auto presente = archivio.interroga(QStringLiteral("SELECT 1 FROM tabella_oggetti WHERE testo_1 = ?"), {marcatore});
-        if (!presente) {
-            errori.append(presente.messaggio());
-            continue;
-        }
-        if (!presente->empty())
+        if (trovati.contains(marcatore))
             continue;
         if (traccia)
             traccia(marcatore);

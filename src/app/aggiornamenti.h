@@ -20,6 +20,8 @@ QStringList esegui_aggiornamenti(db::Archivio& archivio, const std::filesystem::
 
 // The marker texts, in the order they run.
 QStringList marcatori_aggiornamento();
+// The one lookup of the markers present, with one parameter per marker text.
+QString ricerca_marcatori();
 
 // The import of the towed-stock types of help/treno.dat that the catalogue lacks.
 base::Esito salva_nuovi_tipo_mezzi_rimorchiati(db::Archivio& archivio, const std::filesystem::path& cartella_programma);

@@ -47,6 +47,19 @@ private:
     QLockFile blocco_;
 };
 
+// The compaction copies the whole file, so it runs only when it gives room back: free
+// pages over a tenth of the file. Below that the room won is under a tenth of a copy's
+// cost, and the engine fills free pages with the next rows anyway; a compaction of a
+// compact file would write the same content again and change nothing.
+bool da_compattare(db::Archivio& archivio)
+{
+    auto pagine = archivio.interroga(QStringLiteral("PRAGMA page_count"));
+    auto libere = archivio.interroga(QStringLiteral("PRAGMA freelist_count"));
+    if (!pagine || !libere || pagine->empty() || libere->empty())
+        return true;  // the engine cannot tell: compact, as every start did
+    return libere->front().valore(0).toLongLong() * 10 > pagine->front().valore(0).toLongLong();
+}
+
 }  // namespace
 
 std::shared_ptr<BloccoCartella> BloccoCartella::prendi(const std::filesystem::path& cartella_programma)
@@ -116,6 +129,8 @@ base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::pat
         if (!archivio.esegui_script(QStringLiteral("BEGIN EXCLUSIVE")))
             return EsitoCompattazione::in_uso;
         archivio.esegui_script(QStringLiteral("ROLLBACK"));
+        if (!da_compattare(archivio))
+            return EsitoCompattazione::compatto;
         base::Esito esito = archivio.esegui(QStringLiteral("VACUUM INTO ?"), {testo_percorso(provvisorio)});
         archivio.chiudi();
         if (!esito) {

@@ -27,6 +27,7 @@ std::optional<std::uintmax_t> spazio_libero_disco(const std::filesystem::path& c
 
 enum class EsitoCompattazione : std::uint8_t {
     compattato,              // the database was replaced by its compacted copy
+    compatto,                // free pages not over a tenth of the file: left as it is
     senza_database,          // no database.mdb yet: nothing to compact
     senza_spazio,            // not more room than the file's length: skipped
     copia_vuota,             // the compacted copy came out empty: both files left as they are
@@ -42,8 +43,8 @@ public:
     virtual ~BloccoCartella() = default;
 };
 
-// Compacts database.mdb of the program folder into dbtmp.tmp beside it, then puts the
-// copy in its place with one atomic rename: the database is never removed before its
+// Compacts database.mdb of the program folder into dbtmp.tmp beside it when its free
+// pages are over a tenth of the file, then puts the copy in its place with one atomic rename: the database is never removed before its
 // replacement is complete. A folder that another editor holds is never compacted, as
 // the rename would leave that editor writing to the replaced file.
 base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::path& cartella_programma,

@@ -135,7 +135,7 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
         });
     };
     anteprima_->usa(std::move(reale));
-    ripristino_->conferma_modifica();
+    ripristino_->prendi_punto_avvio();
     return esito;
 }
 

@@ -23,5 +23,7 @@ base::Esito apri_database(Archivio& archivio, const std::filesystem::path& file,
 
 // Creates every table of the schema in an empty database.
 base::Esito crea_schema(Archivio& archivio);
+// Creates the indexes of the schema that a database made by an earlier release lacks.
+base::Esito assicura_indici(Archivio& archivio);
 
 }  // namespace db

@@ -5,7 +5,14 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -315,7 +322,58 @@ base::Esito copia_pagine(sqlite3* da, sqlite3* a)
     return base::Esito::ok();
 }
 
+// Every byte of the database file into an open file, read through the engine's own handle
+// of it: a second descriptor of the file would drop the engine's locks when closed.
+bool copia_byte(sqlite3_file* da, int a)
+{
+    sqlite3_int64 lunghezza = 0;
+    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK)
+        return false;
+    std::vector<char> blocco(1 << 20);
+    for (sqlite3_int64 posizione = 0; posizione < lunghezza;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(blocco.size())));
+        if (da->pMethods->xRead(da, blocco.data(), n, posizione) != SQLITE_OK)
+            return false;
+        for (int scritti = 0; scritti < n;) {
+            const ssize_t k = ::write(a, blocco.data() + scritti, static_cast<std::size_t>(n - scritti));
+            if (k <= 0)
+                return false;
+            scritti += static_cast<int>(k);
+        }
+        posizione += n;
+    }
+    return true;
+}
+
 }  // namespace
+
+base::Esito Archivio::copia_file_in(const std::filesystem::path& file)
+{
+    // A read transaction holds the shared lock on the database: no writer, of this
+    // program or another, can change the file while its bytes are copied, and a journal
+    // left by a writer that died is rolled back before the first read. Outside a
+    // transaction of this connection the file then holds exactly what was committed.
+    if (base::Esito e = esegui_script(QStringLiteral("BEGIN")); !e)
+        return e;
+    base::Esito esito = base::Esito::ok();
+    if (auto letto = interroga(QStringLiteral("SELECT count(*) FROM sqlite_master")); !letto)
+        esito = base::Esito::errore(letto.messaggio());
+    sqlite3_file* da = nullptr;
+    if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
+        esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
+    const int a = esito ? ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    if (esito && (a < 0 || !copia_byte(da, a)))
+        esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+    esegui_script(QStringLiteral("COMMIT"));
+    // On disk before the rename puts it under its name: a power cut leaves the old copy or the new one.
+    if (a >= 0) {
+        if (esito && ::fdatasync(a) != 0)
+            esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+        if (::close(a) != 0 && esito)
+            esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return esito;
+}
 
 base::Esito Archivio::copia_in(const std::filesystem::path& destinazione)
 {
@@ -326,14 +384,10 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione)
     provvisorio += ".parziale";
     std::error_code ec;
     std::filesystem::remove(provvisorio, ec);
-    sqlite3* altro = nullptr;
-    if (sqlite3_open_v2(provvisorio.string().c_str(), &altro, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const QString m = QString::fromUtf8(altro ? sqlite3_errmsg(altro) : "apertura non riuscita");
-        sqlite3_close(altro);
-        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), m));
-    }
-    base::Esito esito = copia_pagine(db_, altro);
-    sqlite3_close(altro);
+    // Inside a transaction of this connection the file may hold pages not yet committed,
+    // and no copy of them would be a state to go back to.
+    base::Esito esito = sqlite3_get_autocommit(db_) ? copia_file_in(provvisorio)
+                                                    : base::Esito::errore(QStringLiteral("una modifica è in corso"));
     if (!esito) {
         std::filesystem::remove(provvisorio, ec);
         return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), esito.messaggio));

@@ -73,7 +73,8 @@ public:
     // Rows changed by the last statement.
     int righe_cambiate() const;
 
-    // A consistent copy of the whole database into another file (replaced if present).
+    // A consistent copy of the whole database into another file (replaced if present):
+    // written beside it, on disk, then renamed, so that the file is never half-written.
     base::Esito copia_in(const std::filesystem::path& destinazione);
     // Replaces the whole content with that of another database file.
     base::Esito ripristina_da(const std::filesystem::path& origine);
@@ -99,6 +100,7 @@ private:
     base::Risultato<sqlite3_stmt*> prepara(const QString& sql, const Parametri& parametri);
     QString errore_sqlite() const;
     void libera_istruzioni();
+    base::Esito copia_file_in(const std::filesystem::path& file);
 
     sqlite3* db_ = nullptr;
     std::filesystem::path percorso_;

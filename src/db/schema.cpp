@@ -3,6 +3,8 @@
 
 #include "db/apertura.h"
 
+#include <sqlite3.h>
+
 namespace db {
 
 namespace {
@@ -256,6 +258,9 @@ constexpr SpecIndice indici[] = {
     {"impostazioni_treno", "impostazioni", "id_treno"},
     {"mezzi_treno", "mezzi_rimorchiati", "id_treno"},
     {"treno_linea", "Treno", "idlinea"},
+    // Only the marker rows of the one-time upgrades: the start-up finds them without
+    // reading the whole table, and the objects' texts cost the index nothing.
+    {"oggetti_marcatori", "tabella_oggetti", "testo_1", "testo_1 GLOB 'Aggiornamento versione *'"},
 };
 
 // Key 100 of the towed-stock catalogue means "vehicle defined by the author" in the
@@ -348,14 +353,53 @@ QString testo_crea_tabella(const SpecTabella& tabella)
            righe.join(QStringLiteral(",\n")) + QStringLiteral("\n)");
 }
 
+QString testo_crea_indice(const SpecIndice& indice, bool se_manca)
+{
+    QString testo = QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+                        .arg(se_manca ? QStringLiteral("IF NOT EXISTS ") : QString(), QString::fromLatin1(indice.nome),
+                             QString::fromLatin1(indice.tabella), QString::fromLatin1(indice.colonne));
+    if (indice.condizione)
+        testo += QStringLiteral(" WHERE ") + QString::fromLatin1(indice.condizione);
+    return testo;
+}
+
+base::Esito assicura_indici(Archivio& archivio)
+{
+    auto presenti = archivio.interroga(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    if (!presenti)
+        return base::Esito::errore(presenti.messaggio());
+    QStringList nomi;
+    for (const Riga& riga : *presenti)
+        nomi << riga.testo(u"name");
+    QStringList istruzioni;
+    for (const SpecIndice& indice : indici)
+        if (!nomi.contains(QString::fromLatin1(indice.nome), Qt::CaseInsensitive))
+            istruzioni << testo_crea_indice(indice, true);
+    // Nothing missing, nothing written: the usual start takes no write lock.
+    if (istruzioni.isEmpty())
+        return base::Esito::ok();
+    // Each on its own: a table missing from an older file costs only its own index.
+    Archivio::Transazione transazione(archivio);
+    // A transaction that could not begin (another program writing the file) would
+    // make each statement wait for the lock on its own: the indexes wait for the next start.
+    if (sqlite3_get_autocommit(archivio.handle()) != 0)
+        return base::Esito::errore(QStringLiteral("L'archivio è bloccato da un altro programma."));
+    base::Esito esito = base::Esito::ok();
+    for (const QString& istruzione : istruzioni)
+        if (auto e = archivio.esegui_script(istruzione); !e && esito)
+            esito = e;
+    if (auto e = transazione.conferma(); !e)
+        return e;
+    return esito;
+}
+
 base::Esito crea_schema(Archivio& archivio)
 {
     QStringList istruzioni;
     for (const SpecTabella& tabella : tabelle)
         istruzioni << testo_crea_tabella(tabella);
     for (const SpecIndice& indice : indici)
-        istruzioni << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                          .arg(QString::fromLatin1(indice.nome), QString::fromLatin1(indice.tabella), QString::fromLatin1(indice.colonne));
+        istruzioni << testo_crea_indice(indice);
     Archivio::Transazione transazione(archivio);
     if (auto e = archivio.esegui_script(istruzioni.join(QStringLiteral(";\n")) + QLatin1Char(';')); !e)
         return base::Esito::errore(QStringLiteral("Impossibile creare le tabelle dell'archivio: ") + e.messaggio);

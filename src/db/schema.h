@@ -46,6 +46,7 @@ struct SpecIndice {
     const char* nome;
     const char* tabella;
     const char* colonne;  // comma-separated column list
+    const char* condizione = nullptr;  // the rows a partial index holds; none: every row
 };
 
 // Every table of the database, in creation order.
@@ -57,5 +58,7 @@ std::span<const SpecIndice> indici_schema();
 QStringList nomi_colonne(const SpecColonna& spec);
 // The CREATE TABLE statement of one table.
 QString testo_crea_tabella(const SpecTabella& tabella);
+// The CREATE INDEX statement of one index; se_manca: IF NOT EXISTS.
+QString testo_crea_indice(const SpecIndice& indice, bool se_manca = false);
 
 }  // namespace db

@@ -275,6 +275,44 @@ TEST_F(Compattazione, UnaCompattazioneNonRiuscitaLasciaLArchivioComEraEAvvisa)
     EXPECT_EQ(programma.leggi("database.mdb"), prima);
 }
 
+TEST_F(Compattazione, UnArchivioCompattoNonSiRiscrive)
+{
+    ASSERT_TRUE(avvia());
+    archivio.chiudi();
+    const QByteArray prima = programma.leggi("database.mdb");
+    const auto scritto = std::filesystem::last_write_time(programma.file("database.mdb"));
+    auto esito = compatta();
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(*esito, app::EsitoCompattazione::compatto);
+    EXPECT_EQ(programma.leggi("database.mdb"), prima);
+    EXPECT_EQ(std::filesystem::last_write_time(programma.file("database.mdb")), scritto);
+    EXPECT_FALSE(std::filesystem::exists(programma.file("dbtmp.tmp")));
+}
+
+TEST_F(Avvio, IMarcatoriSiTrovanoNellIndiceCheUnArchivioPrecedenteRiceve)
+{
+    // A database of an earlier release: no index of the markers.
+    ASSERT_TRUE(avvia());
+    ASSERT_TRUE(archivio.esegui_script(QStringLiteral("DROP INDEX oggetti_marcatori")));
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(passi, (std::vector<QString>{"informazioni", "cartella", "compattazione", "apertura"}));
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM sqlite_master WHERE type = 'index' AND name = 'oggetti_marcatori'"), 1);
+    db::Parametri testi;
+    for (const QString& m : app::marcatori_aggiornamento())
+        testi.emplace_back(m);
+    auto piano = archivio.interroga(QStringLiteral("EXPLAIN QUERY PLAN ") + app::ricerca_marcatori(), testi);
+    ASSERT_TRUE(piano) << piano.messaggio().toStdString();
+    QStringList passi_piano;
+    for (const db::Riga& riga : *piano)
+        passi_piano << riga.testo(u"detail");
+    EXPECT_TRUE(passi_piano.join(u'|').contains(QStringLiteral("oggetti_marcatori"))) << passi_piano.join(u'|').toStdString();
+    // The object rows stay out of the index; a marker is found whatever else the row holds.
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE testo_1 = 'Aggiornamento versione 402'")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, testo_1) VALUES (1, 906, 'Aggiornamento versione 402')")));
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(passi, (std::vector<QString>{"informazioni", "cartella", "compattazione", "apertura"}));
+}
+
 TEST_F(Compattazione, SenzaArchivioNonCompattaNulla)
 {
     auto esito = compatta();

@@ -1,6 +1,7 @@
 // The database layer: bound parameters, rows by name, transactions and copies.
 #include "db/archivio.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,74 @@ TEST_F(ArchivioProva, CopiaERipristino)
     auto righe = archivio.interroga(QStringLiteral("SELECT nome FROM t"));
     ASSERT_EQ(righe->size(), 1u);
     EXPECT_EQ((*righe)[0].testo(u"nome"), QStringLiteral("prima"));
+}
+
+QByteArray contenuto(const std::filesystem::path& file)
+{
+    QFile f(QString::fromStdString(file.string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<QString> nomi_in(const std::filesystem::path& file)
+{
+    db::Archivio copia;
+    std::vector<QString> nomi;
+    if (!copia.apri(file))
+        return nomi;
+    auto integrita = copia.interroga(QStringLiteral("PRAGMA integrity_check"));
+    if (!integrita || integrita->front().valore(0).toString() != QLatin1String("ok"))
+        return {QStringLiteral("danneggiato")};
+    auto righe = copia.interroga(QStringLiteral("SELECT nome FROM t ORDER BY id"));
+    if (!righe)
+        return {righe.messaggio()};
+    for (const db::Riga& riga : *righe)
+        nomi.push_back(riga.testo(u"nome"));
+    return nomi;
+}
+
+TEST_F(ArchivioProva, LaCopiaEIlFileComeConfermatoNientePiuENienteMeno)
+{
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('confermata')")));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+    EXPECT_FALSE(std::filesystem::exists(file("DATABASE.bak.parziale")));
+
+    // Another program in the middle of a change: the copy holds what was committed, not its change.
+    db::Archivio altro;
+    ASSERT_TRUE(altro.apri(file("database.mdb")));
+    ASSERT_TRUE(altro.esegui_script(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO t (nome) VALUES ('in corso');")));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("confermata")}));
+    ASSERT_TRUE(altro.esegui_script(QStringLiteral("ROLLBACK")));
+
+    // Inside a transaction of its own there is no committed state to copy: refused, the copy stays.
+    {
+        db::Archivio::Transazione t(archivio);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('propria')")));
+        EXPECT_FALSE(archivio.copia_in(file("DATABASE.bak")));
+    }
+    EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("confermata")}));
+}
+
+TEST_F(ArchivioProva, UnaCopiaNonRiuscitaLasciaLaCopiaPrecedente)
+{
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('prima')")));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    const QByteArray prima = contenuto(file("DATABASE.bak"));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('dopo')")));
+    // Another program writing the file holds it until its commit: no consistent copy can be read.
+    db::Archivio altro;
+    ASSERT_TRUE(altro.apri(file("database.mdb")));
+    ASSERT_TRUE(altro.esegui_script(QStringLiteral("BEGIN EXCLUSIVE")));
+    const base::Esito esito = archivio.copia_in(file("DATABASE.bak"));
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.messaggio.startsWith(QStringLiteral("Impossibile scrivere"))) << esito.messaggio.toStdString();
+    EXPECT_EQ(contenuto(file("DATABASE.bak")), prima);
+    EXPECT_FALSE(std::filesystem::exists(file("DATABASE.bak.parziale")));
+    ASSERT_TRUE(altro.esegui_script(QStringLiteral("ROLLBACK")));
+    // The transaction of the failed copy is over: the next copy and change go through.
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("prima"), QStringLiteral("dopo")}));
 }
 
 TEST_F(ArchivioProva, ValOrdinaINumeriDeiTreni)

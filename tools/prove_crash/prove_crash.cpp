@@ -96,12 +96,35 @@ base::Esito inserisci_riga(db::Archivio& archivio, std::int64_t numero)
     }
 }
 
-// The child of a compaction trial: the start-up compaction again and again.
+// One round of a compaction trial: rows of a filler table added and deleted, which leaves
+// about half the file free (the start-up compacts only a file with room to give back),
+// then the start-up compaction.
+bool giro_compattazione(const fs::path& cartella, const QString& password)
+{
+    {
+        db::Archivio archivio;
+        if (!db::apri_database(archivio, cartella / "database.mdb", password))
+            return false;
+        auto righe = archivio.interroga(QStringLiteral("SELECT count(*) FROM tabella_oggetti"));
+        if (!righe || !archivio.esegui_script(QStringLiteral("CREATE TABLE IF NOT EXISTS riempitivo_prova (x TEXT)")))
+            return false;
+        const QString riga = QString(400, QLatin1Char('r'));
+        db::Archivio::Transazione transazione(archivio);
+        for (qlonglong n = righe->front().valore(0).toLongLong() / 4 + 50; n > 0; --n)
+            if (!archivio.esegui(QStringLiteral("INSERT INTO riempitivo_prova (x) VALUES (?)"), {riga}))
+                return false;
+        if (!transazione.conferma() || !archivio.esegui(QStringLiteral("DELETE FROM riempitivo_prova")))
+            return false;
+    }
+    auto esito = app::compatta_database(cartella, password, app::spazio_libero_disco);
+    return esito && *esito == app::EsitoCompattazione::compattato;
+}
+
+// The child of a compaction trial: rounds of it again and again.
 [[noreturn]] void figlio_compattazione(const fs::path& cartella, const QString& password)
 {
     for (;;) {
-        auto esito = app::compatta_database(cartella, password, app::spazio_libero_disco);
-        if (!esito || *esito != app::EsitoCompattazione::compattato)
+        if (!giro_compattazione(cartella, password))
             std::_Exit(6);
     }
 }
@@ -211,7 +234,7 @@ int main(int argc, char* argv[])
     // starts over in every child, a checkpoint child goes on through several saves.
     const auto inizio = std::chrono::steady_clock::now();
     if (o.tipo == Tipo::compattazione) {
-        if (!app::compatta_database(cartella, password, app::spazio_libero_disco))
+        if (!giro_compattazione(cartella, password))
             fallisci("compattazione non riuscita");
     } else {
         db::Archivio archivio;

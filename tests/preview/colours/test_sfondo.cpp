@@ -187,6 +187,40 @@ TEST_F(Sfondo, LaLuminositaSegueLaLuceDelGiorno)
     EXPECT_EQ(sfondo.immagine_mostrata->get_pixel(1000, 100), rgb(232, 3, 100));
 }
 
+TEST_F(Sfondo, SenzaCambioDiLuceLaSpazzataLasciaLaCopiaComeLaRifarebbe)
+{
+    luce.ora_scenario = 23400;  // half the daylight
+    variazioni[0] = {0, 1, 0, 0};
+    disegna_a(1000);
+    const auto spazzata = [&](double fattore) {
+        do
+            luminosita_sfondo_varia(sfondo, fattore);
+        while (sfondo.riga_luminosita_sfondo != 0);
+    };
+    spazzata(0.5);
+    const QImage a_meta = sfondo.immagine_mostrata->immagine().copy();
+    // A pixel drawn on the copy (as the stars are) after the sweeps of the same light:
+    // the next sweep rewrites its row as it rewrites every row.
+    sfondo.immagine_mostrata->set_pixel(1000, 100, rgb(255, 255, 255));
+    spazzata(0.5);
+    EXPECT_EQ(sfondo.immagine_mostrata->immagine(), a_meta);
+    // A pixel drawn while a sweep of the same light is half done: the rows after it are
+    // rewritten by that sweep, the rows before it by the next one.
+    for (int k = 0; k < 30; ++k)
+        luminosita_sfondo_varia(sfondo, 0.5);
+    sfondo.immagine_mostrata->set_pixel(5, 239, rgb(255, 255, 255));  // scan line 0, swept first
+    sfondo.immagine_mostrata->set_pixel(6, 0, rgb(255, 255, 255));    // the top row, swept last
+    spazzata(0.5);
+    EXPECT_EQ(sfondo.immagine_mostrata->get_pixel(5, 239), rgb(255, 255, 255));
+    EXPECT_EQ(sfondo.immagine_mostrata->get_pixel(6, 0), colore_da_pixel(a_meta.pixel(6, 0)));
+    spazzata(0.5);
+    EXPECT_EQ(sfondo.immagine_mostrata->immagine(), a_meta);
+    // Another light: every row follows it.
+    spazzata(0.25);
+    for (int y : {0, 1, 100, 239})
+        EXPECT_EQ(sfondo.immagine_mostrata->get_pixel(1000, y), rgb(arrotonda(232 * 0.25), arrotonda(3 * 0.25), arrotonda(y * 0.25))) << y;
+}
+
 TEST_F(Sfondo, UnPuntoBloccatoNonSiScurisce)
 {
     luce.ora_scenario = 0;  // night

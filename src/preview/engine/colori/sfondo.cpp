@@ -128,6 +128,10 @@ long carica_immagini_sfondo(StatoSfondo& s, long numero, bool bloccato, Contesto
     s.immagine_caricata->immagine_modificabile() = immagine;
     s.immagine_mostrata = std::make_unique<SuperficieImmagine>(copia.width(), copia.height());
     s.immagine_mostrata->immagine_modificabile() = copia;
+    // A new copy: the sweep in progress did not write its rows.
+    s.fattore_copia.reset();
+    s.passata_pulita = false;
+    s.modifiche_copia = s.immagine_mostrata->modifiche();
 
     const QString file_stelle = percorso + QStringLiteral(".txt");
     if (!QFileInfo::exists(file_stelle)) {
@@ -148,10 +152,19 @@ void luminosita_sfondo_varia(StatoSfondo& s, double luce_diurna)
 {
     if (!s.immagine_caricata || !s.immagine_mostrata)
         return;
+    SuperficieImmagine& mostrata = *s.immagine_mostrata;
+    // Another drawing on the shown copy (the stars) since the sweep's last look: its rows
+    // no longer follow from the factor alone.
+    if (mostrata.modifiche() != s.modifiche_copia) {
+        s.fattore_copia.reset();
+        s.passata_pulita = false;
+    }
     long& r = s.riga_luminosita_sfondo;
     const int h = s.immagine_caricata->altezza();
-    if (r == 0)
+    if (r == 0) {
         s.luce_sfondo = luce_diurna;
+        s.passata_pulita = true;
+    }
     if (r > h) {
         // Four interleaved passes: rows 0, 4, 8 ..., then 2, 6 ..., then 1, 5 ..., then 3, 7 ...
         switch (r % 4) {
@@ -160,22 +173,34 @@ void luminosita_sfondo_varia(StatoSfondo& s, double luce_diurna)
         case 1: r = -1; break;
         default:
             s.luce_sfondo_applicata = s.luce_sfondo;
+            // A sweep that wrote every row with one factor and met no other drawing leaves the
+            // whole copy at that factor: the next sweeps of the same light have nothing to do.
+            if (s.passata_pulita)
+                s.fattore_copia = s.luce_sfondo;
             r = 0;
             return;
         }
     }
-    if (r >= 0 && r < h) {
+    const bool gia_fatta = s.fattore_copia && *s.fattore_copia == s.luce_sfondo;
+    if (r >= 0 && r < h && !gia_fatta) {
+        s.fattore_copia.reset();  // from this row on the copy holds two factors
+        const double k = s.luce_sfondo;
+        if (s.fattore_canali != k) {
+            for (int c = 0; c < 256; ++c)
+                s.canali_fattore[static_cast<std::size_t>(c)] = std::min(255L, arrotonda(c * k));
+            s.fattore_canali = k;
+        }
         const int y = h - 1 - static_cast<int>(r);  // scan lines count from the bottom
         const std::uint32_t* da = s.immagine_caricata->riga(y);
-        std::uint32_t* a = s.immagine_mostrata->riga(y);
-        const int larghezza = std::min(s.immagine_caricata->larghezza(), s.immagine_mostrata->larghezza());
-        const double k = s.luce_sfondo;
-        auto canale = [k](int c) { return std::min(255L, arrotonda(c * k)); };
+        std::uint32_t* a = mostrata.riga(y);
+        const int larghezza = std::min(s.immagine_caricata->larghezza(), mostrata.larghezza());
+        const auto canale = [&s](int c) { return s.canali_fattore[static_cast<std::size_t>(c)]; };
         for (int x = 0; x < larghezza; ++x) {
             const ColoreGdi c = colore_da_pixel(da[x]);
             a[x] = pixel_da_colore(rgb(canale(rosso_di(c)), canale(verde_di(c)), canale(blu_di(c))));
         }
     }
+    s.modifiche_copia = mostrata.modifiche();
     r += 4;
 }
 

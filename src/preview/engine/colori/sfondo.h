@@ -8,6 +8,8 @@
 #include "scenario/modello/modello_percorso.h"
 
 #include <QString>
+#include <array>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <span>
@@ -44,6 +46,16 @@ struct StatoSfondo {
     double luce_sfondo = 0;             // factor of the running sweep
     double luce_sfondo_applicata = 0;   // factor of the last completed sweep
     long riga_luminosita_sfondo = 0;    // next scan line of the sweep, counted from the bottom
+
+    // What the sweep knows of the shown copy, so that it recomputes a row only when the
+    // light changed: with a value, every row is the loaded picture times that factor,
+    // as long as the copy's change count is still modifiche_copia (nobody else drew on it).
+    std::optional<double> fattore_copia;
+    std::uint64_t modifiche_copia = 0;  // the shown copy's change count after the sweep's last look
+    bool passata_pulita = false;        // the running sweep wrote every row so far and met no other drawing
+    // One channel times the factor of the running sweep, for each value 0..255.
+    std::array<long, 256> canali_fattore{};
+    double fattore_canali = -1;         // the factor canali_fattore was made for
 };
 
 // What the background needs of the rest of the preview.

@@ -58,10 +58,14 @@ SuperficieImmagine::SuperficieImmagine(QImage& esterna) : img_(&esterna) {
         esterna = esterna.convertToFormat(QImage::Format_RGB32);
 }
 
-void SuperficieImmagine::cancella(ColoreGdi colore) { img_->fill(pixel_da_colore(colore)); }
+void SuperficieImmagine::cancella(ColoreGdi colore) {
+    ++modifiche_;
+    img_->fill(pixel_da_colore(colore));
+}
 
 std::uint32_t* SuperficieImmagine::riga(int y) {
     if (y < 0 || y >= img_->height()) return nullptr;
+    ++modifiche_;
     return reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
 }
 
@@ -310,14 +314,23 @@ int SuperficieImmagine::bit_blt(int x, int y, int w, int h, const SuperficieDise
         istantanea = img_->copy();
         src = &istantanea;
     }
+    const int i_da = std::max({0, -x, -xs});
+    const int i_a = std::min({w, img_->width() - x, src->width() - xs});
+    if (i_a <= i_da) return 1;
     for (int j = 0; j < h; ++j) {
         const int yd = y + j;
         const int ysr = ys + j;
         if (yd < 0 || yd >= img_->height() || ysr < 0 || ysr >= src->height()) continue;
         std::uint32_t* d = riga(yd);
         const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(ysr));
-        const int i_da = std::max({0, -x, -xs});
-        const int i_a = std::min({w, img_->width() - x, src->width() - xs});
+        if (operazione == OperazioneRaster::srccopy) {
+            // The plain copy is a whole row at a time: one loop without a choice per pixel,
+            // which the compiler turns into a vector copy.
+            std::uint32_t* a = d + x + i_da;
+            const std::uint32_t* da = s + xs + i_da;
+            for (int i = 0; i < i_a - i_da; ++i) a[i] = da[i] | 0xFF000000u;
+            continue;
+        }
         for (int i = i_da; i < i_a; ++i) d[x + i] = combina(s[xs + i] | 0xFF000000u, d[x + i], operazione);
     }
     return 1;
@@ -408,6 +421,7 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
 int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) {
     // Fonts exist only inside a GUI application; without one there is no text to draw.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+    ++modifiche_;
     QPainter pittore(img_);
     QFont font(carattere_.nome);
     font.setPixelSize(pixel_carattere(carattere_.dimensione));

@@ -22,7 +22,10 @@ public:
     int larghezza() const override { return img_->width(); }
     int altezza() const override { return img_->height(); }
     const QImage& immagine() const override { return *img_; }
-    QImage& immagine_modificabile() { return *img_; }
+    QImage& immagine_modificabile() { ++modifiche_; return *img_; }
+    // Grows at every call that may change a pixel: who keeps a picture up to date tells
+    // by it whether anyone else drew on the picture since its own last write.
+    std::uint64_t modifiche() const { return modifiche_; }
 
     void imposta_penna(ColoreGdi colore) override { penna_ = colore & 0xFFFFFF; }
     void imposta_riempimento(ColoreGdi colore) override { riempimento_ = colore & 0xFFFFFF; }
@@ -66,6 +69,7 @@ private:
 
     QImage propria_;
     QImage* img_;
+    std::uint64_t modifiche_ = 0;
     ColoreGdi penna_ = 0;
     ColoreGdi riempimento_ = 0;
     CarattereTesto carattere_;
