@@ -324,6 +324,8 @@ base::Esito copia_pagine(sqlite3* da, sqlite3* a)
 
 // Every byte of the database file into an open file, read through the engine's own handle
 // of it: a second descriptor of the file would drop the engine's locks when closed.
+constexpr sqlite3_int64 tratto_su_disco = 8 << 20;
+
 bool copia_byte(sqlite3_file* da, int a)
 {
     sqlite3_int64 lunghezza = 0;
@@ -341,6 +343,12 @@ bool copia_byte(sqlite3_file* da, int a)
             scritti += static_cast<int>(k);
         }
         posizione += n;
+#ifdef __linux__
+        // The disk starts on each stretch while the next is copied, so that the one sync
+        // at the end waits for little more than the last stretch.
+        if (posizione % tratto_su_disco == 0)
+            ::sync_file_range(a, posizione - tratto_su_disco, tratto_su_disco, SYNC_FILE_RANGE_WRITE);
+#endif
     }
     return true;
 }
