@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -261,6 +262,27 @@ void BM_punto_ripristino(benchmark::State& state)
     state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
 }
 BENCHMARK(BM_punto_ripristino)->Arg(0)->Arg(50)->UseManualTime()->Iterations(25)->Unit(benchmark::kMillisecond);
+
+// The checkpoint beside a plain copy that is then synced to disk, as the checkpoint's own
+// copy is before its rename: the share of the disk in the ratio above.
+void BM_punto_ripristino_su_disco(benchmark::State& state)
+{
+    LineaGenerata linea(300);
+    if (state.range(0) > 0)
+        banco::ingrossa(linea, static_cast<int>(state.range(0)));
+    PuntoDiProva punto(linea.archivio, false);
+    QTemporaryDir scratch;
+    const std::filesystem::path copia = scratch.path().toStdString() + "/copia.mdb";
+    a_confronto(
+        state, [&] { punto.punto.conferma_modifica(); },
+        [&] {
+            std::filesystem::copy_file(linea.archivio.percorso(), copia, std::filesystem::copy_options::overwrite_existing);
+            QFile file(QString::fromStdString(copia.string()));
+            file.open(QIODevice::ReadWrite);
+            ::fdatasync(file.handle());
+        });
+}
+BENCHMARK(BM_punto_ripristino_su_disco)->Arg(50)->UseManualTime()->Iterations(25)->Unit(benchmark::kMillisecond);
 
 // The same plain copy beside the page copy of before, for the gain in the same run.
 void BM_copia_pagine(benchmark::State& state)
