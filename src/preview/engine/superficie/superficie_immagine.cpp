@@ -28,6 +28,15 @@ std::int64_t dividi_arrotondando(__int128 a, std::int64_t b) {
     return static_cast<std::int64_t>(q);
 }
 
+// The same for products that fit in 64 bits (|a| below 2^60), without the slow 128-bit division.
+std::int64_t dividi_arrotondando_64(std::int64_t a, std::int64_t b) {
+    const std::int64_t n = 2 * a + b;
+    const std::int64_t d = 2 * b;
+    std::int64_t q = n / d;
+    if ((n % d != 0) && (n < 0)) --q;
+    return q;
+}
+
 std::uint32_t combina(std::uint32_t sorgente, std::uint32_t destinazione, OperazioneRaster operazione) {
     switch (operazione) {
     case OperazioneRaster::srccopy: return sorgente;
@@ -74,12 +83,20 @@ const std::uint32_t* SuperficieImmagine::riga(int y) const {
     return reinterpret_cast<const std::uint32_t*>(img_->constScanLine(y));
 }
 
+void SuperficieImmagine::apri_righe() {
+    ++modifiche_;
+    bits_ = img_->bits();
+    byte_riga_ = img_->bytesPerLine();
+    larghezza_aperta_ = img_->width();
+    altezza_aperta_ = img_->height();
+}
+
 void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
-    if (y < 0 || y >= img_->height()) return;
+    if (y < 0 || y >= altezza_aperta_) return;
     xa = std::max(xa, 0);
-    xb = std::min(xb, img_->width());
+    xb = std::min(xb, larghezza_aperta_);
     if (xa >= xb) return;
-    std::uint32_t* r = riga(y);
+    std::uint32_t* r = riga_aperta(y);
     std::fill(r + xa, r + xb, pixel);
 }
 
@@ -96,8 +113,8 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
             campata(y0, x1 + 1, x0 + 1, pixel);
         return;
     }
-    const int w = img_->width();
-    const int h = img_->height();
+    const int w = larghezza_aperta_;
+    const int h = altezza_aperta_;
     const bool lungo_x = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t n = lungo_x ? std::llabs(dx) : std::llabs(dy);
     const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
@@ -114,18 +131,23 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
         t_max = std::min<std::int64_t>(t_max, inizio_asse);
     }
     const std::int64_t altro = lungo_x ? dy : dx;
+    // Lines of picture size round in 64 bits; only the huge ones beside the eye need 128.
+    const bool piccola = n < (std::int64_t{1} << 30) && std::llabs(altro) < (std::int64_t{1} << 30);
     for (std::int64_t t = t_min; t <= t_max; ++t) {
         const std::int64_t a = inizio_asse + passo * t;
-        const std::int64_t b = (lungo_x ? y0 : x0) + dividi_arrotondando(static_cast<__int128>(t) * altro, n);
+        const std::int64_t scarto = piccola ? dividi_arrotondando_64(t * altro, n)
+                                            : dividi_arrotondando(static_cast<__int128>(t) * altro, n);
+        const std::int64_t b = (lungo_x ? y0 : x0) + scarto;
         const std::int64_t x = lungo_x ? a : b;
         const std::int64_t y = lungo_x ? b : a;
         if (x < 0 || x >= w || y < 0 || y >= h) continue;
-        riga(static_cast<int>(y))[x] = pixel;
+        riga_aperta(static_cast<int>(y))[x] = pixel;
     }
 }
 
 int SuperficieImmagine::polyline(const PuntoGdi* punti, int numero) {
     if (numero < 2) return 0;
+    apri_righe();
     const std::uint32_t pixel = pixel_da_colore(penna_);
     for (int i = 0; i + 1 < numero; ++i) segmento(punti[i].x, punti[i].y, punti[i + 1].x, punti[i + 1].y, pixel);
     return 1;
@@ -213,6 +235,7 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
 
 int SuperficieImmagine::polygon(const PuntoGdi* punti, int numero) {
     if (numero < 2) return 0;
+    apri_righe();
     const std::int32_t conteggio = numero;
     riempi_poligoni(punti, &conteggio, 1);
     contorno_chiuso(punti, numero);
@@ -221,6 +244,7 @@ int SuperficieImmagine::polygon(const PuntoGdi* punti, int numero) {
 
 int SuperficieImmagine::poly_polygon(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni) {
     if (numero_poligoni <= 0) return 0;
+    apri_righe();
     riempi_poligoni(punti, conteggi, numero_poligoni);
     int inizio = 0;
     for (int i = 0; i < numero_poligoni; ++i) {
@@ -236,6 +260,7 @@ int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (right - left < 1 || bottom - top < 1) return 0;
+    apri_righe();
     const std::uint32_t bordo = pixel_da_colore(penna_);
     const std::uint32_t dentro = pixel_da_colore(riempimento_);
     const int y_da = std::max(top, 0);
@@ -258,6 +283,7 @@ int SuperficieImmagine::ellipse(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (right - left < 1 || bottom - top < 1) return 0;
+    apri_righe();
     const double cx = (left + right) / 2.0;
     const double cy = (top + bottom) / 2.0;
     const double a = (right - left) / 2.0;

@@ -66,10 +66,19 @@ private:
     void contorno_chiuso(const PuntoGdi* punti, int numero);
     void segmento(int x0, int y0, int x1, int y1, std::uint32_t pixel);
     void campata(int y, int xa, int xb, std::uint32_t pixel);  // xa .. xb - 1
+    // The rows for one drawing call: the picture detached once at its start, then each
+    // row found at its offset, not asked of the picture again for every row and pixel.
+    // Every call that draws through campata or segmento opens them first.
+    void apri_righe();
+    std::uint32_t* riga_aperta(int y) const { return reinterpret_cast<std::uint32_t*>(bits_ + y * byte_riga_); }
 
     QImage propria_;
     QImage* img_;
     std::uint64_t modifiche_ = 0;
+    uchar* bits_ = nullptr;
+    qsizetype byte_riga_ = 0;
+    int larghezza_aperta_ = 0;
+    int altezza_aperta_ = 0;
     ColoreGdi penna_ = 0;
     ColoreGdi riempimento_ = 0;
     CarattereTesto carattere_;
