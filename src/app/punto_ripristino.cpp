@@ -65,9 +65,9 @@ void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito
                         QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
-void PuntoRipristinoArchivio::copia(const std::filesystem::path& file)
+void PuntoRipristinoArchivio::copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo)
 {
-    if (base::Esito esito = archivio_.copia_in(file); !esito)
+    if (base::Esito esito = archivio_.copia_in(file, modo); !esito)
         avvisa_copia_non_riuscita(esito);
 }
 
@@ -85,7 +85,9 @@ void PuntoRipristinoArchivio::salva_punto()
 
 void PuntoRipristinoArchivio::prendi_punto_avvio()
 {
-    copia(file_punto());
+    // The checkpoint of the last run is usually the database as it is: reading both costs
+    // far less than writing a copy and waiting for the disk.
+    copia(file_punto(), db::Archivio::ModoCopia::se_diversa);
     std::error_code ec;
     if (!std::filesystem::exists(file_sicurezza(), ec))
         copia(file_sicurezza());

@@ -28,8 +28,9 @@ public:
     bool copia_ripristina_database(const base::EsitoCompilazione& esito) override;
     void conferma_modifica() override;
     // The checkpoint of the start-up, so that a change rejected before any successful
-    // export has a state to go back to. Only DATABASE.bak is written: the safety copy
-    // follows the compiles, and the start-up makes it only when there is none yet.
+    // export has a state to go back to. Only DATABASE.bak is written, and only when it
+    // differs from the database: the safety copy follows the compiles, and the start-up
+    // makes it only when there is none yet.
     void prendi_punto_avvio();
 
     // The copies lie beside the open database, in the program folder.
@@ -42,7 +43,7 @@ public:
 
 private:
     void salva_punto();
-    void copia(const std::filesystem::path& file);
+    void copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo = db::Archivio::ModoCopia::sempre);
     void tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita);
     void annulla(const QString& errore);
     void avvisa_seconda_errore(const QString& errore);

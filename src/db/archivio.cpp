@@ -353,9 +353,32 @@ bool copia_byte(sqlite3_file* da, int a)
     return true;
 }
 
+// True when the file already holds every byte of the database, and no more.
+bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file)
+{
+    sqlite3_int64 lunghezza = 0;
+    std::error_code ec;
+    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || !std::filesystem::is_regular_file(file, ec)
+        || std::filesystem::file_size(file, ec) != static_cast<std::uintmax_t>(lunghezza) || ec)
+        return false;
+    const int f = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return false;
+    std::vector<char> mio(1 << 20), suo(1 << 20);
+    bool uguali = true;
+    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
+        uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK && ::pread(f, suo.data(), static_cast<std::size_t>(n), posizione) == n
+            && std::memcmp(mio.data(), suo.data(), static_cast<std::size_t>(n)) == 0;
+        posizione += n;
+    }
+    ::close(f);
+    return uguali;
+}
+
 }  // namespace
 
-base::Esito Archivio::copia_file_in(const std::filesystem::path& file)
+base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale)
 {
     // A read transaction holds the shared lock on the database: no writer, of this
     // program or another, can change the file while its bytes are copied, and a journal
@@ -369,8 +392,9 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file)
     sqlite3_file* da = nullptr;
     if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
         esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
-    const int a = esito ? ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
-    if (esito && (a < 0 || !copia_byte(da, a)))
+    uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da);
+    const int a = esito && !uguale ? ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    if (esito && !uguale && (a < 0 || !copia_byte(da, a)))
         esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
     esegui_script(QStringLiteral("COMMIT"));
     // On disk before the rename puts it under its name: a power cut leaves the old copy or the new one.
@@ -383,7 +407,7 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file)
     return esito;
 }
 
-base::Esito Archivio::copia_in(const std::filesystem::path& destinazione)
+base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCopia modo)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
@@ -394,8 +418,12 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione)
     std::filesystem::remove(provvisorio, ec);
     // Inside a transaction of this connection the file may hold pages not yet committed,
     // and no copy of them would be a state to go back to.
-    base::Esito esito = sqlite3_get_autocommit(db_) ? copia_file_in(provvisorio)
-                                                    : base::Esito::errore(QStringLiteral("una modifica è in corso"));
+    bool uguale = false;
+    base::Esito esito = sqlite3_get_autocommit(db_)
+        ? copia_file_in(provvisorio, modo == ModoCopia::se_diversa ? &destinazione : nullptr, uguale)
+        : base::Esito::errore(QStringLiteral("una modifica è in corso"));
+    if (esito && uguale)
+        return esito;  // the copy there is already the database: nothing is written
     if (!esito) {
         std::filesystem::remove(provvisorio, ec);
         return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), esito.messaggio));

@@ -75,7 +75,9 @@ public:
 
     // A consistent copy of the whole database into another file (replaced if present):
     // written beside it, on disk, then renamed, so that the file is never half-written.
-    base::Esito copia_in(const std::filesystem::path& destinazione);
+    // se_diversa: a destination that already holds the same bytes is left as it is.
+    enum class ModoCopia : std::uint8_t { sempre, se_diversa };
+    base::Esito copia_in(const std::filesystem::path& destinazione, ModoCopia modo = ModoCopia::sempre);
     // Replaces the whole content with that of another database file.
     base::Esito ripristina_da(const std::filesystem::path& origine);
 
@@ -100,7 +102,7 @@ private:
     base::Risultato<sqlite3_stmt*> prepara(const QString& sql, const Parametri& parametri);
     QString errore_sqlite() const;
     void libera_istruzioni();
-    base::Esito copia_file_in(const std::filesystem::path& file);
+    base::Esito copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale);
 
     sqlite3* db_ = nullptr;
     std::filesystem::path percorso_;

@@ -116,6 +116,21 @@ TEST_F(ArchivioProva, LaCopiaEIlFileComeConfermatoNientePiuENienteMeno)
     EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("confermata")}));
 }
 
+TEST_F(ArchivioProva, UnaCopiaUgualeAllArchivioNonSiRiscrive)
+{
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('prima')")));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    const auto scritta = std::filesystem::last_write_time(file("DATABASE.bak"));
+    std::filesystem::last_write_time(file("DATABASE.bak"), scritta - std::chrono::hours(1));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak"), db::Archivio::ModoCopia::se_diversa));
+    EXPECT_EQ(std::filesystem::last_write_time(file("DATABASE.bak")), scritta - std::chrono::hours(1));
+    // One row more: the bytes differ and the copy is made.
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('dopo')")));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak"), db::Archivio::ModoCopia::se_diversa));
+    EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("prima"), QStringLiteral("dopo")}));
+    EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+}
+
 TEST_F(ArchivioProva, UnaCopiaNonRiuscitaLasciaLaCopiaPrecedente)
 {
     ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('prima')")));
