@@ -60,8 +60,9 @@ std::unique_ptr<scenario::ModelloPercorso> linea_generata() {
 }
 
 // The generated line with a dense stretch from 14 km to 16 km: a signal every 250 m with
-// its orientation boards, a junction, balises, dwarf signals, a level crossing, a bridge,
-// an overpass, boards, a placed picture and a mountain over a tunnel in every view.
+// its orientation boards, a junction, balises, dwarf signals, a level crossing with its
+// boards, a bridge, an overpass, speed, slow-down, worksite and stop boards, pantograph
+// signs, kilometre posts, a placed picture and a mountain over a tunnel in every view.
 std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     auto m = linea_generata();
     auto metti = [&](int cella, std::uint8_t codice, int v1, int v2 = 0, int v3 = 0, int v4 = 0, int v5 = 0) {
@@ -90,7 +91,18 @@ std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     metti(296, 57, 130, 0, 2, 0, 0);                 // level crossing
     for (int c = 300; c <= 302; ++c) metti(c, 86, 100, 0, 0, c == 302 ? 1 : 0, c == 300 ? 1 : 0);  // bridge
     for (int c = 305; c <= 306; ++c) metti(c, 88, 60, 0, 0, c == 306 ? 1 : 0, c == 305 ? 1 : 0);   // overpass
-    metti(298, 70, 1000 + 1, 10, 10, 10, 20 + 15);   // placed picture
+    metti(298, 70, 1000 + 1, 10, 10, 10, 20 + 15);   // placed picture and its companion
+    metti(298, 71, 1000 + 1, 0, 0, 500, 0);
+    metti(295, 59, 14, 300, 0, 0, 1);                // the crossing's kilometre boards
+    metti(294, 58, 1, 1);                            // yellow "PL" boards
+    metti(284, 6, 2418, 1612, 1208, 21);             // maximum-speed boards
+    for (int c = 286; c <= 289; ++c) metti(c, 5, 290 - c, 290 - c);  // slow-down: distance boards,
+    metti(293, 4, 60, 60);                           // warning,
+    metti(299, 3, 60, 60);                           // start
+    metti(303, 2, 60, 60);                           // and end boards
+    metti(285, 60, 1, 2);                            // worksite boards
+    metti(297, 63, 2, 2);                            // stop boards
+    metti(292, 33, 0, 0, 0, 11);                     // pantograph signs
     metti(297, 120, 1, 0);                           // one track from here on
     for (int c = 318; c < 324; ++c) m->celle_percorso[static_cast<std::size_t>(c)].galleria = 2;  // a mountain ahead
     return m;

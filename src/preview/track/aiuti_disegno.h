@@ -37,6 +37,14 @@ inline int rettangolo_positivo(SuperficieDisegno& f, const Rettangolo& q) {
     return f.rectangle(q.left < 0 ? 0 : q.left, q.top < 0 ? 0 : q.top, q.right, q.bottom);
 }
 
+// A quadrilateral of four points into the vertex buffer at q.
+inline void quadrilatero(PuntoGdi* q, PuntoGdi a, PuntoGdi b, PuntoGdi c, PuntoGdi d) {
+    q[0] = a;
+    q[1] = b;
+    q[2] = c;
+    q[3] = d;
+}
+
 // Horizontal stripes on a panel from left to right − 1: stripe i's upper edge lies
 // altezze[i] metres above bottom, each spessore metres tall less a pixel; written into q
 // as quadrilaterals for one polygon-set call.
@@ -50,6 +58,27 @@ inline void strisce_orizzontali(PuntoGdi* q, std::int32_t left, std::int32_t rig
         q[4 * i + 2] = {right - 1, y1};
         q[4 * i + 3] = {right - 1, y0};
     }
+}
+
+// The white stripes of a stripe board in the box (X1, Yt)-(X2, Yb): one band from the
+// bottom-left to the top-right corner (uno), else two parallel bands rising to the right.
+inline void strisce_diagonali(StatoAnteprima& s, double x1, double yt, double x2, double yb, bool uno) {
+    SuperficieDisegno& f = *s.superficie;
+    PuntoGdi* p = s.punti_poligono.data();
+    const double w = x2 - x1, h = yb - yt;
+    if (uno) {
+        p[0] = {r(x2 - 0.09 * w), r(yt)};
+        p[1] = {r(x2), r(yt)};
+        p[2] = {r(x2), r(yt + 0.09 * h)};
+        p[3] = {r(x1 + 0.09 * w), r(yb)};
+        p[4] = {r(x1), r(yb)};
+        p[5] = {r(x1), r(yb - 0.09 * h)};
+        s.esito_api = f.polygon(p, 6);
+        return;
+    }
+    quadrilatero(p, {r(x1), r(yb - 0.25 * h)}, {r(x1), r(yb - 0.4 * h)}, {r(x2 - 0.35 * w), r(yt)}, {r(x2 - 0.19 * w), r(yt)});
+    quadrilatero(p + 4, {r(x1 + 0.35 * w), r(yb)}, {r(x2), r(yt + 0.4 * h)}, {r(x2), r(yt + 0.25 * h)}, {r(x1 + 0.19 * w), r(yb)});
+    s.esito_api = f.poly_polygon(p, s.vertici_quadrilateri.data(), 2);
 }
 
 }  // namespace preview::binario

@@ -86,7 +86,22 @@ void disegna_cartello_progressiva_pl(StatoAnteprima& s, StatoTraccia& t, std::in
                            colore_sfumato(s, k.colore_tabella_progressiva_pl_scritta, d, false),
                            colore_sfumato(s, k.colore_tabella_progressiva_pl_palo, d, false)};
     // A blank, the kilometre, "+" and the metres in three digits.
-    t.testo_progressiva_pl = QStringLiteral(" %1+%2").arg(o.valore_1).arg(o.valore_2, 3, 10, QChar(u'0'));
+    // Written into the kept string, so that a frame allocates nothing.
+    {
+        char16_t cifre[16];
+        int n = 0;
+        cifre[n++] = u' ';
+        const int km = std::clamp<int>(o.valore_1, 0, 99999), metri = std::clamp<int>(o.valore_2, 0, 999);
+        char16_t rovescio[8];
+        int k = 0;
+        for (int v = km; k == 0 || v > 0; v /= 10) rovescio[k++] = static_cast<char16_t>(u'0' + v % 10);
+        while (k > 0) cifre[n++] = rovescio[--k];
+        cifre[n++] = u'+';
+        cifre[n++] = static_cast<char16_t>(u'0' + metri / 100);
+        cifre[n++] = static_cast<char16_t>(u'0' + metri / 10 % 10);
+        cifre[n++] = static_cast<char16_t>(u'0' + metri % 10);
+        t.testo_progressiva_pl.setUnicode(reinterpret_cast<const QChar*>(cifre), n);
+    }
     SuperficieDisegno& f = *s.superficie;
     constexpr std::uint32_t in_alto = formato_testo::centro | formato_testo::riga_singola | formato_testo::senza_ritaglio;
     constexpr std::uint32_t in_basso = in_alto | formato_testo::basso;

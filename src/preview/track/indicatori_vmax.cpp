@@ -75,24 +75,7 @@ void disegna_indicatori_vmax(StatoAnteprima& s, StatoTraccia& t, std::int32_t ce
     if (tipo != 0) {
         colore_pieno(f, galleria ? colore_con_nebbia(s, k.colore_cartelli_indicatori_vmax_riga_bianca.galleria.colore_attuale, metri)
                                  : sfuma(k.colore_cartelli_indicatori_vmax_riga_bianca));
-        const double X1 = xl, X2 = xr, yt = r(alto[1]), yb = r(basso[1]);
-        const double w = X2 - X1, h = yb - yt;
-        if (tipo == 1) {
-            const PuntoGdi esagono[6] = {{r(X2 - 0.09 * w), r(yt)}, {r(X2), r(yt)}, {r(X2), r(yt + 0.09 * h)},
-                                         {r(X1 + 0.09 * w), r(yb)}, {r(X1), r(yb)}, {r(X1), r(yb - 0.09 * h)}};
-            std::copy(std::begin(esagono), std::end(esagono), p);
-            s.esito_api = f.polygon(p, 6);
-        } else {
-            p[0] = {r(X1), r(yb - 0.25 * h)};
-            p[1] = {r(X1), r(yb - 0.4 * h)};
-            p[2] = {r(X2 - 0.35 * w), r(yt)};
-            p[3] = {r(X2 - 0.19 * w), r(yt)};
-            p[4] = {r(X1 + 0.35 * w), r(yb)};
-            p[5] = {r(X2), r(yt + 0.4 * h)};
-            p[6] = {r(X2), r(yt + 0.25 * h)};
-            p[7] = {r(X1 + 0.19 * w), r(yb)};
-            s.esito_api = f.poly_polygon(p, s.vertici_quadrilateri.data(), 2);
-        }
+        strisce_diagonali(s, xl, r(alto[1]), xr, r(basso[1]), tipo == 1);
     }
     f.imposta_penna(galleria ? colore_con_nebbia(s, k.colore_cartelli_indicatori_vmax_scritte.galleria.colore_attuale, metri)
                              : sfuma(k.colore_cartelli_indicatori_vmax_scritte));

@@ -5,12 +5,14 @@
 #include "preview/track/bivio.h"
 #include "preview/track/cartelli.h"
 #include "preview/track/cartelli_linea.h"
+#include "preview/track/cielo.h"
 #include "preview/track/marmotta.h"
 #include "preview/track/oggetti_cella.h"
 #include "preview/track/passaggio_livello.h"
 #include "preview/track/paloni_parti.h"
 #include "preview/track/primitive_binario.h"
 #include "preview/track/segnale_linea.h"
+#include "preview/track/strutture.h"
 #include "preview/track/stato_traccia.h"
 #include "preview/track/tavole_segnale.h"
 
@@ -44,12 +46,39 @@ void installa_binario(Installazione& in) {
     linea.binari_linea_aerea = binari_linea_aerea;
     linea.disegna_bivio_paloni = disegna_bivio_paloni;
     linea.disegna_tavola = disegna_tavola;
+    linea.disegna_cartello_tratto_neutro = disegna_cartello_tratto_neutro;
+    s.disegna_stelle = [](StatoAnteprima& st) { disegna_stelle(st, st.binari.prendi().stelle); };
+    s.disegna_nebbia_lontana = disegna_nebbia_lontana;
     PezziLetto& pezzi = s.pezzi_letto;
     pezzi.bivio_massicciata = [&modello](StatoAnteprima& st) {
         disegna_bivio_m_t_r_massicciata(st, st.binari.prendi(), modello);
     };
     pezzi.bivio_traversine = [](StatoAnteprima& st) { disegna_bivio_m_t_r_traversine(st, st.binari.prendi()); };
     pezzi.bivio_rotaie = [](StatoAnteprima& st) { disegna_bivio_m_t_r_rotaie(st, st.binari.prendi()); };
+    pezzi.ponte = [](StatoAnteprima& st) { disegna_ponte_m_t_r(st, st.binari.prendi()); };
+    pezzi.fiume_strada_ferrovia = [](StatoAnteprima& st) { disegna_fiume_strada_ferrovia_mtr(st, st.binari.prendi()); };
+    linea.cavalcavia_ridisegna_rotaie_sopra = [](StatoAnteprima& st) {
+        cavalcavia_ridisegna_rotaie_sopra(st, st.binari.prendi());
+    };
+    // The structure lists: cleared and filled by the scene preparation, kept up each frame,
+    // published and rebuilt on every preview request.
+    CollegamentiScena& scena = in.collegamenti;
+    scena.azzera_memorie_ponti = [](StatoAnteprima& st) { azzera_memorie_ponti(st.binari.prendi()); };
+    scena.disegna_ponte_memorizza_dati = [](StatoAnteprima& st, int cella, int posto) {
+        disegna_ponte_memorizza_dati(st, st.binari.prendi(), cella, posto);
+    };
+    scena.disegna_fiume_strada_ferrovia_memorizza_dati = [](StatoAnteprima& st, int cella, int posto) {
+        disegna_fiume_strada_ferrovia_memorizza_dati(st, st.binari.prendi(), cella, posto);
+    };
+    scena.ponte_fiume_strada_ferrovia_varie = [](StatoAnteprima& st) { ponte_fiume_strada_ferrovia_varie(st, st.binari.prendi()); };
+    scena.disegna_immagine_aggiorna = [](StatoAnteprima& st, int modo, int casella) {
+        disegna_immagine_aggiorna(st, st.binari.prendi().immagini, modo, casella);
+    };
+    scena.stabilizza_strutture_per_editor.aggiungi([](StatoAnteprima& st) {
+        StatoTraccia& t = st.binari.prendi();
+        disegna_cavalcavia_memorizza_dati_per_editor(t, st, -1, -1);
+        scenario_stabilizza_ponti_per_editor(st, t);
+    });
     pezzi.passaggio_livello = [](StatoAnteprima& st) { disegna_pl_mtr(st, st.binari.prendi()); };
     linea.disegna_cippo = [](StatoAnteprima& st, std::int32_t metro, std::int32_t lato) {
         disegna_cippo(st, st.binari.prendi(), metro, lato);
@@ -103,6 +132,37 @@ void installa_binario(Installazione& in) {
     };
     oggetti[Disegno::tavole_rallentamento] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         disegna_tavole_rallentamento(st, c.cella, c.lato, c.posto);
+    };
+    oggetti.memorizza_ponte = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_ponte_memorizza_dati(st, st.binari.prendi(), c.cella, c.posto);
+    };
+    oggetti.memorizza_fiume = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_fiume_strada_ferrovia_memorizza_dati(st, st.binari.prendi(), c.cella, c.posto);
+    };
+    oggetti[Disegno::ponte_ringhiera] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_ponte_ringhiera(st, c.cella, c.posto);
+    };
+    oggetti[Disegno::cavalcavia] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_cavalcavia(st, st.binari.prendi(), c.cella, c.posto);
+    };
+    oggetti[Disegno::immagine] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_immagine(st, st.binari.prendi().immagini, c.cella, c.posto);
+    };
+    oggetti[Disegno::cartello_cfs] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_cartello_cfs(st, st.binari.prendi(), c.cella, c.lato, c.posto);
+    };
+    oggetti[Disegno::cartello_tip] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_cartello_tip(st, c.cella); };
+    oggetti[Disegno::tabella_fermata] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_tabella_fermata(st, c.cella, c.lato, c.posto);
+    };
+    oggetti[Disegno::abbassamento_archetti] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_abbassamento_archetti(st, c.cella, c.posto);
+    };
+    oggetti[Disegno::protezione_pl_senza_barriere] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_segnale_protezione_pl_senza_barriere(st, st.binari.prendi(), c.cella, c.posto);
+    };
+    oggetti[Disegno::attenzione_pl_senza_barriere] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_segnale_attenzione_pl_senza_barriere(st, st.binari.prendi(), c.cella, c.posto);
     };
     oggetti[Disegno::boe] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_boe_oggetto(st, c.cella, c.posto); };
     linea.disegna_oggetto = [oggetti](StatoAnteprima& st, std::int32_t cella) {

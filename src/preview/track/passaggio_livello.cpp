@@ -31,14 +31,6 @@ PuntoPl punto_pl(StatoAnteprima& s, std::int32_t metro, double laterale, double 
             s.larghezza_proiettata, s.altezza_proiettata_ridotta};
 }
 
-// A quadrilateral of four points into the vertex buffer at q.
-void quadrilatero(PuntoGdi* q, PuntoGdi a, PuntoGdi b, PuntoGdi c, PuntoGdi d) {
-    q[0] = a;
-    q[1] = b;
-    q[2] = c;
-    q[3] = d;
-}
-
 // A post cabinet: 0.4 m wide, 1.4 tall from its foot (xb, yb).
 void cabina(PuntoGdi* q, std::int32_t xb, std::int32_t yb, double l, double a) {
     const std::int32_t xd = r(xb + 0.4 * l), yt = r(yb - 1.4 * a);

@@ -21,4 +21,9 @@ void disegna_pl_mtr(StatoAnteprima& s, StatoTraccia& t);
 void disegna_cartello_giallo_pl(StatoAnteprima& s, std::int32_t cella, int posto);
 void disegna_cartello_progressiva_pl(StatoAnteprima& s, StatoTraccia& t, std::int32_t cella, int posto);
 
+// The protection signal of level crossings without barriers (kind 55) and its warning
+// signal 200 m before it (kind 56), on the left of the track.
+void disegna_segnale_protezione_pl_senza_barriere(StatoAnteprima& s, StatoTraccia& t, std::int32_t cella, int posto);
+void disegna_segnale_attenzione_pl_senza_barriere(StatoAnteprima& s, StatoTraccia& t, std::int32_t cella, int posto);
+
 }  // namespace preview::binario

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "preview/engine/superficie/superficie_disegno.h"
+#include "preview/track/cielo.h"
+#include "preview/track/immagini.h"
 
 #include <QString>
 #include <array>
@@ -22,6 +24,20 @@ struct StradePassaggiLivello {
     int numero_spartitraffico = 0;
 };
 
+// The structures near the viewer: bridges and the crossings under them, entered from the
+// route's cells; overpasses collected while a frame is drawn and published for the next.
+// An entry whose start is 0 is free.
+struct ListeStrutture {
+    static constexpr int numero_voci = 6;
+    using Voci = std::array<std::int32_t, numero_voci>;
+    Voci ponti_inizio{}, ponti_fine{};
+    Voci fiumi_inizio{}, fiumi_larghezza{}, fiumi_inclinazione{}, fiumi_tipo_fiume{}, fiumi_tipo_strada_ferrovia{};
+    Voci cavalcavia_raccolti_inizio{}, cavalcavia_raccolti_fine{};
+    Voci cavalcavia_visti_inizio{}, cavalcavia_visti_fine{};
+    std::int32_t indice_ordinamento_fiumi = 0;
+    std::int32_t cella_ricerca_strutture = 0;
+};
+
 struct StatoTraccia {
     // Screen y of the left line signal of the cell being drawn, 0 when none (the RS
     // board of the same cell hangs below it); cleared at the start of every cell.
@@ -40,6 +56,14 @@ struct StatoTraccia {
     StradePassaggiLivello strade_pl;
     // The working text of the level-crossing kilometre boards.
     QString testo_progressiva_pl;
+    ListeStrutture strutture;
+    CacheImmagini immagini;
+    StelleCielo stelle;
+    // The last overpass section drawn, its colour and the last row darkened under it: the
+    // next nearer piece of the same frame starts from them.
+    std::array<PuntoGdi, 4> sezione_cavalcavia{};
+    std::int32_t colore_cavalcavia = 0;
+    std::int32_t riga_sfumata = -1;
     // The working text of the speeds written on boards.
     QString testo_velocita;
 };

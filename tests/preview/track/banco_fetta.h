@@ -16,8 +16,10 @@ struct BancoFetta {
     prova_scena::Scena z{*m, 1000.5};
     preview::SuperficieRegistrata r{600, 378};
     preview::binario::StatoTraccia t;
+    preview::OrologioManuale orologio;  // noon
     BancoFetta() {
         z.s.superficie = &r;
+        z.s.orologio = &orologio;
         preview::aggiorna_dati_stazione_corrente(z.s);
     }
     void fetta(std::int32_t metro) {

@@ -296,3 +296,58 @@ TEST(PassaggioLivello, LaStradaArrivaUnFotogrammaDopoSottoLeRotaie) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SegnaliPl, ProtezioneLampadaETavola) {
+    struct Caso {
+        double osservatore;
+        int aspetto, numero;
+        std::int64_t millisecondi;  // time of day past noon
+        std::size_t ellissi;
+        QStringList testi;
+    };
+    const Caso casi[] = {
+        {1040.5, 1, 1, 0, 1, {}},          // lit phase (tenth 0 of the cycle), near
+        {1040.5, 1, 2, 900, 1, {"2PL"}},   // dark phase, within 83 m: the dark lamp; the count board
+        {960.5, 1, 3, 900, 0, {"3PL"}},    // dark phase beyond 83 m: no lamp
+        {960.5, 1, 1, 0, 1, {}},           // lit phase, within 200 m
+        {960.5, 0, 1, 0, 0, {}},           // dark signal beyond 83 m
+    };
+    for (const Caso& c : casi) {
+        Banco b;
+        b.orologio.avanza(c.millisecondi);
+        const int posto = metti(*b.m, 22, 55, c.numero, c.aspetto);
+        b.z.a(c.osservatore);
+        aggiorna_dati_stazione_corrente(b.z.s);
+        b.fetta(1100);
+        binario::disegna_segnale_protezione_pl_senza_barriere(b.z.s, b.t, 22, posto);
+        EXPECT_EQ(b.chiamate("Ellipse").size(), c.ellissi) << c.osservatore << " " << c.millisecondi;
+        EXPECT_EQ(b.testi(), c.testi);
+        // The plate and, outside a tunnel, its pole.
+        EXPECT_EQ(b.chiamate("Polygon").size(), 1u);
+    }
+}
+
+TEST(SegnaliPl, AttenzioneTriangoloEScritta) {
+    for (const double osservatore : {1000.5, 900.5}) {
+        Banco b;
+        const int posto = metti(*b.m, 22, 56, 2);
+        b.z.a(osservatore);
+        aggiorna_dati_stazione_corrente(b.z.s);
+        b.fetta(1100);
+        binario::disegna_segnale_attenzione_pl_senza_barriere(b.z.s, b.t, 22, posto);
+        // "PL" on the triangle only within 130 m.
+        EXPECT_EQ(b.testi(), osservatore > 1000 ? (QStringList{"2PL", "PL"}) : QStringList{"2PL"});
+        EXPECT_EQ(b.chiamate("Polygon")[0].numeri.size(), 6u);
+    }
+    // In a tunnel (its own cell): no pole.
+    Banco b;
+    b.m->celle_percorso[22].galleria = 1;
+    const int posto = metti(*b.m, 22, 56, 1);
+    b.fetta(1100);
+    binario::disegna_segnale_attenzione_pl_senza_barriere(b.z.s, b.t, 22, posto);
+    EXPECT_TRUE(b.chiamate("Rectangle").empty());
+}
+
+}  // namespace

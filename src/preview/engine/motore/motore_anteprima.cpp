@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace preview {
@@ -246,6 +247,10 @@ void MotoreAnteprima::aggiorna_anteprima(QImage& immagine_editor, const QString&
 
     componi_fotogramma();
     if (gestisci_errore()) return;
+    if (!s.avviso_fotogramma.isEmpty()) {
+        const QString avviso = std::exchange(s.avviso_fotogramma, QString());
+        if (s.dialoghi) s.dialoghi->messaggio(avviso, s.tabella_testi[0][0], base::IconaMessaggio::avviso);
+    }
 
     SuperficieImmagine editor(immagine_editor);
     const int w = immagine_editor.width();

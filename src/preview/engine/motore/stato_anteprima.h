@@ -102,6 +102,9 @@ struct StatoAnteprima : QuadroColori {
     // is shown once.
     QString errore_fotogramma;
     QString titolo_errore_fotogramma;
+    // A warning a renderer asks to show after the frame, with the exclamation mark (the
+    // frame itself is kept); the renderer decides how often it asks.
+    QString avviso_fotogramma;
     Attesa attesa;  // a pause asked by a renderer: frames keep the last picture meanwhile
 
     // --- Frame surface and shared buffers -------------------------------------------
