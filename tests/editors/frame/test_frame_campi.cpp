@@ -118,7 +118,7 @@ TEST_F(Campi, IlGruppoColoreTieneIValoriFra0E255)
     EXPECT_EQ(gruppo->pulsante()->text(), QStringLiteral("Colori\r\npredefiniti"));
     QImage immagine(f.size(), QImage::Format_RGB32);
     f.render(&immagine);
-    immagine.save(QStringLiteral("frame_campi.png"));
+    immagine.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/frame_campi.png"));
 }
 
 TEST_F(Campi, IFiltriDeiTastiLascianoModificareIlTesto)

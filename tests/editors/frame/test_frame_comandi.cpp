@@ -134,7 +134,7 @@ TEST_F(Comandi, SpostamentoDiUnaRigaCheTieneIlSuoId)
     f.show();
     QImage immagine(f.size(), QImage::Format_RGB32);
     f.render(&immagine);
-    immagine.save(QStringLiteral("frame_spostamento.png"));
+    immagine.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/frame_spostamento.png"));
 }
 
 TEST_F(Comandi, PassiPropriDellEditore)
