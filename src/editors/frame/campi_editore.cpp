@@ -280,6 +280,7 @@ void GruppoColore::cambia(int i)
 
 std::unique_ptr<ControlloValore> crea_controllo(QWidget* genitore, const CampoEditore& campo, db::Archivio& archivio)
 {
+    if (campo.proprio) return campo.proprio(genitore, campo, archivio);
     switch (campo.tipo) {
     case TipoCampo::spunta: return std::make_unique<Spunta>(genitore, campo);
     case TipoCampo::opzioni: return std::make_unique<Opzioni>(genitore, campo);

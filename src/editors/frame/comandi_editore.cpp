@@ -31,6 +31,7 @@ ValoriCampi FinestraEditore::valori() const
 {
     QHash<QString, QString> testi;
     testi.insert(QStringLiteral("posizione_oggetto"), posizione_oggetto_->text());
+    testi.insert(posizione_oggetto_->objectName(), posizione_oggetto_->text());
     for (const auto& c : controlli_) c->testi(testi);
     return ValoriCampi(std::move(testi));
 }
@@ -43,19 +44,20 @@ QString FinestraEditore::nome_campo(std::size_t i) const
     return campo.etichetta.isEmpty() ? campo.nome : campo.etichetta;
 }
 
-bool FinestraEditore::valida()
+bool FinestraEditore::valida(OperazioneRiga operazione)
 {
     posizione_rifiutata_ = false;
     errori_.clear();
     for (const auto& c : controlli_) c->normalizza();
     if (descrittore_.normalizza) descrittore_.normalizza(*this);
+    if (descrittore_.prima_dei_controlli && !descrittore_.prima_dei_controlli(*this, operazione)) return false;
     if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
     const ValoriCampi v = valori();
     for (const auto& controllo : descrittore_.controlli)
-        if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
+        if (controllo.vale_in(operazione) && controllo.errato(v)) errori_ += controllo.riga + a_capo;
     if (descrittore_.modi.attivi())
         for (const auto& controllo : descrittore_.modi.modi[modo_].controlli)
-            if (controllo.errato(v)) errori_ += controllo.riga + a_capo;
+            if (controllo.vale_in(operazione) && controllo.errato(v)) errori_ += controllo.riga + a_capo;
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
     if (!posizione_oggetto_->text().isEmpty() && !dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
@@ -99,9 +101,14 @@ void FinestraEditore::controlla_posizione(double posizione, OperazioneRiga opera
         mostra_errore_archivio(righe.messaggio());
         posizione_rifiutata_ = true;
     } else if (!righe->empty()) {
-        contesto_.dialoghi.messaggio(QStringLiteral("La posizione dell' oggetto non può essere accettata !"),
-                                     QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+        contesto_.dialoghi.messaggio(descrittore_.posizione_non_accettata, QStringLiteral("Inserimento dati"),
+                                     base::IconaMessaggio::critico);
         posizione_rifiutata_ = true;
+        const bool propria = operazione == OperazioneRiga::salva || operazione == OperazioneRiga::modifica;
+        if (propria && descrittore_.svuota_posizione_non_accettata) {
+            posizione_oggetto_->clear();
+            posizione_oggetto_->setFocus();
+        }
     }
 }
 
@@ -174,6 +181,7 @@ void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, d
             for (auto& v : controlli_[i]->valori()) valori.push_back(std::move(v));
         }
     }
+    if (descrittore_.valori_riga) descrittore_.valori_riga(*this, colonne, valori);
 }
 
 bool FinestraEditore::esporta()
@@ -230,7 +238,7 @@ void FinestraEditore::menu_salva()
     if (!uscita_accettata()) return;
     if (descrittore_.salva) return descrittore_.salva(*this);
     if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::salva);
-    if (!valida()) return;
+    if (!valida(OperazioneRiga::salva)) return;
     const double posizione = base::val(posizione_oggetto_->text());
     controlla_posizione(posizione, OperazioneRiga::salva);
     if (posizione_rifiutata_) return;
@@ -252,7 +260,7 @@ void FinestraEditore::menu_modifica()
     if (!uscita_accettata()) return;
     if (id_oggetto_->text().isEmpty()) return;
     if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::modifica);
-    if (!valida()) return;
+    if (!valida(OperazioneRiga::modifica)) return;
     const double posizione = base::val(posizione_oggetto_->text());
     // The kind's own condition holds at the same position too; the taken-position test only after a move.
     if (posizione_oggetto_->text() != posizione_caricata_ || descrittore_.posizione_consentita) {
@@ -260,6 +268,8 @@ void FinestraEditore::menu_modifica()
         if (posizione_rifiutata_) return;
     }
     if (!aggiorna_riga(posizione, base::val(posizione_caricata_), OperazioneRiga::modifica)) return;
+    // A moved object stands at its new place: a second change is not compared with the object itself.
+    posizione_caricata_ = posizione_oggetto_->text();
     if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione);
     stato_maschera_ = QStringLiteral("modifica");
     aggiorna_pulsanti();
@@ -318,7 +328,7 @@ void FinestraEditore::menu_copia()
         return;
     }
     [this] {
-        if (!valida()) return;
+        if (!valida(OperazioneRiga::copia)) return;
         // The nearest multiple of 50, an exact half to the even one; a window that places to the metre keeps the answer.
         if (!descrittore_.collocazione.al_metro) posizione_copia_ = base::arrotonda(posizione_copia_ / 50) * 50;
         if (!posizione_ammessa(posizione_copia_)) return;
@@ -343,7 +353,7 @@ void FinestraEditore::sposta_oggetto()
     const double nuova = precedente + updown1_->value();
     posizione_oggetto_->setText(base::testo_numero(nuova));
     // The same checks as a save; a refused move leaves the box, the row and its companions as they were.
-    const bool ammesso = valida() && (controlla_posizione(nuova, OperazioneRiga::sposta), !posizione_rifiutata_) &&
+    const bool ammesso = valida(OperazioneRiga::sposta) && (controlla_posizione(nuova, OperazioneRiga::sposta), !posizione_rifiutata_) &&
                          aggiorna_riga(nuova, precedente, OperazioneRiga::sposta);
     if (!ammesso) {
         posizione_oggetto_->setText(prima);

@@ -10,13 +10,16 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace editors {
 
+class ControlloValore;
 class FinestraEditore;
 
 // A plain editor joins with a descriptor and one registration, for example:
@@ -96,6 +99,10 @@ struct CampoEditore {
     QStringList parti;            // a colour group's red, green and blue boxes; `predefinito` is "r,g,b"
     QStringList colonne_parti;    // and the columns they are stored in
     bool conserva = false;        // pulisci_campi leaves it as it stands: a new object starts from what was last shown
+    bool affianca = false;  // the box stands beside the previous field's, on its row, under the second heading; no label
+    // A control of the editor's own kind, built in place of the one `tipo` names; the frame shows, empties, loads,
+    // checks and stores it as any other.
+    std::function<std::unique_ptr<ControlloValore>(QWidget*, const CampoEditore&, db::Archivio&)> proprio;
     QString colonna_o_nome() const { return colonna.isEmpty() ? nome : colonna; }
 };
 
@@ -120,10 +127,21 @@ private:
     QHash<QString, QString> testi_;
 };
 
+// Which change of a row the companion rows follow.
+enum class OperazioneRiga : std::uint8_t {
+    salva,     // a new row
+    modifica,  // the loaded row rewritten
+    copia,     // a new row at the copy position
+    elimina,   // the loaded row removed
+    sposta,    // the loaded row moved: posizione_precedente to posizione
+};
+
 // One check: when `errato` holds, `riga` ("- ...") joins the list of invalid fields.
 struct ControlloCampo {
     std::function<bool(const ValoriCampi&)> errato;
     QString riga;
+    std::vector<OperazioneRiga> solo_in;  // the operations it runs in; empty: every one
+    bool vale_in(OperazioneRiga o) const { return solo_in.empty() || std::find(solo_in.begin(), solo_in.end(), o) != solo_in.end(); }
 };
 
 // A check made when the author leaves a box, and again before every command of the window: Qt cannot keep
@@ -200,14 +218,6 @@ struct ModiEditore {
     bool attivi() const { return !modi.empty(); }
 };
 
-// Which change of a row the companion rows follow.
-enum class OperazioneRiga : std::uint8_t {
-    salva,     // a new row
-    modifica,  // the loaded row rewritten
-    copia,     // a new row at the copy position
-    elimina,   // the loaded row removed
-    sposta,    // the loaded row moved: posizione_precedente to posizione
-};
 
 // How the window drives its preview; the walk and the refresh after a change are `cammino` and
 // `prepara_dopo_modifica` of the descriptor.
@@ -250,7 +260,14 @@ struct DescrittoreEditore {
     std::vector<CampoEditore> campi;
     std::vector<ControlloCampo> controlli;  // in their order, after the empty-position check
     std::vector<ControlloUscita> controlli_uscita;  // the checks of single boxes as the author leaves them
-    QString aiuto;                          // text of Label5
+    // Headings (name, caption) over the column of the boxes and over the column of the `affianca` boxes.
+    std::vector<std::pair<QString, QString>> intestazioni_campi;
+    // The refusal of a taken position; save and modify may empty the position box and give it the focus.
+    QString posizione_non_accettata = QStringLiteral("La posizione dell' oggetto non può essere accettata !");
+    bool svuota_posizione_non_accettata = false;
+    QString aiuto;                          // text of the help label
+    QString nome_aiuto = QStringLiteral("Label5");  // the help label's name
+    QString nota;  // Label7: seen only while they are not (where the author finds no object at the view)
     OpzioniBarra barra;                     // how this window's bar departs from the common one
 
     // The groups of options an editor sets only when it departs from a plain one.
@@ -279,6 +296,13 @@ struct DescrittoreEditore {
     // position on save, modify, copy and move; false, after telling the author why, refuses. Both tests always run.
     std::function<bool(FinestraEditore&, double posizione)> posizione_consentita;
 
+    // Checks of the editor's own after the boxes are normalised and before the list of invalid fields, each with
+    // its own message box; false stops the operation.
+    std::function<bool(FinestraEditore&, OperazioneRiga)> prima_dei_controlli;
+    // The stored values once gathered, column by column, for values that depend on other boxes (0 for the parts
+    // of an absent side); runs for save, modify, copy and move.
+    std::function<void(const FinestraEditore&, const QStringList& colonne, std::vector<QVariant>& valori)> valori_riga;
+
     // Boxes that stand for a value in another form (a sign chosen apart from the magnitude).
     std::function<void(FinestraEditore&, const db::Riga&)> carica_riga;  // after the boxes are filled from a row
     std::function<void(FinestraEditore&)> dopo_pulisci;                  // after pulisci_campi
@@ -294,6 +318,8 @@ struct DescrittoreEditore {
     // replaces the save; the only command button is Salva.
     std::function<void(FinestraEditore&)> carica_righe;
     std::function<void(FinestraEditore&)> salva;
+    // The edit entries of the window's bar (menu_nuovo ... menu_copia), on and handled by the editor; unset: off.
+    std::function<void(FinestraEditore&, QStringView voce)> voce_propria;
     bool senza_oggetti() const { return static_cast<bool>(carica_righe); }
 };
 

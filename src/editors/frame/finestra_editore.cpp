@@ -86,6 +86,13 @@ void FinestraEditore::costruisci()
     barra_ = new QMenuBar(this);
     principale->setMenuBar(barra_);
     azioni_ = navigazione_.installa_barra(*barra_, *this, RegolaMenu::passa_a_editor, descrittore_.barra);
+    // The edit entries stay off, the buttons being the way to the commands, unless the editor handles them itself.
+    if (descrittore_.voce_propria)
+        for (const char* nome : {"menu_nuovo", "menu_salva", "menu_modifica", "menu_elimina", "menu_copia"})
+            if (QAction* a = azione_menu(QLatin1String(nome))) {
+                a->setEnabled(true);
+                connect(a, &QAction::triggered, this, [this, voce = QString::fromLatin1(nome)] { descrittore_.voce_propria(*this, voce); });
+            }
 
     auto* corpo = new QHBoxLayout;
     principale->addLayout(corpo);
@@ -176,8 +183,24 @@ void FinestraEditore::costruisci()
     campi->addWidget(lab_posizione_oggetto_, 1, 1);
     int riga = 2;
     if (descrittore_.modi.attivi()) campi->addWidget(costruisci_modi(), riga++, 0, 1, 2);
+    if (!descrittore_.intestazioni_campi.empty()) {
+        for (std::size_t i = 0; i < descrittore_.intestazioni_campi.size(); ++i) {
+            const auto& [nome, testo] = descrittore_.intestazioni_campi[i];
+            intestazioni_campi_.push_back(etichetta(this, nome, testo, nullptr));
+            campi->addWidget(intestazioni_campi_.back(), riga, static_cast<int>(i) * 2);
+        }
+        ++riga;
+    }
     for (const auto& campo : descrittore_.campi) {
         auto controllo = crea_controllo(this, campo, contesto_.archivio);
+        if (campo.affianca && riga > 2) {
+            // Beside the previous box, whose label names both; its own caption names it for a screen reader.
+            delete controllo->etichetta;
+            controllo->etichetta = nullptr;
+            campi->addWidget(controllo->widget(), riga - 1, 2);
+            controlli_.push_back(std::move(controllo));
+            continue;
+        }
         if (controllo->etichetta) {
             campi->addWidget(controllo->widget(), riga, 0);
             campi->addWidget(controllo->etichetta, riga, 1);
@@ -198,9 +221,14 @@ void FinestraEditore::costruisci()
     comandi->addWidget(pulsanti_[4], 0, 3);
     destra->addLayout(comandi);
     label5_ = new QLabel(this);
-    label5_->setObjectName(QStringLiteral("Label5"));
+    label5_->setObjectName(descrittore_.nome_aiuto);
     label5_->setWordWrap(true);
     destra->addWidget(label5_);
+    if (!descrittore_.nota.isEmpty()) {
+        label7_ = etichetta(this, QStringLiteral("Label7"), descrittore_.nota, nullptr);
+        label7_->setWordWrap(true);
+        destra->addWidget(label7_);
+    }
     if (descrittore_.collocazione.spostamento) costruisci_spostamento(*destra);
 
     timer_ = new QTimer(this);
@@ -292,7 +320,8 @@ void FinestraEditore::imposta_etichette()
                                               ? QStringLiteral("Posizione dell'oggetto")
                                               : QString());
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
-        controlli_[i]->imposta_etichetta(descrittore_.campi[i].etichetta);
+        if (descrittore_.campi[i].affianca) controlli_[i]->widget()->setAccessibleName(descrittore_.campi[i].etichetta);
+        else controlli_[i]->imposta_etichetta(descrittore_.campi[i].etichetta);
         controlli_[i]->widget()->setToolTip(descrittore_.campi[i].suggerimento);
     }
     label5_->setText(descrittore_.aiuto);
@@ -518,6 +547,8 @@ void FinestraEditore::mostra_campi(bool visibili)
     if (frame1_) frame1_->setVisible(visibili);
     if (frame_modi_) frame_modi_->setVisible(visibili);
     campi_mostrati_ = visibili;
+    for (auto* l : intestazioni_campi_) l->setVisible(visibili);
+    if (label7_) label7_->setVisible(!visibili);
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const bool v = visibili && mostrato_nel_modo(i);
         controlli_[i]->widget()->setVisible(v);

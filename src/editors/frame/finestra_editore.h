@@ -96,6 +96,8 @@ public:
     // and the values that condition binds.
     QString seleziona(const QString& colonne, const QString& altro) const;
     std::vector<QVariant> parametri_proprietario() const;
+    // The texts of the boxes as the checks read them.
+    ValoriCampi valori() const;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -113,7 +115,7 @@ private:
     void passo(int metri);
     void scegli_riga(int riga);
     void disegna(bool prepara_scena);
-    bool valida();
+    bool valida(OperazioneRiga operazione);
     void controlla_posizione(double posizione, OperazioneRiga operazione);
     // Runs `scrivi` and the companion rows in one transaction; false, with the message, when either fails.
     bool in_transazione(EventoRiga evento, const std::function<base::Esito(EventoRiga&)>& scrivi);
@@ -133,7 +135,6 @@ private:
     QVariant id_proprietario() const;
     QVariant valore_codice() const;
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
-    ValoriCampi valori() const;
     bool mostra_errore_archivio(const QString& messaggio);
 
     Contesto& contesto_;
@@ -169,8 +170,10 @@ private:
     std::vector<std::unique_ptr<ControlloValore>> controlli_;  // the fields' controls, in the descriptor's order
     QLabel* treno_ = nullptr;
     QLabel* label5_ = nullptr;
+    QLabel* label7_ = nullptr;  // the note, when the editor has one
     QPushButton* pulsanti_[5] = {};      // Nuovo, Salva, Modifica, Elimina, Copia
     QGridLayout* zona_propria_ = nullptr;
+    std::vector<QLabel*> intestazioni_campi_;  // headings over the columns of boxes, shown with them
     QWidget* frame1_ = nullptr;          // the move group, when the window has one
     QSpinBox* updown1_ = nullptr;
     GuardiaUscita* guardia_ = nullptr;

@@ -1,4 +1,4 @@
-// The descriptors of the level crossing (102), speed restriction (105) and unbarriered crossing signal (110) editors.
+// The descriptors of the level crossing (102), protection signal (104), speed restriction (105) and unbarriered crossing signal (110) editors.
 #pragma once
 
 #include "editors/frame/descrittore_editore.h"
@@ -8,5 +8,6 @@ namespace editors {
 DescrittoreEditore descrittore_passaggio_livello();
 DescrittoreEditore descrittore_rallentamento();
 DescrittoreEditore descrittore_segnale_pl_senza_barriere();
+DescrittoreEditore descrittore_segnale_pl();
 
 }  // namespace editors

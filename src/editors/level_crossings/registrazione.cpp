@@ -9,7 +9,8 @@ namespace editors {
 
 void registra_editori_passaggi_livello()
 {
-    for (auto descrittore : {descrittore_passaggio_livello, descrittore_rallentamento, descrittore_segnale_pl_senza_barriere}) {
+    for (auto descrittore : {descrittore_passaggio_livello, descrittore_segnale_pl, descrittore_rallentamento,
+                             descrittore_segnale_pl_senza_barriere}) {
         const DescrittoreEditore d = descrittore();
         registra_editor(d.codice, [d](Contesto& c) { return new FinestraEditore(c, d); });
     }
