@@ -105,4 +105,37 @@ inline QString righe_dati(std::initializer_list<const char*> righe)
     return t;
 }
 
+// One save of a new object: its box texts ("var_1=...;var_2=..."; "posizione_oggetto=" empties the position) and the
+// lines of the message it gives; no line: the object is stored.
+struct CasoMessaggio {
+    const char* caselle;
+    std::initializer_list<const char*> righe;
+};
+
+// Each case saved at its own view position (100 m apart) of a fresh window of the kind `codice`.
+inline void verifica_messaggi(int codice, std::initializer_list<CasoMessaggio> casi)
+{
+    BancoOggetti b;
+    int vista = 0;
+    b.apri(codice, 0);
+    for (const auto& c : casi) {
+        vista += 100;
+        std::vector<std::pair<QString, QString>> caselle;
+        bool posizione_vuota = false;
+        for (const QString& v : QString::fromUtf8(c.caselle).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (v == QStringLiteral("posizione_oggetto=")) posizione_vuota = true;
+            else caselle.emplace_back(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        }
+        const auto prima = b.righe(QStringLiteral("var_1")).size();
+        const QString messaggio = b.messaggio_salva(vista, caselle, posizione_vuota);
+        if (c.righe.size() == 0) {
+            EXPECT_EQ(messaggio.toStdString(), "") << codice << " " << c.caselle;
+            EXPECT_EQ(b.righe(QStringLiteral("var_1")).size(), prima + 1) << c.caselle;
+        } else {
+            EXPECT_EQ(messaggio.toStdString(), righe_dati(c.righe).toStdString()) << codice << " " << c.caselle;
+            EXPECT_EQ(b.righe(QStringLiteral("var_1")).size(), prima) << "nothing stored: " << c.caselle;
+        }
+    }
+}
+
 }  // namespace banco

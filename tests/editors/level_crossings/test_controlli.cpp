@@ -8,35 +8,10 @@ using namespace editors;
 
 namespace {
 
-struct Caso {
-    const char* caselle;  // "var_1=...;var_2=..."; "posizione_oggetto=" empties the position
-    std::initializer_list<const char*> righe;
-};
-
-void verifica(int codice, std::initializer_list<Caso> casi)
+void verifica(int codice, std::initializer_list<CasoMessaggio> casi)
 {
     registra_editori_passaggi_livello();
-    BancoOggetti b;
-    int vista = 0;
-    b.apri(codice, 0);
-    for (const auto& c : casi) {
-        vista += 100;
-        std::vector<std::pair<QString, QString>> caselle;
-        bool posizione_vuota = false;
-        for (const QString& v : QString::fromUtf8(c.caselle).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (v == QStringLiteral("posizione_oggetto=")) posizione_vuota = true;
-            else caselle.emplace_back(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
-        }
-        const int prima = b.righe(QStringLiteral("var_1")).size();
-        const QString messaggio = b.messaggio_salva(vista, caselle, posizione_vuota);
-        if (c.righe.size() == 0) {
-            EXPECT_EQ(messaggio, QString()) << codice << " " << c.caselle;
-            EXPECT_EQ(b.righe(QStringLiteral("var_1")).size(), prima + 1) << c.caselle;
-        } else {
-            EXPECT_EQ(messaggio, righe_dati(c.righe)) << codice << " " << c.caselle;
-            EXPECT_EQ(b.righe(QStringLiteral("var_1")).size(), prima) << "nothing stored: " << c.caselle;
-        }
-    }
+    verifica_messaggi(codice, casi);
 }
 
 }  // namespace
