@@ -6,11 +6,13 @@
 #include <QScreen>
 
 #include "editors/appearance/aspetto.h"
+#include "editors/cab_signal_events/registrazione.h"
 #include "editors/driver_events/registrazione.h"
 #include "editors/frame/menu_principale.h"
 #include "editors/level_crossings/registrazione.h"
 #include "editors/line_boards/cartelli_linea.h"
 #include "editors/line/registrazione.h"
+#include "editors/scmt/registrazione.h"
 #include "editors/signals/registrazione.h"
 #include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
@@ -41,6 +43,8 @@ int main(int argc, char* argv[])
     editors::registra_editori_treno();
     editors::registra_editori_eventi_macchinista();
     editors::registra_editori_suoni();
+    editors::registra_editori_eventi_codice();
+    editors::registra_editori_scmt();
     editors::registra_editori_cartelli_linea();
     editors::registra_editori_strutture();
     editors::registra_editori_aspetto();
