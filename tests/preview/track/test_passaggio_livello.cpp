@@ -351,3 +351,20 @@ TEST(SegnaliPl, AttenzioneTriangoloEScritta) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SegnaliPl, UnaSchermataDeiSegnaliSenzaBarriere) {
+    auto m = prova::percorso_dritto(20000);
+    metti(*m, 22, 56, 2);
+    metti(*m, 26, 55, 2, 1);
+    metti(*m, 26, 57, 82, 0, 0);
+    prova_binario::Vista v(std::move(m));
+    v.disegna(1035);
+    v.disegna(1035);
+    prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("segnali_pl"));
+    prova_binario::salva_ingrandimento(v.fotogramma(), QRect(150, 120, 200, 120), 3, QStringLiteral("segnali_pl_vicino"));
+    EXPECT_GE(v.registro->nomi().count(QStringLiteral("DrawText")), 2);
+}
+
+}  // namespace
