@@ -280,6 +280,9 @@ struct DescrittoreEditore {
     QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");  // title "Elimina record"
     bool cammino = true;  // false: the timer never walks; a target this window set is cleared at its next tick
     std::optional<int> scarto_griglia;  // a grid row at p shows the view p + this; unset: scarto_vista - 17
+    // The view a grid row at p shows when it depends on the row itself (a station seen from before its
+    // position); unset: p + scarto_griglia.
+    std::function<double(FinestraEditore&, double posizione)> vista_griglia;
     bool prepara_dopo_modifica = false;  // the tick after a save, modify or delete prepares the preview afresh
     bool apertura_propria = false;  // the load neither centres the window nor writes its code into cosa_apro
 

@@ -599,7 +599,9 @@ void FinestraEditore::scegli_riga(int riga)
 {
     const QString cella = modello_->item(riga, 1) ? modello_->item(riga, 1)->text() : QString();
     if (cella.isEmpty()) return;
-    posizione_->setText(base::testo_numero(base::val(cella) + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17)));
+    const double p = base::val(cella);
+    posizione_->setText(base::testo_numero(descrittore_.vista_griglia ? descrittore_.vista_griglia(*this, p)
+                                                                       : p + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17)));
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     carica_oggetto();
 }

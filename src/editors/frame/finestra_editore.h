@@ -65,6 +65,8 @@ public:
     void Timer1_Timer();
     // The next tick has the preview prepare its scene afresh (after a change it draws from).
     void prepara_anteprima() { prepara_scena_ = true; }
+    // The preview's drawing switches from the next tick on (a window with a second view draws more in it).
+    void imposta_opzioni_anteprima(int opzioni) { descrittore_.anteprima.opzioni = opzioni; }
 
     // The leave check of the box being left for a command, or holding the focus: every command runs it first
     // and does not run when the box was refused.

@@ -67,7 +67,11 @@ protected:
     FinestraEditore& apri(bool cammino, int posizione)
     {
         for (QWidget* w : amb.navigazione.finestre_aperte()) amb.navigazione.chiudi(*w);
-        registra_editor(105, [this, cammino](Contesto& c) { return new FinestraEditore(c, descrittore(reg, cammino)); });
+        registra_editor(105, [this, cammino](Contesto& c) {
+            DescrittoreEditore d = descrittore(reg, cammino);
+            d.vista_griglia = vista_griglia;
+            return new FinestraEditore(c, d);
+        });
         amb.stato.lunghezza = 5000;
         amb.stato.posizione_da_visualizzare = posizione;
         f = static_cast<FinestraEditore*>(amb.navigazione.mostra(QStringLiteral("Form_rall")));
@@ -88,6 +92,7 @@ protected:
                                            "inizio INTEGER, valore INTEGER)"))
                        .riuscito;
     Registro reg;
+    std::function<double(FinestraEditore&, double)> vista_griglia;
     FinestraEditore* f = nullptr;
 };
 
@@ -154,4 +159,22 @@ TEST_F(GanciRighe, SenzaCamminoLaFinestraTogliePropriObiettivo)
     EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 1058);
     amb.navigazione.chiudi(*f);
     EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 0);
+}
+
+TEST_F(GanciRighe, LaVistaDiUnaRigaDellaGrigliaEIOpzioniDellAnteprimaDallEditor)
+{
+    amb.archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (0, 1500, 7)"));
+    std::vector<double> chieste;
+    // The editor's own view of a row replaces the fixed offset.
+    vista_griglia = [&chieste](FinestraEditore&, double p) {
+        chieste.push_back(p);
+        return p - 100;
+    };
+    apri(true, 0);
+    f->griglia()->clicked(f->griglia()->model()->index(0, 1));
+    EXPECT_EQ(chieste, std::vector<double>{1500});
+    EXPECT_EQ(f->casella(QStringLiteral("posizione"))->text(), QStringLiteral("1400"));
+    f->imposta_opzioni_anteprima(31);
+    f->Timer1_Timer();
+    EXPECT_EQ(amb.anteprima.ultime_opzioni, 31);
 }
