@@ -16,6 +16,7 @@
 #include "editors/signals/registrazione.h"
 #include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
+#include "editors/stations/registrazione.h"
 #include "editors/structures/strutture.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     editors::registra_editori_cartelli_linea();
     editors::registra_editori_strutture();
     editors::registra_editori_aspetto();
+    editors::registra_editori_stazioni();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.

@@ -1,6 +1,7 @@
 // Every registered window, opened through the registry: each control has its name and a name a screen reader can say.
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
+#include "editors/stations/registrazione.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
 
@@ -51,6 +52,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
         editors::registra_editori_linea();
         editors::registra_editori_treno();
         editors::registra_editori_planimetria();
+        editors::registra_editori_stazioni();
     }));
     app::FinestraPrincipale& finestra = *prova.finestra;
     finestra.show();

@@ -1,0 +1,816 @@
+// The station window on the editor frame: the station view (kind, type, departure and dwarf-signal options), the per-track signal panel with the SCMT frame, and the hooks that load and store through the station rules.
+#include "editors/stations/finestra_stazioni.h"
+
+#include "base/numeri.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
+#include "editors/stations/archivio_stazioni.h"
+#include "editors/stations/codifiche.h"
+#include "editors/stations/controlli_stazione.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <memory>
+#include <span>
+
+namespace editors {
+namespace {
+
+using namespace stazioni;
+
+const QString a_capo = QStringLiteral("\r\n");
+constexpr int opzioni_vista_stazione = 15;   // every caption and label
+constexpr int opzioni_vista_pannello = 31;   // and the departure signals' extras
+
+// The boxes of the station row that the frame shows and loads as they are stored.
+struct CasellaStazione {
+    const char* nome;
+    const char* etichetta;
+    const char* suggerimento;
+    FiltroTasti filtro;
+};
+const char* const suggerimento_orario =
+    "orario di partenza ore minuti e secondi, si deve impostare solo per le stazioni con fermata e nella prima e ultima stazione";
+constexpr FiltroTasti cifre = FiltroTasti::solo_cifre;
+constexpr FiltroTasti libero = FiltroTasti::nessuno;
+const CasellaStazione caselle_stazione[] = {
+    {"var_1", "Lunghezza", "", cifre},
+    {"var_2", "Percorso in stazione", "0= corretto tracciato, 1= primo binario", cifre},
+    {"var_3", "Tabelle", "0= no tabelle, 1= si tabelle (solo per stazioni di lunghezza maggiore di 600 metri)", cifre},
+    {"var_4", "Punto di fermata", "se>0 stabilisce il punto di fermata", cifre},
+    {"var_5", "Fine marciapiede", "se=0 segnale vicino al marciapiede, se=1 segnale 70 m. oltre la fine del marciapiede", cifre},
+    {"var_8", "Fermata segnale aperto", "1= fermata (se prevista), con segnale aperto", cifre},
+    {"var_9", "Tempo causale min", "tempo casule minimo fra l'apertura del segnale e l'ordine di partenza", cifre},
+    {"var_10", "Tempo causale max", "tempo casule massimo fra l'apertura del segnale e l'ordine di partenza", libero},
+    {"var_11", "Orario ore, minuti, secondi", suggerimento_orario, libero},
+    {"var_12", "Orario minuti", suggerimento_orario, libero},
+    // Its label stays hidden: "Tipo stazione" (Lab_var_13) names the type list.
+    {"var_13", "", suggerimento_orario, libero},
+    {"var_14", "Tavole distanz. tipo",
+     "0= non disegna le tavole, 1= disegna tavole non distanziometriche, 2= disegna tavole distanziometriche, 3= disegna "
+     "tavole non distanziometriche con striscia gialla, 4= disegna tavole distanziometriche con striscia gialla",
+     libero},
+    {"var_15", "Numero fabbricati viaggiatori", "", libero},
+    {"var_16", "Lato apertura porte",
+     "impostazione del lato di apertura delle porte. Sono possibili nove impostazioni diverse. Valori ammessi da 0 a 8. ", libero},
+};
+
+// The three choices that narrow the catalogue: their frames and buttons.
+struct GruppoScelta {
+    const char* nome;
+    const char* titolo;
+    int prima, ultima;  // Option<prima> .. Option<ultima>
+};
+constexpr GruppoScelta gruppi_scelta[] = {{"Frame1", "Tipologia", 1, 3}, {"frame2", "Tipologia scambi", 4, 5}, {"Frame3", "Fabbricato Viaggiatori", 6, 7}};
+constexpr const char* testi_opzioni[] = {nullptr, "Stazione", "Fermata", "Posto di comunicazione", "30 Km/h", "60 Km/h", "Con FV", "Senza FV"};
+
+struct OpzioneModo {
+    const char* nome;
+    const char* testo;
+    int modo;
+};
+const OpzioneModo opzioni_partenza[] = {
+    {"Option13", "Imposta la fermata, inserire il tempo in secondi della sosta", static_cast<int>(ModoPartenza::fermata)},
+    {"Option12", "Prima stazione. La prima stazione dello scenario (solo la prima) deve avere questa impostazione.",
+     static_cast<int>(ModoPartenza::prima_stazione)},
+    {"Option11", "Imposta il transito, se c'è il segnale di partenza visualizza l'aspetto del segnale come è memorizzato. ",
+     static_cast<int>(ModoPartenza::transito)},
+    {"Option9", "Apertura ritardata con attivazione all'inizio della stazione", static_cast<int>(ModoPartenza::inizio)},
+    {"Option8", "Apertura ritardata con attivazione all'asse della stazione", static_cast<int>(ModoPartenza::asse)},
+};
+const OpzioneModo opzioni_marmotta[] = {
+    {"Option16", "Manovre e treni: visualizza l'aspetto memorizzato", static_cast<int>(ModoMarmotta::memorizzato)},
+    {"Option18", "Manovre: apertura ritardata con attivazione all'asse della stazione", static_cast<int>(ModoMarmotta::asse)},
+    {"Option19", "Manovre : apertura ritardata con attivazione all'inizio della stazione", static_cast<int>(ModoMarmotta::inizio)},
+    {"Option17", "Treni: apertura marmotta abbinata al segnale.\r\nManovra: impostare per la prima stazione o deposito.",
+     static_cast<int>(ModoMarmotta::abbinata)},
+};
+
+const QString testo_fermata = QStringLiteral(
+    "Fermata in stazione: inserire il tempo in secondi in cui il segnale rimane a via impedita a partire dal momento "
+    "dell'arresto del treno.");
+const QString testo_ritardo = QStringLiteral("Apertura ritardata: ritardo apertura segnale.");
+const QString testo_nota = QStringLiteral(
+    "I segnali di partenza e le marmotte sono visualizzati con l'aspetto memorizzato solo quando è selezionata "
+    "l'opzione 'visualizza come è memorizzato', negli altri casi i segnali sono disegnati a via impedita.");
+constexpr const char* testi_scmt[] = {"Stazione non attrezzata con SCMT", "Binari con INFILL", "Approccio a velocità ridotta"};
+
+// The rows of the panel from the top: a list, a box, or the two chainage boxes.
+struct RigaPannello {
+    int scelta;   // a SceltaBinario, or -1
+    int casella;  // a CasellaBinario, or -1
+};
+constexpr RigaPannello righe_pannello[] = {
+    {0, -1}, {1, -1}, {2, -1}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}, {3, -1},
+    {4, -1}, {-1, 5}, {-1, 6}, {-1, 7}, {-1, 8}, {5, -1}, {-1, 9}, {-1, 11}, {-1, 12},
+};
+
+QString nome_elemento(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
+
+QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno = nullptr)
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(nome);
+    if (compagno) l->setBuddy(compagno);
+    return l;
+}
+
+// A list whose items carry their lookup keys; what the author typed chooses the item of that text, or none.
+QString chiave_di(const QComboBox& c)
+{
+    const int i = c.findText(c.currentText(), Qt::MatchExactly);
+    return i < 0 || c.currentText().isEmpty() ? nessuna_chiave : db::testo_valore(c.itemData(i));
+}
+void scegli_chiave(QComboBox& c, const QString& chiave)
+{
+    int trovata = -1;
+    for (int i = 0; i < c.count() && trovata < 0; ++i)
+        if (db::testo_valore(c.itemData(i)) == chiave) trovata = i;
+    c.setCurrentIndex(trovata);
+    if (trovata < 0) c.setEditText({});
+}
+QComboBox* elenco(QWidget* genitore, const QString& nome)
+{
+    auto* c = new QComboBox(genitore);
+    c->setObjectName(nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setAccessibleName(nome);
+    return c;
+}
+
+// Every control of the window that the frame does not own, and the state the station Parts share.
+struct Stazioni : QObject {
+    FinestraEditore* f = nullptr;
+    QWidget* vista = nullptr;  // the station view's own groups
+    QGroupBox* gruppi[3] = {};
+    QRadioButton* opzioni[numero_opzioni + 1] = {};
+    QComboBox* combostazione = nullptr;
+    QLabel* lab_var_13 = nullptr;
+    QLineEdit* var_17 = nullptr;
+    QGroupBox* frame4[2] = {};
+    QButtonGroup* partenza = nullptr;
+    QButtonGroup* marmotta = nullptr;
+    QLineEdit* var_6 = nullptr;
+    QLineEdit* var_7 = nullptr;
+    QLabel* label6 = nullptr;
+    QLabel* label5 = nullptr;
+    QLabel* label7 = nullptr;
+    QPushButton* command3 = nullptr;
+
+    QWidget* pannello = nullptr;
+    QLabel* lab_binario[numero_binari + 1] = {};
+    QLineEdit* caselle[numero_binari + 1][numero_caselle_binario] = {};
+    QComboBox* scelte[numero_binari + 1][numero_scelte_binario] = {};
+    std::vector<QLabel*> titoli;
+    QGroupBox* frame5 = nullptr;
+    QCheckBox* check1[3] = {};
+    QLineEdit* text1 = nullptr;
+
+    bool vista_stazione = true;
+    int numero_binari_tipo = 0;
+    bool binario_unico_stazione = false;
+    QString posizione_memorizzata = QStringLiteral("0");
+    CampiStazione caricata;  // what the last lookup found, waiting for the frame to fill its boxes
+    bool in_validazione = false;
+
+    Contesto& c() { return f->contesto(); }
+    QLineEdit* box(const char* nome) { return f->casella(QLatin1String(nome)); }
+
+    void costruisci();
+    void costruisci_pannello(QBoxLayout& colonna);
+    void riempi_elenchi();
+    void ricarica_tipi();
+    void scegli_tipo();
+    void opzione_scelta(int n);
+    void abilita_frame_scambi();
+    void assegna_fabbricato_viaggiatori();
+    void sistema_frame4();
+    void aggiorna_text1();
+    void mostra_campi(bool visibili);
+    void caselle_frame(bool visibili);
+    void cambia_vista();
+    void mostra_pannello();
+    void nascondi_pannello();
+    bool elenchi_validi(QComboBox* solo = nullptr);
+    CampiStazione leggi();
+    void applica(const CampiStazione& c, bool tutto);
+    void rimetti_numeri(const CampiStazione& c);
+    EsitoRiga scrivi(OperazioneRiga operazione, const QString& risposta);
+    void mostra_esito(const EsitoStazione& e);
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+};
+
+void Stazioni::costruisci()
+{
+    auto* finestra = f;
+    // The frame's help text has no role here; the dwarf-signal caption bears its name.
+    if (auto* aiuto = finestra->findChild<QLabel*>(QStringLiteral("Label5"))) {
+        aiuto->setObjectName(QStringLiteral("Label5_cornice"));
+        aiuto->hide();
+    }
+    for (const char* nome : {"var_12", "var_13"})
+        box(nome)->setAccessibleName(QString::fromLatin1(nome) == QLatin1String("var_12") ? QStringLiteral("Orario minuti")
+                                                                                          : QStringLiteral("Orario secondi"));
+    // The key of the shown station is the window's, not the author's.
+    box("id_oggetto")->hide();
+    vista = new QWidget(finestra);
+    vista->setObjectName(QStringLiteral("vista_stazione"));
+    auto* colonna = new QVBoxLayout(vista);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    auto* heading = etichetta(vista, QStringLiteral("Label4"), QStringLiteral("Stazioni, fermate, posti di comunicazione"));
+    colonna->addWidget(heading);
+
+    auto* scelte_tipo = new QHBoxLayout;
+    for (int g = 0; g < 3; ++g) {
+        gruppi[g] = new QGroupBox(QString::fromUtf8(gruppi_scelta[g].titolo), vista);
+        gruppi[g]->setObjectName(QLatin1String(gruppi_scelta[g].nome));
+        auto* l = new QVBoxLayout(gruppi[g]);
+        auto* esclusivi = new QButtonGroup(gruppi[g]);
+        for (int n = gruppi_scelta[g].prima; n <= gruppi_scelta[g].ultima; ++n) {
+            opzioni[n] = new QRadioButton(QString::fromUtf8(testi_opzioni[n]), gruppi[g]);
+            opzioni[n]->setObjectName(QStringLiteral("Option%1").arg(n));
+            esclusivi->addButton(opzioni[n]);
+            l->addWidget(opzioni[n]);
+            QObject::connect(opzioni[n], &QRadioButton::toggled, this, [this, n](bool on) {
+                if (on) opzione_scelta(n);
+            });
+        }
+        scelte_tipo->addWidget(gruppi[g]);
+    }
+    auto* tipo = new QVBoxLayout;
+    combostazione = elenco(vista, QStringLiteral("Combostazione"));
+    combostazione->setMinimumWidth(280);
+    lab_var_13 = etichetta(vista, QStringLiteral("Lab_var_13"), QStringLiteral("Tipo stazione"), combostazione);
+    combostazione->setAccessibleName(QString());
+    tipo->addWidget(lab_var_13);
+    tipo->addWidget(combostazione);
+    tipo->addStretch(1);
+    scelte_tipo->addLayout(tipo, 1);
+    colonna->addLayout(scelte_tipo);
+    var_17 = new QLineEdit(vista);
+    var_17->setObjectName(QStringLiteral("var_17"));
+    var_17->setAccessibleName(QStringLiteral("Codice schema"));
+    var_17->hide();
+    QObject::connect(combostazione, &QComboBox::activated, this, [this] { scegli_tipo(); });
+    combostazione->installEventFilter(this);
+    combostazione->lineEdit()->installEventFilter(this);
+
+    // The two option frames, each with its delay box.
+    auto* modi = new QHBoxLayout;
+    const char* titoli_modi[2] = {"Impostazione segnale di partenza e fermata", "Impostazione marmotta "};
+    for (int g = 0; g < 2; ++g) {
+        frame4[g] = new QGroupBox(QString::fromUtf8(titoli_modi[g]), vista);
+        frame4[g]->setObjectName(nome_elemento("Frame4", g));
+        auto* l = new QVBoxLayout(frame4[g]);
+        auto*& gruppo = g == 0 ? partenza : marmotta;
+        gruppo = new QButtonGroup(frame4[g]);
+        for (const OpzioneModo& o : g == 0 ? std::span<const OpzioneModo>(opzioni_partenza) : std::span<const OpzioneModo>(opzioni_marmotta)) {
+            auto* b = new QRadioButton(QString::fromUtf8(o.testo).replace(a_capo, QStringLiteral("\n")), frame4[g]);
+            b->setObjectName(QLatin1String(o.nome));
+            gruppo->addButton(b, o.modo);
+            l->addWidget(b);
+            QObject::connect(b, &QRadioButton::toggled, this, [this](bool on) {
+                if (on) sistema_frame4();
+            });
+        }
+        auto*& casella = g == 0 ? var_6 : var_7;
+        casella = new QLineEdit(frame4[g]);
+        casella->setObjectName(g == 0 ? QStringLiteral("var_6") : QStringLiteral("var_7"));
+        FiltroSoloCifre::installa(*casella);
+        auto*& didascalia = g == 0 ? label6 : label5;
+        didascalia = etichetta(frame4[g], g == 0 ? QStringLiteral("Label6") : QStringLiteral("Label5"),
+                               g == 0 ? QString() : QStringLiteral("Apertura ritardata: ritardo apertura marmotta"), casella);
+        didascalia->setWordWrap(true);
+        l->addWidget(didascalia);
+        l->addWidget(casella);
+        // An emptied delay box reads 0 at once.
+        QObject::connect(casella, &QLineEdit::textChanged, this, [casella](const QString& t) {
+            if (t.isEmpty()) casella->setText(QStringLiteral("0"));
+        });
+        modi->addWidget(frame4[g], 1);
+    }
+    var_6->setAccessibleName(QStringLiteral("Tempo di sosta o ritardo apertura segnale"));
+    colonna->addLayout(modi);
+    label7 = etichetta(vista, QStringLiteral("Label7"), testo_nota);
+    label7->setWordWrap(true);
+    colonna->addWidget(label7);
+    command3 = new QPushButton(QStringLiteral("Impostazioni\nsegnali"), vista);
+    command3->setObjectName(QStringLiteral("Command3"));
+    command3->setAccessibleName(QStringLiteral("Impostazioni segnali"));
+    QObject::connect(command3, &QPushButton::clicked, this, [this] { cambia_vista(); });
+    colonna->addWidget(command3, 0, Qt::AlignLeft);
+
+    // The station's groups under the views; the panel below everything, across the whole window.
+    finestra->zona_propria()->addWidget(vista, 0, 0);
+    auto* principale = static_cast<QBoxLayout*>(finestra->layout());
+    costruisci_pannello(*principale);
+    principale->addWidget(var_17);
+}
+
+void Stazioni::costruisci_pannello(QBoxLayout& colonna)
+{
+    pannello = new QWidget(f);
+    pannello->setObjectName(QStringLiteral("pannello_binari"));
+    auto* griglia = new QGridLayout(pannello);
+    griglia->setVerticalSpacing(2);
+    for (int t = 1; t <= numero_binari; ++t) {
+        lab_binario[t] = etichetta(pannello, nome_elemento("Lab_binario", t), QStringLiteral("BINARIO %1").arg(t));
+        griglia->addWidget(lab_binario[t], 0, t - 1);
+    }
+    int riga = 1;
+    for (const RigaPannello& r : righe_pannello) {
+        const bool lista = r.scelta >= 0;
+        const char* nome_titolo = lista ? dati_scelta(static_cast<SceltaBinario>(r.scelta)).nome_titolo
+                                        : dati_casella(static_cast<CasellaBinario>(r.casella)).nome_titolo;
+        const char* titolo = lista ? dati_scelta(static_cast<SceltaBinario>(r.scelta)).titolo
+                                   : dati_casella(static_cast<CasellaBinario>(r.casella)).titolo;
+        auto* l = etichetta(pannello, QLatin1String(nome_titolo), QString::fromUtf8(titolo));
+        titoli.push_back(l);
+        griglia->addWidget(l, riga, numero_binari);
+        for (int t = 1; t <= numero_binari; ++t) {
+            if (lista) {
+                auto* c = elenco(pannello, nome_elemento(dati_scelta(static_cast<SceltaBinario>(r.scelta)).nome, t));
+                c->setAccessibleName(QString::fromUtf8(titolo) + QStringLiteral(" binario %1").arg(t));
+                c->installEventFilter(this);
+                c->lineEdit()->installEventFilter(this);
+                scelte[t][r.scelta] = c;
+                griglia->addWidget(c, riga, t - 1);
+                continue;
+            }
+            auto crea = [&](int k) {
+                const DatiCasellaBinario& d = caselle_binario()[static_cast<std::size_t>(k)];
+                auto* b = new QLineEdit(pannello);
+                b->setObjectName(nome_elemento(d.nome, t));
+                b->setToolTip(QString::fromUtf8(d.suggerimento));
+                b->setAccessibleName(QString::fromUtf8(d.riga + 2).trimmed() + QLatin1Char(' ') + QString::number(t));
+                caselle[t][k] = b;
+                return b;
+            };
+            if (r.casella == static_cast<int>(CasellaBinario::prog_km)) {
+                auto* coppia = new QHBoxLayout;
+                coppia->addWidget(crea(r.casella));
+                coppia->addWidget(crea(static_cast<int>(CasellaBinario::prog_m)));
+                griglia->addLayout(coppia, riga, t - 1);
+            } else {
+                griglia->addWidget(crea(r.casella), riga, t - 1);
+            }
+        }
+        ++riga;
+    }
+    // The permissive sign and the inverted V of a track exclude each other.
+    for (int t = 1; t <= numero_binari; ++t) {
+        QComboBox* p = scelte[t][static_cast<int>(SceltaBinario::permissivo)];
+        QComboBox* v = scelte[t][static_cast<int>(SceltaBinario::v)];
+        QObject::connect(p, &QComboBox::activated, this, [p, v] {
+            if (p->currentText() != QLatin1String("No Permissivo")) scegli_chiave(*v, QString::number(v_assente));
+        });
+        QObject::connect(v, &QComboBox::activated, this, [p, v] {
+            if (v->currentText() != QLatin1String("Assente")) scegli_chiave(*p, QString::number(permissivo_nessuno));
+        });
+    }
+    frame5 = new QGroupBox(QStringLiteral("Impostazioni SCMT (valgono per tutti i binari della stazione)"), pannello);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* scmt = new QHBoxLayout(frame5);
+    for (int i = 0; i < 3; ++i) {
+        check1[i] = new QCheckBox(QString::fromUtf8(testi_scmt[i]), frame5);
+        check1[i]->setObjectName(nome_elemento("Check1", i));
+        scmt->addWidget(check1[i]);
+        QObject::connect(check1[i], &QCheckBox::toggled, this, [this] { aggiorna_text1(); });
+    }
+    text1 = new QLineEdit(frame5);
+    text1->setObjectName(QStringLiteral("Text1"));
+    text1->setToolTip(QStringLiteral(" Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)"));
+    text1->setEnabled(false);
+    scmt->addWidget(etichetta(frame5, QStringLiteral("Label8"), QStringLiteral("Distanza dal segnale in metri"), text1));
+    scmt->addWidget(text1);
+    griglia->addWidget(frame5, riga, 0, 1, numero_binari + 1);
+    colonna.addWidget(pannello);
+    pannello->hide();
+}
+
+void Stazioni::riempi_elenchi()
+{
+    auto& archivio = c().archivio;
+    auto colori = archivio.interroga(QStringLiteral("SELECT id_colore_disco, colore_disco FROM colore_disco"));
+    auto permissivi = archivio.interroga(QStringLiteral("SELECT id_permissivo, permissivo FROM permissivo ORDER BY id_permissivo"));
+    auto tabelle = archivio.interroga(QStringLiteral("SELECT id_tabella_descrittiva, tabella_descrittiva FROM tabella_descrittiva"));
+    for (int t = 1; t <= numero_binari; ++t) {
+        auto voce = [](QComboBox* c, const db::Riga& r) { c->addItem(db::testo_valore(r.valore(1)), r.valore(0)); };
+        if (colori)
+            for (const db::Riga& r : *colori) {
+                // The first lamp is never unlit: only the keys 0, 2, 3, 4 and 5.
+                const auto k = r.intero(u"id_colore_disco");
+                if (k == 0 || (k >= 2 && k <= 5)) voce(scelte[t][0], r);
+                voce(scelte[t][1], r);
+                voce(scelte[t][2], r);
+            }
+        if (permissivi)
+            for (const db::Riga& r : *permissivi)
+                voce(scelte[t][chiave_v(r.numero(u"id_permissivo")) ? static_cast<int>(SceltaBinario::v) : static_cast<int>(SceltaBinario::permissivo)], r);
+        if (tabelle)
+            for (const db::Riga& r : *tabelle) voce(scelte[t][static_cast<int>(SceltaBinario::tabella)], r);
+        for (QComboBox* c : scelte[t]) c->setCurrentIndex(-1);
+    }
+}
+
+void Stazioni::ricarica_tipi()
+{
+    combostazione->clear();
+    var_17->clear();
+    std::array<bool, numero_opzioni + 1> scelte_tipo{};
+    for (int n = 1; n <= numero_opzioni; ++n) scelte_tipo[static_cast<std::size_t>(n)] = opzioni[n]->isChecked();
+    auto tipi = tipi_stazione(c().archivio, scelte_tipo);
+    if (!tipi) return c().dialoghi.messaggio(tipi.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    if (tipi->empty()) return c().dialoghi.messaggio(testo_archivio_vuoto, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    for (const TipoStazione& t : *tipi) combostazione->addItem(t.nome, t.id);
+    combostazione->setCurrentIndex(-1);
+    var_17->setText(nessuna_chiave);
+}
+
+void Stazioni::scegli_tipo()
+{
+    const QString chiave = chiave_di(*combostazione);
+    auto tipo = tipo_stazione(c().archivio, chiave);
+    if (tipo && *tipo) var_17->setText(QString::number((*tipo)->codice_schema));
+}
+
+void Stazioni::opzione_scelta(int n)
+{
+    ricarica_tipi();
+    combostazione->setEditText({});
+    if (n <= 3) abilita_frame_scambi();
+    if (n >= 6) assegna_fabbricato_viaggiatori();
+}
+
+void Stazioni::abilita_frame_scambi()
+{
+    const bool stazione = !(opzioni[2]->isChecked() || opzioni[3]->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(opzioni[4]), static_cast<QWidget*>(opzioni[5]),
+                       static_cast<QWidget*>(command3)})
+        w->setEnabled(stazione);
+}
+
+void Stazioni::assegna_fabbricato_viaggiatori()
+{
+    QLineEdit* var_15 = box("var_15");
+    const bool con = opzioni[6]->isChecked();
+    var_15->setEnabled(con);
+    if (auto* l = f->findChild<QLabel*>(QStringLiteral("Lab_var_15"))) l->setEnabled(con);
+    if (!con) var_15->setText(QStringLiteral("0"));
+    else if (base::val(var_15->text()) == 0) var_15->setText(QStringLiteral("1"));
+}
+
+void Stazioni::sistema_frame4()
+{
+    if (!vista_stazione) return;
+    frame4[0]->show();
+    frame4[1]->show();
+    label7->show();
+    const auto p = static_cast<ModoPartenza>(partenza->checkedId());
+    const bool sosta = partenza->checkedId() >= 0 && p == ModoPartenza::fermata;
+    const bool ritardo = partenza->checkedId() >= 0 && (p == ModoPartenza::asse || p == ModoPartenza::inizio);
+    label6->setText(sosta ? testo_fermata : ritardo ? testo_ritardo : QString());
+    var_6->setVisible(sosta || ritardo);
+    label6->setVisible(sosta || ritardo);
+    const auto m = static_cast<ModoMarmotta>(marmotta->checkedId());
+    const bool ritardo_marmotta = marmotta->checkedId() >= 0 && (m == ModoMarmotta::asse || m == ModoMarmotta::inizio);
+    var_7->setVisible(ritardo_marmotta);
+    label5->setVisible(ritardo_marmotta);
+}
+
+void Stazioni::aggiorna_text1()
+{
+    text1->setEnabled(check1[2]->isChecked());
+    if (!check1[2]->isChecked()) text1->clear();
+}
+
+void Stazioni::caselle_frame(bool visibili)
+{
+    box("posizione_oggetto")->setVisible(visibili);
+    for (const CasellaStazione& s : caselle_stazione) box(s.nome)->setVisible(visibili);
+    box("testo_1")->setVisible(visibili);
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("Lab_var_")) || l->objectName() == QLatin1String("Lab_testo_1") ||
+            l->objectName() == QLatin1String("Lab_posizione_oggetto"))
+            if (l->parentWidget() == f) l->setVisible(visibili);
+    // "Orario ore, minuti, secondi" names all three boxes; the two captions after it stay hidden.
+    for (const char* nome : {"Lab_var_12", "Lab_secondi"})
+        if (auto* l = f->findChild<QLabel*>(QLatin1String(nome)); l && l->parentWidget() == f) l->hide();
+}
+
+void Stazioni::mostra_campi(bool visibili)
+{
+    if (!visibili) {
+        // Hiding the station view hides the panel too (the station's boxes and its signals both go).
+        vista->hide();
+        nascondi_pannello();
+        return;
+    }
+    vista->show();
+    for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
+                       static_cast<QWidget*>(combostazione), static_cast<QWidget*>(lab_var_13), static_cast<QWidget*>(command3)})
+        w->show();
+    caselle_frame(true);
+    f->griglia()->show();
+    sistema_frame4();
+    assegna_fabbricato_viaggiatori();
+}
+
+void Stazioni::nascondi_pannello()
+{
+    pannello->hide();
+    for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
+                       static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
+        w->setEnabled(true);
+    for (int n = 1; n <= numero_opzioni; ++n) opzioni[n]->setEnabled(true);
+    for (int t = 1; t <= numero_binari; ++t) lab_binario[t]->setText(QStringLiteral("BINARIO %1").arg(t));
+    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2", "Picture2"})
+        if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->show();
+    f->imposta_opzioni_anteprima(opzioni_vista_stazione);
+}
+
+void Stazioni::mostra_pannello()
+{
+    // Name, type and kind stay in sight but cannot change.
+    caselle_frame(false);
+    for (QWidget* w : {static_cast<QWidget*>(frame4[0]), static_cast<QWidget*>(frame4[1]), static_cast<QWidget*>(label7)}) w->hide();
+    box("testo_1")->show();
+    if (auto* l = f->findChild<QLabel*>(QStringLiteral("Lab_testo_1"))) l->show();
+    for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
+                       static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
+        w->setEnabled(false);
+    for (int n = 1; n <= numero_opzioni; ++n) opzioni[n]->setEnabled(false);
+    // Which columns stand for the type's tracks: a two-track type uses the middle two, a single track the second.
+    auto colonne = [this](int t) {
+        if (numero_binari_tipo == 2 && !binario_unico_stazione) return t == 2 || t == 3;
+        if (numero_binari_tipo == 1 && binario_unico_stazione) return t == 2;
+        if (numero_binari_tipo < 1 || numero_binari_tipo > numero_binari) return true;
+        return t <= numero_binari_tipo;
+    };
+    if (numero_binari_tipo == 2 && !binario_unico_stazione) {
+        lab_binario[2]->setText(QStringLiteral("BINARIO 1"));
+        lab_binario[3]->setText(QStringLiteral("BINARIO 2"));
+    } else if (numero_binari_tipo == 1 && binario_unico_stazione) {
+        lab_binario[2]->setText(QStringLiteral("BINARIO 1"));
+    }
+    for (int t = 1; t <= numero_binari; ++t) {
+        const bool visibile = colonne(t);
+        lab_binario[t]->setVisible(visibile);
+        for (QLineEdit* b : caselle[t]) b->setVisible(visibile);
+        for (QComboBox* s : scelte[t]) s->setVisible(visibile);
+    }
+    pannello->show();
+    // The plan view and its bars give their room to the panel while it is shown.
+    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2", "Picture2"})
+        if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->hide();
+    f->griglia()->hide();
+    f->imposta_opzioni_anteprima(opzioni_vista_pannello);
+}
+
+void Stazioni::cambia_vista()
+{
+    if (auto tipo = tipo_stazione(c().archivio, chiave_di(*combostazione)); tipo && *tipo) {
+        numero_binari_tipo = (*tipo)->binari;
+        binario_unico_stazione = (*tipo)->binario_unico;
+    }
+    if (vista_stazione) {
+        vista_stazione = false;
+        mostra_pannello();
+        command3->setText(QStringLiteral("Impostazioni\nstazione"));
+        command3->setAccessibleName(QStringLiteral("Impostazioni stazione"));
+    } else {
+        vista_stazione = true;
+        nascondi_pannello();
+        mostra_campi(true);
+        command3->setText(QStringLiteral("Impostazioni\nsegnali"));
+        command3->setAccessibleName(QStringLiteral("Impostazioni segnali"));
+    }
+}
+
+// A typed text that no entry of a lamp, permissive or inverted-V list has is refused, and the focus stays there.
+bool Stazioni::elenchi_validi(QComboBox* solo)
+{
+    for (int t = 1; t <= numero_binari; ++t)
+        for (int s = 0; s < numero_scelte_binario; ++s) {
+            QComboBox* elenco_binario = scelte[t][s];
+            const char* messaggio = dati_scelta(static_cast<SceltaBinario>(s)).messaggio;
+            if ((solo && elenco_binario != solo) || !messaggio) continue;
+            if (elenco_binario->currentText().isEmpty() || chiave_di(*elenco_binario) != nessuna_chiave) continue;
+            in_validazione = true;
+            c().dialoghi.messaggio(QString::fromUtf8(messaggio), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+            elenco_binario->setFocus();
+            in_validazione = false;
+            return false;
+        }
+    return true;
+}
+
+bool Stazioni::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusOut && !in_validazione) {
+        if (fuoco_lascia_elenco(*f, *combostazione, oggetto, evento)) scegli_tipo();
+        for (int t = 1; t <= numero_binari; ++t)
+            for (QComboBox* s : scelte[t])
+                if (fuoco_lascia_elenco(*f, *s, oggetto, evento)) elenchi_validi(s);
+    }
+    return QObject::eventFilter(oggetto, evento);
+}
+
+CampiStazione Stazioni::leggi()
+{
+    CampiStazione s;
+    s.id_oggetto = box("id_oggetto")->text();
+    s.posizione_oggetto = box("posizione_oggetto")->text();
+    for (const CasellaStazione& k : caselle_stazione) s.var[static_cast<std::size_t>(QString::fromLatin1(k.nome).mid(4).toInt())] = box(k.nome)->text();
+    s.var[6] = var_6->text();
+    s.var[7] = var_7->text();
+    // The pending choice of the type list is taken up first.
+    scegli_tipo();
+    s.var[17] = var_17->text();
+    s.testo_1 = box("testo_1")->text();
+    for (int n = 1; n <= numero_opzioni; ++n) s.opzioni[static_cast<std::size_t>(n)] = opzioni[n]->isChecked();
+    s.partenza = partenza->checkedId() < 0 ? ModoPartenza::nessuno : static_cast<ModoPartenza>(partenza->checkedId());
+    s.marmotta = marmotta->checkedId() < 0 ? ModoMarmotta::nessuno : static_cast<ModoMarmotta>(marmotta->checkedId());
+    s.codice_stazione = chiave_di(*combostazione);
+    s.nome_tipo = combostazione->currentText();
+    for (int t = 1; t <= numero_binari; ++t) {
+        for (int k = 0; k < numero_caselle_binario; ++k) s.binari[static_cast<std::size_t>(t)].caselle[static_cast<std::size_t>(k)] = caselle[t][k]->text();
+        for (int k = 0; k < numero_scelte_binario; ++k) s.binari[static_cast<std::size_t>(t)].scelte[static_cast<std::size_t>(k)] = chiave_di(*scelte[t][k]);
+    }
+    s.scmt = {check1[0]->isChecked(), check1[1]->isChecked(), check1[2]->isChecked(), text1->text()};
+    return s;
+}
+
+void scegli_modo(QButtonGroup& gruppo, int modo)
+{
+    if (QAbstractButton* b = gruppo.button(modo)) b->setChecked(true);
+}
+
+// The window's own controls from the fields. `tutto`: a loaded station (options, modes, type, lists);
+// otherwise the values that clearing the window sets.
+void Stazioni::applica(const CampiStazione& s, bool tutto)
+{
+    var_6->setText(s.var[6]);
+    var_7->setText(s.var[7]);
+    if (tutto) {
+        if (s.partenza != ModoPartenza::nessuno) scegli_modo(*partenza, static_cast<int>(s.partenza));
+        if (s.marmotta != ModoMarmotta::nessuno) scegli_modo(*marmotta, static_cast<int>(s.marmotta));
+        // Each option re-lists the types; the type is set after all of them so that it stays.
+        for (int n = 1; n <= numero_opzioni; ++n)
+            if (s.opzioni[static_cast<std::size_t>(n)]) opzioni[n]->setChecked(true);
+        const bool fermata_o_posto = opzioni[2]->isChecked() || opzioni[3]->isChecked();
+        for (QWidget* w : {static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(opzioni[4]), static_cast<QWidget*>(opzioni[5])})
+            w->setEnabled(!fermata_o_posto);
+        command3->setEnabled(!opzioni[3]->isChecked());
+    }
+    scegli_chiave(*combostazione, s.codice_stazione);
+    if (tutto) var_17->setText(s.var[17]);
+    for (int t = 1; t <= numero_binari; ++t) {
+        const PannelloBinario& b = s.binari[static_cast<std::size_t>(t)];
+        for (int k = 0; k < numero_caselle_binario; ++k) caselle[t][k]->setText(b.caselle[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < numero_scelte_binario; ++k) scegli_chiave(*scelte[t][k], b.scelte[static_cast<std::size_t>(k)]);
+    }
+    check1[0]->setChecked(s.scmt.non_attrezzata);
+    check1[1]->setChecked(s.scmt.infill);
+    text1->setText(s.scmt.distanza);
+    check1[2]->setChecked(s.scmt.approccio);
+    aggiorna_text1();
+    if (s.scmt.approccio) text1->setText(s.scmt.distanza);
+}
+
+// What the normalisation and a confirmed move left in the fields is what the author sees.
+void Stazioni::rimetti_numeri(const CampiStazione& s)
+{
+    box("posizione_oggetto")->setText(s.posizione_oggetto);
+    for (const CasellaStazione& k : caselle_stazione) box(k.nome)->setText(s.var[static_cast<std::size_t>(QString::fromLatin1(k.nome).mid(4).toInt())]);
+    var_6->setText(s.var[6]);
+    var_7->setText(s.var[7]);
+    for (int t = 1; t <= numero_binari; ++t)
+        for (int k = 0; k < numero_caselle_binario; ++k) caselle[t][k]->setText(s.binari[static_cast<std::size_t>(t)].caselle[static_cast<std::size_t>(k)]);
+}
+
+void Stazioni::mostra_esito(const EsitoStazione& e)
+{
+    auto& dialoghi = c().dialoghi;
+    switch (e.riuscita) {
+    case Riuscita::memorizzato: return;
+    case Riuscita::campi_errati: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    case Riuscita::rifiutato: return dialoghi.messaggio(e.messaggio, QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+    case Riuscita::riga_mancante: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    case Riuscita::errore_archivio: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    }
+}
+
+EsitoRiga Stazioni::scrivi(OperazioneRiga operazione, const QString& risposta)
+{
+    auto& contesto = c();
+    if (operazione == OperazioneRiga::elimina) {
+        const EsitoStazione e = elimina_stazione(contesto.archivio, contesto.stato.idtreno, box("id_oggetto")->text().toLongLong());
+        mostra_esito(e);
+        if (e.riuscita == Riuscita::memorizzato) vista_stazione = true;
+        return {e.riuscita == Riuscita::memorizzato, 0, e.id};
+    }
+    if (!elenchi_validi()) return {};
+    CampiStazione campi = leggi();
+    const Domande domande{
+        [&contesto] { return contesto.dialoghi.domanda_si_no(domanda_stazione_lunga, titolo_stazione_lunga); },
+        [&contesto] { return contesto.dialoghi.domanda_si_no(domanda_cambia_posizione, titolo_cambia_posizione); },
+    };
+    Richiesta r{contesto.stato.idtreno, campi, box("posizione")->text(), domande};
+    EsitoStazione e;
+    if (operazione == OperazioneRiga::copia) e = copia_stazione(contesto.archivio, r, risposta);
+    else if (operazione == OperazioneRiga::modifica) e = modifica_stazione(contesto.archivio, r, posizione_memorizzata);
+    else e = salva_stazione(contesto.archivio, r);
+    rimetti_numeri(campi);
+    mostra_esito(e);
+    if (e.riuscita != Riuscita::memorizzato) return {};
+    if (operazione == OperazioneRiga::copia) return {true, e.posizione, e.id};
+
+    // The view moves to the stored station (a terminus head 100 m before it); the reload shows what was stored.
+    box("id_oggetto")->setText(QString::number(e.id));
+    posizione_memorizzata = campi.posizione_oggetto;
+    const double vista_p = e.posizione - (vista_anticipata(var_17->text().toInt()) ? 100 : 0);
+    box("posizione")->setText(base::testo_numero(vista_p));
+    return {true, e.posizione, e.id};
+}
+
+}  // namespace
+
+DescrittoreEditore descrittore_stazioni()
+{
+    auto s = std::make_shared<Stazioni>();
+    DescrittoreEditore d;
+    d.codice = codice_stazione;
+    d.scarto_vista = 25;           // object position Int(x / 50) * 50
+    d.scarto_arrotondamento = 25;
+    d.cammino = false;             // the timer never walks the view to the stored station
+    d.etichetta_posizione_oggetto = QStringLiteral("Posizione stazione");
+    d.archivio.tabella = QStringLiteral("tabella_stazioni");
+    for (const CasellaStazione& k : caselle_stazione) {
+        CampoEditore campo;
+        campo.nome = QString::fromLatin1(k.nome);
+        campo.etichetta = QString::fromUtf8(k.etichetta);
+        campo.suggerimento = QString::fromUtf8(k.suggerimento);
+        campo.filtro = k.filtro;
+        if (campo.nome == QLatin1String("var_13")) campo.nome_etichetta = QStringLiteral("Lab_secondi");
+        d.campi.push_back(campo);
+    }
+    CampoEditore nome;
+    nome.nome = QStringLiteral("testo_1");
+    nome.etichetta = QStringLiteral("Nome stazione");
+    nome.numero = false;
+    d.campi.push_back(nome);
+
+    d.prepara = [s](FinestraEditore& f) {
+        s->f = &f;
+        s->costruisci();
+        s->riempi_elenchi();
+        // Station, 30 km/h and with a building, in this order, each re-listing the types.
+        for (int n : {1, 4, 6}) s->opzioni[n]->setChecked(true);
+    };
+    d.righe_proprie.cerca = [s](FinestraEditore& f) -> base::Risultato<std::optional<db::Riga>> {
+        CampiStazione campi = s->leggi();
+        auto trovata = carica_stazione(f.contesto().archivio, f.contesto().stato.idtreno, base::val(f.casella(QStringLiteral("posizione"))->text()), campi);
+        if (trovata && trovata->has_value()) s->caricata = campi;
+        // Loading returns to the station view whether or not a station is found.
+        s->vista_stazione = true;
+        s->command3->setText(QStringLiteral("Impostazioni\nsegnali"));
+        s->command3->setAccessibleName(QStringLiteral("Impostazioni segnali"));
+        return trovata;
+    };
+    d.righe_proprie.scrivi = [s](FinestraEditore&, OperazioneRiga o, const QString& risposta) { return s->scrivi(o, risposta); };
+    d.carica_riga = [s](FinestraEditore&, const db::Riga&) {
+        s->applica(s->caricata, true);
+        s->posizione_memorizzata = s->caricata.posizione_oggetto;
+    };
+    d.dopo_pulisci = [s](FinestraEditore&) {
+        CampiStazione campi = s->leggi();
+        pulisci_campi(campi);
+        campi.var[6].clear();
+        campi.var[7].clear();
+        s->applica(campi, false);
+        s->posizione_memorizzata.clear();
+    };
+    d.mostra_propri = [s](FinestraEditore&, bool visibili) { s->mostra_campi(visibili); };
+    d.vista_griglia = [s](FinestraEditore& f, double p) {
+        // The row's station is loaded first: its type decides whether the view stands 100 m before it.
+        f.casella(QStringLiteral("posizione"))->setText(base::testo_numero(p));
+        return p - (vista_anticipata(s->var_17->text().toInt()) ? 100 : 0);
+    };
+    return d;
+}
+
+}  // namespace editors

@@ -1,0 +1,387 @@
+// The station window driven through its widgets: new, save, modify, copy and delete with the track rows, the signal panel, an undone change, and the train file lines the rows make.
+#include "editors/frame/doppi.h"
+
+#include "db/schema.h"
+#include "db/seme.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/stations/registrazione.h"
+#include "scenario/sezioni/contesto_sezioni.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
+
+namespace {
+
+class FinestraStazioni : public ::testing::Test {
+protected:
+    FinestraStazioni()
+    {
+        for (const char* t : {"tabella_stazioni", "stazioni", "colore_disco", "permissivo", "tabella_descrittiva", "mezzo_trazione",
+                              "fiume_strada_ferrovia"})
+            doppi::crea_tabella_schema(amb.archivio, t);
+        EXPECT_TRUE(db::inserisci_seme(amb.archivio));
+        idtreno = amb.aggiungi_treno(QStringLiteral("2301"), amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 8000));
+        amb.stato.idtreno = idtreno;
+        amb.stato.treno = QStringLiteral("2301");
+        amb.stato.da = QStringLiteral("Roma");
+        amb.stato.a = QStringLiteral("Napoli");
+        amb.stato.lunghezza = 8000;
+        editors::registra_editori_stazioni();
+    }
+    editors::FinestraEditore& apri(int posizione)
+    {
+        if (QWidget* aperta = amb.navigazione.aperta(QStringLiteral("Form_stazioni"))) amb.navigazione.chiudi(*aperta);
+        amb.stato.posizione_da_visualizzare = posizione;
+        f = static_cast<editors::FinestraEditore*>(amb.navigazione.mostra(QStringLiteral("Form_stazioni")));
+        EXPECT_TRUE(f);
+        f->timer()->stop();
+        f->show();
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        return *f;
+    }
+    template <typename T = QWidget>
+    T* w(const QString& nome)
+    {
+        T* trovato = f->findChild<T*>(nome);
+        EXPECT_TRUE(trovato) << nome.toStdString();
+        return trovato;
+    }
+    QLineEdit* box(const QString& nome) { return w<QLineEdit>(nome); }
+    void clic(const QString& nome)
+    {
+        auto* b = w<QAbstractButton>(nome);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    void scrivi(const QString& nome, const QString& testo)
+    {
+        box(nome)->clear();
+        QTest::keyClicks(box(nome), testo);
+    }
+    // The author picks a list entry by its text.
+    void scegli(const QString& nome, const QString& testo)
+    {
+        auto* c = w<QComboBox>(nome);
+        const int i = c->findText(testo);
+        ASSERT_GE(i, 0) << testo.toStdString();
+        c->setFocus();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    QStringList griglia()
+    {
+        QStringList righe;
+        auto* m = static_cast<QStandardItemModel*>(f->griglia()->model());
+        for (int r = 0; r < m->rowCount(); ++r) righe << m->item(r, 1)->text();
+        return righe;
+    }
+    QStringList visibili()
+    {
+        QStringList v;
+        for (const char* n : {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"})
+            if (!w<QPushButton>(QLatin1String(n))->isHidden()) v << QLatin1String(n);
+        return v;
+    }
+    QStringList binari(std::int64_t stazione, const char* colonne = "var_2")
+    {
+        return doppi::righe_unite(amb.archivio,
+                                  QStringLiteral("SELECT ") + QLatin1String(colonne) +
+                                      QStringLiteral(" FROM tabella_oggetti WHERE numero_oggetto = 201 AND var_1 = ? ORDER BY var_2"),
+                                  {QVariant(qint64(stazione))});
+    }
+    QStringList righe_esportate(const char* parola_chiave)
+    {
+        QStringList testo;
+        scenario::ContestoSezioni c(amb.archivio, amb.stato, testo);
+        for (const auto& s : scenario::sezioni_treno())
+            if (QByteArrayView(s.parole_chiave) == QByteArrayView(parola_chiave) && s.scrivi) s.scrivi(c);
+        testo.removeAll(QString());
+        return testo;
+    }
+    QStringList messaggi() { return amb.dialoghi.testi(); }
+    void salva_nuova(int vista, const char* nome = "ALFA")
+    {
+        box(QStringLiteral("posizione"))->setText(QString::number(vista));
+        clic(QStringLiteral("Nuovo"));
+        scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
+        scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
+        scrivi(QStringLiteral("testo_1"), QLatin1String(nome));
+        clic(QStringLiteral("Option13"));
+        scrivi(QStringLiteral("var_6"), QStringLiteral("45"));
+        clic(QStringLiteral("Option16"));
+        clic(QStringLiteral("Salva"));
+    }
+    void cattura(const char* nome)
+    {
+        f->grab().save(QStringLiteral(CARTELLA_CATTURE "/") + QLatin1String(nome));
+    }
+
+    doppi::Ambiente amb;
+    std::int64_t idtreno = 0;
+    editors::FinestraEditore* f = nullptr;
+};
+
+TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
+{
+    apri(0);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Stazioni"));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("treno"))->text(), QStringLiteral("Scenario: Roma_Napoli_2301"));
+    EXPECT_EQ(visibili(), QStringList{"Nuovo"});
+    EXPECT_TRUE(w<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+    EXPECT_TRUE(w<QRadioButton>(QStringLiteral("Option4"))->isChecked());
+    EXPECT_TRUE(w<QRadioButton>(QStringLiteral("Option6"))->isChecked());
+    EXPECT_GT(w<QComboBox>(QStringLiteral("Combostazione"))->count(), 0);
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('|').toStdString();
+
+    // New at 1234: the station starts at the view's 50-m cell, with the defaults of a new station.
+    box(QStringLiteral("posizione"))->setText(QStringLiteral("1234"));
+    clic(QStringLiteral("Nuovo"));
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1200"));
+    EXPECT_EQ(visibili(), (QStringList{"Nuovo", "Salva"}));
+    EXPECT_EQ(w<QComboBox>(QStringLiteral("Combo_1(3)"))->currentText(), QStringLiteral("Rosso"));
+    EXPECT_EQ(w<QComboBox>(QStringLiteral("Combo_permissivo(3)"))->currentText(), QStringLiteral("No Permissivo"));
+
+    // Without a type the save is refused with the field's line.
+    scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
+    clic(QStringLiteral("Salva"));
+    ASSERT_FALSE(messaggi().isEmpty());
+    EXPECT_EQ(messaggi().back(), QStringLiteral("Inserire correttamente i seguenti dati:\r\n- tipo di stazione\r\n"));
+    amb.dialoghi.messaggi.clear();
+
+    salva_nuova(1234);
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('|').toStdString();
+    EXPECT_EQ(griglia(), QStringList{"1200"});
+    EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("1200"));
+    EXPECT_EQ(amb.esportazione.treno, 1);
+    const QStringList stazioni = doppi::righe_unite(
+        amb.archivio, QStringLiteral("SELECT id_oggetto, posizione_oggetto, var_1, var_6, var_7, var_17, testo_1, Combocodicestazione "
+                                     "FROM tabella_stazioni WHERE id_treno = ? AND numero_oggetto = 200"),
+        {QVariant(qint64(idtreno))});
+    ASSERT_EQ(stazioni.size(), 1);
+    const std::int64_t id = stazioni[0].section(QLatin1Char('|'), 0, 0).toLongLong();
+    EXPECT_EQ(stazioni[0].section(QLatin1Char('|'), 1), QStringLiteral("1200|400|45|0|4|ALFA|61"));
+    EXPECT_TRUE(binari(id).isEmpty()) << "an untouched panel gives no track rows";
+    EXPECT_TRUE(w<QRadioButton>(QStringLiteral("Option13"))->isChecked()) << "the reload shows what was stored";
+    EXPECT_EQ(box(QStringLiteral("var_6"))->text(), QStringLiteral("45"));
+
+    // The panel: a five-track type shows all five columns; the grid and the scroll bars give way.
+    clic(QStringLiteral("Command3"));
+    EXPECT_FALSE(w(QStringLiteral("pannello_binari"))->isHidden());
+    EXPECT_TRUE(f->griglia()->isHidden());
+    EXPECT_FALSE(w<QComboBox>(QStringLiteral("Combostazione"))->isEnabled());
+    for (int t = 1; t <= 5; ++t) EXPECT_FALSE(box(QStringLiteral("itinerario(%1)").arg(t))->isHidden()) << t;
+    scrivi(QStringLiteral("itinerario(2)"), QStringLiteral("5"));
+    scegli(QStringLiteral("Combo_permissivo(2)"), QStringLiteral("P accesa"));
+    EXPECT_EQ(w<QComboBox>(QStringLiteral("Combo_v(2)"))->currentText(), QStringLiteral("Assente"));
+    clic(QStringLiteral("Check1(1)"));
+    clic(QStringLiteral("Check1(2)"));
+    EXPECT_TRUE(box(QStringLiteral("Text1"))->isEnabled());
+    scrivi(QStringLiteral("Text1"), QStringLiteral("150"));
+    f->Timer1_Timer();
+    EXPECT_EQ(amb.anteprima.ultime_opzioni, 31);
+    cattura("stazioni_pannello.png");
+
+    // Modify writes all five track rows, with the station's key and the SCMT settings on each.
+    clic(QStringLiteral("Modifica"));
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('|').toStdString();
+    EXPECT_EQ(binari(id, "var_2, var_4, var_5, testo_2, testo_3"),
+              (QStringList{"1|0|0|1|150", "2|3|5|1|150", "3|0|0|1|150", "4|0|0|1|150", "5|0|0|1|150"}));
+    EXPECT_TRUE(f->griglia()->isHidden()) << "the view did not move: the panel stays";
+
+    // The train file holds the station line and one station-track line per track.
+    const QStringList linee_stazione = righe_esportate("stazione");
+    ASSERT_EQ(linee_stazione.size(), 1);
+    EXPECT_TRUE(linee_stazione[0].startsWith(QStringLiteral("stazione,   1200,4,400,"))) << linee_stazione[0].toStdString();
+    EXPECT_TRUE(linee_stazione[0].endsWith(QStringLiteral(",ALFA"))) << linee_stazione[0].toStdString();
+    const QStringList linee_binari = righe_esportate("stazione uc");
+    ASSERT_EQ(linee_binari.size(), 5);
+    EXPECT_TRUE(linee_binari[1].startsWith(QStringLiteral("stazione uc,   1200,0,0,0,3,5,"))) << linee_binari[1].toStdString();
+    EXPECT_TRUE(linee_binari[1].endsWith(QStringLiteral(",0,1,150"))) << linee_binari[1].toStdString();
+
+    // Copy to 3234: the copy at 3200 with its own five track rows; the window keeps the source.
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("3234"));
+    clic(QStringLiteral("Copia"));
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('|').toStdString();
+    EXPECT_EQ(griglia(), (QStringList{"1200", "3200"}));
+    EXPECT_EQ(box(QStringLiteral("id_oggetto"))->text(), QString::number(id));
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1200"));
+    EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    const QString id_copia = doppi::righe_unite(amb.archivio, QStringLiteral("SELECT id_oggetto FROM tabella_stazioni WHERE posizione_oggetto = 3200"))
+                                 .value(0);
+    EXPECT_EQ(binari(id_copia.toLongLong(), "var_2, posizione_oggetto").join(','),
+              QStringLiteral("1|3200,2|3200,3|3200,4|3200,5|3200"));
+    // Copying onto the cell of a station of the train is refused.
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("3210"));
+    clic(QStringLiteral("Copia"));
+    ASSERT_FALSE(messaggi().isEmpty());
+    EXPECT_EQ(messaggi().back(), QStringLiteral("La posizione dell' oggetto non può essere accettata !"));
+    amb.dialoghi.messaggi.clear();
+
+    // Changing the name with the view 200 m inside asks whether to move the station; No keeps it.
+    box(QStringLiteral("posizione"))->setText(QStringLiteral("1050"));
+    EXPECT_EQ(box(QStringLiteral("id_oggetto"))->text(), QString::number(id));
+    EXPECT_FALSE(f->griglia()->isHidden()) << "a new position goes back to the station view";
+    f->Timer1_Timer();
+    EXPECT_EQ(amb.anteprima.ultime_opzioni, 15);
+    scrivi(QStringLiteral("testo_1"), QStringLiteral("BETA"));
+    amb.dialoghi.risposte_si_no.push_back(false);
+    clic(QStringLiteral("Modifica"));
+    ASSERT_FALSE(amb.dialoghi.domande.empty());
+    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Si desidera cambiare anche la posizione della stazione?"));
+    EXPECT_EQ(amb.dialoghi.domande.back().titolo, QStringLiteral("Variazione posizione della stazione"));
+    EXPECT_EQ(griglia(), (QStringList{"1200", "3200"}));
+
+    // Delete asks, then takes the station and its track rows; the view finds no station there.
+    clic(QStringLiteral("Elimina"));
+    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare questo oggetto?"));
+    EXPECT_EQ(griglia(), QStringList{"3200"});
+    EXPECT_TRUE(binari(id).isEmpty());
+    EXPECT_EQ(binari(id_copia.toLongLong()).size(), 5);
+    EXPECT_EQ(visibili(), QStringList{"Nuovo"});
+    EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
+}
+
+TEST_F(FinestraStazioni, ColonneDelPannelloSecondoIlTipo)
+{
+    struct Caso {
+        int posizione;
+        int tipo;  // id_stazione
+        int opzione;  // option_1 station, option_2 halt
+        std::vector<int> colonne;
+        const char* titolo_2;  // the caption over column 2
+    };
+    const Caso casi[] = {
+        {1000, 71, 2, {2, 3}, "BINARIO 1"},   // "Fermata 2 binari"
+        {2000, 99, 2, {2}, "BINARIO 1"},      // a single-track halt
+        {3000, 91, 1, {1, 2, 3}, "BINARIO 2"},  // "Stazione di transito 3 binari"
+        {4000, 95, 1, {1, 2}, "BINARIO 2"},     // a crossing station on a single track: two tracks, not single-track layout
+    };
+    for (const Caso& c : casi)
+        ASSERT_TRUE(amb.archivio.esegui(QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, "
+                                                       "option_%1, option_4, option_6, Combocodicestazione) VALUES (?, 200, ?, 400, 1, 1, 1, ?)")
+                                            .arg(c.opzione),
+                                        {QVariant(qint64(idtreno)), c.posizione, c.tipo}));
+    apri(0);
+    for (const Caso& c : casi) {
+        box(QStringLiteral("posizione"))->setText(QString::number(c.posizione));
+        ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica")) << c.tipo;
+        // A loaded halt keeps the panel button; only a crossover post loses it.
+        ASSERT_TRUE(w<QPushButton>(QStringLiteral("Command3"))->isEnabled()) << c.tipo;
+        EXPECT_EQ(w<QRadioButton>(QStringLiteral("Option4"))->isEnabled(), c.opzione == 1) << c.tipo;
+        clic(QStringLiteral("Command3"));
+        for (int t = 1; t <= 5; ++t) {
+            const bool attesa = std::find(c.colonne.begin(), c.colonne.end(), t) != c.colonne.end();
+            EXPECT_EQ(!box(QStringLiteral("numero(%1)").arg(t))->isHidden(), attesa) << c.tipo << " " << t;
+        }
+        EXPECT_EQ(w<QLabel>(QStringLiteral("Lab_binario(2)"))->text(), QLatin1String(c.titolo_2)) << c.tipo;
+        if (c.tipo == 71) cattura("stazioni_pannello_fermata.png");
+        clic(QStringLiteral("Command3"));
+    }
+    // The author's own choice of "Fermata" disables the points frame and the panel button; "Stazione" enables them.
+    clic(QStringLiteral("Nuovo"));
+    clic(QStringLiteral("Option2"));
+    EXPECT_FALSE(w(QStringLiteral("frame2"))->isEnabled());
+    EXPECT_FALSE(w(QStringLiteral("Command3"))->isEnabled());
+    clic(QStringLiteral("Option1"));
+    EXPECT_TRUE(w(QStringLiteral("Command3"))->isEnabled());
+    EXPECT_EQ(w<QComboBox>(QStringLiteral("Combostazione"))->currentText(), QString()) << "a new kind empties the choice";
+    // "Senza FV" empties and disables the building count; "Con FV" gives 1 again.
+    clic(QStringLiteral("Option7"));
+    EXPECT_EQ(box(QStringLiteral("var_15"))->text(), QStringLiteral("0"));
+    EXPECT_FALSE(box(QStringLiteral("var_15"))->isEnabled());
+    clic(QStringLiteral("Option6"));
+    EXPECT_EQ(box(QStringLiteral("var_15"))->text(), QStringLiteral("1"));
+    cattura("stazioni_vista.png");
+}
+
+TEST_F(FinestraStazioni, ElenchiConTestoScrittoEStazioneDiTesta)
+{
+    apri(2000);
+    clic(QStringLiteral("Nuovo"));
+    scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
+    scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
+    clic(QStringLiteral("Command3"));
+    // A lamp colour typed by hand that no entry has is refused on leaving and again by the save.
+    auto* disco = w<QComboBox>(QStringLiteral("Combo_2(1)"));
+    disco->setFocus();
+    disco->lineEdit()->clear();
+    QTest::keyClicks(disco->lineEdit(), QStringLiteral("Viola"));
+    box(QStringLiteral("numero(1)"))->setFocus();
+    ASSERT_FALSE(messaggi().isEmpty());
+    EXPECT_EQ(messaggi().back(), QStringLiteral("Inserire o selezionare un colore valido per il disco 2 sx"));
+    clic(QStringLiteral("Salva"));
+    EXPECT_EQ(messaggi().back(), QStringLiteral("Inserire o selezionare un colore valido per il disco 2 sx"));
+    EXPECT_TRUE(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT id_oggetto FROM tabella_stazioni")).isEmpty());
+    // An emptied list is accepted as no choice; a typed board gives no message.
+    disco->lineEdit()->clear();
+    amb.dialoghi.messaggi.clear();
+    auto* tabella = w<QComboBox>(QStringLiteral("Combo_tabella(1)"));
+    tabella->setFocus();
+    QTest::keyClicks(tabella->lineEdit(), QStringLiteral("Nessuna"));
+    box(QStringLiteral("numero(1)"))->setFocus();
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('|').toStdString();
+
+    // A terminus head at 150 m is refused; the grid row of a terminus head shows the view 100 m before it.
+    w<QPushButton>(QStringLiteral("Command3"))->click();
+    box(QStringLiteral("posizione"))->setText(QStringLiteral("150"));
+    clic(QStringLiteral("Nuovo"));
+    scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di testa di arrivo 2 binari"));
+    scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
+    clic(QStringLiteral("Salva"));
+    ASSERT_FALSE(messaggi().isEmpty());
+    EXPECT_TRUE(messaggi().back().contains(QStringLiteral("- stazione di testa arrivo troppo vicina all'inizio del percorso")));
+    box(QStringLiteral("posizione"))->setText(QStringLiteral("3000"));
+    clic(QStringLiteral("Nuovo"));
+    scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di testa di arrivo 2 binari"));
+    scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
+    amb.dialoghi.messaggi.clear();
+    clic(QStringLiteral("Salva"));
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('|').toStdString();
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("2900")) << "layout 62 is viewed from 100 m before";
+    box(QStringLiteral("posizione"))->setText(QStringLiteral("6000"));
+    f->griglia()->clicked(f->griglia()->model()->index(0, 1));
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("2900"));
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("3000"));
+}
+
+TEST_F(FinestraStazioni, DopoUnaModificaAnnullataModificaEdEliminaVedonoLeRigheRipristinate)
+{
+    apri(0);
+    // The compile refuses the save: the checkpoint puts the database back and refreshes the open windows.
+    amb.esportazione.dopo = [this] {
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_stazioni"));
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti"));
+        amb.navigazione.aggiorna_finestre_aperte();
+    };
+    amb.esportazione.resta = false;
+    salva_nuova(1200);
+    EXPECT_TRUE(griglia().isEmpty()) << "the grid shows only rows that exist";
+    EXPECT_EQ(visibili(), QStringList{"Nuovo"}) << "the view reloads what the database now holds";
+    EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 0);
+    amb.esportazione.dopo = nullptr;
+    amb.esportazione.resta = true;
+    amb.dialoghi.messaggi.clear();
+    salva_nuova(1200);
+    ASSERT_EQ(griglia(), QStringList{"1200"});
+    // The row goes behind the window's back: Modify and Delete say so and write nothing.
+    amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_stazioni"));
+    clic(QStringLiteral("Modifica"));
+    ASSERT_FALSE(messaggi().isEmpty());
+    EXPECT_TRUE(messaggi().back().startsWith(QStringLiteral("La stazione mostrata non è più nell'archivio")));
+    EXPECT_TRUE(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_2 FROM tabella_oggetti")).isEmpty())
+        << "no track rows for a station that is gone";
+}
+
+}  // namespace
