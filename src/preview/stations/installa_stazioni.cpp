@@ -1,7 +1,8 @@
-// The one installer of the station scene renderers: every drawer of this library into the preview engine (today the track bed of the open line).
+// The one installer of the station scene renderers: every drawer of this library into the preview engine (the track beds of the open line and of the station families).
 #include "preview/stations/installa_stazioni.h"
 
 #include "preview/stations/letto_linea.h"
+#include "preview/stations/letto_stazione.h"
 #include "preview/stations/stato_stazioni.h"
 
 namespace preview::stazioni {
@@ -12,6 +13,13 @@ void installa_stazioni(Installazione& in) {
     in.passi.letti[static_cast<std::size_t>(LettoBinario::linea)] = [](StatoAnteprima& s) {
         disegna_m_t_r(s, s.pezzi_letto);
     };
+    for (LettoBinario f : {LettoBinario::stazione24, LettoBinario::stazione23, LettoBinario::stazionebu2,
+                           LettoBinario::stazionebu1, LettoBinario::stazione460}) {
+        const ProfiloLetto* p = &profilo_letto(f);
+        in.passi.letti[static_cast<std::size_t>(f)] = [p](StatoAnteprima& s) {
+            disegna_letto_stazione(s, s.pezzi_letto, *p);
+        };
+    }
 }
 
 }  // namespace preview::stazioni

@@ -39,27 +39,35 @@ constexpr int punti_pixel = 18;
 
 }  // namespace
 
-void calcola_letto_linea(StatoAnteprima& s) {
+Campione campione_letto(StatoAnteprima& s, int k) {
+    Campione c;
+    c.d = s.righe_suolo[static_cast<std::size_t>(k)];
+    const double p = c.d / 10 + s.posizione_treno;
+    c.m = static_cast<std::int32_t>(arrotonda(p));
+    c.phi = p - c.m;
+    c.f = binari12_calcola(s, c.m + c.phi);
+    const auto& a = punto_tracciato(s, c.m);
+    const auto& b = punto_tracciato(s, static_cast<long long>(c.m) + 1);
+    double u = 0, v = 0;
+    trasforma_coordinate(s, u, v, a.x + c.phi * (b.x - a.x), a.y + c.phi * (b.y - a.y), 0);
+    c.x = (s.centro_schermo_x + u) * s.scala_schermo_x;
+    c.scala = 4.45 / c.d;
+    if (k < 10) {
+        // A far point off the view runs the bands off the picture's side.
+        double soglia = 0.6;
+        test_visibile(s, c.m, soglia);
+        if (s.lato_visibile == 1) c.x = -100;
+        if (s.lato_visibile == -1) c.x = 1000;
+    }
+    return c;
+}
+
+void scrivi_binari_linea(StatoAnteprima& s, int k, const Campione& c) {
     PuntoGdi* rotaie_buffer = binario::punti_rotaie(s);
-    for (int k = 0; k < 85; ++k) {
-        const double d = s.righe_suolo[static_cast<std::size_t>(k)];
-        const double p = d / 10 + s.posizione_treno;
-        const auto m = static_cast<std::int32_t>(arrotonda(p));
-        const double phi = p - m;
-        const double f = binari12_calcola(s, m + phi);
-        const auto& a = punto_tracciato(s, m);
-        const auto& b = punto_tracciato(s, static_cast<long long>(m) + 1);
-        double u = 0, v = 0;
-        trasforma_coordinate(s, u, v, a.x + phi * (b.x - a.x), a.y + phi * (b.y - a.y), 0);
-        double x = (s.centro_schermo_x + u) * s.scala_schermo_x;
-        const double scala = 4.45 / d;
-        if (k < 10) {
-            // A far point off the view runs the bands off the picture's side.
-            double soglia = 0.6;
-            test_visibile(s, m, soglia);
-            if (s.lato_visibile == 1) x = -100;
-            if (s.lato_visibile == -1) x = 1000;
-        }
+    const double f = c.f;
+    const double x = c.x;
+    const double scala = c.scala;
+    {
         auto px = [&](const Bordo& e) { return static_cast<std::int32_t>(arrotonda(x + scala * e.l - scala * e.m * f)); };
         const auto sx = static_cast<std::size_t>(k);
         const auto dx = static_cast<std::size_t>(169 - k);
@@ -92,31 +100,43 @@ void calcola_letto_linea(StatoAnteprima& s) {
     }
 }
 
-void disegna_m_t_r(StatoAnteprima& s, const PezziLettoLinea& pezzi) {
-    if (!s.modello || s.modello->punti_tracciato.empty() || !s.superficie) return;
+void calcola_letto_linea(StatoAnteprima& s) {
+    for (int k = 0; k < 85; ++k) scrivi_binari_linea(s, k, campione_letto(s, k));
+}
+
+void disegna_strati_letto(StatoAnteprima& s, const PezziLetto& pezzi, const StratiLetto& strati) {
     auto chiama = [&](const std::function<void(StatoAnteprima&)>& f) {
         if (f) f(s);
     };
     SuperficieDisegno& sup = *s.superficie;
-    calcola_letto_linea(s);
     binario::disegna_suolo(s);
     chiama(pezzi.fiume_strada_ferrovia);
     sup.imposta_penna(s.colori.colore_massicciata.esterno.colore_attuale);
     binario::riempi_contorni(s, 170, s.poligono_fascia.data(), 1, 0);
     chiama(pezzi.bivio_massicciata);
     chiama(pezzi.ponte);
-    traversine_vicine(s, 0);
+    if (strati.traversine) strati.traversine(s);
     chiama(pezzi.bivio_traversine);
     chiama(pezzi.passaggio_livello);
     sup.imposta_penna(s.colori.colore_rotaie.esterno.colore_attuale);
-    binario::disegna_linee_binari(s, 4);
+    binario::disegna_linee_binari(s, strati.rotaie);
     sup.imposta_penna(s.colori.colore_rotaie_parte_superiore.esterno.colore_attuale);
-    s.esito_api = sup.poly_polyline(s.poligono_righe_vicine.data(), s.vertici_fasce.data(), 4);
-    for (int i = 0; i < 4 * punti_pixel; ++i) {
-        const PuntoGdi& p = s.poligono_righe_lontane[static_cast<std::size_t>(i)];
-        sup.set_pixel(p.x, p.y, s.colore_rotaie_lontane);
+    s.esito_api = sup.poly_polyline(s.poligono_righe_vicine.data(), s.vertici_fasce.data(), strati.rotaie);
+    for (int r = 0; r < strati.rotaie; ++r) {
+        if (strati.pixel_solo_binari_1_3 && r % 4 >= 2) continue;
+        for (int i = 0; i < punti_pixel; ++i) {
+            const PuntoGdi& p = s.poligono_righe_lontane[static_cast<std::size_t>(punti_pixel * r + i)];
+            sup.set_pixel(p.x, p.y, s.colore_rotaie_lontane);
+        }
     }
+    if (strati.dopo_rotaie) strati.dopo_rotaie(s);
     chiama(pezzi.bivio_rotaie);
+}
+
+void disegna_m_t_r(StatoAnteprima& s, const PezziLettoLinea& pezzi) {
+    if (!s.modello || s.modello->punti_tracciato.empty() || !s.superficie) return;
+    calcola_letto_linea(s);
+    disegna_strati_letto(s, pezzi, {4, false, [](StatoAnteprima& st) { traversine_vicine(st, 0); }, nullptr});
 }
 
 }  // namespace preview::stazioni

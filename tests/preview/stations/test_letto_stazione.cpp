@@ -1,0 +1,163 @@
+// Tests of the station track bed: the crossover tracks before and after a station, the second track opened around it on single track, the drawing of each family and a screenshot.
+#include "../track/colori_prova.h"
+#include "../track/vista_prova.h"
+
+#include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/stations/letto_stazione.h"
+#include "preview/track/primitive_binario.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace preview;
+
+namespace {
+
+constexpr int inizio = 1300;
+constexpr int fine = 1600;
+
+int x_su_campione(const StatoAnteprima& s, int k, double mm, double f = 0, double mm_piega = 0) {
+    const double scala = 4.45 / s.righe_suolo[static_cast<std::size_t>(k)];
+    return static_cast<int>(arrotonda(300 + scala * mm - scala * mm_piega * f));
+}
+
+void metti_stazione(scenario::ModelloPercorso& m, int indice, int tipo, int da, int a, int comunicazioni) {
+    auto& st = m.dati_scenario.elenco_stazioni[static_cast<std::size_t>(indice)];
+    st.tipo_stazione = static_cast<std::uint8_t>(tipo);
+    st.inizio_stazione = da;
+    st.fine_stazione = a;
+    st.posizione_stazione = da / 50 * 50;
+    st.con_scambi = static_cast<std::uint8_t>(comunicazioni);
+}
+
+struct Letto {
+    std::unique_ptr<scenario::ModelloPercorso> m = prova::percorso_dritto();
+    StatoAnteprima s;
+    explicit Letto(double posizione, int comunicazioni = 1, int binari = 2) : s(prova::stato_su(*m, posizione)) {
+        metti_stazione(*m, 1, 24, inizio, fine, comunicazioni);
+        s.stazione_corrente = 1;
+        s.posizione_cambio_binari = 0;
+        s.binari_prima_cambio = 2;
+        s.binari_dopo_cambio = binari;
+        s.velocita_cambio_binari = 0;
+        aggiorna_dati_stazione_corrente(s);
+    }
+    // The metre plus fraction of sample k.
+    double metro(int k) const { return s.righe_suolo[static_cast<std::size_t>(k)] / 10.0 + s.posizione_treno; }
+};
+
+TEST(LettoStazione, IlBinarioDiIncrocioScorreSulSecondoPrimaDellaStazione) {
+    int a_meta = 0, fuori = 0;
+    // Sample rows crowd near the observer: one view inside the entry zone, one before it.
+    for (double posizione : {1130.5, 1040.5}) {
+    Letto l(posizione);
+    stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
+    const PuntoGdi* r = binario::punti_rotaie(l.s);
+    for (int k = 10; k < 85; ++k) {
+        const double u = l.metro(k) - inizio + 200;
+        if (u > 49 && u < 101) {
+            // In the middle of its zone track 3 lies on the place of track 2.
+            ++a_meta;
+            EXPECT_EQ(r[680 + k].x, x_su_campione(l.s, k, -860 + 4360)) << k;
+            EXPECT_EQ(r[850 + 169 - k].x, x_su_campione(l.s, k, 860 + 4460)) << k;
+            if (k >= 20) {
+                EXPECT_EQ(l.s.poligono_righe_vicine[static_cast<std::size_t>(65 * 5 + k - 20)].x,
+                          x_su_campione(l.s, k, -780 + 4440));
+            }
+        } else if (u < -1) {
+            // Before its zone it lies exactly on track 1; track 4 on track 2.
+            ++fuori;
+            EXPECT_EQ(r[680 + k].x, r[k].x) << k;
+            EXPECT_EQ(r[850 + 169 - k].x, r[170 + 169 - k].x) << k;
+            EXPECT_EQ(r[1020 + k].x, r[340 + k].x) << k;
+            EXPECT_EQ(r[1190 + 169 - k].x, r[510 + 169 - k].x) << k;
+        }
+    }
+    // Far sleeper bands of the crossover tracks on samples 0..43: track 4 on track 2 (with its own left edge).
+    EXPECT_EQ(l.s.poligoni_fascia_corti[264 + 87 - 43].x, x_su_campione(l.s, 43, 5700));
+    }
+    EXPECT_GT(a_meta, 3);
+    EXPECT_GT(fuori, 3);
+}
+
+TEST(LettoStazione, IlBinarioDiIncrocioDopoLaStazioneEQuelliFermiSenzaComunicazioni) {
+    for (int comunicazioni : {1, 0}) {
+        Letto l(1680.5, comunicazioni);
+        stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
+        const PuntoGdi* r = binario::punti_rotaie(l.s);
+        int visti = 0;
+        for (int k = 10; k < 85; ++k) {
+            const double u = l.metro(k) - fine - 50;
+            if (!(u > 50 && u < 100)) continue;
+            ++visti;
+            // Track 4 lies on the place of track 1 (shifts 4460, 4440, 4360, 4410), or on track 2 without crossovers.
+            const double c = comunicazioni ? 4360 : 0, d = comunicazioni ? 4410 : 0;
+            EXPECT_EQ(r[1020 + k].x, x_su_campione(l.s, k, 3500 - c)) << k;
+            EXPECT_EQ(r[1020 + 169 - k].x, x_su_campione(l.s, k, 3740 - d)) << k;
+        }
+        EXPECT_GT(visti, 3);
+    }
+}
+
+TEST(LettoStazione, SuBinarioUnicoIlSecondoSiApreIntornoAllaStazione) {
+    Letto l(1080.5, 1, 1);
+    ASSERT_EQ(binari12_calcola(l.s, 1100), 1.0);
+    stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
+    const PuntoGdi* r = binario::punti_rotaie(l.s);
+    int aperti = 0, rampa = 0, piegati = 0;
+    for (int k = 10; k < 85; ++k) {
+        const double p = l.metro(k);
+        const int m = static_cast<int>(arrotonda(p));
+        const double u = inizio - m - 150 - (p - m);
+        double f = 1;
+        if (m >= inizio - 150 && m <= fine + 50) {
+            f = 0, ++aperti;
+        } else if (u > 0 && u < 49) {
+            f = std::pow(u / 50, 2 - 2 * u / 50), ++rampa;
+        } else {
+            ++piegati;
+        }
+        EXPECT_EQ(r[340 + k].x, x_su_campione(l.s, k, 3500, f, 4360)) << k;
+        // No crossover on single track: track 3 stays on track 1.
+        EXPECT_EQ(r[680 + k].x, r[k].x) << k;
+    }
+    EXPECT_GT(aperti, 0);
+    EXPECT_GT(rampa, 3);
+    EXPECT_GT(piegati, 0);
+}
+
+TEST(LettoStazione, OgniFamigliaDisegnaOttoRotaieEIPixelDeiSuoiBinari) {
+    struct Caso {
+        int tipo;
+        int pixel;
+    };
+    // Families 24, 23, bu2, bu1, 460: far rail-top pixels of 8 rails, or of the rails of tracks 1 and 3 only.
+    for (const Caso c : {Caso{24, 144}, Caso{75, 144}, Caso{91, 72}, Caso{111, 72}, Caso{51, 144}}) {
+        auto m = prova::percorso_dritto();
+        metti_stazione(*m, 1, c.tipo, inizio, fine, 1);
+        prova_binario::Vista v(std::move(m));
+        v.disegna(1100);
+        ASSERT_EQ(v.s().stazione_corrente, 1) << c.tipo;
+        int pixel = 0, linee = -1;
+        for (const auto& ch : v.registro->chiamate()) {
+            if (ch.nome == QLatin1String("SetPixel")) ++pixel;
+            if (ch.nome == QLatin1String("PolyPolyline") && linee < 0) linee = static_cast<int>(ch.numeri.size());
+        }
+        EXPECT_EQ(pixel, c.pixel) << c.tipo;
+        EXPECT_GT(linee, 0) << c.tipo;
+    }
+}
+
+TEST(LettoStazione, SchermataDelIncrocioPrimaDellaStazione) {
+    auto m = prova::percorso_dritto();
+    metti_stazione(*m, 1, 24, inizio, fine, 1);
+    prova_binario::Vista v(std::move(m));
+    v.disegna(1110);
+    ASSERT_EQ(v.s().stazione_corrente, 1);
+    const QString p = prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("stazione24_incrocio"));
+    EXPECT_FALSE(p.isEmpty());
+}
+
+}  // namespace
