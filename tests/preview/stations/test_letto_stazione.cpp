@@ -52,31 +52,31 @@ TEST(LettoStazione, IlBinarioDiIncrocioScorreSulSecondoPrimaDellaStazione) {
     int a_meta = 0, fuori = 0;
     // Sample rows crowd near the observer: one view inside the entry zone, one before it.
     for (double posizione : {1130.5, 1040.5}) {
-    Letto l(posizione);
-    stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
-    const PuntoGdi* r = binario::punti_rotaie(l.s);
-    for (int k = 10; k < 85; ++k) {
-        const double u = l.metro(k) - inizio + 200;
-        if (u > 49 && u < 101) {
-            // In the middle of its zone track 3 lies on the place of track 2.
-            ++a_meta;
-            EXPECT_EQ(r[680 + k].x, x_su_campione(l.s, k, -860 + 4360)) << k;
-            EXPECT_EQ(r[850 + 169 - k].x, x_su_campione(l.s, k, 860 + 4460)) << k;
-            if (k >= 20) {
-                EXPECT_EQ(l.s.poligono_righe_vicine[static_cast<std::size_t>(65 * 5 + k - 20)].x,
-                          x_su_campione(l.s, k, -780 + 4440));
+        Letto l(posizione);
+        stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
+        const PuntoGdi* r = binario::punti_rotaie(l.s);
+        for (int k = 10; k < 85; ++k) {
+            const double u = l.metro(k) - inizio + 200;
+            if (u > 49 && u < 101) {
+                // In the middle of its zone track 3 lies on the place of track 2.
+                ++a_meta;
+                EXPECT_EQ(r[680 + k].x, x_su_campione(l.s, k, -860 + 4360)) << k;
+                EXPECT_EQ(r[850 + 169 - k].x, x_su_campione(l.s, k, 860 + 4460)) << k;
+                if (k >= 20) {
+                    EXPECT_EQ(l.s.poligono_righe_vicine[static_cast<std::size_t>(65 * 5 + k - 20)].x,
+                              x_su_campione(l.s, k, -780 + 4440));
+                }
+            } else if (u < -1) {
+                // Before its zone it lies exactly on track 1; track 4 on track 2.
+                ++fuori;
+                EXPECT_EQ(r[680 + k].x, r[k].x) << k;
+                EXPECT_EQ(r[850 + 169 - k].x, r[170 + 169 - k].x) << k;
+                EXPECT_EQ(r[1020 + k].x, r[340 + k].x) << k;
+                EXPECT_EQ(r[1190 + 169 - k].x, r[510 + 169 - k].x) << k;
             }
-        } else if (u < -1) {
-            // Before its zone it lies exactly on track 1; track 4 on track 2.
-            ++fuori;
-            EXPECT_EQ(r[680 + k].x, r[k].x) << k;
-            EXPECT_EQ(r[850 + 169 - k].x, r[170 + 169 - k].x) << k;
-            EXPECT_EQ(r[1020 + k].x, r[340 + k].x) << k;
-            EXPECT_EQ(r[1190 + 169 - k].x, r[510 + 169 - k].x) << k;
         }
-    }
-    // Far sleeper bands of the crossover tracks on samples 0..43: track 4 on track 2 (with its own left edge).
-    EXPECT_EQ(l.s.poligoni_fascia_corti[264 + 87 - 43].x, x_su_campione(l.s, 43, 5700));
+        // Far sleeper bands of the crossover tracks on samples 0..43: track 4 on track 2 (with its own left edge).
+        EXPECT_EQ(l.s.poligoni_fascia_corti[264 + 87 - 43].x, x_su_campione(l.s, 43, 5700));
     }
     EXPECT_GT(a_meta, 3);
     EXPECT_GT(fuori, 3);
