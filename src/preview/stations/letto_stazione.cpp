@@ -4,7 +4,10 @@
 #include "preview/engine/geometria/binario_vicino.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "scenario/modello/modello_percorso.h"
+#include "preview/engine/geometria/visibilita.h"
+#include "preview/stations/campione_stazione.h"
 #include "preview/stations/letto_linea.h"
+#include "preview/stations/stato_stazioni.h"
 #include "preview/track/primitive_binario.h"
 
 #include <cmath>
@@ -42,7 +45,7 @@ constexpr BordoSpostato superiori_incroci[4] = {
     {780, ib, 0, nessuno}, {-780, ia, 0, nessuno}, {3660, ub, 4440, ub}, {5240, ua, 4460, ua}};
 
 // (t / 50) ^ (2 - 2t / 50): the slide of a crossover track over its first or last 50 m.
-double rampa(double t) { return std::pow(t / 50, 2 - 2 * t / 50); }
+double rampa(double t) { return rampa_unitaria(t / 50); }
 
 // The slide of one crossover track over its 150 m zone: where it lies in the middle, and
 // the shapes of its slide over the first and last 50 m; the two tracks differ only in these numbers.
@@ -96,11 +99,11 @@ void traversine_con_precedente(StatoAnteprima& s, void (*traversine)(StatoAntepr
 }  // namespace
 
 const ProfiloLetto& profilo_letto(LettoBinario famiglia) {
-    static constexpr ProfiloLetto stazione24{true, Comunicazioni::da_record, false, false, 0, false, 0};
-    static constexpr ProfiloLetto stazione23{true, Comunicazioni::da_record, true, false, 0, true, 4};
-    static constexpr ProfiloLetto stazionebu2{false, Comunicazioni::nessuna, true, true, 0, true, 4};
-    static constexpr ProfiloLetto stazionebu1{false, Comunicazioni::solo_precedente, true, true, 0, false, 0};
-    static constexpr ProfiloLetto stazione460{true, Comunicazioni::sempre, false, false, 50, false, 0};
+    static constexpr ProfiloLetto stazione24{true, Comunicazioni::da_record, false, false, 0, false, 0, true, campione_stazione24};
+    static constexpr ProfiloLetto stazione23{true, Comunicazioni::da_record, true, false, 0, true, 4, true, nullptr};
+    static constexpr ProfiloLetto stazionebu2{false, Comunicazioni::nessuna, true, true, 0, true, 4, true, nullptr};
+    static constexpr ProfiloLetto stazionebu1{false, Comunicazioni::solo_precedente, true, true, 0, false, 0, true, nullptr};
+    static constexpr ProfiloLetto stazione460{true, Comunicazioni::sempre, false, false, 50, false, 0, false, nullptr};
     switch (famiglia) {
         case LettoBinario::stazione23: return stazione23;
         case LettoBinario::stazionebu2: return stazionebu2;
@@ -117,6 +120,8 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
     // The families whose margin depends on the class take it from the record's class byte.
     const double margine = p.margine_da_classe ? (st->gruppo_scambi == p.classe_con_margine ? 50 : 0) : p.margine;
     PuntoGdi* rotaie_buffer = binario::punti_rotaie(s);
+    StatoStazioni& t = s.stazioni.prendi();
+    t.stazione_iniziata = t.curva_stazione_calcolata = t.curva_stazione = 0;
     for (int k = 0; k < 85; ++k) {
         Campione c = campione_letto(s, k);
         const double m = c.m, phi = c.phi;
@@ -132,9 +137,18 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
             }
         }
         std::array<double, numero_spostamenti> v{};
-        // A sample of the station area keeps the line tracks straight through it, the
-        // crossover tracks on them; its platforms are laid by the station samples.
-        if (st->inizio_stazione - margine < m && m < st->fine_stazione + margine) {
+        const bool in_stazione = st->inizio_stazione - margine < m && m < st->fine_stazione + margine;
+        if (in_stazione) {
+            if (p.test_curva && t.curva_stazione_calcolata == 0) {
+                test_curva(s, t.curva_stazione, c.m);
+                t.curva_stazione_calcolata = 1;
+            }
+            if (p.campione) {
+                p.campione(s, k, c);
+                continue;
+            }
+            // A family whose station rows are not laid yet keeps the line tracks straight
+            // through its station area, the crossover tracks on them.
             s.distanza_inizio_stazione = m + phi - st->inizio_stazione;
         } else if (p.comunicazioni == Comunicazioni::sempre ||
             (p.comunicazioni == Comunicazioni::da_record && st->con_scambi == 1)) {
@@ -143,8 +157,7 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
             spostamenti_zona(v, zona_ingresso, u);
             spostamenti_zona(v, zona_uscita, m + phi - st->fine_stazione - 50);
         }
-        if (!(st->inizio_stazione - margine < m && m < st->fine_stazione + margine) &&
-            p.comunicazioni != Comunicazioni::nessuna && pr &&
+        if (!in_stazione && p.comunicazioni != Comunicazioni::nessuna && pr &&
             (pr->con_scambi == 1 || p.comunicazioni == Comunicazioni::solo_precedente))
             spostamenti_zona(v, zona_uscita, m + phi - pr->fine_stazione - 50);
         if (binario_unico && p.comunicazioni != Comunicazioni::solo_precedente) v.fill(0);

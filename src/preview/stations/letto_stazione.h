@@ -6,6 +6,8 @@
 
 namespace preview::stazioni {
 
+struct Campione;
+
 // Which crossover tracks a family lays beside the station.
 enum class Comunicazioni : std::uint8_t {
     da_record,        // where the station record says it has them
@@ -23,6 +25,9 @@ struct ProfiloLetto {
     double margine;              // station samples this far outside the area (0 or 50 m)
     bool margine_da_classe;      // the margin is 50 m only for the station class below
     int classe_con_margine;
+    bool test_curva;  // the curve of the station is measured at its first sample
+    // Writes a sample of the station area (null: the line tracks run straight through).
+    void (*campione)(StatoAnteprima&, int, const Campione&);
 };
 
 const ProfiloLetto& profilo_letto(LettoBinario famiglia);

@@ -161,3 +161,85 @@ TEST(LettoStazione, SchermataDelIncrocioPrimaDellaStazione) {
 }
 
 }  // namespace
+
+namespace {
+
+double r01(double u) { return std::pow(u, 2 - 2 * u); }
+
+TEST(CampioneStazione24, IBinariSiAprononoIntornoAlMarciapiedeCentrale) {
+    Letto l(1330.5);
+    auto& st = l.m->dati_scenario.elenco_stazioni[1];
+    st.tipo_stazione = 11;
+    stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
+    const PuntoGdi* r = binario::punti_rotaie(l.s);
+    int primo = -1, pieni = 0, rampe = 0;
+    for (int k = 0; k < 85; ++k) {
+        const double p = l.metro(k);
+        const int m = static_cast<int>(arrotonda(p));
+        if (!(inizio < m && m < fine)) continue;
+        const double a = p - inizio, b = fine - p;
+        double s1 = -2500, s2 = -6800;
+        if (a < 80) s1 = -2500 * r01(a / 80);
+        if (b < 80) s1 = -2500 * r01(b / 80);
+        if (a < 50) s2 = -6800 * r01(a / 50);
+        if (b < 50) s2 = -6800 * r01(b / 50);
+        // The first station sample of a frame keeps the first track on the centre line.
+        if (primo < 0) primo = k, s2 = 0;
+        (a < 80 || b < 80) ? ++rampe : ++pieni;
+        // The reference comes from the shifted centre point's own projection; every edge
+        // lies at its offset from it on the sample's scale (within the rounding of both).
+        const double sc = 4.45 / l.s.righe_suolo[static_cast<std::size_t>(k)];
+        const double x0 = r[k].x - sc * (s1 - 860);
+        auto vicino = [&](int x, double mm) { EXPECT_NEAR(x, x0 + sc * mm, 1.01) << k << " " << mm; };
+        vicino(r[340 + k].x, 3500 - s1);
+        vicino(r[680 + k].x, s2 - 860);
+        vicino(r[1020 + 169 - k].x, 3740 - s2);
+        vicino(l.s.poligono_fascia[static_cast<std::size_t>(k)].x, s2 - 1930);
+        vicino(l.s.limiti_suolo[static_cast<std::size_t>(169 - k)], 25580 - s2);
+        // The centre line stays near the picture's middle column: the through track is parted off it.
+        EXPECT_NEAR(x0, 300, 0.2 * sc * 2500 + 1) << k;
+    }
+    EXPECT_GE(primo, 0);
+    EXPECT_GT(pieni, 3);
+    EXPECT_GT(rampe, 3);
+}
+
+TEST(CampioneStazione24, LaFermataConComunicazioneSpostaIlTerzoBinarioSulSecondo) {
+    int sul_secondo = 0, sul_primo = 0;
+    for (double posizione : {1410.5, 1300.5}) {
+        Letto l(posizione);
+        auto& st = l.m->dati_scenario.elenco_stazioni[1];
+        st.tipo_stazione = 25;
+        st.posizione_stazione = 1450;
+        st.variante_tipo_25_26 = 1;
+        stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
+        const PuntoGdi* r = binario::punti_rotaie(l.s);
+        for (int k = 10; k < 85; ++k) {
+            const double p = l.metro(k);
+            if (!(inizio < arrotonda(p) && arrotonda(p) < fine)) continue;
+            const double u = p - 1450 + 100;
+            if (u > 52 && u < 98) {
+                ++sul_secondo;
+                EXPECT_NEAR(r[680 + k].x, x_su_campione(l.s, k, 3500), 1) << k;
+            } else if (u < 0) {
+                ++sul_primo;
+                EXPECT_EQ(r[680 + k].x, r[k].x) << k;
+            }
+            // A halt keeps its through tracks on the line.
+            EXPECT_NEAR(r[k].x, x_su_campione(l.s, k, -860), 1) << k;
+        }
+    }
+    EXPECT_GT(sul_secondo, 3);
+    EXPECT_GT(sul_primo, 3);
+}
+
+TEST(CampioneStazione24, SchermataDentroLaStazione) {
+    auto m = prova::percorso_dritto();
+    metti_stazione(*m, 1, 11, inizio, fine, 1);
+    prova_binario::Vista v(std::move(m));
+    v.disegna(1340);
+    ASSERT_EQ(v.s().stazione_corrente, 1);
+    EXPECT_FALSE(prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("stazione11_binari")).isEmpty());
+}
+
+}  // namespace
