@@ -62,7 +62,7 @@ std::unique_ptr<scenario::ModelloPercorso> linea_generata() {
 // The generated line with a dense stretch from 14 km to 16 km: a signal every 250 m with
 // its orientation boards, a junction, balises, dwarf signals, a level crossing with its
 // boards, a bridge, an overpass, speed, slow-down, worksite and stop boards, pantograph
-// signs, kilometre posts, a placed picture and a mountain over a tunnel in every view.
+// signs, kilometre posts, a placed picture, a mountain over a tunnel and a station area in every view.
 std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     auto m = linea_generata();
     auto metti = [&](int cella, std::uint8_t codice, int v1, int v2 = 0, int v3 = 0, int v4 = 0, int v5 = 0) {
@@ -105,6 +105,13 @@ std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     metti(292, 33, 0, 0, 0, 11);                     // pantograph signs
     metti(297, 120, 1, 0);                           // one track from here on
     for (int c = 318; c < 324; ++c) m->celle_percorso[static_cast<std::size_t>(c)].galleria = 2;  // a mountain ahead
+    auto& st = m->dati_scenario.elenco_stazioni[2];  // a station with its island platform and crossovers
+    st.tipo_stazione = 11;
+    st.inizio_stazione = 14600;
+    st.fine_stazione = 15000;
+    st.posizione_stazione = 14800;
+    st.con_scambi = 1;
+    st.gruppo_scambi = 1;
     return m;
 }
 

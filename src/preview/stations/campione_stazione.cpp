@@ -59,6 +59,118 @@ double spostamento_rampato(double S, double R, double a, double b) {
 
 bool marciapiede_centrale(int codice) { return codice == 11 || codice == 12; }
 
+std::int32_t tondo(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
+
+// The row correction of a platform end at route position E between sample k and the
+// next nearer one, f pixels per sample spacing; none on the five farthest samples
+// (six with `minimo` 5) so that the next sample is always read within the table.
+double correzione_fine(const StatoAnteprima& s, int k, double E, double f, int minimo = 4) {
+    if (k <= minimo || k >= 84) return 0;
+    const double dk = s.righe_suolo[static_cast<std::size_t>(k)] / 10.0;
+    const double dk1 = s.righe_suolo[static_cast<std::size_t>(k + 1)] / 10.0;
+    const double D = E - s.posizione_treno;
+    return f * (dk - D) / (dk - dk1);
+}
+
+// The platform values of one sample.
+struct DatiMarciapiede {
+    int k;
+    double y;     // the sample row
+    double scala;
+    double a, b;  // metres into the station and to its end
+    double A;     // the platform ends drawn back from the end
+    double c;     // the parallax allowance of the observer's first track
+    double c_sinistra, c_destra;
+    bool centrale;
+};
+
+// Closes a platform at a near end: the last top pair moved by dy (its outer x by
+// dx_esterno too), then the end wall of the given depth hung below it.
+void chiudi_marciapiede(Marciapiede& p, double dy, double dx_esterno, double profondita, bool sposta_primo_bordo) {
+    PuntoGdi& o = p.piano.primo_ultimo();
+    PuntoGdi& i = p.piano.secondo_ultimo();
+    o.x = tondo(o.x + dx_esterno);
+    o.y = tondo(o.y + dy);
+    i.y = tondo(i.y + dy);
+    const PuntoGdi esterno = o, interno = i;
+    if (sposta_primo_bordo && p.bordo.numero > 0) p.bordo.primo_ultimo() = {interno.x, interno.y + 1};
+    const auto fondo = tondo(interno.y + profondita);
+    p.bordo.aggiungi({interno.x + (sposta_primo_bordo ? 1 : 0), interno.y + 1}, {interno.x, fondo});
+    p.bordo.aggiungi({esterno.x, interno.y + 1}, {esterno.x, fondo});
+    p.stato = 3;
+}
+
+// The face pair's foot takes the x of the top strip's far inner corner while the
+// platform's far end is still near the row.
+void piede_all_angolo(Marciapiede& p, const DatiMarciapiede& d, double altezza) {
+    const PuntoGdi angolo = p.piano.punti[100];
+    if (angolo.y + altezza * d.scala > d.y && d.k < 84) p.bordo.secondo_ultimo().x = angolo.x;
+}
+
+void marciapiede_1(StatoAnteprima& s, const scenario::StazioneScenario& st, Marciapiede& p, const DatiMarciapiede& d,
+                   double x0, double s1) {
+    const double so = s.scostamento_osservatore;
+    const double x_o = x0 + d.scala * (d.centrale ? 2400 - s1 - 300 * so : 21000);
+    const double x_i = x0 + d.scala * (d.centrale ? s1 + 2110 + d.c - d.c_sinistra : 7180 - d.c_sinistra);
+    const double x_f = x0 + d.scala * (d.centrale ? s1 + 1900 : 6580);
+    const double margine = d.centrale ? 45 : 47;
+    const bool bordo_sempre = !d.centrale || d.a < 80 || so < -0.5 || s.stazioni.prendi().curva_stazione > 0;
+    const auto y = tondo(d.y);
+    if (p.stato == 0 && d.b > d.A + margine) {
+        p.stato = 1;
+        const double dy = correzione_fine(s, d.k, st.fine_stazione - d.A - margine, 1);
+        const PuntoGdi interno{tondo(x_i), tondo(d.y + dy)};
+        p.piano.aggiungi({tondo(x_o + (d.centrale ? 3 : 2) * dy), interno.y}, interno);
+        if (!d.centrale || !(d.a >= 80 && so >= -0.5)) p.bordo.aggiungi(interno, interno);
+    }
+    if (p.stato != 1) return;
+    p.piano.aggiungi({tondo(x_o), y}, {tondo(x_i), y});
+    if (bordo_sempre) {
+        p.bordo.aggiungi({tondo(x_i), y + 1}, {tondo(x_f), y + 1});
+        piede_all_angolo(p, d, d.centrale ? 500 - 0.1 * d.c : 500);
+    }
+    if (d.a < 40) chiudi_marciapiede(p, correzione_fine(s, d.k, st.inizio_stazione + 40, 2, 5), 0, 400 * d.scala, true);
+}
+
+void marciapiede_2(StatoAnteprima& s, const scenario::StazioneScenario& st, Marciapiede& p, const DatiMarciapiede& d,
+                   double x0, double& s2) {
+    const double so = s.scostamento_osservatore;
+    const double c2 = d.centrale ? std::max(160 * so, -850.0) : -850;
+    const double w = d.centrale ? 0 : -8000;
+    double dy = 0;
+    bool apre = false;
+    if (p.stato == 0 && d.b > d.A + 47) {
+        p.stato = 1;
+        apre = true;
+        if (d.k < 5) {
+            if (d.centrale) s2 = -6800;
+        } else {
+            dy = correzione_fine(s, d.k, st.fine_stazione - d.A - 47, 1);
+        }
+    }
+    if (p.stato != 1) return;
+    // The platform keeps the full first-track shift even where the track's ramp is short of it.
+    if (d.k > 2 && d.centrale) s2 = -6800;
+    const double x_o = x0 + d.scala * (s2 - 19000 + w);
+    const double x_i = x0 + d.scala * (s2 - c2 - 2980 + d.c_destra);
+    const double x_f = x0 + d.scala * (s2 - 1900);
+    const auto y = tondo(d.y);
+    if (apre) {
+        const PuntoGdi interno{tondo(x_i - dy), tondo(d.y + dy)};
+        p.piano.aggiungi({tondo(x_o - 3 * dy), interno.y}, interno);
+        p.bordo.aggiungi(interno, interno);
+    }
+    p.piano.aggiungi({tondo(x_o), y}, {tondo(x_i), y});
+    p.bordo.aggiungi({tondo(x_i), y}, {tondo(x_f), y});
+    piede_all_angolo(p, d, 500 - 0.2 * d.c);
+    const double vicino = d.centrale ? 55 : 48;
+    if (d.a < vicino) {
+        const double f = d.k >= 12 ? 2 : 1;
+        const double dy_fine = correzione_fine(s, d.k, st.inizio_stazione + vicino, f);
+        chiudi_marciapiede(p, dy_fine, -5 * dy_fine, 550 * d.scala, false);
+    }
+}
+
 }  // namespace
 
 double rampa_unitaria(double u) { return std::pow(u, 2 - 2 * u); }
@@ -138,6 +250,35 @@ void campione_stazione24(StatoAnteprima& s, int k, const Campione& c) {
     s.limiti_suolo[dx] = px(suolo.destro);
     s.bordo_esterno_righe[sx] = px(ponte_doppio.sinistro);
     s.bordo_esterno_righe[dx] = px(s.binari_per_fusione == 1 ? ponte_destro_unico : ponte_doppio.destro);
+
+    // The curve pulls the platforms' inner edges toward the tracks at the far samples.
+    double c_sinistra = 0, c_destra = 0;
+    if (t.curva_stazione > 0) {
+        c_sinistra = -1 / c.scala;
+        c_destra = k < 11 ? 800 : std::max(800.0 - 30 * k, 0.0);
+    } else if (t.curva_stazione < 0) {
+        c_sinistra = k < 11 ? 700 : std::max(20.0 * (35 - k), 0.0);
+    }
+    const double parallasse = percorso ? std::min(-s.scostamento_osservatore * 140, 490.0) : 0;
+    const DatiMarciapiede d{k,          static_cast<double>(r[k].y), c.scala, a, b, st.fine_marciapiede != 0 ? 70.0 : 0.0,
+                            parallasse, c_sinistra,                  c_destra, centrale};
+    marciapiede_1(s, st, t.marciapiedi[0], d, x0, s1);
+    marciapiede_2(s, st, t.marciapiedi[1], d, x0, s2);
+    t.scostamento_primo_binario = s2;
+}
+
+void disegna_marciapiedi(StatoAnteprima& s) {
+    StatoStazioni& t = s.stazioni.prendi();
+    SuperficieDisegno& sup = *s.superficie;
+    const ColoreGdi piano = s.colori.colore_stazione_marciapiede.esterno.colore_attuale;
+    const ColoreGdi bordo = s.colori.colore_stazione_marciapiede_bordo.esterno.colore_attuale;
+    for (Marciapiede& p : t.marciapiedi) {
+        for (auto [striscia, colore] : {std::pair{&p.bordo, bordo}, std::pair{&p.piano, piano}}) {
+            sup.imposta_penna(colore);
+            sup.imposta_riempimento(colore);
+            s.esito_api = sup.polygon(striscia->punti.data() + 100 - striscia->numero, 2 * striscia->numero);
+        }
+    }
 }
 
 }  // namespace preview::stazioni

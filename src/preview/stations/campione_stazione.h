@@ -11,6 +11,9 @@ namespace preview::stazioni {
 // with its crossover (codes 25 and 26). Leaves the shifts and the reference x in s.stazioni.
 void campione_stazione24(StatoAnteprima& s, int k, const Campione& c);
 
+// The platforms the station rows laid: face and top of each, each a polygon in its colour.
+void disegna_marciapiedi(StatoAnteprima& s);
+
 // u ^ (2 - 2u): rises smoothly from 0 at u = 0 to 1 at u = 1.
 double rampa_unitaria(double u);
 

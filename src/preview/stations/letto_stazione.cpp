@@ -79,6 +79,16 @@ const scenario::StazioneScenario* stazione_precedente(const StatoAnteprima& s) {
     return &s.modello->dati_scenario.elenco_stazioni[static_cast<std::size_t>(s.stazione_corrente - 1)];
 }
 
+// The platforms once the nearest sample is less than 130 m before the station start (as
+// the last sample left it), unless the station lies in a tunnel.
+void marciapiedi_visibili(StatoAnteprima& s) {
+    const scenario::StazioneScenario* st = stazione_attuale(s);
+    if (!st || !(s.distanza_inizio_stazione > -130)) return;
+    const auto cella = static_cast<std::size_t>(st->posizione_stazione / 50);
+    if (cella < s.modello->celle_percorso.size() && s.modello->celle_percorso[cella].galleria != 0) return;
+    disegna_marciapiedi(s);
+}
+
 void traversine_normali(StatoAnteprima& s) { traversine_vicine(s, 0); }
 void traversine_normali23(StatoAnteprima& s) { traversine_vicine23(s, 0); }
 
@@ -122,6 +132,7 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
     PuntoGdi* rotaie_buffer = binario::punti_rotaie(s);
     StatoStazioni& t = s.stazioni.prendi();
     t.stazione_iniziata = t.curva_stazione_calcolata = t.curva_stazione = 0;
+    for (Marciapiede& mp : t.marciapiedi) mp.stato = mp.piano.numero = mp.bordo.numero = 0;
     for (int k = 0; k < 85; ++k) {
         Campione c = campione_letto(s, k);
         const double m = c.m, phi = c.phi;
@@ -192,7 +203,7 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
 void disegna_letto_stazione(StatoAnteprima& s, const PezziLetto& pezzi, const ProfiloLetto& p) {
     if (!s.modello || s.modello->punti_tracciato.empty() || !s.superficie) return;
     calcola_letto_stazione(s, p);
-    StratiLetto strati{8, p.pixel_solo_binari_1_3, nullptr, nullptr};
+    StratiLetto strati{8, p.pixel_solo_binari_1_3, nullptr, p.campione ? marciapiedi_visibili : nullptr};
     strati.traversine = p.traversine_23 ? [](StatoAnteprima& st) { traversine_con_precedente(st, traversine_normali23); }
                                         : [](StatoAnteprima& st) { traversine_con_precedente(st, traversine_normali); };
     disegna_strati_letto(s, pezzi, strati);

@@ -2,10 +2,34 @@
 #pragma once
 
 
+#include "preview/engine/superficie/superficie_disegno.h"
+
 #include <array>
 #include <cstdint>
 
 namespace preview::stazioni {
+
+// A platform strip: vertex pairs grown outward from the middle slot, so that the 2n
+// points from slot 100 - n are the polygon (first vertices near to far, then the second
+// vertices far to near).
+struct StrisciaMarciapiede {
+    std::array<PuntoGdi, 200> punti{};
+    std::int32_t numero = 0;
+    void aggiungi(PuntoGdi primo, PuntoGdi secondo) {
+        if (numero >= 100) return;
+        ++numero;
+        punti[static_cast<std::size_t>(100 - numero)] = primo;
+        punti[static_cast<std::size_t>(99 + numero)] = secondo;
+    }
+    PuntoGdi& primo_ultimo() { return punti[static_cast<std::size_t>(100 - numero)]; }
+    PuntoGdi& secondo_ultimo() { return punti[static_cast<std::size_t>(99 + numero)]; }
+};
+
+// One platform: its top, its face, and 0 not begun, 1 open, 3 closed in this frame.
+struct Marciapiede {
+    StrisciaMarciapiede piano, bordo;
+    std::int32_t stato = 0;
+};
 
 // The frame values of a station bed, left after its loop for the platforms and for the
 // station heads and masts that read the shifts.
@@ -16,6 +40,7 @@ struct StatoStazioni {
     double scostamento_corretto_tracciato = 0;  // s1: shift of the through-track pair (mm)
     double scostamento_primo_binario = 0;       // s2: shift of the first-track pair (mm)
     double x_riferimento_stazione = 0;
+    std::array<Marciapiede, 2> marciapiedi{};
 };
 
 }  // namespace preview::stazioni

@@ -243,3 +243,52 @@ TEST(CampioneStazione24, SchermataDentroLaStazione) {
 }
 
 }  // namespace
+
+namespace {
+
+// The platform polygons of a frame, in the order drawn: face and top of platform 1, then of platform 2.
+std::vector<const preview::ChiamataRegistrata*> marciapiedi(const prova_binario::Vista& v, int colore_piano) {
+    std::vector<const preview::ChiamataRegistrata*> trovati;
+    const auto& ch = v.registro->chiamate();
+    for (std::size_t i = 0; i + 2 < ch.size(); ++i)
+        if (ch[i].nome == QLatin1String("penna") && ch[i].numeri[0] == colore_piano && ch[i + 2].nome == QLatin1String("Polygon"))
+            trovati.push_back(&ch[i + 2]);
+    return trovati;
+}
+
+TEST(MarciapiediStazione24, PianoEBordoDeiDueMarciapiediFuoriDallaGalleria) {
+    for (int galleria : {0, 1}) {
+        auto m = prova::percorso_dritto();
+        metti_stazione(*m, 1, 11, inizio, fine, 1);
+        m->celle_percorso[static_cast<std::size_t>(inizio / 50)].galleria = static_cast<std::uint8_t>(galleria);
+        prova_binario::Vista v(std::move(m));
+        v.disegna(1340);
+        const StatoAnteprima& s = v.s();
+        const int piano = s.colori.colore_stazione_marciapiede.esterno.colore_attuale;
+        const int bordo = s.colori.colore_stazione_marciapiede_bordo.esterno.colore_attuale;
+        ASSERT_NE(piano, bordo);
+        const auto piani = marciapiedi(v, piano), bordi = marciapiedi(v, bordo);
+        if (galleria) {
+            // A station in a tunnel shows no platform.
+            EXPECT_TRUE(piani.empty());
+            continue;
+        }
+        ASSERT_EQ(piani.size(), 2u);
+        ASSERT_EQ(bordi.size(), 2u);
+        // Observer 40 m inside: both platforms open toward the near rows, each top a strip of pairs.
+        for (const auto* p : piani) {
+            EXPECT_GE(p->numeri.size(), 2u * 2 * 10);
+            EXPECT_EQ(p->numeri.size() % 4, 0u);
+        }
+        // The island platform lies right of the observer's track, the wide one left of the first track.
+        const auto x_medio = [](const preview::ChiamataRegistrata* c) {
+            double x = 0;
+            for (std::size_t i = 0; i < c->numeri.size(); i += 2) x += c->numeri[i];
+            return x / (c->numeri.size() / 2);
+        };
+        EXPECT_GT(x_medio(piani[0]), 300);
+        EXPECT_LT(x_medio(piani[1]), 200);
+    }
+}
+
+}  // namespace
