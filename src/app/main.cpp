@@ -20,6 +20,7 @@
 #include "editors/structures/strutture.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
+#include "editors/train_ahead/registrazione.h"
 
 int main(int argc, char* argv[])
 {
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     editors::registra_editori_suoni();
     editors::registra_editori_eventi_codice();
     editors::registra_editori_scmt();
+    editors::registra_editori_treno_avanti();
     editors::registra_editori_cartelli_linea();
     editors::registra_editori_strutture();
     editors::registra_editori_aspetto();

@@ -42,6 +42,8 @@ DescrittoreEditore descrittore_ostacolo()
     d.scarto_vista = 0;
     d.scarto_arrotondamento = 0;
     d.collocazione.al_metro = true;
+    d.collocazione.spostamento = true;
+    d.collocazione.istruzione_spostamento = istruzione_spostamento_al_metro();
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione del punto non superabile");
     d.righe_proprie.cerca = ostacolo_vicino;
     d.prepara = [](FinestraEditore& f) {

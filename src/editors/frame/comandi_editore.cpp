@@ -67,6 +67,10 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
         if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
             errori_ += fuori_limiti(nome_campo(i), campo.minimo, campo.massimo) + a_capo;
     }
+    if (descrittore_.rifiuto_proprio && descrittore_.rifiuto_proprio(*this, v)) {
+        errori_.clear();
+        return false;
+    }
     if (errori_.isEmpty()) return true;
     contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
                                  QStringLiteral("Editor"), base::IconaMessaggio::avviso);

@@ -186,6 +186,16 @@ struct CollocazioneEditore {
         "Premere il pulsante 'Conferma spostamento' per eseguire lo spostamento. ");
 };
 
+// The help every editor that places its objects to the metre gives beside its move group (its Label4).
+inline QString istruzione_spostamento_al_metro()
+{
+    return QStringLiteral(
+        "Questo oggetto può essere posizionato con la precisione di un metro.\r\n"
+        "Utilizzare la casella con le frecce per stabilire la distanza in metri e la direzione "
+        "dello spostamento (numeri positivi spostamento in avanti, numeri negativi indietro). "
+        "Premere il pulsante 'Conferma spostamento' per eseguire lo spostamento. ");
+}
+
 // What one field shows in one mode; an empty text leaves the field's own.
 struct CampoModo {
     QString nome;          // the field
@@ -310,6 +320,9 @@ struct DescrittoreEditore {
     std::function<void(FinestraEditore&, const db::Riga&)> carica_riga;  // after the boxes are filled from a row
     std::function<void(FinestraEditore&)> dopo_pulisci;                  // after pulisci_campi
     std::function<void(FinestraEditore&)> normalizza;  // after the frame's own normalising, before the checks
+    // A refusal that stands above the list of invalid fields: after the checks, true drops the list and ends the
+    // save, modify, copy or move with nothing shown but what the hook told the author.
+    std::function<bool(FinestraEditore&, const ValoriCampi&)> rifiuto_proprio;
     std::function<void(FinestraEditore&, bool)> mostra_propri;           // the editor's controls, hidden and shown with the boxes
     std::function<QVariant(const CampoEditore&, const QString&)> valore_campo;  // what a box writes; unset: its number or text
     QString fuoco_nuovo;  // objectName of the control New gives the focus to; empty: the first value box

@@ -3,6 +3,8 @@
 
 #include "editors/driver_events/registrazione.h"
 
+#include <QSpinBox>
+
 using namespace editors;
 
 namespace {
@@ -98,4 +100,29 @@ TEST_F(Ostacolo, NuovoSalvaModificaCopiaElimina)
     EXPECT_TRUE(descrizione()->isHidden());
     // Save, modify, three copy attempts (a refused one exports too) and two deletes.
     EXPECT_EQ(amb.esportazione.treno, 7);
+}
+
+// The move group shifts the obstacle shown by a few metres; a taken position refuses it.
+TEST_F(Ostacolo, Spostamento)
+{
+    amb.aggiungi_oggetto(idtreno, 307, 1000, 0);
+    amb.aggiungi_oggetto(idtreno, 307, 1030, 0);
+    apri(990);
+    ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+    EXPECT_EQ(etichetta("Label4")->text(), istruzione_spostamento_al_metro());
+    auto* distanza = f->findChild<QSpinBox*>(QStringLiteral("UpDown1"));
+    distanza->setValue(10);
+    clic("Command3");
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(righe(), (QStringList{"1010", "1030"}));
+    EXPECT_EQ(esportate(), (QStringList{"ostacolo, 1010, 0", "ostacolo, 1030, 0"}));
+    EXPECT_EQ(distanza->value(), 0);
+    vai_a(1025);
+    ASSERT_EQ(box("posizione_oggetto")->text(), QStringLiteral("1030"));
+    distanza->setValue(-10);
+    clic("Command3");
+    distanza->setValue(-10);
+    clic("Command3");
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")});
+    EXPECT_EQ(righe(), (QStringList{"1010", "1020"}));
 }

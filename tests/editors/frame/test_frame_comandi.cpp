@@ -248,3 +248,25 @@ TEST_F(Comandi, LaCondizioneDellaPosizioneRifiutaConIlDoppione)
     EXPECT_EQ(chieste, (std::vector<double>{1000, 1000, 1000, 1200, 1010}));
     EXPECT_EQ(oggetti(), QStringList{QStringLiteral("1|1010|10")});
 }
+
+// An editor's own refusal stands above the list of invalid fields: only its message, nothing written.
+TEST_F(Comandi, IlRifiutoPropriodellEditoreTogliElElenco)
+{
+    bool rifiuta = false;
+    DescrittoreEditore d = descrittore_con_compagne(rifiuta);
+    d.controlli = {{[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) > 100; }, QStringLiteral("- larghezza")}};
+    d.rifiuto_proprio = [](FinestraEditore& f, const ValoriCampi& v) {
+        if (v.numero(QStringLiteral("posizione_oggetto")) >= 1000) return false;
+        f.contesto().dialoghi.messaggio(QStringLiteral("Qui no"), QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+        return true;
+    };
+    for (int vista : {950, 990}) {  // objects at 980 and 1020
+        auto& f = apri(d, vista);
+        QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+        f.casella(QStringLiteral("var_1"))->setText(QStringLiteral("500"));
+        QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    }
+    EXPECT_EQ(amb.dialoghi.testi(), (QStringList{QStringLiteral("Qui no"),
+                                                 QStringLiteral("Inserire correttamente i seguenti dati:\r\n- larghezza\r\n")}));
+    EXPECT_TRUE(oggetti().isEmpty());
+}
