@@ -287,7 +287,8 @@ void FinestraEditore::menu_elimina()
 {
     if (!uscita_accettata()) return;
     if (id_oggetto_->text().isEmpty()) return;
-    const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"));
+    const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"),
+                                                       descrittore_.icona_elimina);
     // An answer of either kind prepares the next preview afresh where the editor asks for it.
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     if (!si) return;

@@ -27,6 +27,7 @@ class FinestraEditore;
 //     DescrittoreEditore d;
 //     d.codice = 105;                      // key, table, window name and title come from the code table
 //     d.scarto_vista = d.scarto_arrotondamento = 0;
+//     d.intestazione = "Rallentamenti";    // the heading Label4
 //     d.etichetta_posizione_oggetto = "Inizio rallentamento";
 //     d.campi = {{"var_1", "Velocità", "in Km/h", "0"}};
 //     d.controlli = {{[](const ValoriCampi& v) { return v.numero("var_1") > 200; }, "- velocità (max 200)"}};
@@ -46,10 +47,18 @@ class FinestraEditore;
 //                 .colonne_parti = {"var_2", "var_3", "var_4"}},
 //                {.nome = "Combo1", .colonna = "var_3", .tipo = TipoCampo::elenco, .elenco = "colore_disco"},
 //                {.nome = "var_4", .filtro = FiltroTasti::cifre_e_meno, .minimo = -50, .massimo = 50}};
+//     d.controlli_uscita = {uscita_oltre("scatti", 3, "Valori ammessi 0,1,2,3", "Inserimento scatti")};  // on leaving a box
+//     d.modi.modi = {{"Option1", "Modalità 1", "Tensione linea modalità 1", {{"b", "Tensione (volts)", "In volts", "3500"}}},
+//                    {"Option2", "Modalità 2", "Tensione linea modalità 2", {{"b", "Variazioni", "Valori da 0 a 7", "4"}},
+//                     {{"e", "100"}}}};                // modes: captions, defaults, boxes shown, hidden marks, checks
+//     d.modi.della_riga = [](const db::Riga& r) { return r.numero(u"e") == 100 ? 1u : 0u; };
+//     d.normalizza = [](FinestraEditore& f) { /* a value brought into its step before the checks */ };
 //     d.domanda_elimina = "Con questa procedura si elimina ...";
+//     d.icona_elimina = base::IconaMessaggio::avviso;
 //     d.righe_compagne = [](FinestraEditore& f, const EventoRiga& e) { /* segnali_uc rows */ return base::Esito::ok(); };
 //     d.posizione_occupata = [](FinestraEditore& f, double p, OperazioneRiga o) { return f.contesto().archivio.interroga(...); };
 //     d.righe_proprie.cerca = ...;                    // the object near the view; .scrivi: rows with rules of their own
+//     d.prepara = [](FinestraEditore& f) { aggiungi_visualizzazione(f, "vel_max", "Label6", "Km/h"); };  // own controls
 
 // The kind of control a field shows.
 enum class TipoCampo : std::uint8_t {
@@ -263,6 +272,8 @@ struct RigheProprie {
 struct DescrittoreEditore {
     int codice = 0;                 // the object code: rows, queries, cosa_apro
     QString titolo;                 // the window's title; empty: the code table's
+    QString intestazione;           // the heading at the top of the right column; empty: none
+    QString nome_intestazione = QStringLiteral("Label4");
     int scarto_vista = 13;          // an object at p is viewed from p + scarto_vista - 17
     int scarto_arrotondamento = 13; // object position Int((x + 25 - scarto_arrotondamento) / 50) * 50
     QString etichetta_posizione_oggetto;                   // caption of Lab_posizione_oggetto
@@ -288,6 +299,7 @@ struct DescrittoreEditore {
 
     RigheProprie righe_proprie;  // set only by an editor whose rows are not tabella_oggetti's
     QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");  // title "Elimina record"
+    base::IconaMessaggio icona_elimina = base::IconaMessaggio::domanda;  // the icon beside that question
     bool cammino = true;  // false: the timer never walks; a target this window set is cleared at its next tick
     std::optional<int> scarto_griglia;  // a grid row at p shows the view p + this; unset: scarto_vista - 17
     // The view a grid row at p shows when it depends on the row itself (a station seen from before its

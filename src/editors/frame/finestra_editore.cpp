@@ -132,6 +132,8 @@ void FinestraEditore::costruisci()
     // Right: caption, position, stepping, grid, object boxes, buttons, help.
     auto* destra = new QVBoxLayout;
     corpo->addLayout(destra, 1);
+    if (!descrittore_.intestazione.isEmpty())
+        destra->addWidget(etichetta(this, descrittore_.nome_intestazione, descrittore_.intestazione, nullptr));
     treno_ = new QLabel(this);
     treno_->setObjectName(QStringLiteral("treno"));
     destra->addWidget(treno_);
@@ -169,6 +171,8 @@ void FinestraEditore::costruisci()
     id_oggetto_->setObjectName(QStringLiteral("id_oggetto"));
     id_oggetto_->setAccessibleName(QStringLiteral("id_oggetto"));
     id_oggetto_->setReadOnly(true);
+    // The key is the window's to know, not the author's: it stays out of sight.
+    id_oggetto_->hide();
     posizione_oggetto_ = new QLineEdit(this);
     posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
     FiltroSoloCifre::installa(*posizione_oggetto_);
@@ -210,6 +214,11 @@ void FinestraEditore::costruisci()
         controlli_.push_back(std::move(controllo));
         ++riga;
     }
+    // A long caption beside a box wraps rather than squeeze it: every box shows a position of seven digits whole.
+    campi->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+    campi->setColumnStretch(1, 1);
+    for (auto* l : findChildren<QLabel*>())
+        if (l->buddy() && campi->indexOf(l) >= 0) l->setWordWrap(true);
     destra->addLayout(campi);
 
     auto* comandi = new QGridLayout;

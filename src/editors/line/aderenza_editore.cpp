@@ -2,7 +2,7 @@
 #include "editors/line/aderenza_editore.h"
 
 #include "editors/frame/finestra_editore.h"
-#include "editors/line/linea_comuni.h"
+#include "editors/frame/visualizzazione.h"
 
 #include <QLineEdit>
 
@@ -31,14 +31,14 @@ DescrittoreEditore descrittore_aderenza()
         {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) < aderenza_minima; },
          QStringLiteral("- valore minimo ammesso 20")},
     };
+    d.intestazione = QStringLiteral("Aderenza");
     d.aiuto = QStringLiteral(
         "I valori normalmete possibili di aderenza sono compresi fra 100% (condizioni ottime di aderenza) "
         "e 70% (condizioni di scarsa aderenza), tuttavia "
         "sono ammessi anche valori inferiori e superiori per simulare condizioni particolari.\r\n"
         "In questa casella è indicato il valore di aderenza lungo il percorso. ");
     d.prepara = [](FinestraEditore& f) {
-        aggiungi_visualizzazione(f, "Label4", QStringLiteral("Aderenza"), "aderenza", "Label6", QStringLiteral("%"))
-            ->setText(QStringLiteral("0"));
+        aggiungi_visualizzazione(f, "aderenza", "Label6", QStringLiteral("%"))->setText(QStringLiteral("0"));
     };
     // A view position that is no number counts as 0.
     d.mostra_posizione = [](FinestraEditore& f) { mostra_cella_vicina(f, "aderenza", base::ValoreCella::aderenza, 1, false); };

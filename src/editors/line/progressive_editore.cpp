@@ -6,6 +6,7 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/visualizzazione.h"
 #include "editors/line/linea_comuni.h"
 #include "editors/line/progressive_controlli.h"
 
@@ -118,9 +119,6 @@ QGridLayout* zona_righe(FinestraEditore& f)
 
 void prepara(FinestraEditore& f, const Caselle& c)
 {
-    auto* titolo = new QLabel(QStringLiteral("Progressive chilometriche"), &f);
-    titolo->setObjectName(QStringLiteral("Label4"));
-    f.zona_propria()->addWidget(titolo, 0, 0, 1, 4);
     auto* zona = zona_righe(f);
     apri_a_dimensione_naturale(f);
     const char* nomi_intestazioni[2][2] = {{"Lab_var", "Lab_var_2"}, {"Label6", "Label7"}};
@@ -174,6 +172,7 @@ DescrittoreEditore descrittore_progressive()
         "Scorrendo lo scenario si possono controllare le progressive chilometriche sia dai cippi sia dal valore indicato "
         "sulla finestra 3D.");
     d.archivio.tabella = QStringLiteral("progressive");
+    d.intestazione = QStringLiteral("Progressive chilometriche");
     d.prepara = [c](FinestraEditore& f) { prepara(f, c); };
     // Every change of the position drops unsaved edits and shows the stored rows.
     d.carica_righe = [c](FinestraEditore& f) { carica_progressive(f, c); };

@@ -3,7 +3,7 @@
 
 #include "base/numeri.h"
 #include "editors/frame/finestra_editore.h"
-#include "editors/line/linea_comuni.h"
+#include "editors/frame/visualizzazione.h"
 
 namespace editors {
 namespace {
@@ -30,6 +30,7 @@ DescrittoreEditore descrittore_velocita_limite()
          },
          QStringLiteral("- la velocià massima deve essere un multiplo di 5")},
     };
+    d.intestazione = QStringLiteral("Velocità massima");
     d.aiuto = QStringLiteral(
         "Consultare i regolamenti per le informazioni sulla determinazione della velocità massima di un treno. "
         "Per quanto riguarda la costruzione dello scenario, utilizzare questa schermata per inserire "
@@ -43,7 +44,7 @@ DescrittoreEditore descrittore_velocita_limite()
         "stabilta da questa schermata, cioè senza considerare segnalamento, "
         "rallentamenti, marcia a vista specifica sui passaggi a livello e ripetizione segnali.");
     d.prepara = [](FinestraEditore& f) {
-        aggiungi_visualizzazione(f, "Label4", QStringLiteral("Velocità massima"), "vel_max", "Label6", QStringLiteral("Km/h"));
+        aggiungi_visualizzazione(f, "vel_max", "Label6", QStringLiteral("Km/h"));
     };
     // The cell holds km/h divided by 5.
     d.mostra_posizione = [](FinestraEditore& f) { mostra_cella_vicina(f, "vel_max", base::ValoreCella::velocita, 5, true); };

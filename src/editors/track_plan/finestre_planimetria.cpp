@@ -135,6 +135,7 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     d.scarto_griglia = k - 25;    // a grid row shows the view start − 25 + K
     d.cammino = e != Elemento::curva;
     d.prepara_dopo_modifica = e == Elemento::binari;
+    d.intestazione = QString::fromUtf8(w.titolo);
     // They open where the area puts them and keep the code the menu or the chooser left pending.
     d.apertura_propria = true;
     d.domanda_elimina = QString::fromUtf8(planimetria::descrizione(e).domanda_elimina);
@@ -162,9 +163,6 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
         f.casella(QStringLiteral("posizione_oggetto"))->setEnabled(false);
         if (e == Elemento::bivio || e == Elemento::binari) f.casella(QStringLiteral("id_oggetto"))->hide();
         f.findChild<QLabel*>(QStringLiteral("Lab_posizione_oggetto"))->setObjectName(QLatin1String(w.nome_etichetta_posizione));
-        auto* titolo = new QLabel(QString::fromUtf8(w.titolo), &f);
-        titolo->setObjectName(QStringLiteral("Label4"));
-        f.zona_propria()->addWidget(titolo, 0, 0, 1, 3);
         if (e == Elemento::curva) aggiungi_opzioni_curva(f);
     };
     if (e == Elemento::curva) {

@@ -151,3 +151,24 @@ TEST_F(Modi, IControlliSonoQuelliDellaModalitaScelta)
         posizione += 500;
     }
 }
+
+TEST_F(Modi, LaPosizioneDellOggettoSiLeggeIntera)
+{
+    // Long captions beside the boxes must not squeeze them.
+    auto d = descrittore_modi(cambi);
+    d.etichetta_posizione_oggetto = QStringLiteral("Posizione dell'abbassamento degli archetti e del tratto neutro");
+    d.modi.modi[0].campi[0].etichetta = QStringLiteral("Cartello di preavviso, inizio e fine abbassamento archetti");
+    auto& f = apri(std::move(d), 3050);
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    QLineEdit* posizione = f.casella(QStringLiteral("posizione_oggetto"));
+    ASSERT_EQ(posizione->text(), QStringLiteral("3050"));
+    // The text must fit inside the box, frame and margins excluded.
+    const int spazio = posizione->contentsRect().width() - posizione->textMargins().left() - posizione->textMargins().right() - 4;
+    EXPECT_GE(spazio, posizione->fontMetrics().horizontalAdvance(QStringLiteral("3050000")));
+    QLineEdit* valore = f.casella(QStringLiteral("var_1"));
+    EXPECT_GE(valore->contentsRect().width() - 4, valore->fontMetrics().horizontalAdvance(QStringLiteral("3050000")));
+    EXPECT_FALSE(f.casella(QStringLiteral("id_oggetto"))->isVisible()) << "the key is never shown";
+    QImage immagine(f.size(), QImage::Format_RGB32);
+    f.render(&immagine);
+    immagine.save(QStringLiteral("frame_modi.png"));
+}

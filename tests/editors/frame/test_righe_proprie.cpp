@@ -32,6 +32,7 @@ DescrittoreEditore descrittore(Registro& reg, bool cammino)
     d.prepara_dopo_modifica = true;
     d.apertura_propria = true;
     d.domanda_elimina = QStringLiteral("Eliminare questa riga?");
+    d.icona_elimina = base::IconaMessaggio::avviso;
     d.campi = {{QStringLiteral("var_1"), QStringLiteral("Valore"), {}, QStringLiteral("0")}};
     d.campi[0].colonna = QStringLiteral("valore");
     d.archivio.tabella = QStringLiteral("righe_prova");
@@ -137,10 +138,11 @@ TEST_F(GanciRighe, GrigliaRicercaEModificheDaiSuoiGanci)
     f->griglia()->clicked(f->griglia()->model()->index(0, 1));
     EXPECT_EQ(f->casella(QStringLiteral("posizione"))->text(), QStringLiteral("1010"));
 
-    // Delete asks the editor's own question.
+    // Delete asks the editor's own question, with its own icon.
     QTest::mouseClick(f->Elimina(), Qt::LeftButton);
     ASSERT_FALSE(amb.dialoghi.domande.empty());
     EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Eliminare questa riga?"));
+    EXPECT_EQ(amb.dialoghi.domande.back().icona, base::IconaMessaggio::avviso);
     EXPECT_EQ(griglia(), QStringList{"2:2000"});
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
 }
