@@ -8,6 +8,7 @@
 #include "editors/appearance/aspetto.h"
 #include "editors/cab_signal_events/registrazione.h"
 #include "editors/driver_events/registrazione.h"
+#include "editors/electrification/descrittori.h"
 #include "editors/frame/menu_principale.h"
 #include "editors/level_crossings/registrazione.h"
 #include "editors/line_boards/cartelli_linea.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     editors::registra_editori_strutture();
     editors::registra_editori_aspetto();
     editors::registra_editori_stazioni();
+    editors::registra_editori_elettrificazione();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.

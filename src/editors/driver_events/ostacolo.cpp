@@ -19,19 +19,6 @@ constexpr int codice_ostacolo = 307;
 // An obstacle is shown from every view whose object position lies less than this many metres from it.
 constexpr double tolleranza_caricamento = 25;
 
-// The first obstacle of the train, in position order, within the tolerance of the object position.
-base::Risultato<std::optional<db::Riga>> ostacolo_vicino(FinestraEditore& f)
-{
-    const double posizione = base::val(f.casella(QStringLiteral("posizione_oggetto"))->text());
-    auto righe = f.contesto().archivio.interroga(
-        QStringLiteral("SELECT * FROM tabella_oggetti WHERE id_treno = ? AND numero_oggetto = ? "
-                       "AND abs(posizione_oggetto - ?) < ? ORDER BY posizione_oggetto"),
-        {QVariant::fromValue(f.contesto().stato.idtreno), f.descrittore().codice, posizione, tolleranza_caricamento});
-    if (!righe) return base::Risultato<std::optional<db::Riga>>::errore(righe.messaggio());
-    if (righe->empty()) return std::optional<db::Riga>{};
-    return std::optional<db::Riga>{righe->front()};
-}
-
 }  // namespace
 
 DescrittoreEditore descrittore_ostacolo()
@@ -45,7 +32,7 @@ DescrittoreEditore descrittore_ostacolo()
     d.collocazione.spostamento = true;
     d.collocazione.istruzione_spostamento = istruzione_spostamento_al_metro();
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione del punto non superabile");
-    d.righe_proprie.cerca = ostacolo_vicino;
+    d.collocazione.tolleranza = tolleranza_caricamento;
     d.prepara = [](FinestraEditore& f) {
         auto* descrizione = new QLabel(QStringLiteral("Memorizza un punto del percorso che non può essere superato.\r\n"
                                                       "Il punto non è visible, un eventuale ostacolo può essere memorizzato "

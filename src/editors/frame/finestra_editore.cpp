@@ -514,9 +514,11 @@ void FinestraEditore::carica_oggetto()
     } else {
         db::Parametri parametri = parametri_proprietario();
         parametri.push_back(valore_numerico(base::val(posizione_oggetto_->text())));
-        righe = contesto_.archivio.interroga(
-            seleziona(QStringLiteral("*"), QStringLiteral(" AND ") + a.posizione + QStringLiteral(" = ? ORDER BY ") + a.posizione),
-            parametri);
+        const double tolleranza = descrittore_.collocazione.tolleranza;
+        if (tolleranza > 0) parametri.push_back(tolleranza);
+        const QString vicino = tolleranza > 0 ? QStringLiteral("abs(") + a.posizione + QStringLiteral(" - ?) < ?") : a.posizione + QStringLiteral(" = ?");
+        righe = contesto_.archivio.interroga(seleziona(QStringLiteral("*"), QStringLiteral(" AND ") + vicino + QStringLiteral(" ORDER BY ") + a.posizione),
+                                             parametri);
     }
     if (!righe) {
         mostra_errore_archivio(righe.messaggio());

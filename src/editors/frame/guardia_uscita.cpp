@@ -79,8 +79,9 @@ bool GuardiaUscita::eventFilter(QObject* oggetto, QEvent* evento)
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
     auto* box = qobject_cast<QWidget*>(oggetto);
     if (!box) return false;
-    // The focus is already the new widget's: a command button checks the box itself when its command runs.
-    if (std::find(comandi_.begin(), comandi_.end(), QApplication::focusWidget()) != comandi_.end()) {
+    // The focus is already the new widget's: a click on a command button checks the box itself when its command
+    // runs (a Tab onto the button is a leaving like any other).
+    if (motivo == Qt::MouseFocusReason && std::find(comandi_.begin(), comandi_.end(), QApplication::focusWidget()) != comandi_.end()) {
         in_sospeso_ = box;
         return false;
     }
