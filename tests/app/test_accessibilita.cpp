@@ -1,5 +1,6 @@
 // Every registered window, opened through the registry: each control has its name and a name a screen reader can say.
 #include "editors/frame/navigazione.h"
+#include "editors/electrification/descrittori.h"
 #include "editors/line/registrazione.h"
 #include "editors/stations/registrazione.h"
 #include "editors/track_plan/registrazione.h"
@@ -53,6 +54,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
         editors::registra_editori_treno();
         editors::registra_editori_planimetria();
         editors::registra_editori_stazioni();
+        editors::registra_editori_elettrificazione();
     }));
     app::FinestraPrincipale& finestra = *prova.finestra;
     finestra.show();
