@@ -138,9 +138,10 @@ TEST_F(AbbassamentoArchetti, ControlliRicercaVicinaESpostamento)
     EXPECT_EQ(etichetta("Label3")->text(), QStringLiteral("Zoom"));
     EXPECT_EQ(etichetta("Label5")->text(), QStringLiteral("Posizione"));
     EXPECT_EQ(salva_nuovo({}), QStringLiteral("- inserire un valore di lunghezza maggiore di 0\r\n")) << "New leaves the length at 0";
-    EXPECT_EQ(salva_nuovo({{"var_1", "50000"}, {"var_2", "3"}, {"var_3", "2"}, {"var_4", "2"}, {"var_5", "2"}, {"var_6", "2"},
-                           {"var_7", "2"}, {"var_8", "2"}}),
-              QStringLiteral("- tipo di interruzione (valori 0,1,2)\r\n- Binario a sinistra (valori ammessi 0,1)\r\n"
+    EXPECT_EQ(salva_nuovo({{"posizione_oggetto", ""}, {"var_1", "0"}, {"var_2", "3"}, {"var_3", "2"}, {"var_4", "2"}, {"var_5", "2"},
+                           {"var_6", "2"}, {"var_7", "2"}, {"var_8", "2"}}),
+              QStringLiteral("- posizione abbassamento archetti\r\n- inserire un valore di lunghezza maggiore di 0\r\n"
+                             "- tipo di interruzione (valori 0,1,2)\r\n- Binario a sinistra (valori ammessi 0,1)\r\n"
                              "- Binario a destra (valori ammessi 0,1)\r\n- Binario 1 (valori ammessi 0,1)\r\n"
                              "- Binario 4 (valori ammessi 0,1)\r\n- Cartello tratto neutro (valori ammessi 0,1)\r\n"
                              "- Cartello abbassamento archetti (valori ammessi 0,1)\r\n"));
