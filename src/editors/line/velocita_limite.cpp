@@ -43,9 +43,7 @@ DescrittoreEditore descrittore_velocita_limite()
         "In questa casella è indicata la velocità massima lungo il percorso "
         "stabilta da questa schermata, cioè senza considerare segnalamento, "
         "rallentamenti, marcia a vista specifica sui passaggi a livello e ripetizione segnali.");
-    d.prepara = [](FinestraEditore& f) {
-        aggiungi_visualizzazione(f, "vel_max", "Label6", QStringLiteral("Km/h"));
-    };
+    d.prepara = [](FinestraEditore& f) { aggiungi_visualizzazione(f, "vel_max", "Label6", QStringLiteral("Km/h")); };
     // The cell holds km/h divided by 5.
     d.mostra_posizione = [](FinestraEditore& f) { mostra_cella_vicina(f, "vel_max", base::ValoreCella::velocita, 5, true); };
     return d;
