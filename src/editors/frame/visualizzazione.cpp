@@ -19,7 +19,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Show) {
+        // Also when boxes appear later (New, a loaded object): the window grows rather than squeeze them.
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest) {
             auto* finestra = static_cast<QWidget*>(oggetto);
             finestra->resize(finestra->size().expandedTo(finestra->sizeHint()));
         }

@@ -170,6 +170,8 @@ TEST_F(AbbassamentoArchetti, ControlliRicercaVicinaESpostamento)
     updown->setValue(3);
     clic("Command3");
     EXPECT_EQ(righe("posizione_oggetto, var_2"), QStringList{QStringLiteral("1220|1")});
+    QCoreApplication::processEvents();
+    EXPECT_GE(f->height(), f->sizeHint().height()) << "the shown boxes are not squeezed";
     f->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/abbassamento_archetti.png"));
 
     amb.dialoghi.risposte_testo.push_back(QStringLiteral("1234"));
