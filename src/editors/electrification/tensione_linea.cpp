@@ -68,6 +68,7 @@ DescrittoreEditore descrittore_tensione_linea()
     d.scarto_vista = d.scarto_arrotondamento = 1;
     d.intestazione = QStringLiteral("Tensione di linea");
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione");
+    d.collocazione.segue_copia = true;
     d.archivio.tabella = QStringLiteral("tensione_linea");
     d.archivio.chiave = QStringLiteral("id_tensione_linea");
     d.archivio.posizione = QStringLiteral("a");

@@ -339,8 +339,15 @@ void FinestraEditore::menu_copia()
         if (!posizione_ammessa(posizione_copia_)) return;
         controlla_posizione(posizione_copia_, OperazioneRiga::copia);
         if (posizione_rifiutata_) return;
-        if (!inserisci_riga(posizione_copia_, OperazioneRiga::copia)) return;
+        const auto id = inserisci_riga(posizione_copia_, OperazioneRiga::copia);
+        if (!id) return;
         if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione_copia_);
+        if (descrittore_.collocazione.segue_copia) {
+            // The boxes now stand for the copy: a following Modifica edits it, and the view walks to it.
+            id_oggetto_->setText(QString::number(*id));
+            posizione_oggetto_->setText(base::testo_numero(posizione_copia_));
+            imposta_obiettivo();
+        }
         posizione_caricata_ = posizione_oggetto_->text();
         stato_maschera_ = QStringLiteral("modifica");
         aggiorna_pulsanti();

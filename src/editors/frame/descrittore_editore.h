@@ -185,6 +185,7 @@ struct ArchivioEditore {
 struct CollocazioneEditore {
     bool al_metro = false;  // object = view + 17 - K and copies keep the metre; otherwise the 50 m grid
     double posizione_minima = 0;  // a lower position is refused (-50 where the compile raises it to the first cell)
+    bool segue_copia = false;  // after a copy the window shows the copy (its key and position) and walks to it
     double tolleranza = 0;  // > 0: the object shown is the first less than this many metres from the box, not at it
     // The move group "Spostamento oggetto" (Frame1, UpDown1, Text1, Label4, Command3), enabled in "modifica" only.
     bool spostamento = false;

@@ -173,6 +173,12 @@ TEST_F(TensioneLinea, RigheDellaTabellaProprieEsportate)
     }
     EXPECT_EQ(punti(), QStringList({"1000|3000|3|1|0|2", "1200|4|1|0|100|1", "1250|4|1|0|100|1", "1300|4|1|0|100|1",
                                     "2000|4|1|0|100|1"}));
+    // The window shows the last copy: a Modifica edits it, and the view walks to it.
+    EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("1300"));
+    EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 1284);
+    box("scatti_tensione_linea")->setText(QStringLiteral("3"));
+    clic("Modifica");
+    EXPECT_EQ(punti()[3], QStringLiteral("1300|4|1|0|100|3"));
 
     // Delete asks its own question; No keeps the point.
     vai_a(984);
