@@ -64,12 +64,7 @@ DescrittoreEditore descrittore_abbassamento_archetti()
     d.collocazione.al_metro = true;
     d.collocazione.tolleranza = tolleranza_caricamento;
     d.collocazione.spostamento = true;
-    d.collocazione.istruzione_spostamento =
-        QStringLiteral("Questo oggetto può essere posizionato con la precisione di un metro.\r\n"
-                       "Utilizzare la casella con le frecce per stabilire la distanza in metri e la direzione "
-                       "dello spostamento (numeri positivi spostamento in avanti, numeri negativi indietro). "
-                       "Premere il pulsante 'Conferma spostamento' per eseguire lo spostamento. \r\n"
-                       "Questa possibilità non è consentita se si imposta la mancanza della linea aerea.");
+    d.collocazione.istruzione_spostamento += QStringLiteral("\r\nQuesta possibilità non è consentita se si imposta la mancanza della linea aerea.");
     d.titolo = d.intestazione = QStringLiteral("Abbassamenti archetti e tratti neutri");
     d.nome_intestazione = QStringLiteral("Label1");
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione abbassamento archetti");
