@@ -137,6 +137,8 @@ TEST_F(AbbassamentoArchetti, ControlliRicercaVicinaESpostamento)
     EXPECT_EQ(etichetta("Label1")->text(), QStringLiteral("Abbassamenti archetti e tratti neutri"));
     EXPECT_EQ(etichetta("Label3")->text(), QStringLiteral("Zoom"));
     EXPECT_EQ(etichetta("Label5")->text(), QStringLiteral("Posizione"));
+    EXPECT_TRUE(etichetta("Label4")->text().endsWith(QStringLiteral("lo spostamento. \r\nQuesta possibilità non è consentita se si "
+                                                                   "imposta la mancanza della linea aerea.")));
     EXPECT_EQ(salva_nuovo({}), QStringLiteral("- inserire un valore di lunghezza maggiore di 0\r\n")) << "New leaves the length at 0";
     EXPECT_EQ(salva_nuovo({{"posizione_oggetto", ""}, {"var_1", "0"}, {"var_2", "3"}, {"var_3", "2"}, {"var_4", "2"}, {"var_5", "2"},
                            {"var_6", "2"}, {"var_7", "2"}, {"var_8", "2"}}),
