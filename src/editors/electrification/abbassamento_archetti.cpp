@@ -77,7 +77,7 @@ DescrittoreEditore descrittore_abbassamento_archetti()
     }
     d.campi[0].se_non_numero = QStringLiteral("1");
     d.campi[6].nome_etichetta = QStringLiteral("lab_var_7");
-    d.controlli.insert(d.controlli.begin(), {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) < 1; },
+    d.controlli.insert(d.controlli.begin(), ControlloCampo{[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) < 1; },
                                              QStringLiteral("- inserire un valore di lunghezza maggiore di 0")});
     d.prepara = [](FinestraEditore& f) {
         // The frame's own labels take the names this window gives them, freeing Label1 for the title.
