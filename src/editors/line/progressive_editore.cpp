@@ -119,6 +119,10 @@ QGridLayout* zona_righe(FinestraEditore& f)
 
 void prepara(FinestraEditore& f, const Caselle& c)
 {
+    // The heading stands in the editor's own zone: at the top of the right column the thirty rows would not fit a 768 screen.
+    auto* titolo = new QLabel(QStringLiteral("Progressive chilometriche"), &f);
+    titolo->setObjectName(QStringLiteral("Label4"));
+    f.zona_propria()->addWidget(titolo, 0, 0, 1, 4);
     auto* zona = zona_righe(f);
     apri_a_dimensione_naturale(f);
     const char* nomi_intestazioni[2][2] = {{"Lab_var", "Lab_var_2"}, {"Label6", "Label7"}};
@@ -172,7 +176,6 @@ DescrittoreEditore descrittore_progressive()
         "Scorrendo lo scenario si possono controllare le progressive chilometriche sia dai cippi sia dal valore indicato "
         "sulla finestra 3D.");
     d.archivio.tabella = QStringLiteral("progressive");
-    d.intestazione = QStringLiteral("Progressive chilometriche");
     d.prepara = [c](FinestraEditore& f) { prepara(f, c); };
     // Every change of the position drops unsaved edits and shows the stored rows.
     d.carica_righe = [c](FinestraEditore& f) { carica_progressive(f, c); };
