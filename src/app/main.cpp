@@ -14,6 +14,7 @@
 #include "editors/line_boards/cartelli_linea.h"
 #include "editors/line/registrazione.h"
 #include "editors/scmt/registrazione.h"
+#include "editors/settings_import/registrazione.h"
 #include "editors/signals/registrazione.h"
 #include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     }
     // Each editor library makes its windows known before the first menu entry is chosen.
     editors::registra_editori_linea();
+    editors::registra_editori_impostazioni_importazione();
     editors::registra_editori_planimetria();
     editors::registra_editori_segnali();
     editors::registra_editori_passaggi_livello();

@@ -41,6 +41,15 @@ public:
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
+// The open-file dialog: the full path of the chosen file, empty when the author cancels. Real in the
+// program, answered by a script in tests.
+class SceltaFile {
+public:
+    virtual ~SceltaFile() = default;
+    // `filtro` in Qt's form ("Documenti di testo (*-.txt)"); the dialog opens in the current folder.
+    virtual QString scegli_file(const QString& filtro) = 0;
+};
+
 // Wall-clock time and a millisecond tick count.
 class Orologio {
 public:

@@ -2,6 +2,7 @@
 #include "editors/frame/navigazione.h"
 #include "editors/electrification/descrittori.h"
 #include "editors/line/registrazione.h"
+#include "editors/settings_import/registrazione.h"
 #include "editors/stations/registrazione.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
@@ -55,6 +56,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
         editors::registra_editori_planimetria();
         editors::registra_editori_stazioni();
         editors::registra_editori_elettrificazione();
+        editors::registra_editori_impostazioni_importazione();
     }));
     app::FinestraPrincipale& finestra = *prova.finestra;
     finestra.show();

@@ -41,6 +41,8 @@ struct Contesto {
     base::AggiornamentoFinestre* finestre_aperte = nullptr;
     // The compiled route model as the editors' position displays read it; null until one exists.
     const base::LetturaPercorso* percorso = nullptr;
+    // The open-file dialog; null: the system's own.
+    base::SceltaFile* scelta_file = nullptr;
 };
 
 }  // namespace editors

@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/schema.h"
+#include "editors/settings_import/modello/impostazioni_treno.h"
 
 #include <QStringList>
 #include <vector>
@@ -46,13 +47,6 @@ constexpr Valore prima_stazione[] = {
 constexpr Valore ultima_stazione[] = {{"var_6", 0}, {"var_7", 0}, {"var_11", 14}};
 // Families of station columns that start at 0 on every track.
 constexpr const char* famiglie_stazione_zero[] = {"rappel_", "dx_", "marmotta_", "prova_freno_"};
-
-// The settings that start other than 0; every other setting a1 to v5 is written as 0.
-constexpr Valore impostazioni_iniziali[] = {
-    {"c1", 12}, {"f1", 200}, {"g1", 3},  {"h1", 6},  {"i1", 6},    {"l1", 1},  {"r1", 5},  {"c2", 50}, {"d2", 20}, {"f2", 50},
-    {"g2", 50}, {"e3", 1},   {"f3", 2500}, {"g3", 1}, {"h3", 1},   {"l3", 20}, {"n4", 34}, {"o4", 36}, {"s4", 7},
-};
-constexpr const char lettere_impostazioni[] = "abcdefghilmnopqrstuv";
 
 // The voltage point of a new train: 3600 V from position 0, written as a mode-1 point.
 constexpr Valore tensione_iniziale[] = {{"a", 0}, {"b", 3600}, {"c", 2}, {"d", 0}, {"e", 0}, {"f", 0}};
@@ -98,15 +92,10 @@ base::Esito inserisci_impostazioni(db::Archivio& archivio, std::int64_t idtreno)
 {
     QStringList colonne{QStringLiteral("id_treno"), QStringLiteral("scenario"), QStringLiteral("Check1")};
     db::Parametri valori{id(idtreno), QString(), 0};
-    for (int gruppo = 1; gruppo <= 5; ++gruppo)
-        for (const char* lettera = lettere_impostazioni; *lettera; ++lettera) {
-            const QString nome = QLatin1Char(*lettera) + QString::number(gruppo);
-            int valore = 0;
-            for (const Valore& v : impostazioni_iniziali)
-                if (nome == QLatin1String(v.colonna)) valore = v.valore;
-            colonne << nome;
-            valori.emplace_back(valore);
-        }
+    for (int k = 0; k < numero_impostazioni; ++k) {
+        colonne << campo_impostazione(k);
+        valori.emplace_back(impostazioni_treno()[k].nuovo_treno);
+    }
     return inserisci(archivio, QStringLiteral("impostazioni"), colonne, valori);
 }
 

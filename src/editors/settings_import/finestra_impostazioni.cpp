@@ -1,0 +1,383 @@
+// The train settings window: its controls, the load, the selection of a train, the presets, the follow-on
+// scenario, the save and the exit; the settings themselves come from the one table of the model.
+#include "editors/settings_import/finestra_impostazioni.h"
+
+#include "db/archivio.h"
+#include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
+#include "editors/frame/navigazione.h"
+#include "editors/settings_import/scelta_file.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace editors {
+namespace {
+
+constexpr int twip = 15;  // twips per pixel
+const QString a_capo = QStringLiteral("\r\n");
+const QString titolo_finestra = QStringLiteral("Impostazioni");
+// Half of the boxes stand in the left column, the other half in the right one.
+constexpr int righe_per_colonna = numero_impostazioni / 2;
+
+QVariant id(std::int64_t valore) { return QVariant(static_cast<qint64>(valore)); }
+
+QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& testo)
+{
+    auto* p = new QPushButton(testo, genitore);
+    p->setObjectName(nome);
+    return p;
+}
+
+}  // namespace
+
+FinestraImpostazioni::FinestraImpostazioni(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+{
+    setObjectName(QStringLiteral("Form_impostazioni"));
+    setWindowTitle(titolo_finestra);
+    costruisci();
+    costruisci_barra();
+
+    // Load.
+    resize(10950 / twip, 9435 / twip);
+    centra_alla_prima_apparizione(*this);
+    modificato_ = false;
+    for (int k = 0; k < numero_impostazioni; ++k) visibili_[static_cast<std::size_t>(k)] = impostazioni_treno()[k].visibile;
+    aggiornagriglia();
+    etichette_impostazioni();
+    // The window opens on the first train of its grid, whatever train was current before.
+    if (modello_->rowCount() > 0) seleziona_treno(modello_->item(0, 0)->text().toLongLong());
+}
+
+void FinestraImpostazioni::costruisci()
+{
+    auto* principale = new QVBoxLayout(this);
+
+    griglia_ = new QTableView(this);
+    griglia_->setObjectName(QStringLiteral("DBGrid1"));
+    griglia_->setAccessibleName(QStringLiteral("Treni"));
+    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+    griglia_->verticalHeader()->hide();
+    griglia_->setFixedHeight(1950 / twip);
+    modello_ = new QStandardItemModel(0, 5, this);
+    modello_->setObjectName(QStringLiteral("Data1"));
+    modello_->setHorizontalHeaderLabels({QStringLiteral("idtreno"), QStringLiteral("Treno"), QStringLiteral("Da"), QStringLiteral("A"),
+                                         QStringLiteral("Mezzo di Trazione")});
+    griglia_->setModel(modello_);
+    griglia_->horizontalHeader()->setStretchLastSection(true);
+    connect(griglia_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& scelte) {
+        if (riempimento_ || scelte.indexes().isEmpty()) return;
+        seleziona_treno(modello_->item(scelte.indexes().front().row(), 0)->text().toLongLong());
+    });
+    principale->addWidget(griglia_);
+
+    // The hundred boxes scroll inside the window: their labels are long and the window keeps its size.
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("area_impostazioni"));
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* pannello = new QWidget(area);
+    auto* caselle = new QGridLayout(pannello);
+    caselle->setColumnStretch(0, 1);
+    caselle->setColumnStretch(2, 1);
+    for (int k = 0; k < numero_impostazioni; ++k) {
+        const Impostazione& i = impostazioni_treno()[k];
+        const auto n = static_cast<std::size_t>(k);
+        auto* box = new QLineEdit(pannello);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
+        box->setAccessibleName(i.etichetta ? QString::fromUtf8(i.etichetta) : campo_impostazione(k));
+        box->setFixedWidth(900 / twip);
+        FiltroCifreE::installa(*box, {{QLatin1Char('.'), QLatin1Char(',')}, {QLatin1Char(','), QLatin1Char(',')},
+                                      {QLatin1Char('-'), QLatin1Char('-')}});
+        connect(box, &QLineEdit::textChanged, this, [this] { modificato_ = true; });
+        auto* etichetta = new QLabel(pannello);
+        etichetta->setObjectName(QStringLiteral("Label1(%1)").arg(k));
+        etichetta->setWordWrap(true);
+        etichetta->setBuddy(box);
+        const int colonna = k < righe_per_colonna ? 0 : 2;
+        caselle->addWidget(etichetta, k % righe_per_colonna, colonna);
+        caselle->addWidget(box, k % righe_per_colonna, colonna + 1);
+        box->setVisible(i.visibile);
+        etichetta->setVisible(i.visibile);
+        caselle_[n] = box;
+        etichette_[n] = etichetta;
+    }
+    area->setWidget(pannello);
+    principale->addWidget(area, 1);
+
+    id_treno_ = new QLineEdit(this);
+    id_treno_->setObjectName(QStringLiteral("id_treno"));
+    id_treno_->setAccessibleName(QStringLiteral("id_treno"));
+    id_treno_->hide();
+    connect(id_treno_, &QLineEdit::textChanged, this, [this] { id_treno_cambiato(); });
+
+    auto* basso = new QHBoxLayout;
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* seguito = new QGridLayout(frame1);
+    check1_ = new QCheckBox(QStringLiteral("Al termine dello scenario, esegue quello indicato qui sotto:"), frame1);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    connect(check1_, &QCheckBox::toggled, this, [this] { modificato_ = true; });
+    scenario_ = new QLineEdit(frame1);
+    scenario_->setObjectName(QStringLiteral("scenario"));
+    scenario_->setAccessibleName(QStringLiteral("Scenario a seguito"));
+    connect(scenario_, &QLineEdit::textChanged, this, [this] { modificato_ = true; });
+    auto* trova = pulsante(frame1, QStringLiteral("Command_44"), QStringLiteral("Trova scenario"));
+    connect(trova, &QPushButton::clicked, this, [this] { trova_scenario(); });
+    seguito->addWidget(check1_, 0, 0, 1, 2);
+    seguito->addWidget(scenario_, 1, 0);
+    seguito->addWidget(trova, 1, 1);
+    basso->addWidget(frame1, 1);
+
+    auto* pulsanti = new QVBoxLayout;
+    const QString testi_preimpostazioni[] = {QStringLiteral("Impostazioni per mezzo di trazione 'alzato'"),
+                                             QStringLiteral("Impostazioni per mezzo di trazione stazionato")};
+    for (int i = 0; i < 2; ++i) {
+        preimpostazioni_[static_cast<std::size_t>(i)] =
+            pulsante(this, QStringLiteral("Command_11(%1)").arg(i), testi_preimpostazioni[i]);
+        connect(preimpostazioni_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { preimposta(i); });
+        pulsanti->addWidget(preimpostazioni_[static_cast<std::size_t>(i)]);
+    }
+    auto* comandi = new QHBoxLayout;
+    command2_ = pulsante(this, QStringLiteral("Command2"), QStringLiteral("Modifica"));
+    auto* command4 = pulsante(this, QStringLiteral("Command4"), QStringLiteral("Uscita"));
+    connect(command2_, &QPushButton::clicked, this, [this] { menu_modifica(); });
+    connect(command4, &QPushButton::clicked, this, [this] { menu_uscita(); });
+    comandi->addWidget(command2_);
+    comandi->addWidget(command4);
+    pulsanti->addLayout(comandi);
+    basso->addLayout(pulsanti);
+    principale->addLayout(basso);
+}
+
+void FinestraImpostazioni::costruisci_barra()
+{
+    auto* barra = new QMenuBar(this);
+    layout()->setMenuBar(barra);
+    // Every entry closes this window first, so the editors reached from here go through a chooser;
+    // "Treno" is off for good (installa_barra switches it off under this rule).
+    if (contesto_.navigazione) azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
+}
+
+QAction* FinestraImpostazioni::azione_menu(const QString& nome) const
+{
+    auto trovata = azioni_.find(nome);
+    return trovata == azioni_.end() ? nullptr : trovata->second;
+}
+
+bool FinestraImpostazioni::aggiornagriglia()
+{
+    auto righe = contesto_.archivio.interroga(QStringLiteral(
+        "SELECT Treno.idtreno, Treno.n_treno, treno.mezzo_di_trazione, Linea.linea_da, Linea.linea_a "
+        "FROM Linea INNER JOIN Treno ON Linea.idlinea = Treno.idlinea ORDER BY Linea.linea_da"));
+    if (!righe) {
+        errore_archivio(righe.messaggio());
+        return true;
+    }
+    // A refill is no selection: the row of the selected train stays selected, and the boxes stay as they are.
+    riempimento_ = true;
+    modello_->removeRows(0, modello_->rowCount());
+    for (const auto& r : *righe) {
+        QList<QStandardItem*> celle;
+        for (const char16_t* campo : {u"idtreno", u"n_treno", u"linea_da", u"linea_a", u"mezzo_di_trazione"})
+            celle << new QStandardItem(db::testo_valore(r[campo]));
+        modello_->appendRow(celle);
+    }
+    for (int riga = 0; riga < modello_->rowCount(); ++riga)
+        if (modello_->item(riga, 0)->text().toLongLong() == selezionato_) griglia_->selectRow(riga);
+    griglia_->resizeColumnsToContents();
+    riempimento_ = false;
+    return true;
+}
+
+void FinestraImpostazioni::etichette_impostazioni()
+{
+    for (int k = 0; k < numero_impostazioni; ++k)
+        if (const char* testo = impostazioni_treno()[k].etichetta) etichetta(k)->setText(QString::fromUtf8(testo));
+}
+
+void FinestraImpostazioni::seleziona_treno(std::int64_t idtreno)
+{
+    // The question still speaks of the train in the boxes: the working state describes it until step 2.
+    if (modificato_) chiedi_salvataggio_impostazioni();
+    selezionato_ = idtreno;
+    riempimento_ = true;
+    for (int riga = 0; riga < modello_->rowCount(); ++riga)
+        if (modello_->item(riga, 0)->text().toLongLong() == idtreno) griglia_->selectRow(riga);
+    riempimento_ = false;
+
+    auto& stato = contesto_.stato;
+    auto treno = contesto_.archivio.interroga(QStringLiteral("SELECT Linea.linea_da, Linea.linea_a, Treno.n_treno, Treno.idtreno "
+                                                             "FROM Linea INNER JOIN Treno ON Linea.idlinea = Treno.idlinea "
+                                                             "WHERE Treno.idtreno = ?"),
+                                              {id(idtreno)});
+    if (!treno) return errore_archivio(treno.messaggio());
+    if (!treno->empty()) {
+        stato.da = treno->front().testo(u"linea_da");
+        stato.a = treno->front().testo(u"linea_a");
+        stato.treno = treno->front().testo(u"n_treno");
+    }
+    pulisci_impostazioni();
+    carica_impostazioni(idtreno);
+    stato.idtreno = idtreno;
+    auto linea = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea FROM Treno WHERE idtreno = ?"), {id(idtreno)});
+    if (!linea) return errore_archivio(linea.messaggio());
+    if (!linea->empty()) stato.idlinea = linea->front().intero(u"idlinea");
+    modificato_ = false;
+}
+
+void FinestraImpostazioni::chiedi_salvataggio_impostazioni()
+{
+    const auto& s = contesto_.stato;
+    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate alle impostazioni?"),
+                                         QStringLiteral("Treno ") + s.treno + QLatin1Char(' ') + s.da + QLatin1Char('-') + s.a,
+                                         base::IconaMessaggio::avviso))
+        menu_modifica();
+}
+
+void FinestraImpostazioni::pulisci_impostazioni()
+{
+    id_treno_->clear();
+    for (QLineEdit* box : caselle_) box->clear();
+}
+
+void FinestraImpostazioni::carica_impostazioni(std::int64_t idtreno)
+{
+    auto riga = leggi_impostazioni(contesto_.archivio, idtreno);
+    if (!riga) return errore_archivio(riga.messaggio());
+    // A train without its row has nothing to edit: the settings go out of sight, the boxes keep what they hold.
+    if (!riga->has_value()) return mostra_impostazioni(false);
+    const RigaImpostazioni& r = **riga;
+    id_treno_->setText(QString::number(r.id_treno));
+    for (int k = 0; k < numero_impostazioni; ++k) casella(k)->setText(r.valori[static_cast<std::size_t>(k)]);
+    scenario_->setText(r.scenario);
+    check1_->setChecked(r.check1);
+    mostra_impostazioni(true);
+}
+
+void FinestraImpostazioni::mostra_impostazioni(bool visibili)
+{
+    for (int k = 0; k < numero_impostazioni; ++k) {
+        const bool v = visibili && visibili_[static_cast<std::size_t>(k)];
+        casella(k)->setVisible(v);
+        etichetta(k)->setVisible(v);
+    }
+    for (QPushButton* p : preimpostazioni_) p->setVisible(visibili);
+}
+
+void FinestraImpostazioni::id_treno_cambiato()
+{
+    const bool caricato = !id_treno_->text().isEmpty();
+    command2_->setVisible(caricato);
+    for (const char* menu : {"menu_linea", "menu_oggetti"})
+        if (QAction* a = azione_menu(QLatin1String(menu))) a->setEnabled(caricato);
+}
+
+CaselleImpostazioni FinestraImpostazioni::testi_caselle() const
+{
+    CaselleImpostazioni testi;
+    for (int k = 0; k < numero_impostazioni; ++k) testi[static_cast<std::size_t>(k)] = casella(k)->text();
+    return testi;
+}
+
+void FinestraImpostazioni::preimposta(int indice)
+{
+    const auto quale = indice == 1 ? Preimpostazione::stazionato : Preimpostazione::alzato;
+    for (int k = 0; k < numero_impostazioni; ++k)
+        if (auto valore = valore_preimpostato(quale, k)) casella(k)->setText(*valore);
+}
+
+void FinestraImpostazioni::trova_scenario()
+{
+    const QString percorso = scegli_file_testo(contesto_, this);
+    if (percorso.isEmpty()) return;
+    const auto nome = scenario_da_percorso(percorso);
+    if (!nome) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Il file scelto non è un file di un treno") + a_capo +
+                                         QStringLiteral("Effettuare nuovamente la ricerca."),
+                                     QStringLiteral("Carica scenario"), base::IconaMessaggio::critico);
+        return;
+    }
+    scenario_->setText(*nome);
+    modificato_ = true;
+}
+
+void FinestraImpostazioni::menu_modifica()
+{
+    for (int k = 0; k < numero_impostazioni; ++k) {
+        const QString normale = normalizza_impostazione(casella(k)->text());
+        if (normale != casella(k)->text()) casella(k)->setText(normale);
+    }
+    const QString errori = controlla_impostazioni(testi_caselle());
+    if (!errori.isEmpty()) {
+        contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori, titolo_finestra,
+                                     base::IconaMessaggio::avviso);
+        return;
+    }
+    RigaImpostazioni riga;
+    // The row named by the loaded id, never the grid's current row.
+    riga.id_treno = id_treno_->text().toLongLong();
+    riga.valori = testi_caselle();
+    riga.scenario = scenario_->text();
+    riga.check1 = check1_->isChecked();
+    if (auto e = scrivi_impostazioni(contesto_.archivio, riga); !e) return errore_archivio(e.messaggio);
+    for (QPushButton* p : preimpostazioni_) p->show();
+    modificato_ = false;
+    if (!contesto_.esportazione.crea_linea_txt()) {
+        // The checkpoint undid the save: the boxes show the row as it is stored again.
+        pulisci_impostazioni();
+        carica_impostazioni(riga.id_treno);
+        modificato_ = false;
+    }
+}
+
+void FinestraImpostazioni::menu_uscita()
+{
+    if (modificato_) chiedi_salvataggio_impostazioni();
+    contesto_.stato.idtreno = 0;
+    if (contesto_.navigazione)
+        contesto_.navigazione->chiudi(*this);
+    else
+        close();
+}
+
+bool FinestraImpostazioni::gestisci_voce(QStringView nome)
+{
+    // Only "Uscita" asks about unsaved changes; every other entry drops them.
+    if (nome == u"menu_uscita") {
+        menu_uscita();
+        return true;
+    }
+    return false;
+}
+
+void FinestraImpostazioni::closeEvent(QCloseEvent* evento)
+{
+    // After the settings window no train and no line is current: the editors reached from here go through a chooser.
+    contesto_.stato.idlinea = 0;
+    contesto_.stato.idtreno = 0;
+    QWidget::closeEvent(evento);
+}
+
+void FinestraImpostazioni::errore_archivio(const QString& messaggio)
+{
+    contesto_.dialoghi.messaggio(messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+}
+
+}  // namespace editors

@@ -1,0 +1,78 @@
+// The train settings window (Form_impostazioni): every train in a grid, the hundred settings of the selected one,
+// the two presets, the follow-on scenario and the save with its question about unsaved changes.
+#pragma once
+
+#include "editors/frame/membri_finestra.h"
+#include "editors/settings_import/modello/impostazioni_treno.h"
+
+#include <QWidget>
+#include <array>
+#include <unordered_map>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace editors {
+
+struct Contesto;
+
+class FinestraImpostazioni : public QWidget, public MembriFinestra {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load step: the grid, the labels and the first train of the grid.
+    explicit FinestraImpostazioni(Contesto& contesto, QWidget* genitore = nullptr);
+
+    bool aggiornagriglia() override;
+    bool gestisci_voce(QStringView nome) override;
+
+    // The procedures of the buttons.
+    void menu_modifica();          // Command2: normalise, check, save, export
+    void menu_uscita();            // Command4: the question when something is unsaved, then close
+    void preimposta(int indice);   // Command_11(indice)
+    void trova_scenario();         // Command_44
+
+    QTableView* griglia() const { return griglia_; }
+    QLineEdit* casella(int k) const { return caselle_.at(static_cast<std::size_t>(k)); }
+    QLabel* etichetta(int k) const { return etichette_.at(static_cast<std::size_t>(k)); }
+    QAction* azione_menu(const QString& nome) const;
+    bool modificato() const { return modificato_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void costruisci();
+    void costruisci_barra();
+    void etichette_impostazioni();
+    void seleziona_treno(std::int64_t idtreno);
+    void chiedi_salvataggio_impostazioni();
+    void pulisci_impostazioni();
+    void carica_impostazioni(std::int64_t idtreno);
+    void mostra_impostazioni(bool visibili);  // boxes and labels by their layout, and the presets; or none of them
+    void id_treno_cambiato();
+    CaselleImpostazioni testi_caselle() const;
+    void errore_archivio(const QString& messaggio);
+
+    Contesto& contesto_;
+    bool modificato_ = false;
+    bool riempimento_ = false;  // the grid is being refilled: no selection runs
+    std::int64_t selezionato_ = 0;  // the train of the grid's selected row
+    std::unordered_map<QString, QAction*> azioni_;
+    QTableView* griglia_ = nullptr;
+    QStandardItemModel* modello_ = nullptr;
+    std::array<QLineEdit*, numero_impostazioni> caselle_{};
+    std::array<QLabel*, numero_impostazioni> etichette_{};
+    std::array<bool, numero_impostazioni> visibili_{};  // the layout's visibility of each box
+    QLineEdit* id_treno_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QLineEdit* scenario_ = nullptr;
+    std::array<QPushButton*, 2> preimpostazioni_{};  // Command_11(0), Command_11(1)
+    QPushButton* command2_ = nullptr;  // Modifica
+};
+
+}  // namespace editors

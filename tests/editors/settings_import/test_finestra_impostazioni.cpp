@@ -1,0 +1,346 @@
+// The settings window driven through its widgets: the grid and the working state, the boxes and their keys, the
+// hidden settings of a train without a row, the save with its checks and exported lines, the presets, the question
+// about unsaved changes, the follow-on scenario through the file dialog, and the menu bar.
+#include "editors/driver_events/esportate.h"
+#include "editors/frame/doppi.h"
+#include "editors/settings_import/finestra_impostazioni.h"
+#include "editors/settings_import/registrazione.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace editors;
+
+namespace {
+
+// Answers the file dialog from a queue; a cancelled dialog when it is empty.
+class SceltaFileProva : public base::SceltaFile {
+public:
+    QString scegli_file(const QString& filtro) override
+    {
+        filtri << filtro;
+        if (risposte.isEmpty()) return {};
+        return risposte.takeFirst();
+    }
+    QStringList risposte;
+    QStringList filtri;
+};
+
+class Impostazioni : public ::testing::Test {
+protected:
+    Impostazioni()
+    {
+        registra_editori_impostazioni_importazione();
+        doppi::crea_tabella_schema(amb.archivio, "impostazioni");
+        const auto roma = amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 20000);
+        const auto ancona = amb.aggiungi_linea(QStringLiteral("Ancona"), QStringLiteral("Pescara"), 15000);
+        roma_2345 = amb.aggiungi_treno(QStringLiteral("2345"), roma);
+        ancona_12 = amb.aggiungi_treno(QStringLiteral("12"), ancona);
+        roma_99 = amb.aggiungi_treno(QStringLiteral("99"), roma);  // without a settings row
+        idlinea_ancona = ancona;
+        for (auto t : {roma_2345, ancona_12}) aggiungi_impostazioni(t);
+        amb.contesto.scelta_file = &scelta;
+        // A train of Roma is current before the window opens.
+        amb.stato.idtreno = roma_2345;
+        amb.stato.idlinea = roma;
+    }
+    void aggiungi_impostazioni(std::int64_t idtreno)
+    {
+        QStringList colonne{QStringLiteral("id_treno")}, segni{QStringLiteral("?")};
+        db::Parametri valori{QVariant(static_cast<qint64>(idtreno))};
+        for (int k = 0; k < numero_impostazioni; ++k) {
+            colonne << campo_impostazione(k);
+            segni << QStringLiteral("?");
+            valori.emplace_back(impostazioni_treno()[k].nuovo_treno);
+        }
+        ASSERT_TRUE(amb.archivio.esegui(QStringLiteral("INSERT INTO impostazioni (%1) VALUES (%2)")
+                                            .arg(colonne.join(QLatin1Char(',')), segni.join(QLatin1Char(','))),
+                                        valori));
+    }
+    void apri()
+    {
+        f = static_cast<FinestraImpostazioni*>(amb.navigazione.mostra(QStringLiteral("Form_impostazioni")));
+        ASSERT_TRUE(f);
+    }
+    QLineEdit* box(int k) { return f->casella(k); }
+    QLineEdit* testo(const char* nome) { return f->findChild<QLineEdit*>(QLatin1String(nome)); }
+    QPushButton* bottone(const QString& nome) { return f->findChild<QPushButton*>(nome); }
+    void clic(const QString& nome) { QTest::mouseClick(bottone(nome), Qt::LeftButton); }
+    void scrivi(int k, const QString& t)
+    {
+        box(k)->clear();
+        QTest::keyClicks(box(k), t);
+    }
+    // A click on the grid row of a train.
+    void scegli(std::int64_t idtreno)
+    {
+        QTableView* g = f->griglia();
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            if (g->model()->index(r, 0).data().toLongLong() == idtreno)
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(r, 1)).center());
+    }
+    QString riga_di(std::int64_t idtreno, const char* colonne)
+    {
+        const auto r = doppi::righe_unite(amb.archivio, QStringLiteral("SELECT %1 FROM impostazioni WHERE id_treno = ?").arg(QLatin1String(colonne)),
+                                          {QVariant(static_cast<qint64>(idtreno))});
+        return r.value(0);
+    }
+    int caselle_visibili()
+    {
+        int n = 0;
+        for (int k = 0; k < numero_impostazioni; ++k) n += box(k)->isVisibleTo(f) && f->etichetta(k)->isVisibleTo(f);
+        return n;
+    }
+
+    doppi::Ambiente amb;
+    SceltaFileProva scelta;
+    std::int64_t roma_2345 = 0, ancona_12 = 0, roma_99 = 0, idlinea_ancona = 0;
+    FinestraImpostazioni* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Impostazioni, ApreSulPrimoTrenoDellaGrigliaEScriveLoStato)
+{
+    apri();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Impostazioni"));
+    EXPECT_EQ(f->size(), QSize(730, 629));
+    EXPECT_EQ(f->griglia()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Mezzo di Trazione"));
+    EXPECT_EQ(f->griglia()->model()->index(0, 1).data().toString(), QStringLiteral("12"));
+    EXPECT_EQ(f->griglia()->selectionModel()->selectedRows().value(0).row(), 0);
+    const auto& s = amb.stato;
+    EXPECT_EQ(s.idtreno, ancona_12);
+    EXPECT_EQ(s.idlinea, idlinea_ancona);
+    EXPECT_EQ(s.treno + s.da + s.a, QStringLiteral("12AnconaPescara"));
+    EXPECT_EQ(testo("id_treno")->text(), QString::number(ancona_12));
+    EXPECT_EQ(box(2)->text(), QStringLiteral("12"));
+    EXPECT_EQ(box(5)->text(), QStringLiteral("200"));
+    EXPECT_EQ(f->etichetta(2)->text(), QStringLiteral("Ore"));
+    EXPECT_EQ(f->etichetta(34)->text(), QStringLiteral("Interruttore 3(0=off,1=on)"));
+    EXPECT_EQ(f->etichetta(95)->text(), QString());
+    EXPECT_EQ(caselle_visibili(), 88);
+    EXPECT_FALSE(box(34)->isVisibleTo(f));
+    EXPECT_FALSE(f->modificato());
+    f->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/impostazioni.png"));
+
+    // Closing leaves no train and no line current, and the last train's names.
+    clic(QStringLiteral("Command4"));
+    EXPECT_FALSE(amb.navigazione.aperta(QStringLiteral("Form_impostazioni")));
+    EXPECT_EQ(s.idtreno, 0);
+    EXPECT_EQ(s.idlinea, 0);
+    EXPECT_EQ(s.treno + s.da + s.a, QStringLiteral("12AnconaPescara"));
+    EXPECT_TRUE(amb.dialoghi.domande.empty());
+}
+
+TEST_F(Impostazioni, UnTrenoSenzaRigaNascondeLeImpostazioni)
+{
+    apri();
+    scegli(roma_99);
+    EXPECT_EQ(amb.stato.idtreno, roma_99);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("99"));
+    EXPECT_EQ(caselle_visibili(), 0);
+    for (const char* nome : {"Command_11(0)", "Command_11(1)", "Command2"}) EXPECT_FALSE(bottone(QLatin1String(nome))->isVisibleTo(f)) << nome;
+    EXPECT_TRUE(bottone(QStringLiteral("Command4"))->isVisibleTo(f));
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_linea"))->isEnabled());
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_oggetti"))->isEnabled());
+    EXPECT_TRUE(testo("id_treno")->text().isEmpty());
+    scegli(roma_2345);
+    EXPECT_EQ(caselle_visibili(), 88);
+    EXPECT_TRUE(bottone(QStringLiteral("Command2"))->isVisibleTo(f));
+    EXPECT_TRUE(f->azione_menu(QStringLiteral("menu_oggetti"))->isEnabled());
+    EXPECT_TRUE(amb.dialoghi.domande.empty()) << "a selection alone changes nothing to save";
+}
+
+TEST_F(Impostazioni, TastiDelleCaselle)
+{
+    apri();
+    const std::pair<const char*, const char*> casi[] = {{"8.5", "8,5"}, {"a", ""}, {"-1", "-1"}, {"1,2,3", "1,2,3"}, {"12e3", "123"}, {"2 5", "25"}};
+    for (auto [tasti, atteso] : casi) {
+        scrivi(7, QString::fromLatin1(tasti));
+        EXPECT_EQ(box(7)->text(), QLatin1String(atteso)) << tasti;
+    }
+    EXPECT_TRUE(f->modificato());
+    // The scenario box takes any text.
+    QTest::keyClicks(testo("scenario"), QStringLiteral("Roma_Napoli.2"));
+    EXPECT_EQ(testo("scenario")->text(), QStringLiteral("Roma_Napoli.2"));
+}
+
+TEST_F(Impostazioni, SalvataggioConControlliNormalizzazioneEdEsportazione)
+{
+    apri();
+    scrivi(0, QStringLiteral("3"));
+    scrivi(4, QStringLiteral("60"));
+    scrivi(5, QString());
+    scrivi(18, QStringLiteral("1,2,3"));
+    clic(QStringLiteral("Command2"));
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
+                                                             "- Treno o manovra (valori ammessi 0,1,2)\r\n- Secondi (valore max 59)\r\n"));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].icona, base::IconaMessaggio::avviso);
+    EXPECT_EQ(box(5)->text(), QStringLiteral("0")) << "normalised before the checks";
+    EXPECT_EQ(box(18)->text(), QStringLiteral("0"));
+    EXPECT_EQ(riga_di(ancona_12, "a1, e1, f1"), QStringLiteral("0|0|200")) << "nothing written";
+    EXPECT_EQ(amb.esportazione.linea, 0);
+    EXPECT_TRUE(f->modificato());
+
+    scrivi(0, QStringLiteral("2"));
+    scrivi(4, QStringLiteral("59"));
+    scrivi(19, QStringLiteral("4.5"));
+    scrivi(2, QStringLiteral("-5"));
+    QTest::mouseClick(f->findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton);
+    testo("scenario")->setText(QStringLiteral("Ancona_Pescara_13"));
+    amb.dialoghi.messaggi.clear();
+    clic(QStringLiteral("Command2"));
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(riga_di(ancona_12, "a1, c1, e1, f1, u1, v1, scenario, Check1"), QStringLiteral("2|-5|59|0|0|4.5|Ancona_Pescara_13|1"));
+    EXPECT_EQ(amb.esportazione.linea, 1) << "the save rewrites and compiles both files once";
+    EXPECT_FALSE(f->modificato());
+    EXPECT_EQ(doppi::righe_esportate(amb.archivio, amb.stato, QStringLiteral("impostazioni varie 1")),
+              QStringList{"impostazioni varie 1,   2,0,-5,0,59,0,3,6,6,1,0,0,0,0,0,5,0,0,0,4.5"});
+    EXPECT_EQ(doppi::righe_esportate(amb.archivio, amb.stato, QStringLiteral("carica scenario")),
+              QStringList{"carica scenario, Ancona_Pescara_13"});
+    EXPECT_EQ(riga_di(roma_2345, "a1, e1"), QStringLiteral("0|0")) << "only the loaded train's row";
+
+    // Opened again, the window shows what was stored, the decimal with its comma and the ticked box.
+    clic(QStringLiteral("Command4"));
+    apri();
+    EXPECT_EQ(box(19)->text(), QStringLiteral("4,5"));
+    EXPECT_TRUE(f->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
+}
+
+TEST_F(Impostazioni, UnSalvataggioAnnullatoMostraLaRigaArchiviata)
+{
+    apri();
+    amb.esportazione.resta = false;  // the compile refused the change, and the checkpoint undid it
+    amb.esportazione.dopo = [this] { amb.archivio.esegui(QStringLiteral("UPDATE impostazioni SET c1 = 12")); };
+    scrivi(2, QStringLiteral("7"));
+    clic(QStringLiteral("Command2"));
+    EXPECT_EQ(box(2)->text(), QStringLiteral("12"));
+    EXPECT_FALSE(f->modificato());
+}
+
+TEST_F(Impostazioni, Preimpostazioni)
+{
+    apri();
+    box(46)->setText(QStringLiteral("7"));
+    clic(QStringLiteral("Command_11(0)"));
+    const std::pair<int, const char*> alzato[] = {{13, "0"}, {15, "5"}, {18, "8,5"}, {46, "1"}, {47, "0"}, {66, "1"}, {85, "2"}, {0, "0"}};
+    for (auto [k, v] : alzato) EXPECT_EQ(box(k)->text(), QLatin1String(v)) << k;
+    clic(QStringLiteral("Command_11(1)"));
+    const std::pair<int, const char*> stazionato[] = {{13, "1"}, {15, "2,5"}, {18, "0"}, {46, "1"}, {47, "0"}, {66, "0"}, {85, "0"}};
+    for (auto [k, v] : stazionato) EXPECT_EQ(box(k)->text(), QLatin1String(v)) << k;
+    EXPECT_TRUE(f->modificato());
+    EXPECT_EQ(riga_di(ancona_12, "p1, u1"), QStringLiteral("0|0")) << "nothing is saved before Modifica";
+}
+
+TEST_F(Impostazioni, DomandaSulleModificheNonSalvate)
+{
+    apri();
+    // Yes saves the edited train, not the newly selected one, and the selection goes on.
+    scrivi(3, QStringLiteral("30"));
+    amb.dialoghi.risposte_si_no = {true};
+    scegli(roma_2345);
+    ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.domande[0].testo, QStringLiteral("Salvare le modifiche apportate alle impostazioni?"));
+    EXPECT_EQ(amb.dialoghi.domande[0].titolo, QStringLiteral("Treno 12 Ancona-Pescara"));
+    EXPECT_EQ(amb.dialoghi.domande[0].icona, base::IconaMessaggio::avviso);
+    EXPECT_EQ(riga_di(ancona_12, "d1"), QStringLiteral("30"));
+    EXPECT_EQ(riga_di(roma_2345, "d1"), QStringLiteral("0"));
+    EXPECT_EQ(amb.stato.idtreno, roma_2345);
+    EXPECT_EQ(box(3)->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->griglia()->selectionModel()->selectedRows().value(0).data().toLongLong(), roma_2345);
+
+    // No drops the edit; a refused save drops it as well.
+    scrivi(3, QStringLiteral("31"));
+    amb.dialoghi.risposte_si_no = {false};
+    scegli(ancona_12);
+    EXPECT_EQ(riga_di(roma_2345, "d1"), QStringLiteral("0"));
+    scrivi(3, QStringLiteral("99"));
+    amb.dialoghi.risposte_si_no = {true};
+    scegli(roma_2345);
+    EXPECT_EQ(riga_di(ancona_12, "d1"), QStringLiteral("30"));
+    EXPECT_EQ(amb.dialoghi.testi().last(), QStringLiteral("Inserire correttamente i seguenti dati:\r\n- Minuti (valore max 59)\r\n"));
+    EXPECT_EQ(amb.dialoghi.domande.size(), 3u);
+
+    // A menu entry drops an edit without a question; "Uscita" asks.
+    scrivi(3, QStringLiteral("5"));
+    f->azione_menu(QStringLiteral("menu_impostazioni"))->trigger();
+    EXPECT_EQ(amb.dialoghi.domande.size(), 3u);
+    apri();
+    scrivi(3, QStringLiteral("6"));
+    amb.dialoghi.risposte_si_no = {true};
+    f->azione_menu(QStringLiteral("menu_uscita"))->trigger();
+    EXPECT_EQ(amb.dialoghi.domande.size(), 4u);
+    EXPECT_EQ(riga_di(ancona_12, "d1"), QStringLiteral("6"));
+    EXPECT_FALSE(amb.navigazione.aperta(QStringLiteral("Form_impostazioni")));
+}
+
+TEST_F(Impostazioni, TrovaScenario)
+{
+    apri();
+    const QString cartella = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    const QString errore = QStringLiteral("Il file scelto non è un file di un treno\r\nEffettuare nuovamente la ricerca.");
+    struct Caso {
+        const char* scelto;    // empty: cancelled
+        const char* scenario;  // the box afterwards
+        bool messaggio;
+    };
+    const Caso casi[] = {
+        {"", "", false},
+        {"/scenari/Scenari sorgenti/Roma_Napoli_2345-.txt", "Roma_Napoli_2345", false},
+        {"/scenari/treno.txt", "Roma_Napoli_2345", true},
+        {"/scenari/Roma_2345-.TXT", "Roma_Napoli_2345", true},
+        {"C:\\Scenari sorgenti\\Ancona_Pescara_13-.txt", "Ancona_Pescara_13", false},
+    };
+    for (const Caso& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        scelta.risposte = {QString::fromUtf8(c.scelto)};
+        clic(QStringLiteral("Command_44"));
+        EXPECT_EQ(testo("scenario")->text(), QLatin1String(c.scenario)) << c.scelto;
+        EXPECT_EQ(amb.dialoghi.testi(), c.messaggio ? QStringList{errore} : QStringList{}) << c.scelto;
+        if (c.messaggio) {
+            EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Carica scenario"));
+        }
+        // Whatever the dialog did, the program folder is the current folder again.
+        EXPECT_EQ(QDir(QDir::currentPath()), QDir(amb.cartella.path())) << c.scelto;
+    }
+    EXPECT_EQ(scelta.filtri.value(0), QStringLiteral("Documenti di testo (*-.txt)"));
+    EXPECT_TRUE(f->modificato());
+    QDir::setCurrent(cartella);
+}
+
+TEST_F(Impostazioni, BarraDeiMenuPassaPerIlSelettore)
+{
+    apri();
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_treno"))->isEnabled());
+    EXPECT_FALSE(f->azione_menu(QStringLiteral("menu_modifica"))->isEnabled());
+    for (const VoceMenu* v : voci_della_barra(barra_editore)) EXPECT_TRUE(f->azione_menu(QString::fromLatin1(v->nome))) << v->nome;
+    struct Caso {
+        const char* voce;
+        int codice;
+    };
+    // With the window gone no train or line is current: each object entry stores its code and asks for a choice.
+    const Caso casi[] = {{"menu_scmt_boe", 501}, {"menu_pendenze", 909}, {"menu_tensione_linea", 0}};
+    for (const Caso& c : casi) {
+        if (!f) apri();
+        scrivi(3, QStringLiteral("9"));
+        amb.dialoghi.messaggi.clear();
+        f->azione_menu(QLatin1String(c.voce))->trigger();
+        f = nullptr;
+        EXPECT_FALSE(amb.navigazione.aperta(QStringLiteral("Form_impostazioni"))) << c.voce;
+        EXPECT_EQ(amb.stato.cosa_apro, c.codice) << c.voce;
+        EXPECT_EQ(amb.stato.idtreno, 0);
+        // The choosers are not registered in this test program.
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{QString::fromUtf8(testo_editor_non_disponibile)}) << c.voce;
+    }
+    EXPECT_TRUE(amb.dialoghi.domande.empty());
+    EXPECT_EQ(riga_di(ancona_12, "d1"), QStringLiteral("0"));
+}
