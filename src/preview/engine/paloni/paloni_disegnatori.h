@@ -41,4 +41,13 @@ struct DisegnatoriLinea {
     PassoMetro disegna_montagna;
 };
 
+// The lineside drawers the scene logic holds, an empty set when none is linked.
+const DisegnatoriLinea& disegnatori_linea(const StatoAnteprima& s);
+
+// Calls a drawer when it is set.
+template <typename F, typename... A>
+void chiama_disegnatore(const F& f, StatoAnteprima& s, A... a) {
+    if (f) f(s, a...);
+}
+
 }  // namespace preview

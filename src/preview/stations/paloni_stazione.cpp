@@ -1,0 +1,806 @@
+// The mast-and-object pass of a station area: masts, contact wires, departure signals, balises, dwarf signals, head, boards and slice contents, far slices first.
+#include "preview/stations/paloni_stazione.h"
+
+#include "preview/engine/colori/colori_aritmetica.h"
+#include "preview/engine/geometria/aiuti_percorso.h"
+#include "preview/engine/geometria/binario_vicino.h"
+#include "preview/engine/geometria/fette.h"
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/geometria/visibilita.h"
+#include "preview/engine/meteo/passi_colori_meteo.h"
+#include "preview/engine/paloni/paloni_disegnatori.h"
+#include "preview/engine/paloni/paloni_linea_aerea.h"
+#include "preview/engine/paloni/paloni_passo.h"
+#include "preview/engine/paloni/paloni_tipi.h"
+#include "preview/engine/scena/scena_celle.h"
+#include "preview/scenery/cartelli_nome_stazione.h"
+#include "preview/scenery/codici_stazione.h"
+#include "preview/scenery/fabbricati_viaggiatori.h"
+#include "preview/scenery/parti_segnale.h"
+#include "preview/scenery/scostamenti_stazione.h"
+#include "preview/scenery/tabelle_orientamento.h"
+#include "preview/scenery/testa_stazione.h"
+#include "preview/stations/stato_stazioni.h"
+#include "preview/track/marmotta.h"
+#include "preview/track/segnale_linea.h"
+
+#include <cstdlib>
+
+namespace preview::stazioni {
+
+namespace {
+
+// No farther mast recorded yet: the first slice draws no span.
+constexpr std::int32_t nessun_palo = 10000;
+
+std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
+
+
+struct Proiezione {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+Proiezione proiezione(const StatoAnteprima& s) {
+    return {s.punto_schermo_x, s.punto_schermo_y, s.larghezza_proiettata, s.altezza_proiettata};
+}
+void ripristina(StatoAnteprima& s, const Proiezione& p) {
+    s.punto_schermo_x = p.x;
+    s.punto_schermo_y = p.y;
+    s.larghezza_proiettata = p.w;
+    s.altezza_proiettata = p.h;
+}
+
+// The selectors and staggers of the registration arms, in the order left second, left
+// first, right second, right first.
+enum Braccio : std::uint8_t { sx_secondo, sx_primo, dx_secondo, dx_primo };
+
+// The values of one frame; the slice values are rewritten by every slice.
+struct Lavoro {
+    const ProfiloPaloni& p;
+    const scenario::StazioneScenario& st;
+    const scenario::StazioneScenario* precedente = nullptr;
+    FormaStazione forma;
+    bool testa = false;
+    std::int32_t correzione_inizio_ciclo = 0;
+    // Departure-signal groups: stack heights of tracks 1..4 (index 0 unused), support
+    // offsets, plate shapes and arrows of the two gantries, their drops.
+    std::array<double, 5> H{};
+    double G1 = 0, G2 = 0, G3 = 0, G4 = 0;
+    bool quadrato_1 = false, freccia_1 = false, quadrato_3 = false, freccia_3 = false;
+    double altezza_12 = 0, altezza_34 = 0;
+
+    // Slice.
+    std::int32_t S = 0, dM = 0, di = 0, df = 0;
+    bool aperta = true;          // the slice's cell is not a tunnel cell
+    bool fetta_visibile = false;
+    double f_mm = 0, palo_destro_mm = 0, palo_sinistro_mm = 0, primo_binario_mm = 0;
+    double sporgenza_sx = 0, sporgenza_dx = 0, alzata_sx = 0;
+    std::int32_t curva = 0;
+    double poligonazione = 0;
+    std::array<double, 4> selettore{}, sfalsamento{};
+    std::int32_t spostamento_palo_fine = 0;
+    Proiezione destro, sinistro;
+};
+
+void colore_filo(StatoAnteprima& s) {
+    s.superficie->imposta_penna(colore_oggetto_con_distanza(s, s.colori.colore_linea_aerea.esterno.colore_attuale));
+}
+void fili(StatoAnteprima& s, int da, int n) {
+    s.esito_api = s.superficie->poly_polyline(&s.punti_filo[static_cast<std::size_t>(2 * da)], s.vertici_segmenti.data(), n);
+}
+void filo(StatoAnteprima& s, int k) { s.esito_api = s.superficie->polyline(&s.punti_filo[static_cast<std::size_t>(2 * k)], 2); }
+
+// The masts' terminus rule: no mast stands within the last 150 m of a terminus.
+bool mast_in_piedi(const Lavoro& l) { return l.aperta && (!l.testa || l.df > 150); }
+
+void impostazione_fotogramma(StatoAnteprima& s, Lavoro& l) {
+    s.punti_filo[0].x = nessun_palo;
+    if (l.testa) {
+        l.correzione_inizio_ciclo = r(-(s.metro_corrente / 50) * 50.0 - 1500 + l.st.fine_stazione - 100);
+    }
+    for (int t = 1; t <= 4; ++t) l.H[static_cast<std::size_t>(t)] = scostamento_binario_stazione(s, t);
+    const int dx1 = l.st.binari[0].segnale_dx, dx3 = l.st.binari[2].segnale_dx;
+    if (dx1 > 0) {
+        l.G1 = -4.37;
+        l.G2 = 0.42;
+        l.quadrato_1 = dx1 >= 2;
+        l.freccia_1 = dx1 >= 3;
+        l.altezza_12 = -valore_massimo(l.H[1], l.H[2]);
+    }
+    if (dx3 > 0) {
+        l.G3 = -4.26;
+        l.G4 = -0.4;
+        l.quadrato_3 = dx3 >= 2;
+        l.freccia_3 = dx3 >= 3;
+        l.altezza_34 = -valore_massimo(l.H[3], l.H[4]);
+    }
+    s.distanza_uscita_galleria = 0;
+}
+
+// The lateral set-up of the slice: inside a four-track station the main tracks part
+// around the island platform and the masts stand outside the side tracks.
+void scostamenti_fetta(Lavoro& l) {
+    l.f_mm = l.sporgenza_sx = l.sporgenza_dx = l.alzata_sx = 0;
+    if (l.di > 0 && l.df > 0) {
+        l.sporgenza_sx = 4.3;
+        l.sporgenza_dx = 4.1;
+        l.palo_destro_mm = -5800;
+        l.primo_binario_mm = -7800;
+        l.palo_sinistro_mm = -2500;
+        if (l.st.percorso_in_stazione == 0) {
+            l.f_mm = -2500;
+        } else {
+            l.f_mm = -7800;
+            if (l.di == 50) l.alzata_sx = 0.1;
+        }
+    } else {
+        l.primo_binario_mm = l.palo_destro_mm = l.palo_sinistro_mm = 0;
+    }
+    if (!l.forma.binari_laterali) {
+        l.f_mm = l.palo_destro_mm = l.palo_sinistro_mm = l.primo_binario_mm = 0;
+        l.sporgenza_sx = l.sporgenza_dx = l.alzata_sx = 0;
+    }
+}
+
+void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
+    test_curva(s, l.curva, l.S);
+    l.poligonazione = poligonazione_palo(s, l.S, l.curva);
+    l.selettore.fill(l.poligonazione);
+    l.sfalsamento.fill(l.poligonazione);
+    const std::int32_t c = l.curva;
+    if (l.di == 0 || l.df == 0) {
+        l.selettore[sx_primo] = 1;
+        l.selettore[dx_primo] = -1;
+        if (std::abs(c) > 14) {
+            if (c > 0)
+                l.selettore[dx_primo] = 1;
+            else
+                l.selettore[sx_primo] = -1;
+        }
+    }
+    if (l.di == 50 || l.df == 50) {
+        l.selettore[sx_secondo] = l.selettore[sx_primo] = -1;
+        l.selettore[dx_secondo] = l.selettore[dx_primo] = 1;
+        if (std::abs(c) > 14) {
+            if (c > 0) {
+                l.selettore[sx_primo] = 1;
+                if (c > 18) l.selettore[sx_secondo] = 1;
+            }
+            if (c < 0) {
+                l.selettore[dx_secondo] = -1;
+                if (c < -18) l.selettore[dx_primo] = -1;
+            }
+        }
+    }
+    if (l.testa && l.df == 150) l.poligonazione = 0;
+}
+
+// The right reference: 2.35 m right of the wire's track, moved to the right mast.
+void proietta_destro(StatoAnteprima& s, Lavoro& l, std::int32_t e) {
+    const double f = l.f_mm / 1000;
+    proietta_punto_binario(s, l.S, f + 2.35, 8.0, 1);
+    s.punto_schermo_x -= e;
+    s.punto_schermo_y += e;
+    s.punto_schermo_alto_x -= e;
+    s.punto_schermo_alto_y += e;
+    s.punto_schermo_x += (-f - l.palo_destro_mm / 1000) * s.larghezza_proiettata;
+    l.destro = proiezione(s);
+}
+void proietta_sinistro(StatoAnteprima& s, Lavoro& l, double altezza) {
+    const double f = l.f_mm / 1000;
+    proietta_punto_binario(s, l.S, f + 1.5, altezza, -1);
+    const double w = s.larghezza_proiettata;
+    s.punto_schermo_x += -6 * w - f * w + (l.palo_sinistro_mm / 1000) * w;
+    l.sinistro = proiezione(s);
+}
+
+void punti_destri(StatoAnteprima& s, const Lavoro& l, double alzata_3) {
+    const Proiezione& R = l.destro;
+    s.punti_filo[3] = {r(R.x + (l.poligonazione + 1.58 - l.sporgenza_dx) * R.w), r(R.y + (alzata_3 + 2.2) * R.h)};
+    s.punti_filo[7] = {r(R.x + (l.poligonazione + 5.78 - l.sporgenza_dx) * R.w), r(R.y + 2.2 * R.h)};
+}
+void punti_sinistri(StatoAnteprima& s, const Lavoro& l) {
+    const Proiezione& L = l.sinistro;
+    s.punti_filo[1] = {r(L.x + (l.poligonazione + 4.52) * L.w), r(L.y + 2.17 * L.h)};
+    s.punti_filo[5] = {r(L.x + (l.poligonazione + 0.22) * L.w), r(L.y + 2.17 * L.h)};
+}
+
+void paloni_lontani(StatoAnteprima& s, Lavoro& l) {
+    const DisegnatoriLinea& g = disegnatori_linea(s);
+    proietta_destro(s, l, 0);
+    punti_destri(s, l, 0);
+    const bool in_piedi = mast_in_piedi(l);
+    const Proiezione R = l.destro;
+    if (in_piedi) chiama_disegnatore(g.palone1_palone_lontanoa, s, R.x, R.y + 1.4 * R.h, 5.5 * R.w, 1.0, R.x + 5.5 * R.w, R.y, 1.0, 8 * R.h);
+    proietta_sinistro(s, l, 8.0);
+    punti_sinistri(s, l);
+    const Proiezione L = l.sinistro;
+    if (in_piedi) {
+        chiama_disegnatore(g.palone1_palone_lontanob, s, L.x, L.y + 1.4 * L.h, (l.sporgenza_sx + 5.5) * L.w, 1.0,
+               L.x - l.sporgenza_sx * L.w, L.y, 1.0, 8 * L.h);
+        if (s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
+    }
+    if (s.in_zona_stazione_larga == 0) chiama_disegnatore(g.binari_paloni, s, l.S);
+}
+
+// The supports hanging the departure-signal groups from a portal beam (H > -9: the
+// track has a signal).
+void sostegni_destri(StatoAnteprima& s, const Lavoro& l) {
+    if (!l.forma.binari_laterali) return;
+    const Proiezione& R = l.destro;
+    const double x = R.x, y = R.y, w = R.w;
+    if (l.G4 != 0) {
+        const double Hs = valore_massimo(l.H[3], l.H[4]);
+        if (l.H[3] > -9) palone1_sostegno_segnali(s, r(x - (l.G3 + 4.9) * w), y - (Hs + 0.3) * w, r(0.2 * w), (Hs + 3.2) * w);
+        if (l.H[4] > -9) palone1_sostegno_segnali(s, r(x - l.G4 * w), y - (Hs + 0.3) * w, r(0.2 * w), (Hs + 3.2) * w);
+    } else {
+        if (l.H[3] > -9) palone1_sostegno_segnali(s, r(x - 4.9 * w), y - 0.3 * w, r(0.2 * w), (l.H[3] + 3.3) * w);
+        if (l.H[4] > -9) palone1_sostegno_segnali(s, r(x), y - 0.3 * w, r(0.2 * w), (l.H[4] + 3.3) * w);
+    }
+}
+void sostegni_sinistri(StatoAnteprima& s, const Lavoro& l) {
+    const Proiezione& L = l.sinistro;
+    const double x = L.x, y = L.y, w = L.w;
+    if (l.forma.binari_laterali) {
+        if (l.G1 != 0) {
+            const double Hs = valore_massimo(l.H[1], l.H[2]);
+            if (l.H[1] > -9) palone1_sostegno_segnali(s, r(x - (l.G1 + 2.6) * w), y - (Hs + 0.3) * w, r(0.2 * w), (Hs + 3.2) * w);
+            if (l.H[2] > -9) palone1_sostegno_segnali(s, r(x + (l.G2 + 2.4) * w), y - (Hs + 0.3) * w, r(0.2 * w), (Hs + 3.2) * w);
+        } else {
+            if (l.H[1] > -9) palone1_sostegno_segnali(s, r(x - 2.6 * w), y - 0.3 * w, r(0.2 * w), (l.H[1] + 3.3) * w);
+            if (l.H[2] > -9) palone1_sostegno_segnali(s, r(x + 2.4 * w), y - 0.3 * w, r(0.2 * w), (l.H[2] + 3.3) * w);
+        }
+        return;
+    }
+    // The two-track station's supports stand whether or not its tracks carry signals.
+    if (l.forma.senza_segnali || s.tipo_palo == 2) return;
+    palone1_sostegno_segnali(s, r(x + (l.G2 + 2.4) * w), y - 0.3 * w, r(0.2 * w), (l.H[2] + 3.3) * w);
+    if (l.st.con_scambi == 1 || l.st.gruppo_scambi != 0)
+        palone1_sostegno_segnali(s, r(x + 10.4 * w), y - 0.3 * w, r(0.2 * w), (l.H[3] + 3.2) * w);
+}
+
+void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
+    const DisegnatoriLinea& g = disegnatori_linea(s);
+    const double P = s.posizione_treno;
+    const bool in_piedi = mast_in_piedi(l);
+    const bool filo_spostato = l.f_mm != 0;
+    const std::int32_t d = l.dM;
+
+    // Right mast. Near the end of a first-track route the last mast slides toward the
+    // track the train leaves on.
+    l.spostamento_palo_fine = 0;
+    if (l.df == 0 && l.S - P < 50 && l.st.percorso_in_stazione != 0) l.spostamento_palo_fine = r((l.S - P - 50) / 3);
+    const std::int32_t e = l.spostamento_palo_fine;
+    proietta_destro(s, l, e);
+    if (s.in_zona_stazione_larga == 1 || s.binari_per_fusione == 2) {
+        if (l.df == 50) sostegni_destri(s, l);
+        punti_destri(s, l, e / 400.0);
+        const Proiezione R = l.destro;
+        const double x = R.x, y = R.y, w = R.w, h = R.h;
+        const double p = l.poligonazione;
+        if (in_piedi) {
+            if (d > 8) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 1.45) * w), r(y + 1.4 * h), w);
+            if (d > 8 && filo_spostato) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p - 2.65) * w), r(y + 1.4 * h), w);
+            if (d > 8) chiama_disegnatore(g.palone1_linea_inclinata, s, x + 2.6 * w, y + 1.4 * h, 3.2 * w, -0.85 * h);
+            if (d > 7) {
+                const double q = l.sfalsamento[dx_primo];
+                if (l.selettore[dx_primo] < 0)
+                    chiama_disegnatore(g.palone1_poligolazione, s, x + (q + 1.71) * w, y + 1.5 * h, w, 1.0);
+                else
+                    chiama_disegnatore(g.palone1_poligolazione, s, x + (q + 1.32) * w, y + 1.5 * h, w, -1.0);
+            }
+            if (d > 7 && filo_spostato) {
+                const double q = l.sfalsamento[dx_secondo];
+                if (l.selettore[dx_secondo] < 0)
+                    chiama_disegnatore(g.palone1_poligolazione, s, x + (q - 2.38) * w, y + 1.5 * h, w, 1.0);
+                else
+                    chiama_disegnatore(g.palone1_poligolazione, s, x + (q - 2.7) * w, y + 1.5 * h, w, -1.0);
+            }
+            if (d > 8) {
+                // The beam of the signal slice reaches 1.4 m further over the tracks.
+                const double in_piu = l.df == 50 ? 1.4 : 0.0;
+                palone1_barra_orizzontale(s, x - (l.sporgenza_dx + in_piu) * w, y + 1.4 * h,
+                                          (l.sporgenza_dx + 5.7 + in_piu) * w, 0.17 * h);
+            }
+            sezioni_palo(s, x + 5.5 * w, w);
+            if (d > 10) disegna_sezioni_palo(s, y, h);
+            s.palo_destro_x = r(s.palo_x_base - s.cavalcavia_in_disegno * h * 0.3);
+        } else {
+            sezioni_palo(s, x + 5.5 * w, w);
+            s.palo_destro_x = s.palo_x_base;
+        }
+        s.palo_destro_y = r(y + 3 * h);
+        s.palo_destro_larghezza = s.palo_larghezza_base;
+        s.palo_destro_altezza = 2.7 * h;
+        if (!in_piedi) chiama_disegnatore(g.binari_paloni, s, l.S);
+    }
+
+    // Left mast.
+    proietta_sinistro(s, l, 8.0 + l.alzata_sx);
+    if (l.df == 50) sostegni_sinistri(s, l);
+    punti_sinistri(s, l);
+    const Proiezione L = l.sinistro;
+    const double x = L.x, y = L.y, w = L.w, h = L.h;
+    const double p = l.poligonazione;
+    if (in_piedi) {
+        if (d > 8 && d < 70) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 4.4) * w), r(y + 1.4 * h), w);
+        if (d > 8 && d < 70 && filo_spostato) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 0.1) * w), r(y + 1.4 * h), w);
+        if (d > 8) chiama_disegnatore(g.palone1_linea_inclinata, s, x + (0.27 - l.sporgenza_sx) * w, y + 0.6 * h, 3.2 * w, 0.85 * h);
+        if (d > 7) {
+            const double q = l.sfalsamento[sx_primo];
+            if (l.selettore[sx_primo] > 0)
+                chiama_disegnatore(g.palone1_poligolazione, s, x + (q + 4.35) * w, y + 1.5 * h, w, -1.0);
+            else
+                chiama_disegnatore(g.palone1_poligolazione, s, x + (q + 4.7) * w, y + 1.5 * h, w, 1.0);
+        }
+        if (d > 7 && filo_spostato) {
+            const double q = l.sfalsamento[sx_secondo];
+            if (l.selettore[sx_secondo] > 0)
+                chiama_disegnatore(g.palone1_poligolazione, s, x + (q + 0.12) * w, y + 1.5 * h, w, -1.0);
+            else
+                chiama_disegnatore(g.palone1_poligolazione, s, x + (q + 0.4) * w, y + 1.5 * h, w, 1.0);
+        }
+        if (d > 8) palone1_barra_orizzontale(s, x + (0.3 - l.sporgenza_sx) * w, y + 1.4 * h, (l.sporgenza_sx + 5.7) * w, 0.17 * h);
+        sezioni_palo(s, x - l.sporgenza_sx * w, w);
+        // At the first slice of a four-track station the outer wires end on this mast:
+        // its sections come after them.
+        if (!(l.di == 0 && l.forma.binari_laterali)) {
+            disegna_sezioni_palo(s, y, h);
+            s.palo_sinistro_x = r(s.palo_x_base + s.cavalcavia_in_disegno * w * 0.6);
+            s.palo_sinistro_y = r(y + 3 * h);
+            s.palo_sinistro_larghezza = s.palo_larghezza_base;
+            s.palo_sinistro_altezza = 2.7 * h;
+        }
+        if (s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
+    } else {
+        sezioni_palo(s, x, w);
+        s.palo_sinistro_x = s.palo_x_base;
+        s.palo_sinistro_y = r(y + 3 * h);
+        s.palo_sinistro_larghezza = s.palo_larghezza_base;
+        s.palo_sinistro_altezza = 2.7 * h;
+    }
+    // The span toward the farther slice is wired only where both slices have masts.
+    if (s.tipo_palo != 0) s.tipo_palo = tipo_paloni(s, l.S + 50);
+}
+
+// The wires of the span from S + 50 to S, and the carry of this slice's ends.
+void linea_aerea_fetta(StatoAnteprima& s, const Lavoro& l) {
+    colore_filo(s);
+    if (l.dM >= 500) return;
+    auto& q = s.punti_filo;
+    const bool precedente = q[0].x != nessun_palo;
+    const bool quattro = l.forma.binari_laterali;
+    const int k = s.tipo_palo;
+    if (quattro && l.di > 0 && l.df > 0) {
+        if (precedente) disegna_linea_aerea_tratto_neutro(s, l.S, 4);
+        q[0] = q[1];
+        q[2] = q[3];
+        q[4] = q[5];
+        q[6] = q[7];
+        return;
+    }
+    if (quattro && l.di == 0) {
+        // The outer wires end on the main wires at the station's first mast.
+        q[5] = q[1];
+        q[7] = q[3];
+        if (precedente && k > 0) fili(s, 0, 4);
+        q[0] = q[1];
+        q[2] = q[3];
+        if (l.dM < 170) {
+            disegna_sezioni_palo(s, l.sinistro.y, l.sinistro.h);
+            s.palo_sinistro_x = s.palo_x_base;
+            s.palo_sinistro_y = r(l.sinistro.y + 3 * l.sinistro.h);
+            s.palo_sinistro_larghezza = s.palo_larghezza_base;
+            s.palo_sinistro_altezza = 2.7 * l.sinistro.h;
+        }
+        return;
+    }
+    if (precedente) {
+        const bool comunicazioni = l.st.con_scambi == 1;
+        const bool due_binari = s.binari_al_metro == 2;
+        if (comunicazioni && (l.df == -150 || l.di == -200)) {
+            // The crossover wire from this slice's left wire to the farther right one.
+            q[4] = q[1];
+            q[5] = q[2];
+            if (k > 0) {
+                if (due_binari) {
+                    fili(s, 0, 3);
+                } else if (l.df <= 0) {
+                    filo(s, 0);
+                } else {
+                    filo(s, 0);
+                    filo(s, 2);
+                }
+            }
+        } else if (comunicazioni && (l.df == -50 || l.di == -100)) {
+            q[4] = q[0];
+            q[5] = q[3];
+            if (k > 0) {
+                if (due_binari) {
+                    fili(s, 0, 3);
+                } else if (l.df <= 0) {
+                    filo(s, 0);
+                    filo(s, 2);
+                } else {
+                    fili(s, 0, 2);
+                }
+            }
+        } else {
+            if (l.precedente && due_binari && l.precedente->con_scambi == 1) {
+                const std::int32_t d = l.precedente->fine_stazione - l.S;
+                if (d == -150) {
+                    q[4] = q[1];
+                    q[5] = q[2];
+                    if (k > 0) fili(s, 0, 3);
+                } else if (d == -50) {
+                    q[4] = q[0];
+                    q[5] = q[3];
+                    if (k > 0) fili(s, 0, 3);
+                }
+            }
+            disegna_linea_aerea_tratto_neutro(s, l.S, 2);
+        }
+    }
+    q[0] = q[1];
+    q[2] = q[3];
+    if (l.df == 0) {
+        q[4] = q[0];
+        q[6] = q[2];
+    }
+}
+
+// One departure signal from its start point downward: arrow, lamps, rappel board and
+// the signal's further features.
+void testa_segnale(StatoAnteprima& s, const Lavoro& l, int t, double x, double y, double w, bool quadrato, bool freccia) {
+    const SegnalePartenza& c = s.segnali_partenza[static_cast<std::size_t>(t)];
+    // A red signal keeps its arrow dark and its rappel board blank.
+    const bool chiuso = c.lampada_1 == 2 && c.lampada_2 <= 2;
+    if (freccia) scenografia::disegna_freccia(s, x, y - 1.1 * w, w, !chiuso);
+    for (int lampada : {c.lampada_1, c.lampada_2, c.lampada_3}) {
+        if (lampada <= 0) continue;
+        scenografia::disegna_disco(s, x, y, w, lampada, false, quadrato);
+        y += 1.02 * w;
+    }
+    if (l.st.binari[static_cast<std::size_t>(t - 1)].rappel != 0) {
+        y -= 0.1 * w;
+        scenografia::disegna_rappel(s, x, y, w, chiuso ? 0 : c.rappel, false);
+        y += 0.89 * w;
+    }
+    y -= 0.45 * w;
+    // The further features of the departure signal (route number, boards) have no
+    // drawer yet; their place is kept here.
+    (void)y;
+}
+
+// A gantry where the signal slice has no masts: two posts and a beam.
+void portale_segnali(StatoAnteprima& s, const Lavoro& l, double trave, double secondo) {
+    const Proiezione& L = l.sinistro;
+    const std::int32_t tipo = s.tipo_palo;
+    s.tipo_palo = 1;
+    sezioni_palo(s, L.x - l.sporgenza_sx * L.w, L.w);
+    disegna_sezioni_palo(s, L.y, L.h);
+    palone1_barra_orizzontale(s, L.x + (0.3 - l.sporgenza_sx) * L.w, L.y + 1.4 * L.h, trave * L.w, 0.21 * L.h);
+    sezioni_palo(s, L.x + secondo * L.w, L.w);
+    disegna_sezioni_palo(s, L.y, L.h);
+    s.tipo_palo = tipo;
+}
+
+void segnali_partenza(StatoAnteprima& s, Lavoro& l) {
+    const Proiezione L = l.sinistro;
+    if (l.forma.binari_laterali) {
+        if (s.tipo_palo == 0) portale_segnali(s, l, l.p.trave_portale_4, l.p.secondo_palo_4);
+        const double y12 = L.y + (l.altezza_12 + 0.4) * L.w;
+        testa_segnale(s, l, 1, L.x - (l.G1 + 2.5) * L.w, y12, L.w, l.quadrato_1, l.freccia_1);
+        testa_segnale(s, l, 2, L.x + (l.G2 + 2.5) * L.w, y12, L.w, false, false);
+        const Proiezione& R = l.destro;
+        const double y34 = R.y + (l.altezza_34 + 0.4) * R.w;
+        testa_segnale(s, l, 3, R.x - (l.G3 + 4.8) * R.w, y34, R.w, l.quadrato_3, l.freccia_3);
+        testa_segnale(s, l, 4, R.x + (0.1 - l.G4) * R.w, y34, R.w, false, false);
+    } else {
+        if (l.forma.senza_segnali) return;
+        if (s.tipo_palo == 0) portale_segnali(s, l, l.p.trave_portale_2, l.p.secondo_palo_2);
+        // A second-type mast carries the signals further out.
+        const double E = s.tipo_palo == 2 ? 2.8 : 0.0;
+        const double y = L.y + (l.altezza_12 + 0.4) * L.w;
+        testa_segnale(s, l, 2, L.x + (l.G2 + 2.5 - 0.87 * E) * L.w, y, L.w, false, false);
+        if (l.st.con_scambi == 1 || l.st.gruppo_scambi != 0)
+            testa_segnale(s, l, 3, L.x + (l.G1 + 10.5 + E) * L.w, y, L.w, false, false);
+    }
+    ripristina(s, L);
+    const int b = l.st.percorso_in_stazione == 1 && l.st.fine_marciapiede == 0 ? 0 : 1;
+    binario::disegna_boe_segnale(s, l.S, {1, 1, b, 1});
+}
+
+void marmotte(StatoAnteprima& s, const Lavoro& l) {
+    if (l.forma.senza_segnali && !l.forma.binari_laterali) return;
+    const Proiezione salvata = proiezione(s);
+    const std::int32_t m = l.S - 40;
+    proietta_punto_binario(s, m, s.scostamento_osservatore, 0, 1);
+    const double W = s.larghezza_proiettata;
+    const PostiMarmotte& posti = !l.forma.binari_laterali           ? l.p.marmotte_2
+                                 : l.st.percorso_in_stazione == 0 ? l.p.marmotte_4_corretto
+                                                                   : l.p.marmotte_4_primo;
+    for (const PostoMarmotta& q : posti) {
+        if (q.binario == 0) break;
+        const int aspetto = s.marmotte_partenza[static_cast<std::size_t>(q.binario)];
+        if (aspetto <= 0) continue;
+        proietta_punto_binario(s, m, q.laterale, 0, 1);
+        binario::disegna_marmotta(s, s.punto_schermo_x + q.spostamento * W, s.punto_schermo_y, W, aspetto);
+    }
+    ripristina(s, salvata);
+}
+
+void testa_di_stazione(StatoAnteprima& s, const Lavoro& l) {
+    if (!l.testa) return;
+    const Proiezione& L = l.sinistro;
+    if (l.df == 100) {
+        s.rettangolo_figura = {r(L.x - 15.8 * L.w), r(L.y + 2.8 * L.h), r(L.x + l.p.destra_testa * L.w), r(L.y + 7 * L.h)};
+    } else if (l.df == 150) {
+        ripristina(s, L);
+        paesaggio::testa_stazione_2binari(s);
+    }
+}
+
+// Step E: the span over the observer, its wires cut about 5.5 m ahead of the eye.
+void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S) {
+    const double P = s.posizione_treno;
+    const std::int32_t M = s.metro_corrente;
+    s.metro_in_esame = S;
+    s.tipo_palo = tipo_paloni(s, S + 50);
+    if (s.tipo_palo > 0) s.tipo_palo = tipo_paloni(s, S);
+    chiama_disegnatore(disegnatori_linea(s).cavalcavia_ridisegna_rotaie_sopra, s);
+    if (!scena::in_galleria(s, cella_arrotondata((P - 5) / 50)) &&
+        (s.distanza_uscita_galleria == 0 || scena::in_galleria(s, cella_arrotondata((P + 45) / 50))))
+        disegna_pioggia(s);
+    l.di = S - l.st.inizio_stazione;
+    l.df = l.st.fine_stazione - S;
+    s.metri_da_inizio_stazione = l.di;
+    s.metri_a_fine_stazione = l.df;
+    if (M % 50 == 44) return;
+    s.fattore_fusione = binari12_calcola(s, S);
+    binari_paloni_in_stazione_calcola(s);
+    std::int32_t& c = l.curva;
+    if (M > 45) test_curva(s, c, S);
+    const double v = poligonazione_palo(s, S, c);
+    s.poligonazione_osservatore = v;
+    const double g = l.poligonazione;
+    const double d = P - S;
+    double u1 = 0, u2 = 0, q1 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, q6 = 0;
+    std::int32_t correzione = 0;
+    using paesaggio::TabellaScostamenti;
+    if (l.f_mm == 0) {
+        q1 = g + 4.0 - 0.43;
+        q2 = c * 0.0017 + v * 0.89 + 3.5;
+    } else if (l.f_mm == l.palo_sinistro_mm) {
+        correzione = d <= 38 ? 300 : -1;
+        u1 = 2.49;
+        q1 = 4.3;
+        paesaggio::scostamenti_sezione(TabellaScostamenti::fnvdstb2, c, u2, q2, q3, q4);
+        if (c == 0) {
+            q2 += 0.7 * v;
+            q3 += 0.8 * v;
+            q4 += 0.9 * v;
+        }
+    } else if (l.f_mm == l.primo_binario_mm) {
+        correzione = d <= 32 ? 900 : -1;
+        u1 = g * 0.21 + 3.012;
+        q1 = g + 4.0;
+        paesaggio::scostamenti_sezione(TabellaScostamenti::fnvdstb1, c, u2, q2, q3, q4);
+        if (c == 0) {
+            u2 += 0.21 * v;
+            q2 += 0.89 * v;
+            q3 += v;
+            q4 += 0.89 * v;
+        }
+    }
+    if (l.forma.binari_laterali) {
+        using paesaggio::ScostamentoSingolo;
+        const bool corretto = l.st.percorso_in_stazione == 0;
+        if (l.di == 0) {
+            u1 = corretto ? 1.9 : 2.5;
+            q1 = corretto ? g + 4.0 + 0.07 : g + 4.0 - 0.43;
+            paesaggio::scostamenti_sezione(corretto ? TabellaScostamenti::fnvdingressob2 : TabellaScostamenti::fnvdingressob1,
+                                           c, u2, q2, q3, q4);
+            if (c == 0 && v > 0) {
+                q2 += 0.35;
+                q3 += 0.38;
+                q4 += 0.36;
+            }
+            if (corretto) {
+                q5 = 0.2;
+                correzione = d > 38.5 ? -1 : d > 25 ? r((d - 25) * 10) : 0;
+            } else {
+                q5 = -0.48;
+                correzione = d >= 32 ? -1 : d <= 10 ? 0 : r((d - 10) * 40);
+            }
+        } else if (l.di == 50) {
+            u1 = corretto ? 2.57 : 3.1;
+            paesaggio::scostamenti_sezione(corretto ? TabellaScostamenti::fnvdingresso2b2 : TabellaScostamenti::fnvdingresso2b1,
+                                           c, u2, q2, q3, q4);
+            if (corretto && c == 0 && v > 0) {
+                q2 += 0.2;
+                q3 += 0.3;
+                q4 += 0.1;
+            }
+            if (!corretto && c == 0 && v < 0) {
+                u2 -= 0.1;
+                q2 += 0.09;
+                q3 -= 0.38;
+            }
+        } else if (l.df == 100) {
+            u1 = corretto ? 2.0 : 2.9;
+        } else if (l.df == 50) {
+            u1 = 0;
+            q5 = corretto ? 3.7 : 3.75;
+            q6 = corretto ? 2.8 : 3.0;
+            if (corretto) {
+                u2 = 2.42 + (c > 0 ? c / 400.0 : 0.0);
+                q1 = 3.85 + (c < 0 ? c / 25.0 : 0.0);
+                q2 = paesaggio::scostamento_singolo(ScostamentoSingolo::fn301, c) + 0.7 * v + 4.0;
+                q3 = 0.8 * v - 6.04 + c / 140.0 + 0.07;
+                q4 = paesaggio::scostamento_singolo(ScostamentoSingolo::fn401, c) + 0.9 * v + 4.0;
+                correzione = d <= 9 ? 200 : r(200 - (d - 9) * 5.714);
+            } else {
+                u2 = c > 0 ? 3.18 : 3.08;
+                q3 = v - 6.75 - std::abs(c) / 700.0;
+                q1 = g + 4.0 - 0.1;
+                q2 = paesaggio::scostamento_singolo(ScostamentoSingolo::fn302, c) + 0.89 * v + 4.0;
+                q4 = paesaggio::scostamento_singolo(ScostamentoSingolo::fn402, c) + 0.89 * v + 7.6;
+                correzione = d >= 32 ? -22 : r((32 - d) * 16.667);
+            }
+        } else if (l.df == 0) {
+            q2 = corretto ? 0.89 * v + 3.53 + c / 400.0 : 0.89 * v + 3.67;
+            q1 = g + 4.0 - 0.43;
+        }
+    }
+    auto& q = s.punti_filo;
+    const double F1 = static_cast<double>(arrotonda(P * 100 + 550 + correzione) % 5000) / 5000;
+    if (correzione == -1) {
+        q[3] = q[2];
+        q[7] = q[6];
+    } else {
+        q[3] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, q1), punto_a_lato(s, S, q2), F1, 5.625);
+        q[7] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, q1 + 3.5 - q6), punto_a_lato(s, S, q4), F1, 5.625);
+    }
+    const double F2 = static_cast<double>(arrotonda(P * 100 + 550) % 5000) / 5000;
+    q[1] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, g - u1), punto_a_lato(s, S, v - u2), F2, 5.7);
+    q[5] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, g - u1 - 3.8 + q5), punto_a_lato(s, S, q3), F2, 5.7);
+
+    std::int32_t n = 2;
+    if (l.forma.binari_laterali && l.di >= 0 && l.df > 0) {
+        n = 4;
+    } else {
+        // The crossover wires of a station end within the span.
+        auto incroci = [&](const scenario::StazioneScenario& st, bool propria) {
+            if (st.con_scambi != 1) return;
+            const std::int32_t a = st.fine_stazione - S;
+            const std::int32_t b = propria ? S - st.inizio_stazione : 0;
+            if (a == -150 || (propria && b == -200)) {
+                q[4] = {r(q[1].x + (q[3].x - q[1].x - 10) * F2), q[1].y};
+                q[5] = q[2];
+                n = 3;
+            }
+            if (a == -50 || (propria && b == -100)) {
+                q[4] = q[0];
+                q[5] = {r(q[3].x - 6 + c / 5 + (q[1].x - q[3].x + 10) * F2), q[3].y};
+                n = 3;
+            }
+        };
+        incroci(l.st, true);
+        if (l.precedente) incroci(*l.precedente, false);
+    }
+    disegna_linea_aerea_tratto_neutro(s, S, n);
+}
+
+}  // namespace
+
+void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
+    const scenario::StazioneScenario* st = stazione_attuale(s);
+    if (!st || !s.modello || s.modello->punti_tracciato.empty()) return;
+    if (p.in_galleria && scena::in_galleria(s, st->posizione_stazione / 50)) {
+        p.in_galleria(s, p);
+        return;
+    }
+    const DisegnatoriLinea& g = disegnatori_linea(s);
+    Lavoro l{p, *st};
+    l.forma = p.forma ? p.forma(st->tipo_stazione) : FormaStazione{};
+    l.testa = paesaggio::stazione_di_testa(st->tipo_stazione);
+    if (s.stazione_corrente > 1) l.precedente = scena::stazione(s, s.stazione_corrente - 1);
+    impostazione_fotogramma(s, l);
+
+    const double P = s.posizione_treno;
+    const std::int32_t M = s.metro_corrente;
+    std::int32_t S = M - M % 50 + s.distanza_disegno + l.correzione_inizio_ciclo;
+    for (; S >= M + 6; S -= 50) {
+        l.S = S;
+        s.metro_in_esame = S;
+        s.fattore_fusione = binari12_calcola(s, S);
+        s.tipo_palo = tipo_paloni(s, S);
+        if (bivio_no_paloneb(s, S) && s.tipo_palo == 2) s.tipo_palo = 1;
+        chiama_disegnatore(g.disegna_bivio_paloni, s);
+        entra_fetta(s, S);
+        s.distanza_marmotta = S - P - 40;
+        l.dM = S - M;
+        const long long cella = S / 50;
+        l.aperta = !scena::in_galleria(s, cella);
+        const bool prima_in_galleria = scena::in_galleria(s, cella - 1);
+        if (l.aperta && prima_in_galleria) s.stato_galleria_prospettiva = 0;
+        s.lato_visibile = 0;
+        s.fuori_vista_largo = 0;
+        if (l.dM > 200) {
+            double soglia = 0.6;
+            test_visibile(s, S, soglia);
+        }
+        const bool galleria_visibile = s.fuori_vista_stretto == 0;
+        const bool fabbricato_visibile = s.fuori_vista_largo == 0 && st->fabbricati_viaggiatori != 0;
+        l.fetta_visibile = false;
+        l.di = S - st->inizio_stazione;
+        l.df = st->fine_stazione - S;
+
+        if (s.lato_visibile == 0) {
+            l.fetta_visibile = true;
+            s.metri_da_inizio_stazione = l.di;
+            s.metri_a_fine_stazione = l.df;
+            binari_paloni_in_stazione_calcola(s);
+            scostamenti_fetta(l);
+            // What the neutral sections and the boards on the wires read of the set-up.
+            s.scostamento_riferimento = l.f_mm;
+            s.scostamento_binario_destro = l.palo_destro_mm;
+            s.scostamento_binario_proprio = l.palo_sinistro_mm;
+            sfalsamento_fetta(s, l);
+            s.poligonazione = l.poligonazione;
+            s.poligonazione_secondo_binario = l.poligonazione;
+            if (l.dM > 170) {
+                s.correzione_pixel_destra = 0;
+                paloni_lontani(s, l);
+            } else {
+                paloni_vicini(s, l);
+                s.correzione_pixel_destra = l.spostamento_palo_fine;
+            }
+            linea_aerea_fetta(s, l);
+            if (l.df == 50) segnali_partenza(s, l);
+            if (l.df == 0 && P < S - 48) marmotte(s, l);
+            testa_di_stazione(s, l);
+            if ((l.di == 100 || l.df == 50) && l.aperta) paesaggio::disegna_cartello_nome_stazione(s);
+        }
+
+        // Tunnels, boards on the masts and rain: every slice, in view or not.
+        const auto cella_m = static_cast<std::int32_t>(cella);
+        if (l.fetta_visibile && l.dM < 171) chiama_disegnatore(g.disegna_tavola, s, cella_m);
+        if (!prima_in_galleria) {
+            if (!l.aperta) chiama_disegnatore(g.disegna_montagna, s, S);
+        } else {
+            if (l.aperta && P > S - 70) {
+                s.distanza_uscita_galleria = r(S - P);
+                disegna_pioggia(s);
+            }
+            if (galleria_visibile) chiama_disegnatore(g.galleria_prospettiva, s);
+        }
+
+        chiama_disegnatore(g.disegna_oggetto, s, cella_m);
+        if (S - P < 200) {
+            calcola_progressiva_chilometrica(s);
+            const std::int32_t resto = s.progressiva_chilometrica % 1000;
+            const bool cippo = (s.progressiva_decrescente == 0 && resto == 50) || (s.progressiva_decrescente == 1 && resto == 950);
+            const bool fuori_area = l.di < -100 || l.df < -100 ||
+                                    (!scena::in_galleria(s, cella_arrotondata(M / 50.0)) && l.forma.cippi_in_stazione);
+            if (cippo && fuori_area) {
+                if (S - P > 52) chiama_disegnatore(g.disegna_cippo, s, S, 0);
+                if (S - P > 56) chiama_disegnatore(g.disegna_cippo, s, S, 1);
+            }
+        }
+        if (l.df > 0 && st->tabelle != 0 && s.lato_visibile == 0) {
+            const StatoStazioni& z = s.stazioni.prendi();
+            const double treno = st->percorso_in_stazione != 0 ? z.scostamento_primo_binario : z.scostamento_corretto_tracciato;
+            paesaggio::disegna_tabelle_orientamento_stazione(s, {treno, z.scostamento_corretto_tracciato});
+        }
+        if (fabbricato_visibile) {
+            if (p.lato_fabbricato == 0)
+                paesaggio::disegna_fabbricato_viaggiatori_sx(s);
+            else
+                paesaggio::disegna_fabbricato_viaggiatori_dx(s);
+        }
+    }
+    campata_osservatore(s, l, S);
+}
+
+}  // namespace preview::stazioni
