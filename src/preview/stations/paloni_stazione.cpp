@@ -1,6 +1,8 @@
 // The mast-and-object pass of a station area: masts, contact wires, departure signals, balises, dwarf signals, head, boards and slice contents, far slices first.
 #include "preview/stations/paloni_stazione.h"
 
+#include "preview/stations/paloni_lavoro.h"
+
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/geometria/aiuti_percorso.h"
 #include "preview/engine/geometria/binario_vicino.h"
@@ -26,71 +28,22 @@
 
 #include <cstdlib>
 
-namespace preview::stazioni {
+namespace preview::stazioni::dettaglio {
 
-namespace {
-
-// No farther mast recorded yet: the first slice draws no span.
-constexpr std::int32_t nessun_palo = 10000;
-
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
-
-struct Proiezione {
-    double x = 0, y = 0, w = 0, h = 0;
-};
-Proiezione proiezione(const StatoAnteprima& s) {
-    return {s.punto_schermo_x, s.punto_schermo_y, s.larghezza_proiettata, s.altezza_proiettata};
+// The station-mast zone of the slice: a single-track station has its own masts
+// throughout.
+void zona_paloni(StatoAnteprima& s, const Lavoro& l) {
+    if (l.p.pali == FormaPali::tre_fili && l.p.tre.binario_unico) {
+        s.in_zona_stazione_larga = s.in_zona_stazione_stretta = 1;
+        return;
+    }
+    // The one-track layout has the open line's masts throughout.
+    if (l.p.pali == FormaPali::un_binario) {
+        s.in_zona_stazione_larga = s.in_zona_stazione_stretta = 0;
+        return;
+    }
+    binari_paloni_in_stazione_calcola(s);
 }
-void ripristina(StatoAnteprima& s, const Proiezione& p) {
-    s.punto_schermo_x = p.x;
-    s.punto_schermo_y = p.y;
-    s.larghezza_proiettata = p.w;
-    s.altezza_proiettata = p.h;
-}
-
-// The selectors and staggers of the registration arms, in the order left second, left
-// first, right second, right first.
-enum Braccio : std::uint8_t { sx_secondo, sx_primo, dx_secondo, dx_primo };
-
-// The values of one frame; the slice values are rewritten by every slice.
-struct Lavoro {
-    const ProfiloPaloni& p;
-    const scenario::StazioneScenario& st;
-    const scenario::StazioneScenario* precedente = nullptr;
-    FormaStazione forma;
-    bool testa = false;
-    std::int32_t correzione_inizio_ciclo = 0;
-    // Departure-signal groups: stack heights of tracks 1..4 (index 0 unused), support
-    // offsets, plate shapes and arrows of the two gantries, their drops.
-    std::array<double, 5> H{};
-    double G1 = 0, G2 = 0, G3 = 0, G4 = 0;
-    bool quadrato_1 = false, freccia_1 = false, quadrato_3 = false, freccia_3 = false;
-    double altezza_12 = 0, altezza_34 = 0;
-
-    // Slice.
-    std::int32_t S = 0, dM = 0, di = 0, df = 0;
-    bool aperta = true;          // the slice's cell is not a tunnel cell
-    bool fetta_visibile = false;
-    double f_mm = 0, palo_destro_mm = 0, palo_sinistro_mm = 0, primo_binario_mm = 0;
-    double sporgenza_sx = 0, sporgenza_dx = 0, alzata_sx = 0;
-    std::int32_t curva = 0;
-    double poligonazione = 0;
-    std::array<double, 4> selettore{}, sfalsamento{};
-    std::int32_t spostamento_palo_fine = 0;
-    Proiezione destro, sinistro;
-};
-
-void colore_filo(StatoAnteprima& s) {
-    s.superficie->imposta_penna(colore_oggetto_con_distanza(s, s.colori.colore_linea_aerea.esterno.colore_attuale));
-}
-void fili(StatoAnteprima& s, int da, int n) {
-    s.esito_api = s.superficie->poly_polyline(&s.punti_filo[static_cast<std::size_t>(2 * da)], s.vertici_segmenti.data(), n);
-}
-void filo(StatoAnteprima& s, int k) { s.esito_api = s.superficie->polyline(&s.punti_filo[static_cast<std::size_t>(2 * k)], 2); }
-
-// The masts' terminus rule: no mast stands within the last 150 m of a terminus.
-bool mast_in_piedi(const Lavoro& l) { return l.aperta && (!l.testa || l.df > 150); }
 
 void impostazione_fotogramma(StatoAnteprima& s, Lavoro& l) {
     s.punti_filo[0].x = nessun_palo;
@@ -98,17 +51,20 @@ void impostazione_fotogramma(StatoAnteprima& s, Lavoro& l) {
         l.correzione_inizio_ciclo = r(-(s.metro_corrente / 50) * 50.0 - 1500 + l.st.fine_stazione - 100);
     }
     for (int t = 1; t <= 4; ++t) l.H[static_cast<std::size_t>(t)] = scostamento_binario_stazione(s, t);
-    const int dx1 = l.st.binari[0].segnale_dx, dx3 = l.st.binari[2].segnale_dx;
+    // A single-track station's signals have round lamps and no arrow whatever is stored.
+    const bool unico = l.p.pali == FormaPali::tre_fili && l.p.tre.binario_unico;
+    const int dx1 = unico ? 0 : l.st.binari[0].segnale_dx, dx3 = unico ? 0 : l.st.binari[2].segnale_dx;
+    const bool tre = l.p.pali == FormaPali::tre_fili;
     if (dx1 > 0) {
-        l.G1 = -4.37;
-        l.G2 = 0.42;
+        l.G1 = tre ? l.p.tre.G1 : -4.37;
+        l.G2 = tre ? l.p.tre.G2 : 0.42;
         l.quadrato_1 = dx1 >= 2;
         l.freccia_1 = dx1 >= 3;
         l.altezza_12 = -valore_massimo(l.H[1], l.H[2]);
     }
     if (dx3 > 0) {
-        l.G3 = -4.26;
-        l.G4 = -0.4;
+        l.G3 = tre ? 0 : -4.26;
+        l.G4 = tre ? 0 : -0.4;
         l.quadrato_3 = dx3 >= 2;
         l.freccia_3 = dx3 >= 3;
         l.altezza_34 = -valore_massimo(l.H[3], l.H[4]);
@@ -147,7 +103,36 @@ void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
     l.selettore.fill(l.poligonazione);
     l.sfalsamento.fill(l.poligonazione);
     const std::int32_t c = l.curva;
-    if (l.di == 0 || l.df == 0) {
+    const bool estremo = l.di == 0 || l.df == 0, a_50 = l.di == 50 || l.df == 50;
+    if (l.p.pali == FormaPali::tre_fili) {
+        if (l.p.tre.testate) {
+            // The arm over the third track's crossover turns by the curve alone.
+            if (estremo) l.selettore[sx_secondo] = c > -2 ? 1 : -1;
+            if (a_50) l.selettore[sx_secondo] = c > 8 ? 1 : -1;
+            return;
+        }
+        if (estremo) {
+            l.selettore[sx_primo] = 1;
+            l.selettore[dx_primo] = -1;
+            if (std::abs(c) > 14) {
+                if (c > 0)
+                    l.selettore[dx_primo] = 1;
+                else
+                    l.selettore[sx_primo] = -1;
+            }
+        }
+        if (a_50 && std::abs(c) > 14) {
+            if (c > 0) {
+                if (c > 18) l.selettore[sx_secondo] = 1;
+                l.selettore[sx_primo] = 1;
+            } else {
+                l.selettore[dx_secondo] = -1;
+                if (c < -18) l.selettore[dx_primo] = -1;
+            }
+        }
+        return;
+    }
+    if (estremo) {
         l.selettore[sx_primo] = 1;
         l.selettore[dx_primo] = -1;
         if (std::abs(c) > 14) {
@@ -157,7 +142,7 @@ void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
                 l.selettore[sx_primo] = -1;
         }
     }
-    if (l.di == 50 || l.df == 50) {
+    if (a_50) {
         l.selettore[sx_secondo] = l.selettore[sx_primo] = -1;
         l.selettore[dx_secondo] = l.selettore[dx_primo] = 1;
         if (std::abs(c) > 14) {
@@ -272,7 +257,7 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
     const std::int32_t e = l.spostamento_palo_fine;
     proietta_destro(s, l, e);
     if (s.in_zona_stazione_larga == 1 || s.binari_per_fusione == 2) {
-        if (l.df == 50) sostegni_destri(s, l);
+        if (l.df == 50 && !l.galleria) sostegni_destri(s, l);
         punti_destri(s, l, e / 400.0);
         const Proiezione R = l.destro;
         const double x = R.x, y = R.y, w = R.w, h = R.h;
@@ -316,7 +301,7 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
 
     // Left mast.
     proietta_sinistro(s, l, 8.0 + l.alzata_sx);
-    if (l.df == 50) sostegni_sinistri(s, l);
+    if (l.df == 50 && !l.galleria) sostegni_sinistri(s, l);
     punti_sinistri(s, l);
     const Proiezione L = l.sinistro;
     const double x = L.x, y = L.y, w = L.w, h = L.h;
@@ -345,7 +330,7 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
         // its sections come after them.
         if (!(l.di == 0 && l.forma.binari_laterali)) {
             disegna_sezioni_palo(s, y, h);
-            s.palo_sinistro_x = r(s.palo_x_base + s.cavalcavia_in_disegno * w * 0.6);
+            s.palo_sinistro_x = r(s.palo_x_base + (l.galleria ? 0 : s.cavalcavia_in_disegno * w * 0.6));
             s.palo_sinistro_y = r(y + 3 * h);
             s.palo_sinistro_larghezza = s.palo_larghezza_base;
             s.palo_sinistro_altezza = 2.7 * h;
@@ -363,7 +348,7 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
 }
 
 // The wires of the span from S + 50 to S, and the carry of this slice's ends.
-void linea_aerea_fetta(StatoAnteprima& s, const Lavoro& l) {
+void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
     colore_filo(s);
     if (l.dM >= 500) return;
     auto& q = s.punti_filo;
@@ -450,6 +435,7 @@ void linea_aerea_fetta(StatoAnteprima& s, const Lavoro& l) {
 
 // One departure signal from its start point downward: arrow, lamps, rappel board and
 // the signal's further features.
+// Inside a tunnel the lamps and the board fade toward black.
 void testa_segnale(StatoAnteprima& s, const Lavoro& l, int t, double x, double y, double w, bool quadrato, bool freccia) {
     const SegnalePartenza& c = s.segnali_partenza[static_cast<std::size_t>(t)];
     // A red signal keeps its arrow dark and its rappel board blank.
@@ -457,12 +443,12 @@ void testa_segnale(StatoAnteprima& s, const Lavoro& l, int t, double x, double y
     if (freccia) scenografia::disegna_freccia(s, x, y - 1.1 * w, w, !chiuso);
     for (int lampada : {c.lampada_1, c.lampada_2, c.lampada_3}) {
         if (lampada <= 0) continue;
-        scenografia::disegna_disco(s, x, y, w, lampada, false, quadrato);
+        scenografia::disegna_disco(s, x, y, w, lampada, l.galleria && l.p.dischi_galleria, quadrato);
         y += 1.02 * w;
     }
     if (l.st.binari[static_cast<std::size_t>(t - 1)].rappel != 0) {
         y -= 0.1 * w;
-        scenografia::disegna_rappel(s, x, y, w, chiuso ? 0 : c.rappel, false);
+        scenografia::disegna_rappel(s, x, y, w, chiuso ? 0 : c.rappel, l.galleria && l.p.dischi_galleria);
         y += 0.89 * w;
     }
     y -= 0.45 * w;
@@ -486,7 +472,16 @@ void portale_segnali(StatoAnteprima& s, const Lavoro& l, double trave, double se
 
 void segnali_partenza(StatoAnteprima& s, Lavoro& l) {
     const Proiezione L = l.sinistro;
-    if (l.forma.binari_laterali) {
+    if (l.galleria) {
+        // One form for every shape: tracks 2 and 3 only, 4 m (and two pixels) lower, at
+        // fixed places right of the left mast, on no gantry.
+        if (l.forma.senza_segnali) return;
+        const double px = l.p.segnale_galleria_pixel;
+        const double y = L.y + (l.altezza_12 + 0.4 + l.p.segnale_galleria_y) * L.w + px;
+        testa_segnale(s, l, 2, L.x + l.p.segnale_galleria_x * L.w + px, y, L.w, false, false);
+        if (l.st.con_scambi != 0 || l.st.gruppo_scambi != 0)
+            testa_segnale(s, l, 3, L.x + 11.5 * L.w, y, L.w, l.quadrato_3, l.freccia_3);
+    } else if (l.forma.binari_laterali) {
         if (s.tipo_palo == 0) portale_segnali(s, l, l.p.trave_portale_4, l.p.secondo_palo_4);
         const double y12 = L.y + (l.altezza_12 + 0.4) * L.w;
         testa_segnale(s, l, 1, L.x - (l.G1 + 2.5) * L.w, y12, L.w, l.quadrato_1, l.freccia_1);
@@ -516,17 +511,29 @@ void marmotte(StatoAnteprima& s, const Lavoro& l) {
     const std::int32_t m = l.S - 40;
     proietta_punto_binario(s, m, s.scostamento_osservatore, 0, 1);
     const double W = s.larghezza_proiettata;
-    const PostiMarmotte& posti = !l.forma.binari_laterali           ? l.p.marmotte_2
-                                 : l.st.percorso_in_stazione == 0 ? l.p.marmotte_4_corretto
-                                                                   : l.p.marmotte_4_primo;
+    const PostiMarmotte& posti = !l.forma.binari_laterali           ? (l.galleria ? l.p.marmotte_2_galleria : l.p.marmotte_2)
+                                 : l.st.percorso_in_stazione == 0 ? l.p.marmotte_corretto
+                                                                   : l.p.marmotte_primo;
     for (const PostoMarmotta& q : posti) {
         if (q.binario == 0) break;
         const int aspetto = s.marmotte_partenza[static_cast<std::size_t>(q.binario)];
         if (aspetto <= 0) continue;
-        proietta_punto_binario(s, m, q.laterale, 0, 1);
+        proietta_punto_binario(s, m, q.laterale + q.pixel / W, 0, 1);
         binario::disegna_marmotta(s, s.punto_schermo_x + q.spostamento * W, s.punto_schermo_y, W, aspetto);
     }
     ripristina(s, salvata);
+}
+
+// The name boards: 100 m inside the start and 50 m before the end (except in layout 24,
+// 100 m before it when the signal stands beyond the platform).
+void cartelli_nome(StatoAnteprima& s, const Lavoro& l) {
+    if (!l.aperta) return;
+    const bool oltre = l.p.pali != FormaPali::quattro_fili && l.st.fine_marciapiede != 0;
+    if (l.di != 100 && l.df != (oltre ? 100 : 50)) return;
+    if (l.forma.lato_destro)
+        paesaggio::disegna_cartello_nome_stazione_dx(s);
+    else
+        paesaggio::disegna_cartello_nome_stazione(s);
 }
 
 void testa_di_stazione(StatoAnteprima& s, const Lavoro& l) {
@@ -540,8 +547,9 @@ void testa_di_stazione(StatoAnteprima& s, const Lavoro& l) {
     }
 }
 
-// Step E: the span over the observer, its wires cut about 5.5 m ahead of the eye.
-void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S) {
+// The span over the observer, its wires cut about 5.5 m ahead of the eye: what comes
+// before its wires; false when the wires are left out in this frame.
+bool prima_della_campata(StatoAnteprima& s, Lavoro& l, std::int32_t S, double& v) {
     const double P = s.posizione_treno;
     const std::int32_t M = s.metro_corrente;
     s.metro_in_esame = S;
@@ -555,13 +563,17 @@ void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S) {
     l.df = l.st.fine_stazione - S;
     s.metri_da_inizio_stazione = l.di;
     s.metri_a_fine_stazione = l.df;
-    if (M % 50 == 44) return;
+    if (M % 50 == 44) return false;
     s.fattore_fusione = binari12_calcola(s, S);
-    binari_paloni_in_stazione_calcola(s);
-    std::int32_t& c = l.curva;
-    if (M > 45) test_curva(s, c, S);
-    const double v = poligonazione_palo(s, S, c);
+    zona_paloni(s, l);
+    if (M > 45) test_curva(s, l.curva, S);
+    v = poligonazione_palo(s, S, l.curva);
     s.poligonazione_osservatore = v;
+    return true;
+}
+
+void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::int32_t c, double v) {
+    const double P = s.posizione_treno;
     const double g = l.poligonazione;
     const double d = P - S;
     double u1 = 0, u2 = 0, q1 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, q6 = 0;
@@ -666,42 +678,121 @@ void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S) {
     q[5] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, g - u1 - 3.8 + q5), punto_a_lato(s, S, q3), F2, 5.7);
 
     std::int32_t n = 2;
-    if (l.forma.binari_laterali && l.di >= 0 && l.df > 0) {
+    if (l.forma.binari_laterali && l.di >= 0 && l.df > 0)
         n = 4;
-    } else {
-        // The crossover wires of a station end within the span.
-        auto incroci = [&](const scenario::StazioneScenario& st, bool propria) {
-            if (st.con_scambi != 1) return;
-            const std::int32_t a = st.fine_stazione - S;
-            const std::int32_t b = propria ? S - st.inizio_stazione : 0;
-            if (a == -150 || (propria && b == -200)) {
-                q[4] = {r(q[1].x + (q[3].x - q[1].x - 10) * F2), q[1].y};
-                q[5] = q[2];
-                n = 3;
-            }
-            if (a == -50 || (propria && b == -100)) {
-                q[4] = q[0];
-                q[5] = {r(q[3].x - 6 + c / 5 + (q[1].x - q[3].x + 10) * F2), q[3].y};
-                n = 3;
-            }
-        };
-        incroci(l.st, true);
-        if (l.precedente) incroci(*l.precedente, false);
-    }
+    else
+        incroci_campata(s, l, S, c, F2, n);
     disegna_linea_aerea_tratto_neutro(s, S, n);
 }
 
-}  // namespace
+void incroci_campata(StatoAnteprima& s, const Lavoro& l, std::int32_t S, std::int32_t c, double f, std::int32_t& n) {
+    auto& q = s.punti_filo;
+    auto incroci = [&](const scenario::StazioneScenario& st, bool propria) {
+        if (st.con_scambi != 1) return;
+        const std::int32_t a = st.fine_stazione - S;
+        const std::int32_t b = propria ? S - st.inizio_stazione : 0;
+        if (a == -150 || (propria && b == -200)) {
+            q[4] = {r(q[1].x + (q[3].x - q[1].x - 10) * f), q[1].y};
+            q[5] = q[2];
+            n = 3;
+        }
+        if (a == -50 || (propria && b == -100)) {
+            q[4] = q[0];
+            q[5] = {r(q[3].x - 6 + c / 5.0 + (q[1].x - q[3].x + 10) * f), q[3].y};
+            n = 3;
+        }
+    };
+    incroci(l.st, true);
+    if (l.precedente) incroci(*l.precedente, false);
+}
+
+// A corner of the tunnel building: plan point q at z metres up.
+PuntoGdi angolo(const StatoAnteprima& s, PuntoPiano q, double z) { return punto_filo_osservatore(s, q, q, 0.0, z); }
+
+void poligono(StatoAnteprima& s, const PuntoGdi* punti, int n) { s.esito_api = s.superficie->polygon(punti, n); }
+
+// The tunnel form's finish: the platform next to the track repainted in tunnel colours,
+// two name boards hung in the tunnel and the passenger building as a low block on the
+// left wall.
+void finitura_galleria(StatoAnteprima& s, const Lavoro& l) {
+    Marciapiede& mp = s.stazioni.prendi().marciapiedi[0];
+    const std::int32_t n = mp.piano.numero, m = mp.bordo.numero;
+    const std::int32_t M = s.metro_corrente;
+    const std::int32_t pos = l.st.posizione_stazione;
+    if (n <= 0 || M <= pos - 450) return;
+    const double d = pos - M - 150;
+    auto colore = [&](const ColoreScena& c) { return colore_con_distanza(s, c.galleria.colore_attuale, d, 1, 1.0); };
+    auto colori = [&](const ColoreScena& penna, const ColoreScena& riempimento) {
+        s.superficie->imposta_penna(colore(penna));
+        s.superficie->imposta_riempimento(colore(riempimento));
+    };
+    const auto& A = mp.piano.punti;
+    auto& B = mp.bordo.punti;
+    auto a = [](std::int32_t i) { return static_cast<std::size_t>(i); };
+    // Only the 70 % of the platform next to the track, from its first row to its last.
+    PuntoGdi* K = s.punti_poligono.data();
+    K[0] = {r(A[100].x + 0.7 * (A[99].x - A[100].x)), A[99].y};
+    K[1] = A[100];
+    K[2] = A[a(99 + n)];
+    K[3] = {r(A[a(99 + n)].x + 0.7 * (A[a(100 - n)].x - A[a(99 + n)].x)), A[a(100 - n)].y};
+    if (m > 0) {
+        B[a(99 + m)].x = K[3].x;
+        B[a(100 - m)].x = K[3].x;
+    }
+    const auto& c = s.colori;
+    colori(c.colore_stazione_marciapiede_bordo, c.colore_stazione_marciapiede_bordo);
+    if (m > 0) poligono(s, &B[a(100 - m)], 2 * m);
+    colori(c.colore_stazione_marciapiede, c.colore_stazione_marciapiede);
+    poligono(s, K, 4);
+    paesaggio::disegna_cartello_nome_stazione_galleria(s, pos + 25);
+    if (l.st.fabbricati_viaggiatori != 0) {
+        colori(c.colore_stazione_fabbricato_viaggiatori_bordo, c.colore_stazione_fabbricato_viaggiatori_struttura);
+        std::int32_t vicino = pos - 4;
+        const std::int32_t lontano = pos + 4;
+        if (lontano - M > l.p.limite_galleria) {
+            // The near end is cut 18 m ahead of the eye.
+            if (vicino - M < 18) vicino = M + 18;
+            const PuntoPiano fa = punto_a_lato(s, vicino, -l.p.faccia_galleria), fb = punto_a_lato(s, lontano, -l.p.faccia_galleria);
+            PuntoGdi* F = s.punti_poligono.data() + 12;
+            F[0] = angolo(s, fa, 0);
+            F[1] = angolo(s, fa, 4.0);
+            F[2] = angolo(s, fb, 4.0);
+            F[3] = angolo(s, fb, 0);
+            // The face only when seen from the track side, with its door as an outline.
+            if (F[0].x < F[3].x) {
+                poligono(s, F, 4);
+                auto porta = [&](double t) { return PuntoPiano{fa.x + t * (fb.x - fa.x), fa.y + t * (fb.y - fa.y)}; };
+                F[0] = angolo(s, porta(0.1), 3.6);
+                F[1] = angolo(s, porta(0.1), 1.5);
+                F[2] = angolo(s, porta(0.9), 1.5);
+                F[3] = angolo(s, porta(0.9), 3.6);
+                poligono(s, F, 4);
+            }
+            if (lontano - M > 27) {
+                const PuntoPiano retro = punto_a_lato(s, vicino, -l.p.retro_galleria);
+                F[0] = angolo(s, retro, 0);
+                F[1] = angolo(s, retro, 4.0);
+                F[2] = angolo(s, fa, 4.0);
+                F[3] = angolo(s, fa, 0);
+                poligono(s, F, 4);
+            }
+        }
+    }
+    paesaggio::disegna_cartello_nome_stazione_galleria(s, pos - 40);
+}
+
+}  // namespace preview::stazioni::dettaglio
+
+namespace preview::stazioni {
+
+using namespace dettaglio;
 
 void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
     const scenario::StazioneScenario* st = stazione_attuale(s);
     if (!st || !s.modello || s.modello->punti_tracciato.empty()) return;
-    if (p.in_galleria && scena::in_galleria(s, st->posizione_stazione / 50)) {
-        p.in_galleria(s, p);
-        return;
-    }
     const DisegnatoriLinea& g = disegnatori_linea(s);
     Lavoro l{p, *st};
+    l.galleria = p.forma_galleria && scena::in_galleria(s, cella_arrotondata(st->posizione_stazione / 50.0));
     l.forma = p.forma ? p.forma(st->tipo_stazione) : FormaStazione{};
     l.testa = paesaggio::stazione_di_testa(st->tipo_stazione);
     if (s.stazione_corrente > 1) l.precedente = scena::stazione(s, s.stazione_corrente - 1);
@@ -725,7 +816,8 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
         const bool prima_in_galleria = scena::in_galleria(s, cella - 1);
         if (l.aperta && prima_in_galleria) s.stato_galleria_prospettiva = 0;
         s.lato_visibile = 0;
-        s.fuori_vista_largo = 0;
+        // The one-track layout keeps the wide margin of the last slice tested too.
+        if (p.pali != FormaPali::un_binario) s.fuori_vista_largo = 0;
         if (l.dM > 200) {
             double soglia = 0.6;
             test_visibile(s, S, soglia);
@@ -740,8 +832,11 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             l.fetta_visibile = true;
             s.metri_da_inizio_stazione = l.di;
             s.metri_a_fine_stazione = l.df;
-            binari_paloni_in_stazione_calcola(s);
-            scostamenti_fetta(l);
+            zona_paloni(s, l);
+            if (p.pali == FormaPali::quattro_fili)
+                scostamenti_fetta(l);
+            else
+                scostamenti_fetta_tre(l);
             // What the neutral sections and the boards on the wires read of the set-up.
             s.scostamento_riferimento = l.f_mm;
             s.scostamento_binario_destro = l.palo_destro_mm;
@@ -749,18 +844,26 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             sfalsamento_fetta(s, l);
             s.poligonazione = l.poligonazione;
             s.poligonazione_secondo_binario = l.poligonazione;
-            if (l.dM > 170) {
-                s.correzione_pixel_destra = 0;
-                paloni_lontani(s, l);
-            } else {
-                paloni_vicini(s, l);
-                s.correzione_pixel_destra = l.spostamento_palo_fine;
-            }
-            linea_aerea_fetta(s, l);
-            if (l.df == 50) segnali_partenza(s, l);
+            // The masts, the wires of the span toward the farther slice and the signals,
+            // each in the family's own form.
+            using Passo = void (*)(StatoAnteprima&, Lavoro&);
+            struct Passi {
+                Passo lontani, vicini, fili, segnali;
+            };
+            static constexpr Passi per_forma[] = {
+                {paloni_lontani, paloni_vicini, linea_aerea_fetta, segnali_partenza},
+                {paloni_lontani_tre, paloni_vicini_tre, linea_aerea_fetta_tre, segnali_partenza_tre},
+                {paloni_lontani_uno, paloni_vicini_uno, linea_aerea_fetta_uno, segnali_partenza_uno},
+            };
+            const Passi& f = per_forma[static_cast<std::size_t>(p.pali)];
+            s.correzione_pixel_destra = 0;
+            (l.dM > 170 ? f.lontani : f.vicini)(s, l);
+            s.correzione_pixel_destra = l.spostamento_palo_fine;
+            f.fili(s, l);
+            if (l.df == 50) f.segnali(s, l);
             if (l.df == 0 && P < S - 48) marmotte(s, l);
             testa_di_stazione(s, l);
-            if ((l.di == 100 || l.df == 50) && l.aperta) paesaggio::disegna_cartello_nome_stazione(s);
+            cartelli_nome(s, l);
         }
 
         // Tunnels, boards on the masts and rain: every slice, in view or not.
@@ -793,14 +896,20 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             const double treno = st->percorso_in_stazione != 0 ? z.scostamento_primo_binario : z.scostamento_corretto_tracciato;
             paesaggio::disegna_tabelle_orientamento_stazione(s, {treno, z.scostamento_corretto_tracciato});
         }
-        if (fabbricato_visibile) {
-            if (p.lato_fabbricato == 0)
+        if (fabbricato_visibile && !l.galleria) {
+            if (!l.forma.lato_destro)
                 paesaggio::disegna_fabbricato_viaggiatori_sx(s);
             else
                 paesaggio::disegna_fabbricato_viaggiatori_dx(s);
         }
     }
-    campata_osservatore(s, l, S);
+    double v = 0;
+    if (prima_della_campata(s, l, S, v)) {
+        using Campata = void (*)(StatoAnteprima&, Lavoro&, std::int32_t, std::int32_t, double);
+        static constexpr Campata per_forma[] = {campata_osservatore, campata_osservatore_tre, campata_osservatore_uno};
+        per_forma[static_cast<std::size_t>(p.pali)](s, l, S, l.curva, v);
+    }
+    if (l.galleria) finitura_galleria(s, l);
 }
 
 }  // namespace preview::stazioni

@@ -7,6 +7,8 @@
 #include "preview/engine/paloni/paloni_disegnatori.h"
 #include "preview/engine/paloni/paloni_tipi.h"
 #include "preview/engine/superficie/superficie_registrata.h"
+#include "preview/scenery/codici_stazione.h"
+#include "preview/scenery/installa_paesaggio.h"
 #include "preview/scenery/parti_segnale.h"
 #include "preview/stations/paloni_stazione.h"
 #include "preview/stations/stato_stazioni.h"
@@ -23,6 +25,9 @@ constexpr int fine = 2400;
 
 std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
 
+// The compiler's crossover byte: none for 23-28 and 91-128.
+std::uint8_t con_scambi(int codice) { return (codice >= 23 && codice <= 28) || (codice >= 91 && codice <= 128) ? 0 : 1; }
+
 // The pass over a straight route with a recording frame and lineside drawers that write
 // down what they are asked to draw: "name metre" and, for the mast parts, their x.
 struct Banco {
@@ -33,12 +38,19 @@ struct Banco {
     DisegnatoriLinea d;
     QStringList voci;
 
+    PaloniOggetti famiglia = PaloniOggetti::stazione24;
+
     explicit Banco(int codice, int percorso = 0) {
+        if (codice == 75 || codice == 76) famiglia = PaloniOggetti::stazione23;
+        if (codice == 85 || codice == 86) famiglia = PaloniOggetti::stazione2360;
+        if (codice == 91 || codice == 92) famiglia = PaloniOggetti::stazionebu2;
+        if (codice == 101 || codice == 102) famiglia = PaloniOggetti::stazionebu260;
+        if (codice >= 111 && codice <= 128) famiglia = PaloniOggetti::stazionebu1;
         auto& st = prova_scena::stazione(*m, 1, inizio, fine, inizio);
         st.tipo_stazione = static_cast<std::uint8_t>(codice);
         st.percorso_in_stazione = static_cast<std::uint8_t>(percorso);
-        st.con_scambi = codice >= 23 && codice <= 28 ? 0 : 1;
-        st.gruppo_scambi = codice == 11 || codice == 12 ? 1 : 0;
+        st.con_scambi = con_scambi(codice);
+        st.gruppo_scambi = static_cast<std::uint8_t>(paesaggio::classe_stazione(codice));
         z.s.superficie = &registro;
         z.s.orologio = &orologio;
         z.s.stazione_corrente = 1;
@@ -73,7 +85,7 @@ struct Banco {
         a(p);
         voci.clear();
         registro.azzera();
-        stazioni::disegna_paloni_stazione(z.s, *stazioni::profilo_paloni(PaloniOggetti::stazione24));
+        stazioni::disegna_paloni_stazione(z.s, *stazioni::profilo_paloni(famiglia));
     }
     // The entries of one kind, without their kind.
     QStringList di(const QString& nome) const {
@@ -106,6 +118,28 @@ struct Banco {
         proietta_punto_binario(z.s, metro, f + 1.5, 8.0 + alzata, -1);
         const double w = z.s.larghezza_proiettata;
         return {z.s.punto_schermo_x - 6 * w - f * w + palo_sinistro * w, z.s.punto_schermo_y, w, z.s.altezza_proiettata};
+    }
+    // Whether the calls drawn by hand on atteso appear in the frame, in order, as one run.
+    bool contiene(const SuperficieRegistrata& atteso) const {
+        auto disegni = [](const SuperficieRegistrata& r) {
+            std::vector<ChiamataRegistrata> v;
+            for (const auto& c : r.chiamate())
+                if (c.nome == u"Ellipse" || c.nome == u"Polygon" || c.nome == u"Rectangle" || c.nome == u"Polyline") v.push_back(c);
+            return v;
+        };
+        const auto v = disegni(registro), a = disegni(atteso);
+        auto uguali = [](const ChiamataRegistrata& x, const ChiamataRegistrata& y) { return x.nome == y.nome && x.numeri == y.numeri; };
+        return !a.empty() && std::search(v.begin(), v.end(), a.begin(), a.end(), uguali) != v.end();
+    }
+    // Draws by hand on a second recording frame, in the slice at metro.
+    template <typename F>
+    void a_mano(SuperficieRegistrata& atteso, int metro, F disegno) {
+        SuperficieDisegno* vera = z.s.superficie;
+        z.s.superficie = &atteso;
+        z.s.metro_in_esame = metro;
+        z.s.distanza_in_esame = metro - z.s.posizione_treno;
+        disegno(z.s);
+        z.s.superficie = vera;
     }
     std::vector<ChiamataRegistrata> chiamate(const char* nome) const {
         std::vector<ChiamataRegistrata> v;
@@ -241,31 +275,17 @@ TEST(PaloniStazione, SegnaliDiPartenzaAQuattroBinari) {
     const double h12 = -std::max(H1, H2);
     const double h34 = 0;  // dx_3 = 0: no drop on the right
     SuperficieRegistrata atteso(600, 378);
-    StatoAnteprima& s = b.z.s;
-    SuperficieDisegno* vera = s.superficie;
-    s.superficie = &atteso;
-    s.metro_in_esame = S;
-    s.distanza_in_esame = S - s.posizione_treno;
-    double y = L.y + (h12 + 0.4) * L.w;
-    const double x1 = L.x - (-4.37 + 2.5) * L.w;
-    scenografia::disegna_freccia(s, x1, y - 1.1 * L.w, L.w, false);  // red over dark: arrow unlit
-    scenografia::disegna_disco(s, x1, y, L.w, 2, false, true);
-    scenografia::disegna_disco(s, x1, y + 1.02 * L.w, L.w, 1, false, true);
-    scenografia::disegna_rappel(s, x1, y + 2.04 * L.w - 0.1 * L.w, L.w, 0, false);
-    scenografia::disegna_disco(s, L.x + (0.42 + 2.5) * L.w, y, L.w, 3, false, false);
-    scenografia::disegna_disco(s, R.x + (0.1 - 0) * R.w, R.y + (h34 + 0.4) * R.w, R.w, 4, false, false);
-    s.superficie = vera;
-    std::vector<ChiamataRegistrata> disegni;
-    for (const auto& c : b.registro.chiamate())
-        if (c.nome == u"Ellipse" || c.nome == u"Polygon" || c.nome == u"Rectangle") disegni.push_back(c);
-    std::vector<ChiamataRegistrata> attesi;
-    for (const auto& c : atteso.chiamate())
-        if (c.nome == u"Ellipse" || c.nome == u"Polygon" || c.nome == u"Rectangle") attesi.push_back(c);
-    ASSERT_FALSE(attesi.empty());
-    // The signal parts appear in the frame in this order, one run of calls.
-    auto it = std::search(disegni.begin(), disegni.end(), attesi.begin(), attesi.end(),
-                          [](const ChiamataRegistrata& a, const ChiamataRegistrata& c) { return a.nome == c.nome && a.numeri == c.numeri; });
-    EXPECT_NE(it, disegni.end());
+    b.a_mano(atteso, S, [&](StatoAnteprima& s) {
+        const double y = L.y + (h12 + 0.4) * L.w;
+        const double x1 = L.x - (-4.37 + 2.5) * L.w;
+        scenografia::disegna_freccia(s, x1, y - 1.1 * L.w, L.w, false);  // red over dark: arrow unlit
+        scenografia::disegna_disco(s, x1, y, L.w, 2, false, true);
+        scenografia::disegna_disco(s, x1, y + 1.02 * L.w, L.w, 1, false, true);
+        scenografia::disegna_rappel(s, x1, y + 2.04 * L.w - 0.1 * L.w, L.w, 0, false);
+        scenografia::disegna_disco(s, L.x + (0.42 + 2.5) * L.w, y, L.w, 3, false, false);
+        scenografia::disegna_disco(s, R.x + (0.1 - 0) * R.w, R.y + (h34 + 0.4) * R.w, R.w, 4, false, false);
+    });
+    EXPECT_TRUE(b.contiene(atteso));
 }
 
 // The dwarf signals at the station's last mast, one table per route, compared with the
@@ -278,32 +298,172 @@ TEST(PaloniStazione, MarmotteAllUltimoPalo) {
         int binario;
         double laterale, spostamento;
         bool disegnata;
+        double pixel = 0;
     };
     const Caso casi[] = {
         {11, 0, 2300.5, 1, 3.0, -11, true},  {11, 0, 2300.5, 4, 2.5, 5, true},  {11, 1, 2300.5, 1, -3.4, -5, true},
         {11, 1, 2300.5, 4, 6.3, 0, true},    {21, 0, 2300.5, 3, 1.7, 0, true},  {25, 0, 2300.5, 3, 1.7, 0, false},
-        {11, 0, 2352.5, 2, -3.4, 0, false},
+        {11, 0, 2352.5, 2, -3.4, 0, false},  {75, 0, 2300.5, 1, 2.0, -11.2, true}, {75, 1, 2300.5, 2, -2.7, 0, true},
+        {85, 1, 2300.5, 1, -4.2, -5.0, true}, {75, 1, 2300.5, 3, 1.2, 0, true, 4.0},
     };
     for (const Caso& c : casi) {
         Banco b(c.codice, c.percorso);
         b.z.s.marmotte_partenza[static_cast<std::size_t>(c.binario)] = 2;
         b.disegna(c.posizione);
-        StatoAnteprima& s = b.z.s;
         SuperficieRegistrata atteso(600, 378);
-        SuperficieDisegno* vera = s.superficie;
-        s.superficie = &atteso;
-        s.distanza_marmotta = fine - s.posizione_treno - 40;
-        proietta_punto_binario(s, fine - 40, s.scostamento_osservatore, 0, 1);
-        const double W = s.larghezza_proiettata;
-        proietta_punto_binario(s, fine - 40, c.laterale, 0, 1);
-        binario::disegna_marmotta(s, s.punto_schermo_x + c.spostamento * W, s.punto_schermo_y, W, 2);
-        s.superficie = vera;
-        const auto& a = atteso.chiamate();
-        const auto& v = b.registro.chiamate();
-        const bool trovata = std::search(v.begin(), v.end(), a.begin(), a.end(), [](const auto& x, const auto& y) {
-                                 return x.nome == y.nome && x.numeri == y.numeri;
-                             }) != v.end();
+        b.a_mano(atteso, fine, [&](StatoAnteprima& s) {
+            s.distanza_marmotta = fine - s.posizione_treno - 40;
+            proietta_punto_binario(s, fine - 40, s.scostamento_osservatore, 0, 1);
+            const double W = s.larghezza_proiettata;
+            proietta_punto_binario(s, fine - 40, c.laterale + c.pixel / W, 0, 1);
+            binario::disegna_marmotta(s, s.punto_schermo_x + c.spostamento * W, s.punto_schermo_y, W, 2);
+        });
+        const bool trovata = b.contiene(atteso);
         EXPECT_EQ(trovata, c.disegnata) << c.codice << ' ' << c.percorso << ' ' << c.binario << ' ' << c.posizione;
+    }
+}
+
+// The departure signals of the three-wire layouts hang from the left mast (tracks 1 and
+// 2) and the right one (track 3); a first gantry with supports moves tracks 1 and 2.
+TEST(PaloniStazione, SegnaliDiPartenzaATreFili) {
+    struct Caso {
+        int codice, dx_1;
+        double x1, x2;  // start x of tracks 1 and 2 from the left mast, in its metres
+    };
+    const Caso casi[] = {
+        {75, 0, -8.1, 1.5}, {75, 3, -0.7, 1.23}, {85, 0, -6.55, 2.0}, {85, 3, 0.03, 1.84},
+        // Single track: no right mast, round lamps whatever the stored side byte.
+        {91, 3, -8.1, 1.5}, {101, 3, -6.55, 2.0},
+    };
+    for (const Caso& c : casi) {
+        Banco b(c.codice);
+        auto& st = b.st();
+        st.binari[0] = {3, 0, 0, 0, static_cast<std::uint8_t>(c.dx_1), 0};
+        st.binari[1] = {2, 0, 0, 0, 0, 0};
+        st.binari[2] = {4, 0, 0, 0, 0, 0};
+        b.z.s.segnali_partenza[1] = {3, 0, 0, 0};
+        b.z.s.segnali_partenza[2] = {2, 0, 0, 0};
+        b.z.s.segnali_partenza[3] = {4, 0, 0, 0};
+        b.disegna(2250.5);
+        const int S = fine - 50;
+        const bool unico = c.codice > 90;
+        const double h = c.dx_1 == 0 || unico ? 0 : -std::max(scostamento_binario_stazione(b.z.s, 1), scostamento_binario_stazione(b.z.s, 2));
+        proietta_punto_binario(b.z.s, S, 1.5, 8.0, -1);
+        const double w = b.z.s.larghezza_proiettata, xb = b.z.s.punto_schermo_x - 6 * w, yb = b.z.s.punto_schermo_y;
+        proietta_punto_binario(b.z.s, S, 2.35, 8.0, 1);
+        const double wa = b.z.s.larghezza_proiettata, xa = b.z.s.punto_schermo_x, ya = b.z.s.punto_schermo_y;
+        SuperficieRegistrata atteso(600, 378);
+        b.a_mano(atteso, S, [&](StatoAnteprima& s) {
+            if (c.dx_1 == 3 && !unico) scenografia::disegna_freccia(s, xb + c.x1 * w, yb + (h + 0.4) * w - 1.1 * w, w, true);
+            scenografia::disegna_disco(s, xb + c.x1 * w, yb + (h + 0.4) * w, w, 3, false, c.dx_1 >= 2 && !unico);
+            scenografia::disegna_disco(s, xb + c.x2 * w, yb + (h + 0.4) * w, w, 2, false, false);
+            if (!unico) scenografia::disegna_disco(s, xa + 4.2 * wa, ya + 0.4 * wa, wa, 4, false, false);
+        });
+        EXPECT_TRUE(b.contiene(atteso)) << c.codice << ' ' << c.dx_1;
+    }
+}
+
+// The mast parts of the three-wire layouts: one arm on the right mast, the left mast's
+// second arm inside the area, the 2360 layouts' extra insulator and arm at the area end.
+TEST(PaloniStazione, PartiDeiPaliATreFili) {
+    struct Caso {
+        int codice;
+        double posizione;
+        int metro;
+        QStringList parti;
+    };
+    const Caso casi[] = {
+        {75, 2100.5, 2150, {"isolatore", "isolatore", "tirante", "braccio", "isolatore", "isolatore", "tirante", "braccio", "braccio"}},
+        {75, 1950.5, 2000, {"isolatore", "tirante", "braccio", "isolatore", "tirante", "braccio"}},
+        {85, 1950.5, 2000, {"isolatore", "tirante", "braccio", "isolatore", "isolatore", "tirante", "braccio", "braccio"}},
+        {85, 1800.5, 2000, {"lontano_dx", "lontano_sx"}},
+        // The one-track layout: the open line's masts, the far ones with the open line's mast
+        {111, 2100.5, 2150, {"isolatore", "tirante", "braccio", "isolatore", "tirante", "braccio"}},
+        {111, 1900.5, 2100, {"lontano_dx", "lontano_sx", "binari_paloni"}},
+    };
+    for (const Caso& c : casi) {
+        Banco b(c.codice);
+        b.disegna(c.posizione);
+        EXPECT_EQ(b.parti(c.metro), c.parti) << c.codice << ' ' << c.posizione;
+    }
+}
+
+// Three wires per span inside the area; on the first track the through tracks' wires are
+// parked off the frame as the eye passes under them.
+TEST(PaloniStazione, FiliATreFili) {
+    struct Caso {
+        int percorso;
+        double posizione;
+        std::vector<int> parcheggiati;  // wire ends moved to x 650 in the span over the eye
+    };
+    const Caso casi[] = {{0, 2110.5, {}}, {1, 2110.5, {}}, {1, 2132.5, {2, 3}}, {1, 2138.5, {0, 1, 2, 3}}, {1, 2143.5, {0, 1, 2, 3, 4, 5}}};
+    for (const Caso& c : casi) {
+        Banco b(75, c.percorso);
+        b.disegna(c.posizione);
+        std::vector<std::size_t> segmenti;
+        for (const auto& k : b.chiamate("PolyPolyline")) {
+            std::size_t n = 0;
+            while (n < k.numeri.size() && k.numeri[n] == 2) ++n;
+            segmenti.push_back(n);
+        }
+        ASSERT_FALSE(segmenti.empty());
+        EXPECT_EQ(segmenti.back(), 3u) << c.posizione;
+        std::vector<int> parcheggiati;
+        for (int i = 0; i < 6; ++i)
+            if (b.z.s.punti_filo[static_cast<std::size_t>(i)].x == 650) parcheggiati.push_back(i);
+        EXPECT_EQ(parcheggiati, c.parcheggiati) << c.percorso << ' ' << c.posizione;
+    }
+}
+
+// Single track: inside the area two wires, the missing right mast's segment drawn off
+// the frame (its farther end at x 700); never a fourth.
+TEST(PaloniStazione, FiliABinarioUnico) {
+    for (int codice : {91, 101}) {
+        Banco b(codice);
+        b.disegna(2110.5);
+        int dentro = 0;
+        for (const auto& k : b.chiamate("PolyPolyline")) {
+            std::size_t n = 0;
+            while (n < k.numeri.size() && k.numeri[n] == 2) ++n;
+            EXPECT_LE(n, 3u) << codice;
+            if (n != 3) continue;
+            ++dentro;
+            // Counts first, then x, y of each point: segment 1's farther end.
+            EXPECT_EQ(k.numeri[n + 4], 700) << codice;
+        }
+        EXPECT_GE(dentro, 5) << codice;
+    }
+}
+
+// The one-track layout: its one signal (track 2) on the left mast, in a tunnel 4 m lower
+// and 0.3 m further right with the same lamps; none for codes from 121 on.
+TEST(PaloniStazione, SegnaleDelBinarioUnico) {
+    struct Caso {
+        int codice;
+        bool galleria;
+        double dx, dy;
+        bool segnale;
+    };
+    for (const Caso& c : {Caso{111, false, 0.9, 0.4, true}, Caso{111, true, 1.2, 4.4, true}, Caso{121, false, 0.9, 0.4, false}}) {
+        Banco b(c.codice);
+        if (c.galleria)
+            for (int k = 30; k < 60; ++k) b.m->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
+        b.z.s.segnali_partenza[2] = {3, 4, 0, 0};
+        b.disegna(2250.5);
+        const int S = fine - 50;
+        const auto L = b.sinistro(S, 0, 0);
+        SuperficieRegistrata atteso(600, 378);
+        b.a_mano(atteso, S, [&](StatoAnteprima& s) {
+            scenografia::disegna_disco(s, L.x + c.dx * L.w, L.y + c.dy * L.w, L.w, 3, false, false);
+            scenografia::disegna_disco(s, L.x + c.dx * L.w, L.y + (c.dy + 1.02) * L.w, L.w, 4, false, false);
+        });
+        EXPECT_EQ(b.contiene(atteso), c.segnale) << c.codice << ' ' << c.galleria;
+        // The support stands only in the open, 3.3 m high whatever the lamps.
+        SuperficieRegistrata sostegno(600, 378);
+        b.a_mano(sostegno, S, [&](StatoAnteprima& s) {
+            palone1_sostegno_segnali(s, r(L.x + 0.8 * L.w), L.y - 0.3 * L.w, r(0.2 * L.w), 3.3 * L.w);
+        });
+        EXPECT_EQ(b.contiene(sostegno), c.segnale && !c.galleria) << c.codice << ' ' << c.galleria;
     }
 }
 
@@ -323,22 +483,103 @@ TEST(PaloniStazione, CippiFuoriDallAreaDellaStazione) {
     }
 }
 
-// Screenshots of a whole preview frame at a family-24 station, for a person to look at.
-TEST(PaloniStazione, SchermateFamiglia24) {
+// Inside a tunnel every layout-24 station hangs only the signals of tracks 2 and 3, 4 m
+// and two pixels lower, at fixed places right of the left mast, on no support.
+TEST(PaloniStazione, SegnaliDiPartenzaInGalleria) {
+    Banco b(11);
+    for (int c = 30; c < 60; ++c) b.m->celle_percorso[static_cast<std::size_t>(c)].galleria = 1;
+    auto& st = b.st();
+    for (auto& t : st.binari) t = {2, 0, 0, 0, 3, 0};
+    for (int t = 1; t <= 4; ++t) b.z.s.segnali_partenza[static_cast<std::size_t>(t)] = {2, 0, 0, 0};
+    b.disegna(2250.5);
+    const int S = fine - 50;
+    const auto L = b.sinistro(S, -2.5, -2.5);
+    const double h12 = -std::max(scostamento_binario_stazione(b.z.s, 1), scostamento_binario_stazione(b.z.s, 2));
+    SuperficieRegistrata atteso(600, 378);
+    b.a_mano(atteso, S, [&](StatoAnteprima& s) {
+        const double y = L.y + (h12 + 0.4 + 4.0) * L.w + 2;
+        scenografia::disegna_disco(s, L.x + 1.5 * L.w + 2, y, L.w, 2, true, false);
+        scenografia::disegna_freccia(s, L.x + 11.5 * L.w, y - 1.1 * L.w, L.w, false);
+        scenografia::disegna_disco(s, L.x + 11.5 * L.w, y, L.w, 2, true, true);
+    });
+    EXPECT_TRUE(b.contiene(atteso));
+    const auto& v = b.registro.chiamate();
+    const auto& a = atteso.chiamate();
+    // Two heads of one unit each: two lamps in the whole frame, the arrow's parts aside.
+    EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const auto& c) { return c.nome == u"Ellipse"; }),
+              std::count_if(a.begin(), a.end(), [](const auto& c) { return c.nome == u"Ellipse"; }));
+}
+
+// The tunnel finish: the platform repainted (edge band, then 70 % of the surface), the
+// passenger building's face, door and near end wall by the camera's distance.
+TEST(PaloniStazione, FinituraInGalleria) {
+    struct Caso {
+        double posizione;
+        int fabbricati;
+        int poligoni;  // polygons after the span over the observer
+    };
+    const int pos = 2200;
+    const Caso casi[] = {
+        {pos - 500.5, 1, 0},  // 450 m or more before the station: nothing
+        {pos - 100.5, 1, 5},  // edge, surface, face, door, end wall
+        {pos - 100.5, 0, 2},  // no building: the platform only
+        {pos - 20.5, 1, 4},   // far end 24.5 m ahead: face and door cut at 18 m, no end wall
+        {pos - 15.0, 1, 2},   // far end 19 m ahead: no building
+    };
+    for (const Caso& c : casi) {
+        Banco b(22);
+        for (int k = 30; k < 60; ++k) b.m->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
+        b.st().posizione_stazione = pos;
+        b.st().fabbricati_viaggiatori = static_cast<std::uint8_t>(c.fabbricati);
+        auto& mp = b.z.s.stazioni.prendi().marciapiedi[0];
+        b.a(c.posizione);
+        mp = {};
+        for (int k = 0; k < 3; ++k) {
+            mp.piano.aggiungi({100 - 10 * k, 300 - 20 * k}, {250 - 5 * k, 300 - 20 * k});
+            mp.bordo.aggiungi({250 - 5 * k, 301 - 20 * k}, {260 - 5 * k, 301 - 20 * k});
+        }
+        b.voci.clear();
+        b.registro.azzera();
+        stazioni::disegna_paloni_stazione(b.z.s, *stazioni::profilo_paloni(PaloniOggetti::stazione24));
+        const auto& v = b.registro.chiamate();
+        int n = 0;
+        for (auto it = v.rbegin(); it != v.rend() && it->nome != u"PolyPolyline" && it->nome != u"Polyline"; ++it)
+            if (it->nome == u"Polygon") ++n;
+        EXPECT_EQ(n, c.poligoni) << c.posizione << ' ' << c.fabbricati;
+        if (c.poligoni >= 2) {
+            // The last edge row ends at the repainted surface's far corner.
+            EXPECT_EQ(mp.bordo.punti[102].x, r(mp.piano.punti[102].x + 0.7 * (mp.piano.punti[97].x - mp.piano.punti[102].x)));
+        }
+    }
+}
+
+// Screenshots of a whole preview frame at a station of each family, two inside a tunnel,
+// for a person to look at.
+TEST(PaloniStazione, SchermatePerFamiglia) {
     struct Caso {
         int codice;
         double posizione;
         const char* nome;
     };
     for (const Caso& c : {Caso{11, 2230.5, "paloni_stazione_11"}, Caso{22, 2230.5, "paloni_stazione_22"},
-                          Caso{62, 2080.5, "paloni_stazione_62"}}) {
+                          Caso{62, 2080.5, "paloni_stazione_62"}, Caso{-22, 2120.5, "paloni_stazione_22_galleria"},
+                          Caso{76, 2230.5, "paloni_stazione_76"}, Caso{86, 2230.5, "paloni_stazione_86"},
+                          Caso{92, 2230.5, "paloni_stazione_92"}, Caso{102, 2230.5, "paloni_stazione_102"},
+                          Caso{112, 2230.5, "paloni_stazione_112"}, Caso{-112, 2120.5, "paloni_stazione_112_galleria"}}) {
         prova_binario::Vista v(prova::percorso_dritto());
+        // With the scenery too: the tunnel bore and the mountains.
+        Installazione in{*v.modello, v.motore.stato(), v.motore.passi(), v.scena.disegnatori(), v.scena.collegamenti()};
+        paesaggio::installa_paesaggio(in);
+        const bool galleria = c.codice < 0;
+        if (galleria)
+            for (int k = 36; k < 54; ++k) v.modello->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
         auto& st = prova_scena::stazione(*v.modello, 1, inizio, fine, inizio);
-        st.tipo_stazione = static_cast<std::uint8_t>(c.codice);
-        st.con_scambi = 1;
-        st.gruppo_scambi = c.codice == 11 ? 1 : 0;
+        st.tipo_stazione = static_cast<std::uint8_t>(std::abs(c.codice));
+        st.con_scambi = con_scambi(st.tipo_stazione);
+        st.gruppo_scambi = static_cast<std::uint8_t>(paesaggio::classe_stazione(st.tipo_stazione));
         st.nome_stazione = QStringLiteral("Prova");
         st.fabbricati_viaggiatori = c.codice % 2 == 0 ? 1 : 0;
+        if (galleria) st.posizione_stazione = 2200;
         for (auto& t : st.binari) t = {2, 0, 0, 1, 0, 0};
         st.binari[0].segnale_dx = 3;
         v.disegna(c.posizione);
