@@ -78,6 +78,8 @@ void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::int3
 
 // Steps every form takes.
 void testa_segnale(StatoAnteprima& s, const Lavoro& l, int t, double x, double y, double w, bool quadrato, bool freccia);
+// The wires of a span outside the station area, when a farther mast is recorded.
+void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l);
 // The crossover wires of a station end within the span over the observer: wire ends 4
 // and 5 and the wire count.
 void incroci_campata(StatoAnteprima& s, const Lavoro& l, std::int32_t S, std::int32_t c, double f, std::int32_t& n);

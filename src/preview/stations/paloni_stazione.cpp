@@ -97,6 +97,19 @@ void scostamenti_fetta(Lavoro& l) {
     }
 }
 
+// At the station's first and last mast the first arms turn toward the station tracks,
+// unless a sharp curve holds one of them on its side.
+void bracci_agli_estremi(Lavoro& l, std::int32_t c) {
+    l.selettore[sx_primo] = 1;
+    l.selettore[dx_primo] = -1;
+    if (std::abs(c) > 14) {
+        if (c > 0)
+            l.selettore[dx_primo] = 1;
+        else
+            l.selettore[sx_primo] = -1;
+    }
+}
+
 void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
     test_curva(s, l.curva, l.S);
     l.poligonazione = poligonazione_palo(s, l.S, l.curva);
@@ -111,16 +124,7 @@ void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
             if (a_50) l.selettore[sx_secondo] = c > 8 ? 1 : -1;
             return;
         }
-        if (estremo) {
-            l.selettore[sx_primo] = 1;
-            l.selettore[dx_primo] = -1;
-            if (std::abs(c) > 14) {
-                if (c > 0)
-                    l.selettore[dx_primo] = 1;
-                else
-                    l.selettore[sx_primo] = -1;
-            }
-        }
+        if (estremo) bracci_agli_estremi(l, c);
         if (a_50 && std::abs(c) > 14) {
             if (c > 0) {
                 if (c > 18) l.selettore[sx_secondo] = 1;
@@ -132,16 +136,7 @@ void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
         }
         return;
     }
-    if (estremo) {
-        l.selettore[sx_primo] = 1;
-        l.selettore[dx_primo] = -1;
-        if (std::abs(c) > 14) {
-            if (c > 0)
-                l.selettore[dx_primo] = 1;
-            else
-                l.selettore[sx_primo] = -1;
-        }
-    }
+    if (estremo) bracci_agli_estremi(l, c);
     if (a_50) {
         l.selettore[sx_secondo] = l.selettore[sx_primo] = -1;
         l.selettore[dx_secondo] = l.selettore[dx_primo] = 1;
@@ -347,6 +342,57 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
     if (s.tipo_palo != 0) s.tipo_palo = tipo_paloni(s, l.S + 50);
 }
 
+// The wires of a span outside the station with a farther mast: the crossover wires at
+// this station's ends and at the previous one's exit, or the line's two wires.
+void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
+    auto& q = s.punti_filo;
+    const int k = s.tipo_palo;
+    const bool comunicazioni = l.st.con_scambi == 1;
+    const bool due_binari = s.binari_al_metro == 2;
+    if (comunicazioni && (l.df == -150 || l.di == -200)) {
+        // The crossover wire from this slice's left wire to the farther right one.
+        q[4] = q[1];
+        q[5] = q[2];
+        if (k > 0) {
+            if (due_binari) {
+                fili(s, 0, 3);
+            } else if (l.df <= 0) {
+                filo(s, 0);
+            } else {
+                filo(s, 0);
+                filo(s, 2);
+            }
+        }
+    } else if (comunicazioni && (l.df == -50 || l.di == -100)) {
+        q[4] = q[0];
+        q[5] = q[3];
+        if (k > 0) {
+            if (due_binari) {
+                fili(s, 0, 3);
+            } else if (l.df <= 0) {
+                filo(s, 0);
+                filo(s, 2);
+            } else {
+                fili(s, 0, 2);
+            }
+        }
+    } else {
+        if (l.precedente && due_binari && l.precedente->con_scambi == 1) {
+            const std::int32_t d = l.precedente->fine_stazione - l.S;
+            if (d == -150) {
+                q[4] = q[1];
+                q[5] = q[2];
+                if (k > 0) fili(s, 0, 3);
+            } else if (d == -50) {
+                q[4] = q[0];
+                q[5] = q[3];
+                if (k > 0) fili(s, 0, 3);
+            }
+        }
+        disegna_linea_aerea_tratto_neutro(s, l.S, 2);
+    }
+}
+
 // The wires of the span from S + 50 to S, and the carry of this slice's ends.
 void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
     colore_filo(s);
@@ -379,52 +425,7 @@ void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
         }
         return;
     }
-    if (precedente) {
-        const bool comunicazioni = l.st.con_scambi == 1;
-        const bool due_binari = s.binari_al_metro == 2;
-        if (comunicazioni && (l.df == -150 || l.di == -200)) {
-            // The crossover wire from this slice's left wire to the farther right one.
-            q[4] = q[1];
-            q[5] = q[2];
-            if (k > 0) {
-                if (due_binari) {
-                    fili(s, 0, 3);
-                } else if (l.df <= 0) {
-                    filo(s, 0);
-                } else {
-                    filo(s, 0);
-                    filo(s, 2);
-                }
-            }
-        } else if (comunicazioni && (l.df == -50 || l.di == -100)) {
-            q[4] = q[0];
-            q[5] = q[3];
-            if (k > 0) {
-                if (due_binari) {
-                    fili(s, 0, 3);
-                } else if (l.df <= 0) {
-                    filo(s, 0);
-                    filo(s, 2);
-                } else {
-                    fili(s, 0, 2);
-                }
-            }
-        } else {
-            if (l.precedente && due_binari && l.precedente->con_scambi == 1) {
-                const std::int32_t d = l.precedente->fine_stazione - l.S;
-                if (d == -150) {
-                    q[4] = q[1];
-                    q[5] = q[2];
-                    if (k > 0) fili(s, 0, 3);
-                } else if (d == -50) {
-                    q[4] = q[0];
-                    q[5] = q[3];
-                    if (k > 0) fili(s, 0, 3);
-                }
-            }
-            disegna_linea_aerea_tratto_neutro(s, l.S, 2);
-        }
-    }
+    if (precedente) fili_fuori_stazione(s, l);
     q[0] = q[1];
     q[2] = q[3];
     if (l.df == 0) {

@@ -267,46 +267,7 @@ void linea_aerea_fetta_tre(StatoAnteprima& s, Lavoro& l) {
             q[0] = q[1];
             q[2] = q[3];
         } else {
-            if (precedente) {
-                const bool comunicazioni = l.st.con_scambi == 1;
-                const bool due_binari = s.binari_al_metro == 2;
-                if (comunicazioni && (l.df == -150 || l.di == -200)) {
-                    q[4] = q[1];
-                    q[5] = q[2];
-                    if (k > 0) {
-                        if (due_binari)
-                            fili(s, 0, 3);
-                        else if (l.df <= 0)
-                            filo(s, 0);
-                        else {
-                            filo(s, 0);
-                            filo(s, 2);
-                        }
-                    }
-                } else if (comunicazioni && (l.df == -50 || l.di == -100)) {
-                    q[4] = q[0];
-                    q[5] = q[3];
-                    if (k > 0) {
-                        if (due_binari)
-                            fili(s, 0, 3);
-                        else if (l.df <= 0) {
-                            filo(s, 0);
-                            filo(s, 2);
-                        } else
-                            fili(s, 0, 2);
-                    }
-                } else {
-                    if (l.precedente && due_binari && l.precedente->con_scambi == 1) {
-                        const std::int32_t d = l.precedente->fine_stazione - l.S;
-                        if (d == -150 || d == -50) {
-                            q[4] = d == -150 ? q[1] : q[0];
-                            q[5] = d == -150 ? q[2] : q[3];
-                            if (k > 0) fili(s, 0, 3);
-                        }
-                    }
-                    disegna_linea_aerea_tratto_neutro(s, l.S, 2);
-                }
-            }
+            if (precedente) fili_fuori_stazione(s, l);
             q[0] = q[1];
             q[2] = q[3];
             if (l.df == 0) {
@@ -416,6 +377,19 @@ void campata_osservatore_tre(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::
         }
     };
     auto s1_uscita_primo = [&] { s1 = d < 32 ? r(-(d - 20) * 12) : -22; };
+    // The first-track route's first and second mast, by the layout's tables.
+    auto ingresso_primo = [&](TabellaScostamenti tab, double f3) {
+        F2c = 1.7;
+        F1 = z + 4.0 - 2.5;
+        tabella(tab);
+        piu_ingresso();
+        s1 = 100;
+        F3c = f3;
+    };
+    auto secondo_primo = [&](TabellaScostamenti tab) {
+        tabella(tab);
+        piu_secondo();
+    };
     auto copie_prima = [&] {
         q[4] = q[5];
         q[0] = q[1];
@@ -445,15 +419,9 @@ void campata_osservatore_tre(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::
         }
     } else if (!testate) {
         if (l.di == 0) {
-            F2c = 1.7;
-            F1 = z + 4.0 - 2.5;
-            tabella(TabellaScostamenti::fnvdingresso_23_b1);
-            piu_ingresso();
-            s1 = 100;
-            F3c = -3.8;
+            ingresso_primo(TabellaScostamenti::fnvdingresso_23_b1, -3.8);
         } else if (l.di == 50) {
-            tabella(TabellaScostamenti::fnvdingresso_23_2b1);
-            piu_secondo();
+            secondo_primo(TabellaScostamenti::fnvdingresso_23_2b1);
         } else if (l.df == 50) {
             N2c = c > 0 ? 1.57 : 1.47;
             F2c = 0;
@@ -508,20 +476,13 @@ void campata_osservatore_tre(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::
             N3 = (v < 0 ? -0.43 : -0.11) - 0.003 * c;
             F3c = v < 0 ? 3.4 : 3.42;
         } else if (l.di == 0) {
-            F2c = 1.7;
-            F1 = z + 4.0 - 2.5;
-            tabella(TabellaScostamenti::fnvdingresso_2360_b1);
-            piu_ingresso();
-            s1 = 100;
-            F3c = -2.15;
+            ingresso_primo(TabellaScostamenti::fnvdingresso_2360_b1, -2.15);
         } else if (l.di == 50) {
-            tabella(TabellaScostamenti::fnvdingresso_2360_2b1);
-            piu_secondo();
+            secondo_primo(TabellaScostamenti::fnvdingresso_2360_2b1);
         } else if (l.df == 100) {
             F3c = -1.55;
         } else if (l.df == 50) {
-            tabella(TabellaScostamenti::fnvduscita_2360_b1);
-            piu_secondo();
+            secondo_primo(TabellaScostamenti::fnvduscita_2360_b1);
             s1_uscita_primo();
         }
     }
