@@ -15,6 +15,7 @@
 #include "editors/line/registrazione.h"
 #include "editors/scmt/registrazione.h"
 #include "editors/settings_import/registrazione.h"
+#include "editors/settings_import/import/registrazione.h"
 #include "editors/signals/registrazione.h"
 #include "editors/signboards/cartelli.h"
 #include "editors/sounds/registrazione.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     editors::registra_editori_aspetto();
     editors::registra_editori_stazioni();
     editors::registra_editori_elettrificazione();
+    editors::registra_importazione_v2();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.

@@ -3,6 +3,7 @@
 #include "editors/electrification/descrittori.h"
 #include "editors/line/registrazione.h"
 #include "editors/settings_import/registrazione.h"
+#include "editors/settings_import/import/registrazione.h"
 #include "editors/stations/registrazione.h"
 #include "editors/track_plan/registrazione.h"
 #include "editors/train/registrazione.h"
@@ -57,6 +58,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
         editors::registra_editori_stazioni();
         editors::registra_editori_elettrificazione();
         editors::registra_editori_impostazioni_importazione();
+        editors::registra_importazione_v2();
     }));
     app::FinestraPrincipale& finestra = *prova.finestra;
     finestra.show();

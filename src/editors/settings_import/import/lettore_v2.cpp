@@ -1,0 +1,76 @@
+// The item stream of a version-2 scenario file.
+#include "editors/settings_import/import/lettore_v2.h"
+
+#include "base/testo_1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace editors::importazione {
+
+base::Risultato<LettoreV2> LettoreV2::apri(const QString& percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return base::Risultato<LettoreV2>::errore(
+            QStringLiteral("Non è stato possibile leggere il file %1.").arg(QFileInfo(percorso).fileName()));
+    return LettoreV2(base::decodifica_1252(file.readAll()));
+}
+
+std::optional<QString> LettoreV2::voce()
+{
+    if (voci_.finito())
+        return std::nullopt;
+    QString v = voci_.leggi_testo();
+    if (voci_.finito())
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QString> LettoreV2::voce_chiave(int sostituzioni)
+{
+    auto v = voce();
+    for (int i = 0; v && i < sostituzioni && v->contains(QLatin1Char('-')); ++i)
+        v = voce();
+    return v;
+}
+
+bool LettoreV2::fallisci(const QString& messaggio)
+{
+    if (errore_.isEmpty())
+        errore_ = messaggio;
+    return false;
+}
+
+bool LettoreV2::testo(QString& valore, const QString& parola)
+{
+    voci_.imposta_parola_chiave(parola);
+    valore = voci_.leggi_testo();
+    return voci_.errore().isEmpty() || fallisci(voci_.errore());
+}
+
+bool LettoreV2::numero(std::int32_t& valore, const QString& parola)
+{
+    valore = 0;
+    QString voce;
+    if (!testo(voce, parola))
+        return false;
+    voce = voce.trimmed();
+    if (voce.isEmpty())
+        return true;
+    // Only a plain decimal number is a value: a word where a number is due would
+    // otherwise be stored as 0 and every later value taken from the wrong item.
+    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!forma.match(voce).hasMatch())
+        return fallisci(QStringLiteral("Valore non numerico nei dati di \"%1\": %2").arg(parola, voce));
+    const double arrotondato = std::nearbyint(voce.toDouble());
+    if (!(arrotondato >= std::numeric_limits<std::int32_t>::min() && arrotondato <= std::numeric_limits<std::int32_t>::max()))
+        return fallisci(QStringLiteral("Valore fuori dai limiti nei dati di \"%1\": %2").arg(parola, voce));
+    valore = static_cast<std::int32_t>(arrotondato);
+    return true;
+}
+
+}  // namespace editors::importazione

@@ -1,0 +1,122 @@
+// The import window driven offscreen: the file choice answered by the test, the two states of its button, the import and a second one in the same window.
+#include "banco_importazione.h"
+
+#include "editors/settings_import/import/finestra_importa.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+
+namespace prova_importazione {
+namespace {
+
+// Answers the dialog with the next path of its list (the empty text: cancelled) and keeps the filters asked for.
+class SceltaScriptata : public base::SceltaFile {
+public:
+    QString scegli_file(const QString& filtro) override
+    {
+        filtri << filtro;
+        if (risposte.empty()) return {};
+        QString r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    std::deque<QString> risposte;
+    QStringList filtri;
+};
+
+class FinestraImportaProva : public BancoImportazione {
+protected:
+    FinestraImportaProva() : f((amb.contesto.scelta_file = &scelta, amb.contesto))
+    {
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
+    QPushButton* pulsante(const char* nome) { return f.findChild<QPushButton*>(QLatin1String(nome)); }
+    QLabel* etichetta(const char* nome) { return f.findChild<QLabel*>(QLatin1String(nome)); }
+    QAction* trova() { return f.findChild<QAction*>(QStringLiteral("menuapri_treno")); }
+    // What the author sees: the button shown, and the two labels when shown.
+    QString vista()
+    {
+        QStringList v;
+        for (const char* nome : {"Command1", "Command2"})
+            if (pulsante(nome)->isVisible()) v << pulsante(nome)->text();
+        for (const char* nome : {"Label1", "Label2"})
+            if (etichetta(nome)->isVisible()) v << etichetta(nome)->text();
+        v << (trova()->isEnabled() ? QStringLiteral("menu acceso") : QStringLiteral("menu spento"));
+        return v.join(QLatin1Char('|'));
+    }
+    void clic(const char* nome) { QTest::mouseClick(pulsante(nome), Qt::LeftButton); }
+
+    SceltaScriptata scelta;
+    std::deque<QString>& risposte = scelta.risposte;
+    QStringList& filtri = scelta.filtri;
+    FinestraImporta f;
+};
+
+TEST_F(FinestraImportaProva, SceltaImportazioneESecondaImportazione)
+{
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Importazione scenari versione 20x"));
+    EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+    EXPECT_EQ(pulsante("Command1")->geometry(), pulsante("Command2")->geometry());
+
+    // Cancelled, then a file that is not a train's: nothing changes; the refusal is told.
+    risposte = {QString(), cartella_file() + QStringLiteral("Roma_Napoli_linea.txt")};
+    clic("Command2");
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty());
+    trova()->trigger();
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Il file scelto non è un file di un treno\r\nEffettuare nuovamente la ricerca."));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Importazione treno"));
+    EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+    EXPECT_EQ(filtri, QStringList(2, QStringLiteral("Documenti di testo (*-.txt)")));
+
+    // A scenario of two ends: the labels name it and "Importa" takes the place of "Trova Treno".
+    scenario(linea_con("sfondo uno, 500", "pendenza, 0, 4").constData(), treno_con("velocita, 0, 90").constData());
+    risposte = {cartella_file() + QStringLiteral("Roma_Napoli_2345-.txt")};
+    clic("Command2");
+    EXPECT_EQ(vista(), QStringLiteral("Importa|Linea: Roma - Napoli|Treno: 2345|menu spento"));
+    f.grab().save(QStringLiteral(CARTELLA_CATTURE "/form_importa.png"));
+
+    amb.dialoghi.messaggi.clear();
+    amb.stato.idtreno = 99;
+    clic("Command1");
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{"Importazione effettuata"});
+    EXPECT_EQ(amb.esportazione.linea, 1);
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.da, QStringLiteral("Roma"));
+    EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+    const QStringList prima = righe(QStringLiteral("SELECT numero_oggetto, var_1, id_linea IS NULL FROM tabella_oggetti ORDER BY rowid"));
+    EXPECT_EQ(prima, (QStringList{"316|1|1", "909|4|0", "317|90|1"}));
+
+    // A second import in the same window, of a line named by its start only, starts from nothing of the first.
+    scenario(linea_con("", "").constData(), treno_con("").constData(), QStringLiteral("Roma"));
+    risposte = {cartella_file() + QStringLiteral("Roma_2345-.txt")};
+    clic("Command2");
+    EXPECT_EQ(vista(), QStringLiteral("Importa|Linea: Roma|Treno: 2345|menu spento"));
+    clic("Command1");
+    EXPECT_EQ(amb.dialoghi.testi(), (QStringList{"Importazione effettuata", "Importazione effettuata"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT numero_oggetto, var_1, id_linea IS NULL FROM tabella_oggetti ORDER BY rowid")), prima);
+    EXPECT_EQ(righe(QStringLiteral("SELECT linea_da, linea_a FROM Linea ORDER BY idlinea")), (QStringList{"Roma|Napoli", "Roma|"}));
+    EXPECT_EQ(amb.stato.a, QString());
+    EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+}
+
+// The compile undid the import: no "Importazione effettuata", and the window waits for files again.
+TEST_F(FinestraImportaProva, ImportazioneAnnullataDallaCompilazione)
+{
+    scenario(linea_con("").constData(), treno_con("").constData());
+    risposte = {cartella_file() + QStringLiteral("Roma_Napoli_2345-.txt")};
+    clic("Command2");
+    amb.esportazione.resta = false;
+    clic("Command1");
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_TRUE(amb.dialoghi.messaggi[0].testo.startsWith(QStringLiteral("Importazione annullata")));
+    EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+}
+
+}  // namespace
+}  // namespace prova_importazione
