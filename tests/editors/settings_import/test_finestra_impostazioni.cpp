@@ -344,3 +344,24 @@ TEST_F(Impostazioni, BarraDeiMenuPassaPerIlSelettore)
     EXPECT_TRUE(amb.dialoghi.domande.empty());
     EXPECT_EQ(riga_di(ancona_12, "d1"), QStringLiteral("0"));
 }
+
+TEST_F(Impostazioni, ChiusuraSenzaDomandaEGrigliaVuota)
+{
+    apri();
+    // The close box drops an edit without a question and leaves no train current.
+    scrivi(3, QStringLiteral("7"));
+    amb.navigazione.chiudi(*f);
+    EXPECT_TRUE(amb.dialoghi.domande.empty());
+    EXPECT_EQ(riga_di(ancona_12, "d1"), QStringLiteral("0"));
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.idlinea, 0);
+
+    // Without any train nothing is loaded: "Modifica" stays, and a save says that nothing was stored.
+    amb.archivio.esegui(QStringLiteral("DELETE FROM Treno"));
+    apri();
+    EXPECT_EQ(f->griglia()->model()->rowCount(), 0);
+    EXPECT_TRUE(bottone(QStringLiteral("Command2"))->isVisibleTo(f));
+    clic(QStringLiteral("Command2"));
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("Il treno non ha impostazioni nell'archivio: nulla è stato salvato.")});
+    EXPECT_EQ(amb.esportazione.linea, 0);
+}
