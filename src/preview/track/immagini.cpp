@@ -19,14 +19,6 @@ namespace {
 
 long clng(double v) { return arrotonda(v); }
 
-// The picture of file percorso, null when it is missing, unreadable or empty.
-QImage leggi_immagine(const QString& percorso) {
-    if (percorso.isEmpty() || !QFileInfo(percorso).isFile()) return {};
-    QImage q(percorso);
-    if (q.isNull() || q.width() <= 0 || q.height() <= 0) return {};
-    return q.convertToFormat(QImage::Format_RGB32);
-}
-
 // What stands in for a missing picture when even the program's own is missing: a small
 // grey panel, so that the slot still holds something to draw.
 QImage immagine_sostitutiva() {
@@ -62,12 +54,7 @@ void carica(StatoAnteprima& s, CacheImmagini& c, int k, int numero) {
         if (q.isNull()) q = immagine_sostitutiva();
     }
     const auto i = static_cast<std::size_t>(k);
-    c.immagini[i] = std::make_shared<SuperficieImmagine>(q.width(), q.height());
-    c.immagini[i]->immagine_modificabile() = q;
-    QImage maschera;
-    copia_immagine(q, maschera);
-    c.maschere[i] = std::make_shared<SuperficieImmagine>(maschera.width(), maschera.height());
-    c.maschere[i]->immagine_modificabile() = maschera.convertToFormat(QImage::Format_RGB32);
+    carica_con_maschera(q, c.immagini[i], c.maschere[i]);
     disegna_immagine_aggiorna(s, c, 0, k);
 }
 
@@ -88,26 +75,27 @@ QString testo_immagine_mancante() {
            QStringLiteral("L'editor mostrerà una immagine predefinita");
 }
 
-void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, int casella, int luminosita,
-                               int rifrangenza, std::int32_t posizione, std::int32_t distanza) {
-    if (casella < 1 || casella > CacheImmagini::numero_caselle) return;
-    const auto k = static_cast<std::size_t>(casella);
-    if (modo == 2) {
-        c.pixel_immagini[k] = QImage();
-        return;
-    }
-    if (!c.immagini[k]) return;
-    QImage& immagine = c.immagini[k]->immagine_modificabile();
-    if (modo == 0) {
-        c.pixel_immagini[k] = immagine.copy();
-        return;
-    }
-    if (modo != 1 || c.pixel_immagini[k].isNull()) return;
+QImage leggi_immagine(const QString& percorso) {
+    if (percorso.isEmpty() || !QFileInfo(percorso).isFile()) return {};
+    QImage q(percorso);
+    if (q.isNull() || q.width() <= 0 || q.height() <= 0) return {};
+    return q.convertToFormat(QImage::Format_RGB32);
+}
+
+void carica_con_maschera(const QImage& q, std::shared_ptr<SuperficieImmagine>& immagine,
+                         std::shared_ptr<SuperficieImmagine>& maschera) {
+    immagine = std::make_shared<SuperficieImmagine>(q.width(), q.height());
+    immagine->immagine_modificabile() = q;
+    QImage m;
+    copia_immagine(q, m);
+    maschera = std::make_shared<SuperficieImmagine>(m.width(), m.height());
+    maschera->immagine_modificabile() = m.convertToFormat(QImage::Format_RGB32);
+}
+
+void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& destinazione, double fattore,
+                       std::int32_t posizione, double distanza, bool rosso_arrotondato) {
     const double luce = s.luce.luce_diurna;
     const bool galleria = scena::in_galleria(s, scena::cella_di(posizione));
-    double f = rifrangenza * 0.1 * s.luce.luce_riflessa;
-    if (!galleria) f = std::max(f, luce);
-    f = std::max(luminosita / 10.0, f);
     double bersaglio[3];  // red, green, blue
     const double grigio = galleria ? 0 : static_cast<double>(clng(luce * 119));
     bersaglio[0] = bersaglio[1] = bersaglio[2] = grigio;
@@ -124,11 +112,11 @@ void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, in
         }
         t = std::clamp(nebbia_alla_posizione(s, posizione) / vis, 0.0, 1.0);
     }
-    const QImage& sorgente = c.pixel_immagini[k];
-    const int w = std::min(sorgente.width(), immagine.width()), h = std::min(sorgente.height(), immagine.height());
+    const int w = std::min(sorgente.width(), destinazione.width());
+    const int h = std::min(sorgente.height(), destinazione.height());
     for (int y = 0; y < h; ++y) {
         const auto* da = reinterpret_cast<const std::uint32_t*>(sorgente.constScanLine(y));
-        auto* a = reinterpret_cast<std::uint32_t*>(immagine.scanLine(y));
+        auto* a = reinterpret_cast<std::uint32_t*>(destinazione.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const std::uint32_t px = da[x] | 0xFF000000u;
             // Pure white stays white, so it leaves the scene unchanged through the mask.
@@ -140,14 +128,37 @@ void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, in
                                       static_cast<double>(px & 0xFF)};
             std::uint32_t risultato = 0xFF000000u;
             for (int i = 0; i < 3; ++i) {
-                // Red scaled unrounded, green and blue rounded, as the pictures were always lit.
-                const double p = i == 0 ? canali[i] * f : static_cast<double>(clng(canali[i] * f));
+                // A scene picture keeps its red scaled unrounded, as those were always lit.
+                const double p = i == 0 && !rosso_arrotondato ? canali[i] * fattore
+                                                              : static_cast<double>(clng(canali[i] * fattore));
                 const long v = std::clamp<long>(clng((bersaglio[i] - p) * t + p), 0, 255);
                 risultato |= static_cast<std::uint32_t>(v) << (16 - 8 * i);
             }
             a[x] = risultato;
         }
     }
+}
+
+void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, int casella, int luminosita,
+                               int rifrangenza, std::int32_t posizione, std::int32_t distanza) {
+    if (casella < 1 || casella > CacheImmagini::numero_caselle) return;
+    const auto k = static_cast<std::size_t>(casella);
+    if (modo == 2) {
+        c.pixel_immagini[k] = QImage();
+        return;
+    }
+    if (!c.immagini[k]) return;
+    QImage& immagine = c.immagini[k]->immagine_modificabile();
+    if (modo == 0) {
+        c.pixel_immagini[k] = immagine.copy();
+        return;
+    }
+    if (modo != 1 || c.pixel_immagini[k].isNull()) return;
+    const bool galleria = scena::in_galleria(s, scena::cella_di(posizione));
+    double f = rifrangenza * 0.1 * s.luce.luce_riflessa;
+    if (!galleria) f = std::max(f, s.luce.luce_diurna);
+    f = std::max(luminosita / 10.0, f);
+    ricolora_immagine(s, c.pixel_immagini[k], immagine, f, posizione, distanza, false);
 }
 
 void disegna_immagine(StatoAnteprima& s, CacheImmagini& c, std::int32_t cella, int posto) {
@@ -205,8 +216,17 @@ void disegna_immagine(StatoAnteprima& s, CacheImmagini& c, std::int32_t cella, i
     const std::int32_t distanza = static_cast<std::int32_t>(std::clamp<long>(clng((misura - 2) * 34 + 300), 300, 2000));
     disegna_immagine_aggiorna(s, c, 1, k, q.valore_4 / 1000, q.valore_2 / 1000, posizione + 1, distanza);
     const int xi = static_cast<int>(x0), yi = static_cast<int>(y0), wi = static_cast<int>(w), hi = static_cast<int>(h);
-    s.esito_api = f.stretch_blt(xi, yi, wi, hi, *maschera, 0, 0, ws, hs, OperazioneRaster::mergepaint);
-    s.esito_api = f.stretch_blt(xi, yi, wi, hi, *immagine, 0, 0, ws, hs, OperazioneRaster::srcand);
+    posa_con_maschera(s, xi, yi, wi, hi, *immagine, *maschera);
+}
+
+void posa_con_maschera(StatoAnteprima& s, int x, int y, int w, int h, const SuperficieImmagine& immagine,
+                       const SuperficieImmagine& maschera) {
+    SuperficieDisegno& f = *s.superficie;
+    const int ws = immagine.larghezza(), hs = immagine.altezza();
+    // Where the mask is black the scene turns white under the picture; where it is white
+    // the scene stays and the picture's white leaves it unchanged.
+    s.esito_api = f.stretch_blt(x, y, w, h, maschera, 0, 0, ws, hs, OperazioneRaster::mergepaint);
+    s.esito_api = f.stretch_blt(x, y, w, h, immagine, 0, 0, ws, hs, OperazioneRaster::srcand);
 }
 
 }  // namespace preview::binario

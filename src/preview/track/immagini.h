@@ -29,6 +29,26 @@ void disegna_immagine(StatoAnteprima& s, CacheImmagini& c, std::int32_t cella, i
 void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, int casella, int luminosita = 0,
                                int rifrangenza = 0, std::int32_t posizione = 0, std::int32_t distanza = 0);
 
+// The picture of file percorso in 32 bits a pixel, checked first: null when it is
+// missing, unreadable or empty.
+QImage leggi_immagine(const QString& percorso);
+// A loaded picture into its own surface and its mask (black where it is not near-white).
+void carica_con_maschera(const QImage& q, std::shared_ptr<SuperficieImmagine>& immagine,
+                         std::shared_ptr<SuperficieImmagine>& maschera);
+
+// Recolours the source pixels into destinazione for a picture standing at posizione:
+// every channel scaled by fattore and blended toward the far colour (the grey of the
+// daylight, black in a tunnel, the fog colour in fog) by the distance over distanza, or
+// by the fog distance over the visibility; pure white is copied. Green and blue are
+// rounded after scaling, red too when rosso_arrotondato.
+void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& destinazione, double fattore,
+                       std::int32_t posizione, double distanza, bool rosso_arrotondato);
+
+// A picture with a transparent ground stretched onto the frame box (x, y, w, h): first
+// its mask, then the picture itself.
+void posa_con_maschera(StatoAnteprima& s, int x, int y, int w, int h, const SuperficieImmagine& immagine,
+                       const SuperficieImmagine& maschera);
+
 // The text shown, once, for a missing picture file.
 QString testo_immagine_mancante();
 

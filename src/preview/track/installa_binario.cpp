@@ -148,6 +148,20 @@ void installa_binario(Installazione& in) {
     oggetti[Disegno::immagine] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         disegna_immagine(st, st.binari.prendi().immagini, c.cella, c.posto);
     };
+    oggetti[Disegno::aggancio] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_aggancio(st, st.binari.prendi().aggancio, c.cella, c.posto);
+    };
+    oggetti[Disegno::aggancio_pareti] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
+        disegna_aggancio_pareti(st, st.binari.prendi().aggancio, c.cella, c.posto);
+    };
+    in.passi.disegna_aggancio_estensione_disegno = [](StatoAnteprima& st) {
+        disegna_aggancio_estensione_disegno(st, st.binari.prendi().aggancio);
+    };
+    scena.azzera_aggancio = [](StatoAnteprima& st) { st.binari.prendi().aggancio.sequenza_interrotta = false; };
+    scena.aggancio_aggiungi_rotabili = [](StatoAnteprima& st) {
+        aggancio_aggiungi_rotabili(st, st.binari.prendi().aggancio);
+    };
+    scena.interrompi_aggancio = [](StatoAnteprima& st) { aggancio_interrotto(st, st.binari.prendi().aggancio); };
     oggetti[Disegno::cartello_cfs] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         disegna_cartello_cfs(st, st.binari.prendi(), c.cella, c.lato, c.posto);
     };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "preview/engine/superficie/superficie_disegno.h"
+#include "preview/track/aggancio.h"
 #include "preview/track/cielo.h"
 #include "preview/track/immagini.h"
 
@@ -58,6 +59,7 @@ struct StatoTraccia {
     QString testo_progressiva_pl;
     ListeStrutture strutture;
     CacheImmagini immagini;
+    ScenaAggancio aggancio;
     StelleCielo stelle;
     // The last overpass section drawn, its colour and the last row darkened under it: the
     // next nearer piece of the same frame starts from them.

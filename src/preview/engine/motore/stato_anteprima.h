@@ -196,6 +196,7 @@ struct StatoAnteprima : QuadroColori {
     std::int32_t secondi_partenza = 0;
     double velocita_treno = 0;
     double lunghezza_treno = 22.0;
+    double volume_condotta_principale = 0;  // m³ of brake pipe; grows with the coupled train
     double passo_tempo_scena = 0;
     std::int32_t impostazione_3_4 = 0;
     std::int32_t impostazione_3_6 = 0;

@@ -114,7 +114,13 @@ void ScenaAnteprima::scatto(TimerScena timer) {
         timer_.abilita(TimerScena::aggancio_fine);
         break;
     case TimerScena::aggancio_fine: break;
-    case TimerScena::aggancio_errore: errore_e_termina(s, s.tabella_testi[210][0]); break;
+    case TimerScena::aggancio_errore:
+        // The failed coupling is told and its sequence stops; the editor goes on.
+        if (collegamenti_.interrompi_aggancio) collegamenti_.interrompi_aggancio(s);
+        if (s.dialoghi)
+            s.dialoghi->messaggio(QStringLiteral(" Errore n. ") + s.tabella_testi[210][0], QStringLiteral("Editor"),
+                                  base::IconaMessaggio::critico);
+        break;
     case TimerScena::taglio_scarica1: z.stato_taglio = 2; break;
     case TimerScena::taglio_scarica2:
         z.stato_taglio = 3;

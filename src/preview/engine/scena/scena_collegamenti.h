@@ -34,6 +34,8 @@ struct CollegamentiScena {
     // scene preparation); the coupled vehicles joining the train.
     Passo azzera_aggancio;
     Passo aggancio_aggiungi_rotabili;
+    // A coupling made too fast: the sequence stops.
+    Passo interrompi_aggancio;
     // Train configuration: the towed-stock rows back to their first entries.
     Passo rotabili_prime_voci;
 };
