@@ -43,8 +43,7 @@ DescrittoreEditore descrittore_messaggio()
     };
     d.campi[0].massimo = massimo_16_bit;
     d.controlli = {
-        {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) < 1; },
-         QStringLiteral("- numero del messaggio (inserire un valore di maggiore di 0)")},
+        sotto(QStringLiteral("var_1"), 1, QStringLiteral("- numero del messaggio (inserire un valore di maggiore di 0)")),
         sopra(QStringLiteral("var_2"), 2, QStringLiteral("- opzioni di visualizzazione (valori ammessi 0,1 o 2)")),
         sopra(QStringLiteral("var_3"), 1, QStringLiteral("- pausa (valori ammessi 0 o 1)")),
         sopra(QStringLiteral("var_4"), 300, QStringLiteral("- altezza finestra (valore massimo 300)")),

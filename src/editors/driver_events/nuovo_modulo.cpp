@@ -43,8 +43,7 @@ DescrittoreEditore descrittore_nuovo_modulo()
     d.campi[0].massimo = massimo_16_bit;
     d.campi[1].massimo = massimo_16_bit;
     d.controlli = {
-        {[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) < 1; },
-         QStringLiteral("- numero del nuovo modulo (inserire un valore di maggiore di 0)")},
+        sotto(QStringLiteral("var_1"), 1, QStringLiteral("- numero del nuovo modulo (inserire un valore di maggiore di 0)")),
         sopra(QStringLiteral("var_3"), 1, QStringLiteral("- consenso per superare un segnale chiuso (valori ammessi 0 o 1)")),
         sopra(QStringLiteral("var_4"), 300, QStringLiteral("- altezza finestra (valore massimo 300)")),
         sopra(QStringLiteral("var_5"), 500, QStringLiteral("- ritardo consegna (valore massimo 500)")),

@@ -27,6 +27,13 @@ inline ControlloCampo sopra(QString nome, double massimo, QString riga)
             std::move(riga)};
 }
 
+// `riga` when the box's number lies below `minimo` (nothing is asked of the upper side).
+inline ControlloCampo sotto(QString nome, double minimo, QString riga)
+{
+    return {[nome = std::move(nome), minimo](const ValoriCampi& v) { return v.numero(nome) < minimo; },
+            std::move(riga)};
+}
+
 // `riga` when the box's number is none of `ammessi`.
 inline ControlloCampo fuori_elenco(QString nome, std::initializer_list<double> ammessi, QString riga)
 {
