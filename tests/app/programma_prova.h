@@ -34,6 +34,30 @@ struct ProgrammaInProva {
         editors::installa_menu_principale(*finestra, finestra->contesto());
         return base::Esito::ok();
     }
+
+    // A line and a train, so that every editor opens on its data rather than on its chooser.
+    bool aggiungi_linea_e_treno()
+    {
+        const bool fatto = finestra->archivio().esegui(QStringLiteral(
+                               "INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (1, 'Roma', 'Firenze', 5000)")) &&
+                           finestra->archivio().esegui(QStringLiteral(
+                               "INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (1, '2345', 1, 'E 464')"));
+        finestra->ripristino().conferma_modifica();
+        return fatto;
+    }
+
+    // Each window opens as its menu entry would after a choice: that line and train current.
+    void scegli_linea_e_treno()
+    {
+        auto& stato = finestra->stato();
+        stato.idlinea = 1;
+        stato.da = QStringLiteral("Roma");
+        stato.a = QStringLiteral("Firenze");
+        stato.linea = QStringLiteral("Roma_Firenze");
+        stato.lunghezza = 5000;
+        stato.idtreno = 1;
+        stato.treno = QStringLiteral("2345");
+    }
 };
 
 }  // namespace prova

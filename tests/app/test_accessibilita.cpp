@@ -10,6 +10,7 @@
 
 #include "programma_prova.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,16 +25,19 @@
 
 namespace {
 
-// The controls a user reaches; the scroll bars that views own for themselves are not the window's.
+// The controls a user reaches; the scroll bars that views and scroll areas own for themselves are not the window's,
+// the controls a scroll area shows are.
 bool da_controllare(const QWidget* w, const QWidget& finestra)
 {
     if (!(qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w) ||
           qobject_cast<const QRadioButton*>(w) || qobject_cast<const QPushButton*>(w) || qobject_cast<const QSpinBox*>(w) ||
           qobject_cast<const QScrollBar*>(w) || qobject_cast<const QTableView*>(w)))
         return false;
-    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QSpinBox*>(p))
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QSpinBox*>(p))
             return false;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && !area->viewport()->isAncestorOf(w)) return false;
+    }
     return true;
 }
 
@@ -63,22 +67,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
     app::FinestraPrincipale& finestra = *prova.finestra;
     finestra.show();
 
-    // A line and a train, so that every editor opens on its data rather than on its chooser.
-    ASSERT_TRUE(finestra.archivio().esegui(
-        QStringLiteral("INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (1, 'Roma', 'Firenze', 5000)")));
-    ASSERT_TRUE(finestra.archivio().esegui(
-        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (1, '2345', 1, 'E 464')")));
-    finestra.ripristino().conferma_modifica();
-    // Each window opens as its menu entry would after a choice: the line and the train current.
-    const auto scegli_treno = [&stato = finestra.stato()] {
-        stato.idlinea = 1;
-        stato.da = QStringLiteral("Roma");
-        stato.a = QStringLiteral("Firenze");
-        stato.linea = QStringLiteral("Roma_Firenze");
-        stato.lunghezza = 5000;
-        stato.idtreno = 1;
-        stato.treno = QStringLiteral("2345");
-    };
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
 
     editors::Navigazione& navigazione = *finestra.contesto().navigazione;
     const QStringList nomi = editors::finestre_registrate();
@@ -86,7 +75,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
     QStringList mancanti;
     int controllati = 0;
     for (const QString& nome : nomi) {
-        scegli_treno();
+        prova.scegli_linea_e_treno();
         QWidget* w = navigazione.mostra(nome);
         if (!w) {
             mancanti << nome + QStringLiteral(": non si apre");

@@ -6,56 +6,26 @@
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
-#include "editors/frame/generale.h"
-#include "editors/line/linea_comuni.h"
+#include "editors/line/tabella_righe.h"
 
-#include <QBoxLayout>
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <array>
 #include <memory>
 
 namespace editors {
 namespace {
 
 constexpr int righe_tratti = 30;
-constexpr int righe_per_blocco = 15;
 constexpr double fine_massima = 10000000;
 const QString parola_chiave = QStringLiteral("ripetizione segnali tratto");
 
 // One control array per column: start, end and type of each stretch.
 enum Colonna : std::uint8_t { inizio, fine, tipo };
-constexpr const char* nomi_colonne[3] = {"rs_inizio", "rs_fine", "rs_tipo"};
-constexpr const char* intestazioni[2][3] = {{"Lab_var", "Lab_var_2", "Label8"}, {"Label6", "Label7", "Label9"}};
-constexpr const char* testi_intestazioni[3] = {"Inizio", "Fine", "Tipo"};
-constexpr const char* suggerimenti[3] = {
-    "Inserire la posizione (in metri) in cui inizia la ripetizione segnali, arrotondare il valore a multipli di 50.",
-    "Inserire la posizione (in metri) in cui finisce la ripetizione segnali, arrotondare il valore a multipli di 50.",
-    "valori ammessi 4 per rs a 4 codici o 9 per rs a 9 codici. E' ammesso anche il valore 5"};
-
-struct CaselleTratti {
-    std::array<std::array<QPointer<QLineEdit>, righe_tratti>, 3> caselle;
-    std::array<QPointer<QLabel>, 3> intestazioni_destra;
-    QPointer<QCheckBox> check1;
-    QLineEdit* box(int colonna, int riga) const { return caselle[static_cast<std::size_t>(colonna)][static_cast<std::size_t>(riga)]; }
-};
-using Caselle = std::shared_ptr<CaselleTratti>;
+using Caselle = std::shared_ptr<TabellaRighe>;
 
 // A box holds a number as the author's regional format reads one (decimal comma); its value is the leading number.
 bool ha_numero(const QLineEdit* b) { return base::is_numeric(b->text()); }
 
 QVariant id_linea(FinestraEditore& f) { return QVariant(static_cast<qint64>(f.contesto().stato.idlinea)); }
-
-void pulisci(const Caselle& c)
-{
-    for (const auto& colonna : c->caselle)
-        for (const auto& b : colonna)
-            if (b) b->clear();
-}
 
 // The stored stretches into their rows; rows that no stored stretch names keep their text.
 void carica(FinestraEditore& f, const Caselle& c)
@@ -73,9 +43,9 @@ void carica(FinestraEditore& f, const Caselle& c)
         const auto indice = r.intero(u"riga") - 1;
         if (indice < 0 || indice >= righe_tratti) continue;
         const int i = static_cast<int>(indice);
-        c->box(inizio, i)->setText(db::testo_valore(r[u"progressiva_inizio"]));
-        c->box(fine, i)->setText(db::testo_valore(r[u"progressiva_fine"]));
-        c->box(tipo, i)->setText(db::testo_valore(r[u"tipo_rs"]));
+        c->casella(inizio, i)->setText(db::testo_valore(r[u"progressiva_inizio"]));
+        c->casella(fine, i)->setText(db::testo_valore(r[u"progressiva_fine"]));
+        c->casella(tipo, i)->setText(db::testo_valore(r[u"tipo_rs"]));
     }
 }
 
@@ -87,17 +57,17 @@ QString controlla(const Caselle& c)
     const auto riga_n = [](int i) { return QString::number(i + 1); };
     QString messaggio;
     for (int i = 0; i < righe_tratti; ++i) {
-        const int pieni = int(ha_numero(c->box(inizio, i))) + int(ha_numero(c->box(fine, i))) + int(ha_numero(c->box(tipo, i)));
+        const int pieni = int(ha_numero(c->casella(inizio, i))) + int(ha_numero(c->casella(fine, i))) + int(ha_numero(c->casella(tipo, i)));
         if (pieni != 0 && pieni != 3) messaggio = QStringLiteral("- inserire correttamente i dati nella riga ") + riga_n(i);
     }
     if (!messaggio.isEmpty()) return messaggio;
     for (int i = 0; i < righe_tratti; ++i)
-        if (ha_numero(c->box(inizio, i)) && ha_numero(c->box(fine, i)) && valore(c->box(inizio, i)) >= valore(c->box(fine, i)))
+        if (ha_numero(c->casella(inizio, i)) && ha_numero(c->casella(fine, i)) && valore(c->casella(inizio, i)) >= valore(c->casella(fine, i)))
             messaggio = QStringLiteral("- il valore di inizio deve essere minore di quello di fine nella riga ") + riga_n(i);
     if (!messaggio.isEmpty()) return messaggio;
     bool vuota_prima = false;
     for (int i = 0; i < righe_tratti; ++i) {
-        const bool piena = ha_numero(c->box(inizio, i));
+        const bool piena = ha_numero(c->casella(inizio, i));
         if (piena && vuota_prima)
             messaggio = QStringLiteral(
                 "- i dati dei vari tratti di ripetizione segnali devono essere raggruppati (non si possono saltare le righe) ");
@@ -105,14 +75,14 @@ QString controlla(const Caselle& c)
     }
     // A wrong type replaces the grouping line.
     for (int i = 0; i < righe_tratti; ++i) {
-        if (!ha_numero(c->box(tipo, i))) continue;
-        const double t = valore(c->box(tipo, i));
+        if (!ha_numero(c->casella(tipo, i))) continue;
+        const double t = valore(c->casella(tipo, i));
         if (t != 4 && t != 5 && t != 9)
             messaggio = QStringLiteral("- il tipo di ripetizione segnali deve essere 4, 5 o 9 nella riga ") + riga_n(i);
     }
     if (!messaggio.isEmpty()) return messaggio;
     for (int i = 0; i < righe_tratti; ++i)
-        if (ha_numero(c->box(inizio, i)) && (valore(c->box(inizio, i)) > fine_massima || valore(c->box(fine, i)) > fine_massima))
+        if (ha_numero(c->casella(inizio, i)) && (valore(c->casella(inizio, i)) > fine_massima || valore(c->casella(fine, i)) > fine_massima))
             messaggio = QStringLiteral("- il valori di inizio e fine non possono essere maggiori di 10000000 ");
     return messaggio;
 }
@@ -122,9 +92,9 @@ void salva(FinestraEditore& f, const Caselle& c)
 {
     // Start and end go to the nearest multiple of 50, an exact half to the even one, before any check.
     for (int i = 0; i < righe_tratti; ++i) {
-        if (!ha_numero(c->box(inizio, i))) continue;
+        if (!ha_numero(c->casella(inizio, i))) continue;
         for (Colonna col : {inizio, fine})
-            c->box(col, i)->setText(base::testo_numero(base::arrotonda(valore(c->box(col, i)) / 50) * 50));
+            c->casella(col, i)->setText(base::testo_numero(base::arrotonda(valore(c->casella(col, i)) / 50) * 50));
     }
     const QString messaggio = controlla(c);
     if (!messaggio.isEmpty()) {
@@ -139,11 +109,11 @@ void salva(FinestraEditore& f, const Caselle& c)
         esito = archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), {id_linea(f)});
         // A row whose boxes hold no number (a lone comma) is an empty row: nothing but numbers reaches the columns.
         for (int i = 0; esito && i < righe_tratti; ++i) {
-            if (!ha_numero(c->box(inizio, i))) continue;
+            if (!ha_numero(c->casella(inizio, i))) continue;
             esito = archivio.esegui(QStringLiteral("INSERT INTO progressive (id_linea, riga, parola_chiave, progressiva_inizio, "
                                                    "progressiva_fine, tipo_rs) VALUES (?, ?, ?, ?, ?, ?)"),
-                                    {id_linea(f), i + 1, parola_chiave, valore_numerico(valore(c->box(inizio, i))),
-                                     valore_numerico(valore(c->box(fine, i))), valore_numerico(valore(c->box(tipo, i)))});
+                                    {id_linea(f), i + 1, parola_chiave, valore_numerico(valore(c->casella(inizio, i))),
+                                     valore_numerico(valore(c->casella(fine, i))), valore_numerico(valore(c->casella(tipo, i)))});
         }
         if (esito) esito = transazione.conferma();
     }
@@ -164,64 +134,32 @@ void elimina(FinestraEditore& f, const Caselle& c)
         return;
     auto esito = f.contesto().archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), {id_linea(f)});
     if (!esito) f.contesto().dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
-    pulisci(c);
+    c->pulisci();
     carica(f, c);
     f.contesto().esportazione.crea_linea_txt();
 }
 
-void mostra_blocco_destro(const Caselle& c, bool visibile)
-{
-    for (const auto& colonna : c->caselle)
-        for (int i = righe_per_blocco; i < righe_tratti; ++i)
-            if (colonna[static_cast<std::size_t>(i)]) colonna[static_cast<std::size_t>(i)]->setVisible(visibile);
-    for (auto& l : c->intestazioni_destra) l->setVisible(visibile);
-}
-
 void prepara(FinestraEditore& f, const Caselle& c)
 {
-    auto* titolo = new QLabel(QStringLiteral("Ripetizione segnali"), &f);
-    titolo->setObjectName(QStringLiteral("Label4"));
-    f.zona_propria()->addWidget(titolo, 0, 0, 1, 6);
-    // The rows stand in the right column, above "Salva ": under the pictures the window would not fit a small screen.
-    auto* zona = new QGridLayout;
-    zona->setVerticalSpacing(2);
-    auto [colonna_destra, indice] = posto_di(f.layout(), f.Salva());
-    if (colonna_destra) colonna_destra->insertLayout(indice, zona);
-    else f.zona_propria()->addLayout(zona, 1, 0, 1, 6);
-    for (int blocco = 0; blocco < 2; ++blocco)
-        for (int col = 0; col < 3; ++col) {
-            auto* l = new QLabel(QLatin1String(testi_intestazioni[col]), &f);
-            l->setObjectName(QLatin1String(intestazioni[blocco][col]));
-            zona->addWidget(l, 0, blocco * 3 + col);
-            if (blocco == 1) c->intestazioni_destra[static_cast<std::size_t>(col)] = l;
-        }
+    c->costruisci(f, QStringLiteral("Ripetizione segnali"));
     for (int i = 0; i < righe_tratti; ++i)
-        for (int col = 0; col < 3; ++col) {
-            auto* b = new QLineEdit(&f);
-            b->setObjectName(QLatin1String(nomi_colonne[col]));
-            b->setProperty("Index", i);
-            b->setAccessibleName(QLatin1String(testi_intestazioni[col]) + QStringLiteral(" riga ") + QString::number(i + 1));
-            b->setToolTip(QLatin1String(suggerimenti[col]));
-            b->setMaximumWidth(col == tipo ? 40 : 80);
-            // "." and "," both give the decimal comma; the type takes any key.
-            if (col != tipo) FiltroCifreE::installa(*b, {{QLatin1Char('.'), QLatin1Char(',')}, {QLatin1Char(','), QLatin1Char(',')}});
-            zona->addWidget(b, 1 + i % righe_per_blocco, (i / righe_per_blocco) * 3 + col);
-            c->caselle[static_cast<std::size_t>(col)][static_cast<std::size_t>(i)] = b;
-        }
-    c->check1 = new QCheckBox(QStringLiteral("Visualizza altre 15 righe"), &f);
-    c->check1->setObjectName(QStringLiteral("Check1"));
-    zona->addWidget(c->check1, 1 + righe_per_blocco, 3, 1, 3);
-    // The hidden rows keep their text and take part in every check and save.
-    QObject::connect(c->check1, &QCheckBox::toggled, &f, [c](bool visibile) { mostra_blocco_destro(c, visibile); });
-    mostra_blocco_destro(c, false);
-    apri_a_dimensione_naturale(f);
+        for (Colonna col : {inizio, fine, tipo}) c->casella(col, i)->setMaximumWidth(col == tipo ? 40 : 80);
 }
 
 }  // namespace
 
 DescrittoreEditore descrittore_ripetizione_segnali()
 {
-    auto c = std::make_shared<CaselleTratti>();
+    // "." and "," give the decimal comma in start and end; the type takes any key.
+    auto c = std::make_shared<TabellaRighe>(
+        std::vector<ColonnaTabella>{
+            {"rs_inizio", {"Lab_var", "Label6"}, "Inizio",
+             "Inserire la posizione (in metri) in cui inizia la ripetizione segnali, arrotondare il valore a multipli di 50."},
+            {"rs_fine", {"Lab_var_2", "Label7"}, "Fine",
+             "Inserire la posizione (in metri) in cui finisce la ripetizione segnali, arrotondare il valore a multipli di 50."},
+            {"rs_tipo", {"Label8", "Label9"}, "Tipo",
+             "valori ammessi 4 per rs a 4 codici o 9 per rs a 9 codici. E' ammesso anche il valore 5", false}},
+        righe_tratti);
     DescrittoreEditore d;
     d.codice = 908;
     d.archivio.tabella = QStringLiteral("progressive");
@@ -238,7 +176,7 @@ DescrittoreEditore descrittore_ripetizione_segnali()
     d.prepara = [c](FinestraEditore& f) { prepara(f, c); };
     // Every change of the position drops unsaved edits and shows the stored stretches.
     d.carica_righe = [c](FinestraEditore& f) {
-        pulisci(c);
+        c->pulisci();
         carica(f, c);
     };
     d.salva = [c](FinestraEditore& f) { salva(f, c); };

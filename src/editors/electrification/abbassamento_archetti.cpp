@@ -4,7 +4,6 @@
 #include "base/numeri.h"
 #include "editors/frame/controlli_campo.h"
 #include "editors/frame/finestra_editore.h"
-#include "editors/frame/visualizzazione.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,8 +85,6 @@ DescrittoreEditore descrittore_abbassamento_archetti()
             for (auto* l : f.findChildren<QLabel*>(QLatin1String(prima)))
                 if (l->text() != f.descrittore().intestazione) l->setObjectName(QLatin1String(dopo));
         QObject::connect(f.casella(QStringLiteral("var_2")), &QLineEdit::textChanged, &f, [&f] { segui_tipo(f); });
-        // Eight boxes and the move group's help do not fit the frame's common size.
-        apri_a_dimensione_naturale(f);
     };
     return d;
 }

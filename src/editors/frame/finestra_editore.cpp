@@ -5,6 +5,7 @@
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/guardia_uscita.h"
 #include "editors/frame/navigazione.h"
@@ -22,11 +23,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace editors {
@@ -35,8 +38,6 @@ double ValoriCampi::numero(const QString& nome) const { return base::val(testo(n
 
 namespace {
 
-constexpr int larghezza_finestra = 660;  // 9900 by 7500 twips
-constexpr int altezza_finestra = 500;
 constexpr int intervallo_timer_ms = 50;
 constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
 
@@ -47,6 +48,28 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     l->setObjectName(nome);
     if (compagno) l->setBuddy(compagno);
     return l;
+}
+
+constexpr int righe_griglia_naturali = 4;  // the rows the grid asks room for
+
+// The grid asks room for a few rows only: in a window short of room its rows scroll before the boxes and the help
+// have to; where there is room it takes it.
+class GrigliaOggetti : public QTableView {
+public:
+    using QTableView::QTableView;
+    QSize sizeHint() const override
+    {
+        return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() +
+                                                    righe_griglia_naturali * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
+    }
+};
+
+// A column is at least as wide as its heading: a key column named after a long field reads whole.
+void colonne_larghe_quanto_intestazioni(QTableView& griglia)
+{
+    const QHeaderView* intestazione = griglia.horizontalHeader();
+    for (int c = 0; c < intestazione->count(); ++c)
+        griglia.setColumnWidth(c, std::max(griglia.columnWidth(c), intestazione->sectionSizeHint(c)));
 }
 
 QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& testo)
@@ -70,6 +93,7 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
         if (auto* command3 = findChild<QPushButton*>(QStringLiteral("Command3"))) comandi.push_back(command3);
         guardia_ = new GuardiaUscita(*this, std::move(comandi));
     }
+    segui_dimensione_naturale(*this, *area_);
     apri();
 }
 
@@ -94,8 +118,18 @@ void FinestraEditore::costruisci()
                 connect(a, &QAction::triggered, this, [this, voce = QString::fromLatin1(nome)] { descrittore_.voce_propria(*this, voce); });
             }
 
-    auto* corpo = new QHBoxLayout;
-    principale->addLayout(corpo);
+    // The body scrolls where a small screen cannot hold it whole; at its natural size it shows no scroll bar.
+    area_ = new QScrollArea(this);
+    area_->setObjectName(QStringLiteral("area_finestra"));
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setWidgetResizable(true);
+    auto* contenuto = new QWidget;
+    contenuto->setObjectName(QStringLiteral("contenuto_finestra"));
+    corpo_ = new QHBoxLayout(contenuto);
+    corpo_->setContentsMargins(0, 0, 0, 0);
+    area_->setWidget(contenuto);
+    principale->addWidget(area_);
+    auto* corpo = corpo_;
 
     // Left: the two pictures and the plan view's scroll bars.
     auto* sinistra = new QGridLayout;
@@ -153,7 +187,7 @@ void FinestraEditore::costruisci()
     for (auto* p : {indietro_, command1_, command2_, avanti_}) passi->addWidget(p);
     destra->addLayout(passi);
 
-    griglia_ = new QTableView(this);
+    griglia_ = new GrigliaOggetti(this);
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Oggetti"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -164,6 +198,7 @@ void FinestraEditore::costruisci()
     modello_->setObjectName(QStringLiteral("Data1"));
     modello_->setHorizontalHeaderLabels(descrittore_.archivio.intestazioni);
     griglia_->setModel(modello_);
+    colonne_larghe_quanto_intestazioni(*griglia_);
     destra->addWidget(griglia_, 1);
 
     auto* campi = new QGridLayout;
@@ -274,7 +309,7 @@ void FinestraEditore::apri()
 {
     auto& stato = contesto_.stato;
     timer_->stop();
-    resize(larghezza_finestra, altezza_finestra);
+    resize(dimensione_comune_finestra);
     posizione_caricata_.clear();
     posizione_rifiutata_ = false;
     mostra_campi(false);
@@ -351,6 +386,9 @@ QWidget* FinestraEditore::costruisci_modi()
         gruppo->addButton(b, static_cast<int>(i));
         riga->addWidget(b);
     }
+    // The buttons keep their own width, side by side from the left: a button stretched wide answers a click only on
+    // its circle and caption, so a click in its middle would choose nothing.
+    riga->addStretch(1);
     // Only a change of the choice is a choice: a click on the chosen button puts no defaults over the author's values.
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int id) {
         if (static_cast<std::size_t>(id) != modo_) scegli_modo(static_cast<std::size_t>(id), true);
@@ -477,6 +515,7 @@ bool FinestraEditore::aggiornagriglia()
         auto* pos = new QStandardItem(db::testo_valore(r.valore(1)));
         modello_->appendRow({id, pos});
     }
+    colonne_larghe_quanto_intestazioni(*griglia_);
     return true;
 }
 
@@ -566,6 +605,7 @@ void FinestraEditore::mostra_campi(bool visibili)
         if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
+    adatta_subito(*this, *area_);
 }
 
 void FinestraEditore::aggiorna_pulsanti()

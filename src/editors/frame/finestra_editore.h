@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class QStandardItemModel;
 class QTableView;
@@ -91,6 +92,9 @@ public:
     QAction* azione_menu(const QString& nome) const;
     // Where an editor's own controls go (a heading, a position display).
     QGridLayout* zona_propria() const { return zona_propria_; }
+    // The layout of the window's body (its columns, under the menu bar): where an editor finds the frame's
+    // controls to place its own beside them.
+    QBoxLayout* corpo() const { return corpo_; }
     const QImage& immagine_anteprima() const { return anteprima_; }
     const QImage& immagine_planimetria() const { return planimetria_; }
 
@@ -175,6 +179,8 @@ private:
     QLabel* label7_ = nullptr;  // the note, when the editor has one
     QPushButton* pulsanti_[5] = {};      // Nuovo, Salva, Modifica, Elimina, Copia
     QGridLayout* zona_propria_ = nullptr;
+    QScrollArea* area_ = nullptr;  // holds the body
+    QBoxLayout* corpo_ = nullptr;
     std::vector<QLabel*> intestazioni_campi_;  // headings over the columns of boxes, shown with them
     QWidget* frame1_ = nullptr;          // the move group, when the window has one
     QSpinBox* updown1_ = nullptr;

@@ -1,36 +1,15 @@
-// The display box of a route-model value beside the pictures, and the natural size of a window that holds one.
+// The display box of a route-model value beside the pictures.
 #include "editors/frame/visualizzazione.h"
 
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace editors {
-
-namespace {
-
-class DimensioneNaturale : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        // Also when boxes appear later (New, a loaded object): the window grows rather than squeeze them.
-        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest) {
-            auto* finestra = static_cast<QWidget*>(oggetto);
-            finestra->resize(finestra->size().expandedTo(finestra->sizeHint()));
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-void apri_a_dimensione_naturale(QWidget& finestra) { finestra.installEventFilter(new DimensioneNaturale(&finestra)); }
 
 QLineEdit* aggiungi_visualizzazione(FinestraEditore& f, const char* nome, const char* nome_unita, const QString& unita)
 {
@@ -47,7 +26,6 @@ QLineEdit* aggiungi_visualizzazione(FinestraEditore& f, const char* nome, const 
         box->setAccessibleName(unita);
     zona->addWidget(box, 0, 1);
     zona->addWidget(unita_label, 0, 2);
-    apri_a_dimensione_naturale(f);
     return box;
 }
 

@@ -1,4 +1,4 @@
-// The display of a route-model value at the view position, in an editor's own zone, and the window's natural size.
+// The display of a route-model value at the view position, in an editor's own zone.
 #pragma once
 
 #include "base/interfacce.h"
@@ -6,15 +6,10 @@
 #include <QString>
 
 class QLineEdit;
-class QWidget;
 
 namespace editors {
 
 class FinestraEditore;
-
-// The window opens at least at its natural size: at the frame's common size a wrapped help text would squeeze
-// the boxes and itself.
-void apri_a_dimensione_naturale(QWidget& finestra);
 
 // A read-only box and its unit in the editor's own zone, named by the window's heading (the descriptor's
 // `intestazione`) when it has one: the display of a value of the route model.

@@ -107,11 +107,11 @@ void prepara(FinestraEditore& f, const Controlli& c)
     auto* colonna = new QVBoxLayout(c->frame1);
     // The delay box and its caption stand inside the frame of its options.
     if (QLabel* label8 = f.findChild<QLabel*>(QStringLiteral("Label8"))) {
-        togli_da(f.layout(), label8);
+        togli_da(f.corpo(), label8);
         label8->setWordWrap(true);
         colonna->addWidget(label8);
     }
-    togli_da(f.layout(), c->ritardo);
+    togli_da(f.corpo(), c->ritardo);
     colonna->addWidget(c->ritardo);
     c->opzioni = new QButtonGroup(c->frame1);
     const char* nomi[3] = {"Option3", "Option1", "Option2"};

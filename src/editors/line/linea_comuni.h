@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/interfacce.h"
-#include "editors/frame/visualizzazione.h"  // apri_a_dimensione_naturale, for the windows that include this
 
 #include <QHash>
 #include <QObject>

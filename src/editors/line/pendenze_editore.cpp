@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,16 +116,19 @@ void prepara(FinestraEditore& f, const Controlli& c)
 
     c->frame1 = new QGroupBox(&f);
     c->frame1->setObjectName(QStringLiteral("Frame1"));
-    c->check1 = new QCheckBox(QStringLiteral("Attiva questa funzionalità: nel caso che la variazione di pendenza sia "
-                                             "maggiore del 3 per mille rispetto al valore precedente, inserisce altri punti "
-                                             "in modo da smorzare la brusca variazione. "),
-                              c->frame1);
+    c->check1 = new QCheckBox(c->frame1);
     c->check1->setObjectName(QStringLiteral("Check1"));
-    // The long caption must not widen the window past the frame's size; the whole of it stays in reach as the tool tip.
-    c->check1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    c->check1->setToolTip(c->check1->text());
-    auto* dentro = new QVBoxLayout(c->frame1);
-    dentro->addWidget(c->check1);
+    // The long caption is a label beside the box that wraps: as the box's own text it would be cut or widen the window.
+    auto* didascalia = new QLabel(QStringLiteral("Attiva questa funzionalità: nel caso che la variazione di pendenza sia "
+                                                 "maggiore del 3 per mille rispetto al valore precedente, inserisce altri punti "
+                                                 "in modo da smorzare la brusca variazione. "),
+                                  c->frame1);
+    didascalia->setObjectName(QStringLiteral("Label_check1"));
+    didascalia->setWordWrap(true);
+    didascalia->setBuddy(c->check1);
+    auto* dentro = new QHBoxLayout(c->frame1);
+    dentro->addWidget(c->check1, 0, Qt::AlignTop);
+    dentro->addWidget(didascalia, 1);
     zona->addWidget(c->frame1, 1, 0, 1, 2);
 
     auto* frame2 = new QGroupBox(&f);

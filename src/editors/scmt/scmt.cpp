@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -85,6 +87,14 @@ constexpr OpzioneScmt opzioni_scmt[] = {
 
 constexpr int larghezza_opzioni = 420;
 
+constexpr int altezza_opzioni = 200;  // the options' room under the pictures: the window fits a 768 screen
+
+class AreaOpzioni : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), altezza_opzioni}; }
+};
+
 struct OpzioniImpostazioni {
     QButtonGroup* gruppo = nullptr;
 };
@@ -115,8 +125,18 @@ void prepara_opzioni(FinestraEditore& f, const Opzioni& o)
     }
     // Where no object is shown yet the end of SCMT is chosen.
     o->gruppo->button(static_cast<int>(ImpostazioneScmt::fine))->setChecked(true);
-    f.zona_propria()->addWidget(riquadro, 0, 0);
-    apri_a_dimensione_naturale(f);
+    // Four paragraphs under the pictures would make the window taller than a 768-pixel screen: they scroll instead,
+    // each whole at its width.
+    auto* scorrimento = new AreaOpzioni(&f);
+    scorrimento->setObjectName(QStringLiteral("Scorrimento_opzioni"));
+    scorrimento->setAccessibleName(QStringLiteral("Impostazioni"));
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setWidget(riquadro);
+    scorrimento->setMinimumWidth(riquadro->sizeHint().width() + scorrimento->verticalScrollBar()->sizeHint().width());
+    f.zona_propria()->addWidget(scorrimento, 0, 0);
 }
 
 }  // namespace

@@ -66,11 +66,9 @@ void aggiungi_opzioni_curva(FinestraEditore& f)
     }
     // Under the length box, where the grid above gives up the room the sixteen options need.
     gruppo->setMinimumSize(gruppo->sizeHint());
-    QGridLayout* campi = griglia_di(f.layout(), f.casella(QStringLiteral("var_1")));
+    QGridLayout* campi = griglia_di(f.corpo(), f.casella(QStringLiteral("var_1")));
     if (campi) campi->addWidget(gruppo, campi->rowCount(), 0, 1, 2);
     else f.zona_propria()->addWidget(gruppo, 1, 0, 1, 3);
-    // The window opens tall enough for them and the buttons below.
-    f.setMinimumHeight(f.layout()->minimumSize().height());
 }
 
 QString parola_curva_scelta(FinestraEditore& f)

@@ -1,0 +1,85 @@
+// The two blocks of numbered rows of a line table, built into the frame's right column.
+#include "editors/line/tabella_righe.h"
+
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
+#include "editors/line/linea_comuni.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace editors {
+namespace {
+
+constexpr int righe_per_blocco = 15;
+
+}  // namespace
+
+void TabellaRighe::costruisci(FinestraEditore& f, const QString& titolo)
+{
+    const int n = static_cast<int>(colonne_.size());
+    auto* intestazione = new QLabel(titolo, &f);
+    intestazione->setObjectName(QStringLiteral("Label4"));
+    f.zona_propria()->addWidget(intestazione, 0, 0, 1, 2 * n);
+    auto* zona = new QGridLayout;
+    zona->setVerticalSpacing(2);
+    auto [colonna_destra, indice] = posto_di(f.corpo(), f.Salva());
+    if (colonna_destra) colonna_destra->insertLayout(indice, zona);
+    else f.zona_propria()->addLayout(zona, 1, 0, 1, 2 * n);
+    intestazioni_destra_.clear();
+    for (int blocco = 0; blocco < 2; ++blocco)
+        for (int col = 0; col < n; ++col) {
+            const ColonnaTabella& c = colonne_[static_cast<std::size_t>(col)];
+            auto* l = new QLabel(QLatin1String(c.testo), &f);
+            l->setObjectName(QLatin1String(c.intestazioni[blocco]));
+            zona->addWidget(l, 0, blocco * n + col);
+            if (blocco == 1) intestazioni_destra_.emplace_back(l);
+        }
+    caselle_.assign(colonne_.size(), std::vector<QPointer<QLineEdit>>(static_cast<std::size_t>(righe_)));
+    for (int i = 0; i < righe_; ++i)
+        for (int col = 0; col < n; ++col) {
+            const ColonnaTabella& c = colonne_[static_cast<std::size_t>(col)];
+            auto* b = new QLineEdit(&f);
+            b->setObjectName(QLatin1String(c.nome));
+            b->setProperty("Index", i);
+            b->setAccessibleName(QLatin1String(c.testo) + QStringLiteral(" riga ") + QString::number(i + 1));
+            if (c.suggerimento) b->setToolTip(QString::fromUtf8(c.suggerimento));
+            if (c.virgola) FiltroCifreE::installa(*b, {{QLatin1Char('.'), QLatin1Char(',')}, {QLatin1Char(','), QLatin1Char(',')}});
+            zona->addWidget(b, 1 + i % righe_per_blocco, (i / righe_per_blocco) * n + col);
+            caselle_[static_cast<std::size_t>(col)][static_cast<std::size_t>(i)] = b;
+        }
+    check1_ = new QCheckBox(QStringLiteral("Visualizza altre 15 righe"), &f);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    zona->addWidget(check1_, 1 + righe_per_blocco, n, 1, n);
+    // The hidden rows keep their text and take part in every check and save.
+    QObject::connect(check1_, &QCheckBox::toggled, &f, [this](bool visibile) { mostra_blocco_destro(visibile); });
+    mostra_blocco_destro(false);
+}
+
+QLineEdit* TabellaRighe::casella(int colonna, int riga) const
+{
+    if (colonna < 0 || riga < 0 || static_cast<std::size_t>(colonna) >= caselle_.size() || riga >= righe_) return nullptr;
+    return caselle_[static_cast<std::size_t>(colonna)][static_cast<std::size_t>(riga)];
+}
+
+void TabellaRighe::pulisci()
+{
+    for (const auto& colonna : caselle_)
+        for (const auto& b : colonna)
+            if (b) b->clear();
+}
+
+void TabellaRighe::mostra_blocco_destro(bool visibile)
+{
+    for (const auto& colonna : caselle_)
+        for (int i = righe_per_blocco; i < righe_; ++i)
+            if (const auto& b = colonna[static_cast<std::size_t>(i)]) b->setVisible(visibile);
+    for (const auto& l : intestazioni_destra_)
+        if (l) l->setVisible(visibile);
+}
+
+}  // namespace editors

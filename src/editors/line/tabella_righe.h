@@ -1,0 +1,49 @@
+// The numbered rows of boxes of a line's tables (kilometre posts, signal repetition stretches): two blocks of fifteen
+// rows side by side in the frame's right column, the second block shown by "Visualizza altre 15 righe".
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace editors {
+
+class FinestraEditore;
+
+// One column of boxes: one control array, its boxes named alike with their row in the property "Index".
+struct ColonnaTabella {
+    const char* nome;             // the boxes' name
+    const char* intestazioni[2];  // the heading's name over the first and over the second block
+    const char* testo;            // the heading; with " riga N" it names each box for a screen reader
+    const char* suggerimento = nullptr;  // the boxes' tool tip
+    bool virgola = true;          // "." and "," both give the decimal comma
+};
+
+class TabellaRighe {
+public:
+    TabellaRighe(std::vector<ColonnaTabella> colonne, int righe) : colonne_(std::move(colonne)), righe_(righe) {}
+
+    // The heading `titolo` (Label4) in the editor's own zone and the rows just above "Salva ": under the pictures
+    // the thirty rows would make the window taller than a 768-pixel screen.
+    void costruisci(FinestraEditore& f, const QString& titolo);
+
+    // The box of one row (from 0); null before the window is built or after it is gone.
+    QLineEdit* casella(int colonna, int riga) const;
+    int righe() const { return righe_; }
+    void pulisci();
+
+private:
+    void mostra_blocco_destro(bool visibile);
+
+    std::vector<ColonnaTabella> colonne_;
+    int righe_;
+    std::vector<std::vector<QPointer<QLineEdit>>> caselle_;  // by column, then row
+    std::vector<QPointer<QLabel>> intestazioni_destra_;
+    QPointer<QCheckBox> check1_;
+};
+
+}  // namespace editors
