@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +62,7 @@ TEST_F(FinestraImportaProva, SceltaImportazioneESecondaImportazione)
 {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Importazione scenari versione 20x"));
     EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+    f.grab().save(QStringLiteral(CARTELLA_CATTURE "/form_importa_attesa.png"));
     EXPECT_EQ(pulsante("Command1")->geometry(), pulsante("Command2")->geometry());
 
     // Cancelled, then a file that is not a train's: nothing changes; the refusal is told.
@@ -103,6 +105,21 @@ TEST_F(FinestraImportaProva, SceltaImportazioneESecondaImportazione)
     EXPECT_EQ(righe(QStringLiteral("SELECT linea_da, linea_a FROM Linea ORDER BY idlinea")), (QStringList{"Roma|Napoli", "Roma|"}));
     EXPECT_EQ(amb.stato.a, QString());
     EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+}
+
+// The menu bar: "?" reaches the manual and the about box, "Uscita" closes the window.
+TEST_F(FinestraImportaProva, MenuIstruzioniInformazioniEUscita)
+{
+    const QStringList voci{"menuapri_treno", "menuuscita", "info_"};
+    QStringList trovate;
+    for (QAction* a : f.findChild<QMenuBar*>()->actions()) trovate << (a->menu() ? a->menu()->objectName() : a->objectName());
+    EXPECT_EQ(trovate, voci);
+    f.findChild<QAction*>(QStringLiteral("istruzioni_"))->trigger();
+    f.findChild<QAction*>(QStringLiteral("informazioni_"))->trigger();
+    EXPECT_EQ(amb.azioni.istruzioni, 1);
+    EXPECT_EQ(amb.azioni.informazioni, 1);
+    f.findChild<QAction*>(QStringLiteral("menuuscita"))->trigger();
+    EXPECT_FALSE(f.isVisible());
 }
 
 // The compile undid the import: no "Importazione effettuata", and the window waits for files again.
