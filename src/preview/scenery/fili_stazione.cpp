@@ -15,13 +15,13 @@ constexpr std::int32_t nessuna_sezione = 10000;  // entry 8's x before the first
 // Segment k (0 track 5, 1 track 6, 2 track 7) starts at entry 8 + 2k.
 void segmenti(StatoAnteprima& s, int primo, int quanti) {
     SuperficieDisegno& f = *s.superficie;
-    PuntoGdi* p = s.punti_filo.data() + 8 + 2 * primo;
+    PuntoGdi* p = s.linea_aerea.punti_filo.data() + 8 + 2 * primo;
     s.esito_api = quanti == 1 ? f.polyline(p, 2) : f.poly_polyline(p, s.vertici_segmenti.data(), quanti);
 }
 
 // The nearest section before an end: tracks 5 and 6 run toward fixed points of the frame.
 void verso_punti_fissi(StatoAnteprima& s, PuntoGdi cinque, PuntoGdi sei) {
-    auto& p = s.punti_filo;
+    auto& p = s.linea_aerea.punti_filo;
     p[9].x -= 1;
     p[8] = cinque;
     p[11].x -= 1;
@@ -32,7 +32,7 @@ void verso_punti_fissi(StatoAnteprima& s, PuntoGdi cinque, PuntoGdi sei) {
 
 void fili567(StatoAnteprima& s, const PuntiFili567& punti) {
     if (s.tipo_palo == 0) return;
-    auto& p = s.punti_filo;
+    auto& p = s.linea_aerea.punti_filo;
     const scenario::StazioneScenario* st = stazione_attuale(s);
     if (p[8].x != nessuna_sezione && st && s.superficie) {
         s.superficie->imposta_penna(colore_oggetto_con_distanza(s, s.colori.colore_linea_aerea.esterno.colore_attuale));

@@ -28,7 +28,7 @@ void scrivi_arco(StatoAnteprima& s, double x, double y, double w, double h, bool
     for (int k = 0; k <= 17; ++k) {
         const double t = -0.6981 + 0.26692 * k;
         const PuntoGdi p{r(x + (6 * std::cos(t) + 2) * w), r(y - 6 * std::sin(t) * h)};
-        s.punti_arco[static_cast<std::size_t>(in_alto ? 54 + k : 53 - k)] = p;
+        s.paesaggio.prendi().punti_arco[static_cast<std::size_t>(in_alto ? 54 + k : 53 - k)] = p;
     }
 }
 
@@ -102,11 +102,11 @@ void galleria_sezione(StatoAnteprima& s, std::int32_t metro) {
     if (s.stato_galleria_prospettiva == 2) {
         if (!in_alto)
             for (int j = 0; j <= 17; ++j)
-                s.punti_arco[static_cast<std::size_t>(54 + j)] = s.punti_arco[static_cast<std::size_t>(53 - j)];
-        s.esito_api = f.polygon(s.punti_arco.data() + 54, 18);
+                s.paesaggio.prendi().punti_arco[static_cast<std::size_t>(54 + j)] = s.paesaggio.prendi().punti_arco[static_cast<std::size_t>(53 - j)];
+        s.esito_api = f.polygon(s.paesaggio.prendi().punti_arco.data() + 54, 18);
         s.stato_galleria_prospettiva = 1;
     } else {
-        s.esito_api = f.polygon(s.punti_arco.data() + 36, 36);
+        s.esito_api = f.polygon(s.paesaggio.prendi().punti_arco.data() + 36, 36);
     }
 }
 
@@ -117,8 +117,8 @@ void galleria_mtr(StatoAnteprima& s) {
         if (fine(t, i) < s.metro_in_esame && i < montagne_massime) ++i;
     double sinistra = 132, destra = 600, basso = 380;
     const double alto = t.galleria_da_disegnare == 2 ? 192
-                        : t.mezza_sezione_galleria == 0 ? s.punti_arco[54].y
-                                                         : s.punti_arco[53].y;
+                        : t.mezza_sezione_galleria == 0 ? s.paesaggio.prendi().punti_arco[54].y
+                                                         : s.paesaggio.prendi().punti_arco[53].y;
     const double d_in = inizio(t, i) - s.posizione_treno;
     const double d_out = fine(t, i) - s.posizione_treno;
     if (d_in > 23) {

@@ -12,7 +12,8 @@ namespace preview::paesaggio {
 void installa_paesaggio(Installazione& in) {
     in.stato.paesaggio.prendi();
     // The list of mountains is built just before, with the route's other tables, and the
-    // head's last floor colour lasts as long as the program: both stay.
+    // head's last floor colour lasts as long as the program: both stay, and so does the
+    // drawers' scratch.
     in.passi.azzera_stato_percorso.aggiungi([](StatoAnteprima& s) {
         StatoPaesaggio& t = s.paesaggio.prendi();
         StatoPaesaggio nuovo;
@@ -20,6 +21,8 @@ void installa_paesaggio(Installazione& in) {
         nuovo.inizio_montagne = t.inizio_montagne;
         nuovo.fine_montagne = t.fine_montagne;
         nuovo.ultimo_colore_pavimento = t.ultimo_colore_pavimento;
+        nuovo.punti_arco = t.punti_arco;
+        nuovo.vertici_3d = t.vertici_3d;
         t = nuovo;
     });
     // The terminus head is prepared anew by each frame's track bed.

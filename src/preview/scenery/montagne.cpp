@@ -110,7 +110,7 @@ void disegna_montagna_congiunta(StatoAnteprima& s, std::int32_t p, std::int32_t 
         a1 = a2 / 62 * 27 + 8;
         cima = r(a2 / 62 * 30 + m);
     }
-    auto metti = [&](int i, PuntoPiano q, double z) { s.vertici_3d[static_cast<std::size_t>(i)] = {q.x, q.y, z}; };
+    auto metti = [&](int i, PuntoPiano q, double z) { s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(i)] = {q.x, q.y, z}; };
     metti(0, punto_piano(s, m), 0);
     metti(1, a_lato(s, fine, -22), 0);
     metti(2, a_lato(s, m, -9), 0);
@@ -218,7 +218,7 @@ void disegna_montagna(StatoAnteprima& s, std::int32_t inizio) {
     const double dx = p1.x - p0.x + 1e-13;
     double rotta = std::atan((p1.y - p0.y) / dx);
     if (dx < 0) rotta += 3.1415;
-    s.vertici_3d[0] = {p0.x, p0.y, 0};
+    s.paesaggio.prendi().vertici_3d[0] = {p0.x, p0.y, 0};
     const int punti = grande ? 16 : 8;
     for (int i = 1; i <= punti; ++i) {
         const Punto3d q = punto_sagoma(s, tipo, i);
@@ -226,7 +226,7 @@ void disegna_montagna(StatoAnteprima& s, std::int32_t inizio) {
         const double sy = q.y + 1e-13;
         double phi = -std::atan(q.x / sy);
         if (sy < 0) phi -= 3.1415;
-        s.vertici_3d[static_cast<std::size_t>(i)] = {p0.x + raggio * std::cos(phi + rotta),
+        s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(i)] = {p0.x + raggio * std::cos(phi + rotta),
                                                      p0.y + raggio * std::sin(phi + rotta), q.z};
     }
 
@@ -244,7 +244,7 @@ void disegna_montagna(StatoAnteprima& s, std::int32_t inizio) {
 
     // The faces behind, the farther half first.
     if (grande) {
-        const bool sinistra_lontana = distanza_osservatore(s, s.vertici_3d[1]) > distanza_osservatore(s, s.vertici_3d[8]);
+        const bool sinistra_lontana = distanza_osservatore(s, s.paesaggio.prendi().vertici_3d[1]) > distanza_osservatore(s, s.paesaggio.prendi().vertici_3d[8]);
         const bool destra = !graduata(tipo) || (tipo - 5) / 5 > 0;
         const bool sinistra = !graduata(tipo) || (tipo - 5) % 5 > 0;
         if (sinistra_lontana) {
@@ -255,7 +255,7 @@ void disegna_montagna(StatoAnteprima& s, std::int32_t inizio) {
             if (sinistra) facce(s, meta_sinistra_dopo, k);
         }
     } else {
-        const bool prima = distanza_osservatore(s, s.vertici_3d[3]) > distanza_osservatore(s, s.vertici_3d[2]);
+        const bool prima = distanza_osservatore(s, s.paesaggio.prendi().vertici_3d[3]) > distanza_osservatore(s, s.paesaggio.prendi().vertici_3d[2]);
         if (prima)
             facce(s, piccola_prima, k);
         else
@@ -279,7 +279,7 @@ void disegna_quadrilatero_ingresso_galleria(StatoAnteprima& s, int a, int b, int
     w -= 2 * tangente_rilevamento(s, metro);
     if (unico) w *= 0.8;
 
-    auto& arco = s.punti_arco;
+    auto& arco = s.paesaggio.prendi().punti_arco;
     for (int i = 0; i <= 17; ++i) {
         const double a_t = -0.6981 + 0.26692 * i;
         const PuntoGdi dentro{r(x + (6 * std::cos(a_t) + 2) * w), r(y - 6 * std::sin(a_t) * v)};
@@ -308,12 +308,12 @@ void disegna_quadrilatero_ingresso_galleria(StatoAnteprima& s, int a, int b, int
         s.esito_api = f.polygon(s.punti_poligono.data(), 8);
         return;
     }
-    const Punto3d zero = s.vertici_3d[0];
+    const Punto3d zero = s.paesaggio.prendi().vertici_3d[0];
     auto verso_zero = [&](Punto3d q, double fattore) {
         return Punto3d{zero.x + (q.x - zero.x) * fattore, zero.y + (q.y - zero.y) * fattore, q.z};
     };
-    Punto3d pa = s.vertici_3d[static_cast<std::size_t>(a)];
-    Punto3d pb = s.vertici_3d[static_cast<std::size_t>(b)];
+    Punto3d pa = s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(a)];
+    Punto3d pb = s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(b)];
     if (xr > 0 && dist < xr) pa = verso_zero(pa, dist / xr);
     if (xl != 0 && dist < std::abs(xl)) pb = verso_zero(pb, dist / std::abs(xl));
     for (int i = 0; i < 18; ++i) s.punti_poligono[static_cast<std::size_t>(i)] = arco[static_cast<std::size_t>(i)];
@@ -322,8 +322,8 @@ void disegna_quadrilatero_ingresso_galleria(StatoAnteprima& s, int a, int b, int
     PuntoGdi qb = proietta_punto_3d(s, pb);
     if (qb.x < -10) qb = {qb.x - 4, qb.y - r(0.0017 * std::pow(-qb.x, 1.6))};
     s.punti_poligono[18] = qa;
-    s.punti_poligono[19] = proietta_punto_3d(s, s.vertici_3d[static_cast<std::size_t>(d)]);
-    s.punti_poligono[20] = proietta_punto_3d(s, s.vertici_3d[static_cast<std::size_t>(c)]);
+    s.punti_poligono[19] = proietta_punto_3d(s, s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(d)]);
+    s.punti_poligono[20] = proietta_punto_3d(s, s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(c)]);
     s.punti_poligono[21] = qb;
     f.imposta_penna(k.righe_pareti);
     f.imposta_riempimento(k.pareti);

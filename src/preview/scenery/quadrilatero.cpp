@@ -3,6 +3,7 @@
 
 #include "preview/engine/colori/colori_rgb.h"
 #include "preview/engine/geometria/proiezione.h"
+#include "preview/scenery/stato_paesaggio.h"
 
 #include <array>
 #include <cmath>
@@ -60,10 +61,10 @@ PuntoGdi proietta_punto_3d(const StatoAnteprima& s, const Punto3d& p) {
 
 int disegna_quadrilatero(StatoAnteprima& s, int ia, int ib, int ic, int id, std::int32_t contorno,
                          std::int32_t riempimento) {
-    const std::array<Punto3d, 4> v = {s.vertici_3d[static_cast<std::size_t>(ia)],
-                                      s.vertici_3d[static_cast<std::size_t>(ib)],
-                                      s.vertici_3d[static_cast<std::size_t>(ic)],
-                                      s.vertici_3d[static_cast<std::size_t>(id)]};
+    const std::array<Punto3d, 4> v = {s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(ia)],
+                                      s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(ib)],
+                                      s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(ic)],
+                                      s.paesaggio.prendi().vertici_3d[static_cast<std::size_t>(id)]};
     const Punto3d occhio_a = a_altezza_occhio(v[0], v[3]);
     const Punto3d occhio_b = a_altezza_occhio(v[1], v[2]);
     const std::array<double, 4> r = {rilevamento(s, occhio_a.x, occhio_a.y),

@@ -6,7 +6,7 @@
 namespace preview::paesaggio {
 
 // Corners a (bottom right), b (bottom left), c (top left), d (top right) as seen from
-// the face's front: indices in s.vertici_3d (plan metres, height above the track).
+// the face's front: indices in s.paesaggio.prendi().vertici_3d (plan metres, height above the track).
 // Nothing is drawn for a face wholly beyond one side of the view or seen from behind
 // (up to 0.01 rad edge-on is still drawn); a face reaching beyond the left edge of the
 // view is cut there, else one reaching beyond the right edge is cut there. Leaves the

@@ -1,6 +1,8 @@
 // The values of the scenery, tunnel and lighting renderers that outlive one call: the sub-structure of the preview state this library owns.
 #pragma once
 
+#include "preview/engine/motore/stato_anteprima.h"
+
 #include <array>
 #include <cstdint>
 
@@ -41,6 +43,11 @@ struct StatoPaesaggio {
     RiferimentoTesta riferimento_testa_lontano;
     std::int32_t testa_preparata = 0;
     std::int32_t ultimo_colore_pavimento = 0;
+
+    // Scratch of the tunnel and mountain drawers: the section arches and the corners of
+    // the mountain and portal faces.
+    std::array<PuntoGdi, 72> punti_arco{};
+    std::array<Punto3d, 17> vertici_3d{};
 };
 
 }  // namespace preview::paesaggio

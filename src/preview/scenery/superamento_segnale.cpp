@@ -19,7 +19,7 @@ EsitoSuperamento fine_corsa(const StatoAnteprima& s, std::int32_t voce, bool nas
 
 std::array<std::int32_t, 2> aspetto_segnale_linea_anteprima(StatoAnteprima& s, long long cella, int posto) {
     mt_aspetto_segnale_linea(s, cella, posto);
-    return {s.aspetto_lampada_1, s.aspetto_lampada_2};
+    return {s.segnali.aspetto_lampada_1, s.segnali.aspetto_lampada_2};
 }
 
 EsitoSuperamento mt_test_superamento_segnale(StatoAnteprima& s, StatoSuperamentoSegnale& r,
@@ -58,7 +58,7 @@ EsitoSuperamento mt_test_superamento_segnale(StatoAnteprima& s, StatoSuperamento
                                            scena::stazione(s, s.stazione_corrente)->percorso_in_stazione == 1
                                        ? 1
                                        : 2;
-        const SegnalePartenza& g = s.segnali_partenza[gruppo];
+        const SegnalePartenza& g = s.segnali.segnali_partenza[gruppo];
         a_via_impedita = g.lampada_1 <= 2 && g.lampada_2 <= 2;
     }
     if (a_via_impedita) {

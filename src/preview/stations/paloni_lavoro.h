@@ -97,9 +97,9 @@ inline void colore_filo(StatoAnteprima& s) {
     s.superficie->imposta_penna(colore_oggetto_con_distanza(s, s.colori.colore_linea_aerea.esterno.colore_attuale));
 }
 inline void fili(StatoAnteprima& s, int da, int n) {
-    s.esito_api = s.superficie->poly_polyline(&s.punti_filo[static_cast<std::size_t>(2 * da)], s.vertici_segmenti.data(), n);
+    s.esito_api = s.superficie->poly_polyline(&s.linea_aerea.punti_filo[static_cast<std::size_t>(2 * da)], s.vertici_segmenti.data(), n);
 }
-inline void filo(StatoAnteprima& s, int k) { s.esito_api = s.superficie->polyline(&s.punti_filo[static_cast<std::size_t>(2 * k)], 2); }
+inline void filo(StatoAnteprima& s, int k) { s.esito_api = s.superficie->polyline(&s.linea_aerea.punti_filo[static_cast<std::size_t>(2 * k)], 2); }
 
 // The masts' terminus rule: no mast stands within the last 150 m of a terminus.
 inline bool mast_in_piedi(const Lavoro& l) { return l.aperta && (!l.testa || l.df > 150); }

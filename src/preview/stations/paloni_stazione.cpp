@@ -34,19 +34,19 @@ namespace preview::stazioni::dettaglio {
 // throughout.
 void zona_paloni(StatoAnteprima& s, const Lavoro& l) {
     if (l.p.pali == FormaPali::tre_fili && l.p.tre.binario_unico) {
-        s.in_zona_stazione_larga = s.in_zona_stazione_stretta = 1;
+        s.linea_aerea.in_zona_stazione_larga = s.linea_aerea.in_zona_stazione_stretta = 1;
         return;
     }
     // The one-track layout has the open line's masts throughout.
     if (l.p.pali == FormaPali::un_binario) {
-        s.in_zona_stazione_larga = s.in_zona_stazione_stretta = 0;
+        s.linea_aerea.in_zona_stazione_larga = s.linea_aerea.in_zona_stazione_stretta = 0;
         return;
     }
     binari_paloni_in_stazione_calcola(s);
 }
 
 void impostazione_fotogramma(StatoAnteprima& s, Lavoro& l) {
-    s.punti_filo[0].x = nessun_palo;
+    s.linea_aerea.punti_filo[0].x = nessun_palo;
     if (l.testa) {
         l.correzione_inizio_ciclo = r(-(s.metro_corrente / 50) * 50.0 - 1500 + l.st.fine_stazione - 100);
     }
@@ -175,13 +175,13 @@ void proietta_sinistro(StatoAnteprima& s, Lavoro& l, double altezza) {
 
 void punti_destri(StatoAnteprima& s, const Lavoro& l, double alzata_3) {
     const Proiezione& R = l.destro;
-    s.punti_filo[3] = {r(R.x + (l.poligonazione + 1.58 - l.sporgenza_dx) * R.w), r(R.y + (alzata_3 + 2.2) * R.h)};
-    s.punti_filo[7] = {r(R.x + (l.poligonazione + 5.78 - l.sporgenza_dx) * R.w), r(R.y + 2.2 * R.h)};
+    s.linea_aerea.punti_filo[3] = {r(R.x + (l.poligonazione + 1.58 - l.sporgenza_dx) * R.w), r(R.y + (alzata_3 + 2.2) * R.h)};
+    s.linea_aerea.punti_filo[7] = {r(R.x + (l.poligonazione + 5.78 - l.sporgenza_dx) * R.w), r(R.y + 2.2 * R.h)};
 }
 void punti_sinistri(StatoAnteprima& s, const Lavoro& l) {
     const Proiezione& L = l.sinistro;
-    s.punti_filo[1] = {r(L.x + (l.poligonazione + 4.52) * L.w), r(L.y + 2.17 * L.h)};
-    s.punti_filo[5] = {r(L.x + (l.poligonazione + 0.22) * L.w), r(L.y + 2.17 * L.h)};
+    s.linea_aerea.punti_filo[1] = {r(L.x + (l.poligonazione + 4.52) * L.w), r(L.y + 2.17 * L.h)};
+    s.linea_aerea.punti_filo[5] = {r(L.x + (l.poligonazione + 0.22) * L.w), r(L.y + 2.17 * L.h)};
 }
 
 void paloni_lontani(StatoAnteprima& s, Lavoro& l) {
@@ -199,7 +199,7 @@ void paloni_lontani(StatoAnteprima& s, Lavoro& l) {
                L.x - l.sporgenza_sx * L.w, L.y, 1.0, 8 * L.h);
         if (s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
     }
-    if (s.in_zona_stazione_larga == 0) chiama_disegnatore(g.binari_paloni, s, l.S);
+    if (s.linea_aerea.in_zona_stazione_larga == 0) chiama_disegnatore(g.binari_paloni, s, l.S);
 }
 
 // The supports hanging the departure-signal groups from a portal beam (H > -9: the
@@ -251,7 +251,7 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
     if (l.df == 0 && l.S - P < 50 && l.st.percorso_in_stazione != 0) l.spostamento_palo_fine = r((l.S - P - 50) / 3);
     const std::int32_t e = l.spostamento_palo_fine;
     proietta_destro(s, l, e);
-    if (s.in_zona_stazione_larga == 1 || s.binari_per_fusione == 2) {
+    if (s.linea_aerea.in_zona_stazione_larga == 1 || s.binari_per_fusione == 2) {
         if (l.df == 50 && !l.galleria) sostegni_destri(s, l);
         punti_destri(s, l, e / 400.0);
         const Proiezione R = l.destro;
@@ -283,14 +283,14 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
             }
             sezioni_palo(s, x + 5.5 * w, w);
             if (d > 10) disegna_sezioni_palo(s, y, h);
-            s.palo_destro_x = r(s.palo_x_base - s.cavalcavia_in_disegno * h * 0.3);
+            s.linea_aerea.palo_destro_x = r(s.linea_aerea.palo_x_base - s.cavalcavia_in_disegno * h * 0.3);
         } else {
             sezioni_palo(s, x + 5.5 * w, w);
-            s.palo_destro_x = s.palo_x_base;
+            s.linea_aerea.palo_destro_x = s.linea_aerea.palo_x_base;
         }
-        s.palo_destro_y = r(y + 3 * h);
-        s.palo_destro_larghezza = s.palo_larghezza_base;
-        s.palo_destro_altezza = 2.7 * h;
+        s.linea_aerea.palo_destro_y = r(y + 3 * h);
+        s.linea_aerea.palo_destro_larghezza = s.linea_aerea.palo_larghezza_base;
+        s.linea_aerea.palo_destro_altezza = 2.7 * h;
         if (!in_piedi) chiama_disegnatore(g.binari_paloni, s, l.S);
     }
 
@@ -325,18 +325,18 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
         // its sections come after them.
         if (!(l.di == 0 && l.forma.binari_laterali)) {
             disegna_sezioni_palo(s, y, h);
-            s.palo_sinistro_x = r(s.palo_x_base + (l.galleria ? 0 : s.cavalcavia_in_disegno * w * 0.6));
-            s.palo_sinistro_y = r(y + 3 * h);
-            s.palo_sinistro_larghezza = s.palo_larghezza_base;
-            s.palo_sinistro_altezza = 2.7 * h;
+            s.linea_aerea.palo_sinistro_x = r(s.linea_aerea.palo_x_base + (l.galleria ? 0 : s.cavalcavia_in_disegno * w * 0.6));
+            s.linea_aerea.palo_sinistro_y = r(y + 3 * h);
+            s.linea_aerea.palo_sinistro_larghezza = s.linea_aerea.palo_larghezza_base;
+            s.linea_aerea.palo_sinistro_altezza = 2.7 * h;
         }
         if (s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
     } else {
         sezioni_palo(s, x, w);
-        s.palo_sinistro_x = s.palo_x_base;
-        s.palo_sinistro_y = r(y + 3 * h);
-        s.palo_sinistro_larghezza = s.palo_larghezza_base;
-        s.palo_sinistro_altezza = 2.7 * h;
+        s.linea_aerea.palo_sinistro_x = s.linea_aerea.palo_x_base;
+        s.linea_aerea.palo_sinistro_y = r(y + 3 * h);
+        s.linea_aerea.palo_sinistro_larghezza = s.linea_aerea.palo_larghezza_base;
+        s.linea_aerea.palo_sinistro_altezza = 2.7 * h;
     }
     // The span toward the farther slice is wired only where both slices have masts.
     if (s.tipo_palo != 0) s.tipo_palo = tipo_paloni(s, l.S + 50);
@@ -345,7 +345,7 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
 // The wires of a span outside the station with a farther mast: the crossover wires at
 // this station's ends and at the previous one's exit, or the line's two wires.
 void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     const int k = s.tipo_palo;
     const bool comunicazioni = l.st.con_scambi == 1;
     const bool due_binari = s.binari_al_metro == 2;
@@ -397,7 +397,7 @@ void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
 void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
     colore_filo(s);
     if (l.dM >= 500) return;
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     const bool precedente = q[0].x != nessun_palo;
     const bool quattro = l.forma.binari_laterali;
     const int k = s.tipo_palo;
@@ -418,10 +418,10 @@ void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
         q[2] = q[3];
         if (l.dM < 170) {
             disegna_sezioni_palo(s, l.sinistro.y, l.sinistro.h);
-            s.palo_sinistro_x = s.palo_x_base;
-            s.palo_sinistro_y = r(l.sinistro.y + 3 * l.sinistro.h);
-            s.palo_sinistro_larghezza = s.palo_larghezza_base;
-            s.palo_sinistro_altezza = 2.7 * l.sinistro.h;
+            s.linea_aerea.palo_sinistro_x = s.linea_aerea.palo_x_base;
+            s.linea_aerea.palo_sinistro_y = r(l.sinistro.y + 3 * l.sinistro.h);
+            s.linea_aerea.palo_sinistro_larghezza = s.linea_aerea.palo_larghezza_base;
+            s.linea_aerea.palo_sinistro_altezza = 2.7 * l.sinistro.h;
         }
         return;
     }
@@ -438,7 +438,7 @@ void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
 // the signal's further features.
 // Inside a tunnel the lamps and the board fade toward black.
 void testa_segnale(StatoAnteprima& s, const Lavoro& l, int t, double x, double y, double w, bool quadrato, bool freccia) {
-    const SegnalePartenza& c = s.segnali_partenza[static_cast<std::size_t>(t)];
+    const SegnalePartenza& c = s.segnali.segnali_partenza[static_cast<std::size_t>(t)];
     // A red signal keeps its arrow dark and its rappel board blank.
     const bool chiuso = c.lampada_1 == 2 && c.lampada_2 <= 2;
     if (freccia) scenografia::disegna_freccia(s, x, y - 1.1 * w, w, !chiuso);
@@ -517,7 +517,7 @@ void marmotte(StatoAnteprima& s, const Lavoro& l) {
                                                                    : l.p.marmotte_primo;
     for (const PostoMarmotta& q : posti) {
         if (q.binario == 0) break;
-        const int aspetto = s.marmotte_partenza[static_cast<std::size_t>(q.binario)];
+        const int aspetto = s.segnali.marmotte_partenza[static_cast<std::size_t>(q.binario)];
         if (aspetto <= 0) continue;
         proietta_punto_binario(s, m, q.laterale + q.pixel / W, 0, 1);
         binario::disegna_marmotta(s, s.punto_schermo_x + q.spostamento * W, s.punto_schermo_y, W, aspetto);
@@ -569,7 +569,7 @@ bool prima_della_campata(StatoAnteprima& s, Lavoro& l, std::int32_t S, double& v
     zona_paloni(s, l);
     if (M > 45) test_curva(s, l.curva, S);
     v = poligonazione_palo(s, S, l.curva);
-    s.poligonazione_osservatore = v;
+    s.linea_aerea.poligonazione_osservatore = v;
     return true;
 }
 
@@ -665,7 +665,7 @@ void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::int3
             q1 = g + 4.0 - 0.43;
         }
     }
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     const double F1 = static_cast<double>(arrotonda(P * 100 + 550 + correzione) % 5000) / 5000;
     if (correzione == -1) {
         q[3] = q[2];
@@ -687,7 +687,7 @@ void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::int3
 }
 
 void incroci_campata(StatoAnteprima& s, const Lavoro& l, std::int32_t S, std::int32_t c, double f, std::int32_t& n) {
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     auto incroci = [&](const scenario::StazioneScenario& st, bool propria) {
         if (st.con_scambi != 1) return;
         const std::int32_t a = st.fine_stazione - S;
@@ -839,12 +839,12 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             else
                 scostamenti_fetta_tre(l);
             // What the neutral sections and the boards on the wires read of the set-up.
-            s.scostamento_riferimento = l.f_mm;
-            s.scostamento_binario_destro = l.palo_destro_mm;
+            s.linea_aerea.scostamento_riferimento = l.f_mm;
+            s.linea_aerea.scostamento_binario_destro = l.palo_destro_mm;
             s.scostamento_binario_proprio = l.palo_sinistro_mm;
             sfalsamento_fetta(s, l);
-            s.poligonazione = l.poligonazione;
-            s.poligonazione_secondo_binario = l.poligonazione;
+            s.linea_aerea.poligonazione = l.poligonazione;
+            s.linea_aerea.poligonazione_secondo_binario = l.poligonazione;
             // The masts, the wires of the span toward the farther slice and the signals,
             // each in the family's own form.
             using Passo = void (*)(StatoAnteprima&, Lavoro&);
@@ -857,9 +857,9 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
                 {paloni_lontani_uno, paloni_vicini_uno, linea_aerea_fetta_uno, segnali_partenza_uno},
             };
             const Passi& f = per_forma[static_cast<std::size_t>(p.pali)];
-            s.correzione_pixel_destra = 0;
+            s.linea_aerea.correzione_pixel_destra = 0;
             (l.dM > 170 ? f.lontani : f.vicini)(s, l);
-            s.correzione_pixel_destra = l.spostamento_palo_fine;
+            s.linea_aerea.correzione_pixel_destra = l.spostamento_palo_fine;
             f.fili(s, l);
             if (l.df == 50) f.segnali(s, l);
             if (l.df == 0 && P < S - 48) marmotte(s, l);

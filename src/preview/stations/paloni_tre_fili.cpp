@@ -43,7 +43,7 @@ void proietta_b(StatoAnteprima& s, Lavoro& l, double divisore) {
 void punti_b(StatoAnteprima& s, const Lavoro& l) {
     const Proiezione& B = l.sinistro;
     const double z = l.poligonazione;
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     q[1] = {r((z + 4.52 + l.k1) * B.w + B.x), r(2.17 * B.h + B.y)};
     q[5] = {r((z + (l.p.tre.testate ? -4.98 + l.k4 : -5.03)) * B.w + B.x), r(2.17 * B.h + B.y)};
     if (!l.p.tre.testate) return;
@@ -53,15 +53,15 @@ void punti_b(StatoAnteprima& s, const Lavoro& l) {
 
 void piede_b(StatoAnteprima& s, const Lavoro& l, bool sopra_cavalcavia) {
     const Proiezione& B = l.sinistro;
-    s.palo_sinistro_x = sopra_cavalcavia ? r(s.palo_x_base + s.cavalcavia_in_disegno * B.w * 0.6) : s.palo_x_base;
-    s.palo_sinistro_y = r(B.y + 3 * B.h);
-    s.palo_sinistro_larghezza = s.palo_larghezza_base;
-    s.palo_sinistro_altezza = 2.7 * B.h;
+    s.linea_aerea.palo_sinistro_x = sopra_cavalcavia ? r(s.linea_aerea.palo_x_base + s.cavalcavia_in_disegno * B.w * 0.6) : s.linea_aerea.palo_x_base;
+    s.linea_aerea.palo_sinistro_y = r(B.y + 3 * B.h);
+    s.linea_aerea.palo_sinistro_larghezza = s.linea_aerea.palo_larghezza_base;
+    s.linea_aerea.palo_sinistro_altezza = 2.7 * B.h;
 }
 
 // Single track: the missing right mast's wire is drawn off the frame, at x 700.
 void linea_aerea_binario_unico(StatoAnteprima& s, const Lavoro& l) {
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     const int k = s.tipo_palo;
     const bool precedente = q[0].x != nessun_palo;
     const bool testate = l.p.tre.testate;
@@ -132,7 +132,7 @@ void paloni_lontani_tre(StatoAnteprima& s, Lavoro& l) {
     if (!l.p.tre.binario_unico) {
         proietta_a(s, l, 1000, 0);
         const Proiezione A = l.destro;
-        s.punti_filo[3] = {r((z + 1.58) * A.w + A.x), r(2.2 * A.h + A.y)};
+        s.linea_aerea.punti_filo[3] = {r((z + 1.58) * A.w + A.x), r(2.2 * A.h + A.y)};
         if (l.aperta)
             chiama_disegnatore(g.palone1_palone_lontanoa, s, A.x, A.y + 1.4 * A.h, 5.5 * A.w, 1.0, A.x + 5.5 * A.w, A.y, 1.0, 8 * A.h);
     }
@@ -143,7 +143,7 @@ void paloni_lontani_tre(StatoAnteprima& s, Lavoro& l) {
         chiama_disegnatore(g.palone1_palone_lontanob, s, B.x, 1.4 * B.h + B.y, 5.5 * B.w, 1.0, B.x, B.y, 1.0, 8 * B.h);
         if (s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
     }
-    if (s.in_zona_stazione_larga == 0) chiama_disegnatore(g.binari_paloni, s, l.S);
+    if (s.linea_aerea.in_zona_stazione_larga == 0) chiama_disegnatore(g.binari_paloni, s, l.S);
 }
 
 void paloni_vicini_tre(StatoAnteprima& s, Lavoro& l) {
@@ -159,12 +159,12 @@ void paloni_vicini_tre(StatoAnteprima& s, Lavoro& l) {
     const std::int32_t e = l.spostamento_palo_fine;
     // Mast A, on the right (none on single track).
     if (!t.binario_unico) proietta_a(s, l, 800, e);
-    if (!t.binario_unico && (s.in_zona_stazione_larga == 1 || s.binari_per_fusione == 2)) {
+    if (!t.binario_unico && (s.linea_aerea.in_zona_stazione_larga == 1 || s.binari_per_fusione == 2)) {
         const Proiezione A = l.destro;
         const double x = A.x, y = A.y, w = A.w, h = A.h;
         if (l.df == 50 && l.H[3] > -9)
             palone1_sostegno_segnali(s, r(x + 4.1 * w), y - 0.3 * w, r(0.2 * w), (l.H[3] + 3.3) * w);
-        s.punti_filo[3] = {r((z + 1.58) * w + x), r((e / 400.0 + 2.2) * h + y)};
+        s.linea_aerea.punti_filo[3] = {r((z + 1.58) * w + x), r((e / 400.0 + 2.2) * h + y)};
         sezioni_palo(s, 5.5 * w + x, w);
         if (l.aperta) {
             if (d > 8) {
@@ -182,10 +182,10 @@ void paloni_vicini_tre(StatoAnteprima& s, Lavoro& l) {
             if (d > 8) palone1_barra_orizzontale(s, x, 1.4 * h + y, 5.7 * w, 0.17 * h);
             if (d > 10) disegna_sezioni_palo(s, y, h);
         }
-        s.palo_destro_x = l.aperta ? r(s.palo_x_base - s.cavalcavia_in_disegno * h * 0.3) : s.palo_x_base;
-        s.palo_destro_y = r(y + 3 * h);
-        s.palo_destro_larghezza = s.palo_larghezza_base;
-        s.palo_destro_altezza = 2.7 * h;
+        s.linea_aerea.palo_destro_x = l.aperta ? r(s.linea_aerea.palo_x_base - s.cavalcavia_in_disegno * h * 0.3) : s.linea_aerea.palo_x_base;
+        s.linea_aerea.palo_destro_y = r(y + 3 * h);
+        s.linea_aerea.palo_destro_larghezza = s.linea_aerea.palo_larghezza_base;
+        s.linea_aerea.palo_destro_altezza = 2.7 * h;
         if (!l.aperta) chiama_disegnatore(g.binari_paloni, s, l.S);
     }
 
@@ -247,7 +247,7 @@ void paloni_vicini_tre(StatoAnteprima& s, Lavoro& l) {
 void linea_aerea_fetta_tre(StatoAnteprima& s, Lavoro& l) {
     if (s.tipo_palo > 0) s.tipo_palo = tipo_paloni(s, l.S + 50);
     colore_filo(s);
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     const int k = s.tipo_palo;
     const bool testate = l.p.tre.testate;
     if (l.dM < 500 && l.p.tre.binario_unico) {
@@ -331,7 +331,7 @@ void campata_osservatore_tre(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::
     const double z = l.poligonazione;
     const double d = P - S;
     const bool testate = l.p.tre.testate;
-    auto& q = s.punti_filo;
+    auto& q = s.linea_aerea.punti_filo;
     double N1 = 0, F1 = 0, N2c = 0, F2c = 0, N3 = 0, F3c = 0, resto = 0;
     std::int32_t s1 = 0, s2 = 0;
     auto tabella = [&](TabellaScostamenti t) { paesaggio::scostamenti_sezione(t, c, N2c, N1, N3, resto); };

@@ -14,13 +14,13 @@ namespace {
 void proietta_destro_uno(StatoAnteprima& s, Lavoro& l) {
     proietta_punto_binario(s, l.S, 2.35, 8.0, 1);
     l.destro = proiezione(s);
-    s.punti_filo[3] = {r(l.destro.x + (l.poligonazione + 1.58) * l.destro.w), r(l.destro.y + 2.2 * l.destro.h)};
+    s.linea_aerea.punti_filo[3] = {r(l.destro.x + (l.poligonazione + 1.58) * l.destro.w), r(l.destro.y + 2.2 * l.destro.h)};
 }
 void proietta_sinistro_uno(StatoAnteprima& s, Lavoro& l) {
     proietta_punto_binario(s, l.S, 1.5, 8.0, -1);
     s.punto_schermo_x -= 6 * s.larghezza_proiettata;
     l.sinistro = proiezione(s);
-    s.punti_filo[1] = {r(l.sinistro.x + (l.poligonazione + 4.52) * l.sinistro.w), r(l.sinistro.y + 2.17 * l.sinistro.h)};
+    s.linea_aerea.punti_filo[1] = {r(l.sinistro.x + (l.poligonazione + 4.52) * l.sinistro.w), r(l.sinistro.y + 2.17 * l.sinistro.h)};
 }
 
 }  // namespace
@@ -64,10 +64,10 @@ void paloni_vicini_uno(StatoAnteprima& s, Lavoro& l) {
             if (d > 8) palone1_barra_orizzontale(s, x, y + 1.4 * h, 5.7 * w, 0.17 * h);
             if (d > 12) disegna_sezioni_palo(s, y, h);
         }
-        s.palo_destro_x = braccio ? r(s.palo_x_base - s.cavalcavia_in_disegno * h * 0.3) : s.palo_x_base;
-        s.palo_destro_y = r(y + 3 * h);
-        s.palo_destro_larghezza = s.palo_larghezza_base;
-        s.palo_destro_altezza = 2.7 * h;
+        s.linea_aerea.palo_destro_x = braccio ? r(s.linea_aerea.palo_x_base - s.cavalcavia_in_disegno * h * 0.3) : s.linea_aerea.palo_x_base;
+        s.linea_aerea.palo_destro_y = r(y + 3 * h);
+        s.linea_aerea.palo_destro_larghezza = s.linea_aerea.palo_larghezza_base;
+        s.linea_aerea.palo_destro_altezza = 2.7 * h;
         if (!braccio) chiama_disegnatore(g.binari_paloni, s, l.S);
     }
     proietta_sinistro_uno(s, l);
@@ -91,10 +91,10 @@ void paloni_vicini_uno(StatoAnteprima& s, Lavoro& l) {
         sezioni_palo(s, x, w);
         disegna_sezioni_palo(s, y, h);
     }
-    s.palo_sinistro_x = l.aperta ? r(s.palo_x_base + s.cavalcavia_in_disegno * w * 0.6) : s.palo_x_base;
-    s.palo_sinistro_y = r(y + 3 * h);
-    s.palo_sinistro_larghezza = s.palo_larghezza_base;
-    s.palo_sinistro_altezza = 2.7 * h;
+    s.linea_aerea.palo_sinistro_x = l.aperta ? r(s.linea_aerea.palo_x_base + s.cavalcavia_in_disegno * w * 0.6) : s.linea_aerea.palo_x_base;
+    s.linea_aerea.palo_sinistro_y = r(y + 3 * h);
+    s.linea_aerea.palo_sinistro_larghezza = s.linea_aerea.palo_larghezza_base;
+    s.linea_aerea.palo_sinistro_altezza = 2.7 * h;
     if (l.aperta && s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
     if (s.tipo_palo > 0) s.tipo_palo = tipo_paloni(s, l.S + 50);
 }
@@ -102,9 +102,9 @@ void paloni_vicini_uno(StatoAnteprima& s, Lavoro& l) {
 // The two line wires in the pen colour the frame already has.
 void linea_aerea_fetta_uno(StatoAnteprima& s, Lavoro& l) {
     if (l.dM >= 500) return;
-    if (s.punti_filo[0].x != nessun_palo) disegna_linea_aerea_tratto_neutro(s, l.S, 2);
-    s.punti_filo[0] = s.punti_filo[1];
-    s.punti_filo[2] = s.punti_filo[3];
+    if (s.linea_aerea.punti_filo[0].x != nessun_palo) disegna_linea_aerea_tratto_neutro(s, l.S, 2);
+    s.linea_aerea.punti_filo[0] = s.linea_aerea.punti_filo[1];
+    s.linea_aerea.punti_filo[2] = s.linea_aerea.punti_filo[3];
 }
 
 void segnali_partenza_uno(StatoAnteprima& s, Lavoro& l) {
@@ -114,8 +114,8 @@ void segnali_partenza_uno(StatoAnteprima& s, Lavoro& l) {
         // A post without its lowest section carries the signal.
         s.tipo_palo = 1;
         sezioni_palo(s, L.x - 0.5 * L.w, L.w);
-        palone1_barra_verticale(s, s.palo_x_medio, L.y + L.h, s.palo_larghezza_media, 2.1 * L.h);
-        palone1_barra_verticale(s, s.palo_x_base, L.y + 3 * L.h, s.palo_larghezza_base, 5.0 * L.h);
+        palone1_barra_verticale(s, s.linea_aerea.palo_x_medio, L.y + L.h, s.linea_aerea.palo_larghezza_media, 2.1 * L.h);
+        palone1_barra_verticale(s, s.linea_aerea.palo_x_base, L.y + 3 * L.h, s.linea_aerea.palo_larghezza_base, 5.0 * L.h);
         palone1_barra_orizzontale(s, L.x - 0.35 * L.w, L.y + 1.4 * L.h, 1.3 * L.w, 0.21 * L.h);
         s.tipo_palo = 0;
     }
@@ -130,9 +130,9 @@ void segnali_partenza_uno(StatoAnteprima& s, Lavoro& l) {
 void campata_osservatore_uno(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::int32_t c, double v) {
     const double z = l.poligonazione;
     const double F = static_cast<double>(arrotonda(s.posizione_treno * 100 + 550) % 5000) / 5000;
-    s.punti_filo[3] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, z + 4.0 - 0.43),
+    s.linea_aerea.punti_filo[3] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, z + 4.0 - 0.43),
                                              punto_a_lato(s, S, 0.89 * v + 4.0 - 0.5 + 0.0017 * c), F, 5.625);
-    s.punti_filo[1] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, z), punto_a_lato(s, S, v), F, 5.7);
+    s.linea_aerea.punti_filo[1] = punto_filo_osservatore(s, punto_a_lato(s, S + 50, z), punto_a_lato(s, S, v), F, 5.7);
     disegna_linea_aerea_tratto_neutro(s, S, 2);
 }
 

@@ -143,7 +143,7 @@ void disegna_aggancio(StatoAnteprima& s, ScenaAggancio& a, std::int32_t cella, i
     const scenario::CellaPercorso* cp = scena::cella(s, cella);
     if (!cp || posto < 0 || posto >= scenario::numero_posti_cella) return;
     const scenario::OggettoCella& o = cp->oggetti[static_cast<std::size_t>(posto)];
-    if (50.0 * cella - 597 < s.posizione_treno) s.aggancio_in_vista = 1;
+    if (50.0 * cella - 597 < s.posizione_treno) s.aggancio.aggancio_in_vista = 1;
     disegna_aggancio_sequenza(s, a, cella, posto);
     const std::int32_t lontano = cella * 50 + 28, vicino = cella * 50 + 3;
     a.altezza_parete_alta = 3.99 - 0.35 * ((o.valore_1 % 1960) / 280);

@@ -31,7 +31,7 @@ void controllo_urto(StatoAnteprima& s, const ScenaAggancio& a, bool automatico) 
     }
     if (viaggiatori) s.penalita += 100 + (v - 2) * 100;
     abilita(s, TimerScena::aggancio_errore);
-    if (automatico) s.stato_aggancio = 2;
+    if (automatico) s.aggancio.stato_aggancio = 2;
 }
 
 void tieni_treno(StatoAnteprima& s, double limite) {
@@ -43,7 +43,7 @@ void tieni_treno(StatoAnteprima& s, double limite) {
 }  // namespace
 
 void disegna_aggancio_sequenza(StatoAnteprima& s, ScenaAggancio& a, std::int32_t cella, int posto) {
-    s.forza_respingenti = 0;
+    s.aggancio.forza_respingenti = 0;
     const scenario::CellaPercorso* cp = scena::cella(s, cella);
     if (a.sequenza_interrotta || !cp || posto < 0 || posto >= scenario::numero_posti_cella) return;
     const scenario::OggettoCella& o = cp->oggetti[static_cast<std::size_t>(posto)];
@@ -53,12 +53,12 @@ void disegna_aggancio_sequenza(StatoAnteprima& s, ScenaAggancio& a, std::int32_t
         // Automatic coupler: it closes at the first contact.
         if (s.posizione_treno > punto) {
             tieni_treno(s, punto);
-            if (a.posizione_treno_precedente < s.posizione_treno && s.stato_aggancio < 2) {
-                s.stato_aggancio = 1;
+            if (a.posizione_treno_precedente < s.posizione_treno && s.aggancio.stato_aggancio < 2) {
+                s.aggancio.stato_aggancio = 1;
                 suono_aggancio_automatico(s);
-                s.stato_aggancio = 4;
+                s.aggancio.stato_aggancio = 4;
                 controllo_urto(s, a, true);
-                if (s.stato_aggancio == 4) {
+                if (s.aggancio.stato_aggancio == 4) {
                     aggancio_aggiungi_rotabili(s, a);
                     abilita(s, TimerScena::aggancio_fine);
                 }
@@ -69,18 +69,18 @@ void disegna_aggancio_sequenza(StatoAnteprima& s, ScenaAggancio& a, std::int32_t
         // Buffers and screw coupling: the train stands at most 0.35 m past the point,
         // the buffers touch from 0.1 m past it.
         tieni_treno(s, punto + 0.35);
-        const double prima = s.compressione_respingenti;
-        s.compressione_respingenti = punto - s.posizione_treno - 0.1;
-        if (s.compressione_respingenti < 0 && prima >= 0) {
+        const double prima = s.aggancio.compressione_respingenti;
+        s.aggancio.compressione_respingenti = punto - s.posizione_treno - 0.1;
+        if (s.aggancio.compressione_respingenti < 0 && prima >= 0) {
             suono_aggancio_respingenti(s);
             controllo_urto(s, a, false);
-            if (s.stato_aggancio < 1) s.stato_aggancio = 1;
+            if (s.aggancio.stato_aggancio < 1) s.aggancio.stato_aggancio = 1;
         }
-        if (s.compressione_respingenti < 0) s.forza_respingenti = s.compressione_respingenti * rigidezza_respingenti;
+        if (s.aggancio.compressione_respingenti < 0) s.aggancio.forza_respingenti = s.aggancio.compressione_respingenti * rigidezza_respingenti;
         // The coupling completes only while the buffers stay pressed for the timer's
         // whole interval.
-        if (s.stato_aggancio < 3 && timer) {
-            const bool premuti = s.forza_respingenti < forza_soglia;
+        if (s.aggancio.stato_aggancio < 3 && timer) {
+            const bool premuti = s.aggancio.forza_respingenti < forza_soglia;
             const bool acceso = timer->abilitato(TimerScena::aggancio_meccanico);
             if (premuti && !acceso) timer->abilita(TimerScena::aggancio_meccanico);
             if (!premuti && acceso) timer->disabilita(TimerScena::aggancio_meccanico);
@@ -89,12 +89,12 @@ void disegna_aggancio_sequenza(StatoAnteprima& s, ScenaAggancio& a, std::int32_t
     // The coupled train cannot back away from the vehicles. Only a view standing at them
     // is held: a view the author moved farther back is not the train backing, and
     // pulling it to the point would draw the rest of the frame from there.
-    if (s.stato_aggancio >= 3 && s.posizione_treno < punto + 0.13 && s.posizione_treno > punto - 6) {
+    if (s.aggancio.stato_aggancio >= 3 && s.posizione_treno < punto + 0.13 && s.posizione_treno > punto - 6) {
         s.posizione_treno = punto + 0.12;
-        s.forza_respingenti = 0;
+        s.aggancio.forza_respingenti = 0;
     }
     // The train grows at 5 m/s up to the added vehicles' length.
-    if (s.stato_aggancio >= 4 && s.lunghezza_treno < a.lunghezza_rotabili_aggiunti) {
+    if (s.aggancio.stato_aggancio >= 4 && s.lunghezza_treno < a.lunghezza_rotabili_aggiunti) {
         s.lunghezza_treno += 5 * s.passo_tempo_scena;
         s.volume_condotta_principale = s.lunghezza_treno * 4 + 30;
     }
@@ -107,7 +107,7 @@ void aggancio_aggiungi_rotabili(StatoAnteprima& s, ScenaAggancio& a) {
         if (!o) break;
         numero += o->valore_1;
     }
-    s.stato_aggancio = 4;
+    s.aggancio.stato_aggancio = 4;
     a.lunghezza_rotabili_aggiunti = static_cast<double>(numero) * 25.0;
 }
 

@@ -46,8 +46,8 @@ void disegna_abbassamento_archetti(StatoAnteprima& s, std::int32_t cella, int po
     const std::int32_t metro = 50 * cella;
     const scenario::StazioneScenario* st = stazione_attuale(s);
     const bool stazione = st && st->inizio_stazione < metro && metro < st->fine_stazione && st->gruppo_scambi_basso != 0;
-    const double sc = stazione ? s.scostamento_riferimento / 1000 : 0;
-    const double a = s.scostamento_binario_proprio / 1000, b = s.scostamento_binario_destro / 1000;
+    const double sc = stazione ? s.linea_aerea.scostamento_riferimento / 1000 : 0;
+    const double a = s.scostamento_binario_proprio / 1000, b = s.linea_aerea.scostamento_binario_destro / 1000;
     for (int i = 0; i < 4; ++i) {
         const BinarioArchetti& q = binari_archetti[i];
         if ((o.valore_4 / q.divisore) % 10 != 1 || (q.solo_stazione && !stazione)) continue;
@@ -64,8 +64,8 @@ void disegna_abbassamento_archetti(StatoAnteprima& s, std::int32_t cella, int po
             l = s.larghezza_proiettata;
             x = s.punto_schermo_x;
             if (stazione) {
-                x -= s.correzione_pixel_destra;
-                s.punto_schermo_y += s.correzione_pixel_destra;
+                x -= s.linea_aerea.correzione_pixel_destra;
+                s.punto_schermo_y += s.linea_aerea.correzione_pixel_destra;
                 x += (-sc - b - (i == 3 ? 3.7 : 7.3)) * l;
             }
         }

@@ -144,7 +144,7 @@ void disegna_bivio_palone_largo(StatoAnteprima& s, StatoTraccia& t, std::int32_t
     const double u = s.larghezza_proiettata, a = s.altezza_proiettata, y = s.punto_schermo_y;
     double x = s.punto_schermo_x - 6 * u;
     // The previous wide mast's stagger: this one's is found only from the branch below.
-    s.punti_filo[1] = {r(x + (t.poligonazione_bivio + 4.52) * u), r(y + 2.17 * a)};
+    s.linea_aerea.punti_filo[1] = {r(x + (t.poligonazione_bivio + 4.52) * u), r(y + 2.17 * a)};
     x += b.destra == 0 ? -5 * u : 7 * u;
     const double x_primo = x;
     const Sezioni primo = sezioni(x + 5.5 * u, u);

@@ -91,8 +91,8 @@ void installa_binario(Installazione& in) {
     oggetti[Disegno::segnale] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         const scenario::OggettoCella* o = oggetto_di(st, c);
         if (o)
-            disegna_segnale(st, st.binari.prendi(), static_cast<std::int32_t>(c.posizione), st.aspetto_lampada_1,
-                            st.aspetto_lampada_2, st.aspetto_lampada_3, o->valore_4);
+            disegna_segnale(st, st.binari.prendi(), static_cast<std::int32_t>(c.posizione), st.segnali.aspetto_lampada_1,
+                            st.segnali.aspetto_lampada_2, st.segnali.aspetto_lampada_3, o->valore_4);
     };
     oggetti[Disegno::cartello_indicatore] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         const scenario::OggettoCella* o = oggetto_di(st, c);
@@ -107,7 +107,7 @@ void installa_binario(Installazione& in) {
     };
     oggetti[Disegno::garitta] = [](StatoAnteprima& st, const ChiamataOggetto& c) { disegna_garitta(st, c.cella); };
     oggetti[Disegno::marmotta_linea] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
-        disegna_marmotta_linea(st, c.cella, c.lato == 1 ? st.marmotta_linea_sinistra : st.marmotta_linea_destra, c.lato);
+        disegna_marmotta_linea(st, c.cella, c.lato == 1 ? st.segnali.marmotta_linea_sinistra : st.segnali.marmotta_linea_destra, c.lato);
     };
     oggetti[Disegno::passaggio_livello] = [](StatoAnteprima& st, const ChiamataOggetto& c) {
         disegna_pl(st, st.binari.prendi(), c.cella, c.posto);

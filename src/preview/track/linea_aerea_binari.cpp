@@ -53,23 +53,23 @@ void binari_linea_aerea(StatoAnteprima& s, std::int32_t posizione) {
     for (const Campata& c : campate) {
         if (c.tipo != s.velocita_cambio_binari || posizione != v + c.scarto) continue;
         if (!(v + c.disegna > p)) return;
-        if (c.estremi == Estremi::da_punto_0) s.punti_filo[2] = s.punti_filo[0];
+        if (c.estremi == Estremi::da_punto_0) s.linea_aerea.punti_filo[2] = s.linea_aerea.punti_filo[0];
         const bool fine_al_palo = c.estremi == Estremi::a_punto_1 && v - 5 > p;
         if (fine_al_palo) {
-            s.punti_filo[3] = s.punti_filo[1];
+            s.linea_aerea.punti_filo[3] = s.linea_aerea.punti_filo[1];
         } else if (v + c.ricalcola <= p) {
             // The near end runs along the span with the observer, 5.5 m ahead of the eye.
             const double f = static_cast<double>(arrotonda(p * 100 + 550) % 5000) / 5000;
-            const double da = s.poligonazione * c.k_a + c.scostamento_a;
-            const double db = s.poligonazione_secondo_binario * c.k_b + c.scostamento_b + (c.curva_b ? curva * 0.0017 : 0);
+            const double da = s.linea_aerea.poligonazione * c.k_a + c.scostamento_a;
+            const double db = s.linea_aerea.poligonazione_secondo_binario * c.k_b + c.scostamento_b + (c.curva_b ? curva * 0.0017 : 0);
             const PuntoPiano a = a_lato(s, posizione + 50, da);
             const PuntoPiano b = a_lato(s, posizione, db);
             double u = 0, w = 0;
             trasforma_coordinate(s, u, w, b.x + (a.x - b.x) * f, b.y + (a.y - b.y) * f, c.altezza);
-            s.punti_filo[3] = {static_cast<std::int32_t>(arrotonda((s.centro_schermo_x + u) * s.scala_schermo_x)),
+            s.linea_aerea.punti_filo[3] = {static_cast<std::int32_t>(arrotonda((s.centro_schermo_x + u) * s.scala_schermo_x)),
                                static_cast<std::int32_t>(arrotonda((s.centro_schermo_y + w) * s.scala_schermo_y))};
         }
-        s.esito_api = s.superficie->polyline(&s.punti_filo[2], 2);
+        s.esito_api = s.superficie->polyline(&s.linea_aerea.punti_filo[2], 2);
         return;
     }
 }

@@ -120,8 +120,8 @@ bool condizione_vale(const StatoAnteprima& s, const scenario::OggettoCella& o, C
     case C::valore_1_non_multiplo_100: return o.valore_1 % 100 != 0;
     case C::valore_2_0_o_2: return o.valore_2 == 0 || o.valore_2 == 2;
     case C::valore_2_1_o_2: return o.valore_2 == 1 || o.valore_2 == 2;
-    case C::marmotta_sinistra: return s.marmotta_linea_sinistra > 0;
-    case C::marmotta_destra: return s.marmotta_linea_destra > 0;
+    case C::marmotta_sinistra: return s.segnali.marmotta_linea_sinistra > 0;
+    case C::marmotta_destra: return s.segnali.marmotta_linea_destra > 0;
     }
     return false;
 }

@@ -37,10 +37,10 @@ int zig_zag(PuntoGdi* p, bool verticale, double inizio, double passo, int a, int
 void palone2(StatoAnteprima& s) {
     SuperficieDisegno& f = *s.superficie;
     const double X = s.punto_schermo_x, Y = s.punto_schermo_y, L = s.larghezza_proiettata;
-    const double R = s.altezza_proiettata_ridotta, H = s.altezza_proiettata, g = s.poligonazione;
+    const double R = s.altezza_proiettata_ridotta, H = s.altezza_proiettata, g = s.linea_aerea.poligonazione;
     const int d = s.distanza_in_esame_intera;
-    s.palo_sinistro_x = r(X - 0.17 * L);
-    s.palo_destro_x = r(X + 13.02 * L);
+    s.linea_aerea.palo_sinistro_x = r(X - 0.17 * L);
+    s.linea_aerea.palo_destro_x = r(X + 13.02 * L);
     colore(s, s.colori.colore_palone2_struttura);
     PuntoGdi* p = s.punti_poligoni.data();
     PuntoGdi& p0 = p[0];

@@ -200,7 +200,7 @@ void palone1_palone_lontanob(StatoAnteprima& s, double x1, double y1, double dx1
     PuntoGdi* p = s.punti_poligono.data();
     segmento(p + 4, x1, y1, dx1, dy1);
     segmento(p + 6, x2, y2, dx2, dy2);
-    const bool entrambi = (s.binari_per_fusione == 2 || s.in_zona_stazione_larga == 1) &&
+    const bool entrambi = (s.binari_per_fusione == 2 || s.linea_aerea.in_zona_stazione_larga == 1) &&
                           std::all_of(p, p + 4, [](const PuntoGdi& q) { return q.y < 200; });
     s.esito_api = entrambi ? f.poly_polyline(p, s.vertici_segmenti.data(), 4)
                            : f.poly_polyline(p + 4, s.vertici_segmenti.data(), 2);
@@ -213,8 +213,8 @@ void binari_paloni(StatoAnteprima& s, std::int32_t p) {
     const double h = s.altezza_proiettata;
     const double x = s.punto_schermo_x - 6.0 * l;
     const double y = s.punto_schermo_y;
-    const double g = s.poligonazione;
-    s.punti_filo[3] = {r(x + (g + 1.58 + 4.98) * l), r(y + 2.2 * h)};
+    const double g = s.linea_aerea.poligonazione;
+    s.linea_aerea.punti_filo[3] = {r(x + (g + 1.58 + 4.98) * l), r(y + 2.2 * h)};
     const std::int32_t d = s.distanza_in_esame_intera;
     if (d > 8) palone1_isolatore_alto(s, r(x + (g + 4.4) * l), r(y + 1.4 * h), l);
     if (d > 7) {

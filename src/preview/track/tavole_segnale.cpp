@@ -22,10 +22,10 @@ struct Riquadro {
     double h;
 };
 Riquadro riquadro_sinistro(const StatoAnteprima& s) {
-    return {s.palo_sinistro_x, s.palo_sinistro_y, s.palo_sinistro_larghezza, s.palo_sinistro_altezza};
+    return {s.linea_aerea.palo_sinistro_x, s.linea_aerea.palo_sinistro_y, s.linea_aerea.palo_sinistro_larghezza, s.linea_aerea.palo_sinistro_altezza};
 }
 Riquadro riquadro_destro(const StatoAnteprima& s) {
-    return {s.palo_destro_x, s.palo_destro_y, s.palo_destro_larghezza, s.palo_destro_altezza};
+    return {s.linea_aerea.palo_destro_x, s.linea_aerea.palo_destro_y, s.linea_aerea.palo_destro_larghezza, s.linea_aerea.palo_destro_altezza};
 }
 
 std::int32_t sfumato(const StatoAnteprima& s, const ColoreScena& c, bool galleria, double fattore) {

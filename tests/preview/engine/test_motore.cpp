@@ -225,7 +225,7 @@ TEST(Motore, DidascalieEOpzioni) {
     for (int c = 0; c < 30; ++c)
         b.modello->celle_percorso[static_cast<std::size_t>(c)].pendenza_cella = c < 15 ? 88 : 112;
     b.modello->dati_scenario.tratti_progressiva[0] = {0, 100000, 0};
-    b.s().codice_ripetizione = 280;
+    b.s().segnali.codice_ripetizione = 280;
     b.disegna(QStringLiteral("1000"), 0, 15);
     auto righe = b.motore->righe_didascalie();
     ASSERT_EQ(righe.size(), 3u);

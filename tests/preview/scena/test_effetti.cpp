@@ -35,8 +35,8 @@ TEST(EffettiOggetti, ConsensoAlSuperamento) {
         metti(*m, c.cella, consenso, c.valore_1);
         prova_scena::Scena z(*m, c.posizione);
         oggetti_vari(z.s);
-        EXPECT_EQ(z.s.consenso_superamento, c.consenso) << c.regola;
-        EXPECT_EQ(z.s.consenso_superamento_con_arresto, c.con_arresto) << c.regola;
+        EXPECT_EQ(z.s.segnali.consenso_superamento, c.consenso) << c.regola;
+        EXPECT_EQ(z.s.segnali.consenso_superamento_con_arresto, c.con_arresto) << c.regola;
     }
 }
 
@@ -113,9 +113,9 @@ TEST(TimerScena, CatenaDellAggancio) {
     FinestraTimer& t = z.logica->timer();
     t.abilita(TimerScena::aggancio_meccanico);
     z.tempo.avanza(14999);
-    EXPECT_EQ(z.s.stato_aggancio, 0);
+    EXPECT_EQ(z.s.aggancio.stato_aggancio, 0);
     z.tempo.avanza(1);
-    EXPECT_EQ(z.s.stato_aggancio, 3) << "mechanical coupling after 15 s";
+    EXPECT_EQ(z.s.aggancio.stato_aggancio, 3) << "mechanical coupling after 15 s";
     EXPECT_EQ(z.s.scena.suoni_eseguiti, QStringList{QStringLiteral("suono_aggancio_maglia")});
     EXPECT_FALSE(t.abilitato(TimerScena::aggancio_meccanico));
     EXPECT_TRUE(t.abilitato(TimerScena::aggancio_pneumatico));
@@ -138,22 +138,22 @@ TEST(TimerScena, LaPreparazioneInterrompeLaCatena) {
     scenario_stabilizza(z.s);
     z.tempo.avanza(60000);
     EXPECT_EQ(aggiunti, 0);
-    EXPECT_EQ(z.s.stato_aggancio, 0);
+    EXPECT_EQ(z.s.aggancio.stato_aggancio, 0);
 }
 
 TEST(TimerScena, LaPreparazioneAzzeraLaScenaDellAggancioSenzaIlSuoRenderer) {
     auto m = prova_scena::percorso_dritto();
     prova_scena::Scena z(*m, 1000);
     // A coupling in view, its buffers pressed; no coupling renderer is installed.
-    z.s.stato_aggancio = 3;
-    z.s.compressione_respingenti = 0.4;
-    z.s.forza_respingenti = 120;
-    z.s.aggancio_in_vista = 1;
+    z.s.aggancio.stato_aggancio = 3;
+    z.s.aggancio.compressione_respingenti = 0.4;
+    z.s.aggancio.forza_respingenti = 120;
+    z.s.aggancio.aggancio_in_vista = 1;
     scenario_stabilizza(z.s);
-    EXPECT_EQ(z.s.stato_aggancio, 0);
-    EXPECT_EQ(z.s.compressione_respingenti, 0);
-    EXPECT_EQ(z.s.forza_respingenti, 0);
-    EXPECT_EQ(z.s.aggancio_in_vista, 0);
+    EXPECT_EQ(z.s.aggancio.stato_aggancio, 0);
+    EXPECT_EQ(z.s.aggancio.compressione_respingenti, 0);
+    EXPECT_EQ(z.s.aggancio.forza_respingenti, 0);
+    EXPECT_EQ(z.s.aggancio.aggancio_in_vista, 0);
 }
 
 TEST(SuoniScenario, RitardatoOSubito) {

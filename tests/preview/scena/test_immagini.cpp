@@ -37,8 +37,8 @@ void disegnatori_semplici(DisegnatoriLinea& d) {
                                     double pw, double ph) { lontano(s, bx, by, bl, bs, px, py, pw, ph); };
     d.palone2 = [=](StatoAnteprima& s) {
         const std::int32_t c = colore_con_distanza(s, 0x3070A0, s.distanza_in_esame, 0, 2.0);
-        for (auto [x, y, w, h] : {std::tuple{s.palo_sinistro_x, s.palo_sinistro_y, s.palo_sinistro_larghezza, s.palo_sinistro_altezza},
-                                  std::tuple{s.palo_destro_x, s.palo_destro_y, s.palo_destro_larghezza, s.palo_destro_altezza}})
+        for (auto [x, y, w, h] : {std::tuple{s.linea_aerea.palo_sinistro_x, s.linea_aerea.palo_sinistro_y, s.linea_aerea.palo_sinistro_larghezza, s.linea_aerea.palo_sinistro_altezza},
+                                  std::tuple{s.linea_aerea.palo_destro_x, s.linea_aerea.palo_destro_y, s.linea_aerea.palo_destro_larghezza, s.linea_aerea.palo_destro_altezza}})
             rettangolo(s, c, x, y - 3 * h, w, 4 * h);
     };
     d.palone1_isolatore_alto = [=](StatoAnteprima& s, int x, int y, double l) {

@@ -54,14 +54,14 @@ struct LineaAereaProva {
             cartelli.push_back({tipo, x, y, p});
         };
         z.s.tipo_palo = 1;
-        z.s.punti_filo[0] = {280, 150};
-        z.s.punti_filo[1] = {270, 200};
-        z.s.punti_filo[2] = {330, 150};
-        z.s.punti_filo[3] = {360, 200};
-        z.s.punti_filo[4] = {200, 150};
-        z.s.punti_filo[5] = {180, 200};
-        z.s.punti_filo[6] = {400, 150};
-        z.s.punti_filo[7] = {420, 200};
+        z.s.linea_aerea.punti_filo[0] = {280, 150};
+        z.s.linea_aerea.punti_filo[1] = {270, 200};
+        z.s.linea_aerea.punti_filo[2] = {330, 150};
+        z.s.linea_aerea.punti_filo[3] = {360, 200};
+        z.s.linea_aerea.punti_filo[4] = {200, 150};
+        z.s.linea_aerea.punti_filo[5] = {180, 200};
+        z.s.linea_aerea.punti_filo[6] = {400, 150};
+        z.s.linea_aerea.punti_filo[7] = {420, 200};
     }
     std::unique_ptr<scenario::ModelloPercorso> m;
     prova_scena::Scena z;
@@ -78,25 +78,25 @@ TEST(TabellaPaloni, MemorizzaEScarta) {
     memorizza_paloni(z.s, 11000, 1);
     int presenti = 0;
     for (std::size_t i = 0; i < 9; ++i)
-        if (z.s.posizioni_paloni[i] == 11000) {
+        if (z.s.linea_aerea.posizioni_paloni[i] == 11000) {
             ++presenti;
-            EXPECT_EQ(z.s.tipi_paloni[i], 2) << "a point already stored changes nothing";
+            EXPECT_EQ(z.s.linea_aerea.tipi_paloni[i], 2) << "a point already stored changes nothing";
         }
     EXPECT_EQ(presenti, 1);
 
     // An entry more than 2000 m ahead counts as free, one at 1900 m does not.
     svuota_paloni(z.s);
     for (int i = 0; i < 9; ++i) memorizza_paloni(z.s, 9000 + 10 * i, 1);
-    z.s.posizioni_paloni[4] = 12500;
+    z.s.linea_aerea.posizioni_paloni[4] = 12500;
     memorizza_paloni(z.s, 9500, 2);
-    EXPECT_EQ(std::count(z.s.posizioni_paloni.begin(), z.s.posizioni_paloni.end(), 12500), 0);
-    EXPECT_EQ(std::count(z.s.posizioni_paloni.begin(), z.s.posizioni_paloni.end(), 9500), 1);
+    EXPECT_EQ(std::count(z.s.linea_aerea.posizioni_paloni.begin(), z.s.linea_aerea.posizioni_paloni.end(), 12500), 0);
+    EXPECT_EQ(std::count(z.s.linea_aerea.posizioni_paloni.begin(), z.s.linea_aerea.posizioni_paloni.end(), 9500), 1);
     svuota_paloni(z.s);
     for (int i = 0; i < 8; ++i) memorizza_paloni(z.s, 9000 + 10 * i, 1);
     memorizza_paloni(z.s, 11900, 1);
     memorizza_paloni(z.s, 9600, 2);
-    EXPECT_EQ(std::count(z.s.posizioni_paloni.begin(), z.s.posizioni_paloni.end(), 9600), 0) << "full: the point is dropped";
-    EXPECT_EQ(std::count(z.s.posizioni_paloni.begin(), z.s.posizioni_paloni.end(), 0), 1)
+    EXPECT_EQ(std::count(z.s.linea_aerea.posizioni_paloni.begin(), z.s.linea_aerea.posizioni_paloni.end(), 9600), 0) << "full: the point is dropped";
+    EXPECT_EQ(std::count(z.s.linea_aerea.posizioni_paloni.begin(), z.s.linea_aerea.posizioni_paloni.end(), 0), 1)
         << "entry 1 lies more than 100 m behind: freed for a later point";
 }
 
@@ -192,8 +192,8 @@ TEST(LineaAerea, CampataOrdinaria) {
         s.tipo_palo = c.tipo_palo;
         s.binari_oltre_scambio = c.binari_oltre_scambio;
         s.binari_al_metro = c.binari_oltre_scambio;
-        s.in_zona_stazione_larga = c.zona_larga;
-        s.in_zona_stazione_stretta = c.zona_stretta;
+        s.linea_aerea.in_zona_stazione_larga = c.zona_larga;
+        s.linea_aerea.in_zona_stazione_stretta = c.zona_stretta;
         s.metri_da_inizio_stazione = c.da_inizio;
         disegna_linea_aerea_tratto_neutro(s, 1200, c.modo);
         EXPECT_EQ(fili(l.reg), c.fili) << c.regola;
@@ -310,7 +310,7 @@ struct PassoLinea {
         auto& d = z.logica->disegnatori();
         d.disegna_oggetto = [this](StatoAnteprima& s, int cella) {
             celle.push_back(cella);
-            poligonazioni.push_back(s.poligonazione);
+            poligonazioni.push_back(s.linea_aerea.poligonazione);
         };
         d.disegna_cippo = [this](StatoAnteprima&, int metro, int lato) { cippi.emplace_back(metro, lato); };
     }

@@ -17,7 +17,7 @@ namespace {
 constexpr int consenso = 42, file_colori = 92, numero_binari = 120, paloni = 130;
 
 bool memorizzato(const StatoAnteprima& s, int posizione) {
-    return std::find(s.posizioni_paloni.begin(), s.posizioni_paloni.end(), posizione) != s.posizioni_paloni.end();
+    return std::find(s.linea_aerea.posizioni_paloni.begin(), s.linea_aerea.posizioni_paloni.end(), posizione) != s.linea_aerea.posizioni_paloni.end();
 }
 }  // namespace
 
@@ -47,7 +47,7 @@ TEST(ScenaPosizione, UnSaltoRicostruisceLoStato) {
     s.metro_in_esame = 2100;
     EXPECT_EQ(tipo_paloni(s, 2100), 1) << "the change at 2000 m lies beyond the 1500 m of the first preparation";
     EXPECT_EQ(s.posizione_cambio_binari, 0);
-    EXPECT_EQ(s.consenso_superamento, 0);
+    EXPECT_EQ(s.segnali.consenso_superamento, 0);
 
     vai(5100);
     EXPECT_EQ(preparazioni, 2) << "a jump of more than 200 m prepares the scene again";
@@ -55,12 +55,12 @@ TEST(ScenaPosizione, UnSaltoRicostruisceLoStato) {
     EXPECT_EQ(tipo_paloni(s, 2100), 2);
     EXPECT_EQ(s.posizione_cambio_binari, 3000);
     EXPECT_EQ(s.binari_dopo_cambio, 1);
-    EXPECT_EQ(s.consenso_superamento, 1) << "the consent 100 m behind is replayed";
+    EXPECT_EQ(s.segnali.consenso_superamento, 1) << "the consent 100 m behind is replayed";
 
     // Walking back 50 m at a time prepares nothing: what was passed stays as it is.
     for (int p = 5050; p >= 4000; p -= 50) vai(p);
     EXPECT_EQ(preparazioni, 2);
-    EXPECT_EQ(s.consenso_superamento, 1);
+    EXPECT_EQ(s.segnali.consenso_superamento, 1);
     EXPECT_EQ(s.binari_dopo_cambio, 1);
     EXPECT_TRUE(memorizzato(s, 2000));
     // And forwards again over the mast change: the table follows the positions.
@@ -81,9 +81,9 @@ TEST(ScenaPosizione, PassiDellaPreparazione) {
     const Caso casi[] = {
         {"a consent with required stop 20 m behind, initial speed 0: consent", 2020,
          [](auto& m, auto&) { metti(m, 40, consenso, 1); },
-         [](const auto& s) { return s.consenso_superamento == 1 && s.consenso_superamento_con_arresto == 1; }},
+         [](const auto& s) { return s.segnali.consenso_superamento == 1 && s.segnali.consenso_superamento_con_arresto == 1; }},
         {"a consent 600 m behind is not seen", 2600, [](auto& m, auto&) { metti(m, 40, consenso, 0); },
-         [](const auto& s) { return s.consenso_superamento == 0; }},
+         [](const auto& s) { return s.segnali.consenso_superamento == 0; }},
         {"without a mast object in cell 1, first-type masts from 50 m", 1000, [](auto&, auto&) {},
          [](const auto& s) { return memorizzato(s, 50) && tipo_paloni(s, 60) == 1; }},
         {"a mast object in cell 1 sets its own type there", 1000, [](auto& m, auto&) { metti(m, 1, paloni, 2); },
@@ -99,9 +99,9 @@ TEST(ScenaPosizione, PassiDellaPreparazione) {
         {"the coupling timers are cancelled and the coupling scene cleared", 1000,
          [](auto&, auto& s) {
              s.scena.timer->abilita(TimerScena::aggancio_meccanico);
-             s.stato_aggancio = 2;
+             s.aggancio.stato_aggancio = 2;
          },
-         [](const auto& s) { return !s.scena.timer->abilitato(TimerScena::aggancio_meccanico) && s.stato_aggancio == 0; }},
+         [](const auto& s) { return !s.scena.timer->abilitato(TimerScena::aggancio_meccanico) && s.aggancio.stato_aggancio == 0; }},
         {"the picture store is emptied", 1000, [](auto&, auto& s) { s.immagini_caricate[3] = 3; },
          [](const auto& s) { return s.immagini_caricate[3] == 0; }},
         {"the position is given back", 1234.5, [](auto&, auto&) {}, [](const auto& s) { return s.posizione_treno == 1234.5; }},

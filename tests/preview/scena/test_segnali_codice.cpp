@@ -63,7 +63,7 @@ TEST(CodiceRipetizione, CasiDellaRegola) {
         prova_scena::Scena z(*m, 1000);
         c.prepara(*m, z.s);
         calcola_codice_ripetizione(z.s);
-        EXPECT_EQ(z.s.codice_ripetizione, c.atteso) << c.regola;
+        EXPECT_EQ(z.s.segnali.codice_ripetizione, c.atteso) << c.regola;
     }
 }
 
@@ -78,7 +78,7 @@ TEST(CodiceRipetizione, TreObiettiviNelloStessoPuntoPrendonoIlPiuBasso) {
     calcola_codice_ripetizione(z.s);
     ASSERT_EQ(z.s.scena.obiettivi_codice.size(), 3u);
     for (const auto& o : z.s.scena.obiettivi_codice) EXPECT_EQ(o.codice_obiettivo, 120);
-    EXPECT_EQ(z.s.codice_ripetizione, 120);
+    EXPECT_EQ(z.s.segnali.codice_ripetizione, 120);
 }
 
 TEST(CodiceRipetizione, ScalaDiAumentaCodice) {
@@ -125,10 +125,10 @@ TEST(AspettoSegnaleLinea, RitardoEChiusuraImprovvisa) {
         prova_scena::Scena z(*m, 1000);
         z.s.scena.attesa_chiusura = c.attesa_chiusura;
         mt_aspetto_segnale_linea(z.s, c.cella, posto);
-        EXPECT_EQ(z.s.aspetto_lampada_1, c.a1) << c.regola;
-        EXPECT_EQ(z.s.aspetto_lampada_2, c.a2) << c.regola;
-        EXPECT_EQ(z.s.aspetto_lampada_3, c.a3) << c.regola;
-        EXPECT_EQ(z.s.segnale_aperto, c.aperto) << c.regola;
+        EXPECT_EQ(z.s.segnali.aspetto_lampada_1, c.a1) << c.regola;
+        EXPECT_EQ(z.s.segnali.aspetto_lampada_2, c.a2) << c.regola;
+        EXPECT_EQ(z.s.segnali.aspetto_lampada_3, c.a3) << c.regola;
+        EXPECT_EQ(z.s.segnali.segnale_aperto, c.aperto) << c.regola;
     }
 }
 
@@ -138,11 +138,11 @@ TEST(AspettoMarmottaLinea, RitardataMostraChiusoONiente) {
     const int pronta = metti(*m, 21, marmotta, 3, 2);
     prova_scena::Scena z(*m, 1000);
     mt_aspetto_marmotta_linea_editor(z.s, 20, ritardata);
-    EXPECT_EQ(z.s.marmotta_linea_sinistra, 1);
-    EXPECT_EQ(z.s.marmotta_linea_destra, 0);
+    EXPECT_EQ(z.s.segnali.marmotta_linea_sinistra, 1);
+    EXPECT_EQ(z.s.segnali.marmotta_linea_destra, 0);
     mt_aspetto_marmotta_linea_editor(z.s, 21, pronta);
-    EXPECT_EQ(z.s.marmotta_linea_sinistra, 3);
-    EXPECT_EQ(z.s.marmotta_linea_destra, 2);
+    EXPECT_EQ(z.s.segnali.marmotta_linea_sinistra, 3);
+    EXPECT_EQ(z.s.segnali.marmotta_linea_destra, 2);
 }
 
 namespace {
@@ -161,25 +161,25 @@ TEST(SegnalePartenza, SiApreTreSecondiDopoLaRichiesta) {
     prova_scena::Scena z(*m, 1000);
     aggiorna_stato_scena(z.s);
     ASSERT_EQ(z.s.stazione_corrente, 1);
-    EXPECT_EQ(z.s.segnali_partenza[2].lampada_1, 2) << "closed on the first pass: the request starts the timer";
+    EXPECT_EQ(z.s.segnali.segnali_partenza[2].lampada_1, 2) << "closed on the first pass: the request starts the timer";
     EXPECT_TRUE(z.logica->timer().abilitato(TimerScena::ritardo_marmotta_segnale));
     z.tempo.avanza(1500);
     aggiorna_stato_scena(z.s);  // a second request does not restart the delay
     z.tempo.avanza(1499);
     aggiorna_stato_scena(z.s);
-    EXPECT_EQ(z.s.segnali_partenza[2].lampada_1, 2) << "still closed 2999 ms after the request";
+    EXPECT_EQ(z.s.segnali.segnali_partenza[2].lampada_1, 2) << "still closed 2999 ms after the request";
     z.tempo.avanza(1);
     EXPECT_EQ(z.s.scena.ritardo_marmotta_scaduto, 1);
     EXPECT_FALSE(z.logica->timer().abilitato(TimerScena::ritardo_marmotta_segnale));
     aggiorna_stato_scena(z.s);
-    EXPECT_EQ(z.s.segnali_partenza[2].lampada_1, 4) << "open on the first pass after the timer fired";
-    EXPECT_EQ(z.s.segnale_partenza_assegnato, 1);
+    EXPECT_EQ(z.s.segnali.segnali_partenza[2].lampada_1, 4) << "open on the first pass after the timer fired";
+    EXPECT_EQ(z.s.segnali.segnale_partenza_assegnato, 1);
     for (int passo = 0; passo < 3; ++passo) {
         z.tempo.avanza(1000);
         aggiorna_stato_scena(z.s);
-        EXPECT_EQ(z.s.segnali_partenza[2].lampada_1, 4) << "stays open";
+        EXPECT_EQ(z.s.segnali.segnali_partenza[2].lampada_1, 4) << "stays open";
     }
-    EXPECT_EQ(z.s.marmotte_partenza[2], 2);
+    EXPECT_EQ(z.s.segnali.marmotte_partenza[2], 2);
 }
 
 
@@ -191,8 +191,8 @@ TEST(SegnalePartenza, UnaSostaATempoRestaChiusa) {
         z.tempo.avanza(5000);
     }
     aggiorna_stato_scena(z.s);
-    EXPECT_EQ(z.s.segnali_partenza[2].lampada_1, 2);
-    EXPECT_EQ(z.s.segnale_partenza_assegnato, 0);
+    EXPECT_EQ(z.s.segnali.segnali_partenza[2].lampada_1, 2);
+    EXPECT_EQ(z.s.segnali.segnale_partenza_assegnato, 0);
 }
 
 TEST(AspettoSegnaleLinea, ViaLiberaPerTransito) {

@@ -75,6 +75,6 @@ TEST(AvvioAvanzamento, IndicatoreAccesoDiUnSegnaleAperto) {
         metti(*m, 23, indicatori, 0, c.indicatore);
         prova_scena::Scena z(*m, 1030);
         mt_avvio_avanzamento(z.s);
-        EXPECT_EQ(z.s.avvio_acceso, c.acceso) << c.regola;
+        EXPECT_EQ(z.s.segnali.avvio_acceso, c.acceso) << c.regola;
     }
 }

@@ -1,6 +1,7 @@
 // The projected quadrilateral of a mountain face: rejection, the cut at one edge of the view, the corner order, the guarded heights.
 #include "../track/banco_prova.h"
 #include "preview/scenery/quadrilatero.h"
+#include "preview/scenery/stato_paesaggio.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,10 @@ namespace {
 struct Faccia : prova_binario::BancoRegistrato {
     Faccia() : BancoRegistrato(1000.5) {}
     std::vector<PuntoGdi> disegna(Punto3d a, Punto3d b, Punto3d c, Punto3d d) {
-        s.vertici_3d[1] = a;
-        s.vertici_3d[2] = b;
-        s.vertici_3d[3] = c;
-        s.vertici_3d[4] = d;
+        s.paesaggio.prendi().vertici_3d[1] = a;
+        s.paesaggio.prendi().vertici_3d[2] = b;
+        s.paesaggio.prendi().vertici_3d[3] = c;
+        s.paesaggio.prendi().vertici_3d[4] = d;
         r.azzera();
         const int n = disegna_quadrilatero(s, 1, 2, 3, 4, 0x111111, 0x222222);
         const auto poligoni = chiamate("Polygon");

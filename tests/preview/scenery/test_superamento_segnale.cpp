@@ -131,9 +131,9 @@ TEST(SuperamentoSegnale, IlSegnaleDiPartenzaDelBinarioPercorso) {
         st.percorso_in_stazione = c.percorso;
         k.s.stazione_corrente = 1;
         const std::size_t gruppo = c.percorso == 1 ? 1 : 2;
-        k.s.segnali_partenza[gruppo] = {c.lampada_1, c.lampada_2, 0, 0};
-        k.s.segnali_partenza[3 - gruppo] = {2, 1, 0, 0};  // the other track's signal is not read
-        if (c.superato) k.s.segnali_partenza[3 - gruppo] = {4, 0, 0, 0};
+        k.s.segnali.segnali_partenza[gruppo] = {c.lampada_1, c.lampada_2, 0, 0};
+        k.s.segnali.segnali_partenza[3 - gruppo] = {2, 1, 0, 0};  // the other track's signal is not read
+        if (c.superato) k.s.segnali.segnali_partenza[3 - gruppo] = {4, 0, 0, 0};
         k.osservatore(1000);
         k.metti(20, segno_stazione);
         k.ciclo();

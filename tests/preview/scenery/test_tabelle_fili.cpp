@@ -122,11 +122,11 @@ namespace {
 struct BancoFili : BancoStazioneLunga {
     explicit BancoFili(double posizione, int codice = 1) : BancoStazioneLunga(posizione, codice) {
         s.tipo_palo = 1;
-        s.punti_filo[8].x = 10000;  // a new frame
+        s.linea_aerea.punti_filo[8].x = 10000;  // a new frame
     }
     int sezione_fili(std::int32_t metro) {
         sezione(metro);
-        s.punti_filo[13] = {metro / 10 + 2, 150};
+        s.linea_aerea.punti_filo[13] = {metro / 10 + 2, 150};
         fili567(s, {{metro / 10, 100}, {metro / 10 + 1, 120}});
         int segmenti = 0;
         for (const auto& c : r.chiamate()) {
@@ -142,11 +142,11 @@ struct BancoFili : BancoStazioneLunga {
 TEST(Fili567, SegmentiPerSezione) {
     BancoFili b(1000);
     EXPECT_EQ(b.sezione_fili(1500), 0) << "the first section only keeps its points";
-    EXPECT_EQ(b.s.punti_filo[8], (PuntoGdi{150, 100}));
+    EXPECT_EQ(b.s.linea_aerea.punti_filo[8], (PuntoGdi{150, 100}));
     EXPECT_EQ(b.sezione_fili(1450), 3) << "inside: the three wires";
     b.s.tipo_palo = 0;
     EXPECT_EQ(b.sezione_fili(1400), 0) << "no masts: nothing drawn or kept";
-    EXPECT_EQ(b.s.punti_filo[8], (PuntoGdi{145, 100}));
+    EXPECT_EQ(b.s.linea_aerea.punti_filo[8], (PuntoGdi{145, 100}));
     b.s.tipo_palo = 1;
     EXPECT_EQ(b.sezione_fili(1350), 3);
     EXPECT_EQ(b.sezione_fili(1100), 3) << "100 m past the start: three, then not near enough for more";
@@ -160,7 +160,7 @@ TEST(Fili567, VersoIPuntiFissiVicinoAllInizio) {
         b.m->dati_scenario.elenco_stazioni[1].percorso_in_stazione = static_cast<std::uint8_t>(percorso);
         b.sezione_fili(1150);
         EXPECT_EQ(b.sezione_fili(1100), 5) << "three, then tracks 5 and 6 again toward fixed points";
-        EXPECT_EQ(b.s.punti_filo[8].y, 100) << "kept for the next section";
+        EXPECT_EQ(b.s.linea_aerea.punti_filo[8].y, 100) << "kept for the next section";
         const auto fili = b.chiamate("PolyPolyline");
         ASSERT_EQ(fili.size(), 2u);
         // Counts 2, 2 then the points: 8 = (700, 113 or 133).

@@ -264,9 +264,9 @@ TEST(PaloniStazione, SegnaliDiPartenzaAQuattroBinari) {
     st.binari[1] = {3, 0, 0, 0, 0, 0};
     st.binari[2] = {0, 0, 0, 0, 0, 0};  // no signal
     st.binari[3] = {4, 0, 0, 0, 0, 0};
-    b.z.s.segnali_partenza[1] = {2, 1, 0, 2};
-    b.z.s.segnali_partenza[2] = {3, 0, 0, 0};
-    b.z.s.segnali_partenza[4] = {4, 0, 0, 0};
+    b.z.s.segnali.segnali_partenza[1] = {2, 1, 0, 2};
+    b.z.s.segnali.segnali_partenza[2] = {3, 0, 0, 0};
+    b.z.s.segnali.segnali_partenza[4] = {4, 0, 0, 0};
     b.disegna(2250.5);  // the signal slice 2350 is 99.5 m ahead
     const int S = fine - 50;
     const auto L = b.sinistro(S, -2.5, -2.5);
@@ -308,7 +308,7 @@ TEST(PaloniStazione, MarmotteAllUltimoPalo) {
     };
     for (const Caso& c : casi) {
         Banco b(c.codice, c.percorso);
-        b.z.s.marmotte_partenza[static_cast<std::size_t>(c.binario)] = 2;
+        b.z.s.segnali.marmotte_partenza[static_cast<std::size_t>(c.binario)] = 2;
         b.disegna(c.posizione);
         SuperficieRegistrata atteso(600, 378);
         b.a_mano(atteso, fine, [&](StatoAnteprima& s) {
@@ -341,9 +341,9 @@ TEST(PaloniStazione, SegnaliDiPartenzaATreFili) {
         st.binari[0] = {3, 0, 0, 0, static_cast<std::uint8_t>(c.dx_1), 0};
         st.binari[1] = {2, 0, 0, 0, 0, 0};
         st.binari[2] = {4, 0, 0, 0, 0, 0};
-        b.z.s.segnali_partenza[1] = {3, 0, 0, 0};
-        b.z.s.segnali_partenza[2] = {2, 0, 0, 0};
-        b.z.s.segnali_partenza[3] = {4, 0, 0, 0};
+        b.z.s.segnali.segnali_partenza[1] = {3, 0, 0, 0};
+        b.z.s.segnali.segnali_partenza[2] = {2, 0, 0, 0};
+        b.z.s.segnali.segnali_partenza[3] = {4, 0, 0, 0};
         b.disegna(2250.5);
         const int S = fine - 50;
         const bool unico = c.codice > 90;
@@ -410,7 +410,7 @@ TEST(PaloniStazione, FiliATreFili) {
         EXPECT_EQ(segmenti.back(), 3u) << c.posizione;
         std::vector<int> parcheggiati;
         for (int i = 0; i < 6; ++i)
-            if (b.z.s.punti_filo[static_cast<std::size_t>(i)].x == 650) parcheggiati.push_back(i);
+            if (b.z.s.linea_aerea.punti_filo[static_cast<std::size_t>(i)].x == 650) parcheggiati.push_back(i);
         EXPECT_EQ(parcheggiati, c.parcheggiati) << c.percorso << ' ' << c.posizione;
     }
 }
@@ -448,7 +448,7 @@ TEST(PaloniStazione, SegnaleDelBinarioUnico) {
         Banco b(c.codice);
         if (c.galleria)
             for (int k = 30; k < 60; ++k) b.m->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
-        b.z.s.segnali_partenza[2] = {3, 4, 0, 0};
+        b.z.s.segnali.segnali_partenza[2] = {3, 4, 0, 0};
         b.disegna(2250.5);
         const int S = fine - 50;
         const auto L = b.sinistro(S, 0, 0);
@@ -490,7 +490,7 @@ TEST(PaloniStazione, SegnaliDiPartenzaInGalleria) {
     for (int c = 30; c < 60; ++c) b.m->celle_percorso[static_cast<std::size_t>(c)].galleria = 1;
     auto& st = b.st();
     for (auto& t : st.binari) t = {2, 0, 0, 0, 3, 0};
-    for (int t = 1; t <= 4; ++t) b.z.s.segnali_partenza[static_cast<std::size_t>(t)] = {2, 0, 0, 0};
+    for (int t = 1; t <= 4; ++t) b.z.s.segnali.segnali_partenza[static_cast<std::size_t>(t)] = {2, 0, 0, 0};
     b.disegna(2250.5);
     const int S = fine - 50;
     const auto L = b.sinistro(S, -2.5, -2.5);

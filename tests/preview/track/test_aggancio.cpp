@@ -117,7 +117,7 @@ TEST(Aggancio, PrimoVeicoloPareteEImmagine) {
     EXPECT_EQ(copie[0].numeri[8], static_cast<std::int64_t>(OperazioneRaster::mergepaint));
     EXPECT_EQ(copie[1].numeri[8], static_cast<std::int64_t>(OperazioneRaster::srcand));
     EXPECT_EQ(b.a.immagine_aggancio_corrente, 7);
-    EXPECT_EQ(b.z.s.aggancio_in_vista, 1) << "less than 597 m ahead";
+    EXPECT_EQ(b.z.s.aggancio.aggancio_in_vista, 1) << "less than 597 m ahead";
     // The same number again: the picture is not loaded again.
     const auto* caricata = b.a.aggancio.get();
     binario::disegna_aggancio(b.z.s, b.a, cella_aggancio, 0);
@@ -284,8 +284,8 @@ TEST(SequenzaAggancio, RespingentiEdOsservatoreTrattenuto) {
         binario::disegna_aggancio_sequenza(b.z.s, b.a, cella_aggancio, 0);
         EXPECT_DOUBLE_EQ(b.z.s.posizione_treno, c.posizione) << c.osservatore;
         EXPECT_EQ(b.z.s.metro_corrente, static_cast<int>(std::floor(c.posizione))) << "observer recomputed";
-        EXPECT_NEAR(b.z.s.forza_respingenti, c.forza, 1e-6) << c.osservatore;
-        EXPECT_EQ(b.z.s.stato_aggancio, c.fase) << c.osservatore;
+        EXPECT_NEAR(b.z.s.aggancio.forza_respingenti, c.forza, 1e-6) << c.osservatore;
+        EXPECT_EQ(b.z.s.aggancio.stato_aggancio, c.fase) << c.osservatore;
         EXPECT_EQ(b.z.logica->timer().abilitato(TimerScena::aggancio_meccanico), c.meccanico) << c.osservatore;
         EXPECT_EQ(b.z.s.scena.suoni_eseguiti.size(), c.fase == 1 ? 1 : 0);
     }
@@ -312,7 +312,7 @@ TEST(SequenzaAggancio, UrtoGiudicatoDallaVelocita) {
         binario::disegna_aggancio_sequenza(b.z.s, b.a, cella_aggancio, 0);
         EXPECT_NEAR(b.z.s.penalita, c.penalita, 1e-9) << c.kmh << " " << c.tipo;
         EXPECT_EQ(b.z.logica->timer().abilitato(TimerScena::aggancio_errore), c.errore) << c.kmh << " " << c.tipo;
-        EXPECT_EQ(b.z.s.stato_aggancio, c.fase) << c.kmh << " " << c.tipo;
+        EXPECT_EQ(b.z.s.aggancio.stato_aggancio, c.fase) << c.kmh << " " << c.tipo;
     }
 }
 
@@ -325,7 +325,7 @@ TEST(SequenzaAggancio, GancioAutomaticoAggiungeIRotabili) {
     binario::disegna_aggancio_sequenza(b.z.s, b.a, cella_aggancio, 0);
     // Held at the point, then 0.12 m past it once coupled.
     EXPECT_DOUBLE_EQ(b.z.s.posizione_treno, punto + 0.12);
-    EXPECT_EQ(b.z.s.stato_aggancio, 4);
+    EXPECT_EQ(b.z.s.aggancio.stato_aggancio, 4);
     EXPECT_DOUBLE_EQ(b.a.lunghezza_rotabili_aggiunti, 100) << "1 + 2 + 1 vehicles";
     EXPECT_TRUE(b.z.logica->timer().abilitato(TimerScena::aggancio_fine));
     EXPECT_EQ(b.z.s.scena.suoni_eseguiti, QStringList{QStringLiteral("suono_aggancio_automatico")});
@@ -360,9 +360,9 @@ TEST(SequenzaAggancio, NellAnteprimaITimerCompletanoLAggancio) {
     EXPECT_DOUBLE_EQ(v.s().posizione_treno, punto + 0.35);
     ASSERT_TRUE(v.scena.timer().abilitato(TimerScena::aggancio_meccanico));
     v.tempo.avanza(15000);
-    EXPECT_EQ(v.s().stato_aggancio, 3);
+    EXPECT_EQ(v.s().aggancio.stato_aggancio, 3);
     v.tempo.avanza(15000);
-    EXPECT_EQ(v.s().stato_aggancio, 4);
+    EXPECT_EQ(v.s().aggancio.stato_aggancio, 4);
     EXPECT_DOUBLE_EQ(v.s().binari.prendi().aggancio.lunghezza_rotabili_aggiunti, 100);
     EXPECT_TRUE(v.dialoghi.messaggi.empty());
 }
@@ -381,7 +381,7 @@ TEST(SequenzaAggancio, UnAgganciaTroppoVeloceSiFermaSenzaChiudereLEditor) {
     for (int i = 0; i < 3; ++i) v.disegna(1210);
     v.tempo.avanza(60000);
     EXPECT_FALSE(v.scena.timer().abilitato(TimerScena::aggancio_meccanico));
-    EXPECT_EQ(v.s().stato_aggancio, 1);
+    EXPECT_EQ(v.s().aggancio.stato_aggancio, 1);
     EXPECT_EQ(v.dialoghi.messaggi.size(), 1u);
     EXPECT_GT(v.registro->chiamate().size(), 0u);
     // A new preparation of the scene starts the sequence again.

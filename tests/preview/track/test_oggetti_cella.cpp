@@ -104,10 +104,10 @@ TEST(Dispacciatore, LimitiLontaniEViciniPerTipo) {
 
 TEST(Dispacciatore, LeMarmotteAggiornanoGliAspettiAncheSenzaDisegno) {
     Banco b;
-    b.z.s.marmotta_linea_sinistra = b.z.s.marmotta_linea_destra = 9;
+    b.z.s.segnali.marmotta_linea_sinistra = b.z.s.segnali.marmotta_linea_destra = 9;
     b.disegna(104, 10, 0, 0);
-    EXPECT_EQ(b.z.s.marmotta_linea_sinistra, 0);
-    EXPECT_EQ(b.z.s.marmotta_linea_destra, 0);
+    EXPECT_EQ(b.z.s.segnali.marmotta_linea_sinistra, 0);
+    EXPECT_EQ(b.z.s.segnali.marmotta_linea_destra, 0);
 }
 
 TEST(Dispacciatore, CambioNumeroBinari) {

@@ -14,7 +14,7 @@ struct Banco : prova_binario::BancoRegistrato {
     Banco() {
         proietta_punto_binario(s, 1100, 1.5, 8.0, -1);
         s.punto_schermo_x -= 6 * s.larghezza_proiettata;
-        s.poligonazione = 0.2;
+        s.linea_aerea.poligonazione = 0.2;
     }
     QStringList a(int distanza) {
         r.azzera();
@@ -44,8 +44,8 @@ TEST(Palone2, ParticolariSecondoLaDistanza) {
     EXPECT_EQ(b.a(199).count(PPL), 1 + static_cast<int>(arrotonda(std::pow(0.04 * b.s.larghezza_proiettata, 1.7))));
     EXPECT_EQ(b.a(200).count(PPL), 0);
     // The boards hang on the portal's legs.
-    EXPECT_EQ(b.s.palo_sinistro_x, arrotonda(b.s.punto_schermo_x - 0.17 * b.s.larghezza_proiettata));
-    EXPECT_EQ(b.s.palo_destro_x, arrotonda(b.s.punto_schermo_x + 13.02 * b.s.larghezza_proiettata));
+    EXPECT_EQ(b.s.linea_aerea.palo_sinistro_x, arrotonda(b.s.punto_schermo_x - 0.17 * b.s.larghezza_proiettata));
+    EXPECT_EQ(b.s.linea_aerea.palo_destro_x, arrotonda(b.s.punto_schermo_x + 13.02 * b.s.larghezza_proiettata));
 }
 
 TEST(Palone2, UnaSchermataConIPortali) {

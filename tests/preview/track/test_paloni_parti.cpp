@@ -101,14 +101,14 @@ TEST(PaloniParti, PaloniLontani) {
 TEST(PaloniParti, PaloneDiTransizioneSoloAMetaRampa) {
     Banco b;
     b.s.fattore_fusione = 0.29;
-    b.s.punti_filo[3] = {1, 2};
+    b.s.linea_aerea.punti_filo[3] = {1, 2};
     binario::binari_paloni(b.s, 1200);
-    EXPECT_EQ(b.s.punti_filo[3], (PuntoGdi{1, 2}));
+    EXPECT_EQ(b.s.linea_aerea.punti_filo[3], (PuntoGdi{1, 2}));
     EXPECT_TRUE(b.r.chiamate().empty());
     b.s.fattore_fusione = 0.5;
     b.s.distanza_in_esame_intera = 300;
     binario::binari_paloni(b.s, 1200);
-    EXPECT_NE(b.s.punti_filo[3], (PuntoGdi{1, 2}));
+    EXPECT_NE(b.s.linea_aerea.punti_filo[3], (PuntoGdi{1, 2}));
     EXPECT_FALSE(b.r.chiamate().empty());
 }
 
@@ -117,9 +117,9 @@ TEST(LineaAereaBinari, CampateIntornoAlCambio) {
     b.s.binari_al_metro = 2;
     b.s.velocita_cambio_binari = 0;
     b.s.posizione_cambio_binari = 2000;
-    b.s.punti_filo[0] = {10, 10};
-    b.s.punti_filo[2] = {20, 20};
-    b.s.punti_filo[3] = {30, 30};
+    b.s.linea_aerea.punti_filo[0] = {10, 10};
+    b.s.linea_aerea.punti_filo[2] = {20, 20};
+    b.s.linea_aerea.punti_filo[3] = {30, 30};
     auto campata = [&](double p) {
         b.r.azzera();
         b.s.posizione_treno = p;
@@ -129,12 +129,12 @@ TEST(LineaAereaBinari, CampateIntornoAlCambio) {
     };
     EXPECT_EQ(campata(1990), 0);  // the limit V − 10 > P is strict
     EXPECT_EQ(campata(1989), 1);
-    EXPECT_EQ(b.s.punti_filo[2], (PuntoGdi{10, 10}));  // from point 0
-    b.s.punti_filo[3] = {30, 30};
+    EXPECT_EQ(b.s.linea_aerea.punti_filo[2], (PuntoGdi{10, 10}));  // from point 0
+    b.s.linea_aerea.punti_filo[3] = {30, 30};
     campata(1944);
-    EXPECT_EQ(b.s.punti_filo[3], (PuntoGdi{30, 30}));  // not yet within the recompute limit
+    EXPECT_EQ(b.s.linea_aerea.punti_filo[3], (PuntoGdi{30, 30}));  // not yet within the recompute limit
     campata(1945);
-    EXPECT_NE(b.s.punti_filo[3], (PuntoGdi{30, 30}));
+    EXPECT_NE(b.s.linea_aerea.punti_filo[3], (PuntoGdi{30, 30}));
     // One track at the slice: nothing.
     b.s.binari_al_metro = 1;
     EXPECT_EQ(campata(1900), 0);

@@ -20,14 +20,14 @@ struct Banco {
         z.s.metro_in_esame = 1100;
         z.s.distanza_in_esame = 100;
         z.s.tipo_palo = 1;
-        z.s.palo_sinistro_x = 100;
-        z.s.palo_sinistro_y = 150;
-        z.s.palo_sinistro_larghezza = 10;
-        z.s.palo_sinistro_altezza = 40;
-        z.s.palo_destro_x = 400;
-        z.s.palo_destro_y = 150;
-        z.s.palo_destro_larghezza = 10;
-        z.s.palo_destro_altezza = 40;
+        z.s.linea_aerea.palo_sinistro_x = 100;
+        z.s.linea_aerea.palo_sinistro_y = 150;
+        z.s.linea_aerea.palo_sinistro_larghezza = 10;
+        z.s.linea_aerea.palo_sinistro_altezza = 40;
+        z.s.linea_aerea.palo_destro_x = 400;
+        z.s.linea_aerea.palo_destro_y = 150;
+        z.s.linea_aerea.palo_destro_larghezza = 10;
+        z.s.linea_aerea.palo_destro_altezza = 40;
     }
     const ChiamataRegistrata* prima(const char* nome) const {
         for (const auto& c : r.chiamate())

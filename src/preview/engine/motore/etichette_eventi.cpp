@@ -74,7 +74,7 @@ void punto_a_terra_per_caso(StatoAnteprima& s, std::int32_t posizione, const Cas
         if (st->gruppo_scambi == 3 || st->gruppo_scambi == 4) caso = deviato ? 2 : 0;
     }
     const CasoPuntoATerra& c = casi[static_cast<std::size_t>(caso)];
-    const double laterale = c.scostamento + (c.con_riferimento ? s.scostamento_riferimento / 1000 : 0);
+    const double laterale = c.scostamento + (c.con_riferimento ? s.linea_aerea.scostamento_riferimento / 1000 : 0);
     proietta_punto_binario(s, posizione, laterale, 8.0, -1);
     const double l = s.larghezza_proiettata;
     s.punto_schermo_x = s.punto_schermo_x - c.fattore * l + 1;

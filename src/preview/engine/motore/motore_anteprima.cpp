@@ -278,8 +278,8 @@ void MotoreAnteprima::azzera_stato_fotogramma() {
     s.riquadro_cavalcavia = RiquadroCavalcavia{};
     // The rain under an overpass is shortened only in the frame whose overpass set it.
     s.limite_pioggia_cavalcavia = 0;
-    s.segnale_cercato_trovato = 0;
-    s.segnale_cercato_posizione = 0;
+    s.segnali.segnale_cercato_trovato = 0;
+    s.segnali.segnale_cercato_posizione = 0;
     s.nebbia_trovata = 0;
     s.distanza_uscita_galleria = 0;
     esegui(passi_.azzera_stato_fotogramma);
@@ -366,9 +366,9 @@ std::vector<std::pair<int, QString>> MotoreAnteprima::righe_didascalie() {
                                   numero_senza_spazi(km) + QStringLiteral(".") + metri);
     }
     if (s.mostra_codice_ripetizione != 0) {
-        QString codice = numero_senza_spazi(s.codice_ripetizione);
+        QString codice = numero_senza_spazi(s.segnali.codice_ripetizione);
         for (const auto& c : codici_con_stelle)
-            if (c.codice == s.codice_ripetizione) codice = QString::fromLatin1(c.testo);
+            if (c.codice == s.segnali.codice_ripetizione) codice = QString::fromLatin1(c.testo);
         righe.emplace_back(8, QStringLiteral("  Codice ripetizione segnali ") + codice);
     }
     return righe;

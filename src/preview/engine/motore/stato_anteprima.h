@@ -10,7 +10,10 @@
 #include "preview/engine/meteo/meteo_casuale.h"
 #include "preview/engine/motore/sottostato.h"
 #include "preview/engine/colori/sfondo.h"
+#include "preview/engine/paloni/paloni_stato.h"
 #include "preview/engine/scena/scena_stato.h"
+#include "preview/engine/scena/stato_aggancio.h"
+#include "preview/engine/scena/stato_segnali.h"
 #include "preview/engine/motore/servizi_anteprima.h"
 #include "preview/engine/superficie/superficie_disegno.h"
 
@@ -61,14 +64,6 @@ struct Punto3d {
     double x = 0;
     double y = 0;
     double z = 0;
-};
-
-// Lamps of one departure signal (one track of the current station).
-struct SegnalePartenza {
-    int lampada_1 = 0;
-    int lampada_2 = 0;
-    int lampada_3 = 0;
-    int rappel = 0;
 };
 
 // Ground colour change point of one band.
@@ -297,49 +292,6 @@ struct StatoAnteprima : QuadroColori {
     std::array<std::int32_t, 4> cursore_suolo{};
     std::int32_t disegno_paloni_bivio = 0;
 
-    // --- Catenary ---------------------------------------------------------------------
-    double poligonazione = 0;
-    double poligonazione_secondo_binario = 0;
-    double poligonazione_osservatore = 0;
-    std::array<PuntoGdi, 23> punti_filo{};
-    std::int32_t palo_destro_x = 0, palo_destro_y = 0, palo_destro_larghezza = 0;
-    double palo_destro_altezza = 0;
-    std::int32_t palo_sinistro_x = 0, palo_sinistro_y = 0, palo_sinistro_larghezza = 0;
-    double palo_sinistro_altezza = 0;
-    std::int32_t in_zona_stazione_larga = 0;
-    std::int32_t in_zona_stazione_stretta = 0;
-    std::array<std::int32_t, 9> posizioni_paloni{};
-    std::array<std::int32_t, 9> tipi_paloni{};
-    double scostamento_riferimento = 0;
-    double scostamento_binario_destro = 0;
-    std::int32_t correzione_pixel_destra = 0;
-    double rialzo_filo_stazione = 0;
-    // The three sections of the mast being drawn, and the contact-wire points (plan
-    // metres) of the span over the observer.
-    std::int32_t palo_x_base = 0, palo_x_medio = 0, palo_x_cima = 0;
-    std::int32_t palo_larghezza_base = 0, palo_larghezza_media = 0, palo_larghezza_cima = 0;
-    double filo_avanti_x = 0, filo_avanti_y = 0, filo_indietro_x = 0, filo_indietro_y = 0;
-    double filo_osservatore_x = 0, filo_osservatore_y = 0;
-
-    // --- Signals ----------------------------------------------------------------------
-    std::int32_t aspetto_lampada_1 = 0;
-    std::int32_t aspetto_lampada_2 = 0;
-    std::int32_t aspetto_lampada_3 = 0;
-    std::int32_t segnale_aperto = 0;
-    std::int32_t marmotta_linea_sinistra = 0;
-    std::int32_t marmotta_linea_destra = 0;
-    std::array<SegnalePartenza, 6> segnali_partenza{};  // tracks 1..5
-    std::array<std::int32_t, 6> marmotte_partenza{};    // tracks 1..5
-    std::int32_t segnale_partenza_assegnato = 0;
-    std::int32_t consenso_superamento = 0;
-    std::int32_t consenso_superamento_con_arresto = 0;
-    std::int32_t avvio_acceso = 0;
-    std::int32_t codice_ripetizione = 0;
-    std::int32_t fase_prova_freno = 0;
-    std::int32_t prova_freno_completata = 0;
-    std::int32_t segnale_cercato_trovato = 0;   // next-signal search of the signal logic
-    std::int32_t segnale_cercato_posizione = 0;
-
     // --- Structures and per-frame marks -----------------------------------------------
     std::int32_t cavalcavia_in_disegno = 0;
     // inizio_cavalcavia, fine_cavalcavia: in the base (imposta_tratto_cavalcavia)
@@ -348,19 +300,18 @@ struct StatoAnteprima : QuadroColori {
     std::int32_t tipo_oggetto_visto = 0;        // object-kind seen mark of the object pass
     std::int32_t stato_parapetto_ponte = 0;     // bridge railing state
 
-    // --- Pictures, background, coupling -----------------------------------------------
+    // --- Pictures, background -------------------------------------------------------
     std::array<std::int32_t, 21> immagini_caricate{};
     StatoSfondo sfondo;  // background picture, stars and brightness sweep
-    std::int32_t stato_aggancio = 0;
-    double compressione_respingenti = 0;
-    double forza_respingenti = 0;
-    std::int32_t aggancio_in_vista = 0;
-    // Scratch of the tunnel and mountain renderers.
-    std::array<PuntoGdi, 72> punti_arco{};
-    std::array<Punto3d, 17> vertici_3d{};
     double penalita = 0;
     std::int32_t treno_avanti_stato = 0;
     double treno_avanti_posizione = 0;
+
+    // --- Engine sub-structures: the catenary of the mast pass, the signals and the
+    // coupling of the scene logic ---------------------------------------------------
+    StatoLineaAerea linea_aerea;
+    StatoSegnali segnali;
+    StatoAggancio aggancio;
 
     // --- Scene logic: event times, delays, sudden closing, cab code, per-run tables ----
     StatoScena scena;

@@ -37,8 +37,8 @@ int r(double x) { return static_cast<int>(arrotonda(x)); }
 // left, the right ones from 2.35 m to the right; the station form moves them by the
 // layout's reference offsets.
 void proietta_filo(StatoAnteprima& s, Filo filo, std::int32_t posizione, double altezza, bool in_stazione) {
-    const double S = s.scostamento_riferimento / 1000;
-    const double T = s.scostamento_binario_destro / 1000;
+    const double S = s.linea_aerea.scostamento_riferimento / 1000;
+    const double T = s.linea_aerea.scostamento_binario_destro / 1000;
     const double o1 = s.scostamento_binario_proprio / 1000;
     const bool stazione = in_stazione || filo == Filo::b1 || filo == Filo::b4;
     if (filo == Filo::sx || filo == Filo::b1) {
@@ -51,15 +51,15 @@ void proietta_filo(StatoAnteprima& s, Filo filo, std::int32_t posizione, double 
     proietta_punto_binario(s, posizione, 2.35 + (stazione ? S : 0), altezza, 1);
     if (!stazione) return;
     const double l = s.larghezza_proiettata;
-    s.punto_schermo_x -= s.correzione_pixel_destra;
-    s.punto_schermo_y += s.correzione_pixel_destra;
+    s.punto_schermo_x -= s.linea_aerea.correzione_pixel_destra;
+    s.punto_schermo_y += s.linea_aerea.correzione_pixel_destra;
     s.punto_schermo_x += (-S - T - (filo == Filo::dx ? 5.4 : 4.2)) * l;
 }
 
 // The x of the wire's line (its two ends in punti_filo) at row y.
 double x_sul_filo(const StatoAnteprima& s, const FormaFilo& f, double y) {
-    const PuntoGdi& a = s.punti_filo[static_cast<std::size_t>(f.primo_punto)];
-    const PuntoGdi& b = s.punti_filo[static_cast<std::size_t>(f.primo_punto + 1)];
+    const PuntoGdi& a = s.linea_aerea.punti_filo[static_cast<std::size_t>(f.primo_punto)];
+    const PuntoGdi& b = s.linea_aerea.punti_filo[static_cast<std::size_t>(f.primo_punto + 1)];
     // The small constant keeps the slope finite when both ends lie on one row.
     return (y - a.y) * (b.x - a.x) / ((b.y - a.y) + 0.0001) + a.x;
 }
@@ -89,7 +89,7 @@ void tampone(StatoAnteprima& s, Filo filo, std::int32_t posizione, bool in_stazi
     proietta_filo(s, filo, posizione, 8.0, in_stazione);
     const double y0 = s.punto_schermo_y + f.fattore_y * s.altezza_proiettata;
     const PuntoGdi p0{r(x_sul_filo(s, f, y0)), r(y0)};
-    const double altezza = 8.0 + (stazione && f.rialzo_in_stazione ? s.rialzo_filo_stazione : 0.0);
+    const double altezza = 8.0 + (stazione && f.rialzo_in_stazione ? s.linea_aerea.rialzo_filo_stazione : 0.0);
     proietta_filo(s, filo, posizione + 2, altezza, in_stazione);
     const double y1 = s.punto_schermo_y + f.fattore_y * s.altezza_proiettata;
     PuntoGdi p1{r(x_sul_filo(s, f, y1)), r(y1)};
@@ -124,19 +124,19 @@ void colore_filo(StatoAnteprima& s) {
 
 // Wire k (entries 2k, 2k + 1 of punti_filo) as one line.
 void filo(StatoAnteprima& s, int k) {
-    s.esito_api = s.superficie->polyline(&s.punti_filo[static_cast<std::size_t>(2 * k)], 2);
+    s.esito_api = s.superficie->polyline(&s.linea_aerea.punti_filo[static_cast<std::size_t>(2 * k)], 2);
 }
 // Wires da .. da + n - 1 in one call.
 void fili(StatoAnteprima& s, int da, int n) {
     if (n <= 0) return;
-    s.esito_api = s.superficie->poly_polyline(&s.punti_filo[static_cast<std::size_t>(2 * da)], s.vertici_segmenti.data(), n);
+    s.esito_api = s.superficie->poly_polyline(&s.linea_aerea.punti_filo[static_cast<std::size_t>(2 * da)], s.vertici_segmenti.data(), n);
 }
 
 void campata_ordinaria(StatoAnteprima& s, std::int32_t metro, std::int32_t modo) {
     colore_filo(s);
     if (cavalcavia_test_no_linea_aerea(s, metro)) return;
     // One track beyond the switch, outside a station's wide zone: the left wire only.
-    if (s.binari_oltre_scambio != 2 && s.in_zona_stazione_larga != 1 && !(s.binari_al_metro == 2 && s.posizione_treno < 40)) {
+    if (s.binari_oltre_scambio != 2 && s.linea_aerea.in_zona_stazione_larga != 1 && !(s.binari_al_metro == 2 && s.posizione_treno < 40)) {
         filo(s, 0);
         const auto* prima = scena::stazione(s, s.stazione_corrente - 1);
         const bool dopo_stazione = s.stazione_corrente > 1 && prima && s.metro_in_esame - prima->fine_stazione == 50;
@@ -145,7 +145,7 @@ void campata_ordinaria(StatoAnteprima& s, std::int32_t metro, std::int32_t modo)
         if (d && d->binari_linea_aerea) d->binari_linea_aerea(s, metro);
         return;
     }
-    if (s.in_zona_stazione_stretta != 0 || s.in_zona_stazione_larga != 1) {
+    if (s.linea_aerea.in_zona_stazione_stretta != 0 || s.linea_aerea.in_zona_stazione_larga != 1) {
         const int n = s.metri_da_inizio_stazione == -100 && s.binari_al_metro == 1 ? modo - 1 : modo;
         fili(s, 0, n);
         return;
@@ -161,7 +161,7 @@ void campata_ordinaria(StatoAnteprima& s, std::int32_t metro, std::int32_t modo)
 bool cavalcavia_test_no_linea_aerea(const StatoAnteprima& s, std::int32_t metro) {
     const auto* o = scena::oggetto(s, scena::cella_di(metro) + 1, scena::tipo::cavalcavia);
     if (!o || o->valore_5 != 1 || metro - s.posizione_treno <= 50) return false;
-    return s.punti_filo[0].x < s.cavalcavia_limite_sinistro_x || s.punti_filo[2].x > s.cavalcavia_limite_destro_x;
+    return s.linea_aerea.punti_filo[0].x < s.cavalcavia_limite_sinistro_x || s.linea_aerea.punti_filo[2].x > s.cavalcavia_limite_destro_x;
 }
 
 void disegna_linea_aerea_tratto_neutro(StatoAnteprima& s, std::int32_t metro, std::int32_t modo) {

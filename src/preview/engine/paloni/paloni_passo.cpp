@@ -41,7 +41,7 @@ void paloni_vicini(StatoAnteprima& s, std::int32_t m, std::int32_t d, bool apert
     const bool due = s.binari_per_fusione == 2;
     // Right mast, beside the second track.
     const Riferimento R = riferimento_destro(s, m);
-    s.punti_filo[3] = {r(R.x + (p + 1.58) * R.l), r(R.y + 2.2 * R.h)};
+    s.linea_aerea.punti_filo[3] = {r(R.x + (p + 1.58) * R.l), r(R.y + 2.2 * R.h)};
     if (aperta && due) {
         if (d > 8) {
             chiama_disegnatore(g.palone1_isolatore_alto, s, r(R.x + (p + 1.45) * R.l), r(R.y + 1.4 * R.h), R.l);
@@ -56,16 +56,16 @@ void paloni_vicini(StatoAnteprima& s, std::int32_t m, std::int32_t d, bool apert
     }
     sezioni_palo(s, R.x + 5.5 * R.l, R.l);
     if (aperta && due && d > 12) disegna_sezioni_palo(s, R.y, R.h);
-    s.palo_destro_x = aperta && due ? r(s.palo_x_base - s.cavalcavia_in_disegno * R.h * 0.3) : s.palo_x_base;
-    s.palo_destro_y = r(R.y + 3 * R.h);
-    s.palo_destro_larghezza = s.palo_larghezza_base;
-    s.palo_destro_altezza = 2.7 * R.h;
+    s.linea_aerea.palo_destro_x = aperta && due ? r(s.linea_aerea.palo_x_base - s.cavalcavia_in_disegno * R.h * 0.3) : s.linea_aerea.palo_x_base;
+    s.linea_aerea.palo_destro_y = r(R.y + 3 * R.h);
+    s.linea_aerea.palo_destro_larghezza = s.linea_aerea.palo_larghezza_base;
+    s.linea_aerea.palo_destro_altezza = 2.7 * R.h;
     // In a tunnel or where the second track merges the right mast is a plain one.
     if (!aperta || !due) chiama_disegnatore(g.binari_paloni, s, m);
 
     // Left mast.
     const Riferimento L = riferimento_sinistro(s, m);
-    s.punti_filo[1] = {r(L.x + (p + 4.52) * L.l), r(L.y + 2.17 * L.h)};
+    s.linea_aerea.punti_filo[1] = {r(L.x + (p + 4.52) * L.l), r(L.y + 2.17 * L.h)};
     if (!aperta) {
         sezioni_palo(s, L.x, L.l);
     } else {
@@ -82,20 +82,20 @@ void paloni_vicini(StatoAnteprima& s, std::int32_t m, std::int32_t d, bool apert
         sezioni_palo(s, L.x, L.l);
         disegna_sezioni_palo(s, L.y, L.h);
     }
-    s.palo_sinistro_x = aperta ? r(s.cavalcavia_in_disegno * L.l * 0.6 + s.palo_x_base) : s.palo_x_base;
-    s.palo_sinistro_y = r(L.y + 3 * L.h);
-    s.palo_sinistro_larghezza = s.palo_larghezza_base;
-    s.palo_sinistro_altezza = 2.7 * L.h;
+    s.linea_aerea.palo_sinistro_x = aperta ? r(s.cavalcavia_in_disegno * L.l * 0.6 + s.linea_aerea.palo_x_base) : s.linea_aerea.palo_x_base;
+    s.linea_aerea.palo_sinistro_y = r(L.y + 3 * L.h);
+    s.linea_aerea.palo_sinistro_larghezza = s.linea_aerea.palo_larghezza_base;
+    s.linea_aerea.palo_sinistro_altezza = 2.7 * L.h;
     if (aperta && s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
 }
 
 void paloni_lontani(StatoAnteprima& s, std::int32_t m, bool aperta, double p) {
     const DisegnatoriLinea& g = disegnatori_linea(s);
     const Riferimento R = riferimento_destro(s, m);
-    s.punti_filo[3] = {r(R.x + (p + 1.58) * R.l), r(R.y + 2.2 * R.h)};
+    s.linea_aerea.punti_filo[3] = {r(R.x + (p + 1.58) * R.l), r(R.y + 2.2 * R.h)};
     if (aperta) chiama_disegnatore(g.palone1_palone_lontanoa, s, R.x, R.y + 1.4 * R.h, 5.5 * R.l, 1.0, R.x + 5.5 * R.l, R.y, 1.0, 8.0 * R.h);
     const Riferimento L = riferimento_sinistro(s, m);
-    s.punti_filo[1] = {r(L.x + (p + 4.52) * L.l), r(L.y + 2.17 * L.h)};
+    s.linea_aerea.punti_filo[1] = {r(L.x + (p + 4.52) * L.l), r(L.y + 2.17 * L.h)};
     if (aperta) {
         chiama_disegnatore(g.palone1_palone_lontanob, s, L.x, L.y + 1.4 * L.h, 5.5 * L.l, 1.0, L.x, L.y, 1.0, 8.0 * L.h);
         if (s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
@@ -126,16 +126,16 @@ PuntoGdi punto_filo_osservatore(const StatoAnteprima& s, PuntoPiano avanti, Punt
 }
 
 void disegna_sezioni_palo(StatoAnteprima& s, double y, double h) {
-    palone1_barra_verticale(s, s.palo_x_cima, y, s.palo_larghezza_cima, 1.1 * h);
-    palone1_barra_verticale(s, s.palo_x_medio, y + h, s.palo_larghezza_media, 2.1 * h);
-    palone1_barra_verticale(s, s.palo_x_base, y + 3 * h, s.palo_larghezza_base, 5.0 * h);
+    palone1_barra_verticale(s, s.linea_aerea.palo_x_cima, y, s.linea_aerea.palo_larghezza_cima, 1.1 * h);
+    palone1_barra_verticale(s, s.linea_aerea.palo_x_medio, y + h, s.linea_aerea.palo_larghezza_media, 2.1 * h);
+    palone1_barra_verticale(s, s.linea_aerea.palo_x_base, y + 3 * h, s.linea_aerea.palo_larghezza_base, 5.0 * h);
 }
 
 void sezioni_palo(StatoAnteprima& s, double x, double l) {
-    s.palo_x_base = r(x);
-    s.palo_larghezza_base = r(0.5 * l);
-    tre_sezioni_palo(s.palo_x_base, s.palo_x_medio, s.palo_x_cima, s.palo_larghezza_base, s.palo_larghezza_media,
-                     s.palo_larghezza_cima);
+    s.linea_aerea.palo_x_base = r(x);
+    s.linea_aerea.palo_larghezza_base = r(0.5 * l);
+    tre_sezioni_palo(s.linea_aerea.palo_x_base, s.linea_aerea.palo_x_medio, s.linea_aerea.palo_x_cima, s.linea_aerea.palo_larghezza_base, s.linea_aerea.palo_larghezza_media,
+                     s.linea_aerea.palo_larghezza_cima);
 }
 
 double poligonazione_palo(const StatoAnteprima& s, std::int32_t metro, std::int32_t curva) {
@@ -153,14 +153,14 @@ void disegna_paloni_oggetti(StatoAnteprima& s) {
     const DisegnatoriLinea& g = disegnatori_linea(s);
     const std::int32_t corrente = s.metro_corrente;
     s.distanza_uscita_galleria = 0;
-    s.punti_filo[0].x = nessun_palo;
+    s.linea_aerea.punti_filo[0].x = nessun_palo;
     const FetteVista fette = fette_vista(s);
     std::int32_t curva = 0;
     for (const std::int32_t m : fette) {
         // The slice metre holds throughout; its distances come after the junction masts.
         s.metro_in_esame = m;
-        s.in_zona_stazione_larga = 0;
-        s.in_zona_stazione_stretta = 0;
+        s.linea_aerea.in_zona_stazione_larga = 0;
+        s.linea_aerea.in_zona_stazione_stretta = 0;
         s.fattore_fusione = binari12_calcola(s, m);
         s.tipo_palo = tipo_paloni(s, m);
         if (bivio_no_paloneb(s, m) && s.tipo_palo == 2) s.tipo_palo = 1;
@@ -184,8 +184,8 @@ void disegna_paloni_oggetti(StatoAnteprima& s) {
             test_curva(s, curva, m);
             const double p = poligonazione_palo(s, m, curva);
             // Both tracks' wires are staggered alike.
-            s.poligonazione = p;
-            s.poligonazione_secondo_binario = p;
+            s.linea_aerea.poligonazione = p;
+            s.linea_aerea.poligonazione_secondo_binario = p;
             if (d <= 170)
                 paloni_vicini(s, m, d, aperta, p);
             else
@@ -193,9 +193,9 @@ void disegna_paloni_oggetti(StatoAnteprima& s) {
             // The span towards the farther mast has a wire only where that mast has a type.
             if (s.tipo_palo > 0) s.tipo_palo = tipo_paloni(s, m + 50);
             if (d < 500) {
-                if (s.punti_filo[0].x != nessun_palo) disegna_linea_aerea_tratto_neutro(s, m, 2);
-                s.punti_filo[0] = s.punti_filo[1];
-                s.punti_filo[2] = s.punti_filo[3];
+                if (s.linea_aerea.punti_filo[0].x != nessun_palo) disegna_linea_aerea_tratto_neutro(s, m, 2);
+                s.linea_aerea.punti_filo[0] = s.linea_aerea.punti_filo[1];
+                s.linea_aerea.punti_filo[2] = s.linea_aerea.punti_filo[3];
             }
         }
 
@@ -236,19 +236,19 @@ void disegna_paloni_oggetti(StatoAnteprima& s) {
     s.fattore_fusione = binari12_calcola(s, m);
     if (corrente > 45) test_curva(s, curva, m);
     const double p2 = poligonazione_palo(s, m, curva);
-    s.poligonazione_osservatore = p2;
+    s.linea_aerea.poligonazione_osservatore = p2;
     // The observer's place within the 50 m span, shifted 5.5 m ahead.
     const double f = static_cast<double>(arrotonda(s.posizione_treno * 100 + 550) % 5000) / 5000;
-    const PuntoPiano avanti_dx = punto_a_lato(s, m + 50, s.poligonazione + 4.0 - 0.43);
+    const PuntoPiano avanti_dx = punto_a_lato(s, m + 50, s.linea_aerea.poligonazione + 4.0 - 0.43);
     const PuntoPiano indietro_dx = punto_a_lato(s, m, p2 * 0.89 + 4.0 - 0.5 + curva * 0.0017);
-    s.filo_avanti_x = avanti_dx.x;
-    s.filo_avanti_y = avanti_dx.y;
-    s.filo_indietro_x = indietro_dx.x;
-    s.filo_indietro_y = indietro_dx.y;
-    s.filo_osservatore_x = indietro_dx.x + (avanti_dx.x - indietro_dx.x) * f;
-    s.filo_osservatore_y = indietro_dx.y + (avanti_dx.y - indietro_dx.y) * f;
-    s.punti_filo[3] = punto_filo_osservatore(s, avanti_dx, indietro_dx, f, 5.625);
-    s.punti_filo[1] = punto_filo_osservatore(s, punto_a_lato(s, m + 50, s.poligonazione), punto_a_lato(s, m, p2), f, 5.7);
+    s.linea_aerea.filo_avanti_x = avanti_dx.x;
+    s.linea_aerea.filo_avanti_y = avanti_dx.y;
+    s.linea_aerea.filo_indietro_x = indietro_dx.x;
+    s.linea_aerea.filo_indietro_y = indietro_dx.y;
+    s.linea_aerea.filo_osservatore_x = indietro_dx.x + (avanti_dx.x - indietro_dx.x) * f;
+    s.linea_aerea.filo_osservatore_y = indietro_dx.y + (avanti_dx.y - indietro_dx.y) * f;
+    s.linea_aerea.punti_filo[3] = punto_filo_osservatore(s, avanti_dx, indietro_dx, f, 5.625);
+    s.linea_aerea.punti_filo[1] = punto_filo_osservatore(s, punto_a_lato(s, m + 50, s.linea_aerea.poligonazione), punto_a_lato(s, m, p2), f, 5.7);
     disegna_linea_aerea_tratto_neutro(s, m, 2);
 }
 

@@ -15,8 +15,8 @@ namespace {
 void passo_ordinamento(StatoAnteprima& s, std::int32_t& cursore) {
     if (cursore >= 8) cursore = 0;
     ++cursore;
-    auto& p = s.posizioni_paloni;
-    auto& t = s.tipi_paloni;
+    auto& p = s.linea_aerea.posizioni_paloni;
+    auto& t = s.linea_aerea.tipi_paloni;
     const auto i = static_cast<std::size_t>(cursore);
     if (p[i - 1] > p[i]) {
         std::swap(p[i - 1], p[i]);
@@ -61,25 +61,25 @@ int r(double x) { return static_cast<int>(arrotonda(x)); }
 
 void memorizza_paloni(StatoAnteprima& s, std::int32_t posizione, std::int32_t tipo) {
     for (int k = 0; k < 8; ++k) passo_ordinamento(s, s.scena.cursore_memorizza_paloni);
-    for (auto p : s.posizioni_paloni)
+    for (auto p : s.linea_aerea.posizioni_paloni)
         if (p == posizione) return;
-    for (std::size_t i = 0; i < s.posizioni_paloni.size(); ++i) {
-        if (s.posizioni_paloni[i] == 0 || s.posizioni_paloni[i] > s.posizione_treno + 2000) {
-            s.posizioni_paloni[i] = posizione;
-            s.tipi_paloni[i] = tipo;
+    for (std::size_t i = 0; i < s.linea_aerea.posizioni_paloni.size(); ++i) {
+        if (s.linea_aerea.posizioni_paloni[i] == 0 || s.linea_aerea.posizioni_paloni[i] > s.posizione_treno + 2000) {
+            s.linea_aerea.posizioni_paloni[i] = posizione;
+            s.linea_aerea.tipi_paloni[i] = tipo;
             return;
         }
     }
     // Full: the point is dropped; entry 1 is freed for a later one once it lies behind.
-    if (s.posizioni_paloni[1] < s.posizione_treno - 100) {
-        s.posizioni_paloni[1] = 0;
-        s.tipi_paloni[1] = 0;
+    if (s.linea_aerea.posizioni_paloni[1] < s.posizione_treno - 100) {
+        s.linea_aerea.posizioni_paloni[1] = 0;
+        s.linea_aerea.tipi_paloni[1] = 0;
     }
 }
 
 void svuota_paloni(StatoAnteprima& s) {
-    s.posizioni_paloni = {};
-    s.tipi_paloni = {};
+    s.linea_aerea.posizioni_paloni = {};
+    s.linea_aerea.tipi_paloni = {};
 }
 
 void scenario_stabilizza_paloni_per_editor(StatoAnteprima& s) {
@@ -104,11 +104,11 @@ std::int32_t tipo_paloni(const StatoAnteprima& s, std::int32_t posizione) {
     // running sort leaves it out of order for a while after an insertion.
     std::int32_t tipo = 0;
     std::int32_t migliore = 0;
-    for (std::size_t i = 0; i < s.posizioni_paloni.size(); ++i) {
-        const auto pos = s.posizioni_paloni[i];
+    for (std::size_t i = 0; i < s.linea_aerea.posizioni_paloni.size(); ++i) {
+        const auto pos = s.linea_aerea.posizioni_paloni[i];
         if (pos > 0 && p >= pos && pos > migliore) {
             migliore = pos;
-            tipo = s.tipi_paloni[i];
+            tipo = s.linea_aerea.tipi_paloni[i];
         }
     }
     // A merging second track is carried by first-type brackets.
@@ -185,10 +185,10 @@ void palone1_sostegno_segnali(StatoAnteprima& s, std::int32_t x, double y, std::
 }
 
 void binari_paloni_in_stazione_calcola(StatoAnteprima& s) {
-    s.in_zona_stazione_larga = 1;
-    s.in_zona_stazione_stretta = 1;
-    if (s.metri_da_inizio_stazione < -175 || s.metri_a_fine_stazione < -75) s.in_zona_stazione_larga = 0;
-    if (s.metri_da_inizio_stazione < -125 || s.metri_a_fine_stazione < -25) s.in_zona_stazione_stretta = 0;
+    s.linea_aerea.in_zona_stazione_larga = 1;
+    s.linea_aerea.in_zona_stazione_stretta = 1;
+    if (s.metri_da_inizio_stazione < -175 || s.metri_a_fine_stazione < -75) s.linea_aerea.in_zona_stazione_larga = 0;
+    if (s.metri_da_inizio_stazione < -125 || s.metri_a_fine_stazione < -25) s.linea_aerea.in_zona_stazione_stretta = 0;
 }
 
 }  // namespace preview

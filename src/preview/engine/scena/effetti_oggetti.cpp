@@ -45,9 +45,9 @@ void ogg_consenso_supero_segnale_chiuso(StatoAnteprima& s) {
     const auto* o = scena::oggetto(s, cella_effetto(s.posizione_treno), scena::tipo::consenso);
     if (!o) return;
     if (o->valore_1 == 1)
-        s.consenso_superamento_con_arresto = 1;
+        s.segnali.consenso_superamento_con_arresto = 1;
     else
-        s.consenso_superamento = 1;
+        s.segnali.consenso_superamento = 1;
 }
 
 void ogg_chiusura_improvvisa_segnale(StatoAnteprima& s) {
@@ -95,7 +95,7 @@ void ogg_chiusura_improvvisa_segnale(StatoAnteprima& s) {
         z.attesa_riapertura = 0;
         z.fase_chiusura = 0;
         z.documento_in_corso = 0;
-        s.avvio_acceso = 0;
+        s.segnali.avvio_acceso = 0;
     }
 }
 

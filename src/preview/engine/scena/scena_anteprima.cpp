@@ -85,15 +85,15 @@ void ScenaAnteprima::azzera_stato_percorso() {
     z.ora_fermata_stazione = s.ora_scenario;
 
     s.stazione_corrente = 0;
-    s.aspetto_lampada_1 = s.aspetto_lampada_2 = s.aspetto_lampada_3 = 0;
-    s.segnale_aperto = 0;
-    s.marmotta_linea_sinistra = s.marmotta_linea_destra = 0;
-    s.segnali_partenza = {};
-    s.marmotte_partenza = {};
-    s.segnale_partenza_assegnato = 0;
-    s.consenso_superamento = 0;
-    s.avvio_acceso = 0;
-    s.codice_ripetizione = 0;
+    s.segnali.aspetto_lampada_1 = s.segnali.aspetto_lampada_2 = s.segnali.aspetto_lampada_3 = 0;
+    s.segnali.segnale_aperto = 0;
+    s.segnali.marmotta_linea_sinistra = s.segnali.marmotta_linea_destra = 0;
+    s.segnali.segnali_partenza = {};
+    s.segnali.marmotte_partenza = {};
+    s.segnali.segnale_partenza_assegnato = 0;
+    s.segnali.consenso_superamento = 0;
+    s.segnali.avvio_acceso = 0;
+    s.segnali.codice_ripetizione = 0;
 }
 
 void ScenaAnteprima::scatto(TimerScena timer) {
@@ -107,7 +107,7 @@ void ScenaAnteprima::scatto(TimerScena timer) {
     case TimerScena::aggancio_meccanico:
         timer_.abilita(TimerScena::aggancio_pneumatico);
         suono_aggancio_maglia(s);
-        s.stato_aggancio = 3;
+        s.aggancio.stato_aggancio = 3;
         break;
     case TimerScena::aggancio_pneumatico:
         if (collegamenti_.aggancio_aggiungi_rotabili) collegamenti_.aggancio_aggiungi_rotabili(s);

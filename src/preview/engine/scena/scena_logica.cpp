@@ -72,8 +72,8 @@ void obiettivi_cella(StatoAnteprima& s, long long k, int t) {
             r = scena::rappel_sinistro(o);
         } else if ((k - 15) * 50 <= p) {
             mt_aspetto_segnale_linea(s, k, i);
-            l1 = s.aspetto_lampada_1 / 10;
-            l2 = s.aspetto_lampada_2 / 10;
+            l1 = s.segnali.aspetto_lampada_1 / 10;
+            l2 = s.segnali.aspetto_lampada_2 / 10;
             // The signal's own rappel indicator still shows over the computed aspect.
             r = scena::rappel_sinistro(o);
         }
@@ -85,7 +85,7 @@ void obiettivi_cella(StatoAnteprima& s, long long k, int t) {
         if (const auto* st = scena::stazione(s, o->valore_1)) {
             int l1, l2, r;
             if ((st->modo_partenza != 0 && st->fermata_segnale_aperto == 0) || z.attesa_chiusura > 0) {
-                const SegnalePartenza& g = s.segnali_partenza[2];
+                const SegnalePartenza& g = s.segnali.segnali_partenza[2];
                 const bool dentro = p >= st->inizio_stazione + 10;
                 l1 = dentro ? g.lampada_1 : 2;
                 l2 = dentro ? g.lampada_2 : 1;
@@ -277,7 +277,7 @@ void calcola_codice_ripetizione(StatoAnteprima& s) {
         }
         if (bivio && (segno == 0 || segno - 31 < p)) codice = 0;
     }
-    s.codice_ripetizione = codice;
+    s.segnali.codice_ripetizione = codice;
 
     // Cab acknowledgement bookkeeping of driving runs; nothing the editor draws reads it.
     const double ora = s.ora_scenario;

@@ -94,8 +94,8 @@ void scenario_stabilizza(StatoAnteprima& s) {
         s.posizione_treno = x;
         ogg_consenso_supero_segnale_chiuso(s);
     }
-    if (s.consenso_superamento_con_arresto == 1 && s.modello->dati_scenario.impostazioni_scenario.velocita_iniziale == 0)
-        s.consenso_superamento = 1;
+    if (s.segnali.consenso_superamento_con_arresto == 1 && s.modello->dati_scenario.impostazioni_scenario.velocita_iniziale == 0)
+        s.segnali.consenso_superamento = 1;
 
     // 10. Sound at the start of the route.
     if (P <= 1000) {
@@ -123,10 +123,10 @@ void scenario_stabilizza(StatoAnteprima& s) {
     azzera_treno_avanti(s);
 
     // 15. Coupling scene: its values in the state, then those its renderer keeps.
-    s.stato_aggancio = 0;
-    s.compressione_respingenti = 0;
-    s.forza_respingenti = 0;
-    s.aggancio_in_vista = 0;
+    s.aggancio.stato_aggancio = 0;
+    s.aggancio.compressione_respingenti = 0;
+    s.aggancio.forza_respingenti = 0;
+    s.aggancio.aggancio_in_vista = 0;
     esegui(g.azzera_aggancio, s);
     if (z.timer)
         for (TimerScena t : timer_aggancio) z.timer->disabilita(t);

@@ -32,7 +32,7 @@ int binario_percorso(const scenario::StazioneScenario& st) { return st.percorso_
 
 bool percorso_chiuso(const StatoAnteprima& s, const scenario::StazioneScenario& st) {
     const int t = binario_percorso(st);
-    const SegnalePartenza& g = s.segnali_partenza[static_cast<std::size_t>(t)];
+    const SegnalePartenza& g = s.segnali.segnali_partenza[static_cast<std::size_t>(t)];
     return t == 2 ? (g.lampada_1 == 2 && g.lampada_2 < 2) : (g.lampada_2 < 2 && g.lampada_3 < 2);
 }
 
@@ -49,10 +49,10 @@ void mt_aspetto_segnale_linea(StatoAnteprima& s, long long cella, int posto) {
     const scenario::OggettoCella& o = c->oggetti[static_cast<std::size_t>(posto)];
     StatoScena& z = s.scena;
     const int d = o.valore_5;
-    s.aspetto_lampada_1 = chiusa(o.valore_1, true);
-    s.aspetto_lampada_2 = chiusa(o.valore_2, false);
-    s.aspetto_lampada_3 = chiusa(o.valore_3, false);
-    s.segnale_aperto = 0;
+    s.segnali.aspetto_lampada_1 = chiusa(o.valore_1, true);
+    s.segnali.aspetto_lampada_2 = chiusa(o.valore_2, false);
+    s.segnali.aspetto_lampada_3 = chiusa(o.valore_3, false);
+    s.segnali.segnale_aperto = 0;
     bool aperto = d < 100;
     if (d >= 100 && d <= 200)
         aperto = potenza(d - 100) + z.ora_segnale_700 < s.ora_scenario || z.ora_segnale_250 + 60 < s.ora_scenario;
@@ -60,22 +60,22 @@ void mt_aspetto_segnale_linea(StatoAnteprima& s, long long cella, int posto) {
         aperto = potenza(d - 200) + z.ora_segnale_250 < s.ora_scenario ||
                  potenza(d - 200) + z.ora_segnale_700 + 120 < s.ora_scenario;
     if (aperto) {
-        s.aspetto_lampada_1 = o.valore_1;
-        s.aspetto_lampada_2 = o.valore_2;
-        s.aspetto_lampada_3 = o.valore_3;
-        s.segnale_aperto = 1;
+        s.segnali.aspetto_lampada_1 = o.valore_1;
+        s.segnali.aspetto_lampada_2 = o.valore_2;
+        s.segnali.aspetto_lampada_3 = o.valore_3;
+        s.segnali.segnale_aperto = 1;
     }
     // A pending sudden closing takes the first-category signals less than 700 m ahead.
     if (scena::tipo_sinistro(o) == 2 && (cella - 14) * 50 < s.posizione_treno) {
-        const bool rosso = s.aspetto_lampada_1 / 10 == 2 && s.aspetto_lampada_2 / 10 < 2;
+        const bool rosso = s.segnali.aspetto_lampada_1 / 10 == 2 && s.segnali.aspetto_lampada_2 / 10 < 2;
         if (z.fase_chiusura == 0 && z.attesa_chiusura > 0 && rosso)
             z.fase_chiusura = 1;
         else if (z.fase_chiusura == 1 && !rosso)
             z.fase_chiusura = 2;
         if (z.attesa_chiusura > 0 && z.fase_chiusura == 0) {
-            s.aspetto_lampada_1 = chiusa(o.valore_1, true);
-            s.aspetto_lampada_2 = chiusa(o.valore_2, false);
-            s.aspetto_lampada_3 = chiusa(o.valore_3, false);
+            s.segnali.aspetto_lampada_1 = chiusa(o.valore_1, true);
+            s.segnali.aspetto_lampada_2 = chiusa(o.valore_2, false);
+            s.segnali.aspetto_lampada_3 = chiusa(o.valore_3, false);
         }
     }
     const long long p = cella * 50 - 45;
@@ -83,7 +83,7 @@ void mt_aspetto_segnale_linea(StatoAnteprima& s, long long cella, int posto) {
         z.avvicinamento_segnale = 1;
         z.punto_avvicinamento = static_cast<std::int32_t>(p);
         if (scena::rappel_sinistro(o) != 0) z.stato_avvicinamento = 2;
-        if (segnale_via_libera_per_transito(s.aspetto_lampada_1 / 10, s.aspetto_lampada_2 / 10, s.aspetto_lampada_3 / 10))
+        if (segnale_via_libera_per_transito(s.segnali.aspetto_lampada_1 / 10, s.segnali.aspetto_lampada_2 / 10, s.segnali.aspetto_lampada_3 / 10))
             z.stato_avvicinamento = 0;
     }
 }
@@ -94,11 +94,11 @@ void mt_aspetto_marmotta_linea_editor(StatoAnteprima& s, long long cella, int po
     const scenario::OggettoCella& o = c->oggetti[static_cast<std::size_t>(posto)];
     // A delayed dwarf shows closed (its delay never runs out in the preview).
     if (o.valore_5 != 0) {
-        s.marmotta_linea_sinistra = valore_minimo<int>(1, o.valore_1);
-        s.marmotta_linea_destra = valore_minimo<int>(1, o.valore_2);
+        s.segnali.marmotta_linea_sinistra = valore_minimo<int>(1, o.valore_1);
+        s.segnali.marmotta_linea_destra = valore_minimo<int>(1, o.valore_2);
     } else {
-        s.marmotta_linea_sinistra = o.valore_1;
-        s.marmotta_linea_destra = o.valore_2;
+        s.segnali.marmotta_linea_sinistra = o.valore_1;
+        s.segnali.marmotta_linea_destra = o.valore_2;
     }
 }
 
@@ -107,12 +107,12 @@ void mt_chiude_segnale_partenza(StatoAnteprima& s) {
     if (!st) return;
     for (int t = 1; t <= 5; ++t) {
         const auto& b = scena::binario(*st, t);
-        SegnalePartenza& g = s.segnali_partenza[static_cast<std::size_t>(t)];
+        SegnalePartenza& g = s.segnali.segnali_partenza[static_cast<std::size_t>(t)];
         g.lampada_1 = valore_minimo<int>(2, b.disco_1);
         g.lampada_2 = valore_minimo<int>(1, b.disco_2);
         g.lampada_3 = valore_minimo<int>(1, b.disco_3);
     }
-    s.segnale_partenza_assegnato = 0;
+    s.segnali.segnale_partenza_assegnato = 0;
 }
 
 void mt_assegna_segnale_partenza(StatoAnteprima& s) {
@@ -126,14 +126,14 @@ void mt_assegna_segnale_partenza(StatoAnteprima& s) {
     } else {
         for (int t = 1; t <= 5; ++t) {
             const auto& b = scena::binario(*st, t);
-            s.segnali_partenza[static_cast<std::size_t>(t)] = {b.disco_1, b.disco_2, b.disco_3, b.rappel};
+            s.segnali.segnali_partenza[static_cast<std::size_t>(t)] = {b.disco_1, b.disco_2, b.disco_3, b.rappel};
         }
-        s.segnale_partenza_assegnato = 1;
+        s.segnali.segnale_partenza_assegnato = 1;
     }
     if (st->modo_marmotta == 1)
         for (int t = 1; t <= 5; ++t) {
             const int m = scena::binario(*st, t).marmotta_binario;
-            if (m > 1) s.marmotte_partenza[static_cast<std::size_t>(t)] = m;
+            if (m > 1) s.segnali.marmotte_partenza[static_cast<std::size_t>(t)] = m;
         }
 }
 
@@ -153,7 +153,7 @@ void mt_aspetto_segnale_partenza(StatoAnteprima& s) {
         }
         if (st->modo_marmotta != 0)
             for (int t = 1; t <= 5; ++t)
-                s.marmotte_partenza[static_cast<std::size_t>(t)] = valore_minimo<int>(1, scena::binario(*st, t).marmotta_binario);
+                s.segnali.marmotte_partenza[static_cast<std::size_t>(t)] = valore_minimo<int>(1, scena::binario(*st, t).marmotta_binario);
         const bool orario = differenza_orari(st->orario_partenza, static_cast<std::int32_t>(std::floor(s.ora_scenario))) == 0;
         bool assegna = c == 0;
         if (c == 1 && orario && (z.secondi_iniziali < 4 || z.orario_partenza_raggiunto == 1)) {
@@ -178,7 +178,7 @@ void mt_aspetto_segnale_partenza(StatoAnteprima& s) {
     const double q = st->fine_stazione - 58;
     if (st->fine_stazione - 158 < s.posizione_treno && s.posizione_treno < q) {
         const int t = binario_percorso(*st);
-        const SegnalePartenza& g = s.segnali_partenza[static_cast<std::size_t>(t)];
+        const SegnalePartenza& g = s.segnali.segnali_partenza[static_cast<std::size_t>(t)];
         z.avvicinamento_segnale = 1;
         z.punto_avvicinamento = static_cast<std::int32_t>(q);
         if (scena::binario(*st, t).rappel != 0) z.stato_avvicinamento = 2;
@@ -192,7 +192,7 @@ void mt_aspetto_marmotta_stazione(StatoAnteprima& s) {
     const int d = st->modo_marmotta;
     if (d == 0 || ritardo_scaduto(s.scena, d, s.ora_scenario))
         for (int t = 1; t <= 5; ++t)
-            s.marmotte_partenza[static_cast<std::size_t>(t)] = scena::binario(*st, t).marmotta_binario;
+            s.segnali.marmotte_partenza[static_cast<std::size_t>(t)] = scena::binario(*st, t).marmotta_binario;
 }
 
 }  // namespace preview

@@ -96,15 +96,15 @@ void mt_avvio_avanzamento(StatoAnteprima& s) {
         if (!scena::oggetto(s, k, scena::tipo::segnale, &posto)) continue;
         mt_aspetto_segnale_linea(s, k, posto);
         const auto* indicatori = scena::oggetto(s, k, scena::tipo::indicatori_segnale);
-        if (s.segnale_aperto == 1 && indicatori && scena::indicatore_acceso(*indicatori)) s.avvio_acceso = 1;
+        if (s.segnali.segnale_aperto == 1 && indicatori && scena::indicatore_acceso(*indicatori)) s.segnali.avvio_acceso = 1;
     }
     const auto* st = scena::stazione(s, s.stazione_corrente);
     if (st && st->posizione_stazione - 100 < s.posizione_treno && s.posizione_treno < st->fine_stazione) {
         const long long base = scena::cella_di(st->posizione_stazione);
         for (long long k = base + 1; k <= base + 5; ++k) {
             const auto* binario = scena::oggetto(s, k, scena::tipo::binario_stazione);
-            if (k > 0 && s.segnale_partenza_assegnato == 1 && binario && scena::indicatore_acceso(*binario))
-                s.avvio_acceso = 1;
+            if (k > 0 && s.segnali.segnale_partenza_assegnato == 1 && binario && scena::indicatore_acceso(*binario))
+                s.segnali.avvio_acceso = 1;
         }
     }
 }
