@@ -15,7 +15,7 @@ void installa_stazioni(Installazione& in) {
         disegna_m_t_r(s, s.pezzi_letto);
     };
     for (LettoBinario f : {LettoBinario::stazione24, LettoBinario::stazione23, LettoBinario::stazionebu2,
-                           LettoBinario::stazionebu1, LettoBinario::stazione460}) {
+                           LettoBinario::stazionebu1, LettoBinario::stazione7, LettoBinario::stazione460}) {
         const ProfiloLetto* p = &profilo_letto(f);
         in.passi.letti[static_cast<std::size_t>(f)] = [p](StatoAnteprima& s) {
             disegna_letto_stazione(s, s.pezzi_letto, *p);

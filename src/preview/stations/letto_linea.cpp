@@ -115,7 +115,7 @@ void disegna_strati_letto(StatoAnteprima& s, const PezziLetto& pezzi, const Stra
     binario::riempi_contorni(s, 170, s.poligono_fascia.data(), 1, 0);
     chiama(pezzi.bivio_massicciata);
     chiama(pezzi.ponte);
-    if (strati.traversine) strati.traversine(s);
+    if (strati.traversine) strati.traversine(s, strati.profilo);
     chiama(pezzi.bivio_traversine);
     chiama(pezzi.passaggio_livello);
     sup.imposta_penna(s.colori.colore_rotaie.esterno.colore_attuale);
@@ -129,14 +129,14 @@ void disegna_strati_letto(StatoAnteprima& s, const PezziLetto& pezzi, const Stra
             sup.set_pixel(p.x, p.y, s.colore_rotaie_lontane);
         }
     }
-    if (strati.dopo_rotaie) strati.dopo_rotaie(s);
+    if (strati.dopo_rotaie) strati.dopo_rotaie(s, strati.profilo);
     chiama(pezzi.bivio_rotaie);
 }
 
 void disegna_m_t_r(StatoAnteprima& s, const PezziLettoLinea& pezzi) {
     if (!s.modello || s.modello->punti_tracciato.empty() || !s.superficie) return;
     calcola_letto_linea(s);
-    disegna_strati_letto(s, pezzi, {4, false, [](StatoAnteprima& st) { traversine_vicine(st, 0); }, nullptr});
+    disegna_strati_letto(s, pezzi, {4, false, [](StatoAnteprima& st, const ProfiloLetto*) { traversine_vicine(st, 0); }, nullptr});
 }
 
 }  // namespace preview::stazioni

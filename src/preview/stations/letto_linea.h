@@ -30,11 +30,13 @@ void scrivi_binari_linea(StatoAnteprima& s, int k, const Campione& c);
 // The layers of a bed after its edges are written: how many rails, the near sleepers,
 // whether far rail-top pixels are set only for the rails of tracks 1 and 3, and what is
 // drawn on the rails (platforms, heads) before the junction's rails.
+struct ProfiloLetto;
 struct StratiLetto {
     int rotaie;
     bool pixel_solo_binari_1_3;
-    void (*traversine)(StatoAnteprima&);
-    void (*dopo_rotaie)(StatoAnteprima&);
+    void (*traversine)(StatoAnteprima&, const ProfiloLetto*);
+    void (*dopo_rotaie)(StatoAnteprima&, const ProfiloLetto*);
+    const ProfiloLetto* profilo = nullptr;  // the station family the two hooks serve
 };
 void disegna_strati_letto(StatoAnteprima& s, const PezziLetto& pezzi, const StratiLetto& strati);
 

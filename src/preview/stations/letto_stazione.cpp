@@ -9,6 +9,9 @@
 #include "preview/stations/letto_linea.h"
 #include "preview/stations/stato_stazioni.h"
 #include "preview/track/primitive_binario.h"
+#include "preview/scenery/testa_stazione.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -79,23 +82,63 @@ const scenario::StazioneScenario* stazione_precedente(const StatoAnteprima& s) {
     return &s.modello->dati_scenario.elenco_stazioni[static_cast<std::size_t>(s.stazione_corrente - 1)];
 }
 
-// The platforms once the nearest sample is less than 130 m before the station start (as
-// the last sample left it), unless the station lies in a tunnel.
-void marciapiedi_visibili(StatoAnteprima& s) {
+// After the rails: the seven-track head, the platforms once the nearest sample is less
+// than 130 m before the station start (as the last sample left it; a station of the
+// smaller families in a tunnel shows none), the two-track head, the raised platforms.
+void dopo_rotaie(StatoAnteprima& s, const ProfiloLetto* p) {
     const scenario::StazioneScenario* st = stazione_attuale(s);
-    if (!st || !(s.distanza_inizio_stazione > -130)) return;
-    const auto cella = static_cast<std::size_t>(st->posizione_stazione / 50);
-    if (cella < s.modello->celle_percorso.size() && s.modello->celle_percorso[cella].galleria != 0) return;
-    disegna_marciapiedi(s);
+    if (!st) return;
+    StatoStazioni& t = s.stazioni.prendi();
+    const paesaggio::ScostamentiTesta scostamenti{t.scostamento_corretto_tracciato, t.scostamento_primo_binario};
+    const bool testa = st->testa_2 == 1 && s.metro_corrente > st->fine_stazione - 700;
+    if (testa && p->testa == Testa::sette_prima) paesaggio::testa_stazione_fine_marciapiede(s, scostamenti);
+    bool visibili = s.distanza_inizio_stazione > -130;
+    if (visibili && p->marciapiedi_in_galleria_nascosti) {
+        const auto cella = static_cast<std::size_t>(st->posizione_stazione / 50);
+        visibili = !(cella < s.modello->celle_percorso.size() && s.modello->celle_percorso[cella].galleria != 0);
+    }
+    if (visibili) {
+        const bool larghezze = p->larghezze_fermata;
+        disegna_marciapiedi(s, !larghezze || t.larghezza_marciapiede_destro > 0,
+                            !larghezze || t.larghezza_marciapiede_sinistro > 0);
+    }
+    if (testa && p->testa == Testa::due_binari_dopo) paesaggio::testa_stazione_fine_marciapiede_2binari(s, scostamenti);
+    if (p->rialzati == Rialzati::per_stati && t.stato_rialzati[0] == 3)
+        disegna_rialzati(s, t.stato_rialzati[1] != 3 || st->variante_tipo_3_4 == 1 ? 1 : 2);
+    // Layouts 52 and 53 show the first block once the second is begun; drawn only when the
+    // first is complete in this frame, so that no corner of an earlier frame is drawn.
+    if (p->rialzati == Rialzati::codici_52_53 && (st->tipo_stazione == 52 || st->tipo_stazione == 53) &&
+        t.stato_rialzati[1] >= 1 && t.stato_rialzati[0] == 3)
+        disegna_rialzati(s, 1);
 }
 
-void traversine_normali(StatoAnteprima& s) { traversine_vicine(s, 0); }
-void traversine_normali23(StatoAnteprima& s) { traversine_vicine23(s, 0); }
+// The far sleeper bands of tracks 5-7, then the joint that fans the near end of band 5
+// into the near sleepers while the observer is 14 m to 29 m past the station start.
+void bande_sette_binari(StatoAnteprima& s) {
+    const scenario::StazioneScenario* st = stazione_attuale(s);
+    s.superficie->imposta_penna(s.colori.colore_traversine_sfumate.esterno.colore_attuale);
+    disegna_rotaie_polilinea(s, 88, s.poligoni_fascia_corti.data(), 3, 352);
+    if (!st) return;
+    const std::int32_t j = std::min(s.metro_corrente - st->inizio_stazione - 11, 15);
+    if (!(2 < j && s.metro_corrente - st->inizio_stazione - 11 < 19)) return;
+    const PuntoGdi angolo = s.poligoni_fascia_corti[396];
+    const PuntoGdi vicino = s.vertici_traversine[static_cast<std::size_t>(16 * j + 14)];
+    PuntoGdi* q = s.punti_poligono.data();
+    for (int i = 0; i < 20; ++i) {
+        q[3 * i] = {angolo.x - i, angolo.y};
+        q[3 * i + 1] = {angolo.x + i - 40, angolo.y};
+        q[3 * i + 2] = vicino;
+    }
+    s.esito_api = s.superficie->polyline(q, 60);
+}
 
-// One more call of the near sleepers for the previous station while its exit crossover
-// is still near: the station index is lowered for that call and restored after it.
-void traversine_con_precedente(StatoAnteprima& s, void (*traversine)(StatoAnteprima&)) {
+// The family's near sleepers, then (seven tracks) their far bands and joint, then once
+// more for the previous station while its exit crossover is still near: the station
+// index is lowered for that call and restored after it.
+void traversine_stazione(StatoAnteprima& s, const ProfiloLetto* p) {
+    auto traversine = [p](StatoAnteprima& st) { p->traversine_23 ? traversine_vicine23(st, 0) : traversine_vicine(st, 0); };
     traversine(s);
+    if (p->sette_binari) bande_sette_binari(s);
     const scenario::StazioneScenario* pr = stazione_precedente(s);
     if (!pr) return;
     const std::int32_t d = s.metro_corrente - pr->fine_stazione;
@@ -106,33 +149,55 @@ void traversine_con_precedente(StatoAnteprima& s, void (*traversine)(StatoAntepr
     }
 }
 
+// Rails 8-13, their tops and the far bands 5-7 of a sample outside the seven-track
+// station: copies of track 2.
+void copia_binari_destri(StatoAnteprima& s, int k) {
+    PuntoGdi* r = binario::punti_rotaie(s);
+    const auto kk = static_cast<std::size_t>(k);
+    for (std::size_t n = 8; n < 14; ++n) {
+        const std::size_t da = 2 + n % 2;
+        r[170 * n + kk].x = r[170 * da + kk].x;
+        r[170 * n + 169 - kk].x = r[170 * da + 169 - kk].x;
+        if (k >= 20) s.poligono_righe_vicine[65 * n + kk - 20].x = s.poligono_righe_vicine[65 * da + kk - 20].x;
+        else if (k >= 2) s.poligono_righe_lontane[18 * n + kk - 2].x = s.poligono_righe_lontane[18 * da + kk - 2].x;
+    }
+    if (k <= 43) {
+        for (std::size_t n = 4; n < 7; ++n) {
+            s.poligoni_fascia_corti[88 * n + kk].x = s.poligoni_fascia_corti[88 + kk].x;
+            s.poligoni_fascia_corti[88 * n + 87 - kk].x = s.poligoni_fascia_corti[88 + 87 - kk].x;
+        }
+    }
+}
+
 }  // namespace
 
 const ProfiloLetto& profilo_letto(LettoBinario famiglia) {
-    static constexpr ProfiloLetto stazione24{true, Comunicazioni::da_record, false, false, 0, false, 0, true, campione_stazione24};
-    static constexpr ProfiloLetto stazione23{true, Comunicazioni::da_record, true, false, 0, true, 4, true, nullptr};
-    static constexpr ProfiloLetto stazionebu2{false, Comunicazioni::nessuna, true, true, 0, true, 4, true, nullptr};
-    static constexpr ProfiloLetto stazionebu1{false, Comunicazioni::solo_precedente, true, true, 0, false, 0, true, nullptr};
-    static constexpr ProfiloLetto stazione460{true, Comunicazioni::sempre, false, false, 50, false, 0, false, nullptr};
-    switch (famiglia) {
-        case LettoBinario::stazione23: return stazione23;
-        case LettoBinario::stazionebu2: return stazionebu2;
-        case LettoBinario::stazionebu1: return stazionebu1;
-        case LettoBinario::stazione460: return stazione460;
-        default: return stazione24;
-    }
+    using C = Comunicazioni;
+    static constexpr ProfiloLetto profili[] = {
+        {LettoBinario::stazione24, true, C::da_record, false, false, true, 8, false, true, false, Testa::due_binari_dopo, Rialzati::nessuno},
+        {LettoBinario::stazione23, true, C::da_record, true, false, true, 8, false, true, false, Testa::nessuna, Rialzati::nessuno},
+        {LettoBinario::stazionebu2, false, C::nessuna, true, true, true, 8, false, true, false, Testa::nessuna, Rialzati::nessuno},
+        {LettoBinario::stazionebu1, false, C::solo_precedente, true, true, true, 8, false, true, true, Testa::nessuna, Rialzati::nessuno},
+        {LettoBinario::stazione7, true, C::sempre, false, false, false, 14, true, false, false, Testa::sette_prima, Rialzati::per_stati},
+        {LettoBinario::stazione460, true, C::sempre, false, false, false, 8, false, false, false, Testa::nessuna, Rialzati::codici_52_53},
+    };
+    for (const ProfiloLetto& p : profili)
+        if (p.famiglia == famiglia) return p;
+    return profili[0];
 }
 
 void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
     const scenario::StazioneScenario* st = stazione_attuale(s);
     if (!st) return calcola_letto_linea(s);
     const scenario::StazioneScenario* pr = stazione_precedente(s);
-    // The families whose margin depends on the class take it from the record's class byte.
-    const double margine = p.margine_da_classe ? (st->gruppo_scambi == p.classe_con_margine ? 50 : 0) : p.margine;
+    const ProfiloCampione& fila = profilo_campione(p.famiglia, *st);
+    const double margine = margine_campioni(fila);
     PuntoGdi* rotaie_buffer = binario::punti_rotaie(s);
     StatoStazioni& t = s.stazioni.prendi();
     t.stazione_iniziata = t.curva_stazione_calcolata = t.curva_stazione = 0;
     for (Marciapiede& mp : t.marciapiedi) mp.stato = mp.piano.numero = mp.bordo.numero = 0;
+    t.stato_rialzati = {};
+    if (p.larghezze_fermata) imposta_larghezze_fermata(s, st->tipo_stazione);
     for (int k = 0; k < 85; ++k) {
         Campione c = campione_letto(s, k);
         const double m = c.m, phi = c.phi;
@@ -147,28 +212,23 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
                 if (0 < u && u < 49) c.f = rampa(u);
             }
         }
-        std::array<double, numero_spostamenti> v{};
-        const bool in_stazione = st->inizio_stazione - margine < m && m < st->fine_stazione + margine;
-        if (in_stazione) {
+        if (st->inizio_stazione - margine < m && m < st->fine_stazione + margine) {
             if (p.test_curva && t.curva_stazione_calcolata == 0) {
                 test_curva(s, t.curva_stazione, c.m);
                 t.curva_stazione_calcolata = 1;
             }
-            if (p.campione) {
-                p.campione(s, k, c);
-                continue;
-            }
-            // A family whose station rows are not laid yet keeps the line tracks straight
-            // through its station area, the crossover tracks on them.
-            s.distanza_inizio_stazione = m + phi - st->inizio_stazione;
-        } else if (p.comunicazioni == Comunicazioni::sempre ||
+            campione_stazione(s, k, c, fila);
+            continue;
+        }
+        std::array<double, numero_spostamenti> v{};
+        if (p.comunicazioni == Comunicazioni::sempre ||
             (p.comunicazioni == Comunicazioni::da_record && st->con_scambi == 1)) {
             const double u = m + phi - st->inizio_stazione + 200;
             s.distanza_inizio_stazione = u;
             spostamenti_zona(v, zona_ingresso, u);
             spostamenti_zona(v, zona_uscita, m + phi - st->fine_stazione - 50);
         }
-        if (!in_stazione && p.comunicazioni != Comunicazioni::nessuna && pr &&
+        if (p.comunicazioni != Comunicazioni::nessuna && pr &&
             (pr->con_scambi == 1 || p.comunicazioni == Comunicazioni::solo_precedente))
             spostamenti_zona(v, zona_uscita, m + phi - pr->fine_stazione - 50);
         if (binario_unico && p.comunicazioni != Comunicazioni::solo_precedente) v.fill(0);
@@ -197,16 +257,14 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
             for (int r = 0; r < 4; ++r)
                 s.poligono_righe_lontane[static_cast<std::size_t>(18 * (r + 4) + k - 2)].x = px(superiori_incroci[r]);
         }
+        if (p.sette_binari) copia_binari_destri(s, k);
     }
 }
 
 void disegna_letto_stazione(StatoAnteprima& s, const PezziLetto& pezzi, const ProfiloLetto& p) {
     if (!s.modello || s.modello->punti_tracciato.empty() || !s.superficie) return;
     calcola_letto_stazione(s, p);
-    StratiLetto strati{8, p.pixel_solo_binari_1_3, nullptr, p.campione ? marciapiedi_visibili : nullptr};
-    strati.traversine = p.traversine_23 ? [](StatoAnteprima& st) { traversine_con_precedente(st, traversine_normali23); }
-                                        : [](StatoAnteprima& st) { traversine_con_precedente(st, traversine_normali); };
-    disegna_strati_letto(s, pezzi, strati);
+    disegna_strati_letto(s, pezzi, {p.rotaie, p.pixel_solo_binari_1_3, traversine_stazione, dopo_rotaie, &p});
 }
 
 }  // namespace preview::stazioni

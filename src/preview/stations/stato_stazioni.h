@@ -1,7 +1,6 @@
 // The values of the station scene renderers that outlive one call: the sub-structure of the preview state this library owns.
 #pragma once
 
-
 #include "preview/engine/superficie/superficie_disegno.h"
 
 #include <array>
@@ -41,6 +40,16 @@ struct StatoStazioni {
     double scostamento_primo_binario = 0;       // s2: shift of the first-track pair (mm)
     double x_riferimento_stazione = 0;
     std::array<Marciapiede, 2> marciapiedi{};
+    // The two raised platforms of the large stations (the box-shaped blocks right of the
+    // tracks): tops 0-3 and 4-7; side face 0-3 and near end face 4-7 of the first,
+    // 8-11 and 12-15 of the second; each 0 not begun, 1 far end placed, 3 complete.
+    std::array<PuntoGdi, 8> piani_rialzati{};
+    std::array<PuntoGdi, 16> bordi_rialzati{};
+    std::array<std::int32_t, 2> stato_rialzati{};
+    // The far edges of the halt's left and right platforms (mm, 0 where there is none),
+    // set from the layout code at every frame; codes without a rule keep the last ones.
+    double larghezza_marciapiede_sinistro = 0;
+    double larghezza_marciapiede_destro = 0;
 };
 
 }  // namespace preview::stazioni
