@@ -136,7 +136,11 @@ void bande_sette_binari(StatoAnteprima& s) {
 // more for the previous station while its exit crossover is still near: the station
 // index is lowered for that call and restored after it.
 void traversine_stazione(StatoAnteprima& s, const ProfiloLetto* p) {
-    auto traversine = [p](StatoAnteprima& st) { p->traversine_23 ? traversine_vicine23(st, 0) : traversine_vicine(st, 0); };
+    // The near-sleeper routine clears the single-track mode after each call.
+    auto traversine = [p](StatoAnteprima& st) {
+        if (p->binario_unico) st.binario_unico = 1;
+        p->traversine_23 ? traversine_vicine23(st, 0) : traversine_vicine(st, 0);
+    };
     traversine(s);
     if (p->sette_binari) bande_sette_binari(s);
     const scenario::StazioneScenario* pr = stazione_precedente(s);
@@ -174,12 +178,12 @@ void copia_binari_destri(StatoAnteprima& s, int k) {
 const ProfiloLetto& profilo_letto(LettoBinario famiglia) {
     using C = Comunicazioni;
     static constexpr ProfiloLetto profili[] = {
-        {LettoBinario::stazione24, true, C::da_record, false, false, true, 8, false, true, false, Testa::due_binari_dopo, Rialzati::nessuno},
-        {LettoBinario::stazione23, true, C::da_record, true, false, true, 8, false, true, false, Testa::nessuna, Rialzati::nessuno},
-        {LettoBinario::stazionebu2, false, C::nessuna, true, true, true, 8, false, true, false, Testa::nessuna, Rialzati::nessuno},
-        {LettoBinario::stazionebu1, false, C::solo_precedente, true, true, true, 8, false, true, true, Testa::nessuna, Rialzati::nessuno},
-        {LettoBinario::stazione7, true, C::sempre, false, false, false, 14, true, false, false, Testa::sette_prima, Rialzati::per_stati},
-        {LettoBinario::stazione460, true, C::sempre, false, false, false, 8, false, false, false, Testa::nessuna, Rialzati::codici_52_53},
+        {LettoBinario::stazione24, true, C::da_record, false, false, false, true, 8, false, true, false, Testa::due_binari_dopo, Rialzati::nessuno},
+        {LettoBinario::stazione23, true, C::da_record, true, false, false, true, 8, false, true, false, Testa::nessuna, Rialzati::nessuno},
+        {LettoBinario::stazionebu2, false, C::nessuna, true, true, true, true, 8, false, true, false, Testa::nessuna, Rialzati::nessuno},
+        {LettoBinario::stazionebu1, false, C::solo_precedente, true, true, true, true, 8, false, true, true, Testa::nessuna, Rialzati::nessuno},
+        {LettoBinario::stazione7, true, C::sempre, false, false, false, false, 14, true, false, false, Testa::sette_prima, Rialzati::per_stati},
+        {LettoBinario::stazione460, true, C::sempre, false, false, false, false, 8, false, false, false, Testa::nessuna, Rialzati::codici_52_53},
     };
     for (const ProfiloLetto& p : profili)
         if (p.famiglia == famiglia) return p;

@@ -33,6 +33,7 @@ struct ProfiloLetto {
     bool apertura_stazione;      // the second track opens around the station on single track
     Comunicazioni comunicazioni;
     bool traversine_23;          // near sleepers of the 23 kind
+    bool binario_unico;          // a single-track layout: the near sleepers of the second track fold onto the first
     bool pixel_solo_binari_1_3;  // far rail-top pixels only of the rails of tracks 1 and 3
     bool test_curva;             // the curve of the station is measured at its first sample
     int rotaie;                  // rails, rail tops and far groups drawn (8 or 14)

@@ -316,6 +316,25 @@ TEST(FileStazione, LeTraversineVicineSeguonoIlBinarioSpostato) {
     EXPECT_NEAR((q[0].x + q[1].x) / 2.0, binario, 3);
 }
 
+TEST(FileStazione, NelleStazioniABinarioUnicoLeTraversineVicineSonoDiUnBinario) {
+    // The single-track layouts fold the second track's near sleepers onto the first; a
+    // double-track layout keeps them beside it.
+    struct Caso {
+        int tipo;
+        bool unico;
+    };
+    for (const Caso c : {Caso{115, true}, Caso{91, true}, Caso{101, true}, Caso{75, false}}) {
+        auto m = prova::percorso_dritto();
+        metti_stazione(*m, c.tipo);
+        prova_binario::Vista v(std::move(m));
+        v.disegna(1340);
+        const auto& q = v.s().vertici_traversine;
+        // The second track's quadrilateral follows the own one of the farthest metre.
+        EXPECT_EQ(q[4].x == q[0].x && q[5].x == q[1].x && q[6].x == q[2].x && q[7].x == q[3].x, c.unico) << c.tipo;
+        EXPECT_EQ(v.s().binario_unico, 0) << c.tipo;
+    }
+}
+
 TEST(FileStazione, LaTestaDelCapolineaAllaFineDeiMarciapiedi) {
     // Termini of the seven-track and of the two-track family draw their head once the
     // observer is within 700 m of the station end.
