@@ -248,6 +248,39 @@ TEST(FileStazione, IVerticiDeiMarciapiediSulleRigheDeiCampioni) {
     }
 }
 
+TEST(FileStazione, LeParetiDiTestaDeiMarciapiedi) {
+    // Observer 20 m into the area: both near ends fall within the samples. The last two
+    // face pairs are the end walls: below the inner corner, then below the outer one (or
+    // the smaller outer x of the last two top pairs), each as deep as the member's wall.
+    struct Caso {
+        int tipo;
+        std::size_t marciapiede;
+        double profondita;
+        bool minima;
+    };
+    for (const Caso c : {Caso{75, 1, 450, true}, Caso{111, 1, 450, true}, Caso{11, 1, 550, false}, Caso{1, 1, 550, false},
+                         Caso{75, 0, 400, false}, Caso{1, 0, 400, false}, Caso{51, 0, 400, false}}) {
+        Fila f(c.tipo, inizio + 20.5);
+        const stazioni::Marciapiede& p = f.s.stazioni.prendi().marciapiedi[c.marciapiede];
+        SCOPED_TRACE(testing::Message() << c.tipo << " marciapiede " << c.marciapiede);
+        ASSERT_EQ(p.stato, 3);
+        const auto n = static_cast<std::size_t>(p.bordo.numero), np = static_cast<std::size_t>(p.piano.numero);
+        ASSERT_GE(n, 2u);
+        const PuntoGdi esterno = p.piano.punti[100 - np], interno = p.piano.punti[99 + np];
+        const PuntoGdi muro_i0 = p.bordo.punti[101 - n], muro_i1 = p.bordo.punti[98 + n];
+        const PuntoGdi muro_e0 = p.bordo.punti[100 - n], muro_e1 = p.bordo.punti[99 + n];
+        // The wall's depth on the scale of the sample nearest its row.
+        int k = 84;
+        while (k > 0 && f.rotaie()[k].y > interno.y) --k;
+        EXPECT_NEAR(muro_i1.y - interno.y, c.profondita * f.scala(k), 2);
+        EXPECT_EQ(muro_e1.y, muro_i1.y);
+        EXPECT_EQ(muro_i0.y, interno.y + 1);
+        EXPECT_EQ(muro_e0.x, muro_e1.x);
+        const std::int32_t x_esterno = c.minima ? std::min(esterno.x, p.piano.punti[101 - np].x) : esterno.x;
+        EXPECT_EQ(muro_e0.x, x_esterno);
+    }
+}
+
 TEST(FileStazione, IMarciapiediRialzatiDelleGrandiStazioni) {
     // Observer 50 m before the area: both raised platforms lie within the samples.
     struct Caso {
