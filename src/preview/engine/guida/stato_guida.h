@@ -26,7 +26,9 @@ struct StatoGuida {
     double distanza_zona = 0;
     double ultimo_orario_zona = 0;
     double ultima_posizione_zona = 0;
-    std::int32_t evento_zona = 0;
+    std::int32_t evento_zona = 0;          // 1: mark an event on the next sample
+    std::int32_t ora_iniziale = 0;         // hour and minute of the run's start time
+    std::int32_t minuti_iniziali = 0;
     std::int32_t grafico_zona_da_salvare = 0;
     QString tipo_mezzo_trazione;  // the selected traction unit type, in capitals
 };
