@@ -1,0 +1,80 @@
+// The train configuration panel of a driving run as data: the four towed rows kept consistent, and the train values recomputed from the catalogue.
+#pragma once
+
+#include "db/catalogo_rotabili.h"
+#include "preview/engine/motore/stato_anteprima.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace preview::guida {
+
+inline constexpr int numero_massimo_rotabili = 30;  // the count lists hold " 0" to " 30"
+
+// One towed row of the panel: the selections of its lists.
+struct RigaRotabili {
+    int tipo = 0;           // 0 the empty type, k the k-th towed type of the catalogue
+    int numero = 0;         // vehicles of the row
+    int freno_escluso = 0;  // of them with the brake cut out, at most numero
+    int memoria_freno_escluso = 0;  // the cut-out count from before the last count change
+    bool abilitata = false;         // count and cut-out lists enabled
+};
+
+// The totals the panel shows beside the values it computes.
+struct ValoriTreno {
+    double lunghezza_treno = 22.0;  // m
+    std::int32_t servizio_viaggiatori = 0;  // 0 reset, 1 without passengers, 2 with
+    std::int32_t numero_rotabili_rimorchiati = 0;
+    double massa_treno = 0;          // kg
+    double massa_rimorchiata = 0;    // kg
+    double massa_frenata_treno = 0;  // kg
+    double percentuale_massa_frenata = 0;
+    std::int32_t percentuale_massa_frenata_arrotondata = 0;  // down to a multiple of 5
+    double parametro_freno_medio = 0;
+    QString quota_ceppi;             // the block-braked share as the panel writes it
+    std::int32_t composizione_speciale = 0;
+    std::int32_t modo_porte = 0;
+    std::int32_t condotta_principale_attiva = 0;
+    double volume_condotta_principale = 0;
+    double pressione_condotta_principale = 0;
+    double aria_condotta_principale = 0;
+    double volume_condotta_ausiliaria = 0;
+    double pressione_ausiliaria = 0;  // nothing sets it: the second pipe stays at 0
+    double aria_condotta_ausiliaria = 0;
+};
+
+// The panel: its selections, its guard and the values it keeps up to date.
+struct ConfigurazioneTreno {
+    const db::CatalogoRotabili* catalogo = nullptr;
+    int mezzo = 0;  // the selected traction unit of the catalogue
+    std::array<RigaRotabili, 4> righe{};
+    bool viaggiatori = false;          // the passenger-service box
+    bool condotta_principale = false;  // the main-brake-pipe box
+    int opzione_porte = 0;             // the door option, 0 to 5
+    // While set (the catalogue is being loaded) a selection only keeps its row
+    // consistent and nothing is recomputed.
+    bool configurazione_bloccata = false;
+    ValoriTreno valori;
+    // Set when the recomputation meets a traction unit it has no page for.
+    QString errore;
+};
+
+// Selecting a row's count: the cut-out count never exceeds it, and a row without
+// vehicles takes the empty type. A selection equal to the current one changes nothing.
+void seleziona_numero(ConfigurazioneTreno& c, int riga, int numero);
+// Selecting a row's cut-out count (at most the row's count).
+void seleziona_freno_escluso(ConfigurazioneTreno& c, int riga, int freno_escluso);
+// Selecting a row's type: a chosen type has at least one vehicle, the empty type none
+// (and its lists are disabled); the passenger service is noted again from the rows.
+void seleziona_tipo(ConfigurazioneTreno& c, int riga, int tipo);
+// The main-brake-pipe box: a pipe out of use holds at most 5.
+void seleziona_condotta_principale(ConfigurazioneTreno& c, bool attiva);
+// The values of the train from the panel's selections (not from the route model).
+void configurazione_treno_aggiorna(ConfigurazioneTreno& c);
+// The totals of an ordinary train (traction unit and towed rows).
+void totali_materiale_ordinario(ConfigurazioneTreno& c);
+// The values the scene logic and the renderers read, copied into the preview state.
+void applica_valori_treno(const ValoriTreno& v, StatoAnteprima& s);
+
+}  // namespace preview::guida

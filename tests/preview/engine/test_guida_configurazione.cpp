@@ -1,0 +1,201 @@
+// Tests of the train configuration panel: the towed rows kept consistent and the train values recomputed.
+#include "preview/engine/guida/configurazione.h"
+
+#include <gtest/gtest.h>
+
+using namespace preview;
+using namespace preview::guida;
+
+namespace {
+
+db::RigaCatalogo riga(const char* nome, const char* massa, const char* frenata, const char* lunghezza,
+                      const char* parametro, const char* disco, const char* classe) {
+    db::RigaCatalogo r;
+    r.nome = QString::fromUtf8(nome);
+    r.massa = QString::fromUtf8(massa);
+    r.massa_frenata = QString::fromUtf8(frenata);
+    r.lunghezza = QString::fromUtf8(lunghezza);
+    r.velocita = QStringLiteral("160");
+    r.rango = QStringLiteral("A");
+    r.parametro_freno = QString::fromUtf8(parametro);
+    r.disco_ceppi = QString::fromUtf8(disco);
+    r.vettura_carro = QString::fromUtf8(classe);
+    return r;
+}
+
+db::CatalogoRotabili catalogo() {
+    db::CatalogoRotabili c;
+    c.mezzi_trazione = {riga("444R", "80", "100", "18.2", "100", "D", "loco"),
+                        riga("646", "110", "99", "18.9", "85", "C", "loco"),
+                        riga("TAF", "240", "288", "104", "100", "D", "vettura"),
+                        riga("E656", "120", "100", "18.2", "100", "C", "loco"),
+                        riga("646", "0", "0", "0", "0", "C", "loco")};
+    c.rimorchiati = {riga("UIC-X", "45", "60", "26.4", "90", "C", "Vettura"),
+                     riga("Gabs", "20", "15", "14", "70", "C", "carro"),
+                     riga("Z1", "50", "70", "26.4", "100", "D", "vettura")};
+    return c;
+}
+
+}  // namespace
+
+TEST(ConfigurazioneTreno, RigheCoerenti) {
+    const auto cat = catalogo();
+    struct Passo {
+        char cosa;  // 't' type, 'n' count, 'x' cut-out count
+        int valore;
+        int tipo, numero, freno_escluso;
+        bool abilitata;
+    };
+    const Passo passi[] = {
+        {'t', 1, 1, 1, 0, true},    // a type on an empty row: one vehicle
+        {'n', 10, 1, 10, 0, true},
+        {'x', 6, 1, 10, 6, true},
+        {'x', 12, 1, 10, 10, true},  // never more cut out than vehicles
+        {'x', 6, 1, 10, 6, true},
+        {'n', 4, 1, 4, 4, true},     // a lower count lowers the cut-out count
+        {'n', 8, 1, 8, 4, true},     // a higher one keeps it
+        {'t', 2, 2, 8, 4, true},
+        {'n', 0, 0, 0, 0, false},    // no vehicles: the empty type, lists disabled
+        {'t', 3, 3, 1, 0, true},
+        {'t', 0, 0, 0, 0, false},    // the empty type: no vehicles, lists disabled
+    };
+    for (bool bloccata : {true, false}) {
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.configurazione_bloccata = bloccata;
+        for (const auto& p : passi) {
+            if (p.cosa == 't') seleziona_tipo(c, 2, p.valore);
+            if (p.cosa == 'n') seleziona_numero(c, 2, p.valore);
+            if (p.cosa == 'x') seleziona_freno_escluso(c, 2, p.valore);
+            const RigaRotabili& r = c.righe[2];
+            EXPECT_EQ(r.tipo, p.tipo) << p.cosa << p.valore;
+            EXPECT_EQ(r.numero, p.numero) << p.cosa << p.valore;
+            EXPECT_EQ(r.freno_escluso, p.freno_escluso) << p.cosa << p.valore;
+            EXPECT_EQ(r.abilitata, p.abilitata) << p.cosa << p.valore;
+        }
+        // With the guard set nothing is recomputed: the length keeps its 22 m.
+        if (bloccata) {
+            EXPECT_DOUBLE_EQ(c.valori.lunghezza_treno, 22.0);
+        }
+        EXPECT_EQ(c.configurazione_bloccata, bloccata);
+    }
+}
+
+TEST(ConfigurazioneTreno, ServizioViaggiatoriDalleRighe) {
+    const auto cat = catalogo();
+    ConfigurazioneTreno c;
+    c.catalogo = &cat;
+    c.configurazione_bloccata = true;
+    c.valori.servizio_viaggiatori = 2;
+    seleziona_tipo(c, 0, 2);  // a wagon
+    EXPECT_FALSE(c.viaggiatori);
+    EXPECT_EQ(c.valori.servizio_viaggiatori, 0);
+    seleziona_tipo(c, 3, 1);  // a coach ("Vettura": letter case ignored)
+    EXPECT_TRUE(c.viaggiatori);
+    seleziona_tipo(c, 3, 0);
+    EXPECT_FALSE(c.viaggiatori);
+}
+
+TEST(ConfigurazioneTreno, ValoriRicalcolati) {
+    const auto cat = catalogo();
+    struct Riga {
+        int tipo, numero, escluso;
+    };
+    struct Caso {
+        const char* nome;
+        int mezzo;
+        std::vector<Riga> righe;
+        int rotabili;
+        double massa, rimorchiata, frenata, percentuale;
+        int arrotondata;
+        double parametro;
+        const char* ceppi;
+        double lunghezza;
+        int servizio;
+        int speciale;
+    };
+    const Caso casi[] = {
+        {"locomotiva sola", 0, {}, 0, 80000, 0, 100000, 125, 125, 100, "0", 18.2, 1, 0},
+        {"vetture", 0, {{1, 5, 1}, {3, 2, 0}}, 7, 405000, 325000, 480000, 480000.0 / 405000 * 100, 115, 95, "0.5",
+         18.2 + 7 * 26.4, 2, 0},
+        {"carri", 1, {{2, 10, 0}}, 10, 310000, 200000, 249000, 249000.0 / 310000 * 100, 80,
+         (99000.0 * 85 + 150000.0 * 70) / 249000, " 1", 18.9 + 140, 1, 1},
+        {"tutto escluso", 1, {{1, 3, 3}}, 3, 245000, 135000, 99000, 99000.0 / 245000 * 100, 40, 85, " 1",
+         18.9 + 3 * 26.4, 2, 0},
+    };
+    for (const auto& caso : casi) {
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.mezzo = caso.mezzo;
+        c.valori.pressione_condotta_principale = 9;
+        for (std::size_t i = 0; i < caso.righe.size(); ++i) {
+            seleziona_tipo(c, static_cast<int>(i), caso.righe[i].tipo);
+            seleziona_numero(c, static_cast<int>(i), caso.righe[i].numero);
+            seleziona_freno_escluso(c, static_cast<int>(i), caso.righe[i].escluso);
+        }
+        c.viaggiatori = c.viaggiatori || caso.servizio == 2;
+        configurazione_treno_aggiorna(c);
+        const ValoriTreno& v = c.valori;
+        EXPECT_EQ(v.numero_rotabili_rimorchiati, caso.rotabili) << caso.nome;
+        EXPECT_DOUBLE_EQ(v.massa_treno, caso.massa) << caso.nome;
+        EXPECT_DOUBLE_EQ(v.massa_rimorchiata, caso.rimorchiata) << caso.nome;
+        EXPECT_DOUBLE_EQ(v.massa_frenata_treno, caso.frenata) << caso.nome;
+        EXPECT_NEAR(v.percentuale_massa_frenata, caso.percentuale, 1e-9) << caso.nome;
+        EXPECT_EQ(v.percentuale_massa_frenata_arrotondata, caso.arrotondata) << caso.nome;
+        EXPECT_NEAR(v.parametro_freno_medio, caso.parametro, 1e-9) << caso.nome;
+        EXPECT_EQ(v.quota_ceppi, QString::fromUtf8(caso.ceppi)) << caso.nome;
+        EXPECT_NEAR(v.lunghezza_treno, caso.lunghezza, 1e-9) << caso.nome;
+        EXPECT_EQ(v.servizio_viaggiatori, caso.servizio) << caso.nome;
+        EXPECT_EQ(v.composizione_speciale, caso.speciale) << caso.nome;
+        // The pipes follow the length; the main pipe out of use holds at most 5.
+        EXPECT_NEAR(v.volume_condotta_principale, 4 * caso.lunghezza + 30, 1e-9) << caso.nome;
+        EXPECT_DOUBLE_EQ(v.pressione_condotta_principale, 5) << caso.nome;
+        EXPECT_NEAR(v.aria_condotta_principale, 6 * (4 * caso.lunghezza + 30), 1e-6) << caso.nome;
+        EXPECT_NEAR(v.volume_condotta_ausiliaria, 0.8 * caso.lunghezza + 60, 1e-9) << caso.nome;
+        EXPECT_NEAR(v.aria_condotta_ausiliaria, v.volume_condotta_ausiliaria, 1e-9) << caso.nome;
+        EXPECT_FALSE(c.configurazione_bloccata);
+    }
+}
+
+TEST(ConfigurazioneTreno, MezziSenzaPaginaOrdinaria) {
+    const auto cat = catalogo();
+    struct Caso {
+        int mezzo;
+        int opzione_porte;
+        int porte;
+        int speciale;
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {0, 2, 3, 0, ""},    // the 444R takes door mode 3 in place of 1, 2, 4, 5
+        {0, 0, 0, 0, ""},
+        {1, 5, 5, 0, ""},
+        {2, 5, 0, 1, ""},    // a TAF is a special composition, no ordinary totals
+        {3, 0, 0, 0, " 705 "},
+    };
+    for (const auto& caso : casi) {
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.mezzo = caso.mezzo;
+        c.opzione_porte = caso.opzione_porte;
+        configurazione_treno_aggiorna(c);
+        EXPECT_EQ(c.valori.modo_porte, caso.porte) << caso.mezzo;
+        EXPECT_EQ(c.valori.composizione_speciale, caso.speciale) << caso.mezzo;
+        EXPECT_EQ(c.errore, QString::fromUtf8(caso.errore)) << caso.mezzo;
+    }
+    // A train without mass keeps its percentage and the totals after it.
+    ConfigurazioneTreno c;
+    c.catalogo = &cat;
+    c.mezzo = 4;
+    c.valori.percentuale_massa_frenata_arrotondata = 70;
+    configurazione_treno_aggiorna(c);
+    EXPECT_EQ(c.valori.percentuale_massa_frenata_arrotondata, 70);
+    EXPECT_DOUBLE_EQ(c.valori.lunghezza_treno, 22.0);
+
+    StatoAnteprima s;
+    c.valori.lunghezza_treno = 150;
+    c.valori.composizione_speciale = 1;
+    applica_valori_treno(c.valori, s);
+    EXPECT_DOUBLE_EQ(s.lunghezza_treno, 150);
+    EXPECT_EQ(s.scena.composizione_speciale, 1);
+}
