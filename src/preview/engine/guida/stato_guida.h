@@ -31,6 +31,24 @@ struct StatoGuida {
     std::int32_t minuti_iniziali = 0;
     std::int32_t grafico_zona_da_salvare = 0;
     QString tipo_mezzo_trazione;  // the selected traction unit type, in capitals
+
+    // --- Supervision ------------------------------------------------------------------
+    std::int32_t prericonoscimento_in_attesa = 0;  // a pre-acknowledgement is awaited
+    std::int32_t spia_avviso = 0;                  // the cab's warning lamp
+    std::array<double, 4> tetti_velocita{};        // m/s, by braked mass
+    std::int32_t velocita_massima_treno = 0;       // km/h of the ceiling in force
+    double prossimo_controllo_velocita = 0;        // scene time of the next overspeed check
+    std::int32_t treno_fermo = 0;                  // below 7 m/s, until above 8 m/s
+    std::int32_t segnali_restrittivi = 0;          // restrictive signals passed in a row
+    std::int32_t ultimo_segnale_avvicinamento = 0;
+    double ora_codice_180 = 0;                     // when the driver noted a code 180
+
+    // --- Run start ------------------------------------------------------------------
+    std::int32_t prova_freno_in_corso = 0;
+    std::int32_t stato_pl_senza_barriere = 0;
+    double ora_superamento_segnale = 0;
+    std::int32_t movimento_in_stazione = 0;
+    std::int32_t riga_base_informazioni_massima = 0;  // nothing raises it: the rows stay at 0
 };
 
 }  // namespace preview::guida
