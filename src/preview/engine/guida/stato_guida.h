@@ -19,6 +19,8 @@ struct StatoGuida {
     // The line's documents (the train's live in the scene state, where the per-run scan
     // of companion files counts them); "" marks a free entry, the filled ones first.
     std::array<QString, 30> elenco_documenti_linea{};
+    // The documents whose file names carry "_dmdt"; nothing fills them yet.
+    std::array<QString, 20> elenco_documenti_dmdt{};
 
     // --- Speed recorder ----------------------------------------------------------------
     CampioneZona campione_zona_corrente;
