@@ -29,7 +29,10 @@ db::CatalogoRotabili catalogo() {
                         riga("646", "110", "99", "18.9", "85", "C", "loco"),
                         riga("TAF", "240", "288", "104", "100", "D", "vettura"),
                         riga("E656", "120", "100", "18.2", "100", "C", "loco"),
-                        riga("646", "0", "0", "0", "0", "C", "loco")};
+                        riga("646", "0", "0", "0", "0", "C", "loco"),
+                        riga("642", "120", "140", "40", "100", "D", "vettura")};
+    c.composizioni_642 = {QStringLiteral("(2 casse)")};
+    c.composizioni_taf = {QStringLiteral("(4 casse)")};
     c.rimorchiati = {riga("UIC-X", "45", "60", "26.4", "90", "C", "Vettura"),
                      riga("Gabs", "20", "15", "14", "70", "C", "carro"),
                      riga("Z1", "50", "70", "26.4", "100", "D", "vettura")};
@@ -198,4 +201,65 @@ TEST(ConfigurazioneTreno, MezziSenzaPaginaOrdinaria) {
     applica_valori_treno(c.valori, s);
     EXPECT_DOUBLE_EQ(s.lunghezza_treno, 150);
     EXPECT_EQ(s.scena.composizione_speciale, 1);
+}
+
+TEST(ConfigurazioneTreno, TrenoDelloScenario) {
+    const auto cat = catalogo();
+    struct Caso {
+        const char* mezzo;
+        int viaggiatori_byte;
+        int mezzo_scelto;
+        const char* errore;
+        int composizione;
+        int servizio;
+    };
+    const Caso casi[] = {
+        {"444R", 0, 0, "", -1, 2},            // a coach in the rows: passengers
+        {" 444R ", 1, 0, "", -1, 1},          // the scenario's byte says no passengers
+        {"ALn 642 (2 casse)", 0, 5, "", 0, 0},  // a unit named inside, its composition after "("
+        {"TAF (2 casse)", 0, 2, " 703 ", -1, 0},
+        {"TAF", 0, 2, " 703 ", -1, 0},        // an exact name has no composition to find
+        {"E.646 nuova", 0, -1, " 702 ", -1, 0},  // named inside but without a composition
+        {"E999", 0, -1, " 702 ", -1, 0},
+    };
+    for (const auto& caso : casi) {
+        scenario::DatiScenario d;
+        d.nome_mezzo_trazione = QString::fromUtf8(caso.mezzo);
+        d.tipo_porte = 2;
+        d.condotta_principale = 1;
+        d.viaggiatori_treno = static_cast<std::uint8_t>(caso.viaggiatori_byte);
+        d.rotabili_rimorchiati[0].nome_rotabile = QStringLiteral("UIC-X");
+        d.rotabili_rimorchiati[0].numero_rotabili = QStringLiteral("5");
+        d.rotabili_rimorchiati[0].numero_freno_escluso = QStringLiteral("1");
+        d.rotabili_rimorchiati[1] = {QStringLiteral("Nuovo"), QStringLiteral("2"), QStringLiteral("0"),
+                                     QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
+                                     QStringLiteral("A"), QStringLiteral("100"), QStringLiteral("80"),
+                                     QStringLiteral("D"), QStringLiteral("carro")};
+        StatoAnteprima s;
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.mezzo = -1;
+        configurazione_treno_aggiorna(c, d, s);
+        EXPECT_EQ(c.errore, QString::fromUtf8(caso.errore)) << caso.mezzo;
+        EXPECT_EQ(s.errore_fotogramma.isEmpty(), !*caso.errore) << caso.mezzo;
+        if (*caso.errore) continue;
+        EXPECT_EQ(c.mezzo, caso.mezzo_scelto) << caso.mezzo;
+        EXPECT_EQ(c.composizione, caso.composizione) << caso.mezzo;
+        EXPECT_EQ(c.valori.servizio_viaggiatori, caso.servizio) << caso.mezzo;
+        if (caso.mezzo_scelto != 0) continue;
+        // The 444R takes door mode 3; the rows come from the scenario, the unknown type
+        // with its own fields.
+        EXPECT_TRUE(c.porte_corrette);
+        EXPECT_EQ(c.valori.modo_porte, 3);
+        EXPECT_EQ(c.valori.condotta_principale_attiva, 1);
+        EXPECT_EQ(c.righe[0].tipo, 1);
+        EXPECT_EQ(c.righe[0].freno_escluso, 1);
+        ASSERT_TRUE(c.righe[1].tipo_aggiunto.has_value());
+        EXPECT_EQ(c.valori.numero_rotabili_rimorchiati, 7);
+        EXPECT_DOUBLE_EQ(c.valori.massa_treno, 80000 + 5 * 45000 + 2 * 30000);
+        EXPECT_DOUBLE_EQ(c.valori.massa_frenata_treno, 100000 + 4 * 60000 + 2 * 40000);
+        EXPECT_NEAR(c.valori.lunghezza_treno, 18.2 + 5 * 26.4 + 2 * 20, 1e-9);
+        EXPECT_EQ(c.valori.composizione_speciale, 1);  // a wagon among the coaches
+        EXPECT_FALSE(c.configurazione_bloccata);
+    }
 }

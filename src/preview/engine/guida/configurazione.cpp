@@ -2,6 +2,7 @@
 #include "preview/engine/guida/configurazione.h"
 
 #include "base/numeri.h"
+#include "preview/engine/motore/errori_anteprima.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +11,16 @@ namespace preview::guida {
 
 namespace {
 
-// The towed type of a row (nullptr for the empty type or one the catalogue lacks).
+// The towed type of a row's selection (nullptr for the empty type or one the catalogue lacks).
 const db::RigaCatalogo* tipo_di(const ConfigurazioneTreno& c, int tipo) {
     if (!c.catalogo || tipo <= 0 || tipo > static_cast<int>(c.catalogo->rimorchiati.size())) return nullptr;
     return &c.catalogo->rimorchiati[static_cast<std::size_t>(tipo - 1)];
+}
+
+// The type a row shows: the one of the scenario added to its lists, or the catalogue's.
+const db::RigaCatalogo* tipo_di(const ConfigurazioneTreno& c, const RigaRotabili& r) {
+    if (r.tipo_aggiunto && r.tipo > 0) return &*r.tipo_aggiunto;
+    return tipo_di(c, r.tipo);
 }
 
 const db::RigaCatalogo* mezzo_di(const ConfigurazioneTreno& c) {
@@ -33,7 +40,7 @@ void ricalcola(ConfigurazioneTreno& c) {
 
 bool vettura_in_uso(const ConfigurazioneTreno& c) {
     return std::any_of(c.righe.begin(), c.righe.end(),
-                       [&](const RigaRotabili& r) { return r.numero > 0 && vettura(tipo_di(c, r.tipo)); });
+                       [&](const RigaRotabili& r) { return r.numero > 0 && vettura(tipo_di(c, r)); });
 }
 
 // The pipes follow the train's length; a main pipe out of use holds at most 5.
@@ -90,25 +97,105 @@ void seleziona_condotta_principale(ConfigurazioneTreno& c, bool attiva) {
     v.aria_condotta_principale = (v.pressione_condotta_principale + 1) * v.volume_condotta_principale;
 }
 
-void configurazione_treno_aggiorna(ConfigurazioneTreno& c) {
+namespace {
+
+void fatale(ConfigurazioneTreno& c, StatoAnteprima* s, const char* codice) {
+    c.errore = QString::fromUtf8(codice);
+    if (s) errore_fatale(*s, c.errore);
+}
+
+// The index of the composition equal to the wanted one, or -1.
+int composizione_di(const QStringList& composizioni, const QString& voluta) {
+    return static_cast<int>(composizioni.indexOf(voluta));
+}
+
+// One row of the scenario's towed stock into the panel: its type found in the
+// catalogue by name, or added with the scenario's own fields.
+void riga_da_scenario(ConfigurazioneTreno& c, RigaRotabili& r, const scenario::RotabileRimorchiato& d) {
+    r = RigaRotabili{};
+    const QString nome = d.nome_rotabile.trimmed();
+    if (!nome.isEmpty()) {
+        const auto& tipi = c.catalogo->rimorchiati;
+        const auto trovato =
+            std::find_if(tipi.begin(), tipi.end(), [&](const db::RigaCatalogo& t) { return t.nome.trimmed() == nome; });
+        r.tipo = static_cast<int>(trovato - tipi.begin()) + 1;
+        if (trovato == tipi.end())
+            r.tipo_aggiunto = db::RigaCatalogo{d.nome_rotabile, d.massa,    d.massa_frenata,   d.lunghezza,
+                                               d.velocita,      d.rango,    d.parametro_freno, d.dischi_ceppi,
+                                               d.viaggiatori};
+    }
+    r.numero = std::clamp(static_cast<int>(base::val(d.numero_rotabili)), 0, numero_massimo_rotabili);
+    r.freno_escluso = std::clamp(static_cast<int>(base::val(d.numero_freno_escluso)), 0, r.numero);
+    r.abilitata = r.tipo != 0;
+    if (r.tipo == 0) r.numero = r.freno_escluso = 0;
+}
+
+void aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario* dati, StatoAnteprima* s) {
     c.configurazione_bloccata = true;
+    c.errore.clear();
     ValoriTreno& v = c.valori;
     v.composizione_speciale = 0;
+    QString composizione;
+    if (dati && c.catalogo) {
+        c.opzione_porte = std::min<int>(dati->tipo_porte, 5);
+        v.condotta_principale_attiva = dati->condotta_principale;
+        c.condotta_principale = dati->condotta_principale != 0;
+        const QString cercato = dati->nome_mezzo_trazione.trimmed();
+        const auto& mezzi = c.catalogo->mezzi_trazione;
+        int scelto = -1;
+        for (std::size_t i = 0; i < mezzi.size() && scelto < 0; ++i) {
+            const QString nome = mezzi[i].nome.trimmed();
+            if (nome == cercato) {
+                scelto = static_cast<int>(i);
+            } else if (!nome.isEmpty() && cercato.contains(nome, Qt::CaseInsensitive)) {
+                // A multiple unit names its composition after the unit, from "(" on.
+                const qsizetype aperta = dati->nome_mezzo_trazione.indexOf(u'(');
+                if (aperta < 0) return fatale(c, s, " 702 ");
+                composizione = dati->nome_mezzo_trazione.mid(aperta);
+                scelto = static_cast<int>(i);
+            }
+        }
+        if (scelto < 0) return fatale(c, s, " 702 ");
+        c.mezzo = scelto;
+    }
     const db::RigaCatalogo* mezzo = mezzo_di(c);
     const QString t = mezzo ? mezzo->nome.trimmed().toUpper() : QString();
     if (t == u"444R" || t == u"646") {
-        // The 444R opens its doors only in mode 3 (the guard's own control).
-        if (t == u"444R" && c.opzione_porte != 0 && c.opzione_porte != 3) c.opzione_porte = 3;
+        // The 444R works its doors only in mode 3 (or not at all).
+        c.porte_corrette = t == u"444R" && c.opzione_porte != 0 && c.opzione_porte != 3;
+        if (c.porte_corrette) c.opzione_porte = 3;
+        if (dati)
+            for (std::size_t i = 0; i < c.righe.size(); ++i) riga_da_scenario(c, c.righe[i], dati->rotabili_rimorchiati[i]);
         v.modo_porte = c.opzione_porte;
+        if (dati) {
+            // The scenario's passenger byte overrides what the rows suggest.
+            c.viaggiatori = vettura_in_uso(c);
+            if (dati->viaggiatori_treno == 1) c.viaggiatori = false;
+            if (dati->viaggiatori_treno == 2) c.viaggiatori = true;
+        }
         totali_materiale_ordinario(c);
         for (const RigaRotabili& r : c.righe)
-            if (r.numero > 0 && !vettura(tipo_di(c, r.tipo))) v.composizione_speciale = 1;
+            if (r.numero > 0 && !vettura(tipo_di(c, r))) v.composizione_speciale = 1;
     } else if (t == u"TAF" || t == u"506" || t == u"426" || t == u"642") {
         v.composizione_speciale = 1;
+        if (dati) {
+            const bool taf = t != u"642";
+            c.composizione = composizione_di(taf ? c.catalogo->composizioni_taf : c.catalogo->composizioni_642,
+                                             composizione);
+            if (c.composizione < 0) return fatale(c, s, taf ? " 703 " : " 704 ");
+        }
     } else {
-        c.errore = QStringLiteral(" 705 ");
+        return fatale(c, s, " 705 ");
     }
     c.configurazione_bloccata = false;
+}
+
+}  // namespace
+
+void configurazione_treno_aggiorna(ConfigurazioneTreno& c) { aggiorna(c, nullptr, nullptr); }
+
+void configurazione_treno_aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario& dati, StatoAnteprima& s) {
+    aggiorna(c, &dati, &s);
 }
 
 void totali_materiale_ordinario(ConfigurazioneTreno& c) {
@@ -123,7 +210,7 @@ void totali_materiale_ordinario(ConfigurazioneTreno& c) {
     double frenata_ceppi = ceppi(loc) ? frenata : 0;
     double lunghezza = numero_di(loc.lunghezza);
     for (const RigaRotabili& r : c.righe) {
-        const db::RigaCatalogo* t = tipo_di(c, r.tipo);
+        const db::RigaCatalogo* t = tipo_di(c, r);
         if (!t) continue;
         const double n = r.numero;
         const double frenati = r.numero - r.freno_escluso;

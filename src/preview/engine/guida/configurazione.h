@@ -2,11 +2,13 @@
 #pragma once
 
 #include "db/catalogo_rotabili.h"
+#include "scenario/modello/modello_percorso.h"
 #include "preview/engine/motore/stato_anteprima.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace preview::guida {
 
@@ -19,6 +21,8 @@ struct RigaRotabili {
     int freno_escluso = 0;  // of them with the brake cut out, at most numero
     int memoria_freno_escluso = 0;  // the cut-out count from before the last count change
     bool abilitata = false;         // count and cut-out lists enabled
+    // A type of the scenario that the catalogue lacks, added to the row's lists.
+    std::optional<db::RigaCatalogo> tipo_aggiunto;
 };
 
 // The totals the panel shows beside the values it computes.
@@ -52,6 +56,8 @@ struct ConfigurazioneTreno {
     bool viaggiatori = false;          // the passenger-service box
     bool condotta_principale = false;  // the main-brake-pipe box
     int opzione_porte = 0;             // the door option, 0 to 5
+    int composizione = -1;             // the chosen 642 or TAF composition of the catalogue
+    bool porte_corrette = false;       // a door mode the traction unit lacks was replaced
     // While set (the catalogue is being loaded) a selection only keeps its row
     // consistent and nothing is recomputed.
     bool configurazione_bloccata = false;
@@ -70,8 +76,12 @@ void seleziona_freno_escluso(ConfigurazioneTreno& c, int riga, int freno_escluso
 void seleziona_tipo(ConfigurazioneTreno& c, int riga, int tipo);
 // The main-brake-pipe box: a pipe out of use holds at most 5.
 void seleziona_condotta_principale(ConfigurazioneTreno& c, bool attiva);
-// The values of the train from the panel's selections (not from the route model).
+// The values of the train from the panel's selections.
 void configurazione_treno_aggiorna(ConfigurazioneTreno& c);
+// The same after taking the train of the compiled scenario into the panel (door mode,
+// main pipe, traction unit and composition, towed rows, passenger service). A traction
+// unit or composition the catalogue lacks is a fatal data error.
+void configurazione_treno_aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario& dati, StatoAnteprima& s);
 // The totals of an ordinary train (traction unit and towed rows).
 void totali_materiale_ordinario(ConfigurazioneTreno& c);
 // The values the scene logic and the renderers read, copied into the preview state.
