@@ -84,6 +84,25 @@ TEST(ConfigurazioneTreno, RigheCoerenti) {
     }
 }
 
+TEST(ConfigurazioneTreno, DopoIlCaricamentoDelCatalogo) {
+    const auto cat = catalogo();
+    ConfigurazioneTreno c;
+    c.righe[1] = {2, 5, 1, 0, true, std::nullopt};
+    c.viaggiatori = true;
+    c.valori.servizio_viaggiatori = 2;
+    carica_catalogo(c, cat);
+    for (const auto& r : c.righe) {
+        EXPECT_EQ(r.tipo, 0);
+        EXPECT_EQ(r.numero, 0);
+        EXPECT_FALSE(r.abilitata);
+    }
+    EXPECT_FALSE(c.viaggiatori);
+    EXPECT_EQ(c.valori.servizio_viaggiatori, 0);
+    EXPECT_TRUE(c.configurazione_bloccata);
+    seleziona_tipo(c, 0, 1);  // with the guard set nothing is recomputed
+    EXPECT_DOUBLE_EQ(c.valori.lunghezza_treno, 22.0);
+}
+
 TEST(ConfigurazioneTreno, ServizioViaggiatoriDalleRighe) {
     const auto cat = catalogo();
     ConfigurazioneTreno c;

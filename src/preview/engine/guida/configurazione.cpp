@@ -54,6 +54,18 @@ void condotte(ValoriTreno& v, bool condotta_principale) {
 
 }  // namespace
 
+void carica_catalogo(ConfigurazioneTreno& c, const db::CatalogoRotabili& catalogo) {
+    c.configurazione_bloccata = true;
+    c.catalogo = &catalogo;
+    c.mezzo = 0;
+    c.composizione = -1;
+    // Selecting the empty type of each freshly filled row runs the row housekeeping:
+    // no vehicles, lists disabled, the passenger service noted again (none).
+    for (RigaRotabili& r : c.righe) r = RigaRotabili{};
+    c.viaggiatori = false;
+    c.valori.servizio_viaggiatori = 0;
+}
+
 void seleziona_numero(ConfigurazioneTreno& c, int riga, int numero) {
     RigaRotabili& r = c.righe.at(static_cast<std::size_t>(riga));
     numero = std::clamp(numero, 0, numero_massimo_rotabili);

@@ -66,6 +66,9 @@ struct ConfigurazioneTreno {
     QString errore;
 };
 
+// The catalogue's lists filled into the panel: the guard stays set, every row shows the
+// empty type without vehicles (its lists disabled), and no passenger service is noted.
+void carica_catalogo(ConfigurazioneTreno& c, const db::CatalogoRotabili& catalogo);
 // Selecting a row's count: the cut-out count never exceeds it, and a row without
 // vehicles takes the empty type. A selection equal to the current one changes nothing.
 void seleziona_numero(ConfigurazioneTreno& c, int riga, int numero);
