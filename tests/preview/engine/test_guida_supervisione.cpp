@@ -1,7 +1,9 @@
 // Tests of the timing and speed supervision of a driving run: event times, acknowledgement deadlines, stopping distance, ceilings and penalty.
 #include "percorso_di_prova.h"
 
+#include "preview/engine/guida/cabina.h"
 #include "preview/engine/guida/supervisione.h"
+#include "preview/engine/scena/effetti_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +204,21 @@ TEST(SupervisioneGuida, TettoEPenalita) {
         EXPECT_EQ(g.treno_fermo, fermo) << v;
     }
     EXPECT_DOUBLE_EQ(g.prossimo_controllo_velocita, 15);
+}
+
+TEST(SupervisioneGuida, TimerDellaFermataEDelRiarmo) {
+    FabbricaTemporizzatoriManuale fabbrica;
+    std::vector<TimerScena> scattati;
+    FinestraTimer finestra(fabbrica, [&](TimerScena t) { scattati.push_back(t); });
+    StatoAnteprima s;
+    s.scena.timer = &finestra;
+    mt_fermata_treno(s);
+    EXPECT_TRUE(finestra.abilitato(TimerScena::mt_fermata_treno));
+    // The re-arm of the second braking stops the braking delay.
+    finestra.abilita(TimerScena::ritardo_ac_frenatura);
+    s.scena.frenatura_seconda = 2;
+    p_riarmo_freno(s);
+    EXPECT_FALSE(finestra.abilitato(TimerScena::ritardo_ac_frenatura));
+    fabbrica.avanza(2000);
+    EXPECT_EQ(scattati, std::vector<TimerScena>{TimerScena::mt_fermata_treno});
 }

@@ -3,6 +3,7 @@
 
 #include "preview/engine/geometria/aiuti_percorso.h"
 #include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/scena/effetti_timer.h"
 #include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>
@@ -118,6 +119,10 @@ std::int32_t distanza_punto_fermata(const DatiFermata& d, double metro_corrente,
     if (d.stazione_di_testa) distanza = d.fine_stazione - m - 170;
     if (d.punto_fermata > 0) distanza = d.fine_stazione - d.punto_fermata - m;
     return static_cast<std::int32_t>(std::nearbyint(std::clamp(distanza, -2e9, 2e9)));
+}
+
+void mt_fermata_treno(StatoAnteprima& s) {
+    if (s.scena.timer) s.scena.timer->abilita(TimerScena::mt_fermata_treno);
 }
 
 std::array<double, 4> tetti_velocita(std::int32_t percentuale) {

@@ -36,6 +36,9 @@ struct DatiFermata {
 std::int32_t distanza_punto_fermata(const DatiFermata& d, double metro_corrente, double velocita_treno,
                                     std::int32_t numero_rotabili_rimorchiati, double lunghezza_treno);
 
+// The train has stopped: the stop timer of the timer window starts (its tick does nothing yet).
+void mt_fermata_treno(StatoAnteprima& s);
+
 // The four speed ceilings (m/s) by the rounded braked-mass percentage.
 std::array<double, 4> tetti_velocita(std::int32_t percentuale_massa_frenata_arrotondata);
 
