@@ -136,8 +136,12 @@ void riga_da_scenario(ConfigurazioneTreno& c, RigaRotabili& r, const scenario::R
                                                d.velocita,      d.rango,    d.parametro_freno, d.dischi_ceppi,
                                                d.viaggiatori};
     }
-    r.numero = std::clamp(static_cast<int>(base::val(d.numero_rotabili)), 0, numero_massimo_rotabili);
-    r.freno_escluso = std::clamp(static_cast<int>(base::val(d.numero_freno_escluso)), 0, r.numero);
+    // Counts beyond the lists (or no number at all) are held to what the lists offer.
+    const auto conteggio = [](const QString& testo, int massimo) {
+        return static_cast<int>(std::clamp(base::val(testo), 0.0, double(massimo)));
+    };
+    r.numero = conteggio(d.numero_rotabili, numero_massimo_rotabili);
+    r.freno_escluso = conteggio(d.numero_freno_escluso, r.numero);
     r.abilitata = r.tipo != 0;
     if (r.tipo == 0) r.numero = r.freno_escluso = 0;
 }
