@@ -86,7 +86,7 @@ TEST(CabinaGuida, PulsantiDelRiconoscimento) {
     StatoAnteprima s;
     StatoGuida g;
     s.ora_scenario = 42;
-    s.codice_ripetizione = 180;
+    s.segnali.codice_ripetizione = 180;
     p_prericonoscimento(s, g);
     EXPECT_DOUBLE_EQ(g.ora_codice_180, 42);
 }

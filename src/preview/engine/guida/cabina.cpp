@@ -44,7 +44,7 @@ void p_prericonoscimento(StatoAnteprima& s, StatoGuida& g) {
         z.scadenza_riconoscimento = s.ora_scenario;
         g.prericonoscimento_in_attesa = 0;
     }
-    if (s.codice_ripetizione == 180) g.ora_codice_180 = s.ora_scenario;
+    if (s.segnali.codice_ripetizione == 180) g.ora_codice_180 = s.ora_scenario;
 }
 
 void p_riconoscimento(StatoAnteprima& s) {
