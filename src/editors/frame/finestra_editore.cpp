@@ -50,7 +50,8 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     return l;
 }
 
-constexpr int righe_griglia_naturali = 4;  // the rows the grid asks room for
+constexpr int righe_griglia_naturali = 4;
+constexpr int larghezza_riga_modi = 480;  // the widest row of mode buttons  // the rows the grid asks room for
 
 // The grid asks room for a few rows only: in a window short of room its rows scroll before the boxes and the help
 // have to; where there is room it takes it.
@@ -378,16 +379,20 @@ QWidget* FinestraEditore::costruisci_modi()
     riquadro->setObjectName(descrittore_.modi.nome);
     riquadro->setAccessibleName(QStringLiteral("Modalità"));
     auto* gruppo = new QButtonGroup(riquadro);
-    auto* riga = new QHBoxLayout(riquadro);
     const auto& modi = descrittore_.modi.modi;
+    int larghezza = 0;
     for (std::size_t i = 0; i < modi.size(); ++i) {
         auto* b = new QRadioButton(modi[i].testo, riquadro);
         b->setObjectName(modi[i].nome);
         gruppo->addButton(b, static_cast<int>(i));
-        riga->addWidget(b);
+        larghezza += b->sizeHint().width();
     }
-    // The buttons keep their own width, side by side from the left: a button stretched wide answers a click only on
-    // its circle and caption, so a click in its middle would choose nothing.
+    // Side by side while they fit the column of boxes, else one under the other: a row wider than the screen
+    // would hide the last captions.
+    QBoxLayout* riga = larghezza > larghezza_riga_modi ? static_cast<QBoxLayout*>(new QVBoxLayout(riquadro)) : new QHBoxLayout(riquadro);
+    for (auto* b : gruppo->buttons()) riga->addWidget(b, 0, Qt::AlignLeft);
+    // The buttons keep their own width, from the left: a button stretched wide answers a click only on its circle
+    // and caption, so a click in its middle would choose nothing.
     riga->addStretch(1);
     // Only a change of the choice is a choice: a click on the chosen button puts no defaults over the author's values.
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int id) {
