@@ -392,7 +392,9 @@ TEST(SequenzaAggancio, UnAgganciaTroppoVeloceSiFermaSenzaChiudereLEditor) {
 }
 
 TEST(Aggancio, SchermataDiUnAggancio) {
-    for (const auto& [posizione, nome] : {std::pair{1150.0, "aggancio"}, std::pair{1190.0, "aggancio_vicino"}}) {
+    // Far, near, and at the coupling point (the view held at the buffers).
+    for (const auto& [posizione, nome] : {std::pair{1150.0, "aggancio"}, std::pair{1190.0, "aggancio_vicino"},
+                                          std::pair{1220.0, "aggancio_al_punto"}}) {
         prova_binario::Vista v(percorso_con_aggancio());
         v.disegna(posizione);
         v.disegna(posizione);
