@@ -3,6 +3,7 @@
 
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/motore/stato_anteprima.h"
+#include "preview/scenery/fili_stazione.h"
 #include "preview/stations/profili_paloni.h"
 #include "scenario/modello/modello_percorso.h"
 
@@ -46,7 +47,7 @@ struct Lavoro {
     std::int32_t correzione_inizio_ciclo = 0;
     // Departure-signal groups: stack heights of tracks 1..4 (index 0 unused), support
     // offsets, plate shapes and arrows of the two gantries, their drops.
-    std::array<double, 5> H{};
+    std::array<double, 6> H{};
     double G1 = 0, G2 = 0, G3 = 0, G4 = 0;
     bool quadrato_1 = false, freccia_1 = false, quadrato_3 = false, freccia_3 = false;
     double altezza_12 = 0, altezza_34 = 0;
@@ -57,6 +58,10 @@ struct Lavoro {
     bool fetta_visibile = false;
     double f_mm = 0, palo_destro_mm = 0, palo_sinistro_mm = 0, primo_binario_mm = 0;
     double sporgenza_sx = 0, sporgenza_dx = 0, alzata_sx = 0;
+    // The wide stations: the right mast's reach, the pull-back of the intermediate mast
+    // of the second mast position, the end masts' head widths (m).
+    double sporgenza_palo_dx = -0.5, arretramento = 0, W1 = 0, W2 = 0;
+    paesaggio::PuntiFili567 consegna{};  // the outer tracks' wire points handed over at the mast
     std::int32_t curva = 0;
     double poligonazione = 0;
     std::array<double, 4> selettore{}, sfalsamento{};
@@ -103,6 +108,9 @@ inline void filo(StatoAnteprima& s, int k) { s.esito_api = s.superficie->polylin
 
 // The masts' terminus rule: no mast stands within the last 150 m of a terminus.
 inline bool mast_in_piedi(const Lavoro& l) { return l.aperta && (!l.testa || l.df > 150); }
+
+// The span over the observer of the wide stations.
+void campata_osservatore_sette(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::int32_t c, double v);
 
 // The steps of the one-track layout: the open line's masts, one signal on the left mast.
 void paloni_lontani_uno(StatoAnteprima& s, Lavoro& l);

@@ -24,6 +24,7 @@
 #include "preview/scenery/testa_stazione.h"
 #include "preview/stations/stato_stazioni.h"
 #include "preview/track/marmotta.h"
+#include "preview/track/paloni_parti.h"
 #include "preview/track/segnale_linea.h"
 
 #include <cstdlib>
@@ -50,7 +51,8 @@ void impostazione_fotogramma(StatoAnteprima& s, Lavoro& l) {
     if (l.testa) {
         l.correzione_inizio_ciclo = r(-(s.metro_corrente / 50) * 50.0 - 1500 + l.st.fine_stazione - 100);
     }
-    for (int t = 1; t <= 4; ++t) l.H[static_cast<std::size_t>(t)] = scostamento_binario_stazione(s, t);
+    for (int t = 1; t <= 5; ++t) l.H[static_cast<std::size_t>(t)] = scostamento_binario_stazione(s, t);
+    s.linea_aerea.punti_filo[8].x = nessun_palo;
     // A single-track station's signals have round lamps and no arrow whatever is stored.
     const bool unico = l.p.pali == FormaPali::tre_fili && l.p.tre.binario_unico;
     const int dx1 = unico ? 0 : l.st.binari[0].segnale_dx, dx3 = unico ? 0 : l.st.binari[2].segnale_dx;
@@ -95,6 +97,18 @@ void scostamenti_fetta(Lavoro& l) {
         l.f_mm = l.palo_destro_mm = l.palo_sinistro_mm = l.primo_binario_mm = 0;
         l.sporgenza_sx = l.sporgenza_dx = l.alzata_sx = 0;
     }
+    // The wide stations' right mast reaches over the station tracks inside the area; the
+    // intermediate mast of the second mast position is pulled back as the eye comes near;
+    // their end masts stand wider.
+    l.sporgenza_palo_dx = -0.5;
+    l.arretramento = l.W1 = l.W2 = 0;
+    if (l.p.pali != FormaPali::sette_binari) return;
+    if (l.di > 0 && l.df > 0) l.sporgenza_palo_dx = 2.4;
+    if (l.di == 100 && l.dM > 80) l.arretramento = std::min((l.dM - 80) / 30.0, 3.5);
+    if (l.p.sette.testate && (l.di == 0 || l.df == 0)) {
+        l.W1 = 2.76;
+        l.W2 = 2.06;
+    }
 }
 
 // At the station's first and last mast the first arms turn toward the station tracks,
@@ -136,11 +150,13 @@ void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
         }
         return;
     }
-    if (estremo) bracci_agli_estremi(l, c);
+    // The wide stations turn their arms whatever the curve.
+    const bool curva = l.p.pali != FormaPali::sette_binari;
+    if (estremo) bracci_agli_estremi(l, curva ? c : 0);
     if (a_50) {
         l.selettore[sx_secondo] = l.selettore[sx_primo] = -1;
         l.selettore[dx_secondo] = l.selettore[dx_primo] = 1;
-        if (std::abs(c) > 14) {
+        if (curva && std::abs(c) > 14) {
             if (c > 0) {
                 l.selettore[sx_primo] = 1;
                 if (c > 18) l.selettore[sx_secondo] = 1;
@@ -157,17 +173,18 @@ void sfalsamento_fetta(StatoAnteprima& s, Lavoro& l) {
 // The right reference: 2.35 m right of the wire's track, moved to the right mast.
 void proietta_destro(StatoAnteprima& s, Lavoro& l, std::int32_t e) {
     const double f = l.f_mm / 1000;
-    proietta_punto_binario(s, l.S, f + 2.35, 8.0, 1);
+    // An end mast of the wider heads is projected half its width to the left.
+    proietta_punto_binario(s, l.S, f + 2.35 - l.W1 / 2, 8.0, 1);
     s.punto_schermo_x -= e;
     s.punto_schermo_y += e;
     s.punto_schermo_alto_x -= e;
     s.punto_schermo_alto_y += e;
-    s.punto_schermo_x += (-f - l.palo_destro_mm / 1000) * s.larghezza_proiettata;
+    s.punto_schermo_x += (-f - l.palo_destro_mm / 1000 + 1.5 * l.W1) * s.larghezza_proiettata;
     l.destro = proiezione(s);
 }
 void proietta_sinistro(StatoAnteprima& s, Lavoro& l, double altezza) {
     const double f = l.f_mm / 1000;
-    proietta_punto_binario(s, l.S, f + 1.5, altezza, -1);
+    proietta_punto_binario(s, l.S, f + 1.5 - l.W1, altezza, -1);
     const double w = s.larghezza_proiettata;
     s.punto_schermo_x += -6 * w - f * w + (l.palo_sinistro_mm / 1000) * w;
     l.sinistro = proiezione(s);
@@ -184,22 +201,83 @@ void punti_sinistri(StatoAnteprima& s, const Lavoro& l) {
     s.linea_aerea.punti_filo[5] = {r(L.x + (l.poligonazione + 0.22) * L.w), r(L.y + 2.17 * L.h)};
 }
 
+// The wide stations' outer tracks 5, 6 and 7: the wire points handed over at this mast
+// (altezza: their height below the reference) and their wires toward the farther one.
+void fili_esterni(StatoAnteprima& s, Lavoro& l, double altezza) {
+    if (!l.p.sette.portali_esterni) return;
+    const Proiezione& R = l.destro;
+    const double p = l.poligonazione;
+    auto& q = s.linea_aerea.punti_filo;
+    auto punto = [&](double a, double b) { return PuntoGdi{r(R.x + (p + a) * R.w), r(R.y + b * R.h)}; };
+    paesaggio::PuntiFili567 consegna{};
+    if (l.di > 50 && l.df > 50) {
+        consegna = {punto(13.9, altezza), punto(18.6, altezza)};
+        if (l.di > 100 && l.df > 100)
+            q[13] = punto(31.0, altezza);
+        else if (l.di == 100 || l.df == 100)
+            q[13] = consegna.fine;
+    } else if (l.di == 50 || l.df == 50) {
+        consegna = {punto(4.0, 2.2), punto(4.0, 2.2)};
+    } else if (l.di == 0 || l.df == 0) {
+        consegna.inizio = q[3];
+    }
+    l.consegna = consegna;
+    // At the second and the last mast the outer wires come after the mast's own.
+    if (l.df != 50 && l.df != 0) paesaggio::fili567(s, consegna);
+    // The entry crossover's shift the seven-track bed would leave is not kept: the
+    // track-7 point stays beside the mast, where the outer wires' clipping takes it.
+    q[13] = punto(0.0, 2.2);
+}
+
+// The head wires of the wider end masts: this slice's main wire ends 50 m outside an end,
+// the end mast's own at the end.
+void punti_testa(StatoAnteprima& s, const Lavoro& l, bool vicino) {
+    if (!l.p.sette.testate) return;
+    auto& q = s.linea_aerea.punti_filo;
+    const Proiezione &R = l.destro, &L = l.sinistro;
+    if (l.di == -50 || l.df == -50) {
+        q[18] = q[3];
+        q[16] = q[1];
+    }
+    if (l.di == 0 || l.df == 0) {
+        q[19] = {r(R.x - 0.81 * R.w), r(R.y + 2.17 * R.h)};
+        q[17] = {r(L.x + (6.58 + (vicino ? l.poligonazione + 0.2 : 0.0)) * L.w), r(L.y + 2.17 * L.h)};
+    }
+}
+
 void paloni_lontani(StatoAnteprima& s, Lavoro& l) {
     const DisegnatoriLinea& g = disegnatori_linea(s);
+    const bool sette = l.p.pali == FormaPali::sette_binari;
     proietta_destro(s, l, 0);
     punti_destri(s, l, 0);
+    if (sette) fili_esterni(s, l, 2.4);
     const bool in_piedi = mast_in_piedi(l);
     const Proiezione R = l.destro;
-    if (in_piedi) chiama_disegnatore(g.palone1_palone_lontanoa, s, R.x, R.y + 1.4 * R.h, 5.5 * R.w, 1.0, R.x + 5.5 * R.w, R.y, 1.0, 8 * R.h);
+    if (in_piedi && sette) {
+        const double rs = l.sporgenza_sx;
+        chiama_disegnatore(g.palone1_palone_lontanoa, s, R.x - rs * R.w, R.y + 1.4 * R.h, (rs + 6.0) * R.w, 1.0,
+                           R.x + (l.sporgenza_palo_dx + 6.0) * R.w, R.y, 1.0, 8 * R.h);
+        // The portals over the outer tracks.
+        if (l.p.sette.portali_esterni && l.di > 50 && l.df > 50)
+            binario::palone1_palone_lontano(s, R.x + 8.4 * R.w, R.y + 1.4 * R.h, (10.5 - l.arretramento) * R.w, 1, 0, 0, 0, 0);
+        if (l.p.sette.portali_esterni && l.di > 100 && l.df > 100)
+            binario::palone1_palone_lontano(s, R.x + 25 * R.w, R.y + 1.4 * R.h, 6.2 * R.w, 1, R.x + 31 * R.w, R.y, 1, 8 * R.h);
+    } else if (in_piedi) {
+        chiama_disegnatore(g.palone1_palone_lontanoa, s, R.x, R.y + 1.4 * R.h, 5.5 * R.w, 1.0, R.x + 5.5 * R.w, R.y, 1.0, 8 * R.h);
+    }
     proietta_sinistro(s, l, 8.0);
     punti_sinistri(s, l);
+    punti_testa(s, l, false);
     const Proiezione L = l.sinistro;
     if (in_piedi) {
-        chiama_disegnatore(g.palone1_palone_lontanob, s, L.x, L.y + 1.4 * L.h, (l.sporgenza_sx + 5.5) * L.w, 1.0,
-               L.x - l.sporgenza_sx * L.w, L.y, 1.0, 8 * L.h);
+        // The wide stations' left far mast stands back with its bracket.
+        const double x = sette ? L.x - l.sporgenza_sx * L.w : L.x;
+        chiama_disegnatore(g.palone1_palone_lontanob, s, x, L.y + 1.4 * L.h, (l.sporgenza_sx + 5.5) * L.w, 1.0,
+                           L.x - l.sporgenza_sx * L.w, L.y, 1.0, 8 * L.h);
         if (s.tipo_palo == 2) chiama_disegnatore(g.palone2, s);
     }
     if (s.linea_aerea.in_zona_stazione_larga == 0) chiama_disegnatore(g.binari_paloni, s, l.S);
+    if (sette && s.tipo_palo > 0) s.tipo_palo = tipo_paloni(s, l.S + 50);
 }
 
 // The supports hanging the departure-signal groups from a portal beam (H > -9: the
@@ -216,6 +294,8 @@ void sostegni_destri(StatoAnteprima& s, const Lavoro& l) {
         if (l.H[3] > -9) palone1_sostegno_segnali(s, r(x - 4.9 * w), y - 0.3 * w, r(0.2 * w), (l.H[3] + 3.3) * w);
         if (l.H[4] > -9) palone1_sostegno_segnali(s, r(x), y - 0.3 * w, r(0.2 * w), (l.H[4] + 3.3) * w);
     }
+    if (l.p.sette.portali_esterni && l.H[5] > -9)
+        palone1_sostegno_segnali(s, r(x + 5.5 * w), y - 0.3 * w, r(0.2 * w), (l.H[5] + 3.3) * w);
 }
 void sostegni_sinistri(StatoAnteprima& s, const Lavoro& l) {
     const Proiezione& L = l.sinistro;
@@ -238,6 +318,8 @@ void sostegni_sinistri(StatoAnteprima& s, const Lavoro& l) {
         palone1_sostegno_segnali(s, r(x + 10.4 * w), y - 0.3 * w, r(0.2 * w), (l.H[3] + 3.2) * w);
 }
 
+void portali_esterni_vicini(StatoAnteprima& s, const Lavoro& l);
+
 void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
     const DisegnatoriLinea& g = disegnatori_linea(s);
     const double P = s.posizione_treno;
@@ -251,16 +333,26 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
     if (l.df == 0 && l.S - P < 50 && l.st.percorso_in_stazione != 0) l.spostamento_palo_fine = r((l.S - P - 50) / 3);
     const std::int32_t e = l.spostamento_palo_fine;
     proietta_destro(s, l, e);
+    const bool sette = l.p.pali == FormaPali::sette_binari;
+    // The wide stations' parts over the outer tracks at the second and last-but-one mast.
+    const bool esterni_50 = sette && l.p.sette.portali_esterni && filo_spostato && (l.di == 50 || l.df == 50);
+    const bool testata = l.W1 != 0;
     if (s.linea_aerea.in_zona_stazione_larga == 1 || s.binari_per_fusione == 2) {
         if (l.df == 50 && !l.galleria) sostegni_destri(s, l);
         punti_destri(s, l, e / 400.0);
+        if (sette) fili_esterni(s, l, l.testa && l.df == 150 ? 2.2 : 2.4);
         const Proiezione R = l.destro;
         const double x = R.x, y = R.y, w = R.w, h = R.h;
         const double p = l.poligonazione;
+        const double sp = l.sporgenza_palo_dx;
         if (in_piedi) {
-            if (d > 8) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 1.45) * w), r(y + 1.4 * h), w);
-            if (d > 8 && filo_spostato) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p - 2.65) * w), r(y + 1.4 * h), w);
-            if (d > 8) chiama_disegnatore(g.palone1_linea_inclinata, s, x + 2.6 * w, y + 1.4 * h, 3.2 * w, -0.85 * h);
+            if (d > 8) {
+                chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 1.45) * w), r(y + 1.4 * h), w);
+                if (filo_spostato) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p - 2.65) * w), r(y + 1.4 * h), w);
+                if (esterni_50) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + 3.5 * w), r(y + 1.4 * h), w);
+                if (testata) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x - 1.04 * w), r(y + 1.4 * h), w);
+                chiama_disegnatore(g.palone1_linea_inclinata, s, x + (sp + 3.1) * w, y + 1.4 * h, 3.2 * w, -0.85 * h);
+            }
             if (d > 7) {
                 const double q = l.sfalsamento[dx_primo];
                 if (l.selettore[dx_primo] < 0)
@@ -275,15 +367,20 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
                 else
                     chiama_disegnatore(g.palone1_poligolazione, s, x + (q - 2.7) * w, y + 1.5 * h, w, -1.0);
             }
+            if (d > 7 && esterni_50) chiama_disegnatore(g.palone1_poligolazione, s, x + 3.55 * w, y + 1.5 * h, w, -1.0);
+            if (d > 7 && testata) chiama_disegnatore(g.palone1_poligolazione, s, x - 0.8 * w, y + 1.5 * h, w, 1.0);
             if (d > 8) {
-                // The beam of the signal slice reaches 1.4 m further over the tracks.
-                const double in_piu = l.df == 50 ? 1.4 : 0.0;
+                // The beam of the signal slice reaches 1.4 m further over the tracks (and the
+                // wide stations' further out); an end mast's beam spans its head too.
+                const double in_piu = (l.df == 50 ? 1.4 : 0.0) + l.W2;
+                const double oltre = l.df == 50 && sette ? 7.6 : 6.2;
                 palone1_barra_orizzontale(s, x - (l.sporgenza_dx + in_piu) * w, y + 1.4 * h,
-                                          (l.sporgenza_dx + 5.7 + in_piu) * w, 0.17 * h);
+                                          (l.sporgenza_dx + in_piu + oltre + sp) * w, 0.17 * h);
             }
-            sezioni_palo(s, x + 5.5 * w, w);
+            sezioni_palo(s, x + (sp + 6.0) * w, w);
             if (d > 10) disegna_sezioni_palo(s, y, h);
             s.linea_aerea.palo_destro_x = r(s.linea_aerea.palo_x_base - s.cavalcavia_in_disegno * h * 0.3);
+            if (sette && l.p.sette.portali_esterni) portali_esterni_vicini(s, l);
         } else {
             sezioni_palo(s, x + 5.5 * w, w);
             s.linea_aerea.palo_destro_x = s.linea_aerea.palo_x_base;
@@ -298,12 +395,17 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
     proietta_sinistro(s, l, 8.0 + l.alzata_sx);
     if (l.df == 50 && !l.galleria) sostegni_sinistri(s, l);
     punti_sinistri(s, l);
+    punti_testa(s, l, true);
     const Proiezione L = l.sinistro;
     const double x = L.x, y = L.y, w = L.w, h = L.h;
     const double p = l.poligonazione;
     if (in_piedi) {
-        if (d > 8 && d < 70) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 4.4) * w), r(y + 1.4 * h), w);
-        if (d > 8 && d < 70 && filo_spostato) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 0.1) * w), r(y + 1.4 * h), w);
+        const std::int32_t fino = sette ? 75 : 70;
+        if (d > 8 && d < fino) {
+            chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 4.4) * w), r(y + 1.4 * h), w);
+            if (filo_spostato) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 0.1) * w), r(y + 1.4 * h), w);
+            if (testata) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + 6.5 * w), r(y + 1.4 * h), w);
+        }
         if (d > 8) chiama_disegnatore(g.palone1_linea_inclinata, s, x + (0.27 - l.sporgenza_sx) * w, y + 0.6 * h, 3.2 * w, 0.85 * h);
         if (d > 7) {
             const double q = l.sfalsamento[sx_primo];
@@ -319,11 +421,14 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
             else
                 chiama_disegnatore(g.palone1_poligolazione, s, x + (q + 0.4) * w, y + 1.5 * h, w, 1.0);
         }
-        if (d > 8) palone1_barra_orizzontale(s, x + (0.3 - l.sporgenza_sx) * w, y + 1.4 * h, (l.sporgenza_sx + 5.7) * w, 0.17 * h);
+        if (d > 7 && testata)
+            chiama_disegnatore(g.palone1_poligolazione, s, x + (l.sfalsamento[sx_secondo] + 6.7) * w, y + 1.5 * h, w, -1.0);
+        if (d > 8)
+            palone1_barra_orizzontale(s, x + (0.3 - l.sporgenza_sx) * w, y + 1.4 * h, (l.sporgenza_sx + 5.7 + l.W2) * w, 0.17 * h);
         sezioni_palo(s, x - l.sporgenza_sx * w, w);
-        // At the first slice of a four-track station the outer wires end on this mast:
-        // its sections come after them.
-        if (!(l.di == 0 && l.forma.binari_laterali)) {
+        // At the first slice of a four-track station of layout 24 the outer wires end on
+        // this mast: its sections come after them.
+        if (!(l.di == 0 && l.forma.binari_laterali && !sette)) {
             disegna_sezioni_palo(s, y, h);
             s.linea_aerea.palo_sinistro_x = r(s.linea_aerea.palo_x_base + (l.galleria ? 0 : s.cavalcavia_in_disegno * w * 0.6));
             s.linea_aerea.palo_sinistro_y = r(y + 3 * h);
@@ -342,6 +447,44 @@ void paloni_vicini(StatoAnteprima& s, Lavoro& l) {
     if (s.tipo_palo != 0) s.tipo_palo = tipo_paloni(s, l.S + 50);
 }
 
+// The wide stations' intermediate portal (both station distances above 50 m) and outer
+// portal (both above 100 m) right of the main one, each part from its own distance.
+void portali_esterni_vicini(StatoAnteprima& s, const Lavoro& l) {
+    const DisegnatoriLinea& g = disegnatori_linea(s);
+    const Proiezione& R = l.destro;
+    const double x = R.x, y = R.y, w = R.w, h = R.h, p = l.poligonazione, a = l.arretramento;
+    const std::int32_t d = l.dM;
+    if (l.di > 50 && l.df > 50) {
+        if (d > 31) {
+            chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 17.9 - a) * w), r(y + 1.4 * h), w);
+            chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + (p + 14.3 - a) * w), r(y + 1.4 * h), w);
+            chiama_disegnatore(g.palone1_linea_inclinata, s, x + 8.7 * w, y + 0.6 * h, 3.3 * w, 0.85 * h);
+            palone1_barra_orizzontale(s, x + 8.6 * w, y + 1.4 * h, (10.9 - a) * w, 0.17 * h);
+        }
+        if (d > 39) {
+            chiama_disegnatore(g.palone1_poligolazione, s, x + (p + 17.98 - a) * w, y + 1.4 * h, w, -1.0);
+            chiama_disegnatore(g.palone1_poligolazione, s, x + (p + 14.48 - a) * w, y + 1.4 * h, w, -1.0);
+        }
+    }
+    if (l.di > 100 && l.df > 100) {
+        if (d < 70) chiama_disegnatore(g.palone1_isolatore_alto, s, r(x + 26.1 * w), r(y + 1.28 * h), w);
+        chiama_disegnatore(g.palone1_linea_inclinata, s, x + 28.1 * w, y + 1.5 * h, 3.2 * w, -0.85 * h);
+        if (d > 56 && d < 70) chiama_disegnatore(g.palone1_poligolazione, s, x + (p + 25.3) * w, y + 1.87 * h, w, 1.0);
+        if (d > 56) palone1_barra_orizzontale(s, x + 25 * w, y + 1.4 * h, 6.2 * w, 0.17 * h);
+        // Its sections are drawn from here; the main mast's stay the foot boxes.
+        const std::array<std::int32_t, 6> palo{s.linea_aerea.palo_x_base, s.linea_aerea.palo_x_medio, s.linea_aerea.palo_x_cima,
+                                               s.linea_aerea.palo_larghezza_base, s.linea_aerea.palo_larghezza_media, s.linea_aerea.palo_larghezza_cima};
+        sezioni_palo(s, x + 31 * w, w);
+        if (d > 66) disegna_sezioni_palo(s, y, h);
+        s.linea_aerea.palo_x_base = palo[0];
+        s.linea_aerea.palo_x_medio = palo[1];
+        s.linea_aerea.palo_x_cima = palo[2];
+        s.linea_aerea.palo_larghezza_base = palo[3];
+        s.linea_aerea.palo_larghezza_media = palo[4];
+        s.linea_aerea.palo_larghezza_cima = palo[5];
+    }
+}
+
 // The wires of a span outside the station with a farther mast: the crossover wires at
 // this station's ends and at the previous one's exit, or the line's two wires.
 void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
@@ -349,6 +492,9 @@ void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
     const int k = s.tipo_palo;
     const bool comunicazioni = l.st.con_scambi == 1;
     const bool due_binari = s.binari_al_metro == 2;
+    // On single track the wide stations keep the crossover wire where layout 24 keeps the
+    // line's.
+    const bool sette = l.p.pali == FormaPali::sette_binari;
     if (comunicazioni && (l.df == -150 || l.di == -200)) {
         // The crossover wire from this slice's left wire to the farther right one.
         q[4] = q[1];
@@ -357,7 +503,7 @@ void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
             if (due_binari) {
                 fili(s, 0, 3);
             } else if (l.df <= 0) {
-                filo(s, 0);
+                filo(s, sette ? 2 : 0);
             } else {
                 filo(s, 0);
                 filo(s, 2);
@@ -367,7 +513,7 @@ void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
         q[4] = q[0];
         q[5] = q[3];
         if (k > 0) {
-            if (due_binari) {
+            if (due_binari || (sette && l.df > 0)) {
                 fili(s, 0, 3);
             } else if (l.df <= 0) {
                 filo(s, 0);
@@ -390,11 +536,16 @@ void fili_fuori_stazione(StatoAnteprima& s, const Lavoro& l) {
             }
         }
         disegna_linea_aerea_tratto_neutro(s, l.S, 2);
+        // The head wires of the wider end masts, from the second station of the route on.
+        if (l.p.sette.testate && l.precedente && (l.df == 0 || l.di == -50) && k > 0) fili(s, 8, 2);
     }
 }
 
 // The wires of the span from S + 50 to S, and the carry of this slice's ends.
 void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
+    const bool sette = l.p.pali == FormaPali::sette_binari;
+    const bool testate = l.p.sette.testate;
+    if (sette && l.p.sette.portali_esterni && (l.df == 50 || l.df == 0)) paesaggio::fili567(s, l.consegna);
     colore_filo(s);
     if (l.dM >= 500) return;
     auto& q = s.linea_aerea.punti_filo;
@@ -413,10 +564,15 @@ void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
         // The outer wires end on the main wires at the station's first mast.
         q[5] = q[1];
         q[7] = q[3];
+        // An end mast of the wider heads hands its wires to the head's.
+        if (testate) {
+            q[1] = q[17];
+            q[3] = q[19];
+        }
         if (precedente && k > 0) fili(s, 0, 4);
-        q[0] = q[1];
-        q[2] = q[3];
-        if (l.dM < 170) {
+        q[0] = testate ? q[5] : q[1];
+        q[2] = testate ? PuntoGdi{q[7].x, q[19].y} : q[3];
+        if (l.dM < 170 && !sette) {
             disegna_sezioni_palo(s, l.sinistro.y, l.sinistro.h);
             s.linea_aerea.palo_sinistro_x = s.linea_aerea.palo_x_base;
             s.linea_aerea.palo_sinistro_y = r(l.sinistro.y + 3 * l.sinistro.h);
@@ -431,6 +587,10 @@ void linea_aerea_fetta(StatoAnteprima& s, Lavoro& l) {
     if (l.df == 0) {
         q[4] = q[0];
         q[6] = q[2];
+        if (testate) {
+            q[0] = q[17];
+            q[2] = q[19];
+        }
     }
 }
 
@@ -491,6 +651,7 @@ void segnali_partenza(StatoAnteprima& s, Lavoro& l) {
         const double y34 = R.y + (l.altezza_34 + 0.4) * R.w;
         testa_segnale(s, l, 3, R.x - (l.G3 + 4.8) * R.w, y34, R.w, l.quadrato_3, l.freccia_3);
         testa_segnale(s, l, 4, R.x + (0.1 - l.G4) * R.w, y34, R.w, false, false);
+        if (l.p.sette.portali_esterni) testa_segnale(s, l, 5, R.x + 5.6 * R.w, R.y + 0.4 * R.w, R.w, false, false);
     } else {
         if (l.forma.senza_segnali) return;
         if (s.tipo_palo == 0) portale_segnali(s, l, l.p.trave_portale_2, l.p.secondo_palo_2);
@@ -529,6 +690,15 @@ void marmotte(StatoAnteprima& s, const Lavoro& l) {
 // 100 m before it when the signal stands beyond the platform).
 void cartelli_nome(StatoAnteprima& s, const Lavoro& l) {
     if (!l.aperta) return;
+    if (l.p.pali == FormaPali::sette_binari) {
+        // A long station has three boards toward its end; the others one 50 m before it
+        // (150 m before a terminus' end) and one 100 m inside its start.
+        const int c = l.st.tipo_stazione % 40;
+        const bool lunga = c == 7 || c == 8;
+        const bool qui = lunga ? l.df == 0 || l.df == 150 || l.df == 250 : l.df == (l.testa ? 150 : 50) || l.di == 100;
+        if (qui) paesaggio::disegna_cartello_nome_stazione(s);
+        return;
+    }
     const bool oltre = l.p.pali != FormaPali::quattro_fili && l.st.fine_marciapiede != 0;
     if (l.di != 100 && l.df != (oltre ? 100 : 50)) return;
     if (l.forma.lato_destro)
@@ -544,7 +714,17 @@ void testa_di_stazione(StatoAnteprima& s, const Lavoro& l) {
         s.rettangolo_figura = {r(L.x - 15.8 * L.w), r(L.y + 2.8 * L.h), r(L.x + l.p.destra_testa * L.w), r(L.y + 7 * L.h)};
     } else if (l.df == 150) {
         ripristina(s, L);
-        paesaggio::testa_stazione_2binari(s);
+        if (l.p.pali != FormaPali::sette_binari) {
+            paesaggio::testa_stazione_2binari(s);
+            return;
+        }
+        // The seven-track head cuts its third track's stops at the first platform's edge:
+        // the last row the bed left of it.
+        const StrisciaMarciapiede& b = s.stazioni.prendi().marciapiedi[0].bordo;
+        const int n = b.numero;
+        const std::array<PuntoGdi, 2> bordo{n > 0 ? b.punti[static_cast<std::size_t>(100 - n)] : PuntoGdi{},
+                                            n > 0 ? b.punti[static_cast<std::size_t>(99 + n)] : PuntoGdi{}};
+        paesaggio::testa_stazione(s, bordo);
     }
 }
 
@@ -834,7 +1014,7 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             s.metri_da_inizio_stazione = l.di;
             s.metri_a_fine_stazione = l.df;
             zona_paloni(s, l);
-            if (p.pali == FormaPali::quattro_fili)
+            if (p.pali == FormaPali::quattro_fili || p.pali == FormaPali::sette_binari)
                 scostamenti_fetta(l);
             else
                 scostamenti_fetta_tre(l);
@@ -855,6 +1035,7 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
                 {paloni_lontani, paloni_vicini, linea_aerea_fetta, segnali_partenza},
                 {paloni_lontani_tre, paloni_vicini_tre, linea_aerea_fetta_tre, segnali_partenza_tre},
                 {paloni_lontani_uno, paloni_vicini_uno, linea_aerea_fetta_uno, segnali_partenza_uno},
+                {paloni_lontani, paloni_vicini, linea_aerea_fetta, segnali_partenza},
             };
             const Passi& f = per_forma[static_cast<std::size_t>(p.pali)];
             s.linea_aerea.correzione_pixel_destra = 0;
@@ -862,7 +1043,8 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             s.linea_aerea.correzione_pixel_destra = l.spostamento_palo_fine;
             f.fili(s, l);
             if (l.df == 50) f.segnali(s, l);
-            if (l.df == 0 && P < S - 48) marmotte(s, l);
+            // The wide stations' dwarf signals go half a metre later.
+            if (l.df == 0 && (p.pali == FormaPali::sette_binari ? S - 47.5 > P : P < S - 48)) marmotte(s, l);
             testa_di_stazione(s, l);
             cartelli_nome(s, l);
         }
@@ -907,7 +1089,8 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
     double v = 0;
     if (prima_della_campata(s, l, S, v)) {
         using Campata = void (*)(StatoAnteprima&, Lavoro&, std::int32_t, std::int32_t, double);
-        static constexpr Campata per_forma[] = {campata_osservatore, campata_osservatore_tre, campata_osservatore_uno};
+        static constexpr Campata per_forma[] = {campata_osservatore, campata_osservatore_tre, campata_osservatore_uno,
+                                                campata_osservatore_sette};
         per_forma[static_cast<std::size_t>(p.pali)](s, l, S, l.curva, v);
     }
     if (l.galleria) finitura_galleria(s, l);

@@ -95,6 +95,43 @@ constexpr ProfiloPaloni stazionebu1{
     .limite_galleria = 20,
 };
 
+// The wide stations: always their own tracks beside the line's, signals and the left-hand
+// boards and building.
+FormaStazione forma_7(int) { return {true, false, false, false}; }
+
+constexpr ProfiloPaloni stazione7{
+    .forma = forma_7,
+    .pali = FormaPali::sette_binari,
+    .sette = {true, false, false},
+    .trave_portale_4 = 28.3,
+    .secondo_palo_4 = 24.1,
+    .destra_testa = 50,
+    .marmotte_corretto = stazione24.marmotte_corretto,
+    .marmotte_primo = stazione24.marmotte_primo,
+};
+
+constexpr ProfiloPaloni stazione760{
+    .forma = forma_7,
+    .pali = FormaPali::sette_binari,
+    .sette = {true, true, false},
+    .trave_portale_4 = 28.3,
+    .secondo_palo_4 = 24.1,
+    .destra_testa = 50,
+    .marmotte_corretto = stazione24.marmotte_corretto,
+    .marmotte_primo = stazione24.marmotte_primo,
+};
+
+constexpr ProfiloPaloni stazione460{
+    .forma = forma_7,
+    .pali = FormaPali::sette_binari,
+    .sette = {false, true, true},
+    .trave_portale_4 = 26.1,
+    .secondo_palo_4 = 22.0,
+    .destra_testa = 50,
+    .marmotte_corretto = stazione24.marmotte_corretto,
+    .marmotte_primo = stazione24.marmotte_primo,
+};
+
 }  // namespace
 
 const ProfiloPaloni* profilo_paloni(PaloniOggetti famiglia) {
@@ -105,6 +142,9 @@ const ProfiloPaloni* profilo_paloni(PaloniOggetti famiglia) {
         case PaloniOggetti::stazionebu2: return &stazionebu2;
         case PaloniOggetti::stazionebu260: return &stazionebu260;
         case PaloniOggetti::stazionebu1: return &stazionebu1;
+        case PaloniOggetti::stazione7: return &stazione7;
+        case PaloniOggetti::stazione760: return &stazione760;
+        case PaloniOggetti::stazione460: return &stazione460;
         default: return nullptr;
     }
 }

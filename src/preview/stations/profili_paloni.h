@@ -35,6 +35,15 @@ enum class FormaPali : std::uint8_t {
     quattro_fili,  // four wires over a four-track station, its masts outside the side tracks
     tre_fili,      // three wires, the left mast's second arm over the third track
     un_binario,    // one station track on the line: the open line's masts and wires
+    sette_binari,  // the four wires of layout 24 with the portals of the wide stations
+};
+
+// The wide stations (layouts 1-8, 41-48, 51-54): the four-wire form with the right mast
+// reaching over the station tracks, and these parts of their own.
+struct Sette {
+    bool portali_esterni = false;  // intermediate and outer portals, the outer tracks' wires, signal group 5
+    bool testate = false;          // the end masts 2.76 m wider, with their head wires and parts
+    bool campata_quattro = false;  // four wires over the observer all through the station, never more
 };
 
 // The constants of the three-wire layouts: the left gantry's offsets, the left
@@ -59,6 +68,7 @@ struct ProfiloPaloni {
     FormaStazione (*forma)(int codice) = nullptr;
     FormaPali pali = FormaPali::quattro_fili;
     TreFili tre{};
+    Sette sette{};
     // The signal gantry drawn where the slice has no masts: beam length and the second
     // post's offset from the left reference (m), four-track and two-track shapes.
     double trave_portale_4 = 0, secondo_palo_4 = 0;

@@ -46,6 +46,9 @@ struct Banco {
         if (codice == 91 || codice == 92) famiglia = PaloniOggetti::stazionebu2;
         if (codice == 101 || codice == 102) famiglia = PaloniOggetti::stazionebu260;
         if (codice >= 111 && codice <= 128) famiglia = PaloniOggetti::stazionebu1;
+        if (codice >= 1 && codice <= 8) famiglia = PaloniOggetti::stazione7;
+        if (codice >= 41 && codice <= 48) famiglia = PaloniOggetti::stazione760;
+        if (codice >= 51 && codice <= 54) famiglia = PaloniOggetti::stazione460;
         auto& st = prova_scena::stazione(*m, 1, inizio, fine, inizio);
         st.tipo_stazione = static_cast<std::uint8_t>(codice);
         st.percorso_in_stazione = static_cast<std::uint8_t>(percorso);
@@ -467,6 +470,48 @@ TEST(PaloniStazione, SegnaleDelBinarioUnico) {
     }
 }
 
+// The wide stations: the intermediate and outer portals over the outer tracks in the
+// middle of layouts 1-8 (none in 51-54), the wider end masts' extra insulator and arm
+// on each side in 41-48 and 51-54.
+TEST(PaloniStazione, PartiDeiPaliDelleStazioniLarghe) {
+    struct Caso {
+        int codice;
+        double posizione;
+        int metro;
+        QStringList parti;
+    };
+    const QStringList quattro = {"isolatore", "isolatore", "tirante", "braccio", "braccio"};
+    const QStringList testa = {"isolatore", "isolatore", "tirante", "braccio", "braccio"};
+    const Caso casi[] = {
+        {1, 2100.5, 2150, quattro + QStringList{"isolatore", "isolatore", "tirante", "braccio", "braccio", "isolatore", "tirante"} + quattro},
+        {51, 2100.5, 2150, quattro + quattro},
+        {42, 1950.5, 2000, testa + testa},
+        {52, 1950.5, 2000, testa + testa},
+        {1, 1950.5, 2000, {"isolatore", "tirante", "braccio", "isolatore", "tirante", "braccio"}},
+    };
+    for (const Caso& c : casi) {
+        Banco b(c.codice);
+        b.disegna(c.posizione);
+        EXPECT_EQ(b.parti(c.metro), c.parti) << c.codice << ' ' << c.posizione << ' ' << b.parti(c.metro).join(u' ').toStdString();
+    }
+}
+
+// Signal group 5 of the seven-track layouts hangs 5.6 m right of the right mast; layout
+// 460 has none.
+TEST(PaloniStazione, QuintoGruppoDiSegnali) {
+    for (const int codice : {1, 51}) {
+        Banco b(codice);
+        b.st().binari[4] = {4, 0, 0, 0, 0, 0};
+        b.z.s.segnali.segnali_partenza[5] = {4, 0, 0, 0};
+        b.disegna(2250.5);
+        const int S = fine - 50;
+        const auto R = b.destro(S, -2.5, -5.8);
+        SuperficieRegistrata atteso(600, 378);
+        b.a_mano(atteso, S, [&](StatoAnteprima& s) { scenografia::disegna_disco(s, R.x + 5.6 * R.w, R.y + 0.4 * R.w, R.w, 4, false, false); });
+        EXPECT_EQ(b.contiene(atteso), codice == 1) << codice;
+    }
+}
+
 // Kilometre posts: never within 100 m of the station area, except for codes 25 and 26.
 TEST(PaloniStazione, CippiFuoriDallAreaDellaStazione) {
     struct Caso {
@@ -565,7 +610,9 @@ TEST(PaloniStazione, SchermatePerFamiglia) {
                           Caso{62, 2080.5, "paloni_stazione_62"}, Caso{-22, 2120.5, "paloni_stazione_22_galleria"},
                           Caso{76, 2230.5, "paloni_stazione_76"}, Caso{86, 2230.5, "paloni_stazione_86"},
                           Caso{92, 2230.5, "paloni_stazione_92"}, Caso{102, 2230.5, "paloni_stazione_102"},
-                          Caso{112, 2230.5, "paloni_stazione_112"}, Caso{-112, 2120.5, "paloni_stazione_112_galleria"}}) {
+                          Caso{112, 2230.5, "paloni_stazione_112"}, Caso{-112, 2120.5, "paloni_stazione_112_galleria"},
+                          Caso{2, 2230.5, "paloni_stazione_2"}, Caso{42, 2230.5, "paloni_stazione_42"},
+                          Caso{52, 2230.5, "paloni_stazione_52"}}) {
         prova_binario::Vista v(prova::percorso_dritto());
         // With the scenery too: the tunnel bore and the mountains.
         Installazione in{*v.modello, v.motore.stato(), v.motore.passi(), v.scena.disegnatori(), v.scena.collegamenti()};
