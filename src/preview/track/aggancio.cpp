@@ -4,7 +4,6 @@
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/geometria/aiuti_percorso.h"
-#include "preview/engine/motore/etichette_eventi.h"
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/track/aiuti_disegno.h"
 #include "preview/track/immagini.h"

@@ -22,6 +22,26 @@ struct CacheImmagini {
     QSet<QString> mancanti_segnalati;
 };
 
+// How a point beside the track is placed in each station case (0 open line or a layout
+// of the third or fourth group on the straight track, 2 that group on a diverging route,
+// 3 and 4 a one-to-four-track station on the straight or a diverging route; 1 unused):
+// the lateral offset in metres (plus the station's reference offset when asked) and
+// how many projected widths the point moves left.
+struct CasoPuntoATerra {
+    double scostamento;
+    bool con_riferimento;
+    double fattore;
+};
+using CasiPuntoATerra = std::array<CasoPuntoATerra, 5>;
+// Projects the point of posizione 8 m up by its station case, moves it left and down by
+// abbassamento reduced heights: leaves punto_schermo_x/_y, larghezza_proiettata and
+// altezza_proiettata_ridotta.
+void punto_a_terra_per_caso(StatoAnteprima& s, std::int32_t posizione, const CasiPuntoATerra& casi, double abbassamento);
+
+// The screen point of the foot of a picture (or an event) at a route metre: leaves
+// punto_schermo_x/_y, larghezza_proiettata and altezza_proiettata_ridotta.
+void disegna_immagine_calcola_posizione(StatoAnteprima& s, std::int32_t posizione);
+
 // The picture whose picture slot is posto of cella.
 void disegna_immagine(StatoAnteprima& s, CacheImmagini& c, std::int32_t cella, int posto);
 // Cache upkeep of slot casella: modo 0 keeps the source pixels of the picture just loaded,

@@ -6,6 +6,7 @@
 #include "preview/track/cartelli.h"
 #include "preview/track/cartelli_linea.h"
 #include "preview/track/cielo.h"
+#include "preview/track/immagini.h"
 #include "preview/track/marmotta.h"
 #include "preview/track/oggetti_cella.h"
 #include "preview/track/passaggio_livello.h"
@@ -48,6 +49,7 @@ void installa_binario(Installazione& in) {
     linea.disegna_tavola = disegna_tavola;
     linea.disegna_cartello_tratto_neutro = disegna_cartello_tratto_neutro;
     s.disegna_stelle = [](StatoAnteprima& st) { disegna_stelle(st, st.binari.prendi().stelle); };
+    s.posizione_immagine = disegna_immagine_calcola_posizione;
     s.disegna_nebbia_lontana = disegna_nebbia_lontana;
     PezziLetto& pezzi = s.pezzi_letto;
     pezzi.bivio_massicciata = [&modello](StatoAnteprima& st) {

@@ -325,15 +325,35 @@ TEST(Motore, TestiDelProgrammaEFileMancante) {
     EXPECT_TRUE(detti.filter(QStringLiteral("non trovato")).isEmpty());
 }
 
-TEST(Motore, LaFrecciaDellEtichettaPuntaAlSuoloDelBinario) {
-    auto m = prova::percorso_dritto();
-    StatoAnteprima s = prova::stato_su(*m, 100);
-    aggiorna_dati_stazione_corrente(s);
-    // The projection is made 8 m up (a picture's top) and brought down to its foot on the ground.
-    proietta_punto_binario(s, 150, 0.5, 8.0, -1);
-    const double alto = s.punto_schermo_y;
-    const double ridotta = s.altezza_proiettata_ridotta;
-    disegna_immagine_calcola_posizione(s, 150);
-    EXPECT_NEAR(s.punto_schermo_y, alto + 10.65 * ridotta + 2, 1e-9);
-    EXPECT_GT(s.punto_schermo_y, 190) << "a point on the ground ahead lies below the horizon";
+TEST(Motore, LaFrecciaDellEtichettaPuntaDoveLoDiceIlBinario) {
+    // The arrow's tip is the point the installed picture placement gives, with or without
+    // a placement the label itself is drawn.
+    for (const bool con_posa : {true, false}) {
+        Banco b;
+        b.modello->celle_percorso[21].oggetti[0] = {46, 0, 0, 0, 0, 0};  // brake test at 1050
+        std::vector<std::int32_t> posate;
+        if (con_posa)
+            b.s().posizione_immagine = [&posate](StatoAnteprima& s, std::int32_t posizione) {
+                posate.push_back(posizione);
+                s.punto_schermo_x = 300;
+                s.punto_schermo_y = 250;
+                s.larghezza_proiettata = 20;
+            };
+        b.disegna(QStringLiteral("1000"));
+        std::vector<std::vector<std::int64_t>> frecce;
+        for (const auto& c : b.registro->chiamate())
+            if (c.nome == QLatin1String("Polyline")) frecce.push_back(c.numeri);
+        int etichette = 0;
+        for (const auto& c : b.registro->chiamate()) etichette += c.nome == QLatin1String("Rectangle");
+        EXPECT_EQ(etichette, 1);
+        if (!con_posa) {
+            EXPECT_TRUE(frecce.empty());
+            continue;
+        }
+        EXPECT_EQ(posate, (std::vector<std::int32_t>{1050}));
+        ASSERT_EQ(frecce.size(), 1u);
+        ASSERT_GE(frecce[0].size(), 8u);
+        EXPECT_EQ(frecce[0][6], 300 + 9) << "the tip: 0.45 of the projected width right of the point";
+        EXPECT_EQ(frecce[0][7], 250);
+    }
 }

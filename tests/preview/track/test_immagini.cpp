@@ -3,7 +3,6 @@
 #include "vista_prova.h"
 
 #include "preview/engine/geometria/proiezione.h"
-#include "preview/engine/motore/etichette_eventi.h"
 #include "preview/track/immagini.h"
 
 #include <QPainter>
@@ -143,11 +142,24 @@ TEST(Immagini, PosizioneLatoENomiFuoriCartella) {
     EXPECT_FALSE(b.z.s.avviso_fotogramma.isEmpty());
     const auto a = b.chiamate("StretchBlt");
     ASSERT_EQ(a.size(), 2u);
-    disegna_immagine_calcola_posizione(b.z.s, 1100);
+    binario::disegna_immagine_calcola_posizione(b.z.s, 1100);
     const double l = b.z.s.larghezza_proiettata;
     const long w = std::lrint(std::pow(std::lrint(std::pow(1200.0, 0.8333)), 1.2) * l / 100);
     EXPECT_EQ(a[0].numeri[0], std::lrint(b.z.s.punto_schermo_x - w * 0.5));
     EXPECT_EQ(a[0].numeri[2], w);
+}
+
+TEST(Immagini, IlPiedeDellImmagineStaAlSuoloDelBinario) {
+    auto m = prova::percorso_dritto();
+    StatoAnteprima s = prova::stato_su(*m, 100);
+    aggiorna_dati_stazione_corrente(s);
+    // The projection is made 8 m up (a picture's top) and brought down to its foot on the ground.
+    proietta_punto_binario(s, 150, 0.5, 8.0, -1);
+    const double alto = s.punto_schermo_y;
+    const double ridotta = s.altezza_proiettata_ridotta;
+    binario::disegna_immagine_calcola_posizione(s, 150);
+    EXPECT_NEAR(s.punto_schermo_y, alto + 10.65 * ridotta + 2, 1e-9);
+    EXPECT_GT(s.punto_schermo_y, 190) << "a point on the ground ahead lies below the horizon";
 }
 
 TEST(Immagini, SchermataDiUnaImmaginePosata) {

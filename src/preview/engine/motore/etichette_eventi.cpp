@@ -64,31 +64,6 @@ std::int32_t intero(double v) { return static_cast<std::int32_t>(arrotonda(v)); 
 
 }  // namespace
 
-void punto_a_terra_per_caso(StatoAnteprima& s, std::int32_t posizione, const CasiPuntoATerra& casi, double abbassamento) {
-    // The station case: inside the current station's area by its layout.
-    int caso = 0;
-    if (const scenario::StazioneScenario* st = stazione_attuale(s);
-        st && st->inizio_stazione < posizione && posizione < st->fine_stazione) {
-        const bool deviato = st->percorso_in_stazione != 0;
-        if (st->gruppo_scambi_basso == 1) caso = deviato ? 4 : 3;
-        if (st->gruppo_scambi == 3 || st->gruppo_scambi == 4) caso = deviato ? 2 : 0;
-    }
-    const CasoPuntoATerra& c = casi[static_cast<std::size_t>(caso)];
-    const double laterale = c.scostamento + (c.con_riferimento ? s.linea_aerea.scostamento_riferimento / 1000 : 0);
-    proietta_punto_binario(s, posizione, laterale, 8.0, -1);
-    const double l = s.larghezza_proiettata;
-    s.punto_schermo_x = s.punto_schermo_x - c.fattore * l + 1;
-    if (caso == 2 && l > 40) s.punto_schermo_x -= 0.9 * (l - 40);
-    // The point was taken 8 m up: bring it down to the ground.
-    s.punto_schermo_y = s.punto_schermo_y + abbassamento * s.altezza_proiettata_ridotta + 2;
-}
-
-void disegna_immagine_calcola_posizione(StatoAnteprima& s, std::int32_t posizione) {
-    static constexpr CasiPuntoATerra casi = {{{0.5, false, 0.98}, {0, false, 0}, {-9.54, false, 0.25}, {0.465, true, 0.9},
-                                              {1.45, true, 0.9}}};
-    punto_a_terra_per_caso(s, posizione, casi, 10.65);
-}
-
 void disegna_etichetta_evento(StatoAnteprima& s, std::int32_t riga_etichetta, std::int32_t posizione_evento,
                               const QString& testo_etichetta) {
     if (posizione_evento < s.posizione_treno + 5) return;
@@ -111,7 +86,9 @@ void disegna_etichetta_evento(StatoAnteprima& s, std::int32_t riga_etichetta, st
     p[0] = {sinistra, r.top};
     p[1] = {sinistra, r.bottom - 1};
     p[2] = {sinistra, r.top + 7};
-    disegna_immagine_calcola_posizione(s, posizione_evento);
+    // The arrow points where the track renderers would stand a picture at the event.
+    if (!s.posizione_immagine) return;
+    s.posizione_immagine(s, posizione_evento);
     const double l = s.larghezza_proiettata;
     p[3] = {intero(l * 0.45 + s.punto_schermo_x), intero(s.punto_schermo_y)};
     p[5] = p[3];

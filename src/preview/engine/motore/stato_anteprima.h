@@ -303,6 +303,10 @@ struct StatoAnteprima : QuadroColori {
     // --- Pictures, background -------------------------------------------------------
     std::array<std::int32_t, 21> immagini_caricate{};
     StatoSfondo sfondo;  // background picture, stars and brightness sweep
+    // The screen point of the foot of a picture at a route metre, where the track
+    // renderers stand their pictures (leaves punto_schermo_x/_y, larghezza_proiettata and
+    // altezza_proiettata_ridotta); the event labels point their arrows there.
+    std::function<void(StatoAnteprima&, std::int32_t posizione)> posizione_immagine;
     double penalita = 0;
     std::int32_t treno_avanti_stato = 0;
     double treno_avanti_posizione = 0;
