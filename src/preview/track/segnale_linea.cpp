@@ -1,10 +1,11 @@
-// Line signals: the left and right signal of one signal position (posts, lamps on their plates, rappel) and the SCMT balises on the sleepers.
+// Line signals: the left and right signal of one signal position (posts, lamps on their plates, rappel, side features) and the SCMT balises on the sleepers.
 #include "preview/track/segnale_linea.h"
 
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/scenery/parti_segnale.h"
+#include "preview/track/caratteristiche_segnale.h"
 
 #include <cmath>
 
@@ -35,9 +36,20 @@ void disegna_segnale(StatoAnteprima& s, StatoTraccia& t, std::int32_t posizione,
     const int tipi[2] = {(codice_segnale % 10) / 3, (codice_segnale % 10) % 3};
     if (tipi[0] >= 1 || tipi[1] >= 1) disegna_boe_segnale(s, posizione, {0, tipi[0] >= 1 ? 1 : 0, tipi[1] >= 1 ? 1 : 0, 0});
     const int dischi[2][3] = {{colori_1 / 10, colori_2 / 10, colori_3 / 10}, {colori_1 % 10, colori_2 % 10, colori_3 % 10}};
-    // A level crossing's own protection signal is drawn in its own form.
     const long long cella = scena::cella_di(posizione + 40);
-    if (scena::ha(s, cella, tipo_protezione_pl)) return;
+    // A level crossing's own protection signal is drawn in its own form, from its top disc alone.
+    if (const scenario::OggettoCella* pl = scena::oggetto(s, cella, tipo_protezione_pl)) {
+        for (int lato = 0; lato < 2; ++lato) {
+            if (tipi[lato] == 0) continue;
+            disegna_segnale_protezione_propria_pl(s, t, posizione, galleria, dischi[lato][0], tipi[lato], lato, pl->valore_1);
+            if (lato == 0) {
+                t.segnale_schermo_y = s.punto_schermo_y;
+                t.segnale_schermo_x = s.punto_schermo_x;
+                t.segnale_larghezza = s.larghezza_proiettata;
+            }
+        }
+        return;
+    }
 
     const int rappel_sinistro = (codice_segnale / 10) % 10;
     const int rappel_destro = codice_segnale / 200;
@@ -85,6 +97,7 @@ void disegna_segnale(StatoAnteprima& s, StatoTraccia& t, std::int32_t posizione,
         s.punto_schermo_x = x;
         s.punto_schermo_y = sotto;
         s.larghezza_proiettata = L;
+        disegna_segnale_altre_caratteristiche(s, t, cella, galleria, lato);
         if (lato == 0) {
             t.segnale_schermo_y = s.punto_schermo_y;
             t.segnale_schermo_x = s.punto_schermo_x;

@@ -68,6 +68,8 @@ struct StatoTraccia {
     std::int32_t riga_sfumata = -1;
     // The working text of the speeds written on boards.
     QString testo_velocita;
+    // The working text of the signals' side features.
+    QString testo_caratteristiche;
 };
 
 }  // namespace preview::binario

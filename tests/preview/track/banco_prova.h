@@ -10,6 +10,17 @@
 
 namespace prova_binario {
 
+// Station record 1 of a route: its layout code and area, its position.
+inline scenario::StazioneScenario& stazione_di_prova(scenario::ModelloPercorso& m, int tipo, std::int32_t inizio,
+                                                     std::int32_t fine, std::int32_t posizione) {
+    auto& st = m.dati_scenario.elenco_stazioni[1];
+    st.tipo_stazione = static_cast<std::uint8_t>(tipo);
+    st.inizio_stazione = inizio;
+    st.fine_stazione = fine;
+    st.posizione_stazione = posizione;
+    return st;
+}
+
 struct BancoRegistrato {
     std::unique_ptr<scenario::ModelloPercorso> m = prova::percorso_dritto();
     preview::StatoAnteprima s;
