@@ -9,6 +9,13 @@ namespace preview::paesaggio {
 constexpr bool stazione_di_testa(int codice) {
     return codice == 5 || codice == 6 || codice == 45 || codice == 46 || codice == 61 || codice == 62;
 }
+// Layouts whose passenger buildings are counted back from the end of the station area.
+constexpr bool fabbricati_da_fine_stazione(int codice) {
+    return codice == 7 || codice == 8 || codice == 47 || codice == 48;
+}
+// Layouts whose passenger buildings stand around the station's own position (the
+// terminus layouts); the others' stand 100 m beyond it.
+constexpr bool fabbricati_su_posizione(int codice) { return stazione_di_testa(codice); }
 // Layouts whose end is laid out differently (the signal-passing test keeps testing ahead there).
 constexpr bool variante_fine_stazione(int codice) {
     return (codice >= 25 && codice <= 28) || (codice >= 121 && codice <= 128);

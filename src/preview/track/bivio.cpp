@@ -194,6 +194,30 @@ void disegna_bivio_m_t_r_traversine(StatoAnteprima& s, StatoTraccia&) {
     }
 }
 
+namespace {
+
+// The rail-head lines of one or two tracks (lines 0 and 1, then 2 and 3): for each track
+// one polyline set, the first line from the last row back to the first, the second from
+// the first row on.
+void disegna_teste_rotaie(StatoAnteprima& s, const std::array<Linea, 4>& linee, int binari) {
+    PuntoGdi* p = s.punti_poligono.data();
+    for (int t = 0; t < binari; ++t) {
+        const Linea& andata = linee[static_cast<std::size_t>(2 * t)];
+        const Linea& ritorno = linee[static_cast<std::size_t>(2 * t + 1)];
+        int k = 0;
+        for (int i = andata.n - 1; i >= 0; --i) p[k++] = andata.punti[static_cast<std::size_t>(i)];
+        for (int i = 0; i < ritorno.n; ++i) p[k++] = ritorno.punti[static_cast<std::size_t>(i)];
+        const std::array<std::int32_t, 2> conteggi{andata.n, ritorno.n};
+        if (k > 0) s.esito_api = s.superficie->poly_polyline(p, conteggi.data(), 2);
+    }
+}
+
+// The rail heads of the branch (+780 and −780) and of the second track (3660, 5240),
+// in track-bed units from the branch's centre line.
+constexpr double teste_rotaie[4] = {780, -780, 3660, 5240};
+
+}  // namespace
+
 void disegna_bivio_m_t_r_rotaie(StatoAnteprima& s, StatoTraccia&) {
     const bool doppio = s.binari_al_metro == 2;
     for (int j = 0; j < scenario::numero_bivi_calcolati; ++j) {
@@ -211,10 +235,9 @@ void disegna_bivio_m_t_r_rotaie(StatoAnteprima& s, StatoTraccia&) {
                 rotaie[2].aggiungi(x, u, y, 3530 - t3, t3 + 3710);
                 rotaie[3].aggiungi(x, u, y, 5085 - t4, t4 + 5265);
             }
-            constexpr double teste[4] = {780, -780, 3660, 5240};
             Linea* dove = i >= 20 ? linee.data() : (i >= 2 ? pixel.data() : nullptr);
             if (!dove) return;
-            for (int k = 0; k < 4; ++k) dove[k].aggiungi({r(x + teste[k] * u), y});
+            for (int k = 0; k < 4; ++k) dove[k].aggiungi({r(x + teste_rotaie[k] * u), y});
         });
         if (!visto) continue;
         const int binari = doppio ? 2 : 1;
@@ -227,22 +250,27 @@ void disegna_bivio_m_t_r_rotaie(StatoAnteprima& s, StatoTraccia&) {
             teste = miscela_colori(teste, s.colori.colore_rotaie.esterno.colore_attuale,
                                    (s.metro_in_esame - b.posizione) * -0.003);
         s.superficie->imposta_penna(teste);
-        PuntoGdi* p = s.punti_poligono.data();
-        std::array<std::int32_t, 2> conteggi{};
-        for (int t = 0; t < binari; ++t) {
-            const Linea& andata = linee[static_cast<std::size_t>(2 * t)];
-            const Linea& ritorno = linee[static_cast<std::size_t>(2 * t + 1)];
-            int k = 0;
-            for (int i = andata.n - 1; i >= 0; --i) p[k++] = andata.punti[static_cast<std::size_t>(i)];
-            for (int i = 0; i < ritorno.n; ++i) p[k++] = ritorno.punti[static_cast<std::size_t>(i)];
-            conteggi = {andata.n, ritorno.n};
-            if (k > 0) s.esito_api = s.superficie->poly_polyline(p, conteggi.data(), 2);
-        }
+        disegna_teste_rotaie(s, linee, binari);
         for (int i = 0; i < pixel[0].n; ++i)
             for (int k = 0; k < 2 * binari; ++k) {
                 const PuntoGdi q = pixel[static_cast<std::size_t>(k)].punti[static_cast<std::size_t>(i)];
                 s.superficie->set_pixel(q.x, q.y, s.colore_rotaie_lontane);
             }
+    }
+}
+
+void disegna_bivio_galleria_rotaie(StatoAnteprima& s, StatoTraccia&) {
+    const int binari = s.binari_al_metro == 2 ? 2 : 1;
+    for (int j = 0; j < scenario::numero_bivi_calcolati; ++j) {
+        std::array<Linea, 4> linee;
+        const bool visto = cammina_bivio(s, j, [&](int i, double x, double u) {
+            if (i < 20) return;
+            for (int k = 0; k < 4; ++k) linee[static_cast<std::size_t>(k)].aggiungi({r(x + teste_rotaie[k] * u), riga_di(s, i)});
+        });
+        if (!visto) continue;
+        // In the dark of a tunnel only the rail heads catch the light.
+        s.superficie->imposta_penna(s.colori.colore_rotaie_parte_superiore.galleria.colore_attuale);
+        disegna_teste_rotaie(s, linee, binari);
     }
 }
 

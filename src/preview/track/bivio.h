@@ -22,6 +22,8 @@ void disegna_bivio(StatoAnteprima& s, StatoTraccia& t, scenario::ModelloPercorso
 void disegna_bivio_m_t_r_massicciata(StatoAnteprima& s, StatoTraccia& t, scenario::ModelloPercorso& modello);
 void disegna_bivio_m_t_r_traversine(StatoAnteprima& s, StatoTraccia& t);
 void disegna_bivio_m_t_r_rotaie(StatoAnteprima& s, StatoTraccia& t);
+// The tunnel track bed's variant of the rails: only the rail-head lines, in their tunnel colour.
+void disegna_bivio_galleria_rotaie(StatoAnteprima& s, StatoTraccia& t);
 
 // The masts of the branches at the slice being drawn, and the wide mast over route and
 // branch at a cell base inside a junction's single-mast stretch. Both leave the slice's

@@ -57,6 +57,7 @@ void installa_binario(Installazione& in) {
     };
     pezzi.bivio_traversine = [](StatoAnteprima& st) { disegna_bivio_m_t_r_traversine(st, st.binari.prendi()); };
     pezzi.bivio_rotaie = [](StatoAnteprima& st) { disegna_bivio_m_t_r_rotaie(st, st.binari.prendi()); };
+    pezzi.bivio_galleria_rotaie = [](StatoAnteprima& st) { disegna_bivio_galleria_rotaie(st, st.binari.prendi()); };
     pezzi.ponte = [](StatoAnteprima& st) { disegna_ponte_m_t_r(st, st.binari.prendi()); };
     pezzi.fiume_strada_ferrovia = [](StatoAnteprima& st) { disegna_fiume_strada_ferrovia_mtr(st, st.binari.prendi()); };
     linea.cavalcavia_ridisegna_rotaie_sopra = [](StatoAnteprima& st) {

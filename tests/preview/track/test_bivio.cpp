@@ -94,6 +94,41 @@ TEST(Bivio, PaloneLargoRestituisceIlTipoDelPalo) {
     EXPECT_TRUE(r.chiamate().empty());
 }
 
+TEST(Bivio, InGalleriaSoloLeTesteDelleRotaie) {
+    auto m = prova::percorso_dritto(20000);
+    bivio(*m, 1100, 0);
+    Vista v(std::move(m));
+    // Near enough that the branch has rail-head lines (rows within 46.4 m).
+    v.disegna(1080);
+    v.disegna(1080);
+    StatoAnteprima& s = v.s();
+    s.colori.colore_rotaie_parte_superiore.galleria.colore_attuale = 0x123456;
+    auto linee = [&](bool galleria) {
+        v.registro->azzera();
+        binario::StatoTraccia& t = s.binari.prendi();
+        if (galleria)
+            binario::disegna_bivio_galleria_rotaie(s, t);
+        else
+            binario::disegna_bivio_m_t_r_rotaie(s, t);
+        std::vector<std::vector<std::int64_t>> v_linee;
+        for (const auto& c : v.registro->chiamate())
+            if (c.nome == QLatin1String("PolyPolyline")) v_linee.push_back(c.numeri);
+        return v_linee;
+    };
+    const auto aperto = linee(false);
+    const auto galleria = linee(true);
+    // The same rail-head lines of the branch and of the second track, nothing else, in
+    // the tunnel colour.
+    ASSERT_EQ(aperto.size(), 2u);
+    EXPECT_EQ(galleria, aperto);
+    QStringList disegni = v.registro->nomi().filter(QRegularExpression(QStringLiteral("^[A-Z]")));
+    EXPECT_EQ(disegni, (QStringList{QStringLiteral("PolyPolyline"), QStringLiteral("PolyPolyline")}));
+    EXPECT_EQ(v.registro->penna(), 0x123456);
+    // On single track the branch alone.
+    s.binari_al_metro = 1;
+    EXPECT_EQ(linee(true).size(), 1u);
+}
+
 TEST(Bivio, IRecordFuoriPortataSiLiberano) {
     auto m = prova::percorso_dritto();
     StatoAnteprima s = prova::stato_su(*m, 1500.5);

@@ -51,6 +51,7 @@ struct PezziLetto {
     std::function<void(StatoAnteprima&)> bivio_traversine;
     std::function<void(StatoAnteprima&)> passaggio_livello;      // road surfaces, over sleepers, under rails
     std::function<void(StatoAnteprima&)> bivio_rotaie;
+    std::function<void(StatoAnteprima&)> bivio_galleria_rotaie;  // a tunnel's track bed, in place of bivio_rotaie
 };
 
 // The frame picture's size; the vertical scale of the projection assumes 380 rows.
