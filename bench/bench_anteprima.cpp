@@ -80,6 +80,8 @@ std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     }
     for (int c = 281; c < 320; c += 5) {
         metti(c, 1, 43, 30, 0, 8 + 20, 0);           // two main signals with a rappel
+        metti(c, 101, 12 + 3 * 2000, 4 + 2 * 20 + 2 * 60 + 960, 3 + 2000 + 5000, 500);  // their side features
+        metti(c, 102, 0, 10);
         for (int g = 1; g <= 4; ++g) metti(c - 2 * g, 100, g + 10 * 8, 1, g == 4 ? 1 : 0, 0, 0);
         metti(c, 135, 1, 1, 0, 0, 20);               // balises
         metti(c + 1, 104, 1, 2, 0, 0, 0);            // dwarf signals
@@ -89,6 +91,7 @@ std::unique_ptr<scenario::ModelloPercorso> linea_densa() {
     metti(290, 95, 300, 0, 1, 0, 0);                 // a junction and its continuations
     for (int k = 1; k <= 4; ++k) metti(290 + k, 95, 0, 0, 0, 10 + k, 0);
     metti(296, 57, 130, 0, 2, 0, 0);                 // level crossing
+    metti(291, 103, 2);                              // the signals before it protect it
     for (int c = 300; c <= 302; ++c) metti(c, 86, 100, 0, 0, c == 302 ? 1 : 0, c == 300 ? 1 : 0);  // bridge
     for (int c = 305; c <= 306; ++c) metti(c, 88, 60, 0, 0, c == 306 ? 1 : 0, c == 305 ? 1 : 0);   // overpass
     metti(298, 70, 1000 + 1, 10, 10, 10, 20 + 15);   // placed picture and its companion
