@@ -17,12 +17,13 @@
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/scenery/cartelli_nome_stazione.h"
 #include "preview/scenery/codici_stazione.h"
-#include "preview/scenery/fabbricati_viaggiatori.h"
 #include "preview/scenery/parti_segnale.h"
 #include "preview/scenery/scostamenti_stazione.h"
 #include "preview/scenery/tabelle_orientamento.h"
 #include "preview/scenery/testa_stazione.h"
 #include "preview/stations/stato_stazioni.h"
+#include "preview/track/caratteristiche_segnale.h"
+#include "preview/track/fabbricati_stazione.h"
 #include "preview/track/marmotta.h"
 #include "preview/track/paloni_parti.h"
 #include "preview/track/segnale_linea.h"
@@ -613,9 +614,17 @@ void testa_segnale(StatoAnteprima& s, const Lavoro& l, int t, double x, double y
         y += 0.89 * w;
     }
     y -= 0.45 * w;
-    // The further features of the departure signal (route number, boards) have no
-    // drawer yet; their place is kept here.
-    (void)y;
+    // The further features (boards, indicators, brake-test lights) hang from here; the
+    // projection point is the gantry's again afterwards.
+    const double px = s.punto_schermo_x, py = s.punto_schermo_y, pw = s.larghezza_proiettata;
+    s.punto_schermo_x = x;
+    s.punto_schermo_y = y;
+    s.larghezza_proiettata = w;
+    binario::disegna_segnale_partenza_altre_caratteristiche(s, s.binari.prendi(), arrotonda(l.st.posizione_stazione / 50.0 + t),
+                                                            c.lampada_1, c.lampada_2);
+    s.punto_schermo_x = px;
+    s.punto_schermo_y = py;
+    s.larghezza_proiettata = pw;
 }
 
 // A gantry where the signal slice has no masts: two posts and a beam.
@@ -1079,12 +1088,8 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             const double treno = st->percorso_in_stazione != 0 ? z.scostamento_primo_binario : z.scostamento_corretto_tracciato;
             paesaggio::disegna_tabelle_orientamento_stazione(s, {treno, z.scostamento_corretto_tracciato});
         }
-        if (fabbricato_visibile && !l.galleria) {
-            if (!l.forma.lato_destro)
-                paesaggio::disegna_fabbricato_viaggiatori_sx(s);
-            else
-                paesaggio::disegna_fabbricato_viaggiatori_dx(s);
-        }
+        // The buildings stand only at their places' slices.
+        if (!l.galleria) binario::disegna_fabbricato_viaggiatori(s, S, l.forma.lato_destro ? 1 : 0, fabbricato_visibile);
     }
     double v = 0;
     if (prima_della_campata(s, l, S, v)) {

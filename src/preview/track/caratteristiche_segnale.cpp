@@ -1,4 +1,4 @@
-// Side features of light signals: the boards and indicators that hang under a line signal's or a departure signal's lamps, and the departure signal's head.
+// Side features of light signals: the boards and indicators that hang under a line signal's or a departure signal's lamps.
 #include "preview/track/caratteristiche_segnale.h"
 
 #include "preview/engine/geometria/proiezione.h"
@@ -427,30 +427,6 @@ void disegna_segnale_partenza_altre_caratteristiche(StatoAnteprima& s, StatoTrac
     p.tutto();
     p.prova_freno(*st, static_cast<int>(arrotonda(cella - st->posizione_stazione / 50.0)));
     s.punto_schermo_y = p.Y;
-}
-
-void disegna_testa_segnale_partenza(StatoAnteprima& s, StatoTraccia& t, const TestaPartenza& testa) {
-    const double w = testa.scala;
-    const SegnalePartenza& l = testa.luci;
-    // At red over nothing brighter the arrow is dark and the rappel unlit.
-    const bool chiuso = l.lampada_1 == 2 && l.lampada_2 <= 2;
-    double x = testa.x, y = testa.y;
-    if (testa.freccia) scenografia::disegna_freccia(s, x, y - 1.1 * w, w, !chiuso);
-    for (const int lampada : {l.lampada_1, l.lampada_2, l.lampada_3}) {
-        if (lampada <= 0) continue;
-        scenografia::disegna_disco(s, x, y, w, lampada, false, testa.quadrata);
-        y += 1.02 * w;
-    }
-    if (testa.con_rappel) {
-        y -= 0.1 * w;
-        scenografia::disegna_rappel(s, x, y, w, chiuso ? 0 : l.rappel, false);
-        y += 0.89 * w;
-    }
-    y -= 0.45 * w;
-    s.punto_schermo_x = x;
-    s.punto_schermo_y = y;
-    s.larghezza_proiettata = w;
-    disegna_segnale_partenza_altre_caratteristiche(s, t, testa.cella, l.lampada_1, l.lampada_2);
 }
 
 }  // namespace preview::binario

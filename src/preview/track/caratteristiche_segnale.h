@@ -1,4 +1,4 @@
-// Side features of light signals: the boards and indicators that hang under a line signal's or a departure signal's lamps, and the departure signal's head.
+// Side features of light signals: the boards and indicators that hang under a line signal's or a departure signal's lamps.
 #pragma once
 
 #include "preview/engine/motore/stato_anteprima.h"
@@ -44,19 +44,5 @@ void disegna_segnale_altre_caratteristiche(StatoAnteprima& s, StatoTraccia& t, l
 // aspetto_2 are the codes its lamps 1 and 2 show.
 void disegna_segnale_partenza_altre_caratteristiche(StatoAnteprima& s, StatoTraccia& t, long long cella,
                                                     int aspetto_1, int aspetto_2);
-
-// How the station layouts hang one departure signal: its arrow indicator, if it has one,
-// its lamps on square or round plates, its rappel board and then its side features.
-struct TestaPartenza {
-    double x = 0;
-    double y = 0;        // centre of the first lamp
-    double scala = 0;    // pixels per metre
-    SegnalePartenza luci;
-    bool con_rappel = false;  // the track's rappel byte
-    bool quadrata = false;
-    bool freccia = false;
-    long long cella = 0;      // the cell of the track's side features
-};
-void disegna_testa_segnale_partenza(StatoAnteprima& s, StatoTraccia& t, const TestaPartenza& testa);
 
 }  // namespace preview::binario

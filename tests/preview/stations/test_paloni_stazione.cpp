@@ -291,6 +291,23 @@ TEST(PaloniStazione, SegnaliDiPartenzaAQuattroBinari) {
     EXPECT_TRUE(b.contiene(atteso));
 }
 
+// A departure signal's further features hang under its lamps: the boards stored for its
+// track, and the brake-test lights of a track that has them.
+TEST(PaloniStazione, SegnaliDiPartenzaConLeLoroTavole) {
+    Banco b(11);
+    auto& st = b.st();
+    st.binari[0] = {4, 0, 0, 0, 0, 0};
+    st.prova_freno[1] = 1;
+    b.z.s.segnali_partenza[1] = {4, 0, 0, 0};
+    prova_scena::metti(*b.m, inizio / 50 + 1, 110, 12, 7);  // track 1: itinerary 7, number 12
+    b.disegna(2250.5);
+    QStringList testi;
+    for (const auto& c : b.registro.chiamate())
+        if (c.nome == QLatin1String("DrawText")) testi << c.testo;
+    EXPECT_TRUE(testi.contains(QStringLiteral("7"))) << testi.join(u'|').toStdString();
+    EXPECT_TRUE(testi.contains(QStringLiteral("12"))) << testi.join(u'|').toStdString();
+}
+
 // The dwarf signals at the station's last mast, one table per route, compared with the
 // dwarf signal drawn by hand at the Part's lateral place; drawn only while the observer
 // is more than 48 m before that mast.

@@ -1,5 +1,6 @@
-// Tests of the signals' side features, the departure signal's head and the level crossing's own protection signal: stacks, sizes, lighting rules, colours and screenshots.
+// Tests of the signals' side features and the level crossing's own protection signal: stacks, sizes, lighting rules, colours and screenshots.
 #include "banco_prova.h"
+#include "colori_prova.h"
 #include "vista_prova.h"
 
 #include "preview/engine/colori/colori_aritmetica.h"
@@ -360,57 +361,6 @@ TEST(CaratteristichePartenza, LuciDellaProvaFreno) {
     EXPECT_TRUE(b.r.chiamate().empty());
 }
 
-TEST(TestaPartenza, FrecciaLampadeRappelECaratteristiche) {
-    struct Caso {
-        const char* regola;
-        int l1, l2;
-        bool freccia_accesa;
-        int rappel;
-    };
-    const Caso casi[] = {
-        {"red over unlit: dark arrow, unlit rappel", 2, 1, false, 0},
-        {"red over yellow: lit", 2, 3, true, 2},
-        {"green: lit", 4, 0, true, 2},
-    };
-    for (const Caso& c : casi) {
-        Banco b;
-        colori_distinti(b.s.colori);
-        b.s.colori.colore_segnale_freccia_accesa.esterno.colore_attuale = 0x00AAFF;
-        b.s.colori.colore_segnale_freccia_spenta.esterno.colore_attuale = 0x0000AA;
-        b.s.colori.colore_segnale_rappel_luce.esterno.colore_attuale = 0x00FFAA;
-        metti(*b.m, 21, 110, 5);  // track 1: number 5
-        binario::TestaPartenza testa;
-        testa.x = X0;
-        testa.y = Y0;
-        testa.scala = 30;
-        testa.luci = {c.l1, c.l2, 0, 2};
-        testa.con_rappel = true;
-        testa.quadrata = true;
-        testa.freccia = true;
-        testa.cella = 21;
-        binario::disegna_testa_segnale_partenza(b.s, b.t, testa);
-        // The arrow's plate stands 1.1 m above the first lamp.
-        const auto piastra = b.chiamate("Rectangle").at(0).numeri;
-        EXPECT_EQ(piastra[1], arrotonda(Y0 - 1.1 * 30 - 0.525 * 30)) << c.regola;
-        const auto frecce = b.colori_di("Polygon");
-        ASSERT_FALSE(frecce.empty());
-        EXPECT_EQ(frecce[0].second, c.freccia_accesa ? 0x00AAFF : 0x0000AA) << c.regola;
-        // The lamps 1.02 m apart, the rappel 0.1 m higher than the next lamp would be,
-        // the side features 0.45 m above where the rappel leaves the point.
-        const int lampade = c.l2 > 0 ? 2 : 1;
-        const double y_rappel = Y0 + lampade * 1.02 * 30 - 0.1 * 30;
-        const double y_tavole = y_rappel + 0.89 * 30 - 0.45 * 30;
-        const auto testo = b.chiamate("DrawText");
-        ASSERT_EQ(testo.size(), 1u);
-        EXPECT_EQ(testo[0].testo, QStringLiteral("5"));
-        EXPECT_EQ(testo[0].numeri[1], arrotonda(y_tavole)) << c.regola;
-        const auto barre = b.colori_di("Rectangle");
-        int accese = 0;
-        for (const auto& [penna, fondo] : barre) accese += fondo == 0x00FFAA;
-        EXPECT_EQ(accese, c.rappel) << c.regola;
-    }
-}
-
 TEST(ProtezionePropriaPl, LampadeSecondoIlDisco) {
     struct Caso {
         int colore;
@@ -532,6 +482,45 @@ TEST(CaratteristicheSegnale, SchermataDiUnSegnaleConLeSueTavole) {
         if (c.nome == QLatin1String("DrawText")) testi << c.testo;
     for (const char* t : {"60", "P", "4", "12", "Km 3+500", "2PL", "INT.", "N.2", "10"})
         EXPECT_TRUE(testi.contains(QLatin1String(t))) << t << " in " << testi.join(u'|').toStdString();
+}
+
+TEST(CaratteristicheSegnale, ColoriDelleChiaviAlLoroPosto) {
+    prova_binario::CartellaColoriDistinti colori;
+    auto sfumato = [&](StatoAnteprima& s, const char* chiave, double d) {
+        const unsigned k = colori.rgb(QLatin1String(chiave));
+        const auto c = static_cast<std::int32_t>(((k >> 16) & 0xFF) | (k & 0xFF00) | ((k & 0xFF) << 16));
+        return pixel_da_colore(colore_con_distanza(s, c, d, 0, 1)) & 0xFFFFFF;
+    };
+    {
+        auto m = prova::percorso_dritto(20000);
+        // A left main signal at 1160 with an itinerary board without number under its lamp.
+        metti(*m, 24, 1, 20, 0, 0, 6, 0);
+        metti(*m, 24, 101, 0, 19, 0, 0);
+        Vista v(std::move(m), colori.percorso());
+        v.disegna(1100);
+        StatoAnteprima& s = v.s();
+        proietta_punto_binario(s, 1160, 2.0, 4.2, -1);
+        const double L = s.larghezza_proiettata;
+        const double x = s.punto_schermo_x - 5.75 * L;
+        const double alto = s.punto_schermo_y + 0.4 * s.altezza_proiettata;
+        EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(arrotonda(x)), static_cast<int>(arrotonda(alto + 0.36 * L))) & 0xFFFFFF,
+                  sfumato(s, "segnale tabella itinerario fondo", 60));
+    }
+    {
+        auto m = prova::percorso_dritto(20000);
+        // The same signal protecting a level crossing: its panel's face.
+        metti(*m, 24, 1, 20, 0, 0, 6, 0);
+        metti(*m, 24, 103, 1);
+        Vista v(std::move(m), colori.percorso());
+        v.disegna(1100);
+        StatoAnteprima& s = v.s();
+        proietta_punto_binario(s, 1160, 2.0, 4.2, -1);
+        const double L = s.larghezza_proiettata;
+        const double x = s.punto_schermo_x - 5.75 * L;
+        const double y = s.punto_schermo_y + 0.6 * s.altezza_proiettata_ridotta;
+        EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(arrotonda(x - 0.35 * L)), static_cast<int>(arrotonda(y))) & 0xFFFFFF,
+                  sfumato(s, "segnale protezione propria pl vela fondo", 60));
+    }
 }
 
 }  // namespace
