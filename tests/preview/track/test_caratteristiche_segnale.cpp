@@ -486,40 +486,34 @@ TEST(CaratteristicheSegnale, SchermataDiUnSegnaleConLeSueTavole) {
 
 TEST(CaratteristicheSegnale, ColoriDelleChiaviAlLoroPosto) {
     prova_binario::CartellaColoriDistinti colori;
-    auto sfumato = [&](StatoAnteprima& s, const char* chiave, double d) {
-        const unsigned k = colori.rgb(QLatin1String(chiave));
-        const auto c = static_cast<std::int32_t>(((k >> 16) & 0xFF) | (k & 0xFF00) | ((k & 0xFF) << 16));
-        return pixel_da_colore(colore_con_distanza(s, c, d, 0, 1)) & 0xFFFFFF;
+    // A left main signal at 1160, red, 60 m ahead, and the second slot of its cell; the
+    // pixel (X + x L, Y + a A + ar Ar + l L) from the head's lamp point.
+    struct Caso {
+        const char* regola;
+        int tipo, v1, v2;
+        const char* chiave;
+        double x, a, ar, l;
     };
-    {
+    const Caso casi[] = {
+        {"an itinerary board without number under the lamp", 101, 0, 19, "segnale tabella itinerario fondo", 0, 0.4, 0, 0.36},
+        {"protecting a level crossing: the panel's face", 103, 1, 0, "segnale protezione propria pl vela fondo", -0.35, 0, 0.6, 0},
+    };
+    for (const Caso& c : casi) {
         auto m = prova::percorso_dritto(20000);
-        // A left main signal at 1160 with an itinerary board without number under its lamp.
         metti(*m, 24, 1, 20, 0, 0, 6, 0);
-        metti(*m, 24, 101, 0, 19, 0, 0);
+        metti(*m, 24, c.tipo, c.v1, c.v2);
         Vista v(std::move(m), colori.percorso());
         v.disegna(1100);
         StatoAnteprima& s = v.s();
         proietta_punto_binario(s, 1160, 2.0, 4.2, -1);
         const double L = s.larghezza_proiettata;
-        const double x = s.punto_schermo_x - 5.75 * L;
-        const double alto = s.punto_schermo_y + 0.4 * s.altezza_proiettata;
-        EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(arrotonda(x)), static_cast<int>(arrotonda(alto + 0.36 * L))) & 0xFFFFFF,
-                  sfumato(s, "segnale tabella itinerario fondo", 60));
-    }
-    {
-        auto m = prova::percorso_dritto(20000);
-        // The same signal protecting a level crossing: its panel's face.
-        metti(*m, 24, 1, 20, 0, 0, 6, 0);
-        metti(*m, 24, 103, 1);
-        Vista v(std::move(m), colori.percorso());
-        v.disegna(1100);
-        StatoAnteprima& s = v.s();
-        proietta_punto_binario(s, 1160, 2.0, 4.2, -1);
-        const double L = s.larghezza_proiettata;
-        const double x = s.punto_schermo_x - 5.75 * L;
-        const double y = s.punto_schermo_y + 0.6 * s.altezza_proiettata_ridotta;
-        EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(arrotonda(x - 0.35 * L)), static_cast<int>(arrotonda(y))) & 0xFFFFFF,
-                  sfumato(s, "segnale protezione propria pl vela fondo", 60));
+        const double x = s.punto_schermo_x - 5.75 * L + c.x * L;
+        const double y = s.punto_schermo_y + c.a * s.altezza_proiettata + c.ar * s.altezza_proiettata_ridotta + c.l * L;
+        const unsigned k = colori.rgb(QLatin1String(c.chiave));
+        const auto chiave = static_cast<std::int32_t>(((k >> 16) & 0xFF) | (k & 0xFF00) | ((k & 0xFF) << 16));
+        EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(arrotonda(x)), static_cast<int>(arrotonda(y))) & 0xFFFFFF,
+                  pixel_da_colore(colore_con_distanza(s, chiave, 60, 0, 1)) & 0xFFFFFF)
+            << c.regola;
     }
 }
 
