@@ -202,7 +202,7 @@ void Pila::itinerario() {
     // The number shows while the signal gives its programmed aspect (a left line signal,
     // or a departure signal not at red over nothing brighter).
     const bool aperto = partenza ? !(aspetto_1 == 2 && aspetto_2 <= 2)
-                                 : lato == 1 || s.segnale_aperto != 0;
+                                 : lato == 1 || s.segnali.segnale_aperto != 0;
     if (c.itinerario_sg < 19 && aperto) {
         carattere(L / 1.65, false);
         f.imposta_penna(lampada(k.colore_segnale_tabella_itinerario_scritta));
@@ -216,7 +216,7 @@ void Pila::indicatore() {
     const int acceso_codici = c.avanzamento_sg + c.avvio_sg;
     // A left line signal without a lit indicator does not report its programmed aspect to
     // the features drawn after it.
-    if (!partenza && lato == 0 && acceso_codici <= 1) s.segnale_aperto = 0;
+    if (!partenza && lato == 0 && acceso_codici <= 1) s.segnali.segnale_aperto = 0;
     if (acceso_codici <= 0) return;
     const TabellaColori& k = s.colori;
     const double D = 0.35 * L, S = 0.45 * L;
@@ -231,7 +231,7 @@ void Pila::indicatore() {
     f.imposta_penna(struttura);
     if (partenza) f.imposta_riempimento(struttura);
     if (n > 0) s.esito_api = f.poly_polyline(p, s.vertici_segmenti.data(), n);
-    bool acceso = partenza ? s.segnale_partenza_assegnato == 1 : lato == 1 || s.segnale_aperto > 0;
+    bool acceso = partenza ? s.segnali.segnale_partenza_assegnato == 1 : lato == 1 || s.segnali.segnale_aperto > 0;
     if ((c.avanzamento_sg == 3 || c.avvio_sg == 3) && scenografia::fase_lampeggio(s)) acceso = false;
     std::int32_t luce = struttura;
     if (acceso) {
@@ -377,15 +377,15 @@ void Pila::prova_freno(const scenario::StazioneScenario& st, int binario) {
     f.imposta_penna(sfumato(k.colore_segnale_luci_prova_freno_bordo));
     f.imposta_riempimento(sfumato(k.colore_segnale_luci_prova_freno_fondo));
     s.esito_api = rettangolo_positivo(f, q);
-    const bool completata = s.prova_freno_completata == 1;
+    const bool completata = s.segnali.prova_freno_completata == 1;
     struct Lampada {
         bool accesa;
         double sinistra;
         double alto;
     };
     const Lampada lampade[] = {
-        {s.fase_prova_freno >= 3 || completata, r(X - W) + 0.1 * W, Y + 0.1 * H},
-        {s.fase_prova_freno == 4 || completata, X - R / 2, Y + 0.5 * H},
+        {s.segnali.fase_prova_freno >= 3 || completata, r(X - W) + 0.1 * W, Y + 0.1 * H},
+        {s.segnali.fase_prova_freno == 4 || completata, X - R / 2, Y + 0.5 * H},
         {completata, X + 0.1 * W, Y + 0.1 * H},
     };
     for (const Lampada& l : lampade) {

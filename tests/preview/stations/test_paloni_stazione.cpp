@@ -298,7 +298,7 @@ TEST(PaloniStazione, SegnaliDiPartenzaConLeLoroTavole) {
     auto& st = b.st();
     st.binari[0] = {4, 0, 0, 0, 0, 0};
     st.prova_freno[1] = 1;
-    b.z.s.segnali_partenza[1] = {4, 0, 0, 0};
+    b.z.s.segnali.segnali_partenza[1] = {4, 0, 0, 0};
     prova_scena::metti(*b.m, inizio / 50 + 1, 110, 12, 7);  // track 1: itinerary 7, number 12
     b.disegna(2250.5);
     QStringList testi;

@@ -23,7 +23,7 @@ struct Banco : prova_binario::BancoRegistrato {
     binario::StatoTraccia t;
     Banco() {
         s.distanza_oggetto = 0;
-        s.segnale_aperto = 1;
+        s.segnali.segnale_aperto = 1;
         // The station of the departure signals: tracks in cells 21..25.
         prova_binario::stazione_di_prova(*m, 11, 700, 1300, 1000);
         s.stazione_corrente = 1;
@@ -235,7 +235,7 @@ TEST(CaratteristicheSegnale, LuciDegliIndicatoriEApertura) {
         Banco b;
         colori_distinti(b.s.colori);
         b.orologio.avanza(100 * c.decimi);
-        b.s.segnale_aperto = c.aperto;
+        b.s.segnali.segnale_aperto = c.aperto;
         b.linea(0, 5 + c.avanzamento_sg * 60 + c.avvio_sg * 240, 0, 0, c.lato, 30);
         const TabellaColori& k = b.s.colori;
         const ColoreGdi attesa = c.luce == struttura   ? k.colore_segnale_avvio_avanzamento_struttura.esterno.colore_attuale
@@ -247,7 +247,7 @@ TEST(CaratteristicheSegnale, LuciDegliIndicatoriEApertura) {
             EXPECT_EQ(penna, attesa) << c.regola;
             EXPECT_EQ(fondo, attesa) << c.regola;
         }
-        EXPECT_EQ(b.s.segnale_aperto, c.aperto_dopo) << c.regola;
+        EXPECT_EQ(b.s.segnali.segnale_aperto, c.aperto_dopo) << c.regola;
         EXPECT_EQ(b.disegnati().contains(QStringLiteral("DrawText:5")), c.numero_itinerario) << c.regola;
     }
 }
@@ -298,12 +298,12 @@ TEST(CaratteristichePartenza, DifferenzeDalSegnaleDiLinea) {
     };
     for (const Caso& c : casi) {
         Banco b;
-        b.s.segnale_partenza_assegnato = c.assegnato;
+        b.s.segnali.segnale_partenza_assegnato = c.assegnato;
         const double discesa = b.partenza(c.v1, c.v2, c.v3, c.v4, c.L, c.aspetto_1, c.aspetto_2);
         EXPECT_EQ(b.disegnati(), c.disegni) << c.regola;
         EXPECT_NEAR(discesa, c.discesa, 1e-9) << c.regola;
         // The line signals' flag is no business of a departure signal.
-        EXPECT_EQ(b.s.segnale_aperto, 1) << c.regola;
+        EXPECT_EQ(b.s.segnali.segnale_aperto, 1) << c.regola;
     }
     // The information board is always 0.65 m half wide.
     Banco b;
@@ -315,7 +315,7 @@ TEST(CaratteristichePartenza, DifferenzeDalSegnaleDiLinea) {
 TEST(CaratteristichePartenza, IndicatoreSpentoSenzaSegnaleAssegnato) {
     Banco b;
     colori_distinti(b.s.colori);
-    b.s.segnale_partenza_assegnato = 0;
+    b.s.segnali.segnale_partenza_assegnato = 0;
     b.partenza(0, 2 * 60 + 2 * 240, 0, 0, 30);
     const ColoreGdi struttura = b.s.colori.colore_segnale_avvio_avanzamento_struttura.esterno.colore_attuale;
     for (const auto& [penna, fondo] : b.colori_di("Ellipse")) EXPECT_EQ(fondo, struttura);
@@ -338,8 +338,8 @@ TEST(CaratteristichePartenza, LuciDellaProvaFreno) {
     for (const Caso& c : casi) {
         Banco b;
         b.m->dati_scenario.elenco_stazioni[1].prova_freno[2] = 1;
-        b.s.fase_prova_freno = c.fase;
-        b.s.prova_freno_completata = c.completata;
+        b.s.segnali.fase_prova_freno = c.fase;
+        b.s.segnali.prova_freno_completata = c.completata;
         const double discesa = b.partenza(0, 0, 0, 0, c.L);
         const auto lampade = b.chiamate("Ellipse");
         ASSERT_EQ(static_cast<int>(lampade.size()), c.lampade) << c.fase << " " << c.L;
