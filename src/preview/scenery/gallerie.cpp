@@ -182,6 +182,8 @@ void galleria_mtr(StatoAnteprima& s) {
         f.imposta_penna(galleria);
         intere();
     }
+    // Inside the bore the junction rails are the track renderer's reduced form.
+    if (segnata(s, s.posizione_treno) && s.pezzi_letto.bivio_galleria_rotaie) s.pezzi_letto.bivio_galleria_rotaie(s);
 }
 
 void galleria_prospettiva(StatoAnteprima& s) {

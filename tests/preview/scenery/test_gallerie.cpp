@@ -66,6 +66,22 @@ TEST(Gallerie, LUscitaApertaELaSezioneSpostataACinqueMetri) {
     EXPECT_DOUBLE_EQ(vicino.s.paesaggio.prendi().arco_y, vicino.s.punto_schermo_y) << "5 m ahead, rounded";
 }
 
+TEST(Gallerie, LaFasciaDelPavimentoChiamaLeRotaieDeiBiviSoloDentroLaGalleria) {
+    struct Caso {
+        double posizione;
+        int chiamate;
+    } casi[] = {{1000.5, 1}, {1800.5, 0}};
+    for (const auto& c : casi) {
+        BancoDentro b(c.posizione);
+        int n = 0;
+        b.s.pezzi_letto.bivio_galleria_rotaie = [&](StatoAnteprima&) { ++n; };
+        entra_fetta(b.s, 1300);
+        galleria_sezione(b.s, 1250);
+        galleria_mtr(b.s);
+        EXPECT_EQ(n, c.chiamate) << c.posizione;
+    }
+}
+
 TEST(Gallerie, Schermata) {
     auto m = prova::percorso_dritto(20000);
     galleria(*m, 800, 1400, 1);
