@@ -51,7 +51,7 @@ QLineEdit* casella(QWidget* genitore, QGridLayout* griglia, int riga, const char
 
 }  // namespace
 
-FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDati(contesto, genitore)
 {
     setObjectName(QStringLiteral("Form_linea"));
     setWindowTitle(titolo_tabella);
@@ -189,7 +189,7 @@ void FinestraLinea::svuota_caselle()
 
 void FinestraLinea::mostra_riga()
 {
-    if (dati_modificati_ && !id_linea_->text().isEmpty()) chiedi_salvataggio_linea();
+    chiedi_salvataggio();
     const int riga = griglia_->currentIndex().row();
     if (riga < 0 || modello_->item(riga, 0)->text().isEmpty()) return;
     salva_->hide();
@@ -338,36 +338,21 @@ void FinestraLinea::riparti(bool svuota_id)
     torna_alla_prima();
 }
 
-void FinestraLinea::chiedi_salvataggio_linea()
+bool FinestraLinea::da_salvare() const
 {
-    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati della linea?"),
-                                         QStringLiteral("Dati Linea"), base::IconaMessaggio::avviso))
-        menu_modifica();
+    return !id_linea_->text().isEmpty() && dati_modificati_;
 }
 
-void FinestraLinea::menu_uscita()
+FinestraDati::DomandaSalvataggio FinestraLinea::domanda_salvataggio() const
 {
-    if (!id_linea_->text().isEmpty() && dati_modificati_) chiedi_salvataggio_linea();
-    contesto_.navigazione->chiudi(*this);
-}
-
-bool FinestraLinea::gestisci_voce(QStringView nome)
-{
-    if (nome == u"menu_uscita") {
-        menu_uscita();
-        return true;
-    }
-    return false;
+    return {QStringLiteral("Salvare le modifiche apportate ai dati della linea?"), QStringLiteral("Dati Linea")};
 }
 
 void FinestraLinea::closeEvent(QCloseEvent* evento)
 {
-    // Every way out leaves no line and no train current: the editors reached from here go through a chooser.
-    auto& stato = contesto_.stato;
-    stato.idlinea = 0;
-    stato.idtreno = 0;
-    stato.treno = QStringLiteral("0");
-    QWidget::closeEvent(evento);
+    // Leaving the line catalogue also forgets the current train's number.
+    contesto_.stato.treno = QStringLiteral("0");
+    FinestraDati::closeEvent(evento);
 }
 
 }  // namespace editors

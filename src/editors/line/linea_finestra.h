@@ -1,7 +1,7 @@
 // The line catalogue window (Form_linea): create, change and delete the lines of the table Linea.
 #pragma once
 
-#include "editors/frame/membri_finestra.h"
+#include "editors/frame/finestra_dati.h"
 
 #include <QWidget>
 #include <unordered_map>
@@ -16,26 +16,26 @@ namespace editors {
 
 struct Contesto;
 
-class FinestraLinea : public QWidget, public MembriFinestra {
+class FinestraLinea : public FinestraDati {
     Q_OBJECT
 public:
     // Builds the window and runs its load step (new-line mode when nuova_linea is set).
     explicit FinestraLinea(Contesto& contesto, QWidget* genitore = nullptr);
 
     bool aggiornagriglia() override;
-    bool gestisci_voce(QStringView nome) override;
 
     // The commands the buttons run.
     void menu_salva();
-    void menu_modifica();
+    void menu_modifica() override;
     void menu_elimina();
-    void menu_uscita();
 
     QTableView* griglia() const { return griglia_; }
     QAction* azione_menu(const QString& nome) const;
     bool dati_modificati() const { return dati_modificati_; }
 
 protected:
+    bool da_salvare() const override;
+    DomandaSalvataggio domanda_salvataggio() const override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -48,9 +48,7 @@ private:
     void torna_alla_prima();
     // The end of a modify or a delete: the new-line buttons, empty boxes, the grid again and its first line shown.
     void riparti(bool svuota_id);
-    void chiedi_salvataggio_linea();
 
-    Contesto& contesto_;
     bool dati_modificati_ = false;
     bool riempimento_ = false;  // the grid is being refilled: no row display
     std::unordered_map<QString, QAction*> azioni_;

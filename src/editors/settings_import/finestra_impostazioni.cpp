@@ -45,7 +45,7 @@ QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& tes
 
 }  // namespace
 
-FinestraImpostazioni::FinestraImpostazioni(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+FinestraImpostazioni::FinestraImpostazioni(Contesto& contesto, QWidget* genitore) : FinestraDati(contesto, genitore)
 {
     setObjectName(QStringLiteral("Form_impostazioni"));
     setWindowTitle(titolo_finestra);
@@ -215,7 +215,7 @@ void FinestraImpostazioni::etichette_impostazioni()
 void FinestraImpostazioni::seleziona_treno(std::int64_t idtreno)
 {
     // The question still speaks of the train in the boxes: the working state describes it until step 2.
-    if (modificato_) chiedi_salvataggio_impostazioni();
+    chiedi_salvataggio();
     selezionato_ = idtreno;
     riempimento_ = true;
     for (int riga = 0; riga < modello_->rowCount(); ++riga)
@@ -242,13 +242,11 @@ void FinestraImpostazioni::seleziona_treno(std::int64_t idtreno)
     modificato_ = false;
 }
 
-void FinestraImpostazioni::chiedi_salvataggio_impostazioni()
+FinestraDati::DomandaSalvataggio FinestraImpostazioni::domanda_salvataggio() const
 {
     const auto& s = contesto_.stato;
-    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate alle impostazioni?"),
-                                         QStringLiteral("Treno ") + s.treno + QLatin1Char(' ') + s.da + QLatin1Char('-') + s.a,
-                                         base::IconaMessaggio::avviso))
-        menu_modifica();
+    return {QStringLiteral("Salvare le modifiche apportate alle impostazioni?"),
+            QStringLiteral("Treno ") + s.treno + QLatin1Char(' ') + s.da + QLatin1Char('-') + s.a};
 }
 
 void FinestraImpostazioni::pulisci_impostazioni()
@@ -345,34 +343,6 @@ void FinestraImpostazioni::menu_modifica()
         carica_impostazioni(riga.id_treno);
         modificato_ = false;
     }
-}
-
-void FinestraImpostazioni::menu_uscita()
-{
-    if (modificato_) chiedi_salvataggio_impostazioni();
-    contesto_.stato.idtreno = 0;
-    if (contesto_.navigazione)
-        contesto_.navigazione->chiudi(*this);
-    else
-        close();
-}
-
-bool FinestraImpostazioni::gestisci_voce(QStringView nome)
-{
-    // Only "Uscita" asks about unsaved changes; every other entry drops them.
-    if (nome == u"menu_uscita") {
-        menu_uscita();
-        return true;
-    }
-    return false;
-}
-
-void FinestraImpostazioni::closeEvent(QCloseEvent* evento)
-{
-    // After the settings window no train and no line is current: the editors reached from here go through a chooser.
-    contesto_.stato.idlinea = 0;
-    contesto_.stato.idtreno = 0;
-    QWidget::closeEvent(evento);
 }
 
 void FinestraImpostazioni::errore_archivio(const QString& messaggio)

@@ -2,7 +2,7 @@
 // the two presets, the follow-on scenario and the save with its question about unsaved changes.
 #pragma once
 
-#include "editors/frame/membri_finestra.h"
+#include "editors/frame/finestra_dati.h"
 #include "editors/settings_import/modello/impostazioni_treno.h"
 
 #include <QWidget>
@@ -21,18 +21,16 @@ namespace editors {
 
 struct Contesto;
 
-class FinestraImpostazioni : public QWidget, public MembriFinestra {
+class FinestraImpostazioni : public FinestraDati {
     Q_OBJECT
 public:
     // Builds the window and runs its load step: the grid, the labels and the first train of the grid.
     explicit FinestraImpostazioni(Contesto& contesto, QWidget* genitore = nullptr);
 
     bool aggiornagriglia() override;
-    bool gestisci_voce(QStringView nome) override;
 
     // The procedures of the buttons.
-    void menu_modifica();          // Command2: normalise, check, save, export
-    void menu_uscita();            // Command4: the question when something is unsaved, then close
+    void menu_modifica() override; // Command2: normalise, check, save, export
     void preimposta(int indice);   // Command_11(indice)
     void trova_scenario();         // Command_44
 
@@ -43,14 +41,14 @@ public:
     bool modificato() const { return modificato_; }
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    bool da_salvare() const override { return modificato_; }
+    DomandaSalvataggio domanda_salvataggio() const override;
 
 private:
     void costruisci();
     void costruisci_barra();
     void etichette_impostazioni();
     void seleziona_treno(std::int64_t idtreno);
-    void chiedi_salvataggio_impostazioni();
     void pulisci_impostazioni();
     void carica_impostazioni(std::int64_t idtreno);
     void mostra_impostazioni(bool visibili);  // boxes and labels by their layout, and the presets; or none of them
@@ -58,7 +56,6 @@ private:
     CaselleImpostazioni testi_caselle() const;
     void errore_archivio(const QString& messaggio);
 
-    Contesto& contesto_;
     bool modificato_ = false;
     bool riempimento_ = false;  // the grid is being refilled: no selection runs
     std::int64_t selezionato_ = 0;  // the train of the grid's selected row

@@ -166,7 +166,7 @@ void scegli_voce(QComboBox& combo, const QString& testo, const QString& chiave)
 
 }  // namespace
 
-FinestraTreno::FinestraTreno(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto)
+FinestraTreno::FinestraTreno(Contesto& contesto, QWidget* genitore) : FinestraDati(contesto, genitore)
 {
     setObjectName(QStringLiteral("Form_treno_modificato"));
     setWindowTitle(QStringLiteral("Tabella Treni"));
@@ -519,7 +519,7 @@ void FinestraTreno::aggiorna_stato_treno()
 void FinestraTreno::seleziona_riga(int riga)
 {
     const QString chiave = modello_->index(riga, 0).data().toString();
-    if (dati_treno_modificati_ && !var_id_treno_->text().isEmpty()) chiedi_salvataggio_treno();
+    chiedi_salvataggio();
     if (chiave.isEmpty()) return;
     // The question may have refreshed the grid: the row is found again by its key.
     QString numero;
@@ -867,38 +867,14 @@ void FinestraTreno::menu_elimina_treno()
     }
 }
 
-void FinestraTreno::chiedi_salvataggio_treno()
+bool FinestraTreno::da_salvare() const
 {
-    if (contesto_.dialoghi.domanda_si_no(QStringLiteral("Salvare le modifiche apportate ai dati del treno?"), titolo_dati,
-                                         base::IconaMessaggio::avviso))
-        menu_modifica();
+    return !var_id_treno_->text().isEmpty() && dati_treno_modificati_;
 }
 
-void FinestraTreno::menu_uscita()
+FinestraDati::DomandaSalvataggio FinestraTreno::domanda_salvataggio() const
 {
-    if (!var_id_treno_->text().isEmpty() && dati_treno_modificati_) chiedi_salvataggio_treno();
-    contesto_.stato.idtreno = 0;
-    if (contesto_.navigazione)
-        contesto_.navigazione->chiudi(*this);
-    else
-        close();
-}
-
-bool FinestraTreno::gestisci_voce(QStringView nome)
-{
-    if (nome == u"menu_uscita") {
-        menu_uscita();
-        return true;
-    }
-    return false;
-}
-
-void FinestraTreno::closeEvent(QCloseEvent* evento)
-{
-    // After the train window no train and no line is current: the editors reached from here go through a chooser.
-    contesto_.stato.idlinea = 0;
-    contesto_.stato.idtreno = 0;
-    QWidget::closeEvent(evento);
+    return {QStringLiteral("Salvare le modifiche apportate ai dati del treno?"), titolo_dati};
 }
 
 void FinestraTreno::errore_archivio(const QString& messaggio)

@@ -1,7 +1,7 @@
 // The train window (Form_treno_modificato): the train grid, the train's line and traction unit, and up to four towed rows.
 #pragma once
 
-#include "editors/frame/membri_finestra.h"
+#include "editors/frame/finestra_dati.h"
 #include "editors/train/treno_dati.h"
 
 #include <QWidget>
@@ -21,21 +21,19 @@ namespace editors {
 
 struct Contesto;
 
-class FinestraTreno : public QWidget, public MembriFinestra {
+class FinestraTreno : public FinestraDati {
     Q_OBJECT
 public:
     // Builds the window and runs its load step: a new train when nuovo_treno is set, else the general data.
     explicit FinestraTreno(Contesto& contesto, QWidget* genitore = nullptr);
 
     bool aggiornagriglia() override;
-    bool gestisci_voce(QStringView nome) override;
 
     // The procedures the buttons run.
     void menu_salva();
-    void menu_modifica();
+    void menu_modifica() override;
     void menu_elimina_treno();
     void menu_elimina_riga(int riga);  // 1 to 4
-    void menu_uscita();
     void dichiara_rotabile_utente();   // Command_11
 
     // The boxes as the checks and the writes read them.
@@ -50,7 +48,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    bool da_salvare() const override;
+    DomandaSalvataggio domanda_salvataggio() const override;
 
 private:
     struct Riga {
@@ -79,7 +78,6 @@ private:
     void disponi_per_classe();
     void ricarica_treno(std::int64_t idtreno);
     void imposta_stato_corrente(std::int64_t idtreno);
-    void chiedi_salvataggio_treno();
     void dopo_treno_annullato();
     void scegli_mezzo(int indice);
     void scegli_tipo(int indice);
@@ -93,7 +91,6 @@ private:
     void scrivi_caselle(const CaselleTreno& c);
     void errore_archivio(const QString& messaggio);
 
-    Contesto& contesto_;
     bool mostrata_ = false;
     bool dati_treno_modificati_ = false;
     bool riempimento_ = false;  // the grid is being refilled: no row selection

@@ -1,0 +1,43 @@
+// The question about unsaved changes and the close of a window that keeps data of its own.
+#include "editors/frame/finestra_dati.h"
+
+#include "editors/frame/contesto.h"
+#include "editors/frame/navigazione.h"
+
+#include <QCloseEvent>
+
+namespace editors {
+
+FinestraDati::FinestraDati(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto) {}
+
+bool FinestraDati::gestisci_voce(QStringView nome)
+{
+    if (nome != u"menu_uscita") return false;
+    menu_uscita();
+    return true;
+}
+
+void FinestraDati::menu_uscita()
+{
+    chiedi_salvataggio();
+    if (contesto_.navigazione)
+        contesto_.navigazione->chiudi(*this);
+    else
+        close();
+}
+
+void FinestraDati::chiedi_salvataggio()
+{
+    if (!da_salvare()) return;
+    const auto domanda = domanda_salvataggio();
+    if (contesto_.dialoghi.domanda_si_no(domanda.testo, domanda.titolo, base::IconaMessaggio::avviso)) menu_modifica();
+}
+
+void FinestraDati::closeEvent(QCloseEvent* evento)
+{
+    contesto_.stato.idlinea = 0;
+    contesto_.stato.idtreno = 0;
+    QWidget::closeEvent(evento);
+}
+
+}  // namespace editors

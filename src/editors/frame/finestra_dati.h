@@ -1,0 +1,46 @@
+// The way out of a window that keeps unsaved data of its own (line, train, settings): the question about the
+// changes, the close through the window registry, and no line and no train current afterwards.
+#pragma once
+
+#include "editors/frame/membri_finestra.h"
+
+#include <QString>
+#include <QWidget>
+
+class QCloseEvent;
+
+namespace editors {
+
+struct Contesto;
+
+class FinestraDati : public QWidget, public MembriFinestra {
+    Q_OBJECT
+public:
+    // Only "Uscita" asks about unsaved changes; every other entry of the bar drops them.
+    bool gestisci_voce(QStringView nome) override;
+
+    // "Uscita": the question when something is unsaved, then the close.
+    void menu_uscita();
+    // The save that "Sì" to the question runs.
+    virtual void menu_modifica() = 0;
+
+protected:
+    struct DomandaSalvataggio {
+        QString testo;
+        QString titolo;
+    };
+
+    FinestraDati(Contesto& contesto, QWidget* genitore);
+
+    // When the row shown holds changes not saved: asks whether to save them, and saves on "Sì".
+    void chiedi_salvataggio();
+    virtual bool da_salvare() const = 0;
+    virtual DomandaSalvataggio domanda_salvataggio() const = 0;
+
+    // Every way out leaves no line and no train current: the editors reached from here go through a chooser.
+    void closeEvent(QCloseEvent* evento) override;
+
+    Contesto& contesto_;
+};
+
+}  // namespace editors
