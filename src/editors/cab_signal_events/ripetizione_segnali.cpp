@@ -102,27 +102,17 @@ void salva(FinestraEditore& f, const Caselle& c)
                                         QStringLiteral("Editor"), base::IconaMessaggio::avviso);
         return;
     }
-    auto& archivio = f.contesto().archivio;
-    base::Esito esito;
-    {
-        db::Archivio::Transazione transazione(archivio);
-        esito = archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), {id_linea(f)});
-        // A row whose boxes hold no number (a lone comma) is an empty row: nothing but numbers reaches the columns.
-        for (int i = 0; esito && i < righe_tratti; ++i) {
-            if (!ha_numero(c->casella(inizio, i))) continue;
-            esito = archivio.esegui(QStringLiteral("INSERT INTO progressive (id_linea, riga, parola_chiave, progressiva_inizio, "
-                                                   "progressiva_fine, tipo_rs) VALUES (?, ?, ?, ?, ?, ?)"),
-                                    {id_linea(f), i + 1, parola_chiave, valore_numerico(valore(c->casella(inizio, i))),
-                                     valore_numerico(valore(c->casella(fine, i))), valore_numerico(valore(c->casella(tipo, i)))});
-        }
-        if (esito) esito = transazione.conferma();
-    }
-    if (!esito) {
-        f.contesto().dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
-        return;
-    }
-    carica(f, c);
-    f.contesto().esportazione.crea_linea_txt();
+    sostituisci_righe(
+        f, QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), righe_tratti,
+        [&f, &c](int i) -> base::Esito {
+            // A row whose boxes hold no number (a lone comma) is an empty row: nothing but numbers reaches the columns.
+            if (!ha_numero(c->casella(inizio, i))) return base::Esito::ok();
+            return f.contesto().archivio.esegui(QStringLiteral("INSERT INTO progressive (id_linea, riga, parola_chiave, progressiva_inizio, "
+                                                               "progressiva_fine, tipo_rs) VALUES (?, ?, ?, ?, ?, ?)"),
+                                                {id_linea(f), i + 1, parola_chiave, valore_numerico(valore(c->casella(inizio, i))),
+                                                 valore_numerico(valore(c->casella(fine, i))), valore_numerico(valore(c->casella(tipo, i)))});
+        },
+        [&f, &c] { carica(f, c); });
 }
 
 // Every stretch of the line deleted, after the author says yes; the kilometre posts stay.

@@ -51,27 +51,17 @@ void salva_progressive(FinestraEditore& f, const Caselle& c)
                                         QStringLiteral("Editor"), base::IconaMessaggio::avviso);
         return;
     }
-    auto& archivio = f.contesto().archivio;
-    base::Esito esito;
-    {
-        db::Archivio::Transazione transazione(archivio);
-        esito = archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs = 0"), {id_linea(f)});
-        for (int i = 0; esito && i < righe_progressive; ++i) {
-            if (righe[i].inizio.isEmpty() && righe[i].fine.isEmpty()) continue;
+    sostituisci_righe(
+        f, QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs = 0"), righe_progressive,
+        [&f, &righe](int i) -> base::Esito {
+            if (righe[i].inizio.isEmpty() && righe[i].fine.isEmpty()) return base::Esito::ok();
             // Stored as kilometres, so that the export reads the number the author typed.
-            esito = archivio.esegui(QStringLiteral("INSERT INTO progressive (id_linea, parola_chiave, riga, progressiva_inizio, "
-                                                   "progressiva_fine, tipo_rs) VALUES (?, ?, ?, ?, ?, 0)"),
-                                    {id_linea(f), QString::fromLatin1(parola_chiave_progressive), i + 1,
-                                     km_da_testo(righe[i].inizio), km_da_testo(righe[i].fine)});
-        }
-        if (esito) esito = transazione.conferma();
-    }
-    if (!esito) {
-        f.contesto().dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
-        return;
-    }
-    carica_progressive(f, c);
-    f.contesto().esportazione.crea_linea_txt();
+            return f.contesto().archivio.esegui(QStringLiteral("INSERT INTO progressive (id_linea, parola_chiave, riga, progressiva_inizio, "
+                                                               "progressiva_fine, tipo_rs) VALUES (?, ?, ?, ?, ?, 0)"),
+                                                {id_linea(f), QString::fromLatin1(parola_chiave_progressive), i + 1,
+                                                 km_da_testo(righe[i].inizio), km_da_testo(righe[i].fine)});
+        },
+        [&f, &c] { carica_progressive(f, c); });
 }
 
 void prepara(FinestraEditore& f, const Caselle& c)

@@ -1,6 +1,8 @@
 // The two blocks of numbered rows of a line table, built into the frame's right column.
 #include "editors/line/tabella_righe.h"
 
+#include "db/archivio.h"
+#include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
 #include "editors/line/linea_comuni.h"
@@ -80,6 +82,25 @@ void TabellaRighe::mostra_blocco_destro(bool visibile)
             if (const auto& b = colonna[static_cast<std::size_t>(i)]) b->setVisible(visibile);
     for (const auto& l : intestazioni_destra_)
         if (l) l->setVisible(visibile);
+}
+
+void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, const std::function<base::Esito(int)>& inserisci,
+                       const std::function<void()>& ricarica)
+{
+    auto& archivio = f.contesto().archivio;
+    base::Esito esito;
+    {
+        db::Archivio::Transazione transazione(archivio);
+        esito = archivio.esegui(cancella, {QVariant(static_cast<qint64>(f.contesto().stato.idlinea))});
+        for (int i = 0; esito && i < righe; ++i) esito = inserisci(i);
+        if (esito) esito = transazione.conferma();
+    }
+    if (!esito) {
+        f.contesto().dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    ricarica();
+    f.contesto().esportazione.crea_linea_txt();
 }
 
 }  // namespace editors

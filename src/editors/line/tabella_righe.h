@@ -2,8 +2,11 @@
 // rows side by side in the frame's right column, the second block shown by "Visualizza altre 15 righe".
 #pragma once
 
+#include "base/esito.h"
+
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -45,5 +48,11 @@ private:
     std::vector<QPointer<QLabel>> intestazioni_destra_;
     QPointer<QCheckBox> check1_;
 };
+
+// The end of a save of the rows: in one transaction `cancella` (the current line's id bound) and `inserisci` for each
+// row from 0, all or nothing; a failure is told and the boxes keep what the author typed, else `ricarica` fills them
+// from the table and the line is exported.
+void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, const std::function<base::Esito(int)>& inserisci,
+                       const std::function<void()>& ricarica);
 
 }  // namespace editors
