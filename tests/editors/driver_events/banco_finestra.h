@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <array>
+#include <span>
+#include <vector>
 
 namespace doppi {
 
@@ -79,6 +82,36 @@ protected:
             EXPECT_EQ(salva_con(nomi, QString::fromLatin1(c.valori).split(QLatin1Char(','))), atteso) << c.valori;
             vista += passo;
         }
+    }
+    // Each case after Nuovo in the window opened again at its view (`prima_vista`, then 100 m further each), its
+    // five boxes var_1 .. var_5 typed, Salva: saved without a message, or refused with one message (the heading and
+    // the case's lines) and the window still saving. The indices of the saved cases.
+    struct CasoCinqueValori {
+        std::array<const char*, 5> valori;
+        const char* righe;  // the lines of the refusal; empty: saved
+    };
+    std::vector<std::size_t> controlla_cinque_valori(std::span<const CasoCinqueValori> casi, int prima_vista)
+    {
+        std::vector<std::size_t> salvati;
+        for (std::size_t k = 0; k < casi.size(); ++k) {
+            const CasoCinqueValori& c = casi[k];
+            apri(prima_vista + 100 * static_cast<int>(k));
+            amb.dialoghi.messaggi.clear();
+            clic("Nuovo");
+            for (int i = 0; i < 5; ++i) scrivi(QStringLiteral("var_%1").arg(i + 1), QString::fromLatin1(c.valori[i]));
+            clic("Salva");
+            const QString attese = QString::fromUtf8(c.righe);
+            if (attese.isEmpty()) {
+                EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << c.valori[0] << ": " << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+                salvati.push_back(k);
+            } else {
+                EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.righe;
+                if (amb.dialoghi.messaggi.empty()) continue;
+                EXPECT_EQ(amb.dialoghi.messaggi[0].testo, intestazione_dati + attese);
+                EXPECT_EQ(f->stato_maschera(), QStringLiteral("salva"));
+            }
+        }
+        return salvati;
     }
     // A click on the position cell of a grid row.
     void scegli_riga(int riga)

@@ -7,8 +7,6 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
-
 class Messaggio : public doppi::BancoFinestra {
 protected:
     Messaggio() : BancoFinestra("Form_messaggio") { registra_editori_eventi_macchinista(); }
@@ -53,11 +51,7 @@ TEST_F(Messaggio, AperturaENuovo)
 // The boxes as typed, and the lines of the refusal (empty: saved).
 TEST_F(Messaggio, ControlliDeiValori)
 {
-    struct Caso {
-        std::array<const char*, 5> valori;
-        const char* righe;
-    };
-    const Caso casi[] = {
+    const CasoCinqueValori casi[] = {
         {{"1", "2", "1", "300", "500"}, ""},
         {{"32767", "0", "0", "0", "0"}, ""},
         {{"", "0", "0", "0", "0"}, "- numero del messaggio (inserire un valore di maggiore di 0)\r\n"},
@@ -72,26 +66,9 @@ TEST_F(Messaggio, ControlliDeiValori)
          "- pausa (valori ammessi 0 o 1)\r\n- altezza finestra (valore massimo 300)\r\n"
          "- durata visualizzazione messaggio (valore massimo 500)\r\n"},
     };
-    int posizione = 0;
-    int salvati = 0;
-    for (const Caso& c : casi) {
-        posizione += 100;
-        apri(posizione);
-        amb.dialoghi.messaggi.clear();
-        clic("Nuovo");
-        for (int i = 0; i < 5; ++i) scrivi(QStringLiteral("var_%1").arg(i + 1), QString::fromLatin1(c.valori[i]));
-        clic("Salva");
-        const QString attese = QString::fromUtf8(c.righe);
-        if (attese.isEmpty()) {
-            EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << c.valori[0];
-            ++salvati;
-        } else {
-            ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.righe;
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + attese);
-            EXPECT_EQ(f->stato_maschera(), QStringLiteral("salva"));
-        }
-    }
-    EXPECT_EQ(righe().size(), salvati);
+    const auto salvati = controlla_cinque_valori(casi, 100);
+    EXPECT_EQ(salvati.size(), 2u);
+    EXPECT_EQ(righe().size(), static_cast<qsizetype>(salvati.size()));
     // An emptied number box reads "0" after the refusal.
     apri(5000);
     clic("Nuovo");

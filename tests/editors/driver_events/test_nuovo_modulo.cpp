@@ -10,8 +10,6 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
-
 class NuovoModulo : public doppi::BancoFinestra {
 protected:
     NuovoModulo() : BancoFinestra("Form_nuovo_modulo") { registra_editori_eventi_macchinista(); }
@@ -47,11 +45,7 @@ TEST_F(NuovoModulo, AperturaENuovo)
 
 TEST_F(NuovoModulo, ControlliDeiValori)
 {
-    struct Caso {
-        std::array<const char*, 5> valori;
-        const char* righe;
-    };
-    const Caso casi[] = {
+    const CasoCinqueValori casi[] = {
         {{"1", "0", "0", "300", "500"}, ""},
         {{"2", "99", "1", "0", "0"}, ""},
         {{"", "0", "0", "0", "0"}, "- numero del nuovo modulo (inserire un valore di maggiore di 0)\r\n"},
@@ -67,25 +61,12 @@ TEST_F(NuovoModulo, ControlliDeiValori)
         {{"1", "40000", "0", "0", "0"},
          "- Numero dell'eventuale messaggio (se=0 nessun messaggio): il valore deve essere compreso fra -2147483648 e 32767\r\n"},
     };
-    int posizione = 0;
+    // Each view 12 m before the case's multiple of 100: the object stands at that multiple.
     QStringList salvati;
-    for (const Caso& c : casi) {
-        posizione += 100;
-        apri(posizione - 12);
-        amb.dialoghi.messaggi.clear();
-        clic("Nuovo");
-        for (int i = 0; i < 5; ++i) scrivi(QStringLiteral("var_%1").arg(i + 1), QString::fromLatin1(c.valori[i]));
-        clic("Salva");
-        const QString attese = QString::fromUtf8(c.righe);
-        if (attese.isEmpty()) {
-            EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
-            QStringList v{QString::number(posizione)};
-            for (const char* t : c.valori) v << QString::fromLatin1(t);
-            salvati << v.join(QLatin1Char('|'));
-        } else {
-            ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.righe;
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + attese);
-        }
+    for (std::size_t k : controlla_cinque_valori(casi, 88)) {
+        QStringList v{QString::number(100 * (k + 1))};
+        for (const char* t : casi[k].valori) v << QString::fromLatin1(t);
+        salvati << v.join(QLatin1Char('|'));
     }
     EXPECT_EQ(righe(), salvati);
 }
