@@ -5,25 +5,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "editors/appearance/aspetto.h"
-#include "editors/cab_signal_events/registrazione.h"
-#include "editors/driver_events/registrazione.h"
-#include "editors/electrification/descrittori.h"
+#include "editors/all/registrazione.h"
 #include "editors/frame/menu_principale.h"
-#include "editors/level_crossings/registrazione.h"
-#include "editors/line_boards/cartelli_linea.h"
-#include "editors/line/registrazione.h"
-#include "editors/scmt/registrazione.h"
-#include "editors/settings_import/registrazione.h"
-#include "editors/settings_import/import/registrazione.h"
-#include "editors/signals/registrazione.h"
-#include "editors/signboards/cartelli.h"
-#include "editors/sounds/registrazione.h"
-#include "editors/stations/registrazione.h"
-#include "editors/structures/strutture.h"
-#include "editors/track_plan/registrazione.h"
-#include "editors/train/registrazione.h"
-#include "editors/train_ahead/registrazione.h"
 
 int main(int argc, char* argv[])
 {
@@ -40,24 +23,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     // Each editor library makes its windows known before the first menu entry is chosen.
-    editors::registra_editori_linea();
-    editors::registra_editori_impostazioni_importazione();
-    editors::registra_editori_planimetria();
-    editors::registra_editori_segnali();
-    editors::registra_editori_passaggi_livello();
-    editors::registra_editori_cartelli();
-    editors::registra_editori_treno();
-    editors::registra_editori_eventi_macchinista();
-    editors::registra_editori_suoni();
-    editors::registra_editori_eventi_codice();
-    editors::registra_editori_scmt();
-    editors::registra_editori_treno_avanti();
-    editors::registra_editori_cartelli_linea();
-    editors::registra_editori_strutture();
-    editors::registra_editori_aspetto();
-    editors::registra_editori_stazioni();
-    editors::registra_editori_elettrificazione();
-    editors::registra_importazione_v2();
+    editors::registra_tutti_gli_editori();
     editors::installa_menu_principale(finestra, finestra.contesto());
     // A display without a window manager (a virtual one) ignores the maximize: the window
     // is given the whole screen first, which a window manager then maximizes as usual.

@@ -1,24 +1,9 @@
 // Every registered window, opened through the registry in the main window and shown with its boxes: in the frame's
 // windows nothing clipped, nothing squeezed, and the whole window on a 1024 by 768 screen. Each window's picture is
 // saved in the build folder.
-#include "editors/appearance/aspetto.h"
-#include "editors/cab_signal_events/registrazione.h"
-#include "editors/driver_events/registrazione.h"
-#include "editors/electrification/descrittori.h"
+#include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
-#include "editors/level_crossings/registrazione.h"
-#include "editors/line/registrazione.h"
-#include "editors/line_boards/cartelli_linea.h"
-#include "editors/scmt/registrazione.h"
-#include "editors/signals/registrazione.h"
-#include "editors/signboards/cartelli.h"
-#include "editors/sounds/registrazione.h"
-#include "editors/stations/registrazione.h"
-#include "editors/structures/strutture.h"
-#include "editors/track_plan/registrazione.h"
-#include "editors/train/registrazione.h"
-#include "editors/train_ahead/registrazione.h"
 
 #include "programma_prova.h"
 
@@ -116,24 +101,7 @@ void assesta()
 TEST(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlliInUnoSchermoDa1024x768)
 {
     prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia([] {
-        editors::registra_editori_linea();
-        editors::registra_editori_planimetria();
-        editors::registra_editori_segnali();
-        editors::registra_editori_passaggi_livello();
-        editors::registra_editori_cartelli();
-        editors::registra_editori_treno();
-        editors::registra_editori_eventi_macchinista();
-        editors::registra_editori_suoni();
-        editors::registra_editori_eventi_codice();
-        editors::registra_editori_scmt();
-        editors::registra_editori_treno_avanti();
-        editors::registra_editori_cartelli_linea();
-        editors::registra_editori_strutture();
-        editors::registra_editori_aspetto();
-        editors::registra_editori_stazioni();
-        editors::registra_editori_elettrificazione();
-    }));
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
     app::FinestraPrincipale& finestra = *prova.finestra;
     // The main window maximized on the smallest screen the editor is used on.
     finestra.setGeometry(0, 0, 1024, 768);
