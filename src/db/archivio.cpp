@@ -11,7 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -325,32 +328,83 @@ base::Esito copia_pagine(sqlite3* da, sqlite3* a)
 // Every byte of the database file into an open file, read through the engine's own handle
 // of it: a second descriptor of the file would drop the engine's locks when closed.
 constexpr sqlite3_int64 tratto_su_disco = 8 << 20;
+constexpr int blocco_confronto = 4096;
 
-bool copia_byte(sqlite3_file* da, int a)
+// Reads up to n bytes at a place; fewer only at the end of the file. -1 on a failure.
+ssize_t leggi_da(int f, char* dove, int n, sqlite3_int64 posizione)
+{
+    ssize_t letti = 0;
+    while (letti < n) {
+        const ssize_t k = ::pread(f, dove + letti, static_cast<std::size_t>(n - letti), posizione + letti);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k < 0)
+            return -1;
+        if (k == 0)
+            break;
+        letti += k;
+    }
+    return letti;
+}
+
+bool scrivi_in(int f, const char* da, std::size_t n, sqlite3_int64 posizione)
+{
+    for (std::size_t scritti = 0; scritti < n;) {
+        const ssize_t k = ::pwrite(f, da + scritti, n - scritti, posizione + static_cast<sqlite3_int64>(scritti));
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0)
+            return false;
+        scritti += static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+// Brings an open file up to the database's bytes in place: only the blocks that differ are
+// written, and the file is cut or lengthened to the database's length. The file may hold
+// anything before (an older copy, a copy cut short, nothing at all): every block is compared.
+bool aggiorna_byte(sqlite3_file* da, int a)
 {
     sqlite3_int64 lunghezza = 0;
-    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK)
+    struct stat stato {};
+    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || ::fstat(a, &stato) != 0)
         return false;
-    std::vector<char> blocco(1 << 20);
+    std::vector<char> mio(1 << 20), suo(1 << 20);
+    bool scritto_nel_tratto = false;
     for (sqlite3_int64 posizione = 0; posizione < lunghezza;) {
-        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(blocco.size())));
-        if (da->pMethods->xRead(da, blocco.data(), n, posizione) != SQLITE_OK)
+        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
+        if (da->pMethods->xRead(da, mio.data(), n, posizione) != SQLITE_OK)
             return false;
-        for (int scritti = 0; scritti < n;) {
-            const ssize_t k = ::write(a, blocco.data() + scritti, static_cast<std::size_t>(n - scritti));
-            if (k <= 0)
-                return false;
-            scritti += static_cast<int>(k);
+        const ssize_t letti = posizione < stato.st_size ? leggi_da(a, suo.data(), n, posizione) : 0;
+        if (letti < 0)
+            return false;
+        // Runs of differing blocks go out in one write each.
+        int corsa = -1;
+        for (int p = 0; p <= n; p += blocco_confronto) {
+            const int m = std::min(blocco_confronto, n - p);
+            const bool uguale = p == n || (p + m <= letti && std::memcmp(mio.data() + p, suo.data() + p, static_cast<std::size_t>(m)) == 0);
+            if (!uguale && corsa < 0)
+                corsa = p;
+            if (uguale && corsa >= 0) {
+                if (!scrivi_in(a, mio.data() + corsa, static_cast<std::size_t>(p - corsa), posizione + corsa))
+                    return false;
+                scritto_nel_tratto = true;
+                corsa = -1;
+            }
+            if (p == n)
+                break;
         }
         posizione += n;
 #ifdef __linux__
-        // The disk starts on each stretch while the next is copied, so that the one sync
-        // at the end waits for little more than the last stretch.
-        if (posizione % tratto_su_disco == 0)
+        // The disk starts on each written stretch while the next is compared, so that the
+        // one sync at the end waits for little more than the last stretch.
+        if (posizione % tratto_su_disco == 0 && scritto_nel_tratto) {
             ::sync_file_range(a, posizione - tratto_su_disco, tratto_su_disco, SYNC_FILE_RANGE_WRITE);
+            scritto_nel_tratto = false;
+        }
 #endif
     }
-    return true;
+    return stato.st_size == lunghezza || ::ftruncate(a, lunghezza) == 0;
 }
 
 // True when the file already holds every byte of the database, and no more.
@@ -368,7 +422,7 @@ bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file)
     bool uguali = true;
     for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza;) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
-        uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK && ::pread(f, suo.data(), static_cast<std::size_t>(n), posizione) == n
+        uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK && leggi_da(f, suo.data(), n, posizione) == n
             && std::memcmp(mio.data(), suo.data(), static_cast<std::size_t>(n)) == 0;
         posizione += n;
     }
@@ -377,6 +431,17 @@ bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file)
 }
 
 }  // namespace
+
+bool scambia_file(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    (void)a;
+    (void)b;
+    return false;
+#endif
+}
 
 base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale)
 {
@@ -393,11 +458,11 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
         esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
     uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da);
-    const int a = esito && !uguale ? ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
-    if (esito && !uguale && (a < 0 || !copia_byte(da, a)))
+    const int a = esito && !uguale ? ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
+    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a)))
         esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
     esegui_script(QStringLiteral("COMMIT"));
-    // On disk before the rename puts it under its name: a power cut leaves the old copy or the new one.
+    // On disk before it goes under its name: a power cut leaves the old copy or the new one.
     if (a >= 0) {
         if (esito && ::fdatasync(a) != 0)
             esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
@@ -407,30 +472,43 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     return esito;
 }
 
+std::filesystem::path file_di_scambio(const std::filesystem::path& destinazione)
+{
+    std::filesystem::path scambio = destinazione;
+    scambio += ".scambio";
+    return scambio;
+}
+
 base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCopia modo)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
-    // Written beside the target and renamed, so that a failed copy never leaves half a file.
-    std::filesystem::path provvisorio = destinazione;
-    provvisorio += ".parziale";
+    // The copy is brought up to date in the file beside the target, then the two swap their
+    // names in one step: the target is never half-written, and the file beside it then holds
+    // the copy before, so that the next copy writes only what changed since.
+    const std::filesystem::path scambio = file_di_scambio(destinazione);
     std::error_code ec;
-    std::filesystem::remove(provvisorio, ec);
+    // A partial copy left by an older version of the program that was stopped midway.
+    std::filesystem::path vecchio_provvisorio = destinazione;
+    vecchio_provvisorio += ".parziale";
+    std::filesystem::remove(vecchio_provvisorio, ec);
     // Inside a transaction of this connection the file may hold pages not yet committed,
     // and no copy of them would be a state to go back to.
     bool uguale = false;
     base::Esito esito = sqlite3_get_autocommit(db_)
-        ? copia_file_in(provvisorio, modo == ModoCopia::se_diversa ? &destinazione : nullptr, uguale)
+        ? copia_file_in(scambio, modo == ModoCopia::se_diversa ? &destinazione : nullptr, uguale)
         : base::Esito::errore(QStringLiteral("una modifica è in corso"));
     if (esito && uguale)
         return esito;  // the copy there is already the database: nothing is written
-    if (!esito) {
-        std::filesystem::remove(provvisorio, ec);
+    if (!esito)
         return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), esito.messaggio));
-    }
-    std::filesystem::rename(provvisorio, destinazione, ec);
+    // Without a target yet, or on a file system that cannot swap, the copy is renamed and
+    // the next one starts from a whole copy again.
+    if (scambio_(scambio, destinazione))
+        return base::Esito::ok();
+    std::filesystem::rename(scambio, destinazione, ec);
     if (ec) {
-        std::filesystem::remove(provvisorio, ec);
+        std::filesystem::remove(scambio, ec);
         return base::Esito::errore(QStringLiteral("Impossibile scrivere %1.").arg(QString::fromStdString(destinazione.string())));
     }
     return base::Esito::ok();

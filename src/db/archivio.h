@@ -49,6 +49,15 @@ using Parametri = std::vector<QVariant>;
 // without a decimal part, fractions with "." and at most 15 significant digits.
 QString testo_valore(const QVariant& valore);
 
+// Swaps the names of two files in one step; false when the system refuses (one of them
+// missing, a file system or kernel without the swap).
+bool scambia_file(const std::filesystem::path& a, const std::filesystem::path& b);
+using ScambioFile = bool (*)(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The file kept beside a copy of the database: the copy before the last one, which the next
+// copy brings up to date in place and swaps in.
+std::filesystem::path file_di_scambio(const std::filesystem::path& destinazione);
+
 class Archivio {
 public:
     Archivio();
@@ -74,10 +83,13 @@ public:
     int righe_cambiate() const;
 
     // A consistent copy of the whole database into another file (replaced if present):
-    // written beside it, on disk, then renamed, so that the file is never half-written.
+    // written beside it (file_di_scambio), on disk, then swapped or renamed into place, so
+    // that the file is never half-written.
     // se_diversa: a destination that already holds the same bytes is left as it is.
     enum class ModoCopia : std::uint8_t { sempre, se_diversa };
     base::Esito copia_in(const std::filesystem::path& destinazione, ModoCopia modo = ModoCopia::sempre);
+    // How copia_in swaps the new copy with the old one (tests stand in a refusing one).
+    void usa_scambio(ScambioFile scambio) { scambio_ = scambio; }
     // Replaces the whole content with that of another database file.
     base::Esito ripristina_da(const std::filesystem::path& origine);
 
@@ -108,6 +120,7 @@ private:
     std::filesystem::path percorso_;
     std::unordered_map<QString, sqlite3_stmt*> istruzioni_;  // prepared once, reused
     int profondita_transazione_ = 0;
+    ScambioFile scambio_ = scambia_file;
 };
 
 }  // namespace db

@@ -2,6 +2,7 @@
 #include "db/archivio.h"
 
 #include <QFile>
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,13 +108,17 @@ TEST_F(ArchivioProva, LaCopiaEIlFileComeConfermatoNientePiuENienteMeno)
     EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("confermata")}));
     ASSERT_TRUE(altro.esegui_script(QStringLiteral("ROLLBACK")));
 
-    // Inside a transaction of its own there is no committed state to copy: refused, the copy stays.
+    // Inside a transaction of its own there is no committed state to copy: refused, the copy
+    // and the one beside it stay.
+    const QByteArray accanto = contenuto(file("DATABASE.bak.scambio"));
+    ASSERT_FALSE(accanto.isEmpty());
     {
         db::Archivio::Transazione t(archivio);
         ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('propria')")));
         EXPECT_FALSE(archivio.copia_in(file("DATABASE.bak")));
     }
     EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("confermata")}));
+    EXPECT_EQ(contenuto(file("DATABASE.bak.scambio")), accanto);
 }
 
 TEST_F(ArchivioProva, UnaCopiaUgualeAllArchivioNonSiRiscrive)
@@ -150,6 +155,92 @@ TEST_F(ArchivioProva, UnaCopiaNonRiuscitaLasciaLaCopiaPrecedente)
     // The transaction of the failed copy is over: the next copy and change go through.
     ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
     EXPECT_EQ(nomi_in(file("DATABASE.bak")), std::vector<QString>({QStringLiteral("prima"), QStringLiteral("dopo")}));
+}
+
+// Rows enough for a file over a megabyte, so that a copy spans more than one stretch it reads at a time.
+void riempi(db::Archivio& archivio, int righe)
+{
+    db::Archivio::Transazione t(archivio);
+    for (int k = 0; k < righe; ++k)
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES (?)"), {QString(200, QChar(u'a' + k % 26))}));
+    ASSERT_TRUE(t.conferma());
+}
+
+ino_t inode(const std::filesystem::path& file)
+{
+    struct stat stato {};
+    return ::stat(file.c_str(), &stato) == 0 ? stato.st_ino : 0;
+}
+
+TEST_F(ArchivioProva, LaCopiaSiScambiaConQuellaAccantoCheTieneLaCopiaPrima)
+{
+    riempi(archivio, 6000);
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = 'seconda' WHERE id = 10")));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    const QByteArray seconda = contenuto(file("database.mdb"));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = 'terza' WHERE id = 5000")));
+    const ino_t accanto = inode(file("DATABASE.bak.scambio"));
+    const ino_t prima = inode(file("DATABASE.bak"));
+    ASSERT_NE(accanto, 0u);
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    // The file beside was brought up to date and took the name; the old copy went beside.
+    EXPECT_EQ(inode(file("DATABASE.bak")), accanto);
+    EXPECT_EQ(inode(file("DATABASE.bak.scambio")), prima);
+    EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+    EXPECT_EQ(contenuto(file("DATABASE.bak.scambio")), seconda);
+}
+
+TEST_F(ArchivioProva, IlFileAccantoGuastoSiRisanaAllaCopiaSeguente)
+{
+    riempi(archivio, 6000);
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    struct Guasto {
+        const char* nome;
+        void (*guasta)(const std::filesystem::path&);
+    };
+    const Guasto guasti[] = {
+        {"tagliato a metà", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+        {"vuoto", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
+        {"più lungo dell'archivio", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) + 3 * 4096 + 17); }},
+        {"blocchi sovrascritti", [](const std::filesystem::path& f) {
+             QFile file(QString::fromStdString(f.string()));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             for (qint64 dove : {qint64(0), qint64(4096 * 7 + 100), file.size() - 10}) {
+                 file.seek(dove);
+                 file.write(QByteArray(10, '\xA5'));
+             }
+         }},
+    };
+    int riga = 0;
+    for (const Guasto& g : guasti) {
+        SCOPED_TRACE(g.nome);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QString::fromUtf8(g.nome), ++riga * 1000}));
+        g.guasta(file("DATABASE.bak.scambio"));
+        ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+        EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+        EXPECT_EQ(nomi_in(file("DATABASE.bak")).size(), 6000u);
+    }
+}
+
+TEST_F(ArchivioProva, SenzaScambioLaCopiaSiRinomina)
+{
+    riempi(archivio, 100);
+    archivio.usa_scambio([](const std::filesystem::path&, const std::filesystem::path&) { return false; });
+    for (const char* nome : {"prima", "seconda"}) {
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = 1"), {QString::fromLatin1(nome)}));
+        ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+        EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+        EXPECT_FALSE(std::filesystem::exists(file("DATABASE.bak.scambio")));
+    }
+    // With the swap back, a whole copy beside is made once and swapped in.
+    archivio.usa_scambio(db::scambia_file);
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = 'terza' WHERE id = 1")));
+    const QByteArray seconda = contenuto(file("DATABASE.bak"));
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+    EXPECT_EQ(contenuto(file("DATABASE.bak.scambio")), seconda);
 }
 
 TEST_F(ArchivioProva, ValOrdinaINumeriDeiTreni)
