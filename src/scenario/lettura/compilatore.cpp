@@ -101,7 +101,10 @@ base::EsitoCompilazione Compilatore::scrivi_sorgente(const QString& nome, base::
 {
     if (!righe)
         return base::EsitoCompilazione::errore_contenuto(righe.messaggio());
-    if (const qsizetype r = riga_non_rappresentabile(*righe); r >= 0)
+    // Encoded once: the bytes written, and whether every text has its byte.
+    bool completo = true;
+    const QByteArray byte = byte_righe_sorgente(*righe, completo);
+    if (const qsizetype r = completo ? -1 : riga_non_rappresentabile(*righe); r >= 0)
         return base::EsitoCompilazione::errore_contenuto(
             QStringLiteral("Un testo contiene caratteri che il file dello scenario non può contenere: ") + righe->at(r));
     const QString cartella = cartella_sorgenti();
@@ -114,7 +117,9 @@ base::EsitoCompilazione Compilatore::scrivi_sorgente(const QString& nome, base::
         return base::EsitoCompilazione::uscita_non_scrivibile(
             percorso ? QStringLiteral("Il nome di file \"%1\" non indica un file della cartella \"%2\".").arg(nome, cartella)
                      : percorso.messaggio());
-    const base::Esito scritto = scrivi_righe_sorgente(*percorso, *righe);
+    const base::Esito scritto = completo
+        ? scrivi_byte_sorgente(*percorso, byte)
+        : base::Esito::errore(QStringLiteral("Il file \"%1\" non può contenere un carattere del testo.").arg(*percorso));
     if (!scritto)
         return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
     return base::EsitoCompilazione::ok();

@@ -88,14 +88,16 @@ void LettoreVoci::segna_errore(const QString& testo)
         errore_ = testo;
 }
 
-QString LettoreVoci::leggi_testo()
+QStringView LettoreVoci::leggi_vista()
 {
     bool mancante = false;
     const QStringView voce = voce_grezza(mancante);
     if (mancante)
         segna_errore(QStringLiteral("Il file dello scenario finisce prima dei valori di \"%1\"").arg(parola_chiave_));
-    return voce.toString();
+    return voce;
 }
+
+QString LettoreVoci::leggi_testo() { return leggi_vista().toString(); }
 
 bool LettoreVoci::numero(double& valore)
 {

@@ -17,6 +17,9 @@ public:
     // The next item as text: leading blanks skipped; a text in double quotes without
     // them (the rest up to the separator skipped); the comma or line end consumed.
     QString leggi_testo();
+    // The same item as a view into the copy, valid while the reader lives: the scan for
+    // keywords passes over every number of the file without a text of its own.
+    QStringView leggi_vista();
 
     // The next item as a number of a type: the number at its start, "." the decimal
     // sign, 0 for an empty item or one that does not start with a number; a fraction

@@ -6,6 +6,9 @@
 #include "scenario/sezioni/sezioni_linea.h"
 #include "scenario/sezioni/sezioni_treno.h"
 
+#include "base/testo_1252.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <unordered_map>
 #include <vector>
@@ -177,28 +180,42 @@ std::span<const PassoLettura> passi_dopo_il_treno() { return dopo_il_treno; }
 
 base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QString& copia)
 {
-    auto righe = leggi_righe_sorgente(sorgente);
-    if (!righe)
-        return base::Risultato<QString>::errore(righe.messaggio());
-    QStringList tenute;
-    QString testo;
-    for (const QString& riga : *righe) {
-        if (riga.isEmpty())
-            continue;
+    QFile file(sorgente);
+    if (!file.open(QIODevice::ReadOnly))
+        return base::Risultato<QString>::errore(QStringLiteral("Impossibile leggere il file \"%1\".").arg(sorgente));
+    const QByteArray byte = file.readAll();
+    // Every byte of Windows-1252 is one character and back: the lines are kept or dropped as
+    // bytes, and the copy holds the very bytes of the kept lines, each ended by CR LF.
+    QByteArray tenute;
+    tenute.reserve(byte.size() + 2);
+    auto tieni = [&](qsizetype inizio, qsizetype fine) {
+        if (fine == inizio)
+            return;
         // A line of blanks only is not empty: it stays.
-        qsizetype i = 0;
-        while (i < riga.size() && riga[i] == QLatin1Char(' '))
+        qsizetype i = inizio;
+        while (i < fine && byte[i] == ' ')
             ++i;
-        if (i < riga.size() && riga[i] == QLatin1Char('-'))
+        if (i < fine && byte[i] == '-')
+            return;
+        tenute.append(byte.constData() + inizio, fine - inizio);
+        tenute.append("\r\n", 2);
+    };
+    // A line ends at CR LF, a lone CR or a lone LF.
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < byte.size(); ++i) {
+        const char c = byte[i];
+        if (c != '\r' && c != '\n')
             continue;
-        tenute.append(riga);
-        testo += riga;
-        testo += QStringLiteral("\r\n");
+        tieni(inizio, i);
+        if (c == '\r' && i + 1 < byte.size() && byte[i + 1] == '\n')
+            ++i;
+        inizio = i + 1;
     }
-    const base::Esito scritta = scrivi_righe_sorgente(copia, tenute);
+    tieni(inizio, byte.size());
+    const base::Esito scritta = scrivi_byte_sorgente(copia, tenute);
     if (!scritta)
         return base::Risultato<QString>::errore(scritta.messaggio);
-    return testo;
+    return base::decodifica_1252(tenute);
 }
 
 EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const RigaSmistamento> righe)
@@ -208,13 +225,14 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
     std::unordered_map<QString, std::vector<const RigaSmistamento*>> scelte;
     EsitoRamo esito;
     while (!voci.finito()) {
-        const QString parola = voci.leggi_testo();
+        const QStringView letta = voci.leggi_vista();
         // The very last item of the copy is not tested.
         if (voci.finito())
             break;
         // Every row asks for letters: a number read as a token selects none.
-        if (!ha_lettere(parola))
+        if (!ha_lettere(letta))
             continue;
+        const QString parola = letta.toString();
         // A file repeats few keywords many times: the rows a token selects are found once.
         auto trovate = scelte.find(parola);
         if (trovate == scelte.end()) {

@@ -36,23 +36,38 @@ QString testo_voce(const QVariant& valore)
 
 namespace scenario {
 
-base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe)
+QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo)
 {
+    qsizetype lunghezza = 0;
+    for (const QString& r : righe)
+        lunghezza += r.size() + 2;
     QString testo;
+    testo.reserve(lunghezza);
     for (const QString& r : righe) {
         testo += r;
         testo += QStringLiteral("\r\n");
     }
-    bool completo = true;
-    const QByteArray byte = base::codifica_1252(testo, &completo);
-    if (!completo)
-        return base::Esito::errore(QStringLiteral("Il file \"%1\" non può contenere un carattere del testo.").arg(percorso));
+    completo = true;
+    return base::codifica_1252(testo, &completo);
+}
+
+base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte)
+{
     // The source files and their copies are rewritten at every export: replaced whole, not synced.
     QFile::remove(percorso);
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.flush())
         return base::Esito::errore(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(percorso));
     return base::Esito::ok();
+}
+
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe)
+{
+    bool completo = true;
+    const QByteArray byte = byte_righe_sorgente(righe, completo);
+    if (!completo)
+        return base::Esito::errore(QStringLiteral("Il file \"%1\" non può contenere un carattere del testo.").arg(percorso));
+    return scrivi_byte_sorgente(percorso, byte);
 }
 
 qsizetype riga_non_rappresentabile(const QStringList& righe)

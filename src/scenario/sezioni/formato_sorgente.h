@@ -29,6 +29,10 @@ namespace scenario {
 // The lines of a source file (or a working copy) written in Windows-1252, each ended by
 // CR LF, encoded as one block: a converter per line would cost more than the export.
 base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe);
+// The same lines as bytes; completo false when a character has no byte (it becomes "?").
+QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo);
+// Bytes already encoded, written as a source file or working copy is.
+base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte);
 
 // The first line with a character that Windows-1252 lacks, or -1.
 qsizetype riga_non_rappresentabile(const QStringList& righe);
