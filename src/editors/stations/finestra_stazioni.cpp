@@ -9,11 +9,13 @@
 #include "editors/stations/codifiche.h"
 #include "editors/stations/controlli_stazione.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -116,6 +118,32 @@ constexpr RigaPannello righe_pannello[] = {
     {0, -1}, {1, -1}, {2, -1}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}, {3, -1},
     {4, -1}, {-1, 5}, {-1, 6}, {-1, 7}, {-1, 8}, {5, -1}, {-1, 9}, {-1, 11}, {-1, 12},
 };
+
+// The long option captions break between words at this width, so that the option frames fit beside the frame's boxes.
+constexpr int larghezza_didascalie = 420;
+// Wide enough for "Giallo lampeggiante" and "V rovesciata spenta"; only the flashing greens of the second and third
+// lamp are longer, and read whole in the open list.
+constexpr int caratteri_elenco_binario = 14;
+
+// The text with its lines broken between words wherever a line would grow wider than `larghezza`.
+QString a_capo_entro(const QString& testo, const QFontMetrics& metrica, int larghezza)
+{
+    QStringList righe;
+    for (const QString& riga : testo.split(QLatin1Char('\n'))) {
+        QString corrente;
+        for (const QString& parola : riga.split(QLatin1Char(' '))) {
+            const QString prova = corrente.isEmpty() ? parola : corrente + QLatin1Char(' ') + parola;
+            if (!corrente.isEmpty() && metrica.horizontalAdvance(prova) > larghezza) {
+                righe << corrente;
+                corrente = parola;
+            } else {
+                corrente = prova;
+            }
+        }
+        righe << corrente;
+    }
+    return righe.join(QLatin1Char('\n'));
+}
 
 QString nome_elemento(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
 
@@ -257,9 +285,11 @@ void Stazioni::costruisci()
     combostazione->setAccessibleName(QString());
     tipo->addWidget(lab_var_13);
     tipo->addWidget(combostazione);
-    tipo->addStretch(1);
-    scelte_tipo->addLayout(tipo, 1);
+    // The type list under the three choices, and the two option frames one above the other: side by side they
+    // would make the window wider than a 1024-pixel screen.
+    scelte_tipo->addStretch(1);
     colonna->addLayout(scelte_tipo);
+    colonna->addLayout(tipo);
     var_17 = new QLineEdit(vista);
     var_17->setObjectName(QStringLiteral("var_17"));
     var_17->setAccessibleName(QStringLiteral("Codice schema"));
@@ -269,7 +299,7 @@ void Stazioni::costruisci()
     combostazione->lineEdit()->installEventFilter(this);
 
     // The two option frames, each with its delay box.
-    auto* modi = new QHBoxLayout;
+    auto* modi = new QVBoxLayout;
     const char* titoli_modi[2] = {"Impostazione segnale di partenza e fermata", "Impostazione marmotta "};
     for (int g = 0; g < 2; ++g) {
         frame4[g] = new QGroupBox(QString::fromUtf8(titoli_modi[g]), vista);
@@ -278,7 +308,9 @@ void Stazioni::costruisci()
         auto*& gruppo = g == 0 ? partenza : marmotta;
         gruppo = new QButtonGroup(frame4[g]);
         for (const OpzioneModo& o : g == 0 ? std::span<const OpzioneModo>(opzioni_partenza) : std::span<const OpzioneModo>(opzioni_marmotta)) {
-            auto* b = new QRadioButton(QString::fromUtf8(o.testo).replace(a_capo, QStringLiteral("\n")), frame4[g]);
+            auto* b = new QRadioButton(frame4[g]);
+            b->setText(a_capo_entro(QString::fromUtf8(o.testo).replace(a_capo, QStringLiteral("\n")), b->fontMetrics(),
+                                    larghezza_didascalie));
             b->setObjectName(QLatin1String(o.nome));
             gruppo->addButton(b, o.modo);
             l->addWidget(b);
@@ -343,6 +375,10 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
         for (int t = 1; t <= numero_binari; ++t) {
             if (lista) {
                 auto* c = elenco(pannello, nome_elemento(dati_scelta(static_cast<SceltaBinario>(r.scelta)).nome, t));
+                // Five columns beside the row titles fit a 1024-pixel screen: the closed list holds the usual
+                // entries whole, its open list every entry.
+                c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                c->setMinimumContentsLength(caratteri_elenco_binario);
                 c->setAccessibleName(QString::fromUtf8(titolo) + QStringLiteral(" binario %1").arg(t));
                 c->installEventFilter(this);
                 c->lineEdit()->installEventFilter(this);
@@ -422,7 +458,10 @@ void Stazioni::riempi_elenchi()
                 voce(scelte[t][chiave_v(r.numero(u"id_permissivo")) ? static_cast<int>(SceltaBinario::v) : static_cast<int>(SceltaBinario::permissivo)], r);
         if (tabelle)
             for (const db::Riga& r : *tabelle) voce(scelte[t][static_cast<int>(SceltaBinario::tabella)], r);
-        for (QComboBox* c : scelte[t]) c->setCurrentIndex(-1);
+        for (QComboBox* c : scelte[t]) {
+            c->setCurrentIndex(-1);
+            c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->frameWidth() * 2);
+        }
     }
 }
 

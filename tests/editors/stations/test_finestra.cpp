@@ -7,12 +7,15 @@
 #include "editors/stations/registrazione.h"
 #include "scenario/sezioni/contesto_sezioni.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -385,3 +388,34 @@ TEST_F(FinestraStazioni, DopoUnaModificaAnnullataModificaEdEliminaVedonoLeRigheR
 }
 
 }  // namespace
+
+// On the smallest screen the editor is used on, both views show their controls across the window without a
+// sideways scroll: the station view with its boxes, and the signal panel of a five-track type.
+TEST_F(FinestraStazioni, EntrambeLeVisteStannoInUnoSchermoLargo1024)
+{
+    apri(1000);
+    clic(QStringLiteral("Nuovo"));
+    scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
+    auto* area = w<QScrollArea>(QStringLiteral("area_finestra"));
+    const auto in_larghezza = [this, area](const char* vista) {
+        QCoreApplication::processEvents();
+        EXPECT_LE(f->width(), 1024) << vista;
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << vista;
+        for (const char* nome : {"Option11", "Option12", "Option19", "Frame4(1)", "Combostazione", "pannello_binari", "Frame5", "Text1"}) {
+            auto* x = f->findChild<QWidget*>(QLatin1String(nome));
+            if (!x || !x->isVisibleTo(f)) continue;
+            EXPECT_LE(x->mapTo(f, QPoint(x->width(), 0)).x(), f->width()) << vista << " " << nome;
+            EXPECT_GE(x->width(), x->minimumSizeHint().width()) << vista << " " << nome;
+        }
+    };
+    in_larghezza("stazione");
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    cattura("stazioni_vista_stazione.png");
+    clic(QStringLiteral("Command3"));
+    ASSERT_TRUE(w<QWidget>(QStringLiteral("pannello_binari"))->isVisible());
+    in_larghezza("pannello");
+    // Every entry reads whole in the open list, the longest lamp colour too.
+    auto* disco = w<QComboBox>(QStringLiteral("Combo_2(5)"));
+    EXPECT_GE(disco->view()->minimumWidth(), disco->fontMetrics().horizontalAdvance(QStringLiteral("Verde lampeggiante (fase 1)")));
+    cattura("stazioni_pannello.png");
+}
