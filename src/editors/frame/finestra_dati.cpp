@@ -5,6 +5,7 @@
 #include "editors/frame/navigazione.h"
 
 #include <QCloseEvent>
+#include <QStandardItemModel>
 
 namespace editors {
 
@@ -31,6 +32,26 @@ void FinestraDati::chiedi_salvataggio()
     if (!da_salvare()) return;
     const auto domanda = domanda_salvataggio();
     if (contesto_.dialoghi.domanda_si_no(domanda.testo, domanda.titolo, base::IconaMessaggio::avviso)) menu_modifica();
+}
+
+QAction* FinestraDati::azione_menu(const QString& nome) const
+{
+    auto trovata = azioni_.find(nome);
+    return trovata == azioni_.end() ? nullptr : trovata->second;
+}
+
+void FinestraDati::installa_barra(QMenuBar& barra)
+{
+    if (contesto_.navigazione) azioni_ = contesto_.navigazione->installa_barra(barra, *this, RegolaMenu::con_verifica);
+}
+
+void FinestraDati::aggiungi_righe(QStandardItemModel& modello, const db::Righe& righe, std::initializer_list<const char16_t*> campi)
+{
+    for (const auto& r : righe) {
+        QList<QStandardItem*> celle;
+        for (const char16_t* campo : campi) celle << new QStandardItem(db::testo_valore(r[campo]));
+        modello.appendRow(celle);
+    }
 }
 
 void FinestraDati::closeEvent(QCloseEvent* evento)

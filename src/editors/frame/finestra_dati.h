@@ -2,12 +2,18 @@
 // changes, the close through the window registry, and no line and no train current afterwards.
 #pragma once
 
+#include "db/archivio.h"
 #include "editors/frame/membri_finestra.h"
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <unordered_map>
 
+class QAction;
 class QCloseEvent;
+class QMenuBar;
+class QStandardItemModel;
 
 namespace editors {
 
@@ -23,6 +29,9 @@ public:
     void menu_uscita();
     // The save that "Sì" to the question runs.
     virtual void menu_modifica() = 0;
+
+    // An entry of the window's bar by name; null when the bar has none.
+    QAction* azione_menu(const QString& nome) const;
 
 protected:
     struct DomandaSalvataggio {
@@ -40,7 +49,14 @@ protected:
     // Every way out leaves no line and no train current: the editors reached from here go through a chooser.
     void closeEvent(QCloseEvent* evento) override;
 
+    // The menus of the registry on the window's bar, each entry closing the window first; a window shown alone,
+    // without a registry, has a bar without entries.
+    void installa_barra(QMenuBar& barra);
+    // One grid row a database row: the named columns as text, in their order.
+    static void aggiungi_righe(QStandardItemModel& modello, const db::Righe& righe, std::initializer_list<const char16_t*> campi);
+
     Contesto& contesto_;
+    std::unordered_map<QString, QAction*> azioni_;
 };
 
 }  // namespace editors

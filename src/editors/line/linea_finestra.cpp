@@ -58,7 +58,7 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     auto* principale = new QVBoxLayout(this);
     auto* barra = new QMenuBar(this);
     principale->setMenuBar(barra);
-    azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
+    installa_barra(*barra);
     // "Treno" has nothing to do in this window.
     if (QAction* treno = azione_menu(QStringLiteral("menu_treno"))) treno->setEnabled(false);
     // The five command carriers can never be chosen; in this narrow window they would push the entries
@@ -142,12 +142,6 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     linea_da_->setFocus();
 }
 
-QAction* FinestraLinea::azione_menu(const QString& nome) const
-{
-    auto trovata = azioni_.find(nome);
-    return trovata == azioni_.end() ? nullptr : trovata->second;
-}
-
 bool FinestraLinea::aggiornagriglia()
 {
     auto righe = contesto_.archivio.interroga(
@@ -158,12 +152,7 @@ bool FinestraLinea::aggiornagriglia()
     }
     riempimento_ = true;
     modello_->setRowCount(0);
-    for (const auto& r : *righe) {
-        QList<QStandardItem*> celle;
-        for (const char16_t* campo : {u"idlinea", u"linea_da", u"linea_a", u"lunghezza"})
-            celle << new QStandardItem(db::testo_valore(r[campo]));
-        modello_->appendRow(celle);
-    }
+    aggiungi_righe(*modello_, *righe, {u"idlinea", u"linea_da", u"linea_a", u"lunghezza"});
     // The header sizes its sections to the rows it had when it was laid out; new values need room too.
     griglia_->resizeColumnsToContents();
     // As a refreshed data control: the first row is the current one.

@@ -30,7 +30,6 @@ public:
     void menu_elimina();
 
     QTableView* griglia() const { return griglia_; }
-    QAction* azione_menu(const QString& nome) const;
     bool dati_modificati() const { return dati_modificati_; }
 
 protected:
@@ -51,7 +50,6 @@ private:
 
     bool dati_modificati_ = false;
     bool riempimento_ = false;  // the grid is being refilled: no row display
-    std::unordered_map<QString, QAction*> azioni_;
     QLineEdit* linea_da_ = nullptr;
     QLineEdit* linea_a_ = nullptr;
     QLineEdit* lunghezza_ = nullptr;

@@ -172,13 +172,7 @@ void FinestraImpostazioni::costruisci_barra()
     layout()->setMenuBar(barra);
     // Every entry closes this window first, so the editors reached from here go through a chooser;
     // "Treno" is off for good (installa_barra switches it off under this rule).
-    if (contesto_.navigazione) azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
-}
-
-QAction* FinestraImpostazioni::azione_menu(const QString& nome) const
-{
-    auto trovata = azioni_.find(nome);
-    return trovata == azioni_.end() ? nullptr : trovata->second;
+    installa_barra(*barra);
 }
 
 bool FinestraImpostazioni::aggiornagriglia()
@@ -193,12 +187,7 @@ bool FinestraImpostazioni::aggiornagriglia()
     // A refill is no selection: the row of the selected train stays selected, and the boxes stay as they are.
     riempimento_ = true;
     modello_->removeRows(0, modello_->rowCount());
-    for (const auto& r : *righe) {
-        QList<QStandardItem*> celle;
-        for (const char16_t* campo : {u"idtreno", u"n_treno", u"linea_da", u"linea_a", u"mezzo_di_trazione"})
-            celle << new QStandardItem(db::testo_valore(r[campo]));
-        modello_->appendRow(celle);
-    }
+    aggiungi_righe(*modello_, *righe, {u"idtreno", u"n_treno", u"linea_da", u"linea_a", u"mezzo_di_trazione"});
     for (int riga = 0; riga < modello_->rowCount(); ++riga)
         if (modello_->item(riga, 0)->text().toLongLong() == selezionato_) griglia_->selectRow(riga);
     griglia_->resizeColumnsToContents();

@@ -37,7 +37,6 @@ public:
     QTableView* griglia() const { return griglia_; }
     QLineEdit* casella(int k) const { return caselle_.at(static_cast<std::size_t>(k)); }
     QLabel* etichetta(int k) const { return etichette_.at(static_cast<std::size_t>(k)); }
-    QAction* azione_menu(const QString& nome) const;
     bool modificato() const { return modificato_; }
 
 protected:
@@ -59,7 +58,6 @@ private:
     bool modificato_ = false;
     bool riempimento_ = false;  // the grid is being refilled: no selection runs
     std::int64_t selezionato_ = 0;  // the train of the grid's selected row
-    std::unordered_map<QString, QAction*> azioni_;
     QTableView* griglia_ = nullptr;
     QStandardItemModel* modello_ = nullptr;
     std::array<QLineEdit*, numero_impostazioni> caselle_{};

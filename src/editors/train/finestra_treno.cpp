@@ -316,7 +316,7 @@ void FinestraTreno::costruisci_barra()
 {
     auto* barra = new QMenuBar(this);
     layout()->setMenuBar(barra);
-    if (contesto_.navigazione) azioni_ = contesto_.navigazione->installa_barra(*barra, *this, RegolaMenu::con_verifica);
+    installa_barra(*barra);
     // "Elimina" is this window's own submenu, the one carrier that can be chosen: the row removals and
     // the delete of the train, each offered only while there is a stored row or train to remove.
     QAction* elimina = azione_menu(QStringLiteral("menu_elimina"));
@@ -338,12 +338,6 @@ void FinestraTreno::costruisci_barra()
     elimina->setEnabled(true);
 }
 
-QAction* FinestraTreno::azione_menu(const QString& nome) const
-{
-    auto trovata = azioni_.find(nome);
-    return trovata == azioni_.end() ? nullptr : trovata->second;
-}
-
 bool FinestraTreno::aggiornagriglia()
 {
     auto righe = contesto_.archivio.interroga(QStringLiteral(
@@ -355,12 +349,7 @@ bool FinestraTreno::aggiornagriglia()
     }
     riempimento_ = true;
     modello_->removeRows(0, modello_->rowCount());
-    for (const auto& r : *righe) {
-        QList<QStandardItem*> celle;
-        for (const char16_t* campo : {u"idtreno", u"n_treno", u"linea_da", u"linea_a", u"mezzo_di_trazione"})
-            celle << new QStandardItem(db::testo_valore(r[campo]));
-        modello_->appendRow(celle);
-    }
+    aggiungi_righe(*modello_, *righe, {u"idtreno", u"n_treno", u"linea_da", u"linea_a", u"mezzo_di_trazione"});
     // The header sizes its sections to the rows it had when it was laid out; new values need room too.
     griglia_->resizeColumnsToContents();
     riempimento_ = false;

@@ -39,7 +39,6 @@ public:
     // The boxes as the checks and the writes read them.
     CaselleTreno caselle() const;
     QTableView* griglia() const { return griglia_; }
-    QAction* azione_menu(const QString& nome) const;
     bool dati_treno_modificati() const { return dati_treno_modificati_; }
     // The chosen keys that the hidden twin combos held ("-1" none, "100" user-defined).
     QString chiave_linea() const { return chiave_linea_; }
@@ -95,7 +94,6 @@ private:
     bool dati_treno_modificati_ = false;
     bool riempimento_ = false;  // the grid is being refilled: no row selection
     bool caricamento_ = false;  // boxes filled by the program: no layout per change
-    std::unordered_map<QString, QAction*> azioni_;
     QTableView* griglia_ = nullptr;
     QStandardItemModel* modello_ = nullptr;
     QLineEdit* treno_ = nullptr;
