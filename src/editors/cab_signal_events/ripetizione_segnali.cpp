@@ -25,28 +25,17 @@ using Caselle = std::shared_ptr<TabellaRighe>;
 // A box holds a number as the author's regional format reads one (decimal comma); its value is the leading number.
 bool ha_numero(const QLineEdit* b) { return base::is_numeric(b->text()); }
 
-QVariant id_linea(FinestraEditore& f) { return QVariant(static_cast<qint64>(f.contesto().stato.idlinea)); }
-
 // The stored stretches into their rows; rows that no stored stretch names keep their text.
 void carica(FinestraEditore& f, const Caselle& c)
 {
-    auto righe = f.contesto().archivio.interroga(
-        QStringLiteral("SELECT riga, progressiva_inizio, progressiva_fine, tipo_rs FROM progressive WHERE id_linea = ? AND "
-                       "tipo_rs <> 0 ORDER BY riga"),
-        {id_linea(f)});
-    if (!righe) {
-        f.contesto().dialoghi.messaggio(righe.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
-        return;
-    }
-    for (const auto& r : *righe) {
-        // A row numbered outside 1 to 30 has no boxes.
-        const auto indice = r.intero(u"riga") - 1;
-        if (indice < 0 || indice >= righe_tratti) continue;
-        const int i = static_cast<int>(indice);
-        c->casella(inizio, i)->setText(db::testo_valore(r[u"progressiva_inizio"]));
-        c->casella(fine, i)->setText(db::testo_valore(r[u"progressiva_fine"]));
-        c->casella(tipo, i)->setText(db::testo_valore(r[u"tipo_rs"]));
-    }
+    carica_righe(f, *c,
+                 QStringLiteral("SELECT riga, progressiva_inizio, progressiva_fine, tipo_rs FROM progressive WHERE id_linea = ? "
+                                "AND tipo_rs <> 0 ORDER BY riga"),
+                 [&c](int i, const db::Riga& r) {
+                     c->casella(inizio, i)->setText(db::testo_valore(r[u"progressiva_inizio"]));
+                     c->casella(fine, i)->setText(db::testo_valore(r[u"progressiva_fine"]));
+                     c->casella(tipo, i)->setText(db::testo_valore(r[u"tipo_rs"]));
+                 });
 }
 
 double valore(const QLineEdit* b) { return base::val(b->text()); }
@@ -109,7 +98,7 @@ void salva(FinestraEditore& f, const Caselle& c)
             if (!ha_numero(c->casella(inizio, i))) return base::Esito::ok();
             return f.contesto().archivio.esegui(QStringLiteral("INSERT INTO progressive (id_linea, riga, parola_chiave, progressiva_inizio, "
                                                                "progressiva_fine, tipo_rs) VALUES (?, ?, ?, ?, ?, ?)"),
-                                                {id_linea(f), i + 1, parola_chiave, valore_numerico(valore(c->casella(inizio, i))),
+                                                {id_linea_corrente(f), i + 1, parola_chiave, valore_numerico(valore(c->casella(inizio, i))),
                                                  valore_numerico(valore(c->casella(fine, i))), valore_numerico(valore(c->casella(tipo, i)))});
         },
         [&f, &c] { carica(f, c); });
@@ -122,7 +111,7 @@ void elimina(FinestraEditore& f, const Caselle& c)
                                                             "alla ripetizione segnali.\rSei sicuro di voler procedere?"),
                                              QStringLiteral("Elimina record")))
         return;
-    auto esito = f.contesto().archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), {id_linea(f)});
+    auto esito = f.contesto().archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), {id_linea_corrente(f)});
     if (!esito) f.contesto().dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
     c->pulisci();
     carica(f, c);

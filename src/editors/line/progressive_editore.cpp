@@ -18,26 +18,16 @@ namespace {
 enum Colonna : std::uint8_t { inizio, fine };
 using Caselle = std::shared_ptr<TabellaRighe>;
 
-QVariant id_linea(FinestraEditore& f) { return QVariant(static_cast<qint64>(f.contesto().stato.idlinea)); }
-
 void carica_progressive(FinestraEditore& f, const Caselle& c)
 {
     c->pulisci();
-    auto righe = f.contesto().archivio.interroga(
-        QStringLiteral("SELECT riga, progressiva_inizio, progressiva_fine FROM progressive WHERE id_linea = ? AND tipo_rs = 0 "
-                       "ORDER BY riga"),
-        {id_linea(f)});
-    if (!righe) {
-        f.contesto().dialoghi.messaggio(righe.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
-        return;
-    }
-    for (const auto& r : *righe) {
-        // A row numbered outside 1 to 30 has no box.
-        const auto indice = r.intero(u"riga") - 1;
-        if (indice < 0 || indice >= righe_progressive || !c->casella(inizio, static_cast<int>(indice))) continue;
-        c->casella(inizio, static_cast<int>(indice))->setText(testo_km(r[u"progressiva_inizio"]));
-        c->casella(fine, static_cast<int>(indice))->setText(testo_km(r[u"progressiva_fine"]));
-    }
+    carica_righe(f, *c,
+                 QStringLiteral("SELECT riga, progressiva_inizio, progressiva_fine FROM progressive WHERE id_linea = ? AND "
+                                "tipo_rs = 0 ORDER BY riga"),
+                 [&c](int i, const db::Riga& r) {
+                     c->casella(inizio, i)->setText(testo_km(r[u"progressiva_inizio"]));
+                     c->casella(fine, i)->setText(testo_km(r[u"progressiva_fine"]));
+                 });
 }
 
 // The save: every kilometre row of the line replaced by the filled boxes, all or nothing.
@@ -58,7 +48,7 @@ void salva_progressive(FinestraEditore& f, const Caselle& c)
             // Stored as kilometres, so that the export reads the number the author typed.
             return f.contesto().archivio.esegui(QStringLiteral("INSERT INTO progressive (id_linea, parola_chiave, riga, progressiva_inizio, "
                                                                "progressiva_fine, tipo_rs) VALUES (?, ?, ?, ?, ?, 0)"),
-                                                {id_linea(f), QString::fromLatin1(parola_chiave_progressive), i + 1,
+                                                {id_linea_corrente(f), QString::fromLatin1(parola_chiave_progressive), i + 1,
                                                  km_da_testo(righe[i].inizio), km_da_testo(righe[i].fine)});
         },
         [&f, &c] { carica_progressive(f, c); });

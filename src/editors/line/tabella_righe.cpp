@@ -84,6 +84,24 @@ void TabellaRighe::mostra_blocco_destro(bool visibile)
         if (l) l->setVisible(visibile);
 }
 
+QVariant id_linea_corrente(FinestraEditore& f) { return QVariant(static_cast<qint64>(f.contesto().stato.idlinea)); }
+
+void carica_righe(FinestraEditore& f, const TabellaRighe& tabella, const QString& leggi,
+                  const std::function<void(int, const db::Riga&)>& scrivi)
+{
+    auto righe = f.contesto().archivio.interroga(leggi, {id_linea_corrente(f)});
+    if (!righe) {
+        f.contesto().dialoghi.messaggio(righe.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    for (const auto& r : *righe) {
+        // A row numbered outside the table has no boxes.
+        const auto indice = r.intero(u"riga") - 1;
+        if (indice < 0 || indice >= tabella.righe() || !tabella.casella(0, static_cast<int>(indice))) continue;
+        scrivi(static_cast<int>(indice), r);
+    }
+}
+
 void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, const std::function<base::Esito(int)>& inserisci,
                        const std::function<void()>& ricarica)
 {
@@ -91,7 +109,7 @@ void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, c
     base::Esito esito;
     {
         db::Archivio::Transazione transazione(archivio);
-        esito = archivio.esegui(cancella, {QVariant(static_cast<qint64>(f.contesto().stato.idlinea))});
+        esito = archivio.esegui(cancella, {id_linea_corrente(f)});
         for (int i = 0; esito && i < righe; ++i) esito = inserisci(i);
         if (esito) esito = transazione.conferma();
     }

@@ -12,6 +12,11 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QVariant;
+
+namespace db {
+class Riga;
+}
 
 namespace editors {
 
@@ -48,6 +53,14 @@ private:
     std::vector<QPointer<QLabel>> intestazioni_destra_;
     QPointer<QCheckBox> check1_;
 };
+
+// The current line's id, bound to every query of these tables.
+QVariant id_linea_corrente(FinestraEditore& f);
+
+// The stored rows into their boxes: `leggi` with the current line's id bound, a failure told; `scrivi` on each row
+// whose number (the column riga, from 1) has boxes, with its index from 0.
+void carica_righe(FinestraEditore& f, const TabellaRighe& tabella, const QString& leggi,
+                  const std::function<void(int, const db::Riga&)>& scrivi);
 
 // The end of a save of the rows: in one transaction `cancella` (the current line's id bound) and `inserisci` for each
 // row from 0, all or nothing; a failure is told and the boxes keep what the author typed, else `ricarica` fills them
