@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -110,8 +111,9 @@ int Riga::indice(QStringView nome) const
 {
     if (!nomi_)
         return -1;
+    // Case folding keeps the length: only names as long as the one asked can be it.
     for (std::size_t i = 0; i < nomi_->size(); ++i)
-        if (QStringView((*nomi_)[i]).compare(nome, Qt::CaseInsensitive) == 0)
+        if ((*nomi_)[i].size() == nome.size() && QStringView((*nomi_)[i]).compare(nome, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -148,6 +150,17 @@ double Riga::numero(QStringView nome) const
 
 QString Riga::testo(QStringView nome) const { return testo_valore((*this)[nome]); }
 
+namespace {
+
+QString testo_intero(qlonglong v)
+{
+    char cifre[24];
+    const qsizetype l = std::to_chars(cifre, cifre + sizeof cifre, v).ptr - cifre;
+    return QString::fromLatin1(cifre, l);
+}
+
+}  // namespace
+
 QString testo_valore(const QVariant& valore)
 {
     if (!valore.isValid() || valore.isNull())
@@ -156,13 +169,13 @@ QString testo_valore(const QVariant& valore)
     case QMetaType::Double: {
         const double d = valore.toDouble();
         if (d == std::floor(d) && std::fabs(d) < 1e15)
-            return QString::number(static_cast<qlonglong>(d));
+            return testo_intero(static_cast<qlonglong>(d));
         QString t = QString::number(d, 'g', 15);
         return t;
     }
     case QMetaType::LongLong:
     case QMetaType::Int:
-        return QString::number(valore.toLongLong());
+        return testo_intero(valore.toLongLong());
     default:
         return valore.toString();
     }
@@ -178,7 +191,9 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso)
 {
     chiudi();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A connection is used by one thread only (the program has no other): without the
+    // engine's lock around every call, as reading a row's columns takes one call each.
+    const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close(db);

@@ -50,31 +50,32 @@ bool numero_iniziale(QStringView voce, double& valore)
 QStringView LettoreVoci::voce_grezza(bool& mancante)
 {
     mancante = finito();
-    const qsizetype n = testo_.size();
-    while (pos_ < n && spazio(testo_[pos_]))
+    const QStringView testo(testo_);
+    const qsizetype n = testo.size();
+    while (pos_ < n && spazio(testo[pos_]))
         ++pos_;
     QStringView voce;
-    if (pos_ < n && testo_[pos_] == QLatin1Char('"')) {
+    if (pos_ < n && testo[pos_] == QLatin1Char('"')) {
         const qsizetype inizio = pos_ + 1;
-        qsizetype fine = testo_.indexOf(QLatin1Char('"'), inizio);
+        qsizetype fine = testo.indexOf(QLatin1Char('"'), inizio);
         if (fine < 0)
             fine = n;
-        voce = QStringView(testo_).mid(inizio, fine - inizio);
+        voce = testo.mid(inizio, fine - inizio);
         pos_ = fine < n ? fine + 1 : n;
-        while (pos_ < n && testo_[pos_] != QLatin1Char(',') && !fine_riga(testo_[pos_]))
+        while (pos_ < n && testo[pos_] != QLatin1Char(',') && !fine_riga(testo[pos_]))
             ++pos_;
     } else {
         const qsizetype inizio = pos_;
-        while (pos_ < n && testo_[pos_] != QLatin1Char(',') && !fine_riga(testo_[pos_]))
+        while (pos_ < n && testo[pos_] != QLatin1Char(',') && !fine_riga(testo[pos_]))
             ++pos_;
         qsizetype fine = pos_;
         // Blanks before the separator are not part of an unquoted item.
-        while (fine > inizio && spazio(testo_[fine - 1]))
+        while (fine > inizio && spazio(testo[fine - 1]))
             --fine;
-        voce = QStringView(testo_).mid(inizio, fine - inizio);
+        voce = testo.mid(inizio, fine - inizio);
     }
     if (pos_ < n) {
-        if (testo_[pos_] == QLatin1Char('\r') && pos_ + 1 < n && testo_[pos_ + 1] == QLatin1Char('\n'))
+        if (testo[pos_] == QLatin1Char('\r') && pos_ + 1 < n && testo[pos_ + 1] == QLatin1Char('\n'))
             pos_ += 2;
         else
             ++pos_;

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <charconv>
+
 namespace scenario {
 
 namespace {
@@ -13,17 +15,20 @@ namespace {
 // Blanks before the position by the length of its text, lengths 1 to 5; every other length gets 3.
 constexpr int spazi_per_lunghezza[] = {8, 7, 6, 5, 4};
 
+int spazi_per_testo(qsizetype l) { return l >= 1 && l <= 5 ? spazi_per_lunghezza[l - 1] : 3; }
+
 }  // namespace
 
-int spazi_campo_posizione(std::int64_t posizione)
-{
-    const qsizetype l = QString::number(posizione).size();
-    return l >= 1 && l <= 5 ? spazi_per_lunghezza[l - 1] : 3;
-}
+int spazi_campo_posizione(std::int64_t posizione) { return spazi_per_testo(QString::number(posizione).size()); }
 
 QString campo_posizione(std::int64_t posizione)
 {
-    return QLatin1Char(',') + QString(spazi_campo_posizione(posizione), QLatin1Char(' ')) + QString::number(posizione);
+    char cifre[24];
+    const qsizetype l = std::to_chars(cifre, cifre + sizeof cifre, posizione).ptr - cifre;
+    QString campo(1 + spazi_per_testo(l), QLatin1Char(' '));
+    campo[0] = QLatin1Char(',');
+    campo += QLatin1StringView(cifre, l);
+    return campo;
 }
 
 QString testo_voce(const QVariant& valore)

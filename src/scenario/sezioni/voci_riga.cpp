@@ -81,7 +81,11 @@ QString voce(const db::Riga& riga, QStringView campo)
 
 QString voce_var(const db::Riga& riga, int n)
 {
-    return voce(riga, QStringLiteral("var_%1").arg(n));
+    if (n < 0 || n > 99)
+        return voce(riga, QStringLiteral("var_%1").arg(n));
+    // The name on the stack: the lines of a save look up tens of thousands of them.
+    const char16_t nome[] = {u'v', u'a', u'r', u'_', static_cast<char16_t>(u'0' + (n < 10 ? n : n / 10)), static_cast<char16_t>(u'0' + n % 10)};
+    return voce(riga, QStringView(nome, n < 10 ? 5 : 6));
 }
 
 QString inizio_riga(QStringView parola_chiave, const db::Riga& riga)
