@@ -378,13 +378,14 @@ bool scrivi_in(int f, const char* da, std::size_t n, sqlite3_int64 posizione)
 // Brings an open file up to the database's bytes in place: only the blocks that differ are
 // written, and the file is cut or lengthened to the database's length. The file may hold
 // anything before (an older copy, a copy cut short, nothing at all): every block is compared.
-bool aggiorna_byte(sqlite3_file* da, int a)
+bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b)
 {
     sqlite3_int64 lunghezza = 0;
     struct stat stato {};
     if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || ::fstat(a, &stato) != 0)
         return false;
-    std::vector<char> mio(1 << 20), suo(1 << 20);
+    std::vector<char>& mio = b.archivio;
+    std::vector<char>& suo = b.copia;
     bool scritto_nel_tratto = false;
     for (sqlite3_int64 posizione = 0; posizione < lunghezza;) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
@@ -423,7 +424,7 @@ bool aggiorna_byte(sqlite3_file* da, int a)
 }
 
 // True when the file already holds every byte of the database, and no more.
-bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file)
+bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file, BlocchiCopia& b)
 {
     sqlite3_int64 lunghezza = 0;
     std::error_code ec;
@@ -433,7 +434,8 @@ bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file)
     const int f = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (f < 0)
         return false;
-    std::vector<char> mio(1 << 20), suo(1 << 20);
+    std::vector<char>& mio = b.archivio;
+    std::vector<char>& suo = b.copia;
     bool uguali = true;
     for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza;) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
@@ -458,6 +460,18 @@ bool scambia_file(const std::filesystem::path& a, const std::filesystem::path& b
 #endif
 }
 
+BlocchiCopia& Archivio::blocchi()
+{
+    // Kept for the next copy: fresh memory of this size costs a page fault per page,
+    // more than comparing the pages it holds.
+    if (!blocchi_) {
+        blocchi_ = std::make_unique<BlocchiCopia>();
+        blocchi_->archivio.resize(1 << 20);
+        blocchi_->copia.resize(1 << 20);
+    }
+    return *blocchi_;
+}
+
 base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale)
 {
     // A read transaction holds the shared lock on the database: no writer, of this
@@ -472,9 +486,9 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     sqlite3_file* da = nullptr;
     if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
         esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
-    uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da);
+    uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da, blocchi());
     const int a = esito && !uguale ? ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
-    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a)))
+    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi())))
         esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
     esegui_script(QStringLiteral("COMMIT"));
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.

@@ -49,6 +49,12 @@ using Parametri = std::vector<QVariant>;
 // without a decimal part, fractions with "." and at most 15 significant digits.
 QString testo_valore(const QVariant& valore);
 
+// The two stretches a copy reads at a time: the database's and the copy's.
+struct BlocchiCopia {
+    std::vector<char> archivio;
+    std::vector<char> copia;
+};
+
 // Swaps the names of two files in one step; false when the system refuses (one of them
 // missing, a file system or kernel without the swap).
 bool scambia_file(const std::filesystem::path& a, const std::filesystem::path& b);
@@ -114,6 +120,7 @@ private:
     base::Risultato<sqlite3_stmt*> prepara(const QString& sql, const Parametri& parametri);
     QString errore_sqlite() const;
     void libera_istruzioni();
+    BlocchiCopia& blocchi();
     base::Esito copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale);
 
     sqlite3* db_ = nullptr;
@@ -121,6 +128,7 @@ private:
     std::unordered_map<QString, sqlite3_stmt*> istruzioni_;  // prepared once, reused
     int profondita_transazione_ = 0;
     ScambioFile scambio_ = scambia_file;
+    std::unique_ptr<BlocchiCopia> blocchi_;
 };
 
 }  // namespace db
