@@ -18,8 +18,6 @@
 
 namespace doppi {
 
-inline const QString intestazione_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
-
 class BancoFinestra : public ::testing::Test {
 protected:
     // The train 3124 of Livorno - Firenze (20 km), current; `finestra` is the window's name.

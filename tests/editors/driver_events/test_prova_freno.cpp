@@ -60,7 +60,7 @@ TEST_F(ProvaFreno, ControlliEPrimaStazione)
         const char* ritardo;
         QStringList messaggi;
     };
-    const QString dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+    const QString& dati = doppi::intestazione_dati;
     const Caso casi[] = {
         {440, nullptr, {}},
         {540, "10000", {}},

@@ -31,7 +31,7 @@ protected:
         clic("Nuovo");
         for (const auto& [nome, testo] : testi) box(nome)->setText(QLatin1String(testo));
         clic("Salva");
-        const QString testa = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+        const QString& testa = doppi::intestazione_dati;
         if (amb.dialoghi.messaggi.empty()) return {};
         const QString t = amb.dialoghi.messaggi.back().testo;
         return t.startsWith(testa) ? t.mid(testa.size()) : t;

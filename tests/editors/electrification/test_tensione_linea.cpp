@@ -121,7 +121,7 @@ TEST_F(TensioneLinea, ControlliDelleDueModalita)
             EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join(u'/').toStdString();
             EXPECT_EQ(punti(), QStringList{QLatin1String(c.riga)}) << *c.testi.begin();
         } else {
-            EXPECT_EQ(messaggi(), QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + righe});
+            EXPECT_EQ(messaggi(), QStringList{doppi::intestazione_dati + righe});
             EXPECT_EQ(amb.dialoghi.messaggi[0].icona, base::IconaMessaggio::avviso);
             EXPECT_TRUE(punti().isEmpty());
         }

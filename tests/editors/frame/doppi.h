@@ -23,6 +23,9 @@
 
 namespace doppi {
 
+// The first line of every refusal of typed values.
+inline const QString intestazione_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+
 // The one application object of a test program, made on first use and never
 // destroyed: Qt's own objects made by QTest must not outlive it at exit.
 inline QApplication& applicazione()

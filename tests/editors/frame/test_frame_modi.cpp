@@ -142,7 +142,7 @@ TEST_F(Modi, IControlliSonoQuelliDellaModalitaScelta)
         const bool salvato = !righe(("SELECT id_oggetto FROM tabella_oggetti WHERE posizione_oggetto = " + QByteArray::number(posizione)).constData()).isEmpty();
         if (*c.righe) {
             ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.opzione << " " << c.var_1;
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + QString::fromUtf8(c.righe));
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, doppi::intestazione_dati + QString::fromUtf8(c.righe));
             EXPECT_FALSE(salvato);
         } else {
             EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(u'/').toStdString();

@@ -18,7 +18,7 @@
 
 namespace banco {
 
-inline const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+inline const QString& titolo_dati = doppi::intestazione_dati;
 
 class BancoOggetti {
 public:

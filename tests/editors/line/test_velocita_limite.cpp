@@ -24,7 +24,7 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+const QString& titolo_dati = doppi::intestazione_dati;
 const QString posizione_rifiutata = QStringLiteral("La posizione dell' oggetto non può essere accettata !");
 
 class VelocitaLimite : public ::testing::Test {

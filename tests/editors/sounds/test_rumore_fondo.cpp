@@ -7,7 +7,7 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+const QString& titolo_dati = doppi::intestazione_dati;
 
 class RumoreFondo : public doppi::BancoFinestra {
 protected:

@@ -11,7 +11,7 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+const QString& titolo_dati = doppi::intestazione_dati;
 const QString occupata = QStringLiteral("La posizione dell' oggetto non può essere accettata !");
 
 struct Finestra {

@@ -8,7 +8,7 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+const QString& titolo_dati = doppi::intestazione_dati;
 const QStringList validi{"0", "5", "12", "3", "4", "120", "120", "120", "40", "40", "40", "0", "2", "5"};
 
 class Aggancio : public doppi::BancoFinestra {

@@ -10,7 +10,7 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+const QString& titolo_dati = doppi::intestazione_dati;
 
 class Impostazioni : public doppi::BancoFinestra {
 protected:
