@@ -264,7 +264,7 @@ void BM_punto_ripristino(benchmark::State& state)
 BENCHMARK(BM_punto_ripristino)->Arg(0)->Arg(50)->UseManualTime()->Iterations(25)->Unit(benchmark::kMillisecond);
 
 // The checkpoint beside a plain copy that is then synced to disk, as the checkpoint's own
-// copy is before its rename: the share of the disk in the ratio above.
+// copy is before it takes the name: the share of the disk in the ratio above.
 void BM_punto_ripristino_su_disco(benchmark::State& state)
 {
     LineaGenerata linea(300);
