@@ -261,3 +261,63 @@ TEST(Superficie, LaRegistrazioneScriveOgniChiamataEDisegna) {
     EXPECT_EQ(s.chiamate()[2].numeri, (std::vector<std::int64_t>{2, 3, 4, 5}));
     EXPECT_EQ(s.get_pixel(4, 1), rosso);
 }
+
+// Texts laid down from memory give the very pixels of texts shaped and drawn each time:
+// labels on their plain patch and texts over changing scenes, inside and across the
+// picture's edges, in every alignment, over many frames.
+TEST(Superficie, TestiRicordatiUgualiAQuelliDisegnatiOgniVolta) {
+    SuperficieImmagine ricordati(300, 160);
+    SuperficieImmagine disegnati(300, 160);
+    disegnati.imposta_memoria_testi(false);
+    const QString testi[] = {QStringLiteral("Prova freno"), QStringLiteral("difficoltà captazione corrente"),
+                             QStringLiteral("Consenso superamento segnale chiuso"), QString(),
+                             QStringLiteral("  Pendenza  - 12"), QStringLiteral("due\nrighe"), QStringLiteral("È")};
+    const Rettangolo riquadri[] = {{122, 38, 289, 53}, {122, 54, 289, 69}, {10, 80, 180, 100},
+                                   {-20, 150, 60, 170}, {250, -5, 330, 8}, {40, 60, 40, 75}};
+    const std::uint32_t formati[] = {0x124, 0x20, 0x21, 0x22, 0x28, 0x120, 0x24};
+    const CarattereTesto caratteri[] = {{QStringLiteral("arial"), 8, false}, {QStringLiteral("arial"), 10, true}};
+    const ColoreGdi penne[] = {rgb(0, 0, 0), rgb(255, 255, 255), rgb(127, 128, 129)};
+    std::uint32_t caso = 12345;
+    auto scegli = [&caso](std::size_t n) {
+        caso = caso * 1103515245u + 12345u;
+        return static_cast<std::size_t>((caso >> 16) % n);
+    };
+    for (int fotogramma = 0; fotogramma < 300; ++fotogramma) {
+        // A scene that changes in some frames and stays in others.
+        const ColoreGdi fondo = rgb(static_cast<int>(scegli(3)) * 60, 90, 200);
+        const int x_scena = static_cast<int>(scegli(4)) * 7;
+        for (SuperficieImmagine* s : {&ricordati, &disegnati}) {
+            s->cancella(fondo);
+            s->imposta_penna(rgb(20, 120, 20));
+            s->imposta_riempimento(rgb(20, 120, 20));
+            s->rectangle(x_scena, 30, x_scena + 150, 120);
+        }
+        for (int n = 0; n < 6; ++n) {
+            // Twenty uses of text, each a text, box, format, font and pen, so that they come back.
+            const std::size_t uso = scegli(20);
+            const QString& testo = testi[(uso * 3) % std::size(testi)];
+            const Rettangolo& r = riquadri[uso % std::size(riquadri)];
+            const std::uint32_t formato = formati[(uso * 5) % std::size(formati)];
+            const CarattereTesto& carattere = caratteri[(uso / 2) % 2];
+            const ColoreGdi penna = penne[(uso / 3) % std::size(penne)];
+            const bool etichetta = scegli(2) == 0;
+            int altezze[2];
+            int k = 0;
+            for (SuperficieImmagine* s : {&ricordati, &disegnati}) {
+                if (etichetta) {  // the plain patch the event labels stand on
+                    s->imposta_penna(0xEEEEEE);
+                    s->imposta_riempimento(0xEEEEEE);
+                    s->rectangle(r.left - 3, r.top, r.right, r.bottom);
+                }
+                s->imposta_penna(penna);
+                s->imposta_carattere(carattere);
+                altezze[k++] = s->draw_text(testo, r, formato);
+            }
+            ASSERT_EQ(altezze[0], altezze[1]) << "fotogramma " << fotogramma << " testo " << testo.toStdString();
+        }
+        ASSERT_EQ(ricordati.immagine(), disegnati.immagine()) << "fotogramma " << fotogramma;
+    }
+    EXPECT_GT(ricordati.testi_da_memoria(), 100u);
+    EXPECT_LT(ricordati.testi_da_memoria(), 1500u) << "some texts meet new pixels and are drawn";
+    EXPECT_EQ(disegnati.testi_da_memoria(), 0u);
+}

@@ -47,6 +47,9 @@ std::uint32_t combina(std::uint32_t sorgente, std::uint32_t destinazione, Operaz
     return sorgente;
 }
 
+// Texts remembered by one picture: the labels and captions of a frame with room to spare.
+constexpr std::size_t testi_ricordati = 48;
+
 // Pixel size of a font given in points on a 96-dot-per-inch screen, as the picture
 // boxes of the renderers measure it.
 int pixel_carattere(double punti) {
@@ -444,11 +447,9 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
     return 1;
 }
 
-int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) {
-    // Fonts exist only inside a GUI application; without one there is no text to draw.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
-    ++modifiche_;
-    QPainter pittore(img_);
+int SuperficieImmagine::disegna_testo(QImage& destinazione, const QString& testo, const QRect& box,
+                                      std::uint32_t formato) const {
+    QPainter pittore(&destinazione);
     QFont font(carattere_.nome);
     font.setPixelSize(pixel_carattere(carattere_.dimensione));
     font.setBold(carattere_.grassetto);
@@ -474,14 +475,149 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
     if (formato & formato_testo::senza_ritaglio)
         allineamento |= Qt::TextDontClip;
     else
-        pittore.setClipRect(QRect(riquadro.left, riquadro.top, riquadro.right - riquadro.left,
-                                  riquadro.bottom - riquadro.top));
-    const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
+        pittore.setClipRect(box);
     QString una_riga = testo;
     if (formato & formato_testo::riga_singola) una_riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
     QRect occupato;
     pittore.drawText(box, allineamento, una_riga, &occupato);
     return occupato.height();
+}
+
+int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) {
+    // Fonts exist only inside a GUI application; without one there is no text to draw.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+    ++modifiche_;
+    const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
+    // A wrapped text has no zone that can be told from its box alone.
+    if (!memoria_testi_ || !(formato & formato_testo::riga_singola)) return disegna_testo(*img_, testo, box, formato);
+    // A picture put in place of the old one (another size or pixel format) keeps none of its texts.
+    if (img_->size() != dimensione_testi_ || img_->format() != formato_testi_) {
+        testi_.clear();
+        prossimo_testo_ = 0;
+        dimensione_testi_ = img_->size();
+        formato_testi_ = img_->format();
+    }
+    const auto stesso = [&](const TestoRicordato& t) {
+        return t.formato == formato && t.penna == penna_ && t.riquadro.left == riquadro.left &&
+               t.riquadro.top == riquadro.top && t.riquadro.right == riquadro.right &&
+               t.riquadro.bottom == riquadro.bottom && t.carattere == carattere_ && t.testo == testo;
+    };
+    const auto trovato = std::find_if(testi_.begin(), testi_.end(), stesso);
+    if (trovato == testi_.end()) {
+        // A text met once is only noted: most texts that change (a position, a time) never come back.
+        TestoRicordato nuovo;
+        nuovo.testo = testo;
+        nuovo.carattere = carattere_;
+        nuovo.penna = penna_;
+        nuovo.formato = formato;
+        nuovo.riquadro = riquadro;
+        if (testi_.size() < testi_ricordati) {
+            testi_.push_back(std::move(nuovo));
+        } else {
+            testi_[prossimo_testo_] = std::move(nuovo);
+            prossimo_testo_ = (prossimo_testo_ + 1) % testi_ricordati;
+        }
+        return disegna_testo(*img_, testo, box, formato);
+    }
+    TestoRicordato& t = *trovato;
+    if (!t.zona_nota) misura_zona(t, box);
+    if (!t.ricordabile) return disegna_testo(*img_, testo, box, formato);
+    // Each pixel of a text is its colour laid over that pixel by the glyphs' cover, so
+    // the same pixels under the zone give the same pixels after it.
+    if (t.disegnato && zona_uguale(t.zona, t.prima)) {
+        scrivi_zona(t.zona, t.dopo);
+        ++testi_da_memoria_;
+        return t.altezza;
+    }
+    copia_zona(t.zona, t.prima);
+    t.altezza = disegna_testo(*img_, testo, box, formato);
+    copia_zona(t.zona, t.dopo);
+    t.disegnato = true;
+    return t.altezza;
+}
+
+// The zone a text may change: it is drawn on black and on white around its box, and every
+// pixel its glyphs cover comes out different on at least one of the two, since an opaque
+// colour laid over black and over white moves each channel by amounts that add up to the cover.
+void SuperficieImmagine::misura_zona(TestoRicordato& t, const QRect& box) {
+    t.zona_nota = true;
+    t.ricordabile = false;
+    QFont font(carattere_.nome);
+    font.setPixelSize(pixel_carattere(carattere_.dimensione));
+    font.setBold(carattere_.grassetto);
+    const QFontMetrics misure(font);
+    QString una_riga = t.testo;
+    una_riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int margine = 2 * misure.height() + 8;
+    const int avanzo = misure.horizontalAdvance(una_riga);
+    const QRect area = box.adjusted(-(avanzo + margine), -margine, avanzo + margine, margine);
+    const qint64 pixel_area = static_cast<qint64>(area.width()) * area.height();
+    if (area.width() <= 0 || area.height() <= 0 || pixel_area > 4 * static_cast<qint64>(larghezza()) * altezza() + 65536)
+        return;
+    const std::uint32_t fondi[2] = {0xFF000000u, 0xFFFFFFFFu};
+    for (int k = 0; k < 2; ++k) {
+        QImage& prova = prova_testo_[k];
+        if (prova.width() < area.width() || prova.height() < area.height() || prova.format() != img_->format())
+            prova = QImage(std::max(prova.width(), area.width()), std::max(prova.height(), area.height()),
+                           img_->format());
+        prova.fill(fondi[k]);
+        t.altezza = disegna_testo(prova, t.testo, box.translated(-area.topLeft()), t.formato);
+    }
+    int x0 = area.width(), y0 = area.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* nero = reinterpret_cast<const std::uint32_t*>(prova_testo_[0].constScanLine(y));
+        const auto* bianco = reinterpret_cast<const std::uint32_t*>(prova_testo_[1].constScanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            if (nero[x] == fondi[0] && bianco[x] == fondi[1]) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) {  // nothing drawn
+        t.zona = QRect();
+        t.ricordabile = true;
+        return;
+    }
+    // Glyphs that reach the edge of the measured area may reach further: such a text is always drawn.
+    if (x0 == 0 || y0 == 0 || x1 == area.width() - 1 || y1 == area.height() - 1) return;
+    t.zona = QRect(QPoint(x0, y0), QPoint(x1, y1)).translated(area.topLeft()) & img_->rect();
+    t.ricordabile = true;
+}
+
+void SuperficieImmagine::copia_zona(const QRect& zona, std::vector<std::uint32_t>& pixel) const {
+    pixel.resize(static_cast<std::size_t>(zona.width()) * static_cast<std::size_t>(std::max(zona.height(), 0)));
+    auto* a = pixel.data();
+    for (int y = zona.top(); y <= zona.bottom(); ++y, a += zona.width()) {
+        const auto* r = reinterpret_cast<const std::uint32_t*>(img_->constScanLine(y));
+        std::copy(r + zona.left(), r + zona.left() + zona.width(), a);
+    }
+}
+
+bool SuperficieImmagine::zona_uguale(const QRect& zona, const std::vector<std::uint32_t>& pixel) const {
+    const auto* a = pixel.data();
+    for (int y = zona.top(); y <= zona.bottom(); ++y, a += zona.width()) {
+        const auto* r = reinterpret_cast<const std::uint32_t*>(img_->constScanLine(y));
+        if (std::memcmp(r + zona.left(), a, static_cast<std::size_t>(zona.width()) * sizeof(std::uint32_t)) != 0)
+            return false;
+    }
+    return true;
+}
+
+void SuperficieImmagine::scrivi_zona(const QRect& zona, const std::vector<std::uint32_t>& pixel) {
+    if (zona.isEmpty()) return;
+    const auto* a = pixel.data();
+    uchar* bits = img_->bits();
+    const qsizetype passo = img_->bytesPerLine();
+    for (int y = zona.top(); y <= zona.bottom(); ++y, a += zona.width())
+        std::copy(a, a + zona.width(), reinterpret_cast<std::uint32_t*>(bits + y * passo) + zona.left());
+}
+
+void SuperficieImmagine::imposta_memoria_testi(bool attiva) {
+    memoria_testi_ = attiva;
+    testi_.clear();
+    prossimo_testo_ = 0;
 }
 
 int SuperficieImmagine::leggi_righe_dib(int prima, int numero, std::uint8_t* dati) const {

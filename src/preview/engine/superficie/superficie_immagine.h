@@ -56,6 +56,13 @@ public:
     int leggi_righe_dib(int prima, int numero, std::uint8_t* dati) const override;
     int scrivi_righe_dib(int prima, int numero, const std::uint8_t* dati) override;
 
+    // The same one-line text at the same place over the same pixels comes out the same:
+    // from its second drawing on, such a text is laid down from its remembered pixels.
+    // Off, every text is shaped and drawn anew (as a check of the remembered ones).
+    void imposta_memoria_testi(bool attiva);
+    // How many texts were laid down from remembered pixels (for the checks of the memory).
+    std::uint64_t testi_da_memoria() const { return testi_da_memoria_; }
+
 private:
     struct Lato {
         std::int64_t x0, y0, x1, y1;  // y0 < y1
@@ -87,6 +94,35 @@ private:
     std::vector<Lato> lati_;              // scratch of the polygon fill, kept to avoid allocations
     std::vector<std::pair<std::int64_t, int>> incroci_;  // crossings of one row: x and direction
     std::vector<const Lato*> attivi_;                     // edges that cross the current row
+
+    // One text as drawn: what it was drawn with, the pixels it may change and those
+    // pixels before and after its last drawing.
+    struct TestoRicordato {
+        QString testo;
+        CarattereTesto carattere;
+        ColoreGdi penna = 0;
+        std::uint32_t formato = 0;
+        Rettangolo riquadro{};
+        bool zona_nota = false;   // the zone below has been measured
+        bool ricordabile = false; // the text stays inside a zone that can be measured
+        bool disegnato = false;   // prima and dopo hold a drawing
+        QRect zona;               // inside the picture; empty when the text changes no pixel
+        int altezza = 0;          // what the drawing call returned
+        std::vector<std::uint32_t> prima, dopo;
+    };
+    int disegna_testo(QImage& destinazione, const QString& testo, const QRect& riquadro, std::uint32_t formato) const;
+    void misura_zona(TestoRicordato& t, const QRect& riquadro);
+    void copia_zona(const QRect& zona, std::vector<std::uint32_t>& pixel) const;
+    bool zona_uguale(const QRect& zona, const std::vector<std::uint32_t>& pixel) const;
+    void scrivi_zona(const QRect& zona, const std::vector<std::uint32_t>& pixel);
+
+    bool memoria_testi_ = true;
+    std::uint64_t testi_da_memoria_ = 0;
+    QSize dimensione_testi_;                      // the picture the remembered texts were drawn on
+    QImage::Format formato_testi_ = QImage::Format_Invalid;
+    std::vector<TestoRicordato> testi_;
+    std::size_t prossimo_testo_ = 0;  // the slot a new text takes once all are in use
+    QImage prova_testo_[2];           // the measuring pictures, kept to avoid allocations
 };
 
 }  // namespace preview
