@@ -321,3 +321,97 @@ TEST(Superficie, TestiRicordatiUgualiAQuelliDisegnatiOgniVolta) {
     EXPECT_LT(ricordati.testi_da_memoria(), 1500u) << "some texts meet new pixels and are drawn";
     EXPECT_EQ(disegnati.testi_da_memoria(), 0u);
 }
+
+namespace {
+
+// The pixel rules worked out the long way, one division per row and per step, as the
+// reference of the fill and outline that step from row to row.
+struct Riferimento {
+    int w, h;
+    std::vector<std::uint32_t> pixel;
+    Riferimento(int larghezza, int altezza, std::uint32_t fondo)
+        : w(larghezza), h(altezza), pixel(static_cast<std::size_t>(larghezza * altezza), fondo) {}
+    void metti(std::int64_t x, std::int64_t y, std::uint32_t p) {
+        if (x >= 0 && x < w && y >= 0 && y < h) pixel[static_cast<std::size_t>(y * w + x)] = p;
+    }
+    static std::int64_t su(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+    static std::int64_t vicino(std::int64_t a, std::int64_t b) {
+        const std::int64_t n = 2 * a + b, d = 2 * b;
+        std::int64_t q = n / d;
+        if (n % d != 0 && n < 0) --q;
+        return q;
+    }
+    void riempi(const std::vector<PuntoGdi>& p, bool alternato, std::uint32_t colore) {
+        for (std::int64_t y = 0; y < h; ++y) {
+            std::vector<std::pair<std::int64_t, int>> incroci;
+            for (std::size_t i = 0; i < p.size(); ++i) {
+                PuntoGdi a = p[i], b = p[(i + 1) % p.size()];
+                if (a.y == b.y) continue;
+                const int verso = a.y < b.y ? 1 : -1;
+                if (a.y > b.y) std::swap(a, b);
+                if (y < a.y || y >= b.y) continue;
+                incroci.emplace_back(a.x + su((y - a.y) * (b.x - a.x), b.y - a.y), verso);
+            }
+            std::sort(incroci.begin(), incroci.end());
+            auto campata = [&](std::int64_t da, std::int64_t a) {
+                for (std::int64_t x = std::max<std::int64_t>(da, 0); x < std::min<std::int64_t>(a, w); ++x)
+                    metti(x, y, colore);
+            };
+            if (alternato) {
+                for (std::size_t i = 0; i + 1 < incroci.size(); i += 2) campata(incroci[i].first, incroci[i + 1].first);
+                continue;
+            }
+            int avvolgimento = 0;
+            std::int64_t da = 0;
+            for (const auto& [x, verso] : incroci) {
+                const int prima = avvolgimento;
+                avvolgimento += verso;
+                if (prima == 0 && avvolgimento != 0) da = x;
+                if (prima != 0 && avvolgimento == 0) campata(da, x);
+            }
+        }
+    }
+    void linea(PuntoGdi a, PuntoGdi b, std::uint32_t colore) {
+        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        const bool lungo_x = std::llabs(dx) >= std::llabs(dy);
+        const std::int64_t n = lungo_x ? std::llabs(dx) : std::llabs(dy);
+        const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
+        for (std::int64_t t = 0; t < n; ++t) {
+            const std::int64_t lungo = (lungo_x ? a.x : a.y) + passo * t;
+            const std::int64_t altro = (lungo_x ? a.y : a.x) + vicino(t * (lungo_x ? dy : dx), n);
+            metti(lungo_x ? lungo : altro, lungo_x ? altro : lungo, colore);
+        }
+    }
+};
+
+}  // namespace
+
+// Random polygons inside, across and far beyond the picture, in both fill modes, with
+// their outlines: the same pixels as the reference rules.
+TEST(Superficie, RiempimentoEContorniComeLeRegoleUnaDivisioneAllaVolta) {
+    std::uint32_t caso = 777;
+    auto numero = [&caso](int da, int a) {
+        caso = caso * 1664525u + 1013904223u;
+        return da + static_cast<int>((caso >> 8) % static_cast<std::uint32_t>(a - da + 1));
+    };
+    for (int prova = 0; prova < 400; ++prova) {
+        const int campo = prova % 4 == 3 ? 40000 : 150;  // some far beyond the picture
+        std::vector<PuntoGdi> punti(static_cast<std::size_t>(numero(3, 9)));
+        for (auto& p : punti) p = {numero(-campo, 100 + campo), numero(-campo, 80 + campo)};
+        const bool alternato = prova % 2 == 0;
+        SuperficieImmagine s(100, 80);
+        s.cancella(nero);
+        s.imposta_modo_riempimento(alternato ? ModoRiempimento::alternato : ModoRiempimento::avvolgimento);
+        s.imposta_penna(rosso);
+        s.imposta_riempimento(verde);
+        s.polygon(punti.data(), static_cast<int>(punti.size()));
+        Riferimento r(100, 80, pixel_da_colore(nero));
+        r.riempi(punti, alternato, pixel_da_colore(verde));
+        for (std::size_t i = 0; i < punti.size(); ++i)
+            r.linea(punti[i], punti[(i + 1) % punti.size()], pixel_da_colore(rosso));
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(s.riga(y)[x], r.pixel[static_cast<std::size_t>(y * 100 + x)])
+                    << "prova " << prova << " pixel " << x << ", " << y;
+    }
+}

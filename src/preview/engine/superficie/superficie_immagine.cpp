@@ -13,9 +13,14 @@ namespace preview {
 
 namespace {
 
-// Smallest whole number not below a / b, for b > 0.
-std::int64_t dividi_per_eccesso(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+// Quotient rounded down and remainder (0 <= r < b) of a / b, for b > 0.
+void dividi_per_difetto(std::int64_t a, std::int64_t b, std::int64_t& q, std::int64_t& r) {
+    q = a / b;
+    r = a % b;
+    if (r < 0) {
+        r += b;
+        --q;
+    }
 }
 
 // Whole number nearest to a / b (halves upwards), for b > 0, without overflow for
@@ -26,15 +31,6 @@ std::int64_t dividi_arrotondando(__int128 a, std::int64_t b) {
     __int128 q = n / d;
     if ((n % d != 0) && (n < 0)) --q;
     return static_cast<std::int64_t>(q);
-}
-
-// The same for products that fit in 64 bits (|a| below 2^60), without the slow 128-bit division.
-std::int64_t dividi_arrotondando_64(std::int64_t a, std::int64_t b) {
-    const std::int64_t n = 2 * a + b;
-    const std::int64_t d = 2 * b;
-    std::int64_t q = n / d;
-    if ((n % d != 0) && (n < 0)) --q;
-    return q;
 }
 
 std::uint32_t combina(std::uint32_t sorgente, std::uint32_t destinazione, OperazioneRaster operazione) {
@@ -68,6 +64,17 @@ SuperficieImmagine::SuperficieImmagine(QImage& esterna) : img_(&esterna) {
     if (formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32 &&
         formato != QImage::Format_ARGB32_Premultiplied)
         esterna = esterna.convertToFormat(QImage::Format_RGB32);
+}
+
+const QFont& SuperficieImmagine::font_attuale() {
+    if (!font_pronto_ || !(carattere_font_ == carattere_)) {
+        font_ = QFont(carattere_.nome);
+        font_.setPixelSize(pixel_carattere(carattere_.dimensione));
+        font_.setBold(carattere_.grassetto);
+        carattere_font_ = carattere_;
+        font_pronto_ = true;
+    }
+    return font_;
 }
 
 void SuperficieImmagine::cancella(ColoreGdi colore) {
@@ -134,17 +141,38 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
         t_max = std::min<std::int64_t>(t_max, inizio_asse);
     }
     const std::int64_t altro = lungo_x ? dy : dx;
-    // Lines of picture size round in 64 bits; only the huge ones beside the eye need 128.
-    const bool piccola = n < (std::int64_t{1} << 30) && std::llabs(altro) < (std::int64_t{1} << 30);
-    for (std::int64_t t = t_min; t <= t_max; ++t) {
+    const std::int64_t base = lungo_x ? y0 : x0;
+    auto metti = [&](std::int64_t t, std::int64_t scarto) {
         const std::int64_t a = inizio_asse + passo * t;
-        const std::int64_t scarto = piccola ? dividi_arrotondando_64(t * altro, n)
-                                            : dividi_arrotondando(static_cast<__int128>(t) * altro, n);
-        const std::int64_t b = (lungo_x ? y0 : x0) + scarto;
+        const std::int64_t b = base + scarto;
         const std::int64_t x = lungo_x ? a : b;
         const std::int64_t y = lungo_x ? b : a;
-        if (x < 0 || x >= w || y < 0 || y >= h) continue;
+        if (x < 0 || x >= w || y < 0 || y >= h) return;
         riga_aperta(static_cast<int>(y))[x] = pixel;
+    };
+    // Lines of picture size round in 64 bits; only the huge ones beside the eye need 128.
+    const bool piccola = n < (std::int64_t{1} << 30) && std::llabs(altro) < (std::int64_t{1} << 30);
+    if (!piccola) {
+        for (std::int64_t t = t_min; t <= t_max; ++t)
+            metti(t, dividi_arrotondando(static_cast<__int128>(t) * altro, n));
+        return;
+    }
+    if (t_min > t_max) return;
+    // The offset of step t is the floor of (2 t altro + n) / 2n: kept as quotient and
+    // remainder and moved on by 2 altro a step, which gives the very same whole numbers
+    // as the division at every step.
+    const std::int64_t d = 2 * n;
+    std::int64_t q = 0, r = 0, dq = 0, dr = 0;
+    dividi_per_difetto(2 * t_min * altro + n, d, q, r);
+    dividi_per_difetto(2 * altro, d, dq, dr);
+    for (std::int64_t t = t_min; t <= t_max; ++t) {
+        metti(t, q);
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
     }
 }
 
@@ -187,7 +215,7 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
             const PuntoGdi& a = punti[inizio + i];
             const PuntoGdi& b = punti[inizio + (i + 1) % n];
             if (a.y == b.y) continue;
-            Lato l = a.y < b.y ? Lato{a.x, a.y, b.x, b.y, 1} : Lato{b.x, b.y, a.x, a.y, -1};
+            Lato l = a.y < b.y ? Lato{a.x, a.y, b.x, b.y, 1, 0, 0, 0, 0} : Lato{b.x, b.y, a.x, a.y, -1, 0, 0, 0, 0};
             y_min = std::min(y_min, l.y0);
             y_max = std::max(y_max, l.y1);
             lati_.push_back(l);
@@ -206,15 +234,29 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
     attivi.clear();
     std::size_t prossimo = 0;
     for (std::int64_t y = prima; y <= ultima; ++y) {
-        while (prossimo < lati_.size() && lati_[prossimo].y0 <= y) attivi.push_back(&lati_[prossimo++]);
+        while (prossimo < lati_.size() && lati_[prossimo].y0 <= y) {
+            // An edge's crossing is x0 + ceil((y - y0) dx / dy): worked out once where the
+            // edge comes in, then moved on by dx / dy a row as quotient and remainder.
+            Lato* l = &lati_[prossimo++];
+            if (l->y1 <= y) continue;  // wholly above the picture
+            const std::int64_t dy = l->y1 - l->y0;
+            dividi_per_difetto((y - l->y0) * (l->x1 - l->x0), dy, l->quoziente, l->resto);
+            dividi_per_difetto(l->x1 - l->x0, dy, l->passo_quoziente, l->passo_resto);
+            attivi.push_back(l);
+        }
         incroci.clear();
         std::size_t k = 0;
         for (std::size_t i = 0; i < attivi.size(); ++i) {
-            const Lato* l = attivi[i];
+            Lato* l = attivi[i];
             if (l->y1 <= y) continue;
             attivi[k++] = l;
-            const std::int64_t x = l->x0 + dividi_per_eccesso((y - l->y0) * (l->x1 - l->x0), l->y1 - l->y0);
-            incroci.emplace_back(x, l->verso);
+            incroci.emplace_back(l->x0 + l->quoziente + (l->resto != 0 ? 1 : 0), l->verso);
+            l->quoziente += l->passo_quoziente;
+            l->resto += l->passo_resto;
+            if (l->resto >= l->y1 - l->y0) {
+                l->resto -= l->y1 - l->y0;
+                ++l->quoziente;
+            }
         }
         attivi.resize(k);
         if (incroci.size() < 2) continue;
@@ -448,12 +490,9 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
 }
 
 int SuperficieImmagine::disegna_testo(QImage& destinazione, const QString& testo, const QRect& box,
-                                      std::uint32_t formato) const {
+                                      std::uint32_t formato) {
     QPainter pittore(&destinazione);
-    QFont font(carattere_.nome);
-    font.setPixelSize(pixel_carattere(carattere_.dimensione));
-    font.setBold(carattere_.grassetto);
-    pittore.setFont(font);
+    pittore.setFont(font_attuale());
     pittore.setPen(QColor(rosso_di(penna_), verde_di(penna_), blu_di(penna_)));
     int allineamento = 0;
     if (formato & formato_testo::centro)
@@ -542,10 +581,7 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
 void SuperficieImmagine::misura_zona(TestoRicordato& t, const QRect& box) {
     t.zona_nota = true;
     t.ricordabile = false;
-    QFont font(carattere_.nome);
-    font.setPixelSize(pixel_carattere(carattere_.dimensione));
-    font.setBold(carattere_.grassetto);
-    const QFontMetrics misure(font);
+    const QFontMetrics misure(font_attuale());
     QString una_riga = t.testo;
     una_riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const int margine = 2 * misure.height() + 8;

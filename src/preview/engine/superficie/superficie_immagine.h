@@ -3,6 +3,7 @@
 
 #include "preview/engine/superficie/superficie_disegno.h"
 
+#include <QFont>
 #include <QImage>
 #include <vector>
 
@@ -67,6 +68,9 @@ private:
     struct Lato {
         std::int64_t x0, y0, x1, y1;  // y0 < y1
         int verso;                    // +1 downwards in the caller's order, -1 upwards
+        // The crossing's offset from x0 on the current row as floor quotient and remainder
+        // by y1 - y0, and what one row adds to both.
+        std::int64_t quoziente, resto, passo_quoziente, passo_resto;
     };
 
     void riempi_poligoni(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni);
@@ -93,7 +97,7 @@ private:
     ModoStiramento modo_stiramento_ = ModoStiramento::nero_su_bianco;
     std::vector<Lato> lati_;              // scratch of the polygon fill, kept to avoid allocations
     std::vector<std::pair<std::int64_t, int>> incroci_;  // crossings of one row: x and direction
-    std::vector<const Lato*> attivi_;                     // edges that cross the current row
+    std::vector<Lato*> attivi_;                           // edges that cross the current row
 
     // One text as drawn: what it was drawn with, the pixels it may change and those
     // pixels before and after its last drawing.
@@ -110,12 +114,18 @@ private:
         int altezza = 0;          // what the drawing call returned
         std::vector<std::uint32_t> prima, dopo;
     };
-    int disegna_testo(QImage& destinazione, const QString& testo, const QRect& riquadro, std::uint32_t formato) const;
+    int disegna_testo(QImage& destinazione, const QString& testo, const QRect& riquadro, std::uint32_t formato);
+    // The font of the current CarattereTesto, made once per change: a font made anew
+    // looks its face up again at every text.
+    const QFont& font_attuale();
     void misura_zona(TestoRicordato& t, const QRect& riquadro);
     void copia_zona(const QRect& zona, std::vector<std::uint32_t>& pixel) const;
     bool zona_uguale(const QRect& zona, const std::vector<std::uint32_t>& pixel) const;
     void scrivi_zona(const QRect& zona, const std::vector<std::uint32_t>& pixel);
 
+    QFont font_;
+    CarattereTesto carattere_font_;
+    bool font_pronto_ = false;
     bool memoria_testi_ = true;
     std::uint64_t testi_da_memoria_ = 0;
     QSize dimensione_testi_;                      // the picture the remembered texts were drawn on
