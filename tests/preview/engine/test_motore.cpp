@@ -5,6 +5,7 @@
 #include "preview/engine/motore/etichette_eventi.h"
 #include "preview/engine/motore/motore_anteprima.h"
 #include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/meteo/passi_colori_meteo.h"
 #include "preview/engine/superficie/superficie_registrata.h"
 
 #include <gtest/gtest.h>
@@ -356,4 +357,53 @@ TEST(Motore, LaFrecciaDellEtichettaPuntaDoveLoDiceIlBinario) {
         EXPECT_EQ(frecce[0][6], 300 + 9) << "the tip: 0.45 of the projected width right of the point";
         EXPECT_EQ(frecce[0][7], 250);
     }
+}
+
+// The frame's drawing layer lays down the event labels it remembers: over a curving line,
+// frame after frame, the editor's picture is the one of an engine that draws every text anew.
+TEST(Motore, EtichetteRicordateComeQuelleDisegnateOgniVolta) {
+    struct Motore {
+        std::unique_ptr<scenario::ModelloPercorso> modello = prova::percorso_dritto();
+        prova::DialoghiRegistrati dialoghi;
+        OrologioManuale orologio;
+        CasualeRiproducibile casuale;
+        std::unique_ptr<MotoreAnteprima> motore;
+        SuperficieImmagine* superficie = nullptr;
+        QImage editor = QImage(600, 378, QImage::Format_RGB32);
+        explicit Motore(bool memoria) {
+            prova::curva_sinistra(*modello, 1200, 3000, 900);
+            const int codici[] = {46, 45, 64, 42, 47, 13, 50, 31, 32, 40, 138};
+            for (std::size_t c = 0; c < modello->celle_percorso.size(); ++c)
+                modello->celle_percorso[c].oggetti[0] = {static_cast<std::uint8_t>(codici[c % 11]), 0, 0, 0, 10, 0};
+            motore = std::make_unique<MotoreAnteprima>(
+                *modello, ServiziMotore{&dialoghi, &orologio, &casuale, prova::cartella_dati()});
+            // A scene that moves under the labels and under the long ones that run out of their box.
+            motore->passi().letti[static_cast<std::size_t>(LettoBinario::linea)] = [](StatoAnteprima& s) {
+                disegna_suolo_predefinito(s);
+                const int x = s.metro_corrente * 3 % 700 - 50;
+                s.superficie->imposta_penna(rgb(200, 30, 30));
+                s.superficie->imposta_riempimento(rgb(200, 30, 30));
+                s.superficie->rectangle(x, 20, x + 60, 330);
+            };
+            auto s = std::make_unique<SuperficieImmagine>(600, 378);
+            s->imposta_memoria_testi(memoria);
+            superficie = s.get();
+            motore->usa_superficie(std::move(s));
+            motore->imposta_posizioni_tensione({1500, 2500});
+        }
+    };
+    Motore ricordate(true);
+    Motore disegnate(false);
+    int primo = 1;
+    for (int posizione = 1000; posizione < 3200; posizione += 11) {
+        for (Motore* m : {&ricordate, &disegnate}) {
+            int p = primo;
+            m->motore->aggiorna_anteprima(m->editor, QString::number(posizione), 0, p, opzioni_anteprima::predefinite);
+        }
+        primo = 0;
+        ASSERT_EQ(ricordate.editor, disegnate.editor) << "posizione " << posizione;
+    }
+    ricordate.editor.save(QStringLiteral("etichette_ricordate.png"));  // for looking at
+    EXPECT_GT(ricordate.superficie->testi_da_memoria(), 200u);
+    EXPECT_EQ(disegnate.superficie->testi_da_memoria(), 0u);
 }
