@@ -230,6 +230,48 @@ BENCHMARK(BM_salvataggio_con_punto)
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 
+// The same save after the author changed one object, as every real save follows a change:
+// the checkpoint then writes the pages that changed and waits for them on the disk.
+// Arguments: line length in km, database grown to that many MB (0: its natural size).
+void BM_salvataggio_dopo_modifica(benchmark::State& state)
+{
+    LineaGenerata linea(static_cast<int>(state.range(0)));
+    linea.oggetti += scenario::test::aggiungi_treno_ogni_tipo(linea.archivio, linea.stato, static_cast<int>(state.range(0)) * 1000);
+    if (state.range(1) > 0)
+        banco::ingrossa(linea, static_cast<int>(state.range(1)));
+    scenario::Compilatore compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello);
+    PuntoDiProva punto(linea.archivio, false);
+    compilatore.crea_linea_txt();
+    QTemporaryDir scratch;
+    Soglia soglia{linea.archivio, linea.archivio.percorso(), scratch.path().toStdString()};
+    for (const char* cartella : {"/Scenari sorgenti", "/Scenari"})
+        for (qint64 m : misure_file(linea.cartella.path() + QLatin1String(cartella)))
+            soglia.file_scritti.push_back(m);
+    soglia.idlinea = linea.stato.idlinea;
+    soglia.idtreno = linea.stato.idtreno;
+    int giro = 0;
+    a_confronto(
+        state,
+        [&] {
+            // A line speed board's first speed, 100 and 105 in turn.
+            linea.archivio.esegui(QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) FROM tabella_oggetti "
+                                                 "WHERE id_linea = ? AND numero_oggetto = 905)"),
+                                  {100 + 5 * (++giro % 2), QVariant::fromValue(linea.stato.idlinea)});
+        },
+        [&] {
+            const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
+            if (!punto.punto.copia_ripristina_database(esito))
+                state.SkipWithError("salvataggio annullato");
+        },
+        soglia);
+    state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
+}
+BENCHMARK(BM_salvataggio_dopo_modifica)
+    ->ArgsProduct({{300}, {0, 50}})
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
 // The page copy the checkpoint made before it copied the file: the online backup API
 // into a new database, renamed into place.
 void copia_con_pagine(db::Archivio& archivio, const std::filesystem::path& destinazione)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace banco {
@@ -20,11 +21,13 @@ inline double mediana(std::vector<double> v)
 
 // Times a and its floor b in turn, once each per iteration, and reports the medians of
 // both and of their ratio pair by pair, so that a drift of the machine's speed cancels.
-template <class A, class B>
-void a_confronto(benchmark::State& state, A&& a, B&& b)
+// prima runs before each pair, untimed.
+template <class P, class A, class B>
+void a_confronto(benchmark::State& state, P&& prima, A&& a, B&& b)
 {
     std::vector<double> tempi_a, tempi_b, rapporti;
     for (auto _ : state) {
+        prima();
         const auto inizio = Orologio::now();
         a();
         const double ta = secondi_da(inizio);
@@ -39,6 +42,12 @@ void a_confronto(benchmark::State& state, A&& a, B&& b)
     state.counters["misura_ms"] = mediana(tempi_a) * 1000;
     state.counters["soglia_ms"] = mediana(tempi_b) * 1000;
     state.counters["rapporto"] = mediana(rapporti);
+}
+
+template <class A, class B>
+void a_confronto(benchmark::State& state, A&& a, B&& b)
+{
+    a_confronto(state, [] {}, std::forward<A>(a), std::forward<B>(b));
 }
 
 }  // namespace banco

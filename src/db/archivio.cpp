@@ -378,8 +378,9 @@ bool scrivi_in(int f, const char* da, std::size_t n, sqlite3_int64 posizione)
 // Brings an open file up to the database's bytes in place: only the blocks that differ are
 // written, and the file is cut or lengthened to the database's length. The file may hold
 // anything before (an older copy, a copy cut short, nothing at all): every block is compared.
-bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b)
+bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto)
 {
+    scritto = false;
     sqlite3_int64 lunghezza = 0;
     struct stat stato {};
     if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || ::fstat(a, &stato) != 0)
@@ -405,6 +406,7 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b)
                 if (!scrivi_in(a, mio.data() + corsa, static_cast<std::size_t>(p - corsa), posizione + corsa))
                     return false;
                 scritto_nel_tratto = true;
+                scritto = true;
                 corsa = -1;
             }
             if (p == n)
@@ -420,7 +422,10 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b)
         }
 #endif
     }
-    return stato.st_size == lunghezza || ::ftruncate(a, lunghezza) == 0;
+    if (stato.st_size == lunghezza)
+        return true;
+    scritto = true;
+    return ::ftruncate(a, lunghezza) == 0;
 }
 
 // True when the file already holds every byte of the database, and no more.
@@ -460,6 +465,37 @@ bool scambia_file(const std::filesystem::path& a, const std::filesystem::path& b
 #endif
 }
 
+namespace {
+
+bool stesso_stato(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
+        && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+bool Archivio::su_disco(int f) const
+{
+    struct stat stato {};
+    if (::fstat(f, &stato) != 0)
+        return false;
+    for (const struct stat& s : su_disco_)
+        if (stesso_stato(s, stato))
+            return true;
+    return false;
+}
+
+void Archivio::segna_su_disco(int f)
+{
+    struct stat stato {};
+    if (::fstat(f, &stato) != 0)
+        return;
+    // One entry per file: the state it had when it was last known on disk.
+    std::erase_if(su_disco_, [&](const struct stat& s) { return s.st_dev == stato.st_dev && s.st_ino == stato.st_ino; });
+    su_disco_.push_back(stato);
+}
+
 BlocchiCopia& Archivio::blocchi()
 {
     // Kept for the next copy: fresh memory of this size costs a page fault per page,
@@ -488,13 +524,19 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
         esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
     uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da, blocchi());
     const int a = esito && !uguale ? ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
-    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi())))
+    bool scritto = true;
+    const bool era_su_disco = a >= 0 && su_disco(a);
+    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi(), scritto)))
         esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
     esegui_script(QStringLiteral("COMMIT"));
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.
+    // A file this connection left on disk and nobody wrote since needs no sync when the
+    // update wrote nothing either: every byte of it is already there.
     if (a >= 0) {
-        if (esito && ::fdatasync(a) != 0)
+        if (esito && (scritto || !era_su_disco) && ::fdatasync(a) != 0)
             esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+        if (esito)
+            segna_su_disco(a);
         if (::close(a) != 0 && esito)
             esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
     }

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <sys/stat.h>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -121,6 +123,10 @@ private:
     QString errore_sqlite() const;
     void libera_istruzioni();
     BlocchiCopia& blocchi();
+    // Whether an open file is as this connection last left it on disk (same file, length
+    // and time of the last write), and the note of it after a sync.
+    bool su_disco(int f) const;
+    void segna_su_disco(int f);
     base::Esito copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale);
 
     sqlite3* db_ = nullptr;
@@ -129,6 +135,7 @@ private:
     int profondita_transazione_ = 0;
     ScambioFile scambio_ = scambia_file;
     std::unique_ptr<BlocchiCopia> blocchi_;
+    std::vector<struct stat> su_disco_;  // the copies' files as last synced, at most a few
 };
 
 }  // namespace db
