@@ -1,12 +1,8 @@
 // Every registered window, opened through the registry: each control has its name and a name a screen reader can say.
+#include "editors/all/registrazione.h"
+#include "editors/frame/codici_oggetto.h"
 #include "editors/frame/navigazione.h"
-#include "editors/electrification/descrittori.h"
-#include "editors/line/registrazione.h"
-#include "editors/settings_import/registrazione.h"
-#include "editors/settings_import/import/registrazione.h"
-#include "editors/stations/registrazione.h"
-#include "editors/track_plan/registrazione.h"
-#include "editors/train/registrazione.h"
+#include "editors/frame/voci_menu.h"
 
 #include "programma_prova.h"
 
@@ -21,6 +17,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,18 +49,25 @@ bool ha_etichetta(QWidget* w, const QWidget& finestra)
     return false;
 }
 
+// Every control of the window, as it stands, that has no name or nothing a screen reader can say.
+void controlla(QWidget& w, const QString& nome, QStringList& mancanti, int& controllati)
+{
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (!da_controllare(c, w))
+            continue;
+        ++controllati;
+        const QString chi = nome + QLatin1Char('/') + c->metaObject()->className() + QLatin1Char(' ') + c->objectName();
+        if (c->objectName().isEmpty())
+            mancanti << chi + QStringLiteral(": senza nome");
+        if (!ha_etichetta(c, w))
+            mancanti << chi + QStringLiteral(": senza nome accessibile");
+    }
+}
+
 TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
 {
     prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia([] {
-        editors::registra_editori_linea();
-        editors::registra_editori_treno();
-        editors::registra_editori_planimetria();
-        editors::registra_editori_stazioni();
-        editors::registra_editori_elettrificazione();
-        editors::registra_editori_impostazioni_importazione();
-        editors::registra_importazione_v2();
-    }));
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
     app::FinestraPrincipale& finestra = *prova.finestra;
     finestra.show();
 
@@ -74,6 +78,7 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
     ASSERT_FALSE(nomi.isEmpty());
     QStringList mancanti;
     int controllati = 0;
+    controlla(finestra, finestra.objectName(), mancanti, controllati);
     for (const QString& nome : nomi) {
         prova.scegli_linea_e_treno();
         QWidget* w = navigazione.mostra(nome);
@@ -81,15 +86,17 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
             mancanti << nome + QStringLiteral(": non si apre");
             continue;
         }
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (!da_controllare(c, *w))
+        controlla(*w, nome, mancanti, controllati);
+        // With its boxes shown, as New shows them, and after every choice it offers: each may name its boxes anew.
+        if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
+            QTest::mouseClick(nuovo, Qt::LeftButton);
+            controlla(*w, nome, mancanti, controllati);
+        }
+        for (auto* scelta : w->findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled())
                 continue;
-            ++controllati;
-            const QString chi = nome + QLatin1Char('/') + c->metaObject()->className() + QLatin1Char(' ') + c->objectName();
-            if (c->objectName().isEmpty())
-                mancanti << chi + QStringLiteral(": senza nome");
-            if (!ha_etichetta(c, *w))
-                mancanti << chi + QStringLiteral(": senza nome accessibile");
+            QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
+            controlla(*w, nome + QLatin1Char('_') + scelta->objectName(), mancanti, controllati);
         }
         if (QWidget* ancora = navigazione.aperta(nome))
             navigazione.chiudi(*ancora);
@@ -97,6 +104,26 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
     EXPECT_EQ(mancanti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GT(controllati, 100);
     EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// The loop above reaches every window a menu entry opens only if each is registered.
+TEST(Accessibilita, OgniFinestraDeiMenuERegistrata)
+{
+    editors::registra_tutti_gli_editori();
+    const QStringList registrate = editors::finestre_registrate();
+    QStringList fuori;
+    int voci = 0;
+    for (const editors::VoceMenu& v : editors::tabella_voci_menu()) {
+        QString finestra;
+        if (v.azione == editors::AzioneVoce::finestra) finestra = QString::fromLatin1(v.finestra);
+        else if (v.azione == editors::AzioneVoce::editore)
+            if (const auto* c = editors::cerca_codice_oggetto(v.codice)) finestra = QString::fromLatin1(c->finestra);
+        if (finestra.isEmpty()) continue;
+        ++voci;
+        if (!registrate.contains(finestra)) fuori << QString::fromLatin1(v.nome) + QStringLiteral(": ") + finestra;
+    }
+    EXPECT_EQ(fuori.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(voci, 40);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ class ControlloValore {
 public:
     virtual ~ControlloValore() = default;
     virtual QWidget* widget() const = 0;  // hidden and shown with the object's boxes
+    // The control a screen reader names by the field's caption: the control itself, or the one its container shows.
+    virtual QWidget* nominato() const { return widget(); }
     QLabel* etichetta = nullptr;          // its label, when it has one apart
     virtual void imposta_etichetta(const QString& testo);  // the label's caption, or the control's own
     virtual QLineEdit* casella() const { return nullptr; }

@@ -365,12 +365,27 @@ void FinestraEditore::imposta_etichette()
                                               ? QStringLiteral("Posizione dell'oggetto")
                                               : QString());
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
-        if (descrittore_.campi[i].affianca) controlli_[i]->widget()->setAccessibleName(descrittore_.campi[i].etichetta);
+        if (descrittore_.campi[i].affianca) controlli_[i]->nominato()->setAccessibleName(descrittore_.campi[i].etichetta);
         else controlli_[i]->imposta_etichetta(descrittore_.campi[i].etichetta);
         controlli_[i]->widget()->setToolTip(descrittore_.campi[i].suggerimento);
     }
     label5_->setText(descrittore_.aiuto);
     if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.al_nuovo, false);
+    else nomina_senza_didascalia();
+}
+
+void FinestraEditore::nomina_senza_didascalia()
+{
+    // A value the author never sees, or not in this mode, has an empty label: a screen reader says its name instead,
+    // until a mode gives the label a caption, which then names it through the buddy.
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        const QLabel* l = controlli_[i]->etichetta;
+        if (!l) continue;
+        QWidget* c = controlli_[i]->nominato();
+        const QString& nome = descrittore_.campi[i].nome;
+        if (l->text().isEmpty() && c->accessibleName().isEmpty()) c->setAccessibleName(nome);
+        else if (!l->text().isEmpty() && c->accessibleName() == nome) c->setAccessibleName(QString());
+    }
 }
 
 QWidget* FinestraEditore::costruisci_modi()
@@ -420,6 +435,7 @@ void FinestraEditore::scegli_modo(std::size_t modo, bool dall_autore)
         for (std::size_t i = 0; i < controlli_.size(); ++i)
             if (descrittore_.campi[i].nome == nome) controlli_[i]->imposta_testo(testo);
     setWindowTitle(m.titolo.isEmpty() ? descrittore_.titolo : m.titolo);
+    nomina_senza_didascalia();
     if (campi_mostrati_) mostra_campi(true);
     if (descrittore_.modi.cambiato) descrittore_.modi.cambiato(*this, modo);
 }

@@ -114,6 +114,7 @@ private:
     void costruisci();
     void apri();
     void imposta_etichette();
+    void nomina_senza_didascalia();
     void carica_oggetto();
     void pulisci_campi();
     void mostra_campi(bool visibili);

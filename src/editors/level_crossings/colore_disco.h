@@ -16,6 +16,7 @@ class CoppiaColoreDisco : public ControlloValore {
 public:
     CoppiaColoreDisco(QWidget* genitore, const CampoEditore& campo, db::Archivio& archivio, const QString& nome_codice);
     QWidget* widget() const override { return contenitore_; }
+    QWidget* nominato() const override { return visibile_; }
     QString testo() const override { return codice_->currentText(); }
     void imposta_testo(const QString& testo) override { mostra(testo); }
     QStringList colonne() const override { return {campo_.colonna_o_nome()}; }

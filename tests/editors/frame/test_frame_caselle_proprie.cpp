@@ -7,6 +7,9 @@
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/insieme_campi.h"
 
+#include <QAccessible>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -28,6 +31,31 @@ public:
 
 private:
     QLineEdit* box_;
+};
+
+// A list shown inside a container of its own, as a pair of lists is.
+class ListaInContenitore : public ControlloValore {
+public:
+    ListaInContenitore(QWidget* genitore, const CampoEditore& c)
+        : ControlloValore(c), contenitore_(new QWidget(genitore)), lista_(new QComboBox(contenitore_))
+    {
+        (new QHBoxLayout(contenitore_))->addWidget(lista_);
+        lista_->setObjectName(c.nome);
+        auto* l = new QLabel(genitore);
+        l->setBuddy(lista_);
+        etichetta = l;
+    }
+    QWidget* widget() const override { return contenitore_; }
+    QWidget* nominato() const override { return lista_; }
+    QString testo() const override { return lista_->currentText(); }
+    void imposta_testo(const QString&) override {}
+    QStringList colonne() const override { return {campo_.colonna_o_nome()}; }
+    void carica(const db::Riga&) override {}
+    std::vector<QVariant> valori() const override { return {0}; }
+
+private:
+    QWidget* contenitore_;
+    QComboBox* lista_;
 };
 
 class CaselleProprie : public BancoFrame {
@@ -129,6 +157,20 @@ TEST_F(CaselleProprie, PosizioneOccupataSpostamentiEVoci)
     // The edit entries of the window's bar go to the editor.
     f.azione_menu(QStringLiteral("menu_elimina"))->trigger();
     EXPECT_EQ(voci, QStringList{QStringLiteral("menu_elimina")});
+}
+
+TEST_F(CaselleProprie, UnaListaInContenitoreAccantoAdAltraHaIlNomeDellaSuaDidascalia)
+{
+    DescrittoreEditore d;
+    d.codice = 115;
+    CampoEditore lista{QStringLiteral("var_2"), QStringLiteral("Colore dx"), {}, {}};
+    lista.affianca = true;
+    lista.proprio = [](QWidget* g, const CampoEditore& c, db::Archivio&) { return std::make_unique<ListaInContenitore>(g, c); };
+    d.campi = {{QStringLiteral("var_1"), QStringLiteral("Colore"), {}, {}}, lista};
+    auto& f = apri(std::move(d), 1000);
+    auto* l = f.findChild<QComboBox*>(QStringLiteral("var_2"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), QStringLiteral("Colore dx"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The modes of an editor: the chosen mode changes captions, tool tips, defaults, the boxes shown, the checks and the caption.
 #include "banco_frame.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -171,4 +172,25 @@ TEST_F(Modi, LaPosizioneDellOggettoSiLeggeIntera)
     QImage immagine(f.size(), QImage::Format_RGB32);
     f.render(&immagine);
     immagine.save(QStringLiteral("frame_modi.png"));
+}
+
+TEST_F(Modi, UnLettoreDiSchermoNominaOgniCasellaDallaSuaEtichettaODalSuoNome)
+{
+    // var_2 is captioned only by the second mode; var_5, the mode's mark, by none.
+    auto d = descrittore_modi(cambi);
+    d.campi[1].etichetta.clear();
+    d.modi.modi[0].campi.erase(d.modi.modi[0].campi.begin() + 1);
+    d.modi.modi[1].campi.push_back({QStringLiteral("var_2"), QStringLiteral("Distanza"), {}, {}});
+    auto& f = apri(std::move(d), 500);
+    const auto letto = [&f](const char* nome) {
+        return QAccessible::queryAccessibleInterface(f.casella(QLatin1String(nome)))->text(QAccessible::Name);
+    };
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    EXPECT_EQ(letto("var_1"), QStringLiteral("Tempo minimo"));
+    EXPECT_EQ(letto("var_2"), QStringLiteral("var_2")) << "no caption in this mode";
+    EXPECT_EQ(letto("var_5"), QStringLiteral("var_5"));
+    QTest::mouseClick(opzione(f, "Option2"), Qt::LeftButton);
+    EXPECT_EQ(letto("var_1"), QStringLiteral("Velocità"));
+    EXPECT_EQ(letto("var_2"), QStringLiteral("Distanza")) << "the caption the mode gives, through the label";
+    EXPECT_EQ(letto("var_5"), QStringLiteral("var_5"));
 }
