@@ -194,35 +194,61 @@ std::vector<qint64> misure_file(const QString& cartella)
     return misure;
 }
 
+// The generated line with the train of every kind, the database grown to mb megabytes
+// (0: its natural size), its compiler and checkpoint after a first save, and the floor of
+// a save on it.
+struct LineaConTreno : LineaGenerata {
+    LineaConTreno(int km, int mb) : LineaGenerata(km)
+    {
+        oggetti += scenario::test::aggiungi_treno_ogni_tipo(archivio, stato, km * 1000);
+        if (mb > 0)
+            banco::ingrossa(*this, mb);
+    }
+};
+
+struct SalvataggioDiProva {
+    LineaConTreno linea;
+    scenario::Compilatore compilatore;
+    PuntoDiProva punto;
+    QTemporaryDir scratch;
+    Soglia soglia;
+
+    SalvataggioDiProva(benchmark::State& state, bool sicurezza)
+        : linea(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
+          compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello),
+          punto(linea.archivio, sicurezza),
+          soglia{linea.archivio, linea.archivio.percorso(), scratch.path().toStdString(), {}}
+    {
+        compilatore.crea_linea_txt();
+        for (const char* cartella : {"/Scenari sorgenti", "/Scenari"})
+            for (qint64 m : misure_file(linea.cartella.path() + QLatin1String(cartella)))
+                soglia.file_scritti.push_back(m);
+        soglia.idlinea = linea.stato.idlinea;
+        soglia.idtreno = linea.stato.idtreno;
+        soglia.copie = sicurezza ? 2 : 1;
+    }
+
+    // The save the author waits for: export, compile and checkpoint.
+    void salva(benchmark::State& state)
+    {
+        const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
+        if (!punto.punto.copia_ripristina_database(esito))
+            state.SkipWithError("salvataggio annullato");
+    }
+
+    void conta(benchmark::State& state) const
+    {
+        state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
+    }
+};
+
 // Arguments: line length in km, database grown to that many MB (0: its natural size),
 // and 1 when the safety copy is due at every save.
 void BM_salvataggio_con_punto(benchmark::State& state)
 {
-    LineaGenerata linea(static_cast<int>(state.range(0)));
-    linea.oggetti += scenario::test::aggiungi_treno_ogni_tipo(linea.archivio, linea.stato, static_cast<int>(state.range(0)) * 1000);
-    if (state.range(1) > 0)
-        banco::ingrossa(linea, static_cast<int>(state.range(1)));
-    const bool sicurezza = state.range(2) != 0;
-    scenario::Compilatore compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello);
-    PuntoDiProva punto(linea.archivio, sicurezza);
-    compilatore.crea_linea_txt();
-    QTemporaryDir scratch;
-    Soglia soglia{linea.archivio, linea.archivio.percorso(), scratch.path().toStdString()};
-    for (const char* cartella : {"/Scenari sorgenti", "/Scenari"})
-        for (qint64 m : misure_file(linea.cartella.path() + QLatin1String(cartella)))
-            soglia.file_scritti.push_back(m);
-    soglia.idlinea = linea.stato.idlinea;
-    soglia.idtreno = linea.stato.idtreno;
-    soglia.copie = sicurezza ? 2 : 1;
-    a_confronto(
-        state,
-        [&] {
-            const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
-            if (!punto.punto.copia_ripristina_database(esito))
-                state.SkipWithError("salvataggio annullato");
-        },
-        soglia);
-    state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
+    SalvataggioDiProva prova(state, state.range(2) != 0);
+    a_confronto(state, [&] { prova.salva(state); }, prova.soglia);
+    prova.conta(state);
 }
 BENCHMARK(BM_salvataggio_con_punto)
     ->ArgsProduct({{100, 300}, {0, 50}, {0, 1}})
@@ -235,36 +261,18 @@ BENCHMARK(BM_salvataggio_con_punto)
 // Arguments: line length in km, database grown to that many MB (0: its natural size).
 void BM_salvataggio_dopo_modifica(benchmark::State& state)
 {
-    LineaGenerata linea(static_cast<int>(state.range(0)));
-    linea.oggetti += scenario::test::aggiungi_treno_ogni_tipo(linea.archivio, linea.stato, static_cast<int>(state.range(0)) * 1000);
-    if (state.range(1) > 0)
-        banco::ingrossa(linea, static_cast<int>(state.range(1)));
-    scenario::Compilatore compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello);
-    PuntoDiProva punto(linea.archivio, false);
-    compilatore.crea_linea_txt();
-    QTemporaryDir scratch;
-    Soglia soglia{linea.archivio, linea.archivio.percorso(), scratch.path().toStdString()};
-    for (const char* cartella : {"/Scenari sorgenti", "/Scenari"})
-        for (qint64 m : misure_file(linea.cartella.path() + QLatin1String(cartella)))
-            soglia.file_scritti.push_back(m);
-    soglia.idlinea = linea.stato.idlinea;
-    soglia.idtreno = linea.stato.idtreno;
+    SalvataggioDiProva prova(state, false);
     int giro = 0;
     a_confronto(
         state,
         [&] {
             // A line speed board's first speed, 100 and 105 in turn.
-            linea.archivio.esegui(QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) FROM tabella_oggetti "
-                                                 "WHERE id_linea = ? AND numero_oggetto = 905)"),
-                                  {100 + 5 * (++giro % 2), QVariant::fromValue(linea.stato.idlinea)});
+            prova.linea.archivio.esegui(QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) "
+                                                       "FROM tabella_oggetti WHERE id_linea = ? AND numero_oggetto = 905)"),
+                                        {100 + 5 * (++giro % 2), QVariant::fromValue(prova.linea.stato.idlinea)});
         },
-        [&] {
-            const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
-            if (!punto.punto.copia_ripristina_database(esito))
-                state.SkipWithError("salvataggio annullato");
-        },
-        soglia);
-    state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
+        [&] { prova.salva(state); }, prova.soglia);
+    prova.conta(state);
 }
 BENCHMARK(BM_salvataggio_dopo_modifica)
     ->ArgsProduct({{300}, {0, 50}})
