@@ -13,6 +13,22 @@ namespace preview {
 
 namespace {
 
+// Row copies and span fills carry most of a frame's memory traffic: on processors that have
+// them they run on the wide vector registers, chosen once when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define RIGHE_LARGHE __attribute__((target_clones("avx2", "default")))
+#else
+#define RIGHE_LARGHE
+#endif
+
+RIGHE_LARGHE void copia_opaca(std::uint32_t* a, const std::uint32_t* da, int n) {
+    for (int i = 0; i < n; ++i) a[i] = da[i] | 0xFF000000u;
+}
+
+RIGHE_LARGHE void riempi_pixel(std::uint32_t* a, int n, std::uint32_t pixel) {
+    for (int i = 0; i < n; ++i) a[i] = pixel;
+}
+
 // Quotient rounded down and remainder (0 <= r < b) of a / b, for b > 0.
 void dividi_per_difetto(std::int64_t a, std::int64_t b, std::int64_t& q, std::int64_t& r) {
     q = a / b;
@@ -107,7 +123,7 @@ void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     xb = std::min(xb, larghezza_aperta_);
     if (xa >= xb) return;
     std::uint32_t* r = riga_aperta(y);
-    std::fill(r + xa, r + xb, pixel);
+    riempi_pixel(r + xa, xb - xa, pixel);
 }
 
 // A one-pixel line that leaves out its end point; the pixel of each step of the long
@@ -395,11 +411,8 @@ int SuperficieImmagine::bit_blt(int x, int y, int w, int h, const SuperficieDise
         std::uint32_t* d = riga(yd);
         const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(ysr));
         if (operazione == OperazioneRaster::srccopy) {
-            // The plain copy is a whole row at a time: one loop without a choice per pixel,
-            // which the compiler turns into a vector copy.
-            std::uint32_t* a = d + x + i_da;
-            const std::uint32_t* da = s + xs + i_da;
-            for (int i = 0; i < i_a - i_da; ++i) a[i] = da[i] | 0xFF000000u;
+            // The plain copy is a whole row at a time, without a choice per pixel.
+            copia_opaca(d + x + i_da, s + xs + i_da, i_a - i_da);
             continue;
         }
         for (int i = i_da; i < i_a; ++i) d[x + i] = combina(s[xs + i] | 0xFF000000u, d[x + i], operazione);
