@@ -274,6 +274,13 @@ std::int16_t avvolgi_16(std::int64_t valore)
 
 std::uint8_t avvolgi_8(std::int64_t valore) { return static_cast<std::uint8_t>(valore & 0xFF); }
 
+QString testo_intero(std::int64_t valore)
+{
+    char cifre[24];
+    const auto l = std::to_chars(cifre, cifre + sizeof cifre, valore).ptr - cifre;
+    return QString::fromLatin1(cifre, static_cast<qsizetype>(l));
+}
+
 QString testo_numero(double valore)
 {
     if (!std::isfinite(valore) || valore == 0)

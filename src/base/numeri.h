@@ -50,6 +50,10 @@ std::uint8_t avvolgi_8(std::int64_t valore);
 // where the original wrote one too. 0.1 + 0.2 gives "0.3".
 QString testo_numero(double valore);
 
+// A whole number's digits ("-" before a negative one), without the locale: the save
+// writes tens of thousands of them.
+QString testo_intero(std::int64_t valore);
+
 // The text a box shows for a stored number, as the original showed it on an
 // Italian system: the digits of testo_numero with a decimal comma ("12,5", "0,98").
 QString testo_casella(double valore);

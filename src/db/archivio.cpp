@@ -6,13 +6,11 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
-
-#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -150,17 +148,6 @@ double Riga::numero(QStringView nome) const
 
 QString Riga::testo(QStringView nome) const { return testo_valore((*this)[nome]); }
 
-namespace {
-
-QString testo_intero(qlonglong v)
-{
-    char cifre[24];
-    const qsizetype l = std::to_chars(cifre, cifre + sizeof cifre, v).ptr - cifre;
-    return QString::fromLatin1(cifre, l);
-}
-
-}  // namespace
-
 QString testo_valore(const QVariant& valore)
 {
     if (!valore.isValid() || valore.isNull())
@@ -169,13 +156,13 @@ QString testo_valore(const QVariant& valore)
     case QMetaType::Double: {
         const double d = valore.toDouble();
         if (d == std::floor(d) && std::fabs(d) < 1e15)
-            return testo_intero(static_cast<qlonglong>(d));
+            return base::testo_intero(static_cast<std::int64_t>(d));
         QString t = QString::number(d, 'g', 15);
         return t;
     }
     case QMetaType::LongLong:
     case QMetaType::Int:
-        return testo_intero(valore.toLongLong());
+        return base::testo_intero(valore.toLongLong());
     default:
         return valore.toString();
     }

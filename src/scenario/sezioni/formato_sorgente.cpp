@@ -1,12 +1,11 @@
 // The line form of the scenario source files.
 #include "scenario/sezioni/formato_sorgente.h"
 
+#include "base/numeri.h"
 #include "base/testo_1252.h"
 #include "db/archivio.h"
 
 #include <QFile>
-
-#include <charconv>
 
 namespace scenario {
 
@@ -19,15 +18,14 @@ int spazi_per_testo(qsizetype l) { return l >= 1 && l <= 5 ? spazi_per_lunghezza
 
 }  // namespace
 
-int spazi_campo_posizione(std::int64_t posizione) { return spazi_per_testo(QString::number(posizione).size()); }
+int spazi_campo_posizione(std::int64_t posizione) { return spazi_per_testo(base::testo_intero(posizione).size()); }
 
 QString campo_posizione(std::int64_t posizione)
 {
-    char cifre[24];
-    const qsizetype l = std::to_chars(cifre, cifre + sizeof cifre, posizione).ptr - cifre;
-    QString campo(1 + spazi_per_testo(l), QLatin1Char(' '));
+    const QString cifre = base::testo_intero(posizione);
+    QString campo(1 + spazi_per_testo(cifre.size()), QLatin1Char(' '));
     campo[0] = QLatin1Char(',');
-    campo += QLatin1StringView(cifre, l);
+    campo += cifre;
     return campo;
 }
 
