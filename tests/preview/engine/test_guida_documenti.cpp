@@ -1,33 +1,19 @@
 // Tests of the driver's documents of a run: which files are listed, their order and their display names.
 #include "preview/engine/guida/documenti.h"
 
-#include <gtest/gtest.h>
+#include "cartella_guida.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 using namespace preview;
 using namespace preview::guida;
 
 namespace {
 
-struct Cartella {
-    QTemporaryDir dir;
-    StatoAnteprima s;
-    StatoGuida g;
+struct Cartella : test::CartellaGuida {
     Cartella() {
-        QDir(dir.path()).mkdir(QStringLiteral("scenari"));
-        s.cartella_programma = dir.path();
-        s.nome_linea_anteprima = QStringLiteral("L1");
-        s.nome_treno_anteprima = QStringLiteral("1234");
         s.tabella_testi[80][1] = QStringLiteral("troppi documenti del treno");
         s.tabella_testi[81][1] = QStringLiteral("troppi documenti della linea");
-    }
-    void file(const QString& nome, const QByteArray& contenuto = "x") {
-        QFile f(dir.path() + QStringLiteral("/scenari/") + nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
     }
     QStringList treno() const { return pieni(s.scena.elenco_documenti); }
     QStringList linea() const { return pieni(g.elenco_documenti_linea); }

@@ -1,11 +1,9 @@
 // Tests of the printing of the driver's documents: which file of a document prints, in which order, on which page area.
 #include "preview/engine/guida/stampa_documenti.h"
 
-#include <gtest/gtest.h>
+#include "cartella_guida.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 using namespace preview;
 using namespace preview::guida;
@@ -38,22 +36,8 @@ public:
     bool si = false;
 };
 
-struct Cartella {
-    QTemporaryDir dir;
-    StatoAnteprima s;
-    StatoGuida g;
-    Cartella() {
-        QDir(dir.path()).mkdir(QStringLiteral("scenari"));
-        s.cartella_programma = dir.path();
-        s.nome_linea_anteprima = QStringLiteral("L1");
-        s.nome_treno_anteprima = QStringLiteral("1234");
-        s.tabella_testi[39][0] = QStringLiteral("documento mancante");
-    }
-    void testo(const QString& nome, const QByteArray& contenuto) {
-        QFile f(dir.path() + QStringLiteral("/scenari/") + nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
-    }
+struct Cartella : test::CartellaGuida {
+    Cartella() { s.tabella_testi[39][0] = QStringLiteral("documento mancante"); }
     void immagine(const QString& nome, int w, int h) {
         QImage i(w, h, QImage::Format_RGB32);
         i.fill(Qt::blue);
@@ -86,9 +70,9 @@ TEST(StampaGuida, RiquadroSuA4) {
 TEST(StampaGuida, GruppoInUnLavoro) {
     Cartella c;
     c.immagine(QStringLiteral("L1_1234_orario.bmp"), 200, 100);
-    c.testo(QStringLiteral("L1_1234_orario.txt"), "mai stampato");  // the picture wins
-    c.testo(QStringLiteral("L1_1234_rallentamenti.txt"), "km 12 30 km/h \xe8");
-    c.testo(QStringLiteral("L1_lineaavviso.txt"), "avviso di linea");
+    c.file(QStringLiteral("L1_1234_orario.txt"), "mai stampato");  // the picture wins
+    c.file(QStringLiteral("L1_1234_rallentamenti.txt"), "km 12 30 km/h \xe8");
+    c.file(QStringLiteral("L1_lineaavviso.txt"), "avviso di linea");
     c.s.scena.elenco_documenti[0] = QStringLiteral("orario");
     c.s.scena.elenco_documenti[1] = QStringLiteral("rallentamenti");
     c.g.elenco_documenti_linea[0] = QStringLiteral("avviso");
@@ -125,7 +109,7 @@ TEST(StampaGuida, GruppoInUnLavoro) {
 
 TEST(StampaGuida, DocumentoSenzaFileFermaLaStampa) {
     Cartella c;
-    c.testo(QStringLiteral("L1_1234_disegno.emf"), "x");  // listed, but not a kind that prints
+    c.file(QStringLiteral("L1_1234_disegno.emf"), "x");  // listed, but not a kind that prints
     c.s.scena.elenco_documenti[0] = QStringLiteral("disegno");
     StampanteRegistrata st;
     VistaDocumento vista;
