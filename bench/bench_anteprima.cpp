@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 using namespace preview;
 
@@ -202,7 +204,7 @@ void paloni_oggetti(StatoAnteprima& s) {
 struct CartellaProgramma {
     QTemporaryDir cartella;
     CartellaProgramma() {
-        for (const QString sotto : {QStringLiteral("bmp"), QStringLiteral("help")}) {
+        for (const QString& sotto : {QStringLiteral("bmp"), QStringLiteral("help")}) {
             const QString da = QStringLiteral(DATI_SORGENTE "/") + sotto;
             QDir(cartella.path()).mkdir(sotto);
             for (const QString& nome : QDir(da).entryList(QDir::Files))
@@ -328,11 +330,23 @@ void salva_immagini() {
     denso.editor.save(QStringLiteral("/tmp/anteprima_fotogramma_denso.png"));
 }
 
+// Frames after a warm-up, for an instruction profiler to count alone:
+// valgrind --tool=callgrind --toggle-collect='*fotogrammi_contati*' bench_anteprima --conta N
+__attribute__((noinline)) void fotogrammi_contati(Banco& b, int n) {
+    for (int i = 0; i < n; ++i) b.disegna(1000 + 7 * i);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication applicazione(argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == "--conta") {
+        Banco b;
+        for (int i = 0; i < 20; ++i) b.disegna(30000 - 1000 - 7 * i);
+        fotogrammi_contati(b, std::atoi(argv[2]));
+        return 0;
+    }
     salva_immagini();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

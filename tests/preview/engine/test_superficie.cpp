@@ -152,6 +152,30 @@ TEST(Superficie, EllisseNelRiquadro) {
                 });
 }
 
+// An ellipse across the picture's edges has, inside the picture, the pixels of the same
+// ellipse drawn whole on a larger picture; one far larger than any picture fills it.
+TEST(Superficie, EllisseOltreIBordi) {
+    const Rettangolo riquadri[] = {{-30, -20, 50, 60}, {5, -7, 33, 3}, {-9, 30, 12, 47}, {20, 37, 45, 70}};
+    for (const Rettangolo& r : riquadri) {
+        SuperficieImmagine s(40, 40), grande(200, 200);
+        for (SuperficieImmagine* x : {&s, &grande}) {
+            x->imposta_penna(rosso);
+            x->imposta_riempimento(blu);
+        }
+        s.ellipse(r.left, r.top, r.right, r.bottom);
+        grande.ellipse(r.left + 80, r.top + 80, r.right + 80, r.bottom + 80);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(s.get_pixel(x, y), grande.get_pixel(x + 80, y + 80))
+                    << "riquadro " << r.left << "," << r.top << " pixel " << x << ", " << y;
+    }
+    SuperficieImmagine s(40, 40);
+    s.imposta_penna(rosso);
+    s.imposta_riempimento(blu);
+    s.ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+    verifica(s, {{0, 0, blu, "the picture lies inside"}, {39, 39, blu, "the whole picture"}});
+}
+
 TEST(Superficie, CopieConLeOperazioniRaster) {
     SuperficieImmagine sorgente(4, 1);
     sorgente.set_pixel(0, 0, rgb(255, 255, 255));
@@ -334,12 +358,14 @@ struct Riferimento {
     void metti(std::int64_t x, std::int64_t y, std::uint32_t p) {
         if (x >= 0 && x < w && y >= 0 && y < h) pixel[static_cast<std::size_t>(y * w + x)] = p;
     }
-    static std::int64_t su(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
-    static std::int64_t vicino(std::int64_t a, std::int64_t b) {
-        const std::int64_t n = 2 * a + b, d = 2 * b;
-        std::int64_t q = n / d;
+    static std::int64_t su(__int128 a, std::int64_t b) {
+        return static_cast<std::int64_t>(a >= 0 ? (a + b - 1) / b : -((-a) / b));
+    }
+    static std::int64_t vicino(__int128 a, std::int64_t b) {
+        const __int128 n = 2 * a + b, d = 2 * static_cast<__int128>(b);
+        __int128 q = n / d;
         if (n % d != 0 && n < 0) --q;
-        return q;
+        return static_cast<std::int64_t>(q);
     }
     void riempi(const std::vector<PuntoGdi>& p, bool alternato, std::uint32_t colore) {
         for (std::int64_t y = 0; y < h; ++y) {
@@ -350,7 +376,10 @@ struct Riferimento {
                 const int verso = a.y < b.y ? 1 : -1;
                 if (a.y > b.y) std::swap(a, b);
                 if (y < a.y || y >= b.y) continue;
-                incroci.emplace_back(a.x + su((y - a.y) * (b.x - a.x), b.y - a.y), verso);
+                incroci.emplace_back(
+                    a.x + su(static_cast<__int128>(y - a.y) * (static_cast<std::int64_t>(b.x) - a.x),
+                             static_cast<std::int64_t>(b.y) - a.y),
+                    verso);
             }
             std::sort(incroci.begin(), incroci.end());
             auto campata = [&](std::int64_t da, std::int64_t a) {
@@ -372,13 +401,17 @@ struct Riferimento {
         }
     }
     void linea(PuntoGdi a, PuntoGdi b, std::uint32_t colore) {
-        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x, dy = static_cast<std::int64_t>(b.y) - a.y;
         const bool lungo_x = std::llabs(dx) >= std::llabs(dy);
         const std::int64_t n = lungo_x ? std::llabs(dx) : std::llabs(dy);
         const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
-        for (std::int64_t t = 0; t < n; ++t) {
+        // The steps outside the picture along the long axis put no pixel: skipped.
+        const std::int64_t da = lungo_x ? a.x : a.y, lato = lungo_x ? w : h;
+        const std::int64_t t_da = std::max<std::int64_t>(0, passo > 0 ? -da : da - (lato - 1));
+        const std::int64_t t_a = std::min<std::int64_t>(n, passo > 0 ? lato - da : da + 1);
+        for (std::int64_t t = t_da; t < t_a; ++t) {
             const std::int64_t lungo = (lungo_x ? a.x : a.y) + passo * t;
-            const std::int64_t altro = (lungo_x ? a.y : a.x) + vicino(t * (lungo_x ? dy : dx), n);
+            const std::int64_t altro = (lungo_x ? a.y : a.x) + vicino(static_cast<__int128>(t) * (lungo_x ? dy : dx), n);
             metti(lungo_x ? lungo : altro, lungo_x ? altro : lungo, colore);
         }
     }
@@ -394,10 +427,19 @@ TEST(Superficie, RiempimentoEContorniComeLeRegoleUnaDivisioneAllaVolta) {
         caso = caso * 1664525u + 1013904223u;
         return da + static_cast<int>((caso >> 8) % static_cast<std::uint32_t>(a - da + 1));
     };
-    for (int prova = 0; prova < 400; ++prova) {
-        const int campo = prova % 4 == 3 ? 40000 : 150;  // some far beyond the picture
-        std::vector<PuntoGdi> punti(static_cast<std::size_t>(numero(3, 9)));
-        for (auto& p : punti) p = {numero(-campo, 100 + campo), numero(-campo, 80 + campo)};
+    for (int prova = 0; prova < 600; ++prova) {
+        // Some far beyond the picture, some as far as the whole numbers reach (their
+        // products need more than 64 bits); some with many edges, as the ground bands have.
+        const int campo = prova % 4 == 3 ? 40000 : (prova % 8 == 5 ? 2000000000 : 150);
+        std::vector<PuntoGdi> punti(static_cast<std::size_t>(prova % 5 == 4 ? numero(20, 60) : numero(3, 9)));
+        for (auto& p : punti) {
+            const auto coordinata = [&](int lato) {
+                if (campo < 1000000) return numero(-campo, lato + campo);
+                const std::int64_t v = (static_cast<std::int64_t>(numero(0, 65535)) << 16 | numero(0, 65535)) - (1LL << 31);
+                return static_cast<int>(v);
+            };
+            p = {coordinata(100), coordinata(80)};
+        }
         const bool alternato = prova % 2 == 0;
         SuperficieImmagine s(100, 80);
         s.cancella(nero);

@@ -156,33 +156,40 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
         t_min = std::max<std::int64_t>(t_min, inizio_asse - limite);
         t_max = std::min<std::int64_t>(t_max, inizio_asse);
     }
+    if (t_min > t_max) return;
     const std::int64_t altro = lungo_x ? dy : dx;
     const std::int64_t base = lungo_x ? y0 : x0;
-    auto metti = [&](std::int64_t t, std::int64_t scarto) {
-        const std::int64_t a = inizio_asse + passo * t;
-        const std::int64_t b = base + scarto;
-        const std::int64_t x = lungo_x ? a : b;
-        const std::int64_t y = lungo_x ? b : a;
-        if (x < 0 || x >= w || y < 0 || y >= h) return;
-        riga_aperta(static_cast<int>(y))[x] = pixel;
-    };
     // Lines of picture size round in 64 bits; only the huge ones beside the eye need 128.
     const bool piccola = n < (std::int64_t{1} << 30) && std::llabs(altro) < (std::int64_t{1} << 30);
     if (!piccola) {
-        for (std::int64_t t = t_min; t <= t_max; ++t)
-            metti(t, dividi_arrotondando(static_cast<__int128>(t) * altro, n));
+        for (std::int64_t t = t_min; t <= t_max; ++t) {
+            const std::int64_t a = inizio_asse + passo * t;
+            const std::int64_t b = base + dividi_arrotondando(static_cast<__int128>(t) * altro, n);
+            const std::int64_t x = lungo_x ? a : b;
+            const std::int64_t y = lungo_x ? b : a;
+            if (x >= 0 && x < w && y >= 0 && y < h) riga_aperta(static_cast<int>(y))[x] = pixel;
+        }
         return;
     }
-    if (t_min > t_max) return;
     // The offset of step t is the floor of (2 t altro + n) / 2n: kept as quotient and
     // remainder and moved on by 2 altro a step, which gives the very same whole numbers
-    // as the division at every step.
+    // as the division at every step. |altro| <= n, so a step moves the offset by at most one.
     const std::int64_t d = 2 * n;
-    std::int64_t q = 0, r = 0, dq = 0, dr = 0;
-    dividi_per_difetto(2 * t_min * altro + n, d, q, r);
-    dividi_per_difetto(2 * altro, d, dq, dr);
-    for (std::int64_t t = t_min; t <= t_max; ++t) {
-        metti(t, q);
+    std::int64_t q = 0, r = n;
+    if (t_min != 0) dividi_per_difetto(2 * t_min * altro + n, d, q, r);
+    const std::int64_t doppio = 2 * altro;
+    const std::int64_t dq = doppio >= d ? 1 : (doppio < 0 ? -1 : 0);
+    const std::int64_t dr = doppio - dq * d;
+    std::int64_t lungo = inizio_asse + passo * t_min;
+    const std::int64_t limite_altro = lungo_x ? h : w;
+    for (std::int64_t t = t_min; t <= t_max; ++t, lungo += passo) {
+        const std::int64_t corto = base + q;
+        if (static_cast<std::uint64_t>(corto) < static_cast<std::uint64_t>(limite_altro)) {
+            if (lungo_x)
+                riga_aperta(static_cast<int>(corto))[lungo] = pixel;
+            else
+                riga_aperta(static_cast<int>(lungo))[corto] = pixel;
+        }
         q += dq;
         r += dr;
         if (r >= d) {
@@ -213,7 +220,7 @@ void SuperficieImmagine::contorno_chiuso(const PuntoGdi* punti, int numero) {
     const std::uint32_t pixel = pixel_da_colore(penna_);
     for (int i = 0; i < numero; ++i) {
         const PuntoGdi& a = punti[i];
-        const PuntoGdi& b = punti[(i + 1) % numero];
+        const PuntoGdi& b = punti[i + 1 < numero ? i + 1 : 0];
         segmento(a.x, a.y, b.x, b.y, pixel);
     }
 }
@@ -221,28 +228,38 @@ void SuperficieImmagine::contorno_chiuso(const PuntoGdi* punti, int numero) {
 // Scan-line fill: a pixel is inside when its point lies inside the outlines or on a
 // left or top edge (so the right and bottom edges stay out), by the fill mode.
 void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni) {
+    const std::int64_t altezza = altezza_aperta_;
+    // Only the edges that cross a row of the picture: the others change no pixel.
     lati_.clear();
-    std::int64_t y_min = INT64_MAX;
-    std::int64_t y_max = INT64_MIN;
+    std::int64_t prima = INT64_MAX;
+    std::int64_t ultima = INT64_MIN;
     int inizio = 0;
     for (int p = 0; p < numero_poligoni; ++p) {
         const int n = conteggi[p];
         for (int i = 0; i < n; ++i) {
             const PuntoGdi& a = punti[inizio + i];
-            const PuntoGdi& b = punti[inizio + (i + 1) % n];
+            const PuntoGdi& b = punti[inizio + (i + 1 < n ? i + 1 : 0)];
             if (a.y == b.y) continue;
             Lato l = a.y < b.y ? Lato{a.x, a.y, b.x, b.y, 1, 0, 0, 0, 0} : Lato{b.x, b.y, a.x, a.y, -1, 0, 0, 0, 0};
-            y_min = std::min(y_min, l.y0);
-            y_max = std::max(y_max, l.y1);
+            if (l.y1 <= 0 || l.y0 >= altezza) continue;
+            prima = std::min(prima, std::max<std::int64_t>(l.y0, 0));
+            ultima = std::max(ultima, std::min(l.y1, altezza) - 1);
             lati_.push_back(l);
         }
         inizio += n;
     }
     if (lati_.empty()) return;
-    const std::int64_t prima = std::max<std::int64_t>(y_min, 0);
-    const std::int64_t ultima = std::min<std::int64_t>(y_max, img_->height()) - 1;
-    if (prima > ultima) return;
-    std::sort(lati_.begin(), lati_.end(), [](const Lato& a, const Lato& b) { return a.y0 < b.y0; });
+    // The edges by the row they come in on (counted from the first row drawn), so that
+    // each row takes its new edges without a sort of all of them.
+    const auto righe = static_cast<std::size_t>(ultima - prima + 1);
+    inizi_riga_.assign(righe + 1, 0);
+    for (const Lato& l : lati_) ++inizi_riga_[static_cast<std::size_t>(std::max(l.y0, prima) - prima) + 1];
+    for (std::size_t k = 1; k <= righe; ++k) inizi_riga_[k] += inizi_riga_[k - 1];
+    ordine_.resize(lati_.size());
+    for (std::size_t i = 0; i < lati_.size(); ++i)
+        ordine_[inizi_riga_[static_cast<std::size_t>(std::max(lati_[i].y0, prima) - prima)]++] =
+            static_cast<std::uint32_t>(i);
+    // inizi_riga_[k] now ends row k's edges; row k's start where row k - 1's end.
     const std::uint32_t pixel = pixel_da_colore(riempimento_);
     const bool alternato = modo_riempimento_ == ModoRiempimento::alternato;
     auto& incroci = incroci_;
@@ -250,14 +267,36 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
     attivi.clear();
     std::size_t prossimo = 0;
     for (std::int64_t y = prima; y <= ultima; ++y) {
-        while (prossimo < lati_.size() && lati_[prossimo].y0 <= y) {
+        const std::size_t fine_entrate = inizi_riga_[static_cast<std::size_t>(y - prima)];
+        for (; prossimo < fine_entrate; ++prossimo) {
             // An edge's crossing is x0 + ceil((y - y0) dx / dy): worked out once where the
             // edge comes in, then moved on by dx / dy a row as quotient and remainder.
-            Lato* l = &lati_[prossimo++];
-            if (l->y1 <= y) continue;  // wholly above the picture
+            Lato* l = &lati_[ordine_[prossimo]];
             const std::int64_t dy = l->y1 - l->y0;
-            dividi_per_difetto((y - l->y0) * (l->x1 - l->x0), dy, l->quoziente, l->resto);
-            dividi_per_difetto(l->x1 - l->x0, dy, l->passo_quoziente, l->passo_resto);
+            const std::int64_t dx = l->x1 - l->x0;
+            if (y == l->y0) {
+                l->quoziente = 0;
+                l->resto = 0;
+            } else {
+                const __int128 prodotto = static_cast<__int128>(y - l->y0) * dx;
+                __int128 q = prodotto / dy;
+                __int128 r = prodotto % dy;
+                if (r < 0) {
+                    r += dy;
+                    --q;
+                }
+                l->quoziente = static_cast<std::int64_t>(q);
+                l->resto = static_cast<std::int64_t>(r);
+            }
+            if (dx >= 0 && dx < dy) {
+                l->passo_quoziente = 0;
+                l->passo_resto = dx;
+            } else if (dx < 0 && dx >= -dy) {
+                l->passo_quoziente = -1;
+                l->passo_resto = dx + dy;
+            } else {
+                dividi_per_difetto(dx, dy, l->passo_quoziente, l->passo_resto);
+            }
             attivi.push_back(l);
         }
         incroci.clear();
@@ -266,21 +305,32 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
             Lato* l = attivi[i];
             if (l->y1 <= y) continue;
             attivi[k++] = l;
-            incroci.emplace_back(l->x0 + l->quoziente + (l->resto != 0 ? 1 : 0), l->verso);
+            incroci.push_back({l->x0 + l->quoziente + (l->resto != 0 ? 1 : 0), l->verso});
+            const std::int64_t dy = l->y1 - l->y0;
             l->quoziente += l->passo_quoziente;
             l->resto += l->passo_resto;
-            if (l->resto >= l->y1 - l->y0) {
-                l->resto -= l->y1 - l->y0;
+            if (l->resto >= dy) {
+                l->resto -= dy;
                 ++l->quoziente;
             }
         }
         attivi.resize(k);
         if (incroci.size() < 2) continue;
-        std::sort(incroci.begin(), incroci.end());
+        // Few crossings a row, mostly in the order of the row before: sorted in place.
+        if (incroci.size() <= 16) {
+            for (std::size_t i = 1; i < incroci.size(); ++i) {
+                const Incrocio v = incroci[i];
+                std::size_t j = i;
+                for (; j > 0 && v < incroci[j - 1]; --j) incroci[j] = incroci[j - 1];
+                incroci[j] = v;
+            }
+        } else {
+            std::sort(incroci.begin(), incroci.end());
+        }
         auto limita = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 20)); };
         if (alternato) {
             for (std::size_t i = 0; i + 1 < incroci.size(); i += 2)
-                campata(static_cast<int>(y), limita(incroci[i].first), limita(incroci[i + 1].first), pixel);
+                campata(static_cast<int>(y), limita(incroci[i].x), limita(incroci[i + 1].x), pixel);
         } else {
             int avvolgimento = 0;
             std::int64_t da = 0;
@@ -320,12 +370,12 @@ int SuperficieImmagine::poly_polygon(const PuntoGdi* punti, const std::int32_t* 
 int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (right - left < 1 || bottom - top < 1) return 0;
+    if (static_cast<std::int64_t>(right) - left < 1 || static_cast<std::int64_t>(bottom) - top < 1) return 0;
     apri_righe();
     const std::uint32_t bordo = pixel_da_colore(penna_);
     const std::uint32_t dentro = pixel_da_colore(riempimento_);
     const int y_da = std::max(top, 0);
-    const int y_a = std::min(bottom, img_->height());
+    const int y_a = std::min(bottom, altezza_aperta_);
     for (int y = y_da; y < y_a; ++y) {
         if (y == top || y == bottom - 1) {
             campata(y, left, right, bordo);
@@ -343,32 +393,44 @@ int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
 int SuperficieImmagine::ellipse(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (right - left < 1 || bottom - top < 1) return 0;
+    const std::int64_t larghezza = static_cast<std::int64_t>(right) - left;
+    const std::int64_t righe = static_cast<std::int64_t>(bottom) - top;
+    if (larghezza < 1 || righe < 1) return 0;
     apri_righe();
-    const double cx = (left + right) / 2.0;
-    const double cy = (top + bottom) / 2.0;
-    const double a = (right - left) / 2.0;
-    const double b = (bottom - top) / 2.0;
-    const int righe = bottom - top;
-    std::vector<std::pair<int, int>> campate(static_cast<std::size_t>(righe), {0, -1});
-    for (int i = 0; i < righe; ++i) {
-        const double dy = (top + i + 0.5 - cy) / b;
+    const double cx = (static_cast<double>(left) + right) / 2.0;
+    const double cy = (static_cast<double>(top) + bottom) / 2.0;
+    const double a = static_cast<double>(larghezza) / 2.0;
+    const double b = static_cast<double>(righe) / 2.0;
+    // Only the rows of the picture are drawn, and each asks only its neighbours: the spans
+    // of the rows from one above the picture to one below it.
+    const std::int64_t i_da = std::max<std::int64_t>(0, -1 - static_cast<std::int64_t>(top));
+    const std::int64_t i_a = std::min<std::int64_t>(righe, altezza_aperta_ + 1 - static_cast<std::int64_t>(top));
+    if (i_da >= i_a) return 1;
+    auto& campate = campate_ellisse_;
+    campate.assign(static_cast<std::size_t>(i_a - i_da), {0, -1});
+    for (std::int64_t i = i_da; i < i_a; ++i) {
+        const double dy = (static_cast<double>(top + i) + 0.5 - cy) / b;
         if (std::abs(dy) > 1.0) continue;
         const double mezza = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
         const int xa = static_cast<int>(std::ceil(cx - mezza - 0.5));
         const int xb = static_cast<int>(std::floor(cx + mezza - 0.5));
-        campate[static_cast<std::size_t>(i)] = {xa, xb};
+        campate[static_cast<std::size_t>(i - i_da)] = {xa, xb};
     }
+    const auto campata_riga = [&](std::int64_t i) {
+        return i >= i_da && i < i_a ? campate[static_cast<std::size_t>(i - i_da)] : std::pair<int, int>{0, -1};
+    };
     const std::uint32_t bordo = pixel_da_colore(penna_);
     const std::uint32_t dentro = pixel_da_colore(riempimento_);
-    for (int i = 0; i < righe; ++i) {
-        const auto [xa, xb] = campate[static_cast<std::size_t>(i)];
+    for (std::int64_t i = i_da; i < i_a; ++i) {
+        const auto [xa, xb] = campate[static_cast<std::size_t>(i - i_da)];
         if (xb < xa) continue;
-        const int y = top + i;
+        const std::int64_t y64 = top + i;
+        if (y64 < 0 || y64 >= altezza_aperta_) continue;
+        const int y = static_cast<int>(y64);
         campata(y, xa, xb + 1, dentro);
         // A pixel belongs to the outline when a neighbour above or below lies outside.
-        const auto sopra = i > 0 ? campate[static_cast<std::size_t>(i - 1)] : std::pair<int, int>{0, -1};
-        const auto sotto = i + 1 < righe ? campate[static_cast<std::size_t>(i + 1)] : std::pair<int, int>{0, -1};
+        const auto sopra = campata_riga(i - 1);
+        const auto sotto = campata_riga(i + 1);
         const int interno_da = std::max({xa + 1, sopra.first, sotto.first});
         const int interno_a = std::min({xb - 1, sopra.second, sotto.second});
         if (interno_da > interno_a) {

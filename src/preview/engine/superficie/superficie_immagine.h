@@ -72,6 +72,13 @@ private:
         // by y1 - y0, and what one row adds to both.
         std::int64_t quoziente, resto, passo_quoziente, passo_resto;
     };
+    struct Incrocio {
+        std::int64_t x;
+        int verso;
+        friend bool operator<(const Incrocio& a, const Incrocio& b) {
+            return a.x < b.x || (a.x == b.x && a.verso < b.verso);
+        }
+    };
 
     void riempi_poligoni(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni);
     void contorno_chiuso(const PuntoGdi* punti, int numero);
@@ -95,9 +102,13 @@ private:
     CarattereTesto carattere_;
     ModoRiempimento modo_riempimento_ = ModoRiempimento::alternato;
     ModoStiramento modo_stiramento_ = ModoStiramento::nero_su_bianco;
-    std::vector<Lato> lati_;              // scratch of the polygon fill, kept to avoid allocations
-    std::vector<std::pair<std::int64_t, int>> incroci_;  // crossings of one row: x and direction
-    std::vector<Lato*> attivi_;                           // edges that cross the current row
+    // Scratch of the polygon fill and the ellipse, kept to avoid allocations.
+    std::vector<Lato> lati_;
+    std::vector<std::uint32_t> inizi_riga_;      // per row from the first, where its entering edges start in ordine_
+    std::vector<std::uint32_t> ordine_;          // the edges by the row they enter on
+    std::vector<Incrocio> incroci_;              // crossings of one row
+    std::vector<Lato*> attivi_;                  // edges that cross the current row
+    std::vector<std::pair<int, int>> campate_ellisse_;
 
     // One text as drawn: what it was drawn with, the pixels it may change and those
     // pixels before and after its last drawing.
