@@ -359,8 +359,9 @@ TEST(Motore, LaFrecciaDellEtichettaPuntaDoveLoDiceIlBinario) {
     }
 }
 
-// The frame's drawing layer lays down the event labels it remembers: over a curving line,
-// frame after frame, the editor's picture is the one of an engine that draws every text anew.
+// The frame's drawing layer lays down the event labels it remembers and the captions lay out
+// once the texts they meet again: over a curving line, frame after frame, the editor's
+// picture is the one of an engine that draws every text anew.
 TEST(Motore, EtichetteRicordateComeQuelleDisegnateOgniVolta) {
     struct Motore {
         std::unique_ptr<scenario::ModelloPercorso> modello = prova::percorso_dritto();
@@ -387,6 +388,7 @@ TEST(Motore, EtichetteRicordateComeQuelleDisegnateOgniVolta) {
             };
             auto s = std::make_unique<SuperficieImmagine>(600, 378);
             s->imposta_memoria_testi(memoria);
+            motore->imposta_memoria_didascalie(memoria);
             superficie = s.get();
             motore->usa_superficie(std::move(s));
             motore->imposta_posizioni_tensione({1500, 2500});

@@ -376,7 +376,10 @@ std::vector<std::pair<int, QString>> MotoreAnteprima::righe_didascalie() {
 
 void MotoreAnteprima::scrivi_didascalie_anteprima(QImage& immagine_editor) {
     StatoAnteprima& s = stato_;
-    SuperficieImmagine editor(immagine_editor);
+    // One surface for the captions of every frame: their font is made once and a caption
+    // that comes back is laid out once.
+    SuperficieImmagine& editor = didascalie_;
+    editor.usa_immagine(immagine_editor);
     editor.imposta_penna(s.colori.colore_informazioni_scritta.esterno.colore_attuale);
     for (const auto& [slot, testo] : righe_didascalie()) {
         s.rettangolo_testo = {10, s.riga_base_informazioni + 20 * slot, 180, s.riga_base_informazioni + 20 * slot + 20};

@@ -115,6 +115,8 @@ public:
     SuperficieDisegno& fotogramma() { return *fotogramma_; }
     // The frame surface (a recording one in tests), 600 × 378.
     void usa_superficie(std::unique_ptr<SuperficieDisegno> superficie);
+    // Off, the captions are shaped and drawn anew every frame (as a check of the remembered ones).
+    void imposta_memoria_didascalie(bool attiva) { didascalie_.imposta_memoria_testi(attiva); }
 
     // The positions of the current train's line-voltage points, for the event labels; in
     // any order (the labels take them in order along the route).
@@ -149,6 +151,7 @@ private:
     StatoAnteprima stato_;
     PassiAnteprima passi_;
     std::unique_ptr<SuperficieDisegno> fotogramma_;
+    SuperficieImmagine didascalie_{0, 0};  // drawn into each editor's picture in turn
     std::vector<std::int32_t> posizioni_tensione_;
     QSet<QString> errori_mostrati_;
     std::uint64_t compilazione_errori_ = 0;

@@ -5,9 +5,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace preview {
 
@@ -75,7 +78,10 @@ SuperficieImmagine::SuperficieImmagine(int larghezza, int altezza)
     propria_.fill(0xFF000000u);
 }
 
-SuperficieImmagine::SuperficieImmagine(QImage& esterna) : img_(&esterna) {
+SuperficieImmagine::SuperficieImmagine(QImage& esterna) { usa_immagine(esterna); }
+
+void SuperficieImmagine::usa_immagine(QImage& esterna) {
+    img_ = &esterna;
     const auto formato = esterna.format();
     if (formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32 &&
         formato != QImage::Format_ARGB32_Premultiplied)
@@ -564,11 +570,9 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
     return 1;
 }
 
-int SuperficieImmagine::disegna_testo(QImage& destinazione, const QString& testo, const QRect& box,
-                                      std::uint32_t formato) {
-    QPainter pittore(&destinazione);
-    pittore.setFont(font_attuale());
-    pittore.setPen(QColor(rosso_di(penna_), verde_di(penna_), blu_di(penna_)));
+namespace {
+
+int allineamento_testo(std::uint32_t formato) {
     int allineamento = 0;
     if (formato & formato_testo::centro)
         allineamento |= Qt::AlignHCenter;
@@ -586,15 +590,109 @@ int SuperficieImmagine::disegna_testo(QImage& destinazione, const QString& testo
     } else {
         allineamento |= Qt::AlignTop | Qt::TextWordWrap;
     }
-    if (formato & formato_testo::senza_ritaglio)
-        allineamento |= Qt::TextDontClip;
-    else
-        pittore.setClipRect(box);
+    if (formato & formato_testo::senza_ritaglio) allineamento |= Qt::TextDontClip;
+    return allineamento;
+}
+
+QColor colore_penna(ColoreGdi penna) { return QColor(rosso_di(penna), verde_di(penna), blu_di(penna)); }
+
+QString riga_unica(const QString& testo, std::uint32_t formato) {
     QString una_riga = testo;
     if (formato & formato_testo::riga_singola) una_riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return una_riga;
+}
+
+}  // namespace
+
+int SuperficieImmagine::disegna_testo(QImage& destinazione, const QString& testo, const QRect& box,
+                                      std::uint32_t formato) {
+    QPainter pittore(&destinazione);
+    pittore.setFont(font_attuale());
+    pittore.setPen(colore_penna(penna_));
+    if (!(formato & formato_testo::senza_ritaglio)) pittore.setClipRect(box);
     QRect occupato;
-    pittore.drawText(box, allineamento, una_riga, &occupato);
+    pittore.drawText(box, allineamento_testo(formato), riga_unica(testo, formato), &occupato);
     return occupato.height();
+}
+
+void SuperficieImmagine::disegna_corse(QImage& destinazione, const TestoRicordato& t, const QRect& box,
+                                       ColoreGdi penna) {
+    QPainter pittore(&destinazione);
+    pittore.setPen(colore_penna(penna));
+    if (!(t.formato & formato_testo::senza_ritaglio)) pittore.setClipRect(box);
+    const QPointF origine = QPointF(box.topLeft()) + t.origine_corse;
+    for (const QGlyphRun& corsa : t.corse) pittore.drawGlyphRun(origine, corsa);
+}
+
+QRect SuperficieImmagine::area_testo(const QString& testo, const QRect& box) {
+    const QFontMetrics misure(font_attuale());
+    const int margine = 2 * misure.height() + 8;
+    const int avanzo = misure.horizontalAdvance(riga_unica(testo, formato_testo::riga_singola));
+    return box.adjusted(-(avanzo + margine), -margine, avanzo + margine, margine);
+}
+
+void SuperficieImmagine::prova_corse(TestoRicordato& t, const QRect& box) {
+    t.corse_provate = true;
+    t.corse_valide = false;
+    t.corse.clear();
+    // The glyphs where the full drawing lays a text that does not wrap: one line from the
+    // top, its width unbounded, placed in the box by the alignment.
+    const QString una_riga = riga_unica(t.testo, t.formato);
+    QTextLayout impaginazione(una_riga, font_attuale());
+    QTextOption opzione;
+    opzione.setWrapMode(QTextOption::ManualWrap);
+    impaginazione.setTextOption(opzione);
+    impaginazione.beginLayout();
+    QTextLine riga = impaginazione.createLine();
+    if (!riga.isValid()) {
+        impaginazione.endLayout();
+        return;
+    }
+    riga.setLineWidth(0x01000000);
+    riga.setPosition(QPointF(0, 0));
+    if (impaginazione.createLine().isValid()) {  // more than one line: always drawn in full
+        impaginazione.endLayout();
+        return;
+    }
+    impaginazione.endLayout();
+    const qreal altezza = riga.ascent() + riga.descent();
+    const qreal larghezza = riga.horizontalAdvance();
+    qreal x = 0, y = 0;
+    if (t.formato & formato_testo::centro)
+        x = (box.width() - larghezza) / 2;
+    else if (t.formato & formato_testo::destra)
+        x = box.width() - larghezza;
+    if (t.formato & formato_testo::centro_verticale)
+        y = (box.height() - altezza) / 2;
+    else if (t.formato & formato_testo::basso)
+        y = box.height() - altezza;
+    t.origine_corse = QPointF(x, y);
+    t.corse = riga.glyphRuns();
+
+    const QRect area = area_testo(t.testo, box);
+    const QRect dentro = box.translated(-area.topLeft());
+    struct Prova {
+        std::uint32_t fondo;
+        ColoreGdi penna;
+    };
+    for (const Prova& p : {Prova{0xFF000000u, 0xFFFFFF}, Prova{0xFFFFFFFFu, 0}}) {
+        for (int k = 0; k < 2; ++k) {
+            QImage& prova = prova_testo_[2 + k];
+            if (prova.width() < area.width() || prova.height() < area.height() || prova.format() != img_->format())
+                prova = QImage(std::max(prova.width(), area.width()), std::max(prova.height(), area.height()),
+                               img_->format());
+            prova.fill(p.fondo);
+        }
+        const ColoreGdi penna = std::exchange(penna_, p.penna);
+        disegna_testo(prova_testo_[2], t.testo, dentro, t.formato);
+        penna_ = penna;
+        disegna_corse(prova_testo_[3], t, dentro, p.penna);
+        if (prova_testo_[2] != prova_testo_[3]) {
+            t.corse.clear();
+            return;
+        }
+    }
+    t.corse_valide = true;
 }
 
 int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) {
@@ -607,7 +705,6 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
     // A picture put in place of the old one (another size or pixel format) keeps none of its texts.
     if (img_->size() != dimensione_testi_ || img_->format() != formato_testi_) {
         testi_.clear();
-        prossimo_testo_ = 0;
         dimensione_testi_ = img_->size();
         formato_testi_ = img_->format();
     }
@@ -625,15 +722,19 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
         nuovo.penna = penna_;
         nuovo.formato = formato;
         nuovo.riquadro = riquadro;
+        nuovo.ultimo_uso = ++usi_testi_;
         if (testi_.size() < testi_ricordati) {
             testi_.push_back(std::move(nuovo));
         } else {
-            testi_[prossimo_testo_] = std::move(nuovo);
-            prossimo_testo_ = (prossimo_testo_ + 1) % testi_ricordati;
+            // The text used longest ago gives way: those drawn every frame stay.
+            *std::min_element(testi_.begin(), testi_.end(), [](const TestoRicordato& a, const TestoRicordato& b) {
+                return a.ultimo_uso < b.ultimo_uso;
+            }) = std::move(nuovo);
         }
         return disegna_testo(*img_, testo, box, formato);
     }
     TestoRicordato& t = *trovato;
+    t.ultimo_uso = ++usi_testi_;
     if (!t.zona_nota) misura_zona(t, box);
     if (!t.ricordabile) return disegna_testo(*img_, testo, box, formato);
     // Each pixel of a text is its colour laid over that pixel by the glyphs' cover, so
@@ -644,7 +745,12 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
         return t.altezza;
     }
     copia_zona(t.zona, t.prima);
-    t.altezza = disegna_testo(*img_, testo, box, formato);
+    if (!t.corse_provate) prova_corse(t, box);
+    if (t.corse_valide) {
+        disegna_corse(*img_, t, box, penna_);
+    } else {
+        t.altezza = disegna_testo(*img_, testo, box, formato);
+    }
     copia_zona(t.zona, t.dopo);
     t.disegnato = true;
     return t.altezza;
@@ -656,12 +762,7 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
 void SuperficieImmagine::misura_zona(TestoRicordato& t, const QRect& box) {
     t.zona_nota = true;
     t.ricordabile = false;
-    const QFontMetrics misure(font_attuale());
-    QString una_riga = t.testo;
-    una_riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const int margine = 2 * misure.height() + 8;
-    const int avanzo = misure.horizontalAdvance(una_riga);
-    const QRect area = box.adjusted(-(avanzo + margine), -margine, avanzo + margine, margine);
+    const QRect area = area_testo(t.testo, box);
     const qint64 pixel_area = static_cast<qint64>(area.width()) * area.height();
     if (area.width() <= 0 || area.height() <= 0 || pixel_area > 4 * static_cast<qint64>(larghezza()) * altezza() + 65536)
         return;
@@ -728,7 +829,6 @@ void SuperficieImmagine::scrivi_zona(const QRect& zona, const std::vector<std::u
 void SuperficieImmagine::imposta_memoria_testi(bool attiva) {
     memoria_testi_ = attiva;
     testi_.clear();
-    prossimo_testo_ = 0;
 }
 
 int SuperficieImmagine::leggi_righe_dib(int prima, int numero, std::uint8_t* dati) const {

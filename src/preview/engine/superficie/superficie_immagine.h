@@ -4,7 +4,10 @@
 #include "preview/engine/superficie/superficie_disegno.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <vector>
 
 namespace preview {
@@ -16,6 +19,9 @@ public:
     // Draws into a picture owned by the caller (an editor's picture); a picture of
     // another pixel format is turned into 32-bit RGB first.
     explicit SuperficieImmagine(QImage& esterna);
+    // From now on draws into another picture owned by the caller, as the constructor above;
+    // what it remembers of texts stays (each is used only over the same pixels).
+    void usa_immagine(QImage& esterna);
 
     SuperficieImmagine(const SuperficieImmagine&) = delete;
     SuperficieImmagine& operator=(const SuperficieImmagine&) = delete;
@@ -124,8 +130,22 @@ private:
         QRect zona;               // inside the picture; empty when the text changes no pixel
         int altezza = 0;          // what the drawing call returned
         std::vector<std::uint32_t> prima, dopo;
+        // The text's glyphs laid out once and placed in its box: drawn from them, a text
+        // met again over other pixels skips the layout. Used only once they were seen to
+        // cover exactly the pixels of the full drawing.
+        bool corse_provate = false;
+        bool corse_valide = false;
+        QList<QGlyphRun> corse;
+        QPointF origine_corse;    // from the box's top left corner
+        std::uint64_t ultimo_uso = 0;
     };
     int disegna_testo(QImage& destinazione, const QString& testo, const QRect& riquadro, std::uint32_t formato);
+    // Lays out t's glyphs as the full drawing places them and keeps them when they cover the
+    // same pixels (white on black and black on white: each cover value shows in one of the two).
+    void prova_corse(TestoRicordato& t, const QRect& riquadro);
+    void disegna_corse(QImage& destinazione, const TestoRicordato& t, const QRect& riquadro, ColoreGdi penna);
+    // The area around a box that a one-line text drawn in it may reach.
+    QRect area_testo(const QString& testo, const QRect& riquadro);
     // The font of the current CarattereTesto, made once per change: a font made anew
     // looks its face up again at every text.
     const QFont& font_attuale();
@@ -142,8 +162,8 @@ private:
     QSize dimensione_testi_;                      // the picture the remembered texts were drawn on
     QImage::Format formato_testi_ = QImage::Format_Invalid;
     std::vector<TestoRicordato> testi_;
-    std::size_t prossimo_testo_ = 0;  // the slot a new text takes once all are in use
-    QImage prova_testo_[2];           // the measuring pictures, kept to avoid allocations
+    std::uint64_t usi_testi_ = 0;     // a new text takes the slot used longest ago
+    QImage prova_testo_[4];           // the measuring pictures, kept to avoid allocations
 };
 
 }  // namespace preview
