@@ -317,3 +317,37 @@ TEST(FotogrammaColoriMeteo, IlCatalogoDeiRotabiliSiVerificaAOgniPreparazione) {
         EXPECT_EQ(disegni(*b.registro).first(), QStringLiteral("BitBlt")) << c.regola;
     }
 }
+
+// Over any pixels, each pixel of the soft edge below the fog band moves each channel toward
+// the fog's by the weight of its shade, a whole number of 256ths.
+TEST(FotogrammaColoriMeteo, LOrloDellaNebbiaMescolaOgniCanaleColPesoDellaSfumatura) {
+    SuperficieImmagine f(600, 378);
+    std::uint32_t caso = 99;
+    auto numero = [&caso] {
+        caso = caso * 1664525u + 1013904223u;
+        return caso >> 8;
+    };
+    for (int y = 0; y < 378; ++y)
+        for (int x = 0; x < 600; ++x) f.riga(y)[x] = 0xFF000000u | (numero() & 0xFFFFFFu);
+    const QImage prima = f.immagine().copy();
+    std::array<std::uint8_t, 600> profilo{};
+    for (auto& p : profilo) p = static_cast<std::uint8_t>(numero() % 40);
+    StatoMeteo meteo;
+    meteo.visibilita_nebbia_attuale = 150;
+    const ColoreGdi colore = rgb(181, 7, 240);
+    ASSERT_EQ(disegna_nebbia(f, meteo, colore, profilo, 1000, 0, 0), DisegnoNebbia::banda);
+    const int riga = meteo.riga_nebbia;
+    for (int j = 0; j < 110; ++j) {
+        const int y = riga + 109 - j;
+        if (y < 0 || y >= 378) continue;
+        for (int x = 0; x < 600; ++x) {
+            const int w = std::clamp(j - profilo[static_cast<std::size_t>(x)], 0, 80) * 256 / 80;
+            const ColoreGdi c = colore_da_pixel(prima.pixel(x, y));
+            auto mescola = [w](int canale, int nebbia) { return (canale * (256 - w) + nebbia * w) / 256; };
+            const ColoreGdi atteso = rgb(mescola(rosso_di(c), rosso_di(colore)), mescola(verde_di(c), verde_di(colore)),
+                                         mescola(blu_di(c), blu_di(colore)));
+            ASSERT_EQ(f.get_pixel(x, y), atteso) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(f.get_pixel(300, riga - 1), colore) << "the band above its edge is the fog's own colour";
+}

@@ -4,6 +4,7 @@
 #include "preview/engine/colori/colori_celle.h"
 #include "preview/engine/colori/colori_rgb.h"
 #include "preview/engine/colori/luce.h"
+#include "preview/engine/superficie/righe_larghe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,24 @@
 namespace preview {
 
 namespace {
+
+// One row of the fog's soft edge: each channel moves towards the fog's by the weight
+// 256 a / 80 of the pixel's shade a (row j above the edge's lowest less the profile, 0 to 80).
+RIGHE_LARGHE void mescola_riga_nebbia(std::uint32_t* pixel, const std::uint8_t* profilo, int larghezza, int j,
+                                      std::uint32_t nebbia)
+{
+    const std::uint32_t nr = (nebbia >> 16) & 0xFFu, ng = (nebbia >> 8) & 0xFFu, nb = nebbia & 0xFFu;
+    for (int x = 0; x < larghezza; ++x) {
+        const int a = std::clamp(j - static_cast<int>(profilo[x]), 0, 80);
+        const auto w = static_cast<std::uint32_t>(a * 256 / 80);
+        const std::uint32_t v = 256 - w;
+        const std::uint32_t p = pixel[x];
+        const std::uint32_t r = (((p >> 16) & 0xFFu) * v + nr * w) >> 8;
+        const std::uint32_t g = (((p >> 8) & 0xFFu) * v + ng * w) >> 8;
+        const std::uint32_t b = ((p & 0xFFu) * v + nb * w) >> 8;
+        pixel[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+    }
+}
 
 // How many cells one call of the settling scan looks at: 1001 cells, 50,050 m.
 constexpr long celle_per_scansione = 1001;
@@ -218,19 +237,13 @@ DisegnoNebbia disegna_nebbia(SuperficieDisegno& fotogramma, StatoMeteo& meteo, s
 
     // Soft edge: 110 rows below the edge, j counted upward from the lowest; the shade is
     // 80 rows high and starts 30 rows higher in the middle of the frame than at its sides.
-    const int fr = rosso_di(colore_nebbia), fg = verde_di(colore_nebbia), fb = blu_di(colore_nebbia);
+    const std::uint32_t nebbia = pixel_da_colore(colore_nebbia);
     const int larghezza = std::min(fotogramma.larghezza(), static_cast<int>(profilo_nebbia.size()));
     for (int j = 0; j < 110; ++j) {
         std::uint32_t* pixel = fotogramma.riga(riga + 109 - j);
         if (!pixel)
             continue;
-        for (int x = 0; x < larghezza; ++x) {
-            const int a = std::clamp(j - static_cast<int>(profilo_nebbia[static_cast<std::size_t>(x)]), 0, 80);
-            const int w = a * 256 / 80;
-            const ColoreGdi c = colore_da_pixel(pixel[x]);
-            auto mescola = [&](int canale, int nebbia) { return (canale * (256 - w) + nebbia * w) / 256; };
-            pixel[x] = pixel_da_colore(rgb(mescola(rosso_di(c), fr), mescola(verde_di(c), fg), mescola(blu_di(c), fb)));
-        }
+        mescola_riga_nebbia(pixel, profilo_nebbia.data(), larghezza, j, nebbia);
     }
     return DisegnoNebbia::banda;
 }

@@ -1,6 +1,8 @@
 // The real drawing layer: the renderers' calls rasterised straight into the scan lines of a QImage.
 #include "preview/engine/superficie/superficie_immagine.h"
 
+#include "preview/engine/superficie/righe_larghe.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,14 +17,6 @@
 namespace preview {
 
 namespace {
-
-// Row copies and span fills carry most of a frame's memory traffic: on processors that have
-// them they run on the wide vector registers, chosen once when the program loads.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define RIGHE_LARGHE __attribute__((target_clones("avx2", "default")))
-#else
-#define RIGHE_LARGHE
-#endif
 
 RIGHE_LARGHE void copia_opaca(std::uint32_t* a, const std::uint32_t* da, int n) {
     for (int i = 0; i < n; ++i) a[i] = da[i] | 0xFF000000u;
