@@ -299,20 +299,33 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
             }
             attivi.push_back(l);
         }
+        const auto incrocio = [y](Lato* l) {
+            const std::int64_t x = l->x0 + l->quoziente + (l->resto != 0 ? 1 : 0);
+            l->quoziente += l->passo_quoziente;
+            l->resto += l->passo_resto;
+            if (l->resto >= l->y1 - l->y0) {
+                l->resto -= l->y1 - l->y0;
+                ++l->quoziente;
+            }
+            return x;
+        };
+        auto limita = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 20)); };
+        // Most rows of most polygons cross two edges of one outline, of opposite directions:
+        // the span between them, in either fill mode.
+        if (attivi.size() == 2 && attivi[0]->y1 > y && attivi[1]->y1 > y) {
+            std::int64_t xa = incrocio(attivi[0]);
+            std::int64_t xb = incrocio(attivi[1]);
+            if (xb < xa) std::swap(xa, xb);
+            campata(static_cast<int>(y), limita(xa), limita(xb), pixel);
+            continue;
+        }
         incroci.clear();
         std::size_t k = 0;
         for (std::size_t i = 0; i < attivi.size(); ++i) {
             Lato* l = attivi[i];
             if (l->y1 <= y) continue;
             attivi[k++] = l;
-            incroci.push_back({l->x0 + l->quoziente + (l->resto != 0 ? 1 : 0), l->verso});
-            const std::int64_t dy = l->y1 - l->y0;
-            l->quoziente += l->passo_quoziente;
-            l->resto += l->passo_resto;
-            if (l->resto >= dy) {
-                l->resto -= dy;
-                ++l->quoziente;
-            }
+            incroci.push_back({incrocio(l), l->verso});
         }
         attivi.resize(k);
         if (incroci.size() < 2) continue;
@@ -327,7 +340,6 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
         } else {
             std::sort(incroci.begin(), incroci.end());
         }
-        auto limita = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 20)); };
         if (alternato) {
             for (std::size_t i = 0; i + 1 < incroci.size(); i += 2)
                 campata(static_cast<int>(y), limita(incroci[i].x), limita(incroci[i + 1].x), pixel);
@@ -466,12 +478,15 @@ int SuperficieImmagine::bit_blt(int x, int y, int w, int h, const SuperficieDise
     const int i_da = std::max({0, -x, -xs});
     const int i_a = std::min({w, img_->width() - x, src->width() - xs});
     if (i_a <= i_da) return 1;
-    for (int j = 0; j < h; ++j) {
-        const int yd = y + j;
-        const int ysr = ys + j;
-        if (yd < 0 || yd >= img_->height() || ysr < 0 || ysr >= src->height()) continue;
-        std::uint32_t* d = riga(yd);
-        const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(ysr));
+    apri_righe();
+    // Only the rows inside both pictures.
+    const int j_da = std::max({0, -y, -ys});
+    const int j_a = std::min({h, altezza_aperta_ - y, src->height() - ys});
+    const uchar* bits_sorgente = src->constBits();
+    const qsizetype byte_riga_sorgente = src->bytesPerLine();
+    for (int j = j_da; j < j_a; ++j) {
+        std::uint32_t* d = riga_aperta(y + j);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(bits_sorgente + (ys + j) * byte_riga_sorgente);
         if (operazione == OperazioneRaster::srccopy) {
             // The plain copy is a whole row at a time, without a choice per pixel.
             copia_opaca(d + x + i_da, s + xs + i_da, i_a - i_da);
