@@ -299,20 +299,24 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
             }
             attivi.push_back(l);
         }
-        const auto incrocio = [y](Lato* l) {
+        const auto incrocio = [](Lato* l) {
             const std::int64_t x = l->x0 + l->quoziente + (l->resto != 0 ? 1 : 0);
+            const std::int64_t dy = l->y1 - l->y0;
             l->quoziente += l->passo_quoziente;
             l->resto += l->passo_resto;
-            if (l->resto >= l->y1 - l->y0) {
-                l->resto -= l->y1 - l->y0;
-                ++l->quoziente;
-            }
+            const bool riporto = l->resto >= dy;
+            l->resto -= riporto ? dy : 0;
+            l->quoziente += riporto ? 1 : 0;
             return x;
         };
         auto limita = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 20)); };
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < attivi.size(); ++i)
+            if (attivi[i]->y1 > y) attivi[k++] = attivi[i];
+        attivi.resize(k);
         // Most rows of most polygons cross two edges of one outline, of opposite directions:
         // the span between them, in either fill mode.
-        if (attivi.size() == 2 && attivi[0]->y1 > y && attivi[1]->y1 > y) {
+        if (k == 2) {
             std::int64_t xa = incrocio(attivi[0]);
             std::int64_t xb = incrocio(attivi[1]);
             if (xb < xa) std::swap(xa, xb);
@@ -320,14 +324,7 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
             continue;
         }
         incroci.clear();
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < attivi.size(); ++i) {
-            Lato* l = attivi[i];
-            if (l->y1 <= y) continue;
-            attivi[k++] = l;
-            incroci.push_back({incrocio(l), l->verso});
-        }
-        attivi.resize(k);
+        for (Lato* l : attivi) incroci.push_back({incrocio(l), l->verso});
         if (incroci.size() < 2) continue;
         // Few crossings a row, mostly in the order of the row before: sorted in place.
         if (incroci.size() <= 16) {
