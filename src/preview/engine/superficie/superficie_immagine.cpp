@@ -123,6 +123,11 @@ void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     xb = std::min(xb, larghezza_aperta_);
     if (xa >= xb) return;
     std::uint32_t* r = riga_aperta(y);
+    // The short spans of narrow shapes cost less than the call to the wide loop.
+    if (xb - xa < 16) {
+        for (int x = xa; x < xb; ++x) r[x] = pixel;
+        return;
+    }
     riempi_pixel(r + xa, xb - xa, pixel);
 }
 
@@ -142,6 +147,32 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
     const int w = larghezza_aperta_;
     const int h = altezza_aperta_;
     const bool lungo_x = std::llabs(dx) >= std::llabs(dy);
+    if (x0 >= 0 && x0 < w && x1 >= 0 && x1 < w && y0 >= 0 && y0 < h && y1 >= 0 && y1 < h) {
+        // Wholly inside the picture, as most outlines are: every step puts its pixel.
+        const int n = static_cast<int>(lungo_x ? std::llabs(dx) : std::llabs(dy));
+        const int altro = static_cast<int>(lungo_x ? dy : dx);
+        const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
+        const int d = 2 * n;
+        // The offset of step t, floor((2 t altro + n) / 2n), moved on as quotient and remainder.
+        int q = 0, r = n;
+        const int doppio = 2 * altro;
+        const int dq = doppio >= d ? 1 : (doppio < 0 ? -1 : 0);
+        const int dr = doppio - dq * d;
+        int lungo = lungo_x ? x0 : y0;
+        const int base = lungo_x ? y0 : x0;
+        for (int t = 0; t < n; ++t, lungo += passo) {
+            if (lungo_x)
+                riga_aperta(base + q)[lungo] = pixel;
+            else
+                riga_aperta(lungo)[base + q] = pixel;
+            q += dq;
+            r += dr;
+            const bool riporto = r >= d;
+            r -= riporto ? d : 0;
+            q += riporto ? 1 : 0;
+        }
+        return;
+    }
     const std::int64_t n = lungo_x ? std::llabs(dx) : std::llabs(dy);
     const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
     const std::int64_t inizio_asse = lungo_x ? x0 : y0;
