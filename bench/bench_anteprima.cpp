@@ -1,4 +1,5 @@
 // Speed of one preview frame along a generated curving line with dense objects; saves a frame and a plan view.
+#include "confronto.h"
 #include "preview/engine/motore/motore_anteprima.h"
 #include "preview/engine/meteo/passi_colori_meteo.h"
 #include "preview/engine/scena/scena_anteprima.h"
@@ -274,6 +275,35 @@ BENCHMARK(BM_fotogramma_scena)->Unit(benchmark::kMillisecond);
 // The dense stretch with every renderer built so far.
 void BM_fotogramma_denso(benchmark::State& stato) { fotogrammi(stato, 14100, 15300, true, true); }
 BENCHMARK(BM_fotogramma_denso)->Unit(benchmark::kMillisecond);
+
+// The open-line frame beside its yardstick in turn, the median of their ratio pair by pair, so
+// that a drift of the machine's speed cancels; the fill is timed warm, as the row below times it.
+void BM_fotogramma_su_riempimento(benchmark::State& stato) {
+    Banco b;
+    QImage immagine(600, 378, QImage::Format_RGB32);
+    std::vector<double> tempi_fotogramma, tempi_riempimento, rapporti;
+    int posizione = 1000;
+    unsigned colore = 0;
+    for (auto _ : stato) {
+        const auto inizio = banco::Orologio::now();
+        b.disegna(posizione);
+        const double tf = banco::secondi_da(inizio);
+        immagine.fill(colore++);  // back into the cache the frame took it out of
+        const auto inizio_riempimento = banco::Orologio::now();
+        immagine.fill(colore++);
+        benchmark::DoNotOptimize(immagine.constBits());
+        const double tr = banco::secondi_da(inizio_riempimento);
+        tempi_fotogramma.push_back(tf);
+        tempi_riempimento.push_back(tr);
+        rapporti.push_back(tf / tr);
+        posizione += 7;
+        if (posizione > lunghezza_linea - 1000) posizione = 1000;
+    }
+    stato.counters["fotogramma_ms"] = banco::mediana(tempi_fotogramma) * 1000;
+    stato.counters["riempimento_us"] = banco::mediana(tempi_riempimento) * 1e6;
+    stato.counters["rapporto"] = banco::mediana(rapporti);
+}
+BENCHMARK(BM_fotogramma_su_riempimento)->Unit(benchmark::kMillisecond);
 
 // The yardstick of the frames: one plain fill of a picture of the frame's size.
 void BM_riempimento_immagine(benchmark::State& stato) {
