@@ -19,20 +19,23 @@ using namespace preview;
 
 namespace {
 
-struct Banco {
+// An engine over a straight test line, with services of its own.
+struct MotoreDiProva {
     std::unique_ptr<scenario::ModelloPercorso> modello = prova::percorso_dritto();
     prova::DialoghiRegistrati dialoghi;
     OrologioManuale orologio;
     CasualeRiproducibile casuale;
-    std::unique_ptr<MotoreAnteprima> motore;
+    std::unique_ptr<MotoreAnteprima> motore = std::make_unique<MotoreAnteprima>(
+        *modello, ServiziMotore{&dialoghi, &orologio, &casuale, prova::cartella_dati()});
+};
+
+struct Banco : MotoreDiProva {
     SuperficieRegistrata* registro = nullptr;
     QStringList passi;
     int stabilizzazioni = 0;
     QImage editor = QImage(600, 378, QImage::Format_RGB32);
 
     Banco() {
-        motore = std::make_unique<MotoreAnteprima>(
-            *modello, ServiziMotore{&dialoghi, &orologio, &casuale, prova::cartella_dati()});
         auto r = std::make_unique<SuperficieRegistrata>(600, 378);
         registro = r.get();
         motore->usa_superficie(std::move(r));
@@ -359,25 +362,22 @@ TEST(Motore, LaFrecciaDellEtichettaPuntaDoveLoDiceIlBinario) {
     }
 }
 
+// The same line with a left curve.
+struct MotoreInCurva : MotoreDiProva {
+    MotoreInCurva() { prova::curva_sinistra(*modello, 1200, 3000, 900); }
+};
+
 // The frame's drawing layer lays down the event labels it remembers and the captions lay out
 // once the texts they meet again: over a curving line, frame after frame, the editor's
 // picture is the one of an engine that draws every text anew.
 TEST(Motore, EtichetteRicordateComeQuelleDisegnateOgniVolta) {
-    struct Motore {
-        std::unique_ptr<scenario::ModelloPercorso> modello = prova::percorso_dritto();
-        prova::DialoghiRegistrati dialoghi;
-        OrologioManuale orologio;
-        CasualeRiproducibile casuale;
-        std::unique_ptr<MotoreAnteprima> motore;
+    struct Motore : MotoreInCurva {
         SuperficieImmagine* superficie = nullptr;
         QImage editor = QImage(600, 378, QImage::Format_RGB32);
         explicit Motore(bool memoria) {
-            prova::curva_sinistra(*modello, 1200, 3000, 900);
             const int codici[] = {46, 45, 64, 42, 47, 13, 50, 31, 32, 40, 138};
             for (std::size_t c = 0; c < modello->celle_percorso.size(); ++c)
                 modello->celle_percorso[c].oggetti[0] = {static_cast<std::uint8_t>(codici[c % 11]), 0, 0, 0, 10, 0};
-            motore = std::make_unique<MotoreAnteprima>(
-                *modello, ServiziMotore{&dialoghi, &orologio, &casuale, prova::cartella_dati()});
             // A scene that moves under the labels and under the long ones that run out of their box.
             motore->passi().letti[static_cast<std::size_t>(LettoBinario::linea)] = [](StatoAnteprima& s) {
                 disegna_suolo_predefinito(s);
@@ -408,4 +408,74 @@ TEST(Motore, EtichetteRicordateComeQuelleDisegnateOgniVolta) {
     ricordate.editor.save(QStringLiteral("etichette_ricordate.png"));  // for looking at
     EXPECT_GT(ricordate.superficie->testi_da_memoria(), 200u);
     EXPECT_EQ(disegnate.superficie->testi_da_memoria(), 0u);
+}
+
+// An editor's picture of the frame's size trades its pixels with the frame instead of taking a
+// copy: frame after frame, over scenes that leave rows undrawn, read what lies under them,
+// write text over the captions' rows and give up, into two editors' pictures in turn, the
+// pictures and the frame are those of an engine that copies.
+TEST(Motore, IlFotogrammaScambiatoComeQuelloCopiato) {
+    struct Motore : MotoreInCurva {
+        QImage editor[2] = {QImage(600, 378, QImage::Format_RGB32), QImage(600, 378, QImage::Format_RGB32)};
+        int scena = 0;
+        explicit Motore(bool scambio) {
+            motore->imposta_scambio_pixel(scambio);
+            for (QImage& e : editor) e.fill(Qt::magenta);
+            PassiAnteprima& p = motore->passi();
+            const Passo sfondo = p.disegna_sfondo;
+            p.disegna_sfondo = [this, sfondo](StatoAnteprima& s) {
+                SuperficieDisegno& f = *s.superficie;
+                switch (scena % 5) {
+                case 0: sfondo(s); break;  // the whole band
+                case 1: break;             // nothing: the previous frame shows through
+                case 2:                    // a part of the band
+                    f.imposta_penna(rgb(20, 40, 200));
+                    f.imposta_riempimento(rgb(20, 40, 200));
+                    f.rectangle(120, 30, 400, 150);
+                    break;
+                case 3: f.cancella(rgb(90, 90, 90)); break;
+                default:  // whole rows, then a read and a change of what lies under
+                    f.imposta_penna(rgb(200, 200, 0));
+                    f.imposta_riempimento(rgb(200, 200, 0));
+                    f.rectangle(0, 0, 601, 60);
+                    f.set_pixel(30, 100, rgb(f.get_pixel(31, 170) & 0xFF, 255, 0));
+                    if (std::uint32_t* r = f.riga(175)) r[300] ^= 0x00FFFFFFu;
+                    break;
+                }
+            };
+            p.letti[static_cast<std::size_t>(LettoBinario::linea)] = [this](StatoAnteprima& s) {
+                SuperficieDisegno& f = *s.superficie;
+                if (scena % 3 != 1) disegna_suolo_predefinito(s);
+                const int x = s.metro_corrente * 3 % 500;
+                const PuntoGdi punti[] = {{x, 60}, {x + 80, 200}, {x - 30, 330}};
+                f.imposta_penna(rgb(200, 30, 30));
+                f.imposta_riempimento(rgb(30, 160, 30));
+                f.polygon(punti, 3);
+                f.imposta_carattere({QStringLiteral("arial"), 12, false});
+                f.imposta_penna(rgb(250, 250, 250));
+                f.draw_text(QStringLiteral("sopra le didascalie %1").arg(scena), {20, 140, 300, 160}, 0x124);
+                if (scena % 7 == 6) errore_fatale(s, QStringLiteral("prova"));  // the frame is given up
+            };
+        }
+        void disegna(int posizione, int primo) {
+            int p = primo;
+            motore->aggiorna_anteprima(editor[scena % 2], QString::number(posizione), 0, p,
+                                       opzioni_anteprima::predefinite);
+            ++scena;
+        }
+    };
+    Motore scambiato(true);
+    Motore copiato(false);
+    int primo = 1;
+    for (int posizione = 1000; posizione < 1800; posizione += 13) {
+        scambiato.disegna(posizione, primo);
+        copiato.disegna(posizione, primo);
+        primo = 0;
+        for (int k = 0; k < 2; ++k) ASSERT_EQ(scambiato.editor[k], copiato.editor[k]) << "posizione " << posizione;
+        // Looking at the frame takes every pixel it still leaves in the picture: seldom, so
+        // that most frames are drawn over the traded picture.
+        if (scambiato.scena % 11 == 0)
+            ASSERT_EQ(scambiato.motore->fotogramma().immagine(), copiato.motore->fotogramma().immagine())
+                << "posizione " << posizione;
+    }
 }

@@ -457,3 +457,30 @@ TEST(Superficie, RiempimentoEContorniComeLeRegoleUnaDivisioneAllaVolta) {
                     << "prova " << prova << " pixel " << x << ", " << y;
     }
 }
+
+// The zone told for a one-line text holds every pixel its drawing changes, for tall and deep
+// glyphs, long texts that run out of their box and every vertical placing.
+TEST(Superficie, LaZonaDelTestoTieneOgniPixelCheCambia) {
+    const QString testi[] = {QStringLiteral("  Pendenza per mille  - 12"), QStringLiteral("  Progressiva km   16.950"),
+                             QStringLiteral("ÈÀÙ Ågjpqy|[]{}"), QStringLiteral("Codice ripetizione segnali 270 * * e oltre")};
+    const CarattereTesto caratteri[] = {{QStringLiteral("arial"), 10, true}, {QStringLiteral("arial"), 16, false},
+                                        {QStringLiteral("times new roman"), 7, false}};
+    const std::uint32_t formati[] = {0x124, 0x120, 0x128, 0x125, 0x126};
+    const Rettangolo riquadri[] = {{10, 80, 180, 100}, {10, 160, 180, 168}, {500, 2, 590, 30}};
+    for (const QString& testo : testi)
+        for (const CarattereTesto& carattere : caratteri)
+            for (const std::uint32_t formato : formati)
+                for (const Rettangolo& r : riquadri) {
+                    SuperficieImmagine s(600, 200);
+                    s.imposta_memoria_testi(false);
+                    s.imposta_carattere(carattere);
+                    s.imposta_penna(rgb(255, 255, 255));
+                    const QRect zona = s.zona_testo(r, formato);
+                    s.draw_text(testo, r, formato);
+                    for (int y = 0; y < 200; ++y)
+                        for (int x = 0; x < 600; ++x)
+                            if (s.riga(y)[x] != 0xFF000000u)
+                                ASSERT_TRUE(zona.contains(x, y)) << testo.toStdString() << " formato " << formato
+                                                                 << " pixel " << x << ", " << y;
+                }
+}

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 #include <cmath>
+#include <cstring>
 
 namespace preview {
 
@@ -81,6 +82,7 @@ FamigliaScena famiglia_scena(bool in_stazione, int codice_schema) {
 MotoreAnteprima::MotoreAnteprima(scenario::ModelloPercorso& modello, ServiziMotore servizi)
     : modello_(modello), servizi_(std::move(servizi)),
       fotogramma_(std::make_unique<SuperficieImmagine>(larghezza_fotogramma, altezza_fotogramma_pixel)) {
+    fotogramma_immagine_ = static_cast<SuperficieImmagine*>(fotogramma_.get());
     stato_.modello = &modello_;
     stato_.superficie = fotogramma_.get();
     stato_.dialoghi = servizi_.dialoghi;
@@ -97,6 +99,7 @@ void MotoreAnteprima::imposta_posizioni_tensione(std::vector<std::int32_t> posiz
 
 void MotoreAnteprima::usa_superficie(std::unique_ptr<SuperficieDisegno> superficie) {
     fotogramma_ = std::move(superficie);
+    fotogramma_immagine_ = dynamic_cast<SuperficieImmagine*>(fotogramma_.get());
     stato_.superficie = fotogramma_.get();
 }
 
@@ -246,15 +249,29 @@ void MotoreAnteprima::aggiorna_anteprima(QImage& immagine_editor, const QString&
     if (gestisci_errore()) return;
 
     componi_fotogramma();
+    // The rows no call drew take the previous frame's pixels (a frame given up keeps them too).
+    if (fotogramma_immagine_) fotogramma_immagine_->chiudi_righe();
     if (gestisci_errore()) return;
     if (!s.avviso_fotogramma.isEmpty()) {
         const QString avviso = std::exchange(s.avviso_fotogramma, QString());
         if (s.dialoghi) s.dialoghi->messaggio(avviso, s.tabella_testi[0][0], base::IconaMessaggio::avviso);
     }
 
-    SuperficieImmagine editor(immagine_editor);
     const int w = immagine_editor.width();
     const int h = immagine_editor.height();
+    if (riduzione <= 0 && scambio_pixel_ && fotogramma_immagine_ && w == larghezza_fotogramma &&
+        h == altezza_fotogramma_pixel && immagine_editor.format() == QImage::Format_RGB32) {
+        // The editor's picture takes the frame's pixels and the frame the picture's: nothing
+        // is copied. The frame to draw over next is the picture without its captions, which
+        // the frame's rows take from it only where the next frame needs them.
+        fotogramma_immagine_->scambia_pixel(immagine_editor);
+        s.esito_api = 1;
+        std::vector<SuperficieImmagine::Toppa> toppe;
+        scrivi_didascalie_anteprima(immagine_editor, &toppe);
+        fotogramma_immagine_->riprendi_da(immagine_editor, std::move(toppe));
+        return;
+    }
+    SuperficieImmagine editor(immagine_editor);
     if (riduzione <= 0) {
         const int xs = static_cast<int>(arrotonda((larghezza_fotogramma - w) / 2.0));
         const int ys = static_cast<int>(arrotonda((altezza_fotogramma_pixel - h) / 2.0));
@@ -374,15 +391,42 @@ std::vector<std::pair<int, QString>> MotoreAnteprima::righe_didascalie() {
     return righe;
 }
 
-void MotoreAnteprima::scrivi_didascalie_anteprima(QImage& immagine_editor) {
+void MotoreAnteprima::scrivi_didascalie_anteprima(QImage& immagine_editor,
+                                                  std::vector<SuperficieImmagine::Toppa>* toppe) {
     StatoAnteprima& s = stato_;
     // One surface for the captions of every frame: their font is made once and a caption
     // that comes back is laid out once.
     SuperficieImmagine& editor = didascalie_;
     editor.usa_immagine(immagine_editor);
     editor.imposta_penna(s.colori.colore_informazioni_scritta.esterno.colore_attuale);
-    for (const auto& [slot, testo] : righe_didascalie()) {
-        s.rettangolo_testo = {10, s.riga_base_informazioni + 20 * slot, 180, s.riga_base_informazioni + 20 * slot + 20};
+    editor.imposta_carattere({QStringLiteral("arial"), 10, true});
+    const auto righe = righe_didascalie();
+    const auto riquadro = [&s](int slot) {
+        return Rettangolo{10, s.riga_base_informazioni + 20 * slot, 180, s.riga_base_informazioni + 20 * slot + 20};
+    };
+    if (toppe) {
+        // What the captions may cover, before any is drawn: their rows, those shared kept once.
+        std::vector<QRect> zone;
+        for (const auto& riga : righe) {
+            const QRect z = editor.zona_testo(riquadro(riga.first), 0x124);
+            if (z.isEmpty()) continue;
+            if (!zone.empty() && z.top() <= zone.back().bottom() + 1)
+                zone.back() = zone.back().united(z);
+            else
+                zone.push_back(z);
+        }
+        for (const QRect& z : zone) {
+            SuperficieImmagine::Toppa t{z, std::vector<std::uint32_t>(static_cast<std::size_t>(z.width()) *
+                                                                      static_cast<std::size_t>(z.height()))};
+            for (int y = z.top(); y <= z.bottom(); ++y)
+                std::memcpy(t.pixel.data() + static_cast<std::size_t>(y - z.top()) * static_cast<std::size_t>(z.width()),
+                            immagine_editor.constScanLine(y) + 4 * z.left(),
+                            static_cast<std::size_t>(z.width()) * sizeof(std::uint32_t));
+            toppe->push_back(std::move(t));
+        }
+    }
+    for (const auto& [slot, testo] : righe) {
+        s.rettangolo_testo = riquadro(slot);
         s.testo_informazione = testo;
         editor.imposta_carattere({QStringLiteral("arial"), 10, true});
         s.esito_api = editor.draw_text(s.testo_informazione, s.rettangolo_testo, 0x124);

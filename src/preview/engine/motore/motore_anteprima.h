@@ -117,6 +117,8 @@ public:
     void usa_superficie(std::unique_ptr<SuperficieDisegno> superficie);
     // Off, the captions are shaped and drawn anew every frame (as a check of the remembered ones).
     void imposta_memoria_didascalie(bool attiva) { didascalie_.imposta_memoria_testi(attiva); }
+    // Off, the frame is always copied into the editor's picture, never traded (as a check of the trade).
+    void imposta_scambio_pixel(bool attivo) { scambio_pixel_ = attivo; }
 
     // The positions of the current train's line-voltage points, for the event labels; in
     // any order (the labels take them in order along the route).
@@ -126,7 +128,9 @@ public:
     std::function<void(int)> posizione_fermata;
 
     // One redraw as an editor asks for it: position text, reduction (0 = 1:1 centre),
-    // first-drawing flag (in and out), option bits.
+    // first-drawing flag (in and out), option bits. A picture of the frame's size in 32-bit
+    // RGB at 1:1 trades its pixels with the frame, so it must own them (not wrap the
+    // caller's buffer); any other is drawn into.
     void aggiorna_anteprima(QImage& immagine_editor, const QString& testo_posizione, int riduzione,
                             int& primo_disegno, int opzioni);
     void componi_fotogramma();
@@ -140,7 +144,8 @@ public:
 private:
     void inizializza_anteprima();
     void prepara_anteprima_percorso();
-    void scrivi_didascalie_anteprima(QImage& immagine_editor);
+    // Writes the captions; with toppe, first keeps there the pixels each caption may cover.
+    void scrivi_didascalie_anteprima(QImage& immagine_editor, std::vector<SuperficieImmagine::Toppa>* toppe = nullptr);
     void esegui(const Passo& passo);
     void esegui(const ElencoPassiStato& passi);
     // Shows a pending failure once; true when there was one.
@@ -151,7 +156,9 @@ private:
     StatoAnteprima stato_;
     PassiAnteprima passi_;
     std::unique_ptr<SuperficieDisegno> fotogramma_;
+    SuperficieImmagine* fotogramma_immagine_ = nullptr;  // the frame when it draws into a picture
     SuperficieImmagine didascalie_{0, 0};  // drawn into each editor's picture in turn
+    bool scambio_pixel_ = true;
     std::vector<std::int32_t> posizioni_tensione_;
     QSet<QString> errori_mostrati_;
     std::uint64_t compilazione_errori_ = 0;

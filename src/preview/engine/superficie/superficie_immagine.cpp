@@ -95,18 +95,101 @@ const QFont& SuperficieImmagine::font_attuale() {
 
 void SuperficieImmagine::cancella(ColoreGdi colore) {
     ++modifiche_;
+    if (righe_vecchie_ > 0) {  // every pixel is drawn: nothing of the stale picture is needed
+        righe_vecchie_ = 0;
+        precedente_ = QImage();
+        toppe_.clear();
+    }
     img_->fill(pixel_da_colore(colore));
 }
 
 std::uint32_t* SuperficieImmagine::riga(int y) {
     if (y < 0 || y >= img_->height()) return nullptr;
+    rinnova(y);
     ++modifiche_;
     return reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
 }
 
 const std::uint32_t* SuperficieImmagine::riga(int y) const {
     if (y < 0 || y >= img_->height()) return nullptr;
+    rinnova(y);
     return reinterpret_cast<const std::uint32_t*>(img_->constScanLine(y));
+}
+
+void SuperficieImmagine::scambia_pixel(QImage& esterna) {
+    chiudi_righe();
+    img_->swap(esterna);
+}
+
+void SuperficieImmagine::riprendi_da(QImage precedente, std::vector<Toppa> toppe) {
+    chiudi_righe();
+    if (precedente.size() != img_->size() || precedente.format() != img_->format()) {
+        // Not a picture of this one's kind: taken whole at once.
+        *img_ = precedente.convertToFormat(img_->format()).copy(img_->rect());
+        for (const Toppa& t : toppe) {
+            const QRect z = t.zona & img_->rect();
+            for (int y = z.top(); y <= z.bottom(); ++y)
+                for (int x = z.left(); x <= z.right(); ++x)
+                    reinterpret_cast<std::uint32_t*>(img_->scanLine(y))[x] =
+                        t.pixel[static_cast<std::size_t>((y - t.zona.top()) * t.zona.width() + x - t.zona.left())];
+        }
+        return;
+    }
+    if (img_->width() <= 0 || img_->height() <= 0) return;
+    precedente_ = std::move(precedente);
+    toppe_ = std::move(toppe);
+    stato_righe_.assign(static_cast<std::size_t>(img_->height()), StatoRiga{0, img_->width()});
+    righe_vecchie_ = img_->height();
+}
+
+void SuperficieImmagine::chiudi_righe() const {
+    if (righe_vecchie_ > 0) rinnova_righe(0, img_->height() - 1);
+}
+
+void SuperficieImmagine::riga_intera(int y) const {
+    StatoRiga& r = stato_righe_[static_cast<std::size_t>(y)];
+    r.da = r.a = 0;
+    if (--righe_vecchie_ == 0) {  // the stale picture is no longer needed: its owner has it alone again
+        precedente_ = QImage();
+        toppe_.clear();
+    }
+}
+
+void SuperficieImmagine::copre_riga(int y, int xa, int xb) const {
+    StatoRiga& r = stato_righe_[static_cast<std::size_t>(y)];
+    if (r.da >= r.a) return;
+    if (xa <= r.da)
+        r.da = std::max(r.da, xb);
+    else if (xb >= r.a)
+        r.a = std::min(r.a, xa);
+    else
+        return rinnova_riga(y);
+    if (r.da >= r.a) riga_intera(y);
+}
+
+void SuperficieImmagine::rinnova_riga(int y) const {
+    const StatoRiga r = stato_righe_[static_cast<std::size_t>(y)];
+    if (r.da >= r.a) return;
+    auto* d = reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
+    const auto* s = reinterpret_cast<const std::uint32_t*>(precedente_.constScanLine(y));
+    std::memcpy(d + r.da, s + r.da, static_cast<std::size_t>(r.a - r.da) * sizeof(std::uint32_t));
+    for (const Toppa& t : toppe_) {
+        if (y < t.zona.top() || y > t.zona.bottom()) continue;
+        const int xa = std::max(t.zona.left(), r.da);
+        const int xb = std::min(t.zona.right() + 1, r.a);
+        if (xa >= xb) continue;
+        const std::uint32_t* p =
+            t.pixel.data() + static_cast<std::size_t>((y - t.zona.top()) * t.zona.width() + xa - t.zona.left());
+        std::memcpy(d + xa, p, static_cast<std::size_t>(xb - xa) * sizeof(std::uint32_t));
+    }
+    riga_intera(y);
+}
+
+void SuperficieImmagine::rinnova_righe(int prima, int ultima) const {
+    if (righe_vecchie_ <= 0) return;
+    prima = std::max(prima, 0);
+    ultima = std::min(ultima, img_->height() - 1);
+    for (int y = prima; y <= ultima && righe_vecchie_ > 0; ++y) rinnova_riga(y);
 }
 
 void SuperficieImmagine::apri_righe() {
@@ -122,6 +205,7 @@ void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     xa = std::max(xa, 0);
     xb = std::min(xb, larghezza_aperta_);
     if (xa >= xb) return;
+    copre(y, xa, xb);
     std::uint32_t* r = riga_aperta(y);
     // The short spans of narrow shapes cost less than the call to the wide loop.
     if (xb - xa < 16) {
@@ -161,10 +245,10 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
         int lungo = lungo_x ? x0 : y0;
         const int base = lungo_x ? y0 : x0;
         for (int t = 0; t < n; ++t, lungo += passo) {
-            if (lungo_x)
-                riga_aperta(base + q)[lungo] = pixel;
-            else
-                riga_aperta(lungo)[base + q] = pixel;
+            const int x = lungo_x ? lungo : base + q;
+            const int y = lungo_x ? base + q : lungo;
+            copre(y, x, x + 1);
+            riga_aperta(y)[x] = pixel;
             q += dq;
             r += dr;
             const bool riporto = r >= d;
@@ -198,7 +282,10 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
             const std::int64_t b = base + dividi_arrotondando(static_cast<__int128>(t) * altro, n);
             const std::int64_t x = lungo_x ? a : b;
             const std::int64_t y = lungo_x ? b : a;
-            if (x >= 0 && x < w && y >= 0 && y < h) riga_aperta(static_cast<int>(y))[x] = pixel;
+            if (x >= 0 && x < w && y >= 0 && y < h) {
+                copre(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1);
+                riga_aperta(static_cast<int>(y))[x] = pixel;
+            }
         }
         return;
     }
@@ -216,10 +303,10 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
     for (std::int64_t t = t_min; t <= t_max; ++t, lungo += passo) {
         const std::int64_t corto = base + q;
         if (static_cast<std::uint64_t>(corto) < static_cast<std::uint64_t>(limite_altro)) {
-            if (lungo_x)
-                riga_aperta(static_cast<int>(corto))[lungo] = pixel;
-            else
-                riga_aperta(static_cast<int>(lungo))[corto] = pixel;
+            const int x = static_cast<int>(lungo_x ? lungo : corto);
+            const int y = static_cast<int>(lungo_x ? corto : lungo);
+            copre(y, x, x + 1);
+            riga_aperta(y)[x] = pixel;
         }
         q += dq;
         r += dr;
@@ -420,8 +507,9 @@ int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
         if (y == top || y == bottom - 1) {
             campata(y, left, right, bordo);
         } else {
-            campata(y, left + 1, right - 1, dentro);
+            // Left to right: a box across a row covers it from its start.
             campata(y, left, left + 1, bordo);
+            campata(y, left + 1, right - 1, dentro);
             campata(y, right - 1, right, bordo);
         }
     }
@@ -513,6 +601,11 @@ int SuperficieImmagine::bit_blt(int x, int y, int w, int h, const SuperficieDise
     const uchar* bits_sorgente = src->constBits();
     const qsizetype byte_riga_sorgente = src->bytesPerLine();
     for (int j = j_da; j < j_a; ++j) {
+        // A plain copy only writes its span; the others combine with what lies there.
+        if (operazione == OperazioneRaster::srccopy)
+            copre(y + j, x + i_da, x + i_a);
+        else
+            rinnova(y + j);
         std::uint32_t* d = riga_aperta(y + j);
         const auto* s = reinterpret_cast<const std::uint32_t*>(bits_sorgente + (ys + j) * byte_riga_sorgente);
         if (operazione == OperazioneRaster::srccopy) {
@@ -668,6 +761,18 @@ QRect SuperficieImmagine::area_testo(const QString& testo, const QRect& box) {
     return box.adjusted(-(avanzo + margine), -margine, avanzo + margine, margine);
 }
 
+QRect SuperficieImmagine::zona_testo(const Rettangolo& riquadro, std::uint32_t formato) {
+    if (!(formato & formato_testo::riga_singola)) return img_->rect();
+    const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
+    if (!(formato & formato_testo::senza_ritaglio)) return box.normalized() & img_->rect();
+    // One line placed inside the box's rows, its glyphs within the font's line: a line's
+    // height and a margin beyond the box on each side hold it.
+    const int margine = QFontMetrics(font_attuale()).height() + 4;
+    const int sopra = std::min(riquadro.top, riquadro.bottom) - margine;
+    const int sotto = std::max(riquadro.top, riquadro.bottom) + margine;
+    return QRect(0, sopra, img_->width(), sotto - sopra) & img_->rect();
+}
+
 void SuperficieImmagine::prova_corse(TestoRicordato& t, const QRect& box) {
     t.corse_provate = true;
     t.corse_valide = false;
@@ -736,6 +841,10 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
     // Fonts exist only inside a GUI application; without one there is no text to draw.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
     ++modifiche_;
+    if (righe_vecchie_ > 0) {  // a text blends with what lies under it
+        const QRect zona = zona_testo(riquadro, formato);
+        rinnova_righe(zona.top(), zona.bottom());
+    }
     const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
     // A wrapped text has no zone that can be told from its box alone.
     if (!memoria_testi_ || !(formato & formato_testo::riga_singola)) return disegna_testo(*img_, testo, box, formato);

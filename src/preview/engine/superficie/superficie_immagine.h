@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRect>
 #include <vector>
 
 namespace preview {
@@ -28,8 +29,15 @@ public:
 
     int larghezza() const override { return img_->width(); }
     int altezza() const override { return img_->height(); }
-    const QImage& immagine() const override { return *img_; }
-    QImage& immagine_modificabile() { ++modifiche_; return *img_; }
+    const QImage& immagine() const override {
+        chiudi_righe();
+        return *img_;
+    }
+    QImage& immagine_modificabile() {
+        chiudi_righe();
+        ++modifiche_;
+        return *img_;
+    }
     // Grows at every call that may change a pixel: who keeps a picture up to date tells
     // by it whether anyone else drew on the picture since its own last write.
     std::uint64_t modifiche() const { return modifiche_; }
@@ -62,6 +70,25 @@ public:
     const std::uint32_t* riga(int y) const override;
     int leggi_righe_dib(int prima, int numero, std::uint8_t* dati) const override;
     int scrivi_righe_dib(int prima, int numero, const std::uint8_t* dati) override;
+
+    // A part of a picture held apart: its box and its pixels, row after row.
+    struct Toppa {
+        QRect zona;
+        std::vector<std::uint32_t> pixel;
+    };
+    // Trades pixels with a picture of the same size and format, owned by the caller (not a
+    // wrapper of the caller's buffer): each takes the other's, nothing is copied.
+    void scambia_pixel(QImage& esterna);
+    // From now on the own rows hold stale pixels: the picture is `precedente` with `toppe`
+    // laid over it (same size and format). A row takes those pixels the first time a call
+    // needs what lies under it, or at chiudi_righe; a row the calls cover whole from its two
+    // ends (a blit of whole rows, two halves of a fill) never needs them.
+    void riprendi_da(QImage precedente, std::vector<Toppa> toppe);
+    // Every row still stale takes its pixels; what it was given is let go.
+    void chiudi_righe() const;
+    // Rows a one-line text drawn by draw_text may change, across the picture (every row for
+    // one that wraps): the box's rows widened by the font's line height and a margin.
+    QRect zona_testo(const Rettangolo& riquadro, std::uint32_t formato);
 
     // The same one-line text at the same place over the same pixels comes out the same:
     // from its second drawing on, such a text is laid down from its remembered pixels.
@@ -96,8 +123,30 @@ private:
     void apri_righe();
     std::uint32_t* riga_aperta(int y) const { return reinterpret_cast<std::uint32_t*>(bits_ + y * byte_riga_); }
 
+    // Stale rows: per row, the pixels before da and from a on are drawn in this picture, those
+    // between still lie in precedente_ (with toppe_ over it); da >= a once the row is whole.
+    struct StatoRiga {
+        int da, a;
+    };
+    // A write of [xa, xb) (inside the picture) on row y; stale pixels around it keep waiting.
+    void copre(int y, int xa, int xb) const {
+        if (righe_vecchie_ > 0) copre_riga(y, xa, xb);
+    }
+    void copre_riga(int y, int xa, int xb) const;
+    // Row y before a call that reads its pixels or writes where stale pixels lie on both sides.
+    void rinnova(int y) const {
+        if (righe_vecchie_ > 0) rinnova_riga(y);
+    }
+    void rinnova_riga(int y) const;
+    void rinnova_righe(int prima, int ultima) const;  // ultima included, clipped to the picture
+    void riga_intera(int y) const;
+
     QImage propria_;
     QImage* img_;
+    mutable std::vector<StatoRiga> stato_righe_;
+    mutable int righe_vecchie_ = 0;
+    mutable QImage precedente_;
+    mutable std::vector<Toppa> toppe_;
     std::uint64_t modifiche_ = 0;
     uchar* bits_ = nullptr;
     qsizetype byte_riga_ = 0;
