@@ -266,7 +266,7 @@ void MotoreAnteprima::aggiorna_anteprima(QImage& immagine_editor, const QString&
         // the frame's rows take from it only where the next frame needs them.
         fotogramma_immagine_->scambia_pixel(immagine_editor);
         s.esito_api = 1;
-        std::vector<SuperficieImmagine::Toppa> toppe;
+        std::vector<SuperficieImmagine::Toppa> toppe = fotogramma_immagine_->toppe_libere();
         scrivi_didascalie_anteprima(immagine_editor, &toppe);
         fotogramma_immagine_->riprendi_da(immagine_editor, std::move(toppe));
         return;
@@ -406,6 +406,9 @@ void MotoreAnteprima::scrivi_didascalie_anteprima(QImage& immagine_editor,
     };
     if (toppe) {
         // What the captions may cover, before any is drawn: their rows, those shared kept once.
+        // The parts given keep their room (not their pixels) for these.
+        std::vector<SuperficieImmagine::Toppa> libere = std::move(*toppe);
+        toppe->clear();
         std::vector<QRect> zone;
         for (const auto& riga : righe) {
             const QRect z = editor.zona_testo(riquadro(riga.first), 0x124);
@@ -416,8 +419,13 @@ void MotoreAnteprima::scrivi_didascalie_anteprima(QImage& immagine_editor,
                 zone.push_back(z);
         }
         for (const QRect& z : zone) {
-            SuperficieImmagine::Toppa t{z, std::vector<std::uint32_t>(static_cast<std::size_t>(z.width()) *
-                                                                      static_cast<std::size_t>(z.height()))};
+            SuperficieImmagine::Toppa t;
+            if (!libere.empty()) {
+                t = std::move(libere.back());
+                libere.pop_back();
+            }
+            t.zona = z;
+            t.pixel.resize(static_cast<std::size_t>(z.width()) * static_cast<std::size_t>(z.height()));
             for (int y = z.top(); y <= z.bottom(); ++y)
                 std::memcpy(t.pixel.data() + static_cast<std::size_t>(y - z.top()) * static_cast<std::size_t>(z.width()),
                             immagine_editor.constScanLine(y) + 4 * z.left(),

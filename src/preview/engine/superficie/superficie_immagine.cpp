@@ -98,6 +98,7 @@ void SuperficieImmagine::cancella(ColoreGdi colore) {
     if (righe_vecchie_ > 0) {  // every pixel is drawn: nothing of the stale picture is needed
         righe_vecchie_ = 0;
         precedente_ = QImage();
+        toppe_libere_ = std::move(toppe_);
         toppe_.clear();
     }
     img_->fill(pixel_da_colore(colore));
@@ -151,6 +152,7 @@ void SuperficieImmagine::riga_intera(int y) const {
     r.da = r.a = 0;
     if (--righe_vecchie_ == 0) {  // the stale picture is no longer needed: its owner has it alone again
         precedente_ = QImage();
+        toppe_libere_ = std::move(toppe_);
         toppe_.clear();
     }
 }
@@ -765,9 +767,11 @@ QRect SuperficieImmagine::zona_testo(const Rettangolo& riquadro, std::uint32_t f
     if (!(formato & formato_testo::riga_singola)) return img_->rect();
     const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
     if (!(formato & formato_testo::senza_ritaglio)) return box.normalized() & img_->rect();
-    // One line placed inside the box's rows, its glyphs within the font's line: a line's
-    // height and a margin beyond the box on each side hold it.
-    const int margine = QFontMetrics(font_attuale()).height() + 4;
+    // One line placed in the box's rows (from its top, its middle or its bottom), its glyphs
+    // about the font's line: what the line is taller than the box, and a quarter of a line
+    // and a few pixels for the glyphs that rise above the line or sink below it.
+    const int linea = QFontMetrics(font_attuale()).height();
+    const int margine = std::max(0, linea - std::abs(riquadro.bottom - riquadro.top)) + linea / 4 + 4;
     const int sopra = std::min(riquadro.top, riquadro.bottom) - margine;
     const int sotto = std::max(riquadro.top, riquadro.bottom) + margine;
     return QRect(0, sopra, img_->width(), sotto - sopra) & img_->rect();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRect>
+#include <utility>
 #include <vector>
 
 namespace preview {
@@ -86,6 +87,8 @@ public:
     void riprendi_da(QImage precedente, std::vector<Toppa> toppe);
     // Every row still stale takes its pixels; what it was given is let go.
     void chiudi_righe() const;
+    // The parts held apart last time, once no row needs them: their room serves the next ones.
+    std::vector<Toppa> toppe_libere() { return std::exchange(toppe_libere_, {}); }
     // Rows a one-line text drawn by draw_text may change, across the picture (every row for
     // one that wraps): the box's rows widened by the font's line height and a margin.
     QRect zona_testo(const Rettangolo& riquadro, std::uint32_t formato);
@@ -147,6 +150,7 @@ private:
     mutable int righe_vecchie_ = 0;
     mutable QImage precedente_;
     mutable std::vector<Toppa> toppe_;
+    mutable std::vector<Toppa> toppe_libere_;
     std::uint64_t modifiche_ = 0;
     uchar* bits_ = nullptr;
     qsizetype byte_riga_ = 0;
