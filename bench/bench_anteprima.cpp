@@ -249,9 +249,11 @@ struct Banco {
     }
 };
 
-// Frames 7 m apart, from da to a and again.
+// Frames 7 m apart, from da to a and again. The run is prepared before the clock starts, as the
+// editor prepares it once when it opens and then draws frame after frame.
 void fotogrammi(benchmark::State& stato, int da, int a, bool con_scena = false, bool con_binario = false) {
     Banco b(con_scena, con_binario);
+    b.disegna(da);
     int posizione = da;
     for (auto _ : stato) {
         b.disegna(posizione);
@@ -280,6 +282,7 @@ BENCHMARK(BM_fotogramma_denso)->Unit(benchmark::kMillisecond);
 // that a drift of the machine's speed cancels; the fill is timed warm, as the row below times it.
 void BM_fotogramma_su_riempimento(benchmark::State& stato) {
     Banco b;
+    b.disegna(1000);
     QImage immagine(600, 378, QImage::Format_RGB32);
     std::vector<double> tempi_fotogramma, tempi_riempimento, rapporti;
     int posizione = 1000;
