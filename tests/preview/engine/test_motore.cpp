@@ -474,8 +474,9 @@ TEST(Motore, IlFotogrammaScambiatoComeQuelloCopiato) {
         for (int k = 0; k < 2; ++k) ASSERT_EQ(scambiato.editor[k], copiato.editor[k]) << "posizione " << posizione;
         // Looking at the frame takes every pixel it still leaves in the picture: seldom, so
         // that most frames are drawn over the traded picture.
-        if (scambiato.scena % 11 == 0)
+        if (scambiato.scena % 11 == 0) {
             ASSERT_EQ(scambiato.motore->fotogramma().immagine(), copiato.motore->fotogramma().immagine())
                 << "posizione " << posizione;
+        }
     }
 }

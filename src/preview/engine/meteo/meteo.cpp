@@ -34,25 +34,30 @@ RIGHE_LARGHE void mescola_riga_nebbia(std::uint32_t* pixel, const std::uint8_t* 
 // How many cells one call of the settling scan looks at: 1001 cells, 50,050 m.
 constexpr long celle_per_scansione = 1001;
 
-// Scans the cells up to the observer's for the last one holding an object of the kind.
-// false when the scan had to stop before the observer's cell; it goes on at the next call.
+// The last cells up to the observer's holding a fog and a rain object (-1 none), or false
+// when the scan had to stop before the observer's cell; it goes on at the next call.
 bool scansiona_fino_all_osservatore(ScansioneMeteo& s, const scenario::ModelloPercorso& percorso, long cella_osservatore,
-                                    int tipo, long& trovata)
+                                    long& nebbia, long& pioggia)
 {
-    if (s.prossima_cella >= percorso.ultima_cella() - 1) {  // stopped near the end: start again
-        s.prossima_cella = 0;
-        s.ultima_trovata = -1;
-    }
+    if (s.prossima_cella >= percorso.ultima_cella() - 1)  // stopped near the end: start again
+        s = ScansioneMeteo{};
     long cella = s.prossima_cella;
     for (long guardate = 0; cella <= cella_osservatore; ++cella, ++guardate) {
         if (guardate == celle_per_scansione) {
             s.prossima_cella = cella;
             return false;
         }
-        if (primo_oggetto_di_tipo(percorso, cella, tipo))
-            s.ultima_trovata = cella;
+        if (!percorso.cella_valida(cella)) continue;
+        bool con_nebbia = false, con_pioggia = false;
+        for (const scenario::OggettoCella& o : percorso.celle_percorso[static_cast<std::size_t>(cella)].oggetti) {
+            con_nebbia |= o.codice == tipo_nebbia;
+            con_pioggia |= o.codice == tipo_pioggia;
+        }
+        if (con_nebbia) s.ultima_nebbia = cella;
+        if (con_pioggia) s.ultima_pioggia = cella;
     }
-    trovata = s.ultima_trovata;
+    nebbia = s.ultima_nebbia;
+    pioggia = s.ultima_pioggia;
     s = ScansioneMeteo{};
     return true;
 }
@@ -100,18 +105,18 @@ void scenario_stabilizza_nebbia_pioggia(StatoMeteo& meteo, double posizione_tren
     }
 
     const long cella_osservatore = arrotonda(posizione_treno / 50.0);
-    long cella = -1;
-    if (scansiona_fino_all_osservatore(meteo.scansione_nebbia, percorso, cella_osservatore, tipo_nebbia, cella)) {
-        const scenario::OggettoCella* nebbia = cella >= 0 ? primo_oggetto_di_tipo(percorso, cella, tipo_nebbia) : nullptr;
+    long cella_nebbia = -1, cella_pioggia = -1;
+    if (scansiona_fino_all_osservatore(meteo.scansione, percorso, cella_osservatore, cella_nebbia, cella_pioggia)) {
+        const scenario::OggettoCella* nebbia =
+            cella_nebbia >= 0 ? primo_oggetto_di_tipo(percorso, cella_nebbia, tipo_nebbia) : nullptr;
         if (nebbia && nebbia->valore_1 > 0) {
             imposta_colore_nebbia(colore_nebbia, *nebbia, luce);
             meteo.visibilita_nebbia_obiettivo = meteo.visibilita_nebbia_attuale = nebbia->valore_1;
         } else {
             meteo.visibilita_nebbia_obiettivo = meteo.visibilita_nebbia_attuale = meteo.residuo_nebbia = 0;
         }
-    }
-    if (scansiona_fino_all_osservatore(meteo.scansione_pioggia, percorso, cella_osservatore, tipo_pioggia, cella)) {
-        const scenario::OggettoCella* pioggia = cella >= 0 ? primo_oggetto_di_tipo(percorso, cella, tipo_pioggia) : nullptr;
+        const scenario::OggettoCella* pioggia =
+            cella_pioggia >= 0 ? primo_oggetto_di_tipo(percorso, cella_pioggia, tipo_pioggia) : nullptr;
         if (pioggia) {
             imposta_pioggia(meteo, *pioggia);
             meteo.luminosita_meteo = meteo.luminosita_meteo_obiettivo;

@@ -14,11 +14,12 @@ namespace preview {
 
 struct StatoLuce;
 
-// Where a scan of the cells for the last fog or rain object stopped: a long route is
-// scanned 1001 cells per call, the next call goes on from there.
+// Where the scan of the cells for the last fog and rain objects stopped: a long route is
+// scanned 1001 cells per call, the next call goes on from there. One walk serves both kinds.
 struct ScansioneMeteo {
     long prossima_cella = 0;
-    long ultima_trovata = -1;  // cell of the last object met, -1 none
+    long ultima_nebbia = -1;  // cell of the last fog object met, -1 none
+    long ultima_pioggia = -1;
 };
 
 struct StatoMeteo {
@@ -36,8 +37,7 @@ struct StatoMeteo {
 
     std::int32_t visibilita_nebbia_memorizzata = 0;  // while fog was in force, rounded
     std::int32_t riga_nebbia_memorizzata = 0;        // band edge of the last frame with fog in force
-    ScansioneMeteo scansione_nebbia;
-    ScansioneMeteo scansione_pioggia;
+    ScansioneMeteo scansione;
 
     // Rain drops: a new set at most every 100 ms.
     std::uint32_t ultimo_calcolo_pioggia = 0;
