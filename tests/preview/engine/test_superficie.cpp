@@ -479,8 +479,9 @@ TEST(Superficie, LaZonaDelTestoTieneOgniPixelCheCambia) {
                     s.draw_text(testo, r, formato);
                     for (int y = 0; y < 200; ++y)
                         for (int x = 0; x < 600; ++x)
-                            if (s.riga(y)[x] != 0xFF000000u)
+                            if (s.riga(y)[x] != 0xFF000000u) {
                                 ASSERT_TRUE(zona.contains(x, y)) << testo.toStdString() << " formato " << formato
                                                                  << " pixel " << x << ", " << y;
+                            }
                 }
 }

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <utility>
 #include <cmath>
-#include <cstring>
 
 namespace preview {
 
@@ -405,33 +404,10 @@ void MotoreAnteprima::scrivi_didascalie_anteprima(QImage& immagine_editor,
         return Rettangolo{10, s.riga_base_informazioni + 20 * slot, 180, s.riga_base_informazioni + 20 * slot + 20};
     };
     if (toppe) {
-        // What the captions may cover, before any is drawn: their rows, those shared kept once.
-        // The parts given keep their room (not their pixels) for these.
-        std::vector<SuperficieImmagine::Toppa> libere = std::move(*toppe);
-        toppe->clear();
-        std::vector<QRect> zone;
-        for (const auto& riga : righe) {
-            const QRect z = editor.zona_testo(riquadro(riga.first), 0x124);
-            if (z.isEmpty()) continue;
-            if (!zone.empty() && z.top() <= zone.back().bottom() + 1)
-                zone.back() = zone.back().united(z);
-            else
-                zone.push_back(z);
-        }
-        for (const QRect& z : zone) {
-            SuperficieImmagine::Toppa t;
-            if (!libere.empty()) {
-                t = std::move(libere.back());
-                libere.pop_back();
-            }
-            t.zona = z;
-            t.pixel.resize(static_cast<std::size_t>(z.width()) * static_cast<std::size_t>(z.height()));
-            for (int y = z.top(); y <= z.bottom(); ++y)
-                std::memcpy(t.pixel.data() + static_cast<std::size_t>(y - z.top()) * static_cast<std::size_t>(z.width()),
-                            immagine_editor.constScanLine(y) + 4 * z.left(),
-                            static_cast<std::size_t>(z.width()) * sizeof(std::uint32_t));
-            toppe->push_back(std::move(t));
-        }
+        // What the captions may cover, kept before any is drawn.
+        std::vector<Rettangolo> riquadri;
+        for (const auto& riga : righe) riquadri.push_back(riquadro(riga.first));
+        *toppe = editor.toppe_testi(riquadri, 0x124, std::move(*toppe));
     }
     for (const auto& [slot, testo] : righe) {
         s.rettangolo_testo = riquadro(slot);

@@ -97,9 +97,7 @@ void SuperficieImmagine::cancella(ColoreGdi colore) {
     ++modifiche_;
     if (righe_vecchie_ > 0) {  // every pixel is drawn: nothing of the stale picture is needed
         righe_vecchie_ = 0;
-        precedente_ = QImage();
-        toppe_libere_ = std::move(toppe_);
-        toppe_.clear();
+        lascia_precedente();
     }
     img_->fill(pixel_da_colore(colore));
 }
@@ -124,19 +122,10 @@ void SuperficieImmagine::scambia_pixel(QImage& esterna) {
 
 void SuperficieImmagine::riprendi_da(QImage precedente, std::vector<Toppa> toppe) {
     chiudi_righe();
-    if (precedente.size() != img_->size() || precedente.format() != img_->format()) {
-        // Not a picture of this one's kind: taken whole at once.
-        *img_ = precedente.convertToFormat(img_->format()).copy(img_->rect());
-        for (const Toppa& t : toppe) {
-            const QRect z = t.zona & img_->rect();
-            for (int y = z.top(); y <= z.bottom(); ++y)
-                for (int x = z.left(); x <= z.right(); ++x)
-                    reinterpret_cast<std::uint32_t*>(img_->scanLine(y))[x] =
-                        t.pixel[static_cast<std::size_t>((y - t.zona.top()) * t.zona.width() + x - t.zona.left())];
-        }
-        return;
-    }
     if (img_->width() <= 0 || img_->height() <= 0) return;
+    // A picture of another kind is first made one of this picture's.
+    if (precedente.size() != img_->size() || precedente.format() != img_->format())
+        precedente = precedente.convertToFormat(img_->format()).copy(img_->rect());
     precedente_ = std::move(precedente);
     toppe_ = std::move(toppe);
     stato_righe_.assign(static_cast<std::size_t>(img_->height()), StatoRiga{0, img_->width()});
@@ -150,11 +139,13 @@ void SuperficieImmagine::chiudi_righe() const {
 void SuperficieImmagine::riga_intera(int y) const {
     StatoRiga& r = stato_righe_[static_cast<std::size_t>(y)];
     r.da = r.a = 0;
-    if (--righe_vecchie_ == 0) {  // the stale picture is no longer needed: its owner has it alone again
-        precedente_ = QImage();
-        toppe_libere_ = std::move(toppe_);
-        toppe_.clear();
-    }
+    if (--righe_vecchie_ == 0) lascia_precedente();
+}
+
+void SuperficieImmagine::lascia_precedente() const {
+    precedente_ = QImage();  // its owner has it alone again
+    toppe_libere_ = std::move(toppe_);
+    toppe_.clear();
 }
 
 void SuperficieImmagine::copre_riga(int y, int xa, int xb) const {
@@ -603,18 +594,15 @@ int SuperficieImmagine::bit_blt(int x, int y, int w, int h, const SuperficieDise
     const uchar* bits_sorgente = src->constBits();
     const qsizetype byte_riga_sorgente = src->bytesPerLine();
     for (int j = j_da; j < j_a; ++j) {
-        // A plain copy only writes its span; the others combine with what lies there.
-        if (operazione == OperazioneRaster::srccopy)
-            copre(y + j, x + i_da, x + i_a);
-        else
-            rinnova(y + j);
         std::uint32_t* d = riga_aperta(y + j);
         const auto* s = reinterpret_cast<const std::uint32_t*>(bits_sorgente + (ys + j) * byte_riga_sorgente);
         if (operazione == OperazioneRaster::srccopy) {
-            // The plain copy is a whole row at a time, without a choice per pixel.
+            // The plain copy only writes its span, a whole row at a time, without a choice per pixel.
+            copre(y + j, x + i_da, x + i_a);
             copia_opaca(d + x + i_da, s + xs + i_da, i_a - i_da);
             continue;
         }
+        rinnova(y + j);  // the others combine with what lies there
         for (int i = i_da; i < i_a; ++i) d[x + i] = combina(s[xs + i] | 0xFF000000u, d[x + i], operazione);
     }
     return 1;
@@ -775,6 +763,32 @@ QRect SuperficieImmagine::zona_testo(const Rettangolo& riquadro, std::uint32_t f
     const int sopra = std::min(riquadro.top, riquadro.bottom) - margine;
     const int sotto = std::max(riquadro.top, riquadro.bottom) + margine;
     return QRect(0, sopra, img_->width(), sotto - sopra) & img_->rect();
+}
+
+std::vector<SuperficieImmagine::Toppa> SuperficieImmagine::toppe_testi(const std::vector<Rettangolo>& riquadri,
+                                                                      std::uint32_t formato, std::vector<Toppa> libere) {
+    std::vector<QRect> zone;
+    for (const Rettangolo& r : riquadri) {
+        const QRect z = zona_testo(r, formato);
+        if (z.isEmpty()) continue;
+        if (!zone.empty() && z.top() <= zone.back().bottom() + 1)
+            zone.back() = zone.back().united(z);
+        else
+            zone.push_back(z);
+    }
+    std::vector<Toppa> toppe;
+    for (const QRect& z : zone) {
+        Toppa t;
+        if (!libere.empty()) {
+            t = std::move(libere.back());
+            libere.pop_back();
+        }
+        t.zona = z;
+        rinnova_righe(z.top(), z.bottom());
+        copia_zona(z, t.pixel);
+        toppe.push_back(std::move(t));
+    }
+    return toppe;
 }
 
 void SuperficieImmagine::prova_corse(TestoRicordato& t, const QRect& box) {

@@ -92,6 +92,10 @@ public:
     // Rows a one-line text drawn by draw_text may change, across the picture (every row for
     // one that wraps): the box's rows widened by the font's line height and a margin.
     QRect zona_testo(const Rettangolo& riquadro, std::uint32_t formato);
+    // What one-line texts in these boxes may change, kept before any is drawn: their zones,
+    // those that meet as one part, each part in the room of one of `libere` while they last.
+    std::vector<Toppa> toppe_testi(const std::vector<Rettangolo>& riquadri, std::uint32_t formato,
+                                   std::vector<Toppa> libere);
 
     // The same one-line text at the same place over the same pixels comes out the same:
     // from its second drawing on, such a text is laid down from its remembered pixels.
@@ -143,6 +147,7 @@ private:
     void rinnova_riga(int y) const;
     void rinnova_righe(int prima, int ultima) const;  // ultima included, clipped to the picture
     void riga_intera(int y) const;
+    void lascia_precedente() const;  // no row needs the stale picture any more
 
     QImage propria_;
     QImage* img_;
