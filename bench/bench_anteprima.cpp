@@ -284,27 +284,21 @@ void BM_fotogramma_su_riempimento(benchmark::State& stato) {
     Banco b;
     b.disegna(1000);
     QImage immagine(600, 378, QImage::Format_RGB32);
-    std::vector<double> tempi_fotogramma, tempi_riempimento, rapporti;
     int posizione = 1000;
     unsigned colore = 0;
-    for (auto _ : stato) {
-        const auto inizio = banco::Orologio::now();
-        b.disegna(posizione);
-        const double tf = banco::secondi_da(inizio);
-        immagine.fill(colore++);  // back into the cache the frame took it out of
-        const auto inizio_riempimento = banco::Orologio::now();
+    const auto riempi = [&] {
         immagine.fill(colore++);
         benchmark::DoNotOptimize(immagine.constBits());
-        const double tr = banco::secondi_da(inizio_riempimento);
-        tempi_fotogramma.push_back(tf);
-        tempi_riempimento.push_back(tr);
-        rapporti.push_back(tf / tr);
-        posizione += 7;
-        if (posizione > lunghezza_linea - 1000) posizione = 1000;
-    }
-    stato.counters["fotogramma_ms"] = banco::mediana(tempi_fotogramma) * 1000;
-    stato.counters["riempimento_us"] = banco::mediana(tempi_riempimento) * 1e6;
-    stato.counters["rapporto"] = banco::mediana(rapporti);
+    };
+    banco::a_confronto(
+        stato, [] {},
+        [&] {
+            b.disegna(posizione);
+            posizione += 7;
+            if (posizione > lunghezza_linea - 1000) posizione = 1000;
+        },
+        riempi,  // back into the cache the frame took it out of
+        riempi);
 }
 BENCHMARK(BM_fotogramma_su_riempimento)->Unit(benchmark::kMillisecond);
 

@@ -21,9 +21,9 @@ inline double mediana(std::vector<double> v)
 
 // Times a and its floor b in turn, once each per iteration, and reports the medians of
 // both and of their ratio pair by pair, so that a drift of the machine's speed cancels.
-// prima runs before each pair, untimed.
-template <class P, class A, class B>
-void a_confronto(benchmark::State& state, P&& prima, A&& a, B&& b)
+// prima runs before each pair and tra between its two, untimed.
+template <class P, class A, class T, class B>
+void a_confronto(benchmark::State& state, P&& prima, A&& a, T&& tra, B&& b)
 {
     std::vector<double> tempi_a, tempi_b, rapporti;
     for (auto _ : state) {
@@ -31,6 +31,7 @@ void a_confronto(benchmark::State& state, P&& prima, A&& a, B&& b)
         const auto inizio = Orologio::now();
         a();
         const double ta = secondi_da(inizio);
+        tra();
         const auto inizio_b = Orologio::now();
         b();
         const double tb = secondi_da(inizio_b);
@@ -44,10 +45,16 @@ void a_confronto(benchmark::State& state, P&& prima, A&& a, B&& b)
     state.counters["rapporto"] = mediana(rapporti);
 }
 
+template <class P, class A, class B>
+void a_confronto(benchmark::State& state, P&& prima, A&& a, B&& b)
+{
+    a_confronto(state, std::forward<P>(prima), std::forward<A>(a), [] {}, std::forward<B>(b));
+}
+
 template <class A, class B>
 void a_confronto(benchmark::State& state, A&& a, B&& b)
 {
-    a_confronto(state, [] {}, std::forward<A>(a), std::forward<B>(b));
+    a_confronto(state, [] {}, std::forward<A>(a), [] {}, std::forward<B>(b));
 }
 
 }  // namespace banco
