@@ -360,7 +360,7 @@ void salva_immagini() {
 // Frames after a warm-up, for an instruction profiler to count alone:
 // valgrind --tool=callgrind --toggle-collect='*fotogrammi_contati*' bench_anteprima --conta N
 __attribute__((noinline)) void fotogrammi_contati(Banco& b, int n) {
-    for (int i = 0; i < n; ++i) b.disegna(1000 + 7 * i);
+    for (int i = 0; i < n; ++i) b.disegna(1000 + 7 * (i % ((lunghezza_linea - 2000) / 7)));
 }
 
 }  // namespace

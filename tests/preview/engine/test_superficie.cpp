@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPainter>
+#include <cmath>
 #include <vector>
 
 using namespace preview;
@@ -273,6 +275,79 @@ TEST(Superficie, TestoNelRiquadroConLaPenna) {
     EXPECT_GT(scuri, 20);
 }
 
+// A one-line text laid from its glyphs stands where the platform's own drawing puts it and
+// reports the same height, in every alignment, clipped to its box where the format clips;
+// a text with a control character or a character the font lacks is drawn all the same.
+TEST(Superficie, TestoSuUnaRigaDoveLoMetteIlDisegnoDellaPiattaforma) {
+    struct Caso {
+        QString testo;
+        CarattereTesto carattere;
+        std::uint32_t formato;
+        Rettangolo riquadro;
+    };
+    const CarattereTesto didascalia{QStringLiteral("arial"), 10, true};
+    const CarattereTesto piccolo{QStringLiteral("arial"), 8, false};
+    const Caso casi[] = {
+        {QStringLiteral("  Progressiva km   16.950"), didascalia, 0x124, {10, 40, 180, 60}},
+        {QStringLiteral("Rumore scambi"), piccolo, 0x125, {60, 10, 240, 24}},
+        {QStringLiteral("ÈÀÙ Ågjpqy|[]{} AVWaTo"), {QStringLiteral("arial"), 16, false}, 0x128, {5, 60, 295, 90}},
+        {QStringLiteral("Codice ripetizione segnali 270 * * e oltre"), piccolo, 0x26, {150, 20, 250, 40}},
+        {QStringLiteral("a\tb"), piccolo, 0x124, {10, 70, 100, 85}},
+        {QStringLiteral("km \u4E2D\u6587"), piccolo, 0x124, {10, 90, 100, 105}},
+    };
+    const auto cambiati = [](const QImage& a, std::uint32_t fondo) {
+        QRect r;
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != fondo) {
+                    r |= QRect(x, y, 1, 1);
+                    ++n;
+                }
+        return std::pair(r, n);
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo.toStdString());
+        SuperficieImmagine s(300, 120);
+        s.cancella(rgb(30, 60, 90));
+        s.imposta_memoria_testi(false);
+        s.imposta_penna(rgb(250, 240, 10));
+        s.imposta_carattere(c.carattere);
+        const int altezza = s.draw_text(c.testo, c.riquadro, c.formato);
+
+        QImage piattaforma(300, 120, QImage::Format_RGB32);
+        piattaforma.fill(QColor(30, 60, 90));
+        QFont font(c.carattere.nome);
+        font.setPixelSize(static_cast<int>(std::lround(c.carattere.dimensione * 96.0 / 72.0)));
+        font.setBold(c.carattere.grassetto);
+        const QRect box(c.riquadro.left, c.riquadro.top, c.riquadro.right - c.riquadro.left,
+                        c.riquadro.bottom - c.riquadro.top);
+        int allineamento = (c.formato & 0x1) ? Qt::AlignHCenter : (c.formato & 0x2) ? Qt::AlignRight : Qt::AlignLeft;
+        allineamento |= (c.formato & 0x4) ? Qt::AlignVCenter : (c.formato & 0x8) ? Qt::AlignBottom : Qt::AlignTop;
+        QRect occupato;
+        {
+            QPainter p(&piattaforma);
+            p.setFont(font);
+            p.setPen(QColor(250, 240, 10));
+            if (c.formato & 0x100)
+                allineamento |= Qt::TextDontClip;
+            else
+                p.setClipRect(box);
+            p.drawText(box, allineamento, c.testo, &occupato);
+        }
+        EXPECT_EQ(altezza, occupato.height());
+        const auto [nostri, quanti] = cambiati(s.immagine(), qRgb(30, 60, 90));
+        const auto [suoi, quanti_suoi] = cambiati(piattaforma, qRgb(30, 60, 90));
+        ASSERT_FALSE(nostri.isEmpty());
+        EXPECT_LE(std::abs(nostri.left() - suoi.left()), 1);
+        EXPECT_LE(std::abs(nostri.right() - suoi.right()), 2);
+        EXPECT_LE(std::abs(nostri.top() - suoi.top()), 1);
+        EXPECT_LE(std::abs(nostri.bottom() - suoi.bottom()), 1);
+        EXPECT_NEAR(quanti, quanti_suoi, quanti_suoi / 8 + 4);
+        if (!(c.formato & 0x100)) EXPECT_TRUE(box.contains(nostri)) << "clipped to its box";
+    }
+}
+
 TEST(Superficie, LaRegistrazioneScriveOgniChiamataEDisegna) {
     SuperficieRegistrata s(20, 20);
     s.imposta_penna(rosso);
@@ -476,12 +551,15 @@ TEST(Superficie, LaZonaDelTestoTieneOgniPixelCheCambia) {
                     s.imposta_carattere(carattere);
                     s.imposta_penna(rgb(255, 255, 255));
                     const QRect zona = s.zona_testo(r, formato);
+                    const QRect del_testo = s.zona_del_testo(testo, r, formato);
                     s.draw_text(testo, r, formato);
                     for (int y = 0; y < 200; ++y)
                         for (int x = 0; x < 600; ++x)
                             if (s.riga(y)[x] != 0xFF000000u) {
                                 ASSERT_TRUE(zona.contains(x, y)) << testo.toStdString() << " formato " << formato
                                                                  << " pixel " << x << ", " << y;
+                                ASSERT_TRUE(del_testo.contains(x, y)) << testo.toStdString() << " formato "
+                                                                      << formato << " pixel " << x << ", " << y;
                             }
                 }
 }

@@ -405,9 +405,9 @@ void MotoreAnteprima::scrivi_didascalie_anteprima(QImage& immagine_editor,
     };
     if (toppe) {
         // What the captions may cover, kept before any is drawn.
-        std::vector<Rettangolo> riquadri;
-        for (const auto& riga : righe) riquadri.push_back(riquadro(riga.first));
-        *toppe = editor.toppe_testi(riquadri, 0x124, std::move(*toppe));
+        std::vector<std::pair<QString, Rettangolo>> testi;
+        for (const auto& [slot, testo] : righe) testi.emplace_back(testo, riquadro(slot));
+        *toppe = editor.toppe_testi(testi, 0x124, std::move(*toppe));
     }
     for (const auto& [slot, testo] : righe) {
         s.rettangolo_testo = riquadro(slot);

@@ -7,8 +7,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -726,6 +724,15 @@ QString riga_unica(const QString& testo, std::uint32_t formato) {
 
 int SuperficieImmagine::disegna_testo(QImage& destinazione, const QString& testo, const QRect& box,
                                       std::uint32_t formato) {
+    if (formato & formato_testo::riga_singola) {
+        const TestoSuRiga::Disposizione& d =
+            righe_testo_.disponi(font_attuale(), carattere_, riga_unica(testo, formato), box, formato);
+        if (d.valida) {
+            righe_testo_.disegna(destinazione, d, penna_,
+                                 (formato & formato_testo::senza_ritaglio) ? destinazione.rect() : box);
+            return d.altezza;
+        }
+    }
     QPainter pittore(&destinazione);
     pittore.setFont(font_attuale());
     pittore.setPen(colore_penna(penna_));
@@ -733,15 +740,6 @@ int SuperficieImmagine::disegna_testo(QImage& destinazione, const QString& testo
     QRect occupato;
     pittore.drawText(box, allineamento_testo(formato), riga_unica(testo, formato), &occupato);
     return occupato.height();
-}
-
-void SuperficieImmagine::disegna_corse(QImage& destinazione, const TestoRicordato& t, const QRect& box,
-                                       ColoreGdi penna) {
-    QPainter pittore(&destinazione);
-    pittore.setPen(colore_penna(penna));
-    if (!(t.formato & formato_testo::senza_ritaglio)) pittore.setClipRect(box);
-    const QPointF origine = QPointF(box.topLeft()) + t.origine_corse;
-    for (const QGlyphRun& corsa : t.corse) pittore.drawGlyphRun(origine, corsa);
 }
 
 QRect SuperficieImmagine::area_testo(const QString& testo, const QRect& box) {
@@ -765,11 +763,25 @@ QRect SuperficieImmagine::zona_testo(const Rettangolo& riquadro, std::uint32_t f
     return QRect(0, sopra, img_->width(), sotto - sopra) & img_->rect();
 }
 
-std::vector<SuperficieImmagine::Toppa> SuperficieImmagine::toppe_testi(const std::vector<Rettangolo>& riquadri,
-                                                                      std::uint32_t formato, std::vector<Toppa> libere) {
+QRect SuperficieImmagine::zona_del_testo(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) {
+    if ((formato & formato_testo::riga_singola) && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
+        const TestoSuRiga::Disposizione& d =
+            righe_testo_.disponi(font_attuale(), carattere_, riga_unica(testo, formato), box, formato);
+        if (d.valida) {
+            QRect zona = d.zona & img_->rect();
+            if (!(formato & formato_testo::senza_ritaglio)) zona &= box;
+            return zona;
+        }
+    }
+    return zona_testo(riquadro, formato);
+}
+
+std::vector<SuperficieImmagine::Toppa> SuperficieImmagine::toppe_testi(
+    const std::vector<std::pair<QString, Rettangolo>>& testi, std::uint32_t formato, std::vector<Toppa> libere) {
     std::vector<QRect> zone;
-    for (const Rettangolo& r : riquadri) {
-        const QRect z = zona_testo(r, formato);
+    for (const auto& [testo, r] : testi) {
+        const QRect z = zona_del_testo(testo, r, formato);
         if (z.isEmpty()) continue;
         if (!zone.empty() && z.top() <= zone.back().bottom() + 1)
             zone.back() = zone.back().united(z);
@@ -789,70 +801,6 @@ std::vector<SuperficieImmagine::Toppa> SuperficieImmagine::toppe_testi(const std
         toppe.push_back(std::move(t));
     }
     return toppe;
-}
-
-void SuperficieImmagine::prova_corse(TestoRicordato& t, const QRect& box) {
-    t.corse_provate = true;
-    t.corse_valide = false;
-    t.corse.clear();
-    // The glyphs where the full drawing lays a text that does not wrap: one line from the
-    // top, its width unbounded, placed in the box by the alignment.
-    const QString una_riga = riga_unica(t.testo, t.formato);
-    QTextLayout impaginazione(una_riga, font_attuale());
-    QTextOption opzione;
-    opzione.setWrapMode(QTextOption::ManualWrap);
-    impaginazione.setTextOption(opzione);
-    impaginazione.beginLayout();
-    QTextLine riga = impaginazione.createLine();
-    if (!riga.isValid()) {
-        impaginazione.endLayout();
-        return;
-    }
-    riga.setLineWidth(0x01000000);
-    riga.setPosition(QPointF(0, 0));
-    if (impaginazione.createLine().isValid()) {  // more than one line: always drawn in full
-        impaginazione.endLayout();
-        return;
-    }
-    impaginazione.endLayout();
-    const qreal altezza = riga.ascent() + riga.descent();
-    const qreal larghezza = riga.horizontalAdvance();
-    qreal x = 0, y = 0;
-    if (t.formato & formato_testo::centro)
-        x = (box.width() - larghezza) / 2;
-    else if (t.formato & formato_testo::destra)
-        x = box.width() - larghezza;
-    if (t.formato & formato_testo::centro_verticale)
-        y = (box.height() - altezza) / 2;
-    else if (t.formato & formato_testo::basso)
-        y = box.height() - altezza;
-    t.origine_corse = QPointF(x, y);
-    t.corse = riga.glyphRuns();
-
-    const QRect area = area_testo(t.testo, box);
-    const QRect dentro = box.translated(-area.topLeft());
-    struct Prova {
-        std::uint32_t fondo;
-        ColoreGdi penna;
-    };
-    for (const Prova& p : {Prova{0xFF000000u, 0xFFFFFF}, Prova{0xFFFFFFFFu, 0}}) {
-        for (int k = 0; k < 2; ++k) {
-            QImage& prova = prova_testo_[2 + k];
-            if (prova.width() < area.width() || prova.height() < area.height() || prova.format() != img_->format())
-                prova = QImage(std::max(prova.width(), area.width()), std::max(prova.height(), area.height()),
-                               img_->format());
-            prova.fill(p.fondo);
-        }
-        const ColoreGdi penna = std::exchange(penna_, p.penna);
-        disegna_testo(prova_testo_[2], t.testo, dentro, t.formato);
-        penna_ = penna;
-        disegna_corse(prova_testo_[3], t, dentro, p.penna);
-        if (prova_testo_[2] != prova_testo_[3]) {
-            t.corse.clear();
-            return;
-        }
-    }
-    t.corse_valide = true;
 }
 
 int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato) {
@@ -909,12 +857,7 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
         return t.altezza;
     }
     copia_zona(t.zona, t.prima);
-    if (!t.corse_provate) prova_corse(t, box);
-    if (t.corse_valide) {
-        disegna_corse(*img_, t, box, penna_);
-    } else {
-        t.altezza = disegna_testo(*img_, testo, box, formato);
-    }
+    t.altezza = disegna_testo(*img_, testo, box, formato);
     copia_zona(t.zona, t.dopo);
     t.disegnato = true;
     return t.altezza;
@@ -926,6 +869,17 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
 void SuperficieImmagine::misura_zona(TestoRicordato& t, const QRect& box) {
     t.zona_nota = true;
     t.ricordabile = false;
+    // A text laid from its glyphs changes only the pixels its glyphs cover.
+    const TestoSuRiga::Disposizione& d =
+        righe_testo_.disponi(font_attuale(), carattere_, riga_unica(t.testo, t.formato), box, t.formato);
+    if (d.valida) {
+        t.altezza = d.altezza;
+        QRect zona = d.zona & img_->rect();
+        if (!(t.formato & formato_testo::senza_ritaglio)) zona &= box;
+        t.zona = zona.isEmpty() ? QRect() : zona;
+        t.ricordabile = true;
+        return;
+    }
     const QRect area = area_testo(t.testo, box);
     const qint64 pixel_area = static_cast<qint64>(area.width()) * area.height();
     if (area.width() <= 0 || area.height() <= 0 || pixel_area > 4 * static_cast<qint64>(larghezza()) * altezza() + 65536)

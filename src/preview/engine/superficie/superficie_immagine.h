@@ -2,12 +2,10 @@
 #pragma once
 
 #include "preview/engine/superficie/superficie_disegno.h"
+#include "preview/engine/superficie/testo_su_riga.h"
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QImage>
-#include <QList>
-#include <QPointF>
 #include <QRect>
 #include <utility>
 #include <vector>
@@ -92,9 +90,12 @@ public:
     // Rows a one-line text drawn by draw_text may change, across the picture (every row for
     // one that wraps): the box's rows widened by the font's line height and a margin.
     QRect zona_testo(const Rettangolo& riquadro, std::uint32_t formato);
-    // What one-line texts in these boxes may change, kept before any is drawn: their zones,
+    // What the one-line text drawn by draw_text in this box changes: the box of the glyphs
+    // that lay it, or zona_testo for a text they do not lay.
+    QRect zona_del_testo(const QString& testo, const Rettangolo& riquadro, std::uint32_t formato);
+    // What one-line texts in their boxes change, kept before any is drawn: their zones,
     // those that meet as one part, each part in the room of one of `libere` while they last.
-    std::vector<Toppa> toppe_testi(const std::vector<Rettangolo>& riquadri, std::uint32_t formato,
+    std::vector<Toppa> toppe_testi(const std::vector<std::pair<QString, Rettangolo>>& testi, std::uint32_t formato,
                                    std::vector<Toppa> libere);
 
     // The same one-line text at the same place over the same pixels comes out the same:
@@ -188,20 +189,9 @@ private:
         QRect zona;               // inside the picture; empty when the text changes no pixel
         int altezza = 0;          // what the drawing call returned
         std::vector<std::uint32_t> prima, dopo;
-        // The text's glyphs laid out once and placed in its box: drawn from them, a text
-        // met again over other pixels skips the layout. Used only once they were seen to
-        // cover exactly the pixels of the full drawing.
-        bool corse_provate = false;
-        bool corse_valide = false;
-        QList<QGlyphRun> corse;
-        QPointF origine_corse;    // from the box's top left corner
         std::uint64_t ultimo_uso = 0;
     };
     int disegna_testo(QImage& destinazione, const QString& testo, const QRect& riquadro, std::uint32_t formato);
-    // Lays out t's glyphs as the full drawing places them and keeps them when they cover the
-    // same pixels (white on black and black on white: each cover value shows in one of the two).
-    void prova_corse(TestoRicordato& t, const QRect& riquadro);
-    void disegna_corse(QImage& destinazione, const TestoRicordato& t, const QRect& riquadro, ColoreGdi penna);
     // The area around a box that a one-line text drawn in it may reach.
     QRect area_testo(const QString& testo, const QRect& riquadro);
     // The font of the current CarattereTesto, made once per change: a font made anew
@@ -221,7 +211,8 @@ private:
     QImage::Format formato_testi_ = QImage::Format_Invalid;
     std::vector<TestoRicordato> testi_;
     std::uint64_t usi_testi_ = 0;     // a new text takes the slot used longest ago
-    QImage prova_testo_[4];           // the measuring pictures, kept to avoid allocations
+    QImage prova_testo_[2];           // the measuring pictures, kept to avoid allocations
+    TestoSuRiga righe_testo_;         // one-line texts laid from their glyphs
 };
 
 }  // namespace preview
