@@ -344,7 +344,20 @@ TEST(Superficie, TestoSuUnaRigaDoveLoMetteIlDisegnoDellaPiattaforma) {
         EXPECT_LE(std::abs(nostri.top() - suoi.top()), 1);
         EXPECT_LE(std::abs(nostri.bottom() - suoi.bottom()), 1);
         EXPECT_NEAR(quanti, quanti_suoi, quanti_suoi / 8 + 4);
-        if (!(c.formato & 0x100)) EXPECT_TRUE(box.contains(nostri)) << "clipped to its box";
+        // Each pixel lies between the ground and the pen, channel by channel, and the glyphs' cores are the pen.
+        int pieni = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const QRgb p = s.immagine().pixel(x, y);
+                ASSERT_TRUE(qRed(p) >= 30 && qRed(p) <= 250 && qGreen(p) >= 60 && qGreen(p) <= 240 &&
+                            qBlue(p) <= 90 && qBlue(p) >= 10)
+                    << x << ", " << y;
+                pieni += p == qRgb(250, 240, 10);
+            }
+        EXPECT_GT(pieni, 0);
+        if (!(c.formato & 0x100)) {
+            EXPECT_TRUE(box.contains(nostri)) << "clipped to its box";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -820,8 +821,10 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
         dimensione_testi_ = img_->size();
         formato_testi_ = img_->format();
     }
+    // A text that changes every frame (a position) notes many in one box: their texts are told apart by a hash first.
+    const std::size_t impronta = qHash(testo);
     const auto stesso = [&](const TestoRicordato& t) {
-        return t.formato == formato && t.penna == penna_ && t.riquadro.left == riquadro.left &&
+        return t.impronta == impronta && t.formato == formato && t.penna == penna_ && t.riquadro.left == riquadro.left &&
                t.riquadro.top == riquadro.top && t.riquadro.right == riquadro.right &&
                t.riquadro.bottom == riquadro.bottom && t.carattere == carattere_ && t.testo == testo;
     };
@@ -830,6 +833,7 @@ int SuperficieImmagine::draw_text(const QString& testo, const Rettangolo& riquad
         // A text met once is only noted: most texts that change (a position, a time) never come back.
         TestoRicordato nuovo;
         nuovo.testo = testo;
+        nuovo.impronta = impronta;
         nuovo.carattere = carattere_;
         nuovo.penna = penna_;
         nuovo.formato = formato;

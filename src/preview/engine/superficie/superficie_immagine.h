@@ -100,7 +100,7 @@ public:
 
     // The same one-line text at the same place over the same pixels comes out the same:
     // from its second drawing on, such a text is laid down from its remembered pixels.
-    // Off, every text is shaped and drawn anew (as a check of the remembered ones).
+    // Off, every text is drawn anew (as a check of the remembered ones).
     void imposta_memoria_testi(bool attiva);
     // How many texts were laid down from remembered pixels (for the checks of the memory).
     std::uint64_t testi_da_memoria() const { return testi_da_memoria_; }
@@ -179,6 +179,7 @@ private:
     // pixels before and after its last drawing.
     struct TestoRicordato {
         QString testo;
+        std::size_t impronta = 0;  // qHash of testo
         CarattereTesto carattere;
         ColoreGdi penna = 0;
         std::uint32_t formato = 0;
