@@ -234,18 +234,44 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
         const int doppio = 2 * altro;
         const int dq = doppio >= d ? 1 : (doppio < 0 ? -1 : 0);
         const int dr = doppio - dq * d;
-        int lungo = lungo_x ? x0 : y0;
-        const int base = lungo_x ? y0 : x0;
-        for (int t = 0; t < n; ++t, lungo += passo) {
-            const int x = lungo_x ? lungo : base + q;
-            const int y = lungo_x ? base + q : lungo;
-            copre(y, x, x + 1);
-            riga_aperta(y)[x] = pixel;
+        const auto avanza = [&] {
             q += dq;
             r += dr;
             const bool riporto = r >= d;
             r -= riporto ? d : 0;
             q += riporto ? 1 : 0;
+        };
+        if (righe_vecchie_ > 0) {  // each pixel tells the stale rows what it covers
+            int lungo = lungo_x ? x0 : y0;
+            const int base = lungo_x ? y0 : x0;
+            for (int t = 0; t < n; ++t, lungo += passo) {
+                const int x = lungo_x ? lungo : base + q;
+                const int y = lungo_x ? base + q : lungo;
+                copre(y, x, x + 1);
+                riga_aperta(y)[x] = pixel;
+                avanza();
+            }
+        } else if (lungo_x) {
+            // Along the row, down or up a row at the remainder's carry.
+            std::uint32_t* riga = riga_aperta(y0);
+            int x = x0;
+            int q_riga = 0;
+            for (int t = 0; t < n; ++t, x += passo) {
+                if (q != q_riga) {
+                    riga = riga_aperta(y0 + q);
+                    q_riga = q;
+                }
+                riga[x] = pixel;
+                avanza();
+            }
+        } else {
+            // One pixel a row: the row's start moves by a whole row each step.
+            uchar* riga = bits_ + static_cast<qsizetype>(y0) * byte_riga_;
+            const qsizetype passo_riga = passo * byte_riga_;
+            for (int t = 0; t < n; ++t, riga += passo_riga) {
+                reinterpret_cast<std::uint32_t*>(riga)[x0 + q] = pixel;
+                avanza();
+            }
         }
         return;
     }
@@ -496,7 +522,7 @@ int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
     const int y_da = std::max(top, 0);
     const int y_a = std::min(bottom, altezza_aperta_);
     for (int y = y_da; y < y_a; ++y) {
-        if (y == top || y == bottom - 1) {
+        if (y == top || y == bottom - 1 || bordo == dentro) {  // one colour across the row
             campata(y, left, right, bordo);
         } else {
             // Left to right: a box across a row covers it from its start.

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace preview {
 
 namespace {
@@ -12,13 +16,52 @@ namespace {
 constexpr std::size_t caratteri_tenuti = 8;
 constexpr qsizetype forme_tenute = 512;  // texts per font; a position or a time that changes fills it in time
 
-// Each channel of x times a / 255, rounded as the platform's blending rounds it: the
-// channels spread apart in 64 bits, two multiplications for the four.
-inline std::uint32_t per_copertura(std::uint32_t x, std::uint32_t a) {
-    constexpr std::uint64_t canali = 0x00FF00FF00FF00FFull;
-    std::uint64_t t = ((static_cast<std::uint64_t>(x) | (static_cast<std::uint64_t>(x) << 24)) & canali) * a;
-    t = ((t + ((t >> 8) & canali) + 0x0080008000800080ull) >> 8) & canali;
-    return static_cast<std::uint32_t>(t | (t >> 24));
+// The pen's pixel p laid over pixels by their covers a: each channel (p a + q (255 - a)) / 255,
+// rounded as the platform's blending rounds; a pixel of cover 0 stays as it is, one of 255
+// takes the pen. Every product fits 16 bits, so the vector form blends two pixels a lane group.
+inline std::uint32_t fondi(std::uint32_t p, std::uint32_t q, std::uint32_t a) {
+    std::uint32_t r = 0;
+    for (int canale = 0; canale < 32; canale += 8) {
+        const std::uint32_t t = ((p >> canale) & 0xFFu) * a + ((q >> canale) & 0xFFu) * (255 - a);
+        r |= ((t + (t >> 8) + 0x80) >> 8) << canale;
+    }
+    return r;
+}
+
+// The rows [ya, yb) of a glyph between xa and xb, its covers from `c` (a row every `passo_c`).
+void fondi_glifo(uchar* bits, qsizetype passo, int xa, int xb, int ya, int yb, const std::uint8_t* c,
+                 qsizetype passo_c, std::uint32_t p) {
+    const int n = xb - xa;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i penna = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(p)), zero);
+    const __m128i pieno = _mm_set1_epi16(255);
+    const __m128i mezzo = _mm_set1_epi16(0x80);
+#endif
+    for (int y = ya; y < yb; ++y, c += passo_c) {
+        std::uint32_t* d = reinterpret_cast<std::uint32_t*>(bits + y * passo) + xa;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 2 <= n; i += 2) {
+            const __m128i q = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + i)), zero);
+            const __m128i due = _mm_cvtsi32_si128(c[i] | (c[i + 1] << 16));
+            const __m128i doppi = _mm_unpacklo_epi16(due, due);
+            const __m128i a = _mm_unpacklo_epi32(doppi, doppi);
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(penna, a), _mm_mullo_epi16(q, _mm_sub_epi16(pieno, a)));
+            t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), mezzo), 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(t, zero));
+        }
+        if (i < n) {  // the odd last pixel, alone in the low lanes
+            const __m128i q = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), zero);
+            const __m128i a = _mm_set1_epi16(static_cast<short>(c[i]));
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(penna, a), _mm_mullo_epi16(q, _mm_sub_epi16(pieno, a)));
+            t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), mezzo), 8);
+            d[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(t, zero)));
+            ++i;
+        }
+#endif
+        for (; i < n; ++i) d[i] = fondi(p, d[i], c[i]);
+    }
 }
 
 }  // namespace
@@ -107,6 +150,28 @@ const TestoSuRiga::Maschera* TestoSuRiga::maschera(Carattere& c, quint32 glifo) 
     return &m;
 }
 
+const TestoSuRiga::GlifoCarattere& TestoSuRiga::glifo(Carattere& c, char16_t carattere) {
+    if (const auto trovato = c.glifi.constFind(carattere); trovato != c.glifi.constEnd()) return *trovato;
+    GlifoCarattere& g = c.glifi[carattere];
+    const QList<quint32> indici = c.grezzo.glyphIndexesForString(QString(QChar(carattere)));
+    if (indici.size() != 1 || indici[0] == 0) return g;  // another font would stand in
+    g.indice = indici[0];
+    g.avanzo = c.grezzo.advancesForGlyphIndexes(indici).value(0).x();
+    g.maschera = maschera(c, g.indice);
+    return g;
+}
+
+// Kerning moves a glyph by its pair with the next one alone, so a text's advances are those of its pairs.
+qreal TestoSuRiga::crenatura(Carattere& c, const GlifoCarattere& a, const GlifoCarattere& b) {
+    const quint64 chiave = (static_cast<quint64>(a.indice) << 32) | b.indice;
+    if (const auto trovata = c.crenature.constFind(chiave); trovata != c.crenature.constEnd()) return *trovata;
+    const QList<QPointF> avanzi =
+        c.grezzo.advancesForGlyphIndexes(QList<quint32>{a.indice, b.indice}, QRawFont::KernedAdvances);
+    const qreal k = avanzi.size() == 2 ? avanzi[0].x() - a.avanzo : 0;
+    c.crenature.insert(chiave, k);
+    return k;
+}
+
 const TestoSuRiga::Forma& TestoSuRiga::forma(Carattere& c, const QString& testo) {
     if (const auto trovata = c.forme.constFind(testo); trovata != c.forme.constEnd()) return *trovata;
     if (c.forme.size() >= forme_tenute) c.forme.clear();
@@ -115,20 +180,27 @@ const TestoSuRiga::Forma& TestoSuRiga::forma(Carattere& c, const QString& testo)
     // Control characters, combining marks and characters outside the basic plane ask for shaping.
     for (const QChar ch : testo)
         if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || ch.isSurrogate() || ch.isMark()) return f;
-    const QList<quint32> indici = c.grezzo.glyphIndexesForString(testo);
-    if (indici.size() != testo.size()) return f;
-    const QList<QPointF> avanzi = c.grezzo.advancesForGlyphIndexes(indici, QRawFont::KernedAdvances);
-    for (qsizetype i = 0; i < indici.size(); ++i) {
-        // A character the font lacks would be drawn from another font.
-        const Maschera* m = indici[i] == 0 ? nullptr : maschera(c, indici[i]);
-        if (!m) {
+    // Copies: a character met for the first time grows the table the others stand in.
+    GlifoCarattere prima;
+    bool dopo_il_primo = false;
+    for (const QChar ch : testo) {
+        const GlifoCarattere g = glifo(c, ch.unicode());
+        if (!g.maschera) {
             f.maschere.clear();
             f.avanzi.clear();
+            f.larghezza = 0;
             return f;
         }
-        f.maschere.push_back(m);
-        f.avanzi.push_back(avanzi[i].x());
-        f.larghezza += avanzi[i].x();
+        if (dopo_il_primo) {
+            const qreal k = crenatura(c, prima, g);
+            f.avanzi.back() += k;
+            f.larghezza += k;
+        }
+        f.maschere.push_back(g.maschera);
+        f.avanzi.push_back(g.avanzo);
+        f.larghezza += g.avanzo;
+        prima = g;
+        dopo_il_primo = true;
     }
     f.valida = true;
     return f;
@@ -180,10 +252,6 @@ void TestoSuRiga::disegna(QImage& immagine, const Disposizione& d, ColoreGdi pen
     const QRect limiti = ritaglio & immagine.rect() & d.zona;
     if (limiti.isEmpty()) return;
     const std::uint32_t p = pixel_da_colore(penna);
-    if (penna != penna_tinte_) {
-        for (std::uint32_t a = 0; a < 256; ++a) tinte_[a] = per_copertura(p, a);
-        penna_tinte_ = penna;
-    }
     uchar* bits = immagine.bits();
     const qsizetype passo = immagine.bytesPerLine();
     for (const Glifo& g : d.glifi) {
@@ -194,15 +262,9 @@ void TestoSuRiga::disegna(QImage& immagine, const Disposizione& d, ColoreGdi pen
         const int xb = std::min(x0 + m.larghezza, limiti.right() + 1);
         const int ya = std::max(y0, limiti.top());
         const int yb = std::min(y0 + m.altezza, limiti.bottom() + 1);
-        for (int y = ya; y < yb; ++y) {
-            auto* riga = reinterpret_cast<std::uint32_t*>(bits + y * passo);
-            const std::uint8_t* c = m.copertura.data() + static_cast<std::ptrdiff_t>(y - y0) * m.larghezza - x0;
-            for (int x = xa; x < xb; ++x) {
-                const std::uint32_t a = c[x];
-                if (a == 0) continue;
-                riga[x] = a == 255 ? p : tinte_[a] + per_copertura(riga[x], 255 - a);
-            }
-        }
+        if (xa >= xb || ya >= yb) continue;
+        fondi_glifo(bits, passo, xa, xb, ya, yb,
+                    m.copertura.data() + static_cast<std::ptrdiff_t>(ya - y0) * m.larghezza + (xa - x0), m.larghezza, p);
     }
 }
 

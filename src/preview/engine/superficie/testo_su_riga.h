@@ -10,7 +10,6 @@
 #include <QRawFont>
 #include <QRect>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -46,7 +45,7 @@ public:
     const Disposizione& disponi(const QFont& font, const CarattereTesto& carattere, const QString& testo,
                                 const QRect& riquadro, std::uint32_t formato);
     // Lays the glyphs in the pen's colour over the pixels of `immagine` inside `ritaglio`.
-    void disegna(QImage& immagine, const Disposizione& d, ColoreGdi penna, const QRect& ritaglio);
+    static void disegna(QImage& immagine, const Disposizione& d, ColoreGdi penna, const QRect& ritaglio);
 
 private:
     // A text's glyphs and advances, found once per font.
@@ -56,16 +55,27 @@ private:
         std::vector<qreal> avanzi;
         qreal larghezza = 0;
     };
+    // A character's glyph: its index, unkerned advance and cover (null: one the font lacks or
+    // that reaches past its probe).
+    struct GlifoCarattere {
+        quint32 indice = 0;
+        qreal avanzo = 0;
+        const Maschera* maschera = nullptr;
+    };
     struct Carattere {
         CarattereTesto carattere;
         QRawFont grezzo;
         qreal ascendente = 0, discendente = 0;
         std::unordered_map<quint32, Maschera> maschere;  // a node's address stays while the font is kept
+        QHash<char16_t, GlifoCarattere> glifi;
+        QHash<quint64, qreal> crenature;  // what kerning adds to the first glyph's advance, by pair
         QHash<QString, Forma> forme;
         std::uint64_t ultimo_uso = 0;
     };
     Carattere& carattere(const QFont& font, const CarattereTesto& c);
     const Forma& forma(Carattere& c, const QString& testo);
+    const GlifoCarattere& glifo(Carattere& c, char16_t carattere);
+    qreal crenatura(Carattere& c, const GlifoCarattere& a, const GlifoCarattere& b);
     const Maschera* maschera(Carattere& c, quint32 glifo);
 
     std::vector<std::unique_ptr<Carattere>> caratteri_;  // the fonts used last, a few
@@ -73,8 +83,6 @@ private:
     std::uint64_t usi_ = 0;
     Disposizione disposizione_;
     QImage prova_;
-    ColoreGdi penna_tinte_ = -1;
-    std::array<std::uint32_t, 256> tinte_{};  // the pen's pixel at each cover
 };
 
 }  // namespace preview
