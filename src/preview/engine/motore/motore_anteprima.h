@@ -115,7 +115,7 @@ public:
     SuperficieDisegno& fotogramma() { return *fotogramma_; }
     // The frame surface (a recording one in tests), 600 × 378.
     void usa_superficie(std::unique_ptr<SuperficieDisegno> superficie);
-    // Off, the captions are shaped and drawn anew every frame (as a check of the remembered ones).
+    // Off, the captions are drawn anew every frame (as a check of the remembered ones).
     void imposta_memoria_didascalie(bool attiva) { didascalie_.imposta_memoria_testi(attiva); }
     // Off, the frame is always copied into the editor's picture, never traded (as a check of the trade).
     void imposta_scambio_pixel(bool attivo) { scambio_pixel_ = attivo; }

@@ -795,13 +795,16 @@ QRect SuperficieImmagine::zona_del_testo(const QString& testo, const Rettangolo&
         const QRect box(riquadro.left, riquadro.top, riquadro.right - riquadro.left, riquadro.bottom - riquadro.top);
         const TestoSuRiga::Disposizione& d =
             righe_testo_.disponi(font_attuale(), carattere_, riga_unica(testo, formato), box, formato);
-        if (d.valida) {
-            QRect zona = d.zona & img_->rect();
-            if (!(formato & formato_testo::senza_ritaglio)) zona &= box;
-            return zona;
-        }
+        if (d.valida) return zona_dei_glifi(d, box, formato);
     }
     return zona_testo(riquadro, formato);
+}
+
+QRect SuperficieImmagine::zona_dei_glifi(const TestoSuRiga::Disposizione& d, const QRect& box,
+                                         std::uint32_t formato) const {
+    QRect zona = d.zona & img_->rect();
+    if (!(formato & formato_testo::senza_ritaglio)) zona &= box;
+    return zona.isEmpty() ? QRect() : zona;
 }
 
 std::vector<SuperficieImmagine::Toppa> SuperficieImmagine::toppe_testi(
@@ -904,9 +907,7 @@ void SuperficieImmagine::misura_zona(TestoRicordato& t, const QRect& box) {
         righe_testo_.disponi(font_attuale(), carattere_, riga_unica(t.testo, t.formato), box, t.formato);
     if (d.valida) {
         t.altezza = d.altezza;
-        QRect zona = d.zona & img_->rect();
-        if (!(t.formato & formato_testo::senza_ritaglio)) zona &= box;
-        t.zona = zona.isEmpty() ? QRect() : zona;
+        t.zona = zona_dei_glifi(d, box, t.formato);
         t.ricordabile = true;
         return;
     }

@@ -193,6 +193,8 @@ private:
         std::uint64_t ultimo_uso = 0;
     };
     int disegna_testo(QImage& destinazione, const QString& testo, const QRect& riquadro, std::uint32_t formato);
+    // The pixels of the picture laid glyphs change: their zone inside the picture and the clip.
+    QRect zona_dei_glifi(const TestoSuRiga::Disposizione& d, const QRect& riquadro, std::uint32_t formato) const;
     // The area around a box that a one-line text drawn in it may reach.
     QRect area_testo(const QString& testo, const QRect& riquadro);
     // The font of the current CarattereTesto, made once per change: a font made anew

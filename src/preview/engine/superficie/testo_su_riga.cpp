@@ -17,8 +17,8 @@ constexpr std::size_t caratteri_tenuti = 8;
 constexpr qsizetype forme_tenute = 512;  // texts per font; a position or a time that changes fills it in time
 
 // The pen's pixel p laid over pixels by their covers a: each channel (p a + q (255 - a)) / 255,
-// rounded as the platform's blending rounds; a pixel of cover 0 stays as it is, one of 255
-// takes the pen. Every product fits 16 bits, so the vector form blends two pixels a lane group.
+// rounded to the nearest; a pixel of cover 0 stays as it is, one of 255 takes the pen. Every
+// sum fits 16 bits, so the vector form blends the channels of two pixels at once.
 inline std::uint32_t fondi(std::uint32_t p, std::uint32_t q, std::uint32_t a) {
     std::uint32_t r = 0;
     for (int canale = 0; canale < 32; canale += 8) {
@@ -37,6 +37,12 @@ void fondi_glifo(uchar* bits, qsizetype passo, int xa, int xb, int ya, int yb, c
     const __m128i penna = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(p)), zero);
     const __m128i pieno = _mm_set1_epi16(255);
     const __m128i mezzo = _mm_set1_epi16(0x80);
+    // q: the pixels' channels, a: each pixel's cover in its four lanes; the result packed to bytes.
+    const auto mescola = [&](__m128i q, __m128i a) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(penna, a), _mm_mullo_epi16(q, _mm_sub_epi16(pieno, a)));
+        t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), mezzo), 8);
+        return _mm_packus_epi16(t, zero);
+    };
 #endif
     for (int y = ya; y < yb; ++y, c += passo_c) {
         std::uint32_t* d = reinterpret_cast<std::uint32_t*>(bits + y * passo) + xa;
@@ -46,17 +52,12 @@ void fondi_glifo(uchar* bits, qsizetype passo, int xa, int xb, int ya, int yb, c
             const __m128i q = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + i)), zero);
             const __m128i due = _mm_cvtsi32_si128(c[i] | (c[i + 1] << 16));
             const __m128i doppi = _mm_unpacklo_epi16(due, due);
-            const __m128i a = _mm_unpacklo_epi32(doppi, doppi);
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(penna, a), _mm_mullo_epi16(q, _mm_sub_epi16(pieno, a)));
-            t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), mezzo), 8);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(t, zero));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), mescola(q, _mm_unpacklo_epi32(doppi, doppi)));
         }
         if (i < n) {  // the odd last pixel, alone in the low lanes
             const __m128i q = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), zero);
-            const __m128i a = _mm_set1_epi16(static_cast<short>(c[i]));
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(penna, a), _mm_mullo_epi16(q, _mm_sub_epi16(pieno, a)));
-            t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), mezzo), 8);
-            d[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(t, zero)));
+            d[i] = static_cast<std::uint32_t>(
+                _mm_cvtsi128_si32(mescola(q, _mm_set1_epi16(static_cast<short>(c[i])))));
             ++i;
         }
 #endif
