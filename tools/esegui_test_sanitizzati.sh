@@ -6,7 +6,11 @@ cd "$(dirname "$0")/.."
 radice=$(pwd)
 cartella=build-sanitizzato
 # Debug without optimisation: the build is the longer half of this run on a small machine.
-cmake -S . -B "$cartella" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEDITOR_SANITIZZATORI=ON "$@" >/dev/null
+# The benchmarks and the fuzz targets stay out: this build only runs the tests.
+lanciatore=()
+command -v ccache >/dev/null && lanciatore=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$cartella" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEDITOR_SANITIZZATORI=ON -DEDITOR_UNITA=ON \
+  -DEDITOR_PROGRAMMI_EXTRA=OFF "${lanciatore[@]}" "$@" >/dev/null
 cmake --build "$cartella" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1

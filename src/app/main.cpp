@@ -1,6 +1,7 @@
 // The program: start-up, then the main window and the event loop.
 #include "app/finestra_principale.h"
 #include "app/traduzioni_qt.h"
+#include "preview/engine/superficie/carattere_anteprima.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,6 +23,11 @@ int main(int argc, char* argv[])
                                                QStringLiteral("Editor"), base::IconaMessaggio::critico);
         return 1;
     }
+    // The preview's texts keep their look only with the face the program brings: without it
+    // the author is told once, and the preview goes on with the system's face.
+    if (const base::Esito& carattere = preview::carattere_anteprima_caricato(); !carattere)
+        finestra.contesto().dialoghi.messaggio(carattere.messaggio, QStringLiteral("Editor"),
+                                               base::IconaMessaggio::avviso);
     // Each editor library makes its windows known before the first menu entry is chosen.
     editors::registra_tutti_gli_editori();
     editors::installa_menu_principale(finestra, finestra.contesto());

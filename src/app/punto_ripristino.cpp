@@ -9,7 +9,7 @@ namespace {
 
 const QString a_capo = QStringLiteral("\r\n");
 
-QString testo_percorso(const std::filesystem::path& percorso)
+QString testo_percorso_ripristino(const std::filesystem::path& percorso)
 {
     return QString::fromStdString(percorso.string());
 }
@@ -76,7 +76,7 @@ void PuntoRipristinoArchivio::salva_punto()
     copia(file_punto());
     // The safety copy lags behind: it is refreshed only when strictly more than three
     // minutes have passed since it was last written.
-    const QFileInfo sicurezza(testo_percorso(file_sicurezza()));
+    const QFileInfo sicurezza(testo_percorso_ripristino(file_sicurezza()));
     const bool da_rinnovare = !sicurezza.exists()
         || orologio_.adesso() > sicurezza.lastModified().addSecs(secondi_copia_sicurezza);
     if (da_rinnovare)

@@ -9,7 +9,7 @@ namespace editors {
 namespace {
 
 // The compiled delivery keeps the document and message numbers and the height as 16-bit values.
-constexpr double massimo_16_bit = 32767;
+constexpr double massimo_16_bit_modulo = 32767;
 
 }  // namespace
 
@@ -40,8 +40,8 @@ DescrittoreEditore descrittore_nuovo_modulo()
          QStringLiteral("Valore massimo 500. Se = 0 viene generato un tempo casuale compreso fra 10 e 120 secondi)"),
          QStringLiteral("0")},
     };
-    d.campi[0].massimo = massimo_16_bit;
-    d.campi[1].massimo = massimo_16_bit;
+    d.campi[0].massimo = massimo_16_bit_modulo;
+    d.campi[1].massimo = massimo_16_bit_modulo;
     d.controlli = {
         sotto(QStringLiteral("var_1"), 1, QStringLiteral("- numero del nuovo modulo (inserire un valore di maggiore di 0)")),
         sopra(QStringLiteral("var_3"), 1, QStringLiteral("- consenso per superare un segnale chiuso (valori ammessi 0 o 1)")),

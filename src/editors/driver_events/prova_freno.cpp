@@ -15,7 +15,7 @@ namespace {
 // A brake test in the first station is a setting of the train, not a request along the route.
 constexpr double prima_posizione_richiesta = 500;
 // The compiled request keeps both values in 16 bits.
-constexpr double massimo_16_bit = 32767;
+constexpr double massimo_16_bit_prova = 32767;
 
 bool nella_prima_stazione(FinestraEditore& f, const ValoriCampi& v)
 {
@@ -44,8 +44,8 @@ DescrittoreEditore descrittore_prova_freno()
          QStringLiteral("Ritardo in secondi prima che inizi la prova, dal momento in cui il treno si è fermato"),
          QStringLiteral("40")},
     };
-    d.campi[0].minimo = -massimo_16_bit - 1;
-    d.campi[0].massimo = massimo_16_bit;
+    d.campi[0].minimo = -massimo_16_bit_prova - 1;
+    d.campi[0].massimo = massimo_16_bit_prova;
     d.controlli = {sopra(QStringLiteral("var_2"), 10000, QStringLiteral("- ritardo inizio prova freno (valore massimo 10000 secondi)"))};
     d.rifiuto_proprio = nella_prima_stazione;
     d.aiuto = QStringLiteral(

@@ -25,8 +25,8 @@
 namespace editors {
 namespace {
 
-constexpr int larghezza_finestra = 317;  // 4755 by 6280 twips
-constexpr int altezza_finestra = 419;
+constexpr int larghezza_finestra_linea = 317;  // 4755 by 6280 twips
+constexpr int altezza_finestra_linea = 419;
 const QString titolo_tabella = QStringLiteral("Tabella Linea");
 const QString titolo_elimina = QStringLiteral("Elimina record");
 
@@ -125,7 +125,7 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     connect(uscita_, &QPushButton::clicked, this, [this] { menu_uscita(); });
 
     // Load.
-    resize(larghezza_finestra, altezza_finestra);
+    resize(larghezza_finestra_linea, altezza_finestra_linea);
     centra_alla_prima_apparizione(*this);
     modifica_->hide();
     elimina_->hide();

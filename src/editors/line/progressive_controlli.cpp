@@ -9,7 +9,7 @@ namespace editors {
 namespace {
 
 constexpr double km_massimo = 10000;
-const QString a_capo = QStringLiteral("\r\n");
+const QString a_capo_progressive = QStringLiteral("\r\n");
 
 bool qualcuno_km(const RigaProgressiva& r) { return legge_come_km(r.inizio) || legge_come_km(r.fine); }
 bool entrambi_km(const RigaProgressiva& r) { return legge_come_km(r.inizio) && legge_come_km(r.fine); }
@@ -103,7 +103,7 @@ QString controlla_progressive(std::span<const RigaProgressiva> righe)
             if (QString riga = controllo(r, i, dopo_vuota); !riga.isEmpty()) trovato = riga;
             if (!qualcuno_km(r)) dopo_vuota = true;
         }
-        if (!trovato.isEmpty()) return trovato + a_capo;
+        if (!trovato.isEmpty()) return trovato + a_capo_progressive;
     }
     return {};
 }

@@ -49,8 +49,8 @@ constexpr std::array<TestiScelta, 2> testi{{
 
 const TestiScelta& testi_di(Scelta s) { return testi[static_cast<std::size_t>(s)]; }
 
-constexpr int larghezza_finestra = 467;  // 7000 by 3915 twips
-constexpr int altezza_finestra = 261;
+constexpr int larghezza_finestra_scelta = 467;  // 7000 by 3915 twips
+constexpr int altezza_finestra_scelta = 261;
 
 }  // namespace
 
@@ -92,7 +92,7 @@ FinestraScelta::FinestraScelta(Contesto& contesto, Scelta scelta, QWidget* genit
     connect(elenco_, &QComboBox::currentTextChanged, this, [this] { validata_ = false; });
     connect(ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
 
-    resize(larghezza_finestra, altezza_finestra);
+    resize(larghezza_finestra_scelta, altezza_finestra_scelta);
     centra_alla_prima_apparizione(*this);
     carica_elenco();
     elenco_->setCurrentIndex(-1);

@@ -10,7 +10,7 @@
 namespace editors::stazioni {
 namespace {
 
-const QString a_capo = QStringLiteral("\r\n");
+const QString a_capo_archivio = QStringLiteral("\r\n");
 
 QVariant chiave(std::int64_t id) { return QVariant(static_cast<qint64>(id)); }
 
@@ -260,7 +260,7 @@ std::optional<EsitoStazione> campi_errati(Richiesta& r)
     normalizza_valori(r.campi);
     const QString righe = controlla_dati(r.campi, r.posizione_vista, r.domande.stazione_lunga);
     if (righe.isEmpty()) return std::nullopt;
-    return EsitoStazione{Riuscita::campi_errati, titolo_campi + a_capo + righe, 0, 0};
+    return EsitoStazione{Riuscita::campi_errati, titolo_campi + a_capo_archivio + righe, 0, 0};
 }
 
 std::optional<EsitoStazione> occupata(db::Archivio& archivio, const Richiesta& r, double posizione, std::int64_t escluso = 0)

@@ -22,13 +22,13 @@
 namespace editors {
 namespace {
 
-constexpr int twip = 15;
+constexpr int twip_copia = 15;
 const QString titolo_copia = QStringLiteral("Copia Treno");
-const QString titolo_programma = QStringLiteral("Editor");
+const QString titolo_programma_copia = QStringLiteral("Editor");
 
-QRect luogo(int sinistra, int alto, int larghezza, int altezza)
+QRect luogo_copia(int sinistra, int alto, int larghezza, int altezza)
 {
-    return {sinistra / twip, alto / twip, larghezza / twip, altezza / twip};
+    return {sinistra / twip_copia, alto / twip_copia, larghezza / twip_copia, altezza / twip_copia};
 }
 
 const QString query_treni = QStringLiteral(
@@ -48,34 +48,34 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     barra_uscita_e_aiuto(*barra, contesto_.azioni, QStringLiteral("menu_uscita_scelta_treno"), [this] { menu_uscita_scelta_treno(); });
 
     auto* pannello = new QWidget(this);
-    pannello->setMinimumSize(5300 / twip, 3300 / twip);
+    pannello->setMinimumSize(5300 / twip_copia, 3300 / twip_copia);
     principale->addWidget(pannello, 1);
     auto* lab_treno = new QLabel(QStringLiteral("Treno da copiare"), pannello);
     lab_treno->setObjectName(QStringLiteral("Lab_treno"));
-    lab_treno->setGeometry(luogo(450, 375, 2790, 315));
+    lab_treno->setGeometry(luogo_copia(450, 375, 2790, 315));
     combotreno_ = new QComboBox(pannello);
     combotreno_->setObjectName(QStringLiteral("Combotreno"));
     combotreno_->setEditable(true);
     combotreno_->setInsertPolicy(QComboBox::NoInsert);
-    combotreno_->setGeometry(luogo(450, 600, 4515, 315));
+    combotreno_->setGeometry(luogo_copia(450, 600, 4515, 315));
     lab_treno->setBuddy(combotreno_);
     auto* lab_n_treno = new QLabel(QStringLiteral("Numero nuovo treno"), pannello);
     lab_n_treno->setObjectName(QStringLiteral("Lab_n_treno"));
-    lab_n_treno->setGeometry(luogo(450, 975, 1740, 315));
+    lab_n_treno->setGeometry(luogo_copia(450, 975, 1740, 315));
     n_treno_ = new QLineEdit(pannello);
     n_treno_->setObjectName(QStringLiteral("n_treno"));
-    n_treno_->setGeometry(luogo(450, 1200, 1815, 315));
+    n_treno_->setGeometry(luogo_copia(450, 1200, 1815, 315));
     lab_n_treno->setBuddy(n_treno_);
     cmd_ok_ = new QPushButton(QStringLiteral("Crea copia treno"), pannello);
     cmd_ok_->setObjectName(QStringLiteral("Cmd_ok"));
-    cmd_ok_->setGeometry(luogo(2850, 1125, 1365, 390));
+    cmd_ok_->setGeometry(luogo_copia(2850, 1125, 1365, 390));
     auto* label1 = new QLabel(QStringLiteral("Inserire solo il numero o il nome del nuovo treno, ad esempio se il treno da copiare è quello "
                                              "dello scenario Firenze_Bologna_286 e si desidera ottenere la copia  Firenze_Bologna_384, "
                                              "inserire 384 nella casella 'Numero nuovo treno'."),
                               pannello);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    label1->setGeometry(luogo(450, 1650, 4665, 1140));
+    label1->setGeometry(luogo_copia(450, 1650, 4665, 1140));
     // The captions sit at the top of their room, above the box they name, and take the width their text needs.
     for (QLabel* l : {lab_treno, lab_n_treno}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -92,7 +92,7 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     connect(cmd_ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
 
     // Load.
-    resize(5500 / twip, 4000 / twip);
+    resize(5500 / twip_copia, 4000 / twip_copia);
     carica_treni_da_copiare();
     combotreno_->setCurrentIndex(-1);
     combotreno_->clearEditText();
@@ -112,11 +112,11 @@ void FinestraCopiaTreno::carica_treni_da_copiare()
 {
     auto righe = contesto_.archivio.interroga(query_treni);
     if (!righe) {
-        contesto_.dialoghi.messaggio(righe.messaggio(), titolo_programma, base::IconaMessaggio::critico);
+        contesto_.dialoghi.messaggio(righe.messaggio(), titolo_programma_copia, base::IconaMessaggio::critico);
         return;
     }
     if (righe->empty()) {
-        contesto_.dialoghi.messaggio(QStringLiteral("Nell' archivio non ci sono treni!"), titolo_programma, base::IconaMessaggio::critico);
+        contesto_.dialoghi.messaggio(QStringLiteral("Nell' archivio non ci sono treni!"), titolo_programma_copia, base::IconaMessaggio::critico);
         return;
     }
     for (const auto& r : *righe)
@@ -141,7 +141,7 @@ void FinestraCopiaTreno::valida()
             stato.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
             return;
         }
-    contesto_.dialoghi.messaggio(QStringLiteral("Inserire o selezionare un treno valido"), titolo_programma, base::IconaMessaggio::avviso);
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire o selezionare un treno valido"), titolo_programma_copia, base::IconaMessaggio::avviso);
 }
 
 void FinestraCopiaTreno::svuota()

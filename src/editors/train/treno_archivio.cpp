@@ -14,7 +14,7 @@ namespace {
 
 using Transazione = db::Archivio::Transazione;
 
-QVariant id(std::int64_t valore) { return QVariant(static_cast<qint64>(valore)); }
+QVariant id_archivio(std::int64_t valore) { return QVariant(static_cast<qint64>(valore)); }
 
 // The tables that hang on a train by id_treno, in the order a delete empties them.
 constexpr const char* tabelle_elimina[] = {
@@ -71,7 +71,7 @@ base::Esito inserisci(db::Archivio& archivio, const QString& tabella, const QStr
 base::Esito inserisci_stazione(db::Archivio& archivio, std::int64_t idtreno, int posizione, const QString& nome, bool ultima)
 {
     QStringList colonne{QStringLiteral("id_treno"), QStringLiteral("posizione_oggetto"), QStringLiteral("testo_1")};
-    db::Parametri valori{id(idtreno), posizione, nome};
+    db::Parametri valori{id_archivio(idtreno), posizione, nome};
     for (const Valore& v : prima_stazione) {
         int valore = v.valore;
         if (ultima)
@@ -91,7 +91,7 @@ base::Esito inserisci_stazione(db::Archivio& archivio, std::int64_t idtreno, int
 base::Esito inserisci_impostazioni(db::Archivio& archivio, std::int64_t idtreno)
 {
     QStringList colonne{QStringLiteral("id_treno"), QStringLiteral("scenario"), QStringLiteral("Check1")};
-    db::Parametri valori{id(idtreno), QString(), 0};
+    db::Parametri valori{id_archivio(idtreno), QString(), 0};
     for (int k = 0; k < numero_impostazioni; ++k) {
         colonne << campo_impostazione(k);
         valori.emplace_back(impostazioni_treno()[k].nuovo_treno);
@@ -128,7 +128,7 @@ const QStringList colonne_riga{
 
 base::Esito aggiungi_riga(db::Archivio& archivio, std::int64_t idtreno, const CaselleRiga& r, int numero_riga)
 {
-    db::Parametri valori{id(idtreno)};
+    db::Parametri valori{id_archivio(idtreno)};
     for (auto& v : valori_riga(r, numero_riga)) valori.push_back(v);
     return inserisci(archivio, QStringLiteral("mezzi_rimorchiati"), QStringList{QStringLiteral("id_treno")} + colonne_riga, valori);
 }
@@ -147,14 +147,14 @@ base::Esito riscrivi_riga(db::Archivio& archivio, const QString& chiave, const C
 base::Risultato<bool> treno_presente(db::Archivio& archivio, const QString& n_treno, std::int64_t idlinea)
 {
     auto righe = archivio.interroga(QStringLiteral("SELECT idtreno FROM Treno WHERE n_treno = ? AND idlinea = ? LIMIT 1"),
-                                    {n_treno, id(idlinea)});
+                                    {n_treno, id_archivio(idlinea)});
     if (!righe) return base::Risultato<bool>::errore(righe.messaggio());
     return !righe->empty();
 }
 
 base::Esito crea_righe_predefinite(db::Archivio& archivio, std::int64_t idtreno, std::int64_t idlinea)
 {
-    auto linea = archivio.interroga(QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = ?"), {id(idlinea)});
+    auto linea = archivio.interroga(QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = ?"), {id_archivio(idlinea)});
     if (!linea) return base::Esito::errore(linea.messaggio());
     // The last station stands at the line's end exactly as stored, not rounded to a cell.
     const int lunghezza = linea->empty() ? 0 : static_cast<int>(linea->front().intero(u"lunghezza"));
@@ -163,7 +163,7 @@ base::Esito crea_righe_predefinite(db::Archivio& archivio, std::int64_t idtreno,
     if (auto e = inserisci_stazione(archivio, idtreno, lunghezza, QStringLiteral("Ultima stazione"), true); !e) return e;
     if (auto e = inserisci_impostazioni(archivio, idtreno); !e) return e;
     QStringList colonne{QStringLiteral("id_treno")};
-    db::Parametri valori{id(idtreno)};
+    db::Parametri valori{id_archivio(idtreno)};
     for (const Valore& v : tensione_iniziale) {
         colonne << QLatin1String(v.colonna);
         valori.emplace_back(v.valore);
@@ -172,7 +172,7 @@ base::Esito crea_righe_predefinite(db::Archivio& archivio, std::int64_t idtreno,
     for (const OggettoIniziale& o : oggetti_iniziali)
         if (auto e = archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1) "
                                                     "VALUES (?, ?, 0, ?)"),
-                                     {id(idtreno), o.numero_oggetto, o.var_1});
+                                     {id_archivio(idtreno), o.numero_oggetto, o.var_1});
             !e)
             return e;
     return transazione.conferma();
@@ -184,7 +184,7 @@ base::Risultato<std::int64_t> salva_nuovo_treno(db::Archivio& archivio, const Ca
     const std::int64_t idlinea = static_cast<std::int64_t>(base::val(caselle.id_linea));
     Transazione transazione(archivio);
     if (auto e = archivio.esegui(QStringLiteral("INSERT INTO Treno (n_treno, idlinea, mezzo_di_trazione) VALUES (?, ?, ?)"),
-                                 {caselle.treno, id(idlinea), caselle.mezzo});
+                                 {caselle.treno, id_archivio(idlinea), caselle.mezzo});
         !e)
         return R::errore(e.messaggio);
     const std::int64_t idtreno = archivio.ultimo_id();
@@ -200,14 +200,14 @@ base::Risultato<std::int64_t> salva_nuovo_treno(db::Archivio& archivio, const Ca
 
 base::Risultato<QString> mezzo_memorizzato(db::Archivio& archivio, std::int64_t idtreno)
 {
-    auto righe = archivio.interroga(QStringLiteral("SELECT mezzo_di_trazione FROM Treno WHERE idtreno = ?"), {id(idtreno)});
+    auto righe = archivio.interroga(QStringLiteral("SELECT mezzo_di_trazione FROM Treno WHERE idtreno = ?"), {id_archivio(idtreno)});
     if (!righe) return base::Risultato<QString>::errore(righe.messaggio());
     return righe->empty() ? QString() : righe->front().testo(u"mezzo_di_trazione");
 }
 
 base::Risultato<int> conta_mezzi_rimorchiati(db::Archivio& archivio, std::int64_t idtreno)
 {
-    auto righe = archivio.interroga(QStringLiteral("SELECT count(*) AS quanti FROM mezzi_rimorchiati WHERE id_treno = ?"), {id(idtreno)});
+    auto righe = archivio.interroga(QStringLiteral("SELECT count(*) AS quanti FROM mezzi_rimorchiati WHERE id_treno = ?"), {id_archivio(idtreno)});
     if (!righe) return base::Risultato<int>::errore(righe.messaggio());
     return static_cast<int>(righe->front().intero(u"quanti"));
 }
@@ -219,7 +219,7 @@ base::Esito modifica_treno(db::Archivio& archivio, std::int64_t idtreno, const C
     if (elimina_rimorchiati)
         if (auto e = elimina_mezzi_rimorchiati_treno(archivio, idtreno); !e) return base::Esito::errore(e.messaggio());
     if (auto e = archivio.esegui(QStringLiteral("UPDATE Treno SET n_treno = ?, idlinea = ?, mezzo_di_trazione = ? WHERE idtreno = ?"),
-                                 {caselle.treno, id(static_cast<std::int64_t>(base::val(caselle.id_linea))), caselle.mezzo, id(idtreno)});
+                                 {caselle.treno, id_archivio(static_cast<std::int64_t>(base::val(caselle.id_linea))), caselle.mezzo, id_archivio(idtreno)});
         !e)
         return e;
     // Each row keeps its own place. A stored row the author emptied in the window is left as
@@ -238,7 +238,7 @@ base::Esito modifica_treno(db::Archivio& archivio, std::int64_t idtreno, const C
 
 base::Risultato<int> elimina_mezzi_rimorchiati_treno(db::Archivio& archivio, std::int64_t idtreno)
 {
-    if (auto e = archivio.esegui(QStringLiteral("DELETE FROM mezzi_rimorchiati WHERE id_treno = ?"), {id(idtreno)}); !e)
+    if (auto e = archivio.esegui(QStringLiteral("DELETE FROM mezzi_rimorchiati WHERE id_treno = ?"), {id_archivio(idtreno)}); !e)
         return base::Risultato<int>::errore(e.messaggio);
     return archivio.righe_cambiate();
 }
@@ -261,9 +261,9 @@ base::Esito elimina_riga_rimorchiata(db::Archivio& archivio, const ChiaviRighe& 
 base::Esito elimina_treno(db::Archivio& archivio, std::int64_t idtreno)
 {
     Transazione transazione(archivio);
-    if (auto e = archivio.esegui(QStringLiteral("DELETE FROM Treno WHERE idtreno = ?"), {id(idtreno)}); !e) return e;
+    if (auto e = archivio.esegui(QStringLiteral("DELETE FROM Treno WHERE idtreno = ?"), {id_archivio(idtreno)}); !e) return e;
     for (const char* tabella : tabelle_elimina)
-        if (auto e = archivio.esegui(QStringLiteral("DELETE FROM %1 WHERE id_treno = ?").arg(QLatin1String(tabella)), {id(idtreno)}); !e)
+        if (auto e = archivio.esegui(QStringLiteral("DELETE FROM %1 WHERE id_treno = ?").arg(QLatin1String(tabella)), {id_archivio(idtreno)}); !e)
             return e;
     return transazione.conferma();
 }
@@ -271,7 +271,7 @@ base::Esito elimina_treno(db::Archivio& archivio, std::int64_t idtreno)
 base::Risultato<TrenoCopiato> copia_treno(db::Archivio& archivio, std::int64_t sorgente, const QString& n_treno)
 {
     using R = base::Risultato<TrenoCopiato>;
-    auto origine = archivio.interroga(QStringLiteral("SELECT idlinea, mezzo_di_trazione FROM Treno WHERE idtreno = ?"), {id(sorgente)});
+    auto origine = archivio.interroga(QStringLiteral("SELECT idlinea, mezzo_di_trazione FROM Treno WHERE idtreno = ?"), {id_archivio(sorgente)});
     if (!origine) return R::errore(origine.messaggio());
     if (origine->empty()) return R::errore(QStringLiteral("Il treno da copiare non è più presente in archivio."));
     Transazione transazione(archivio);
@@ -285,7 +285,7 @@ base::Risultato<TrenoCopiato> copia_treno(db::Archivio& archivio, std::int64_t s
         const QString colonne = colonne_proprie(tabella).join(QStringLiteral(", "));
         const QString sql = QStringLiteral("INSERT INTO %1 (id_treno, %2) SELECT ?, %2 FROM %1 WHERE id_treno = ? ORDER BY rowid")
                                 .arg(QLatin1String(tabella), colonne);
-        if (auto e = archivio.esegui(sql, {id(copia.idtreno), id(sorgente)}); !e) return R::errore(e.messaggio);
+        if (auto e = archivio.esegui(sql, {id_archivio(copia.idtreno), id_archivio(sorgente)}); !e) return R::errore(e.messaggio);
         copia.oggetti_copiati += archivio.righe_cambiate();
     }
     // A station track (201) holds its station's key in var_1: bind it to the new train's
@@ -294,7 +294,7 @@ base::Risultato<TrenoCopiato> copia_treno(db::Archivio& archivio, std::int64_t s
             QStringLiteral("UPDATE tabella_oggetti SET var_1 = coalesce((SELECT s.id_oggetto FROM tabella_stazioni s "
                            "WHERE s.id_treno = ? AND s.posizione_oggetto = tabella_oggetti.posizione_oggetto "
                            "ORDER BY s.id_oggetto LIMIT 1), 0) WHERE id_treno = ? AND numero_oggetto = 201"),
-            {id(copia.idtreno), id(copia.idtreno)});
+            {id_archivio(copia.idtreno), id_archivio(copia.idtreno)});
         !e)
         return R::errore(e.messaggio);
     if (auto e = transazione.conferma(); !e) return R::errore(e.messaggio);

@@ -11,7 +11,7 @@
 namespace editors {
 namespace {
 
-const QString a_capo = QStringLiteral("\r\n");
+const QString a_capo_dati = QStringLiteral("\r\n");
 
 // A stored name on the left moves the train to the other class when the new name is one on the right.
 struct RegolaClasse {
@@ -47,7 +47,7 @@ const Scelta scelte[] = {
      "- vettura o carro (riga %1) (valori ammessi: vettura o carro)"},
 };
 
-double numero(const QString& testo) { return base::numero_da_casella(testo); }
+double numero_da_testo(const QString& testo) { return base::numero_da_casella(testo); }
 
 void normalizza_numero(QString& testo)
 {
@@ -60,7 +60,7 @@ bool intero_positivo(const QString& testo)
     return cifre.match(testo).hasMatch() && testo.toInt() > 0;
 }
 
-QString riga_di(const char* testo, int n) { return QString::fromUtf8(testo).arg(n) + a_capo; }
+QString riga_di(const char* testo, int n) { return QString::fromUtf8(testo).arg(n) + a_capo_dati; }
 
 // The boxes of a vehicle the author describes: a name, and every measure that the simulator needs.
 QString controlla_riga(CaselleRiga& r, int n)
@@ -70,12 +70,12 @@ QString controlla_riga(CaselleRiga& r, int n)
     for (const auto& m : misure) {
         QString& testo = r.*m.casella;
         normalizza_numero(testo);
-        if (numero(testo) == 0) errori += riga_di(m.riga, n);
+        if (numero_da_testo(testo) == 0) errori += riga_di(m.riga, n);
     }
     for (const auto& s : scelte)
         if (!s.ammessi.contains(r.*s.casella)) errori += riga_di(s.riga, n);
     normalizza_numero(r.parametro_freno);
-    const double parametro = numero(r.parametro_freno);
+    const double parametro = numero_da_testo(r.parametro_freno);
     if (parametro < 0 || parametro > 100) errori += riga_di("- parametro freno (riga %1) (Valore max 100)", n);
     if (r.dischi_ceppi != QLatin1String("D") && r.dischi_ceppi != QLatin1String("C"))
         errori += riga_di("- dischi o ceppi (riga %1) (Valori ammessi: D,C)", n);
@@ -111,17 +111,17 @@ QString controlla_dati_treno(CaselleTreno& caselle)
     for (auto& r : caselle.righe) {
         if (r.tipo.isEmpty()) r.id_tipo = QStringLiteral("-1");
         if (r.con_tipo() && !base::is_numeric(r.freno_escluso)) r.freno_escluso = QStringLiteral("0");
-        if (numero(r.freno_escluso) > numero(r.numero)) r.freno_escluso = r.numero;
+        if (numero_da_testo(r.freno_escluso) > numero_da_testo(r.numero)) r.freno_escluso = r.numero;
     }
     QString errori;
     if (caselle.treno.isEmpty())
-        errori += QStringLiteral("- numero treno") + a_capo;
+        errori += QStringLiteral("- numero treno") + a_capo_dati;
     else if (auto nome = base::verifica_nome_file(caselle.treno, u"Treno"); !nome)
-        errori += QStringLiteral("- ") + nome.messaggio + a_capo;
-    if (base::val(caselle.id_linea) == -1) errori += QStringLiteral("- linea") + a_capo;
-    if (base::val(caselle.id_mezzo) == -1) errori += QStringLiteral("- mezzo di trazione") + a_capo;
+        errori += QStringLiteral("- ") + nome.messaggio + a_capo_dati;
+    if (base::val(caselle.id_linea) == -1) errori += QStringLiteral("- linea") + a_capo_dati;
+    if (base::val(caselle.id_mezzo) == -1) errori += QStringLiteral("- mezzo di trazione") + a_capo_dati;
     if (unita_multipla(caselle.mezzo)) {
-        if (!caselle.righe[0].con_tipo()) errori += QStringLiteral("- composizione") + a_capo;
+        if (!caselle.righe[0].con_tipo()) errori += QStringLiteral("- composizione") + a_capo_dati;
         return errori;
     }
     for (int i = 0; i < righe_composizione; ++i) {

@@ -11,8 +11,6 @@ namespace preview::paesaggio {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // What the three boards of the family change.
 struct FormaCartello {
     double laterale;         // metres from the track centre of the projected point

@@ -19,8 +19,8 @@ struct Lato {
     std::int32_t spostamento_dritto;
     std::int32_t spostamento_deviato;
 };
-constexpr Lato destro{1, -3, -17};
-constexpr Lato sinistro{-1, 0, 8};
+constexpr Lato lato_destro{1, -3, -17};
+constexpr Lato lato_sinistro{-1, 0, 8};
 
 struct Fabbricato {
     StatoAnteprima& s;
@@ -119,7 +119,7 @@ void disegna_fabbricato(StatoAnteprima& s, const Lato& lato) {
 
 }  // namespace
 
-void disegna_fabbricato_viaggiatori_dx(StatoAnteprima& s) { disegna_fabbricato(s, destro); }
-void disegna_fabbricato_viaggiatori_sx(StatoAnteprima& s) { disegna_fabbricato(s, sinistro); }
+void disegna_fabbricato_viaggiatori_dx(StatoAnteprima& s) { disegna_fabbricato(s, lato_destro); }
+void disegna_fabbricato_viaggiatori_sx(StatoAnteprima& s) { disegna_fabbricato(s, lato_sinistro); }
 
 }  // namespace preview::paesaggio

@@ -14,8 +14,6 @@ namespace preview::paesaggio {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 constexpr int punti_riga_rotaia = 65;  // each rail-top line of the near samples
 
 bool segnata(const StatoAnteprima& s, double posizione) { return scena::in_galleria(s, scena::cella_di(posizione)); }

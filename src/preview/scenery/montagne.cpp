@@ -18,8 +18,6 @@ namespace preview::paesaggio {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 bool segnata(const StatoAnteprima& s, long long cella) { return scena::in_galleria(s, cella); }
 int tipo_galleria(const StatoAnteprima& s, long long cella) {
     const auto* c = scena::cella(s, cella);

@@ -11,8 +11,6 @@ namespace preview::scenografia {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 void colori(StatoAnteprima& s, std::int32_t penna, std::int32_t riempimento) {
     s.superficie->imposta_penna(penna);
     s.superficie->imposta_riempimento(riempimento);

@@ -14,14 +14,12 @@ namespace preview::paesaggio {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // Kind k: its offset from the station position and the observer distance it must pass.
 struct Tabella {
     std::int32_t dopo_stazione;
     std::int32_t distanza_minima;
 };
-constexpr Tabella tabelle[5] = {{30, 24}, {120, 34}, {157, 47}, {195, 9}, {232, 22}};
+constexpr Tabella tabelle_orientamento[5] = {{30, 24}, {120, 34}, {157, 47}, {195, 9}, {232, 22}};
 
 constexpr const char* numeri[4] = {"9", "12", "15", "18"};
 constexpr std::uint32_t formato_numero = 0x125;  // centred both ways, one line, not clipped
@@ -32,9 +30,9 @@ void disegna_tabelle_orientamento_stazione(StatoAnteprima& s, const ScostamentiT
     const scenario::StazioneScenario* st = stazione_attuale(s);
     if (!st || st->tabelle == 0) return;
     for (int k = 0; k < 5; ++k) {
-        const std::int32_t posto = st->posizione_stazione + tabelle[k].dopo_stazione;
+        const std::int32_t posto = st->posizione_stazione + tabelle_orientamento[k].dopo_stazione;
         if (posto < s.metro_in_esame && s.metro_in_esame < posto + 50 &&
-            s.distanza_in_esame_intera > tabelle[k].distanza_minima)
+            s.distanza_in_esame_intera > tabelle_orientamento[k].distanza_minima)
             disegna_tabella_orientamento(s, k + 1, posto, o);
     }
 }

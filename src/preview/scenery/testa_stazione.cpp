@@ -14,8 +14,6 @@ namespace preview::paesaggio {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 struct Cornice {
     double x, y, w, h;
     PuntoGdi operator()(double a, double b) const { return {r(x + a * w), r(y + b * h)}; }

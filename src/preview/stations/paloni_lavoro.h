@@ -15,9 +15,6 @@ namespace preview::stazioni::dettaglio {
 // No farther mast recorded yet: the first slice draws no span.
 constexpr std::int32_t nessun_palo = 10000;
 
-inline std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
-
 struct Proiezione {
     double x = 0, y = 0, w = 0, h = 0;
 };

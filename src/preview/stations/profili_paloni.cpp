@@ -47,7 +47,7 @@ FormaStazione forma_bu1(int codice) {
 constexpr PostiMarmotte marmotte_23_corretto{{{1, 2.0, -11.2}, {2, -2.4, 0}, {3, 1.8, 0}}};
 constexpr PostiMarmotte marmotte_23_primo{{{1, -4.2, -5.0}, {2, -2.7, 0}, {3, 1.2, 0, 4.0}}};
 
-constexpr ProfiloPaloni stazione23{
+constexpr ProfiloPaloni profilo_stazione23{
     .forma = forma_23,
     .pali = FormaPali::tre_fili,
     .tre = {-7.4, -0.27, 8.14, 1.4, 8.1, 1.5, 9.7, 9.5, 22.5, false},
@@ -55,7 +55,7 @@ constexpr ProfiloPaloni stazione23{
     .marmotte_primo = marmotte_23_primo,
 };
 
-constexpr ProfiloPaloni stazione2360{
+constexpr ProfiloPaloni profilo_stazione2360{
     .forma = forma_23,
     .pali = FormaPali::tre_fili,
     .tre = {-6.58, -0.16, 6.64, 1.9, 6.55, 2.0, 8.7, 8.5, 21.5, true},
@@ -67,7 +67,7 @@ constexpr ProfiloPaloni stazione2360{
 constexpr PostiMarmotte marmotte_bu_corretto{{{1, 2.0, -11.2}, {2, -2.4, 0}}};
 constexpr PostiMarmotte marmotte_bu_primo{{{1, -4.2, -5.0}, {2, -2.7, 0}}};
 
-constexpr ProfiloPaloni stazionebu2{
+constexpr ProfiloPaloni profilo_stazionebu2{
     .forma = forma_23,
     .pali = FormaPali::tre_fili,
     .tre = {0, 0, 8.14, 1.4, 8.1, 1.5, 0, 0, 0, false, true, {{{0, 0.35, 1.3}, {-9.5, -9.2, 1.3}}}},
@@ -75,7 +75,7 @@ constexpr ProfiloPaloni stazionebu2{
     .marmotte_primo = marmotte_bu_primo,
 };
 
-constexpr ProfiloPaloni stazionebu260{
+constexpr ProfiloPaloni profilo_stazionebu260{
     .forma = forma_23,
     .pali = FormaPali::tre_fili,
     .tre = {0, 0, 6.64, 1.9, 6.55, 2.0, 0, 0, 0, true, true, {{{0.6, 0.9, 1.2}, {-8.0, -7.7, 1.25}}}},
@@ -83,7 +83,7 @@ constexpr ProfiloPaloni stazionebu260{
     .marmotte_primo = marmotte_bu_primo,
 };
 
-constexpr ProfiloPaloni stazionebu1{
+constexpr ProfiloPaloni profilo_stazionebu1{
     .forma = forma_bu1,
     .pali = FormaPali::un_binario,
     .forma_galleria = true,
@@ -99,7 +99,7 @@ constexpr ProfiloPaloni stazionebu1{
 // boards and building.
 FormaStazione forma_7(int) { return {true, false, false, false}; }
 
-constexpr ProfiloPaloni stazione7{
+constexpr ProfiloPaloni profilo_stazione7{
     .forma = forma_7,
     .pali = FormaPali::sette_binari,
     .sette = {true, false, false},
@@ -110,7 +110,7 @@ constexpr ProfiloPaloni stazione7{
     .marmotte_primo = stazione24.marmotte_primo,
 };
 
-constexpr ProfiloPaloni stazione760{
+constexpr ProfiloPaloni profilo_stazione760{
     .forma = forma_7,
     .pali = FormaPali::sette_binari,
     .sette = {true, true, false},
@@ -121,7 +121,7 @@ constexpr ProfiloPaloni stazione760{
     .marmotte_primo = stazione24.marmotte_primo,
 };
 
-constexpr ProfiloPaloni stazione460{
+constexpr ProfiloPaloni profilo_stazione460{
     .forma = forma_7,
     .pali = FormaPali::sette_binari,
     .sette = {false, true, true},
@@ -137,14 +137,14 @@ constexpr ProfiloPaloni stazione460{
 const ProfiloPaloni* profilo_paloni(PaloniOggetti famiglia) {
     switch (famiglia) {
         case PaloniOggetti::stazione24: return &stazione24;
-        case PaloniOggetti::stazione23: return &stazione23;
-        case PaloniOggetti::stazione2360: return &stazione2360;
-        case PaloniOggetti::stazionebu2: return &stazionebu2;
-        case PaloniOggetti::stazionebu260: return &stazionebu260;
-        case PaloniOggetti::stazionebu1: return &stazionebu1;
-        case PaloniOggetti::stazione7: return &stazione7;
-        case PaloniOggetti::stazione760: return &stazione760;
-        case PaloniOggetti::stazione460: return &stazione460;
+        case PaloniOggetti::stazione23: return &profilo_stazione23;
+        case PaloniOggetti::stazione2360: return &profilo_stazione2360;
+        case PaloniOggetti::stazionebu2: return &profilo_stazionebu2;
+        case PaloniOggetti::stazionebu260: return &profilo_stazionebu260;
+        case PaloniOggetti::stazionebu1: return &profilo_stazionebu1;
+        case PaloniOggetti::stazione7: return &profilo_stazione7;
+        case PaloniOggetti::stazione760: return &profilo_stazione760;
+        case PaloniOggetti::stazione460: return &profilo_stazione460;
         default: return nullptr;
     }
 }

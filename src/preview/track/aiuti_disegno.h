@@ -10,7 +10,6 @@
 namespace preview::binario {
 
 // A pixel value stored into a whole-number field: nearest, halves to even.
-inline std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
 // Int: rounds down.
 inline std::int32_t intero(double v) { return static_cast<std::int32_t>(std::floor(v)); }
 

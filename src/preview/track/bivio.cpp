@@ -15,8 +15,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // A junction ahead this far or more is not drawn; records this far out are freed.
 constexpr double portata_bivio = 900;
 constexpr double libera_dietro = 400;

@@ -16,8 +16,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // No drawing call gets a coordinate beyond these: a branch point beside the observer
 // projects far off the picture.
 bool fuori_limiti(std::initializer_list<double> valori) {

@@ -12,8 +12,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 constexpr int tipo_boe = 135;
 
 // The layouts whose track places come from the station sleeper procedure.

@@ -1,6 +1,8 @@
 // Indication boards of the line: a panel on two short posts with up to three lines of text, one character per fixed-width cell.
 #include "preview/track/cartelli.h"
 
+#include "preview/track/aiuti_disegno.h"
+
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/scena/scena_celle.h"
@@ -11,11 +13,6 @@
 namespace preview::binario {
 
 namespace {
-
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
-constexpr std::uint32_t testo_centrato = formato_testo::centro | formato_testo::centro_verticale |
-                                         formato_testo::riga_singola | formato_testo::senza_ritaglio;
 
 // The bracketed lines of a board text, without copying: start and length in the text.
 struct Righe {

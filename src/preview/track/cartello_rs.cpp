@@ -1,6 +1,8 @@
 // The RS board: a black diamond with a white inner diamond and "COD" or "NC", hung under the cell's left signal or on a pole of its own.
 #include "preview/track/cartelli.h"
 
+#include "preview/track/aiuti_disegno.h"
+
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/scena/scena_celle.h"
@@ -11,12 +13,7 @@
 namespace preview::binario {
 
 namespace {
-
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-std::int32_t intero(double v) { return static_cast<std::int32_t>(std::floor(v)); }
-
-constexpr std::uint32_t testo_centrato = formato_testo::centro | formato_testo::centro_verticale |
-                                         formato_testo::riga_singola | formato_testo::senza_ritaglio;
+std::int32_t intero_in_basso(double v) { return static_cast<std::int32_t>(std::floor(v)); }
 
 }  // namespace
 
@@ -54,7 +51,7 @@ void disegna_cartello_rs(StatoAnteprima& s, const StatoTraccia& t, std::int32_t 
     const std::int32_t bianco = colore(s.colori.colore_cartello_rs_bianco);
     const std::int32_t nero = colore(s.colori.colore_cartello_rs_nero);
     PuntoGdi* p = s.punti_poligono.data();
-    const int d = intero(0.52 * l);
+    const int d = intero_in_basso(0.52 * l);
     p[0] = {r(s.punto_schermo_x), r(s.punto_schermo_y)};
     p[1] = {p[0].x + d, p[0].y + d};
     p[2] = {p[0].x, p[0].y + 2 * d};
@@ -85,7 +82,7 @@ void disegna_cartello_rs(StatoAnteprima& s, const StatoTraccia& t, std::int32_t 
         f.imposta_riempimento(bianco);
         s.esito_api = f.poly_polygon(q, s.vertici_quadrilateri.data(), 6);
     }
-    const int inset = l < 11 ? intero(0.25 * l) : l < 14.5 ? intero(0.19 * l) : intero(0.14 * l);
+    const int inset = l < 11 ? intero_in_basso(0.25 * l) : l < 14.5 ? intero_in_basso(0.19 * l) : intero_in_basso(0.14 * l);
     p[4] = {p[0].x, p[0].y + inset};
     p[5] = {p[1].x - inset, p[1].y};
     p[6] = {p[2].x, p[2].y - inset};

@@ -10,8 +10,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // The tunnel profile's radius, the right niche's turn along it and the arc's step.
 constexpr double raggio_galleria = 6;
 constexpr double giro_destra = 2.39;

@@ -16,8 +16,6 @@ namespace preview::binario {
 
 namespace {
 
-long clng(double v) { return arrotonda(v); }
-
 // What stands in for a missing picture when even the program's own is missing: a small
 // grey panel, so that the slot still holds something to draw.
 QImage immagine_sostitutiva() {
@@ -96,7 +94,7 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
     const double luce = s.luce.luce_diurna;
     const bool galleria = scena::in_galleria(s, scena::cella_di(posizione));
     double bersaglio[3];  // red, green, blue
-    const double grigio = galleria ? 0 : static_cast<double>(clng(luce * 119));
+    const double grigio = galleria ? 0 : static_cast<double>(arrotonda(luce * 119));
     bersaglio[0] = bersaglio[1] = bersaglio[2] = grigio;
     double t = distanza > 0 ? std::clamp((posizione - s.posizione_treno) / distanza, 0.0, 1.0) : 1.0;
     if (s.visibilita_nebbia > 0) {
@@ -106,7 +104,7 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
         double vis = s.visibilita_nebbia;
         if (s.riga_nebbia < 190) {
             const double kk = (190 - s.riga_nebbia) / 100.0;
-            for (double& b : bersaglio) b = static_cast<double>(clng(b - (b - luce * 119) * kk));
+            for (double& b : bersaglio) b = static_cast<double>(arrotonda(b - (b - luce * 119) * kk));
             vis = std::max(vis, kk * 400);
         }
         t = std::clamp(nebbia_alla_posizione(s, posizione) / vis, 0.0, 1.0);
@@ -129,8 +127,8 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
             for (int i = 0; i < 3; ++i) {
                 // A scene picture keeps its red scaled unrounded, as those were always lit.
                 const double p = i == 0 && !rosso_arrotondato ? canali[i] * fattore
-                                                              : static_cast<double>(clng(canali[i] * fattore));
-                const long v = std::clamp<long>(clng((bersaglio[i] - p) * t + p), 0, 255);
+                                                              : static_cast<double>(arrotonda(canali[i] * fattore));
+                const long v = std::clamp<long>(arrotonda((bersaglio[i] - p) * t + p), 0, 255);
                 risultato |= static_cast<std::uint32_t>(v) << (16 - 8 * i);
             }
             a[x] = risultato;
@@ -222,22 +220,22 @@ void disegna_immagine(StatoAnteprima& s, CacheImmagini& c, std::int32_t cella, i
     const int ws = immagine->larghezza(), hs = immagine->altezza();
     // A picture without pixels has no proportions to keep.
     if (ws <= 0 || hs <= 0) return;
-    const long w = clng(larghezza * l / 100);
-    const long h = clng(static_cast<double>(hs) * w / ws);
-    long x0 = clng(x - w * 0.5), y0 = clng(y - h);
+    const long w = arrotonda(larghezza * l / 100);
+    const long h = arrotonda(static_cast<double>(hs) * w / ws);
+    long x0 = arrotonda(x - w * 0.5), y0 = arrotonda(y - h);
     const double v = q.valore_3 / 100.0;
     if (v > 0) {
         const double d = (q.valore_2 % 1000) * 3.1415 / 180;
         const double partenza = (q.valore_4 % 1000) * 2.0;
         if (posizione < s.posizione_treno + partenza) {
             const double dx = std::cos(d) * v * s.passo_tempo_scena, dy = -v * std::sin(d) * s.passo_tempo_scena;
-            x0 = clng(l * dx + x0);
-            y0 = clng(l * dy + y0);
+            x0 = arrotonda(l * dx + x0);
+            y0 = arrotonda(l * dy + y0);
         }
     }
     if (x0 < -2000 || x0 > 10000 || y0 < -2000 || y0 > 10000 || w < 0 || w > 10000 || h < 0 || h > 10000) return;
     const double misura = (larghezza + larghezza * hs / ws) / 100;
-    const std::int32_t distanza = static_cast<std::int32_t>(std::clamp<long>(clng((misura - 2) * 34 + 300), 300, 2000));
+    const std::int32_t distanza = static_cast<std::int32_t>(std::clamp<long>(arrotonda((misura - 2) * 34 + 300), 300, 2000));
     disegna_immagine_aggiorna(s, c, 1, k, q.valore_4 / 1000, q.valore_2 / 1000, posizione + 1, distanza);
     const int xi = static_cast<int>(x0), yi = static_cast<int>(y0), wi = static_cast<int>(w), hi = static_cast<int>(h);
     posa_con_maschera(s, xi, yi, wi, hi, *immagine, *maschera);

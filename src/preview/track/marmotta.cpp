@@ -13,8 +13,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // Lit for two seconds of every three.
 bool fase_accesa(const StatoAnteprima& s) {
     const double secondi = s.orologio ? s.orologio->adesso().time().msecsSinceStartOfDay() / 1000.0 : 0.0;

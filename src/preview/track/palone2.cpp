@@ -10,8 +10,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 void colore(StatoAnteprima& s, const ColoreScena& c) {
     const std::int32_t v = colore_con_distanza(s, c.esterno.colore_attuale, s.distanza_in_esame, 0, 1.0);
     s.superficie->imposta_penna(v);

@@ -14,8 +14,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // A colour of the slice, faded toward the far grey.
 std::int32_t sfumato(const StatoAnteprima& s, const ColoreScena& c, double fattore) {
     return colore_con_distanza(s, c.esterno.colore_attuale, s.distanza_in_esame, 0, fattore);

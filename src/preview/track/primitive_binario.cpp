@@ -11,8 +11,6 @@ std::int32_t riga_campione(const StatoAnteprima& s, int j) {
     return s.righe_suolo[static_cast<std::size_t>(85 + j)];
 }
 
-std::int32_t intero(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 }  // namespace
 
 int aggiungi_riga_campione(PuntoGdi* righe, int k, int capienza, std::int32_t a, std::int32_t b, int g) {
@@ -27,8 +25,8 @@ int aggiungi_riga_campione(PuntoGdi* righe, int k, int capienza, std::int32_t a,
                 righe[k++].x = a - (a - ap) / 2;
                 righe[k++].x = b - (b - bp) / 2;
             } else {
-                righe[k++].x = intero(a - static_cast<double>(q) * (a - ap) / g);
-                righe[k++].x = intero(b - static_cast<double>(q) * (b - bp) / g);
+                righe[k++].x = r(a - static_cast<double>(q) * (a - ap) / g);
+                righe[k++].x = r(b - static_cast<double>(q) * (b - bp) / g);
             }
         }
     }
@@ -112,8 +110,8 @@ void riempi_quadrilateri(StatoAnteprima& s, const PuntoGdi* q, int numero) {
         xl += dl * (prima - y0);
         xr += dr * (prima - y0);
         for (int y = prima; y <= ultima; ++y) {
-            const PuntoGdi sinistra{intero(xl), y};
-            const PuntoGdi destra{intero(xr), y};
+            const PuntoGdi sinistra{r(xl), y};
+            const PuntoGdi destra{r(xr), y};
             if ((y - y0) % 2 == 0) {
                 uscita[n++] = sinistra;
                 uscita[n++] = destra;

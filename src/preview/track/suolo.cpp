@@ -29,8 +29,6 @@ Bordi bordi_striscia(const StatoAnteprima& s, int b, int i, int larghezza) {
     }
 }
 
-std::int32_t intero(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 // One pair of x per screen row 192..382 of strip b; returns the points written.
 int righe_striscia(StatoAnteprima& s, int b) {
     PuntoGdi* p = s.segmenti_righe.data();
@@ -72,7 +70,7 @@ void disegna_suolo(StatoAnteprima& s) {
         // The rows above a change's row take its colour; each nearer change cuts below.
         while (k >= 0 && cambi[static_cast<std::size_t>(k)].posizione - 10 >= s.posizione_treno) {
             proietta_segmento_binario(s, cambi[static_cast<std::size_t>(k)].posizione, 2.0, 4.2, -1);
-            const std::int32_t r = intero(s.altezza_proiettata_ridotta * 5.75 + s.punto_schermo_y - 191);
+            const std::int32_t r = r(s.altezza_proiettata_ridotta * 5.75 + s.punto_schermo_y - 191);
             const int c = std::clamp(2 * r, c0, n);
             if (c != c0) {
                 sup.imposta_penna(colore_di(k));

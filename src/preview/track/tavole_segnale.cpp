@@ -12,8 +12,6 @@ namespace preview::binario {
 
 namespace {
 
-std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
-
 constexpr int tipo_tavole_53bis = 99;
 constexpr int tipo_tavole = 100;
 

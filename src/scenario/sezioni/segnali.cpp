@@ -15,11 +15,11 @@ namespace {
 using L = std::int64_t;
 
 constexpr std::uint8_t tipo_segnale = 1;
-constexpr std::uint8_t tipo_tavola = 100;
+constexpr std::uint8_t tipo_tavola_segnale = 100;
 constexpr std::uint8_t tipo_lato_sinistro = 101;
 constexpr std::uint8_t tipo_lato_destro = 102;
 constexpr std::uint8_t tipo_infill = 133;
-constexpr std::uint8_t tipo_approccio = 134;
+constexpr std::uint8_t tipo_approccio_segnale = 134;
 constexpr std::uint8_t tipo_non_attrezzato = 136;
 constexpr int celle_ricerca_segnale = 30;
 
@@ -109,8 +109,8 @@ QString scrivi_marcatori(ModelloPercorso& m, long long c, OggettoCella& lato_pos
         const std::int64_t y = k * 50 - static_cast<std::int64_t>(v[distanza_approccio]) - 40;
         const long long b = std::max(1LL, cella_di(static_cast<double>(y - 24), -0.01));
         manca_posto = manca_posto || primo_posto_libero(m, b) < 0;
-        if (cerca_oggetto_in_cella(m, b, tipo_approccio) < 0)
-            marcatori[n++] = {tipo_approccio, b, {0, 0, 0, static_cast<std::int32_t>(y % 50), 0}};
+        if (cerca_oggetto_in_cella(m, b, tipo_approccio_segnale) < 0)
+            marcatori[n++] = {tipo_approccio_segnale, b, {0, 0, 0, static_cast<std::int32_t>(y % 50), 0}};
     }
     for (int i = 0; i < n && !manca_posto; ++i) {
         int servono = 0;
@@ -262,7 +262,7 @@ QString memorizza_segnale(ModelloPercorso& m, std::int32_t p, const VociSegnale&
         }
     }
     for (int i = 1; i <= 4; ++i)
-        metti_in_cella(m, c - 2 * i, tipo_tavola,
+        metti_in_cella(m, c - 2 * i, tipo_tavola_segnale,
                        {impacchettato((L{t_sx} * 3 + t_dx) * 10 + i), v[striscia_sx], v[tavole_sx] == 2 ? 1 : 0, v[striscia_dx],
                         v[tavole_dx] == 2 ? 1 : 0});
     return {};

@@ -1,4 +1,5 @@
 // Tests of the drawing layer: the pixel rules of the shapes, the blits and the recording layer.
+#include "preview/engine/superficie/carattere_anteprima.h"
 #include "preview/engine/superficie/superficie_immagine.h"
 #include "preview/engine/superficie/superficie_registrata.h"
 
@@ -275,6 +276,23 @@ TEST(Superficie, TestoNelRiquadroConLaPenna) {
     EXPECT_GT(scuri, 20);
 }
 
+// The texts are drawn with the face the program brings, whatever fonts the machine has: the
+// drawing code's "arial" in every case and weight; a folder without its files says so.
+TEST(Superficie, ITestiSonoDisegnatiColCarattereDelProgramma) {
+    ASSERT_TRUE(carattere_anteprima_caricato()) << carattere_anteprima_caricato().messaggio.toStdString();
+    SuperficieImmagine s(100, 30);
+    for (const CarattereTesto& c : {CarattereTesto{QStringLiteral("arial"), 8, false},
+                                    CarattereTesto{QStringLiteral("Arial"), 10, true}}) {
+        s.imposta_carattere(c);
+        s.draw_text(QStringLiteral("Prova"), {0, 0, 100, 30}, 0x20);
+        EXPECT_EQ(s.faccia_testi(), QStringLiteral("Liberation Sans"));
+    }
+    const base::Esito mancante = carica_carattere_anteprima("/cartella/che/non/esiste");
+    EXPECT_FALSE(mancante);
+    EXPECT_TRUE(mancante.messaggio.contains(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(mancante.messaggio.contains(QStringLiteral("/cartella/che/non/esiste/LiberationSans-Regular.ttf")));
+}
+
 // A one-line text laid from its glyphs stands where the platform's own drawing puts it and
 // reports the same height, in every alignment, clipped to its box where the format clips;
 // a text with a control character or a character the font lacks is drawn all the same.
@@ -317,9 +335,7 @@ TEST(Superficie, TestoSuUnaRigaDoveLoMetteIlDisegnoDellaPiattaforma) {
 
         QImage piattaforma(300, 120, QImage::Format_RGB32);
         piattaforma.fill(QColor(30, 60, 90));
-        QFont font(c.carattere.nome);
-        font.setPixelSize(static_cast<int>(std::lround(c.carattere.dimensione * 96.0 / 72.0)));
-        font.setBold(c.carattere.grassetto);
+        const QFont font = font_anteprima(c.carattere);
         const QRect box(c.riquadro.left, c.riquadro.top, c.riquadro.right - c.riquadro.left,
                         c.riquadro.bottom - c.riquadro.top);
         int allineamento = (c.formato & 0x1) ? Qt::AlignHCenter : (c.formato & 0x2) ? Qt::AlignRight : Qt::AlignLeft;

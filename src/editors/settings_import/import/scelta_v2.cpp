@@ -15,14 +15,14 @@ namespace {
 const QString di_nuovo = QStringLiteral("Effettuare nuovamente la ricerca.");
 const QString a_capo = QStringLiteral("\r\n");
 
-base::Risultato<SceltaV2> rifiuto(const QString& testo) { return base::Risultato<SceltaV2>::errore(testo + a_capo + di_nuovo); }
+base::Risultato<SceltaV2> rifiuto_scelta(const QString& testo) { return base::Risultato<SceltaV2>::errore(testo + a_capo + di_nuovo); }
 
 }  // namespace
 
 base::Risultato<SceltaV2> analizza_percorso_treno(const QString& p)
 {
     const qsizetype t = p.indexOf(QStringLiteral("-.txt"));
-    if (t < 0) return rifiuto(QStringLiteral("Il file scelto non è un file di un treno"));
+    if (t < 0) return rifiuto_scelta(QStringLiteral("Il file scelto non è un file di un treno"));
     // The folder ends at the last separator, "\" or "/": a "_" of the folder is no part of the names.
     const qsizetype s = std::max(p.lastIndexOf(QLatin1Char('\\')), p.lastIndexOf(QLatin1Char('/')));
     const qsizetype u1 = p.indexOf(QLatin1Char('_'), s + 1);
@@ -30,7 +30,7 @@ base::Risultato<SceltaV2> analizza_percorso_treno(const QString& p)
     const qsizetype d = u2 < 0 ? -1 : p.indexOf(QLatin1Char('-'), u2 + 1);
     // A name without the shape prefix_number-.txt names no line and no train.
     if (u1 < 0 || t < u1 || (u2 >= 0 && d < 0))
-        return rifiuto(QStringLiteral("Il nome del file scelto non indica la linea e il treno, come in Roma_Napoli_2345-.txt."));
+        return rifiuto_scelta(QStringLiteral("Il nome del file scelto non indica la linea e il treno, come in Roma_Napoli_2345-.txt."));
     SceltaV2 scelta;
     scelta.percorso_file_treno = p;
     const QString cartella = p.left(s + 1);
@@ -44,8 +44,8 @@ base::Risultato<SceltaV2> analizza_percorso_treno(const QString& p)
         scelta.percorso_file_linea =
             cartella + scelta.linea_da_file + QLatin1Char('_') + scelta.linea_a_file + QStringLiteral("_linea.txt");
     }
-    if (auto e = controlla_nomi_linea(scelta.linea_da_file, scelta.linea_a_file); !e) return rifiuto(e.messaggio);
-    if (auto e = base::verifica_nome_file(scelta.numero_treno_file, u"Numero treno"); !e) return rifiuto(e.messaggio);
+    if (auto e = controlla_nomi_linea(scelta.linea_da_file, scelta.linea_a_file); !e) return rifiuto_scelta(e.messaggio);
+    if (auto e = base::verifica_nome_file(scelta.numero_treno_file, u"Numero treno"); !e) return rifiuto_scelta(e.messaggio);
     return scelta;
 }
 

@@ -11,6 +11,8 @@ namespace preview {
 // Nearest whole number, halves to the even one: the rounding every channel,
 // distance and screen value of the preview is made with.
 inline long arrotonda(double x) { return std::lrint(x); }
+// The same as the whole number a drawing call takes for a coordinate or a size.
+inline std::int32_t r(double x) { return static_cast<std::int32_t>(arrotonda(x)); }
 
 // An RGB value: red in bits 0 to 7, green in 8 to 15, blue in 16 to 23.
 inline std::int32_t rgb(long r, long g, long b)

@@ -13,7 +13,7 @@ namespace preview {
 namespace {
 
 // t^(2 - 2t) of q / 50: 0 at q = 0, 1 at q = 50.
-double rampa(double t) { return std::pow(t, 2 - 2 * t); }
+double rampa_vicino(double t) { return std::pow(t, 2 - 2 * t); }
 
 enum class Membro : std::uint8_t {
     vicine,    // families 1 and 2
@@ -43,16 +43,16 @@ const RegolaFamiglia* regola_di(Membro membro, int famiglia) {
 // The full value, replaced near the area's ends (replacement, not product).
 double con_rampa(double pieno, double d, double a, double b) {
     double o = pieno;
-    if (d > 0 && a < d) o = pieno * rampa(a / d);
-    if (d > 0 && b < d) o = pieno * rampa(b / d);
+    if (d > 0 && a < d) o = pieno * rampa_vicino(a / d);
+    if (d > 0 && b < d) o = pieno * rampa_vicino(b / d);
     return o;
 }
 
 // A ramp of the extra offset of the second track over q = 0..150.
 void rampa_o3(double& o3, double q, bool inversa) {
     if (!(0 < q && q < 150)) return;
-    if (q < 50) o3 = 4450 * rampa((inversa ? 50 - q : q) / 50);
-    if (q > 100) o3 = 4450 * rampa((inversa ? q - 100 : 150 - q) / 50);
+    if (q < 50) o3 = 4450 * rampa_vicino((inversa ? 50 - q : q) / 50);
+    if (q > 100) o3 = 4450 * rampa_vicino((inversa ? q - 100 : 150 - q) / 50);
 }
 
 int spessore(double distanza) {
@@ -112,8 +112,8 @@ void traversine_percorso(StatoAnteprima& s, std::int32_t metro_richiesto, Membro
                 } else if (s.binari_al_metro == 1) {
                     const double a = st->inizio_stazione - m - 150;
                     const double b = m - st->fine_stazione - 50;
-                    if (0 < a && a < 49) f = rampa(a / 50);
-                    if (0 < b && b < 49) f = rampa(b / 50);
+                    if (0 < a && a < 49) f = rampa_vicino(a / 50);
+                    if (0 < b && b < 49) f = rampa_vicino(b / 50);
                 }
             }
             double k = 0.445 / (m - s.posizione_treno + (meta ? 0 : 0.00000001));
@@ -239,7 +239,7 @@ double binari12_calcola(StatoAnteprima& s, double m) {
     if (u < 0)
         r = 0;
     else if (u <= 49)
-        r = rampa(u / 50);
+        r = rampa_vicino(u / 50);
     else
         r = 1;
     s.binari_per_fusione = r > 0.1 ? 1 : 2;

@@ -4,6 +4,7 @@
 #include "base/nomi_file.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/colori/colori_rgb.h"
+#include "preview/engine/superficie/carattere_anteprima.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,10 +71,9 @@ void disegna_ora(QImage& zona, int ora, double x, std::int32_t colore) {
     appunti.fill(Qt::white);
     {
         QPainter p(&appunti);
-        QFont carattere(QStringLiteral("Arial"));
+        QFont carattere = font_anteprima({QStringLiteral("Arial"), 10, false});
         carattere.setPointSize(10);
-        carattere.setBold(false);
-        carattere.setStyleStrategy(QFont::NoAntialias);
+        carattere.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
         p.setFont(carattere);
         p.setPen(qcolor_di(colore));
         p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine,

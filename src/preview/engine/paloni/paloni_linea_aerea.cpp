@@ -31,8 +31,6 @@ constexpr FormaFilo forme[] = {
 };
 const FormaFilo& forma(Filo f) { return forme[static_cast<std::size_t>(f)]; }
 
-int r(double x) { return static_cast<int>(arrotonda(x)); }
-
 // Projects the wire's reference point at posizione: the left wires from 1.5 m to the
 // left, the right ones from 2.35 m to the right; the station form moves them by the
 // layout's reference offsets.

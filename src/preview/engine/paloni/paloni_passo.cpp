@@ -18,9 +18,6 @@ namespace {
 // No previous mast yet: the first slice draws no span.
 constexpr std::int32_t nessun_palo = 10000;
 
-int r(double x) { return static_cast<int>(arrotonda(x)); }
-
-
 // The two mast references of a slice: the right one 2.35 m to the right, the left one
 // 4.5 m to the left of the centre line, both at the 8 m top of the mast.
 struct Riferimento {

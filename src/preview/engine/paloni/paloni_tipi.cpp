@@ -55,8 +55,6 @@ void colori(StatoAnteprima& s, std::int32_t riempimento, std::int32_t linea) {
     s.superficie->imposta_penna(linea);
 }
 
-int r(double x) { return static_cast<int>(arrotonda(x)); }
-
 }  // namespace
 
 void memorizza_paloni(StatoAnteprima& s, std::int32_t posizione, std::int32_t tipo) {

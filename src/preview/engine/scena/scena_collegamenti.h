@@ -40,4 +40,8 @@ struct CollegamentiScena {
     Passo rotabili_prime_voci;
 };
 
+// The links of the scene, none where the program has set none; a step runs only where it is set.
+const CollegamentiScena& collegamenti_scena(const StatoAnteprima& s);
+void esegui_passo(const CollegamentiScena::Passo& p, StatoAnteprima& s);
+
 }  // namespace preview

@@ -13,18 +13,18 @@
 
 namespace preview {
 
+const CollegamentiScena& collegamenti_scena(const StatoAnteprima& s) {
+    static const CollegamentiScena nessuno;
+    return s.scena.collegamenti ? *s.scena.collegamenti : nessuno;
+}
+void esegui_passo(const CollegamentiScena::Passo& p, StatoAnteprima& s) {
+    if (p) p(s);
+}
+
 namespace {
 
 // Beyond this a free line raises the code one step per 1350 m.
 constexpr double linea_libera = 1380;
-
-const CollegamentiScena& collegamenti(const StatoAnteprima& s) {
-    static const CollegamentiScena nessuno;
-    return s.scena.collegamenti ? *s.scena.collegamenti : nessuno;
-}
-void esegui(const CollegamentiScena::Passo& p, StatoAnteprima& s) {
-    if (p) p(s);
-}
 
 // The code a signal gives by its left lamps L1, L2 and its rappel R.
 std::int32_t codice_segnale(const StatoAnteprima& s, int l1, int l2, int r, int t, long long cella) {
@@ -310,16 +310,16 @@ void calcola_codice_ripetizione(StatoAnteprima& s) {
 }
 
 void aggiorna_stato_scena(StatoAnteprima& s) {
-    const CollegamentiScena& g = collegamenti(s);
+    const CollegamentiScena& g = collegamenti_scena(s);
     s.scena.fine_assenza_codice = s.ora_scenario - 1;
     calcola_codice_ripetizione(s);
-    esegui(g.ponte_fiume_strada_ferrovia_varie, s);
+    esegui_passo(g.ponte_fiume_strada_ferrovia_varie, s);
     stazione_vicina_2000(s);
     mt_treno_scambi(s);
     mt_avvio_avanzamento(s);
     if (s.superficie) s.superficie->imposta_modo_riempimento(ModoRiempimento::avvolgimento);
     stazione_vicina(s);
-    esegui(g.montagna_vicina, s);
+    esegui_passo(g.montagna_vicina, s);
     luminosita_orario(s);
     int posto = 0;
     const long long cella_marmotta = scena::cella_di(s.posizione_treno - 15);

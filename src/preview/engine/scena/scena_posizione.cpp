@@ -20,14 +20,6 @@ constexpr TimerScena timer_aggancio[] = {
     TimerScena::taglio_sgancio_maglia,
 };
 
-const CollegamentiScena& collegamenti(const StatoAnteprima& s) {
-    static const CollegamentiScena nessuno;
-    return s.scena.collegamenti ? *s.scena.collegamenti : nessuno;
-}
-void esegui(const CollegamentiScena::Passo& p, StatoAnteprima& s) {
-    if (p) p(s);
-}
-
 }  // namespace
 
 void azzera_numero_binari(StatoAnteprima& s) {
@@ -49,7 +41,7 @@ void binari_numero(StatoAnteprima& s, std::int32_t cella, std::int32_t binari, s
 
 void scenario_stabilizza(StatoAnteprima& s) {
     if (!s.modello) return;
-    const CollegamentiScena& g = collegamenti(s);
+    const CollegamentiScena& g = collegamenti_scena(s);
     StatoScena& z = s.scena;
     const double P = s.posizione_treno;
     const long long ultima = s.modello->ultima_cella();
@@ -66,7 +58,7 @@ void scenario_stabilizza(StatoAnteprima& s) {
     if (const base::Esito esito = ripercorri_colori(s, P); !esito) errore_fatale(s, esito.messaggio);
 
     // 6, 7. Bridges and crossings still in sight: walk back from 1000 m ahead to 10 km behind.
-    esegui(g.azzera_memorie_ponti, s);
+    esegui_passo(g.azzera_memorie_ponti, s);
     for (double x = P + 1000; x >= P - 10000; x -= 50) {
         if (x <= 100) continue;
         s.posizione_treno = x;
@@ -127,7 +119,7 @@ void scenario_stabilizza(StatoAnteprima& s) {
     s.aggancio.compressione_respingenti = 0;
     s.aggancio.forza_respingenti = 0;
     s.aggancio.aggancio_in_vista = 0;
-    esegui(g.azzera_aggancio, s);
+    esegui_passo(g.azzera_aggancio, s);
     if (z.timer)
         for (TimerScena t : timer_aggancio) z.timer->disabilita(t);
 
@@ -138,7 +130,7 @@ void scenario_stabilizza(StatoAnteprima& s) {
     }
 
     // 17. River and road ordering.
-    for (int i = 0; i < 11; ++i) esegui(g.ponte_fiume_strada_ferrovia_varie, s);
+    for (int i = 0; i < 11; ++i) esegui_passo(g.ponte_fiume_strada_ferrovia_varie, s);
 }
 
 }  // namespace preview

@@ -1,9 +1,11 @@
 // The real drawing layer: the renderers' calls rasterised straight into the scan lines of a QImage.
 #include "preview/engine/superficie/superficie_immagine.h"
 
+#include "preview/engine/superficie/carattere_anteprima.h"
 #include "preview/engine/superficie/righe_larghe.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -58,12 +60,6 @@ std::uint32_t combina(std::uint32_t sorgente, std::uint32_t destinazione, Operaz
 // Texts remembered by one picture: the labels and captions of a frame with room to spare.
 constexpr std::size_t testi_ricordati = 48;
 
-// Pixel size of a font given in points on a 96-dot-per-inch screen, as the picture
-// boxes of the renderers measure it.
-int pixel_carattere(double punti) {
-    return std::max(1, static_cast<int>(std::lround(punti * 96.0 / 72.0)));
-}
-
 }  // namespace
 
 SuperficieImmagine::SuperficieImmagine(int larghezza, int altezza)
@@ -83,14 +79,14 @@ void SuperficieImmagine::usa_immagine(QImage& esterna) {
 
 const QFont& SuperficieImmagine::font_attuale() {
     if (!font_pronto_ || !(carattere_font_ == carattere_)) {
-        font_ = QFont(carattere_.nome);
-        font_.setPixelSize(pixel_carattere(carattere_.dimensione));
-        font_.setBold(carattere_.grassetto);
+        font_ = font_anteprima(carattere_);
         carattere_font_ = carattere_;
         font_pronto_ = true;
     }
     return font_;
 }
+
+QString SuperficieImmagine::faccia_testi() { return QFontInfo(font_attuale()).family(); }
 
 void SuperficieImmagine::cancella(ColoreGdi colore) {
     ++modifiche_;

@@ -104,6 +104,8 @@ public:
     void imposta_memoria_testi(bool attiva);
     // How many texts were laid down from remembered pixels (for the checks of the memory).
     std::uint64_t testi_da_memoria() const { return testi_da_memoria_; }
+    // The face the texts of the current font are drawn with, as the font system found it.
+    QString faccia_testi();
 
 private:
     struct Lato {
