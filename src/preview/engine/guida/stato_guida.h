@@ -55,6 +55,15 @@ struct StatoGuida {
     // 1 while the train stands at a stop it has not left yet; a run starts standing.
     std::int32_t movimento_in_stazione = 0;
     std::int32_t riga_base_informazioni_massima = 0;  // nothing raises it: the rows stay at 0
+
+    // --- Information rows of a run that no option of the editor selects ---------------
+    std::int32_t mostra_velocita = 0;            // slot 0
+    std::int32_t mostra_valori_logica = 0;       // slots 1 to 3
+    std::int32_t mostra_pressione_condotta = 0;  // slot 5
+    std::int32_t mostra_pressione_cilindri = 0;  // slot 6
+    std::int32_t mostra_treno_avanti = 0;        // slot 8, the first option
+    std::int32_t mostra_primo_alzamento = 0;     // slot 8 when only this second option is set
+    double pressione_primo_alzamento = 0;        // nothing computes it: the driving model would
 };
 
 }  // namespace preview::guida
