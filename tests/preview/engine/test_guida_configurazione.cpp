@@ -438,3 +438,34 @@ TEST(ConfigurazioneTreno, PagineEPorte) {
     option1_click(c, 6);
     EXPECT_EQ(c.valori.modo_porte, 4);
 }
+
+TEST(ConfigurazioneTreno, VecchiTotaliDelTaf) {
+    db::CatalogoRotabili cat;
+    cat.composizioni_taf = {QStringLiteral("(ale+le+le+ale)"), QStringLiteral("(ALE+LE+LE+ALE) + (ALE+LE+LE+ALE)"),
+                            QStringLiteral("(ALE)")};
+    struct Caso {
+        int selezione, esclusi_0, esclusi_1;
+        double lunghezza, massa, frenata, volume;
+    };
+    const Caso casi[] = {
+        {0, 0, 0, 104, 240000, 288000, 650},  // "ALE" twice, letter case ignored: one unit
+        {0, 2, 1, 104, 240000, 288000 - 36000 - 42000, 650},
+        {1, 0, 0, 208, 480000, 576000, 1300},  // four times: two units
+        {2, 0, 0, 208, 480000, 576000, 1300},  // once: two units as well
+    };
+    for (const auto& k : casi) {
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.selezione_taf = k.selezione;
+        c.carrelli_esclusi = {k.esclusi_0, k.esclusi_1, 0, 0, 0};
+        c.opzione_porte = 4;
+        configurazione_treno_taf_caratteristiche_generalibak(c);
+        EXPECT_DOUBLE_EQ(c.valori.lunghezza_treno, k.lunghezza) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.massa_treno, k.massa) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.massa_frenata_treno, k.frenata) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.volume_condotta_principale, k.volume) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.aria_condotta_principale, k.volume) << k.selezione;  // pressure 0
+        EXPECT_DOUBLE_EQ(c.valori.volume_condotta_ausiliaria, 0.8 * k.lunghezza + 60) << k.selezione;
+        EXPECT_EQ(c.valori.modo_porte, 4);
+    }
+}

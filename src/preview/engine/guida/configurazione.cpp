@@ -44,13 +44,19 @@ bool vettura_in_uso(const ConfigurazioneTreno& c) {
                        [&](const RigaRotabili& r) { return r.numero > 0 && vettura(tipo_di(c, r)); });
 }
 
+// The air of the main pipe of the volume it has, and the second pipe, which follows the
+// train's length.
+void aria_condotte(ValoriTreno& v) {
+    v.aria_condotta_principale = (v.pressione_condotta_principale + 1) * v.volume_condotta_principale;
+    v.volume_condotta_ausiliaria = 0.8 * v.lunghezza_treno + 60;
+    v.aria_condotta_ausiliaria = (v.pressione_ausiliaria + 1) * v.volume_condotta_ausiliaria;
+}
+
 // The pipes follow the train's length; a main pipe out of use holds at most 5.
 void condotte(ValoriTreno& v, bool condotta_principale) {
     v.volume_condotta_principale = 4 * v.lunghezza_treno + 30;
     if (!condotta_principale) v.pressione_condotta_principale = std::min(v.pressione_condotta_principale, 5.0);
-    v.aria_condotta_principale = (v.pressione_condotta_principale + 1) * v.volume_condotta_principale;
-    v.volume_condotta_ausiliaria = 0.8 * v.lunghezza_treno + 60;
-    v.aria_condotta_ausiliaria = (v.pressione_ausiliaria + 1) * v.volume_condotta_ausiliaria;
+    aria_condotte(v);
 }
 
 }  // namespace
@@ -344,6 +350,19 @@ void totali_materiale_ordinario(ConfigurazioneTreno& c) {
     v.condotta_principale_attiva = c.condotta_principale ? 1 : 0;
     v.servizio_viaggiatori = c.viaggiatori ? 2 : 1;
     condotte(v, c.condotta_principale);
+}
+
+void configurazione_treno_taf_caratteristiche_generalibak(ConfigurazioneTreno& c) {
+    ValoriTreno& v = c.valori;
+    const QStringList& taf = c.catalogo ? c.catalogo->composizioni_taf : QStringList();
+    const QString scelta = c.selezione_taf >= 0 && c.selezione_taf < taf.size() ? taf[c.selezione_taf] : QString();
+    const int unita = conta_occorrenze(scelta.toUpper(), QStringLiteral("ALE")) == 2 ? 1 : 2;
+    v.lunghezza_treno = 104.0 * unita;
+    v.massa_treno = 240000.0 * unita;
+    v.volume_condotta_principale = 650.0 * unita;
+    v.massa_frenata_treno = 1.2 * v.massa_treno - 18000.0 * c.carrelli_esclusi[0] - 42000.0 * c.carrelli_esclusi[1];
+    v.modo_porte = c.opzione_porte;
+    aria_condotte(v);
 }
 
 void applica_valori_treno(const ValoriTreno& v, StatoAnteprima& s) {

@@ -122,6 +122,10 @@ void configurazione_treno_aggiorna(ConfigurazioneTreno& c);
 void configurazione_treno_aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario& dati, StatoAnteprima& s);
 // The totals of an ordinary train (traction unit and towed rows).
 void totali_materiale_ordinario(ConfigurazioneTreno& c);
+// The older totals of a TAF train (nothing calls them): one unit when the selected TAF
+// composition names "ALE" exactly twice, else two; the braked mass less the cut-out
+// bogies counted in the first two unit-count lists.
+void configurazione_treno_taf_caratteristiche_generalibak(ConfigurazioneTreno& c);
 // The values the scene logic and the renderers read, copied into the preview state.
 void applica_valori_treno(const ValoriTreno& v, StatoAnteprima& s);
 
