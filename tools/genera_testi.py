@@ -49,6 +49,7 @@ TESTI = {
     275: ('Nome con cui salvare la zona tachigrafica:', ''),
     276: ('Esiste già un file con questo nome. Sostituirlo?', ''),
     278: ('Salva zona tachigrafica', ''),
+    284: ('Con il 444R le porte funzionano solo nel modo 3, che è stato scelto.', ''),
 }
 
 # Layout numbers in the second texts of entries 206 to 222: start values of shared drawing

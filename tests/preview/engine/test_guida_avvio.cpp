@@ -92,6 +92,8 @@ TEST(AvvioCorsa, PosizioneEOrario) {
         s.treno_avanti_stato = 0;
         g.distanza_zona = 300;
         g.prossimo_controllo_velocita = 99;
+        g.segnali_restrittivi = 3;
+        s.scena.avvicinamento_segnale = 1;
         bool posizionato = false;
         ServiziAvvio servizi;
         servizi.quadro_orario = &o;
@@ -115,6 +117,8 @@ TEST(AvvioCorsa, PosizioneEOrario) {
         EXPECT_DOUBLE_EQ(g.prossimo_controllo_velocita, 0) << c.regola;
         EXPECT_EQ(s.scena.ritardo_marmotta_scaduto, 1) << c.regola;
         EXPECT_EQ(g.movimento_in_stazione, 1) << c.regola;
+        EXPECT_EQ(g.segnali_restrittivi, 0) << c.regola;  // the two values of the 30 km/h rule
+        EXPECT_EQ(s.scena.avvicinamento_segnale, 0) << c.regola;
         // The distance pen goes on over the jump.
         const double atteso = std::fmod(std::nearbyint(300 + 1234.7 - c.posizione), 1000);
         EXPECT_DOUBLE_EQ(g.distanza_zona, atteso) << c.regola;

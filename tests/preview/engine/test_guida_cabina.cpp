@@ -223,3 +223,15 @@ TEST(FinestraGuida, PannelloESpostamento) {
     EXPECT_EQ(disp.posizione_registrata, QPoint(300, 200));
     EXPECT_EQ(d.domande.size(), 2);
 }
+
+TEST(FinestraGuida, BarreCheSpostanoLImmagine) {
+    StatoAnteprima s;
+    StatoGuida g;
+    auto disp = sistema_finestre(s, g, Schermo{});
+    EXPECT_EQ(disp.posizione_immagine1, QPoint(0, 0));
+    hscroll1_change(disp, 120);
+    vscroll1_change(disp, 45);
+    EXPECT_EQ(disp.posizione_immagine1, QPoint(-120, -45));
+    hscroll1_change(disp, 0);
+    EXPECT_EQ(disp.posizione_immagine1, QPoint(0, -45));
+}

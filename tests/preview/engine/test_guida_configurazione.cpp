@@ -1,7 +1,14 @@
 // Tests of the train configuration panel: the towed rows kept consistent and the train values recomputed.
+#include "percorso_di_prova.h"
+
 #include "preview/engine/guida/configurazione.h"
+#include "preview/engine/scena/scena_anteprima.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace preview;
 using namespace preview::guida;
@@ -280,5 +287,185 @@ TEST(ConfigurazioneTreno, TrenoDelloScenario) {
         EXPECT_NEAR(c.valori.lunghezza_treno, 18.2 + 5 * 26.4 + 2 * 20, 1e-9);
         EXPECT_EQ(c.valori.composizione_speciale, 1);  // a wagon among the coaches
         EXPECT_FALSE(c.configurazione_bloccata);
+    }
+}
+
+namespace {
+
+// A program folder whose help/treno.dat holds two traction units, two towed types (one
+// of them with fewer fields), two 642 and one TAF composition.
+struct CartellaCatalogo {
+    QTemporaryDir dir;
+    StatoAnteprima s;
+    explicit CartellaCatalogo(bool danneggiato = false) {
+        QDir(dir.path()).mkdir(QStringLiteral("help"));
+        QByteArray contenuto = db::timbra_catalogo(QByteArrayLiteral(
+            "Catalogo\r\n[Mezzi di TRAZIONE]\r\n444R, 80, 100,\t18.2, 160,\tA, 100,\tD,\tloco\r\n\r\n"
+            "646,110,99,\t18.9,150,\tA,85,\tC,\tloco\r\n[ROTABILI]\r\nUIC-X,45,60,\t26.4,160,\tA,90,\tC,\tvettura\r\n"
+            "   \r\nGabs,20,15,\t14\r\n[642]\r\n(2 casse)\r\n(3 casse)\r\nTaf\r\n(4 casse)\r\n"));
+        if (danneggiato) contenuto[3] = 'X';
+        QFile f(dir.path() + QStringLiteral("/help/treno.dat"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        s.cartella_programma = dir.path();
+    }
+};
+
+}  // namespace
+
+TEST(ConfigurazioneTreno, ElenchiDalFileDelCatalogo) {
+    CartellaCatalogo cartella;
+    StatoAnteprima& s = cartella.s;
+    FabbricaTemporizzatoriManuale fabbrica;
+    ScenaAnteprima scena(s, fabbrica);
+    PassiAnteprima passi;
+    scena.installa(passi);
+    ConfigurazioneTreno& c = scena.pannello();
+    c.righe[2] = {1, 4, 1, 0, true, std::nullopt};
+    for (int volta = 0; volta < 2; ++volta) {  // every run preparation reads the file again
+        passi.configurazione_treno_inizializza(s);
+        ASSERT_TRUE(s.errore_fotogramma.isEmpty()) << s.errore_fotogramma.toStdString();
+        const QStringList vuota_e_tipi{QString(), QStringLiteral("UIC-X"), QStringLiteral("Gabs")};
+        struct Caso {
+            const char* elenco;
+            int riga;
+            QStringList voci;
+        };
+        const Caso casi[] = {
+            {"Combo_mezzo_di_trazione", 0, {QStringLiteral("444R"), QStringLiteral("646")}},
+            {"Combo_loc_tipo", 0, {QStringLiteral("444R"), QStringLiteral("646")}},
+            {"Combo_loc_l", 0, {QStringLiteral("18.2"), QStringLiteral("18.9")}},
+            {"Combo_loc_ft", 0, {QStringLiteral("D"), QStringLiteral("C")}},
+            {"Combo_rotabili_tipo", 0, vuota_e_tipi},
+            {"Combo_rotabili_tipo", 3, vuota_e_tipi},
+            {"Combo_rotabili_mf", 1, {QString(), QStringLiteral("60"), QStringLiteral("15")}},
+            {"Combo_rotabili_viaggiatori", 2, {QString(), QStringLiteral("vettura"), QString()}},
+            {"Combo_rotabili_freno_escluso", 2, {QStringLiteral(" 0")}},
+            {"Combo_642", 0, {QStringLiteral("(2 casse)"), QStringLiteral("(3 casse)")}},
+            {"Combo_taf", 0, {QStringLiteral("(4 casse)")}},
+            {"Combo3", 4, {QStringLiteral(" 0")}},
+        };
+        for (const auto& k : casi)
+            EXPECT_EQ(voci_elenco(c, QString::fromUtf8(k.elenco), k.riga), k.voci) << k.elenco << " " << k.riga;
+        const QStringList numeri = voci_elenco(c, u"Combo_rotabili_numero", 1);
+        ASSERT_EQ(numeri.size(), 31);
+        EXPECT_EQ(numeri.front(), QStringLiteral(" 0"));
+        EXPECT_EQ(numeri.back(), QStringLiteral(" 30"));
+        for (const auto& r : c.righe) {
+            EXPECT_EQ(r.tipo, 0);
+            EXPECT_EQ(r.numero, 0);
+            EXPECT_FALSE(r.abilitata);
+        }
+        EXPECT_EQ(c.selezione_642, 0);
+        EXPECT_EQ(c.selezione_taf, 0);
+        EXPECT_TRUE(c.configurazione_bloccata);
+        EXPECT_EQ(c.valori.servizio_viaggiatori, 0);
+        EXPECT_EQ(c.stato, &s);
+    }
+    EXPECT_TRUE(voci_elenco(c, u"Combo_sconosciuta").isEmpty());
+}
+
+TEST(ConfigurazioneTreno, CatalogoDanneggiatoNonRiempieNulla) {
+    for (bool manca : {false, true}) {
+        CartellaCatalogo cartella(true);
+        if (manca) QFile::remove(cartella.dir.path() + QStringLiteral("/help/treno.dat"));
+        ConfigurazioneTreno c;
+        configurazione_treno_inizializza(cartella.s, c);
+        EXPECT_FALSE(cartella.s.errore_fotogramma.isEmpty()) << manca;
+        if (!manca) {
+            EXPECT_TRUE(cartella.s.errore_fotogramma.contains(QStringLiteral("22378:  errore nel file treno.dat")));
+        }
+        EXPECT_EQ(c.catalogo, nullptr);
+        EXPECT_TRUE(voci_elenco(c, u"Combo_mezzo_di_trazione").isEmpty());
+        EXPECT_TRUE(c.configurazione_bloccata);
+    }
+}
+
+TEST(ConfigurazioneTreno, PagineEPorte) {
+    const auto cat = catalogo();
+    struct Caso {
+        const char* regola;
+        int mezzo;
+        bool principale;
+        int porte_prima;
+        PagineConfigurazione pagine;
+        int porte_dopo;
+        std::array<bool, 6> abilitate;
+        bool messaggio;
+    };
+    constexpr std::array<bool, 6> tutte{true, true, true, true, true, true};
+    constexpr std::array<bool, 6> solo_0_e_3{true, false, false, true, false, false};
+    const Caso casi[] = {
+        {"444R: mode 2 becomes 3 and the author is told", 0, true, 2, {true, true, false, false}, 3, solo_0_e_3, true},
+        {"444R: mode 5 too", 0, true, 5, {true, true, false, false}, 3, solo_0_e_3, true},
+        {"444R: mode 3 stays, nothing told", 0, true, 3, {true, true, false, false}, 3, solo_0_e_3, false},
+        {"444R: no doors stays", 0, true, 0, {true, true, false, false}, 0, solo_0_e_3, false},
+        {"646: every mode", 1, true, 2, {true, true, false, false}, 2, tutte, false},
+        {"TAF page", 2, true, 1, {true, false, false, true}, 1, tutte, false},
+        {"642 page", 5, true, 1, {true, false, true, false}, 1, tutte, false},
+        {"the main frame hidden shows no page", 0, false, 3, {false, false, false, false}, 3, solo_0_e_3, false},
+    };
+    for (const auto& k : casi) {
+        StatoAnteprima s;
+        prova::DialoghiRegistrati d;
+        s.dialoghi = &d;
+        s.tabella_testi[voce_porte_444r][0] = QStringLiteral("solo modo 3");
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.stato = &s;
+        c.mezzo = k.mezzo;
+        c.pagine = {k.principale, true, true, true};
+        c.opzione_porte = k.porte_prima;
+        configurazione_treno_aggiorna(c);
+        EXPECT_EQ(c.pagine.configurazione, k.pagine.configurazione) << k.regola;
+        EXPECT_EQ(c.pagine.vetture_carri, k.pagine.vetture_carri) << k.regola;
+        EXPECT_EQ(c.pagine.pagina_642, k.pagine.pagina_642) << k.regola;
+        EXPECT_EQ(c.pagine.pagina_taf, k.pagine.pagina_taf) << k.regola;
+        EXPECT_EQ(c.opzione_porte, k.porte_dopo) << k.regola;
+        EXPECT_EQ(c.porte_abilitate, k.abilitate) << k.regola;
+        ASSERT_EQ(d.messaggi.size(), k.messaggio ? 1u : 0u) << k.regola;
+        if (k.messaggio) {
+            EXPECT_EQ(d.messaggi[0].testo, QStringLiteral("solo modo 3"));
+        }
+        cancella_frame_configurazione(c);
+        EXPECT_FALSE(c.pagine.configurazione || c.pagine.vetture_carri || c.pagine.pagina_642 || c.pagine.pagina_taf);
+    }
+    // A door option clicked sets the run's door mode; no seventh option exists.
+    ConfigurazioneTreno c;
+    option1_click(c, 4);
+    EXPECT_EQ(c.opzione_porte, 4);
+    EXPECT_EQ(c.valori.modo_porte, 4);
+    option1_click(c, 6);
+    EXPECT_EQ(c.valori.modo_porte, 4);
+}
+
+TEST(ConfigurazioneTreno, VecchiTotaliDelTaf) {
+    db::CatalogoRotabili cat;
+    cat.composizioni_taf = {QStringLiteral("(ale+le+le+ale)"), QStringLiteral("(ALE+LE+LE+ALE) + (ALE+LE+LE+ALE)"),
+                            QStringLiteral("(ALE)")};
+    struct Caso {
+        int selezione, esclusi_0, esclusi_1;
+        double lunghezza, massa, frenata, volume;
+    };
+    const Caso casi[] = {
+        {0, 0, 0, 104, 240000, 288000, 650},  // "ALE" twice, letter case ignored: one unit
+        {0, 2, 1, 104, 240000, 288000 - 36000 - 42000, 650},
+        {1, 0, 0, 208, 480000, 576000, 1300},  // four times: two units
+        {2, 0, 0, 208, 480000, 576000, 1300},  // once: two units as well
+    };
+    for (const auto& k : casi) {
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.selezione_taf = k.selezione;
+        c.carrelli_esclusi = {k.esclusi_0, k.esclusi_1, 0, 0, 0};
+        c.opzione_porte = 4;
+        configurazione_treno_taf_caratteristiche_generalibak(c);
+        EXPECT_DOUBLE_EQ(c.valori.lunghezza_treno, k.lunghezza) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.massa_treno, k.massa) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.massa_frenata_treno, k.frenata) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.volume_condotta_principale, k.volume) << k.selezione;
+        EXPECT_DOUBLE_EQ(c.valori.aria_condotta_principale, k.volume) << k.selezione;  // pressure 0
+        EXPECT_DOUBLE_EQ(c.valori.volume_condotta_ausiliaria, 0.8 * k.lunghezza + 60) << k.selezione;
+        EXPECT_EQ(c.valori.modo_porte, 4);
     }
 }

@@ -4,6 +4,7 @@
 #include "preview/engine/guida/cabina.h"
 #include "preview/engine/guida/supervisione.h"
 #include "preview/engine/scena/effetti_timer.h"
+#include "preview/engine/scena/scena_segnali.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST(SupervisioneGuida, TettoEPenalita) {
         g.prossimo_controllo_velocita = 5;
         s.ora_scenario = c.ora;
         s.velocita_treno = -c.velocita_kmh / 3.6;  // either direction
-        controllo_velocita(s, g, c.l, c.servizio);
+        applica_limiti_velocita(s, g, c.l, c.servizio);
         EXPECT_EQ(g.velocita_massima_treno, c.tetto_kmh) << c.regola;
         EXPECT_NEAR(s.penalita, c.penalita, 1e-9) << c.regola;
     }
@@ -200,7 +201,7 @@ TEST(SupervisioneGuida, TettoEPenalita) {
     s.ora_scenario = 10;
     for (const auto& [v, fermo] : {std::pair{6.9, 1}, {7.5, 1}, {8.1, 0}, {7.5, 0}, {6.0, 1}}) {
         s.velocita_treno = v;
-        controllo_velocita(s, g, LimitiVelocita{}, 1);
+        applica_limiti_velocita(s, g, LimitiVelocita{}, 1);
         EXPECT_EQ(g.treno_fermo, fermo) << v;
     }
     EXPECT_DOUBLE_EQ(g.prossimo_controllo_velocita, 15);
@@ -221,4 +222,226 @@ TEST(SupervisioneGuida, TimerDellaFermataEDelRiarmo) {
     EXPECT_FALSE(finestra.abilitato(TimerScena::ritardo_ac_frenatura));
     fabbrica.avanza(2000);
     EXPECT_EQ(scattati, std::vector<TimerScena>{TimerScena::mt_fermata_treno});
+}
+
+namespace {
+
+// A line signal in cell c: stored green on the left, closed by a delay unless aperto,
+// with a rappel digit.
+void segnale(scenario::ModelloPercorso& m, int c, bool aperto, int rappel = 0) {
+    auto& o = m.celle_percorso[static_cast<std::size_t>(c)].oggetti[0];
+    o.codice = 1;
+    o.valore_1 = 44;
+    o.valore_4 = rappel * 10 + 6;  // first category on the left
+    o.valore_5 = aperto ? 0 : 150;  // the delay never runs out with the clock at rest
+}
+
+}  // namespace
+
+TEST(SupervisioneGuida, SegnaliRestrittiviDiSeguito) {
+    auto m = prova::percorso_dritto(8000);
+    // Sight points 45 m before each cell: 955, 1955, 2955, 3955, 4955, 5955.
+    segnale(*m, 20, false);
+    segnale(*m, 40, false);
+    segnale(*m, 60, false, 1);
+    segnale(*m, 80, false);
+    segnale(*m, 100, true);
+    segnale(*m, 120, true, 2);  // clear wins over the rappel
+    StatoAnteprima s = prova::stato_su(*m, 0);
+    StatoGuida g;
+    const std::pair<double, int> attesi[] = {
+        {1004, 0},  // not yet 50 m past the first sight point
+        {1006, 1}, {2006, 2}, {3006, 1}, {4006, 2}, {5006, 0}, {5800, 0}, {6006, 0},
+    };
+    double p = 800;
+    for (const auto& [dove, conteggio] : attesi) {
+        // The train runs on in 2 m steps; the signal renderer evaluates each signal in sight.
+        for (; p <= dove; p += 2) {
+            s.posizione_treno = p;
+            for (int c = 20; c <= 120; c += 20)
+                if (50 * c - 200 < p && p < 50 * c) mt_aspetto_segnale_linea(s, c, 0);
+            velocita_gg30(s, g);
+        }
+        EXPECT_EQ(g.segnali_restrittivi, conteggio) << dove;
+    }
+}
+
+TEST(SupervisioneGuida, FinestreDei30AllOra) {
+    auto m = prova::percorso_dritto(12000);
+    auto& el = m->dati_scenario.elenco_stazioni;
+    el[1].tipo_stazione = 1;
+    el[1].inizio_stazione = 2000;
+    el[1].fine_stazione = 2600;
+    el[1].con_scambi = 1;
+    el[2] = el[1];
+    el[2].inizio_stazione = 3500;
+    el[2].fine_stazione = 3900;
+    el[2].con_scambi = 0;
+    el[3] = el[2];
+    el[3].inizio_stazione = 10500;
+    el[3].fine_stazione = 10900;
+    el[3].gruppo_scambi = 2;  // a layout family without turnouts
+    const auto metti = [&](int cella, int codice, int valore_1, int valore_4) {
+        auto& o = m->celle_percorso[static_cast<std::size_t>(cella)].oggetti[1];
+        o.codice = codice;
+        o.valore_1 = valore_1;
+        o.valore_4 = valore_4;
+    };
+    metti(100, 95, 0, 0);  // junction at 5000
+    metti(120, 95, 0, 1);  // junction taken straight at 6000
+    metti(160, 95, 1, 0);  // near junction at 8000
+    metti(180, 120, 0, 0);  // track-count change at 9000
+    metti(190, 120, 1, 0);  // near track-count change at 9500
+    struct Caso {
+        const char* regola;
+        int conteggio, stazione;
+        double p;
+        bool trenta;
+    };
+    const Caso casi[] = {
+        {"before the station's entry window", 2, 1, 1803, false},
+        {"196 m before the station", 2, 1, 1804, true},
+        {"the tail 20 m into the station", 2, 1, 2042, true},
+        {"past the entry window", 2, 1, 2043, false},
+        {"before the exit window", 2, 1, 2549, false},
+        {"50 m before the station's end", 2, 1, 2550, true},
+        {"the tail 165 m past the end", 2, 1, 2787, true},
+        {"past the exit window", 2, 1, 2788, false},
+        {"one restrictive signal only", 1, 1, 1900, false},
+        {"a station without turnouts or family", 2, 2, 3400, false},
+        {"a layout family counts", 2, 3, 10400, true},
+        {"before a junction", 2, 0, 4999, false},
+        {"at a junction", 2, 0, 5000, true},
+        {"the tail 100 m past the junction", 2, 0, 5122, true},
+        {"past the junction", 2, 0, 5123, false},
+        {"a junction taken straight", 2, 0, 6050, false},
+        {"a near junction 70 m earlier", 2, 0, 7930, true},
+        {"before the near junction", 2, 0, 7929, false},
+        {"the near junction's end 70 m earlier", 2, 0, 8052, true},
+        {"past the near junction", 2, 0, 8053, false},
+        {"a track-count change", 2, 0, 9050, true},
+        {"a near track-count change", 2, 0, 9431, true},
+        {"no restriction without signals", 0, 0, 5000, false},
+    };
+    for (const auto& c : casi) {
+        StatoAnteprima s = prova::stato_su(*m, c.p);
+        StatoGuida g;
+        g.segnali_restrittivi = c.conteggio;
+        s.stazione_corrente = c.stazione;
+        EXPECT_DOUBLE_EQ(velocita_gg30(s, g), c.trenta ? 8.333 : 10000) << c.regola;
+    }
+}
+
+TEST(SupervisioneGuida, CursoriDeiTratti) {
+    std::array<TrattoVelocita, numero_tratti_velocita> tratti{};
+    tratti[1] = {1000, 1200, 12};  // 60 km/h
+    tratti[2] = {1500, 1800, 6};   // 30 km/h
+    tratti[3] = {4000, 4100, 20};
+    std::int32_t cursore = 0;
+    const std::pair<double, double> passi[] = {
+        {900, 0}, {1000, 60}, {1200, 60}, {1201, 0}, {1600, 30}, {1900, 0},
+        {4050, 100},  // a jump forward
+        {1100, 60},   // and back
+        {500, 0},     {5000, 0},
+    };
+    for (const auto& [metro, kmh] : passi) EXPECT_NEAR(velocita_tratto(tratti, cursore, metro), kmh / 3.6, 1e-9) << metro;
+    EXPECT_EQ(cursore, 3);  // on the last stretch: the empty record after it ends the table
+    std::array<TrattoVelocita, numero_tratti_velocita> vuoti{};
+    cursore = 0;
+    EXPECT_EQ(velocita_tratto(vuoti, cursore, 1000), 0);
+    EXPECT_EQ(cursore, 0);
+}
+
+TEST(SupervisioneGuida, TettoDalPercorso) {
+    auto m = prova::percorso_dritto(5000);
+    for (auto& c : m->celle_percorso) c.velocita_limite = 30;  // 150 km/h
+    m->celle_percorso[60].oggetti[0].codice = 120;               // a track-count change at 3000
+    struct Caso {
+        const char* regola;
+        double metro;
+        int restrittivi;
+        int tetto_kmh;
+    };
+    const Caso casi[] = {
+        {"the line limit", 500, 0, 150},
+        {"a turnout stretch", 1100, 0, 60},
+        {"a slow-down stretch", 2100, 0, 80},
+        {"the lower of two stretches", 2650, 0, 40},
+        {"30 km/h past a track-count change", 3050, 2, 30},
+    };
+    StatoAnteprima s = prova::stato_su(*m, 0);
+    StatoGuida g;
+    s.scena.tratti_velocita_deviata[1] = {1000, 1200, 12};
+    s.scena.tratti_velocita_deviata[2] = {2600, 2700, 8};
+    s.scena.tratti_rallentamento[1] = {2000, 2700, 16};
+    for (const auto& c : casi) {
+        s.metro_corrente = static_cast<std::int32_t>(c.metro);
+        s.posizione_treno = c.metro;
+        g.segnali_restrittivi = c.restrittivi;
+        controllo_velocita(s, g, LimitiEsterni{}, 1);
+        EXPECT_EQ(g.velocita_massima_treno, c.tetto_kmh) << c.regola;
+    }
+}
+
+TEST(SupervisioneGuida, FineCorsaAllaPartenza) {
+    auto m = prova::percorso_dritto(8000);
+    auto& el = m->dati_scenario.elenco_stazioni;
+    el[1].tipo_stazione = el[2].tipo_stazione = 1;
+    el[1].inizio_stazione = 1000;
+    el[1].fine_stazione = 1400;
+    el[2].inizio_stazione = 3000;
+    el[2].fine_stazione = 3400;
+    struct Caso {
+        const char* regola;
+        int metro, stazione;
+        bool consentita;
+        double conto;
+        int fermo, modo_porte;
+        bool porte_in_funzione;
+        double velocita;
+        const char* testo;  // "" when the run goes on
+    };
+    const Caso casi[] = {
+        {"the tail before the line's start", 30, 0, true, 0, 0, 0, false, 1, "t37"},
+        {"past a station without departure", 3421, 2, false, 0, 0, 0, false, 1, "t32"},
+        {"20 m past the end is still allowed", 3420, 2, false, 0, 0, 0, false, 1, ""},
+        {"past the station with the departure allowed", 3421, 2, true, 0, 0, 0, false, 1, ""},
+        {"past the first station without departure", 1421, 1, false, 0, 0, 0, false, 1, "t71"},
+        {"beyond the first station's countdown", 1601, 0, false, 200, 0, 0, false, 1, "t71"},
+        {"at the countdown's end", 1600, 0, false, 200, 0, 0, false, 1, ""},
+        {"the countdown passed with permission", 1601, 0, true, 200, 0, 0, false, 1, ""},
+        {"leaving with the doors of mode 2 working", 3200, 2, true, 0, 1, 2, true, 1, "t91 partiti senza blocco"},
+        {"leaving with the doors of mode 5 working", 3200, 2, true, 0, 1, 5, true, 1, "t91 partiti senza blocco"},
+        {"doors of mode 3 close by themselves", 3200, 2, true, 0, 1, 3, true, 1, ""},
+        {"doors locked", 3200, 2, true, 0, 1, 2, false, 1, ""},
+        {"standing with the doors working", 3200, 2, true, 0, 1, 2, true, 0, ""},
+        {"on the way, not at a stop", 3200, 2, true, 0, 0, 2, true, 1, ""},
+    };
+    for (const auto& c : casi) {
+        StatoAnteprima s = prova::stato_su(*m, c.metro);
+        StatoGuida g;
+        for (int voce : {32, 37, 71, 91}) s.tabella_testi[static_cast<std::size_t>(voce)][0] = QStringLiteral("t%1").arg(voce);
+        s.metro_corrente = c.metro;
+        s.stazione_corrente = c.stazione;
+        s.segnali.segnale_partenza_assegnato = c.consentita ? 1 : 0;
+        s.scena.conto_partenza = c.conto;
+        s.velocita_treno = c.velocita;
+        g.movimento_in_stazione = c.fermo;
+        const bool finita = mt_controllo_fermata_partenza(s, g, {c.modo_porte, c.porte_in_funzione});
+        EXPECT_EQ(finita, *c.testo != 0) << c.regola;
+        EXPECT_EQ(s.errore_fotogramma, *c.testo ? QStringLiteral(" Errore n. ") + QString::fromUtf8(c.testo) : QString())
+            << c.regola;
+    }
+    // A departure allowed earlier at the same station and then taken back ends with text 71.
+    StatoAnteprima s = prova::stato_su(*m, 3300);
+    StatoGuida g;
+    s.tabella_testi[71][0] = QStringLiteral("t71");
+    s.stazione_corrente = 2;
+    s.metro_corrente = 3300;
+    s.segnali.segnale_partenza_assegnato = 1;
+    EXPECT_FALSE(mt_controllo_fermata_partenza(s, g, {}));
+    s.segnali.segnale_partenza_assegnato = 0;
+    s.metro_corrente = 3421;
+    EXPECT_TRUE(mt_controllo_fermata_partenza(s, g, {}));
+    EXPECT_EQ(s.errore_fotogramma, QStringLiteral(" Errore n. t71"));
 }

@@ -104,7 +104,7 @@ void avvia_corsa(StatoAnteprima& s, StatoGuida& g, const ServiziAvvio& servizi) 
     s.scena.ritardo_marmotta_scaduto = 1;
     if (s.modello) mt_aspetto_segnale_partenza(s);
     g.segnali_restrittivi = 0;
-    g.ultimo_segnale_avvicinamento = 0;
+    s.scena.avvicinamento_segnale = 0;
     g.movimento_in_stazione = 1;
     // The recorder's distance pen goes on from where it was, whatever the jump.
     const auto distanza = static_cast<long long>(

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace preview::guida {
 
@@ -43,13 +44,19 @@ bool vettura_in_uso(const ConfigurazioneTreno& c) {
                        [&](const RigaRotabili& r) { return r.numero > 0 && vettura(tipo_di(c, r)); });
 }
 
+// The air of the main pipe of the volume it has, and the second pipe, which follows the
+// train's length.
+void aria_condotte(ValoriTreno& v) {
+    v.aria_condotta_principale = (v.pressione_condotta_principale + 1) * v.volume_condotta_principale;
+    v.volume_condotta_ausiliaria = 0.8 * v.lunghezza_treno + 60;
+    v.aria_condotta_ausiliaria = (v.pressione_ausiliaria + 1) * v.volume_condotta_ausiliaria;
+}
+
 // The pipes follow the train's length; a main pipe out of use holds at most 5.
 void condotte(ValoriTreno& v, bool condotta_principale) {
     v.volume_condotta_principale = 4 * v.lunghezza_treno + 30;
     if (!condotta_principale) v.pressione_condotta_principale = std::min(v.pressione_condotta_principale, 5.0);
-    v.aria_condotta_principale = (v.pressione_condotta_principale + 1) * v.volume_condotta_principale;
-    v.volume_condotta_ausiliaria = 0.8 * v.lunghezza_treno + 60;
-    v.aria_condotta_ausiliaria = (v.pressione_ausiliaria + 1) * v.volume_condotta_ausiliaria;
+    aria_condotte(v);
 }
 
 }  // namespace
@@ -64,6 +71,79 @@ void carica_catalogo(ConfigurazioneTreno& c, const db::CatalogoRotabili& catalog
     for (RigaRotabili& r : c.righe) r = RigaRotabili{};
     c.viaggiatori = false;
     c.valori.servizio_viaggiatori = 0;
+    c.selezione_642 = catalogo.composizioni_642.isEmpty() ? -1 : 0;
+    c.selezione_taf = catalogo.composizioni_taf.isEmpty() ? -1 : 0;
+    c.carrelli_esclusi = {};
+}
+
+void configurazione_treno_inizializza(StatoAnteprima& s, ConfigurazioneTreno& c) {
+    c.configurazione_bloccata = true;
+    c.stato = &s;
+    auto catalogo = db::leggi_catalogo(std::filesystem::path(s.cartella_programma.toStdU16String()));
+    if (!catalogo) return errore_fatale(s, catalogo.messaggio());
+    c.elenchi = std::make_shared<const db::CatalogoRotabili>(std::move(*catalogo));
+    carica_catalogo(c, *c.elenchi);
+}
+
+namespace {
+
+// The lists of one record field, by the suffix of their control names.
+struct CampoElenco {
+    const char16_t* suffisso;
+    QString db::RigaCatalogo::*campo;
+};
+constexpr CampoElenco campi_elenco[] = {
+    {u"tipo", &db::RigaCatalogo::nome},          {u"m", &db::RigaCatalogo::massa},
+    {u"mf", &db::RigaCatalogo::massa_frenata},   {u"l", &db::RigaCatalogo::lunghezza},
+    {u"vmax", &db::RigaCatalogo::velocita},      {u"r", &db::RigaCatalogo::rango},
+    {u"f", &db::RigaCatalogo::parametro_freno},  {u"ft", &db::RigaCatalogo::disco_ceppi},
+    {u"viaggiatori", &db::RigaCatalogo::vettura_carro},
+};
+
+// " 0" to " n": the count lists write a blank before each number.
+QStringList conteggi(int n) {
+    QStringList voci;
+    for (int i = 0; i <= n; ++i) voci << u' ' + QString::number(i);
+    return voci;
+}
+
+}  // namespace
+
+QStringList voci_elenco(const ConfigurazioneTreno& c, QStringView elenco, int riga) {
+    if (elenco == u"Combo_rotabili_numero") return conteggi(numero_massimo_rotabili);
+    if (elenco == u"Combo_rotabili_freno_escluso")
+        return conteggi(c.righe.at(static_cast<std::size_t>(std::clamp(riga, 0, 3))).numero);
+    if (elenco == u"Combo3") return conteggi(0);
+    if (!c.catalogo) return {};
+    if (elenco == u"Combo_642") return c.catalogo->composizioni_642;
+    if (elenco == u"Combo_taf") return c.catalogo->composizioni_taf;
+    const auto campo = [&](QStringView prefisso) -> QString db::RigaCatalogo::* {
+        if (!elenco.startsWith(prefisso)) return nullptr;
+        for (const auto& f : campi_elenco)
+            if (elenco.mid(prefisso.size()) == f.suffisso) return f.campo;
+        return nullptr;
+    };
+    QStringList voci;
+    if (elenco == u"Combo_mezzo_di_trazione") {
+        for (const auto& m : c.catalogo->mezzi_trazione) voci << m.nome;
+    } else if (const auto f = campo(u"Combo_loc_")) {
+        for (const auto& m : c.catalogo->mezzi_trazione) voci << m.*f;
+    } else if (const auto f = campo(u"Combo_rotabili_")) {
+        // Item 0 is the empty type; a type of the scenario the catalogue lacks comes last.
+        voci << QString();
+        for (const auto& r : c.catalogo->rimorchiati) voci << r.*f;
+        const RigaRotabili& r = c.righe.at(static_cast<std::size_t>(std::clamp(riga, 0, 3)));
+        if (r.tipo_aggiunto) voci << (*r.tipo_aggiunto).*f;
+    }
+    return voci;
+}
+
+void cancella_frame_configurazione(ConfigurazioneTreno& c) { c.pagine = {}; }
+
+void option1_click(ConfigurazioneTreno& c, int indice) {
+    if (indice < 0 || indice >= static_cast<int>(c.porte_abilitate.size())) return;
+    c.opzione_porte = indice;
+    c.valori.modo_porte = indice;
 }
 
 void seleziona_numero(ConfigurazioneTreno& c, int riga, int numero) {
@@ -113,6 +193,7 @@ namespace {
 
 void fatale(ConfigurazioneTreno& c, StatoAnteprima* s, const char* codice) {
     c.errore = QString::fromUtf8(codice);
+    if (!s) s = c.stato;
     if (s) errore_fatale(*s, c.errore);
 }
 
@@ -176,10 +257,18 @@ void aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario* dati, StatoA
     }
     const db::RigaCatalogo* mezzo = mezzo_di(c);
     const QString t = mezzo ? mezzo->nome.trimmed().toUpper() : QString();
+    PagineConfigurazione& p = c.pagine;
+    p.vetture_carri = p.pagina_642 = p.pagina_taf = false;
     if (t == u"444R" || t == u"646") {
+        if (p.configurazione) p.vetture_carri = true;
         // The 444R works its doors only in mode 3 (or not at all).
-        c.porte_corrette = t == u"444R" && c.opzione_porte != 0 && c.opzione_porte != 3;
-        if (c.porte_corrette) c.opzione_porte = 3;
+        const bool solo_3 = t == u"444R";
+        c.porte_abilitate = {true, !solo_3, !solo_3, true, !solo_3, !solo_3};
+        c.porte_corrette = solo_3 && !c.porte_abilitate[static_cast<std::size_t>(std::clamp(c.opzione_porte, 0, 5))];
+        if (c.porte_corrette) {
+            c.opzione_porte = 3;
+            if (StatoAnteprima* st = s ? s : c.stato) messaggio_informazione(*st, st->tabella_testi[voce_porte_444r][0]);
+        }
         if (dati)
             for (std::size_t i = 0; i < c.righe.size(); ++i) riga_da_scenario(c, c.righe[i], dati->rotabili_rimorchiati[i]);
         v.modo_porte = c.opzione_porte;
@@ -194,11 +283,13 @@ void aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario* dati, StatoA
             if (r.numero > 0 && !vettura(tipo_di(c, r))) v.composizione_speciale = 1;
     } else if (t == u"TAF" || t == u"506" || t == u"426" || t == u"642") {
         v.composizione_speciale = 1;
+        const bool taf = t != u"642";
+        if (p.configurazione) (taf ? p.pagina_taf : p.pagina_642) = true;
         if (dati) {
-            const bool taf = t != u"642";
             c.composizione = composizione_di(taf ? c.catalogo->composizioni_taf : c.catalogo->composizioni_642,
                                              composizione);
             if (c.composizione < 0) return fatale(c, s, taf ? " 703 " : " 704 ");
+            (taf ? c.selezione_taf : c.selezione_642) = c.composizione;
         }
     } else {
         return fatale(c, s, " 705 ");
@@ -259,6 +350,19 @@ void totali_materiale_ordinario(ConfigurazioneTreno& c) {
     v.condotta_principale_attiva = c.condotta_principale ? 1 : 0;
     v.servizio_viaggiatori = c.viaggiatori ? 2 : 1;
     condotte(v, c.condotta_principale);
+}
+
+void configurazione_treno_taf_caratteristiche_generalibak(ConfigurazioneTreno& c) {
+    ValoriTreno& v = c.valori;
+    const QStringList& taf = c.catalogo ? c.catalogo->composizioni_taf : QStringList();
+    const QString scelta = c.selezione_taf >= 0 && c.selezione_taf < taf.size() ? taf[c.selezione_taf] : QString();
+    const int unita = conta_occorrenze(scelta.toUpper(), QStringLiteral("ALE")) == 2 ? 1 : 2;
+    v.lunghezza_treno = 104.0 * unita;
+    v.massa_treno = 240000.0 * unita;
+    v.volume_condotta_principale = 650.0 * unita;
+    v.massa_frenata_treno = 1.2 * v.massa_treno - 18000.0 * c.carrelli_esclusi[0] - 42000.0 * c.carrelli_esclusi[1];
+    v.modo_porte = c.opzione_porte;
+    aria_condotte(v);
 }
 
 void applica_valori_treno(const ValoriTreno& v, StatoAnteprima& s) {

@@ -6,8 +6,11 @@
 #include "preview/engine/motore/stato_anteprima.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace preview::guida {
@@ -48,9 +51,29 @@ struct ValoriTreno {
     double aria_condotta_ausiliaria = 0;
 };
 
+// The frames of the panel that are shown.
+struct PagineConfigurazione {
+    bool configurazione = false;  // the main frame
+    bool vetture_carri = false;   // an ordinary train: traction unit and towed rows
+    bool pagina_642 = false;
+    bool pagina_taf = false;
+};
+
+// The text of the information that the 444R works its doors only in mode 3.
+inline constexpr int voce_porte_444r = 284;
+
 // The panel: its selections, its guard and the values it keeps up to date.
 struct ConfigurazioneTreno {
     const db::CatalogoRotabili* catalogo = nullptr;
+    // The catalogue the reader filled the lists from (catalogo points into it then).
+    std::shared_ptr<const db::CatalogoRotabili> elenchi;
+    // The preview whose dialogs and texts the panel uses; set by the reader.
+    StatoAnteprima* stato = nullptr;
+    PagineConfigurazione pagine;
+    std::array<bool, 6> porte_abilitate{true, true, true, true, true, true};
+    int selezione_642 = -1;  // the selected item of each composition list, -1 none
+    int selezione_taf = -1;
+    std::array<int, 5> carrelli_esclusi{};  // the selections of the five unit-count lists
     int mezzo = 0;  // the selected traction unit of the catalogue
     std::array<RigaRotabili, 4> righe{};
     bool viaggiatori = false;          // the passenger-service box
@@ -67,8 +90,20 @@ struct ConfigurazioneTreno {
 };
 
 // The catalogue's lists filled into the panel: the guard stays set, every row shows the
-// empty type without vehicles (its lists disabled), and no passenger service is noted.
+// empty type without vehicles (its lists disabled), no passenger service is noted, and
+// the first composition of each multiple unit is selected.
 void carica_catalogo(ConfigurazioneTreno& c, const db::CatalogoRotabili& catalogo);
+// The reader of every run preparation: help/treno.dat of the program folder checked and
+// its lists filled into the panel. A damaged or missing catalogue is a fatal data error
+// and fills nothing.
+void configurazione_treno_inizializza(StatoAnteprima& s, ConfigurazioneTreno& c);
+// The items of a list of the panel by its control name ("Combo_loc_m", the row's
+// "Combo_rotabili_tipo", "Combo_642", "Combo3" ...); riga is the towed row or the element.
+QStringList voci_elenco(const ConfigurazioneTreno& c, QStringView elenco, int riga = 0);
+// Hides the main frame and its three pages.
+void cancella_frame_configurazione(ConfigurazioneTreno& c);
+// A door option chosen (Option1_Click): the door mode of the run follows it.
+void option1_click(ConfigurazioneTreno& c, int indice);
 // Selecting a row's count: the cut-out count never exceeds it, and a row without
 // vehicles takes the empty type. A selection equal to the current one changes nothing.
 void seleziona_numero(ConfigurazioneTreno& c, int riga, int numero);
@@ -87,6 +122,10 @@ void configurazione_treno_aggiorna(ConfigurazioneTreno& c);
 void configurazione_treno_aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario& dati, StatoAnteprima& s);
 // The totals of an ordinary train (traction unit and towed rows).
 void totali_materiale_ordinario(ConfigurazioneTreno& c);
+// The older totals of a TAF train (nothing calls them): one unit when the selected TAF
+// composition names "ALE" exactly twice, else two; the braked mass less the cut-out
+// bogies counted in the first two unit-count lists.
+void configurazione_treno_taf_caratteristiche_generalibak(ConfigurazioneTreno& c);
 // The values the scene logic and the renderers read, copied into the preview state.
 void applica_valori_treno(const ValoriTreno& v, StatoAnteprima& s);
 

@@ -62,6 +62,10 @@ QPoint finestra_conferma_spostamento(StatoAnteprima& s, DisposizioneFinestra& d,
     return posizione_twip;
 }
 
+void hscroll1_change(DisposizioneFinestra& d, int valore) { d.posizione_immagine1.setX(-valore); }
+
+void vscroll1_change(DisposizioneFinestra& d, int valore) { d.posizione_immagine1.setY(-valore); }
+
 QRect riquadro_di(const DisposizioneFinestra& d, const char* nome, int elemento) {
     for (const auto& c : d.controlli)
         if (std::strcmp(c.nome, nome) == 0 && c.elemento == elemento) return c.riquadro;

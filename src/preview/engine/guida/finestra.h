@@ -33,6 +33,7 @@ struct DisposizioneFinestra {
     QSize dimensione_twip;
     QPoint posizione_registrata;  // the position later moves are compared with
     std::vector<ControlloPannello> controlli;  // the frame picture Picture2 first
+    QPoint posizione_immagine1;  // Image1 inside its frame: the large picture the scroll bars pan
 };
 
 // Checks the screen (a message for one narrower than 790 pixels or with fewer than 28
@@ -42,6 +43,11 @@ DisposizioneFinestra sistema_finestre(StatoAnteprima& s, StatoGuida& g, const Sc
 // The window was moved: asks whether to keep the new place; returns where the window
 // stands afterwards (the recorded place on No) and records it on Yes.
 QPoint finestra_conferma_spostamento(StatoAnteprima& s, DisposizioneFinestra& d, QPoint posizione_twip);
+
+// The scroll bars pan Image1 inside its frame (their Change and Scroll events alike):
+// the horizontal one moves its left edge, the vertical one its top, to minus the value.
+void hscroll1_change(DisposizioneFinestra& d, int valore);
+void vscroll1_change(DisposizioneFinestra& d, int valore);
 
 // The rectangle of a control of the layout (an empty one when it has none).
 QRect riquadro_di(const DisposizioneFinestra& d, const char* nome, int elemento = -1);

@@ -41,16 +41,29 @@ struct StatoGuida {
     std::int32_t velocita_massima_treno = 0;       // km/h of the ceiling in force
     double prossimo_controllo_velocita = 0;        // scene time of the next overspeed check
     std::int32_t treno_fermo = 0;                  // below 7 m/s, until above 8 m/s
-    std::int32_t segnali_restrittivi = 0;          // restrictive signals passed in a row
-    std::int32_t ultimo_segnale_avvicinamento = 0;
+    // Restrictive signals passed in a row (the approach flag that goes with it is the
+    // scene's avvicinamento_segnale).
+    std::int32_t segnali_restrittivi = 0;
+    // The station whose departure was last seen allowed (0 none).
+    std::int32_t stazione_partenza_consentita = 0;
     double ora_codice_180 = 0;                     // when the driver noted a code 180
 
     // --- Run start ------------------------------------------------------------------
     std::int32_t prova_freno_in_corso = 0;
     std::int32_t stato_pl_senza_barriere = 0;
     double ora_superamento_segnale = 0;
+    // 1 while the train stands at a stop it has not left yet; a run starts standing.
     std::int32_t movimento_in_stazione = 0;
     std::int32_t riga_base_informazioni_massima = 0;  // nothing raises it: the rows stay at 0
+
+    // --- Information rows of a run that no option of the editor selects ---------------
+    std::int32_t mostra_velocita = 0;            // slot 0
+    std::int32_t mostra_valori_logica = 0;       // slots 1 to 3
+    std::int32_t mostra_pressione_condotta = 0;  // slot 5
+    std::int32_t mostra_pressione_cilindri = 0;  // slot 6
+    std::int32_t mostra_treno_avanti = 0;        // slot 8, the first option
+    std::int32_t mostra_primo_alzamento = 0;     // slot 8 when only this second option is set
+    double pressione_primo_alzamento = 0;        // nothing computes it: the driving model would
 };
 
 }  // namespace preview::guida

@@ -3,7 +3,9 @@
 
 #include "preview/engine/geometria/aiuti_percorso.h"
 #include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/motore/errori_anteprima.h"
 #include "preview/engine/scena/effetti_timer.h"
+#include "preview/engine/scena/scena_celle.h"
 #include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>
@@ -16,6 +18,15 @@ namespace {
 
 constexpr int tipo_segnale_linea = 1;
 constexpr int tipo_marmotta_linea = 104;
+
+constexpr double velocita_30 = 8.333;      // m/s
+constexpr double nessun_limite = 10000;    // m/s
+constexpr double oltre_avvistamento = 50;  // m past a sight point the signal counts as passed
+// stato_avvicinamento between signals: restrictive without a rappel, until the aspect
+// of the next signal says clear (0) or rappel (2).
+constexpr std::int32_t avvicinamento_restrittivo = 1;
+constexpr std::int32_t avvicinamento_libero = 0;
+constexpr std::int32_t avvicinamento_rappel = 2;
 
 bool in_cella(const StatoAnteprima& s, double cella, int tipo) {
     int indice = 0;
@@ -135,7 +146,8 @@ std::array<double, 4> tetti_velocita(std::int32_t percentuale) {
     return {};
 }
 
-void controllo_velocita(StatoAnteprima& s, StatoGuida& g, const LimitiVelocita& l, std::int32_t servizio_viaggiatori) {
+void applica_limiti_velocita(StatoAnteprima& s, StatoGuida& g, const LimitiVelocita& l,
+                             std::int32_t servizio_viaggiatori) {
     double tetto = l.byte_limite_linea * 5 / 3.6;
     tetto = std::min(tetto, l.velocita_gg30);
     if (l.velocita_deviata > 0) tetto = std::min(tetto, l.velocita_deviata);
@@ -153,6 +165,94 @@ void controllo_velocita(StatoAnteprima& s, StatoGuida& g, const LimitiVelocita& 
         const double eccesso = (v - tetto - 0.3) * 3.6 - 0.5;
         if (eccesso > 0) s.penalita += eccesso + 1;
     }
+}
+
+double velocita_tratto(const std::array<TrattoVelocita, numero_tratti_velocita>& tratti, std::int32_t& cursore,
+                       double metro) {
+    const auto ultimo = static_cast<std::int32_t>(tratti.size()) - 1;
+    cursore = std::clamp(cursore, 0, ultimo);
+    const auto tratto = [&](std::int32_t k) -> const TrattoVelocita& { return tratti[static_cast<std::size_t>(k)]; };
+    // Record 0 stays empty and the first empty record after it ends the table.
+    while (cursore < ultimo && tratto(cursore + 1).inizio != 0 && tratto(cursore + 1).inizio <= metro) ++cursore;
+    while (cursore > 0 && tratto(cursore).inizio > metro) --cursore;
+    const TrattoVelocita& t = tratto(cursore);
+    if (cursore == 0 || metro > t.fine) return 0;
+    return t.velocita * 5 / 3.6;
+}
+
+double velocita_gg30(StatoAnteprima& s, StatoGuida& g) {
+    StatoScena& z = s.scena;
+    const double p = s.posizione_treno;
+    if (z.avvicinamento_segnale == 1 && p > z.punto_avvicinamento + oltre_avvistamento) {
+        if (z.stato_avvicinamento == avvicinamento_libero)
+            g.segnali_restrittivi = 0;
+        else if (z.stato_avvicinamento == avvicinamento_rappel)
+            g.segnali_restrittivi = 1;
+        else
+            ++g.segnali_restrittivi;
+        z.avvicinamento_segnale = 0;
+    }
+    // Between signals the next one counts as restrictive until its aspect says otherwise.
+    if (z.avvicinamento_segnale == 0) z.stato_avvicinamento = avvicinamento_restrittivo;
+    if (g.segnali_restrittivi < 2) return nessun_limite;
+    const double l = s.lunghezza_treno;
+    const auto dentro = [p](double da, double a) { return da <= p && p <= a; };
+    if (const scenario::StazioneScenario* st = stazione_attuale(s); st && (st->con_scambi != 0 || st->gruppo_scambi != 0)) {
+        if (dentro(st->inizio_stazione - 196.0, st->inizio_stazione + l + 20)) return velocita_30;
+        // At the station's end the exit signal has just been counted: a clear one or one
+        // with a rappel brings the count below 2 and lifts the limit.
+        if (dentro(st->fine_stazione - 50.0, st->fine_stazione + l + 165)) return velocita_30;
+    }
+    // A junction taken on its diverging side or a track-count change at cell c holds the
+    // train from c × 50 until its tail is 100 m past, 70 m earlier for the near variant.
+    for (long long c = scena::intero((p - l - 100) / 50); c <= scena::intero((p + 70) / 50) + 1; ++c) {
+        const scenario::OggettoCella* bivio = scena::oggetto(s, c, scena::tipo::bivio);
+        if (bivio && bivio->valore_4 != 0) bivio = nullptr;
+        const scenario::OggettoCella* binari = scena::oggetto(s, c, scena::tipo::numero_binari);
+        for (const scenario::OggettoCella* o : {bivio, binari}) {
+            if (!o) continue;
+            const double inizio = c * 50.0 - (o->valore_1 == 1 ? 70 : 0);
+            if (dentro(inizio, inizio + l + 100)) return velocita_30;
+        }
+    }
+    return nessun_limite;
+}
+
+void controllo_velocita(StatoAnteprima& s, StatoGuida& g, const LimitiEsterni& esterni,
+                        std::int32_t servizio_viaggiatori) {
+    LimitiVelocita l;
+    static_cast<LimitiEsterni&>(l) = esterni;
+    const double m = s.metro_corrente;
+    if (const scenario::CellaPercorso* c = scena::cella(s, scena::cella_di(m))) l.byte_limite_linea = c->velocita_limite;
+    l.velocita_gg30 = velocita_gg30(s, g);
+    StatoScena& z = s.scena;
+    l.velocita_deviata = velocita_tratto(z.tratti_velocita_deviata, z.cursore_velocita_deviata, m);
+    l.velocita_rallentamento = velocita_tratto(z.tratti_rallentamento, z.cursore_rallentamenti, m);
+    applica_limiti_velocita(s, g, l, servizio_viaggiatori);
+}
+
+bool mt_controllo_fermata_partenza(StatoAnteprima& s, StatoGuida& g, const PorteTreno& porte) {
+    const auto testo = [&s](int voce) { return s.tabella_testi[static_cast<std::size_t>(voce)][0]; };
+    const auto termina = [&s](const QString& messaggio) {
+        errore_e_termina(s, messaggio);
+        return true;
+    };
+    if (s.metro_corrente - s.lunghezza_treno < 9) return termina(testo(37));
+    const bool consentita = s.segnali.segnale_partenza_assegnato == 1 || s.segnali.consenso_superamento != 0;
+    if (consentita && s.stazione_corrente > 0) g.stazione_partenza_consentita = s.stazione_corrente;
+    if (const scenario::StazioneScenario* st = stazione_attuale(s);
+        st && !consentita && s.metro_corrente > st->fine_stazione + 20) {
+        const bool prima = s.stazione_corrente == 1 || g.stazione_partenza_consentita == s.stazione_corrente;
+        return termina(testo(prima ? 71 : 32));
+    }
+    if (const scenario::StazioneScenario* prima = scena::stazione(s, 1);
+        prima && s.scena.conto_partenza > 0 && !consentita && s.metro_corrente > prima->fine_stazione + s.scena.conto_partenza)
+        return termina(testo(71));
+    // A train leaving its stop must have locked the doors it works itself.
+    const bool porte_aperte = (porte.modo_porte == 2 || porte.modo_porte == 5) && porte.in_funzione;
+    if (g.movimento_in_stazione == 1 && s.velocita_treno != 0 && porte_aperte)
+        return termina(testo(91) + QStringLiteral(" partiti senza blocco"));
+    return false;
 }
 
 }  // namespace preview::guida

@@ -5,6 +5,7 @@
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/motore/errori_anteprima.h"
 #include "preview/engine/motore/etichette_eventi.h"
+#include "preview/engine/motore/righe_didascalie.h"
 #include "preview/engine/meteo/passi_colori_meteo.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "scenario/modello/modello_percorso.h"
@@ -37,14 +38,6 @@ constexpr RigaFamiglia famiglie_stazione[] = {
     {111, 128, {LettoBinario::stazionebu1, PaloniOggetti::stazionebu1}},
 };
 
-// The cab-signal codes the caption shows with stars.
-struct CodiceMostrato {
-    int codice;
-    const char* testo;
-};
-constexpr CodiceMostrato codici_con_stelle[] = {
-    {280, "270 *"}, {290, "270 * *"}, {190, "180 *"}, {130, "120 *"}};
-
 // Reads "testi.dat": per entry two texts, each a 16-bit little-endian length and that
 // many Windows-1252 bytes. Returns the file length (-1 when missing or unreadable).
 qint64 leggi_tabella_testi(const QString& percorso, StatoAnteprima& s) {
@@ -67,7 +60,6 @@ qint64 leggi_tabella_testi(const QString& percorso, StatoAnteprima& s) {
     return dati.size();
 }
 
-QString numero_senza_spazi(long long v) { return QString::number(v); }
 
 }  // namespace
 
@@ -346,47 +338,16 @@ void MotoreAnteprima::componi_fotogramma() {
     if (s.mostra_eventi != 0 && s.errore_fotogramma.isEmpty()) disegna_elenco_eventi(s, posizioni_tensione_);
 }
 
-int MotoreAnteprima::pendenza_osservatore() const {
-    const StatoAnteprima& s = stato_;
-    const int p = s.metro_corrente;
-    const double l = s.distanza_punto_direzione;
-    auto pendenza_cella = [&](double posizione) {
-        const long long c = cella_arrotondata(posizione / 50);
-        return modello_.cella_valida(c) ? modello_.celle_percorso[static_cast<std::size_t>(c)].pendenza_cella - 100 : 0;
-    };
-    const int g1 = pendenza_cella(p);
-    const int g2 = pendenza_cella(p - l - 2);
-    if (g1 == g2) return -g1;
-    const double d = (p % 50) - 24;
-    const double e = static_cast<double>(arrotonda(l + 3 - d));
-    return static_cast<int>(arrotonda(-(e * g2 + d * g1) / (l + 3)));
-}
+int MotoreAnteprima::pendenza_osservatore() const { return preview::pendenza_osservatore(stato_); }
 
 std::vector<std::pair<int, QString>> MotoreAnteprima::righe_didascalie() {
     StatoAnteprima& s = stato_;
     std::vector<std::pair<int, QString>> righe;
-    if (s.mostra_pendenza == 1) {
-        const int v = pendenza_osservatore();
-        righe.emplace_back(4, QStringLiteral("  ") + s.tabella_testi[81][0] +
-                                  (v > 0 ? QStringLiteral("  - ") : QStringLiteral("    ")) +
-                                  numero_senza_spazi(std::abs(v)));
-    }
-    if (s.mostra_progressiva == 1) {
-        s.metro_in_esame = s.metro_corrente;
-        calcola_progressiva_chilometrica(s);
-        const int km = s.progressiva_chilometrica / 1000;  // towards zero
-        const int m = s.progressiva_chilometrica - km * 1000;
-        const QString metri = m < 0 ? QStringLiteral("-%1").arg(-m, 3, 10, QLatin1Char('0'))
-                                    : QStringLiteral("%1").arg(m, 3, 10, QLatin1Char('0'));
-        righe.emplace_back(7, QStringLiteral("  ") + s.tabella_testi[62][0] + QStringLiteral("   ") +
-                                  numero_senza_spazi(km) + QStringLiteral(".") + metri);
-    }
-    if (s.mostra_codice_ripetizione != 0) {
-        QString codice = numero_senza_spazi(s.segnali.codice_ripetizione);
-        for (const auto& c : codici_con_stelle)
-            if (c.codice == s.segnali.codice_ripetizione) codice = QString::fromLatin1(c.testo);
-        righe.emplace_back(8, QStringLiteral("  Codice ripetizione segnali ") + codice);
-    }
+    if (s.mostra_pendenza == 1) righe.emplace_back(4, riga_pendenza(s));
+    if (s.mostra_progressiva == 1) righe.emplace_back(7, riga_progressiva(s));
+    if (s.mostra_codice_ripetizione != 0)
+        righe.emplace_back(8, QStringLiteral("  Codice ripetizione segnali ") +
+                                  testo_codice_ripetizione(s.segnali.codice_ripetizione));
     return righe;
 }
 

@@ -1,7 +1,6 @@
 // The scene logic of the preview put together: its timer window, its links to the other parts and its passes in the driver.
 #include "preview/engine/scena/scena_anteprima.h"
 
-#include "preview/engine/scena/configurazione_treno.h"
 #include "preview/engine/scena/effetti_oggetti.h"
 #include "preview/engine/scena/effetti_suoni.h"
 #include "preview/engine/motore/errori_anteprima.h"
@@ -40,7 +39,9 @@ ScenaAnteprima::~ScenaAnteprima() {
 }
 
 void ScenaAnteprima::installa(PassiAnteprima& passi) {
-    passi.configurazione_treno_inizializza = configurazione_treno_inizializza;
+    passi.configurazione_treno_inizializza = [this](StatoAnteprima& s) {
+        guida::configurazione_treno_inizializza(s, pannello_);
+    };
     passi.tabelle_percorso = [this](StatoAnteprima& s) {
         memorizza_velocita_deviate(s);
         memorizza_velocita_rallentamenti(s);

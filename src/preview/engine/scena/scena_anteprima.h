@@ -1,6 +1,7 @@
 // The scene logic of the preview put together: its timer window, its links to the other parts and its passes in the driver.
 #pragma once
 
+#include "preview/engine/guida/configurazione.h"
 #include "preview/engine/scena/effetti_timer.h"
 #include "preview/engine/motore/motore_anteprima.h"
 #include "preview/engine/paloni/paloni_disegnatori.h"
@@ -19,6 +20,9 @@ public:
     CollegamentiScena& collegamenti() { return collegamenti_; }
     DisegnatoriLinea& disegnatori() { return disegnatori_; }
     FinestraTimer& timer() { return timer_; }
+    // The train configuration panel of the drawing surface, whose lists every run
+    // preparation fills from the catalogue.
+    guida::ConfigurazioneTreno& pannello() { return pannello_; }
 
     // Fills the driver's passes of the scene logic: the per-run tables and reset, the
     // scene preparation, the mast store of every refresh, the logic pass, the effects
@@ -35,6 +39,7 @@ private:
     CollegamentiScena collegamenti_;
     DisegnatoriLinea disegnatori_;
     FinestraTimer timer_;
+    guida::ConfigurazioneTreno pannello_;
 };
 
 }  // namespace preview
