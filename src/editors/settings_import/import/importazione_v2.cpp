@@ -112,6 +112,11 @@ RisultatoImportazione importa_scenario_v2(db::Archivio& archivio, const SceltaV2
 EsitoImportazione esegui_importazione(db::Archivio& archivio, base::StatoLavoro& stato, base::Esportazione& esportazione,
                                       base::ServizioDialoghi& dialoghi, const SceltaV2& scelta)
 {
+    // Refused before any file is read: every row it would store is a change.
+    if (archivio.sola_lettura()) {
+        dialoghi.messaggio(db::messaggio_sola_lettura(), QStringLiteral("Importazione scenari 20x"), base::IconaMessaggio::critico);
+        return EsitoImportazione::rifiutata;
+    }
     const RisultatoImportazione r = importa_scenario_v2(archivio, scelta);
     if (r.esito == EsitoImportazione::non_versione_2) {
         dialoghi.messaggio(QStringLiteral("Lo scenario scelto non è della versione 2\r\nEffettuare nuovamente la ricerca."),
