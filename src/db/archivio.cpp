@@ -26,6 +26,25 @@ QString testo_errore_apertura(const std::filesystem::path& percorso, const char*
         .arg(QString::fromStdString(percorso.string()), QString::fromUtf8(dettaglio));
 }
 
+// The system's reason for a failed copy in the author's words; the rarest ones by number.
+QString testo_errno(int codice)
+{
+    switch (codice) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("il programma non ha il permesso di scrivere il file");
+    case EROFS:
+        return QStringLiteral("il disco può essere solo letto");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("lo spazio sul disco è esaurito");
+    case EIO:
+        return QStringLiteral("errore di lettura o scrittura del disco");
+    default:
+        return QStringLiteral("errore di sistema %1").arg(codice);
+    }
+}
+
 // val(x): the leading number of a text, used by queries that sort train numbers.
 void funzione_val(sqlite3_context* contesto, int, sqlite3_value** argomenti)
 {
@@ -539,18 +558,18 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     bool scritto = true;
     const bool era_su_disco = a >= 0 && su_disco(a);
     if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi(), scritto)))
-        esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+        esito = base::Esito::errore(testo_errno(errno));
     esegui_script(QStringLiteral("COMMIT"));
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.
     // A file this connection left on disk and nobody wrote since needs no sync when the
     // update wrote nothing either: every byte of it is already there.
     if (a >= 0) {
         if (esito && (scritto || !era_su_disco) && ::fdatasync(a) != 0)
-            esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+            esito = base::Esito::errore(testo_errno(errno));
         if (esito)
             segna_su_disco(a);
         if (::close(a) != 0 && esito)
-            esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+            esito = base::Esito::errore(testo_errno(errno));
     }
     return esito;
 }

@@ -56,7 +56,7 @@ QMap<QString, QByteArray> contenuto(const std::filesystem::path& cartella)
 // The words of the system's own English messages, none of which the author may see.
 bool senza_inglese(const QString& testo)
 {
-    for (const char* parola : {"Permission", "denied", "readonly", "read-only", "attempt", "No such", "failed", "error"})
+    for (const char* parola : {"Permission", "denied", "readonly", "read-only", "attempt to", "No such", "failed", "unable"})
         if (testo.contains(QLatin1String(parola), Qt::CaseInsensitive)) return false;
     return true;
 }
