@@ -435,6 +435,17 @@ TEST_F(ImportazioneV2, MessaggioSoloSeLImportazioneResta)
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Lo scenario scelto non è della versione 2\r\nEffettuare nuovamente la ricerca."));
     EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Importazione linea"));
+
+    // A database open read-only: refused before a file is read, with the one message of every refused change.
+    amb.dialoghi.messaggi.clear();
+    const SceltaV2 altra = scenario(linea_con("").constData(), treno_con("").constData(), QStringLiteral("Bari"));
+    const QStringList prima = conteggi();
+    ASSERT_TRUE(amb.archivio.apri(amb.archivio.percorso(), db::Archivio::Accesso::sola_lettura));
+    EXPECT_EQ(esegui_importazione(amb.archivio, amb.stato, amb.esportazione, amb.dialoghi, altra), EsitoImportazione::rifiutata);
+    EXPECT_EQ(amb.esportazione.linea, 2);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, db::messaggio_sola_lettura());
+    EXPECT_EQ(conteggi(), prima);
 }
 
 }  // namespace
