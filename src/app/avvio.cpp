@@ -60,6 +60,19 @@ bool da_compattare(db::Archivio& archivio)
     return libere->front().valore(0).toLongLong() * 10 > pagine->front().valore(0).toLongLong();
 }
 
+void compatta_e_avvisa(const std::filesystem::path& cartella, const QString& password, const SpazioLibero& spazio_libero,
+                       base::ServizioDialoghi& dialoghi)
+{
+    auto compattazione = compatta_database(cartella, password, spazio_libero);
+    if (compattazione && *compattazione == EsitoCompattazione::in_uso)
+        dialoghi.messaggio(QStringLiteral("L'archivio della cartella %1 è in uso da un altro programma: non è stato compattato.")
+                               .arg(testo_percorso(cartella)),
+                           QStringLiteral("Editor"), base::IconaMessaggio::informazione);
+    if (!compattazione)
+        dialoghi.messaggio(compattazione.messaggio() + QStringLiteral("\r\nL'archivio resta com'era."),
+                           QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+}
+
 }  // namespace
 
 std::shared_ptr<BloccoCartella> BloccoCartella::prendi(const std::filesystem::path& cartella_programma)
@@ -166,19 +179,28 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
         std::error_code ec;
         std::filesystem::create_directories(cartella / sottocartella, ec);
     }
+    valori.blocco.reset();
+    valori.sola_lettura = false;
+    if (const auto non_scrivibile = primo_non_scrivibile(cartella, opzioni.scrivibile)) {
+        valori.sola_lettura = true;
+        dialoghi.messaggio(avviso_sola_lettura(*non_scrivibile), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    } else if (valori.blocco = BloccoCartella::prendi(cartella); !valori.blocco) {
+        // Two editors writing one folder would each save over the other's changes.
+        const QString domanda = QStringLiteral("Un altro editor ha già aperto la cartella %1.").arg(testo_percorso(cartella))
+            + QStringLiteral("\r\nAprire l'archivio in sola lettura? Scegliendo No il programma sarà chiuso.");
+        if (!dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::domanda))
+            return base::Esito::errore({});
+        valori.sola_lettura = true;
+    }
     const db::ImpostazioniProgramma impostazioni = db::ImpostazioniProgramma::leggi(cartella);
+    if (base::Esito recupero = recupera_archivio(cartella, valori.sola_lettura, dialoghi); !recupero)
+        return recupero;
+    const auto accesso = valori.sola_lettura ? db::Archivio::Accesso::sola_lettura : db::Archivio::Accesso::lettura_e_scrittura;
 
     segna(opzioni, "compattazione");
-    valori.blocco.reset();
-    valori.blocco = BloccoCartella::prendi(cartella);
-    auto compattazione = compatta_database(cartella, impostazioni.password_archivio, opzioni.spazio_libero, !valori.blocco);
-    if (compattazione && *compattazione == EsitoCompattazione::in_uso)
-        dialoghi.messaggio(QStringLiteral("L'archivio della cartella %1 è in uso da un altro programma: non è stato compattato.")
-                               .arg(testo_percorso(cartella)),
-                           QStringLiteral("Editor"), base::IconaMessaggio::informazione);
-    if (!compattazione)
-        dialoghi.messaggio(compattazione.messaggio() + QStringLiteral("\r\nL'archivio resta com'era."),
-                           QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    // A read-only folder cannot take the compacted copy, nor another editor's file be swapped under it.
+    if (!valori.sola_lettura)
+        compatta_e_avvisa(cartella, impostazioni.password_archivio, opzioni.spazio_libero, dialoghi);
 
     stato.zoom_planimetria = 5;
     stato.idlinea = 0;
@@ -191,9 +213,12 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     stato.tensione_modo_1 = false;
 
     segna(opzioni, "apertura");
-    if (base::Esito esito = db::apri_database(archivio, cartella / "database.mdb", impostazioni.password_archivio); !esito)
+    if (base::Esito esito = db::apri_database(archivio, cartella / "database.mdb", impostazioni.password_archivio, accesso); !esito)
         return esito;
     stato.posizione_da_visualizzare = 0;
+    // The upgrades write their markers and rows: a read-only database is shown as it is.
+    if (valori.sola_lettura)
+        return base::Esito::ok();
 
     const QStringList errori = esegui_aggiornamenti(archivio, cartella, opzioni.traccia);
     for (const QString& errore : errori)

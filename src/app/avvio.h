@@ -1,6 +1,7 @@
 // The start-up sequence: about text, program folder, compaction, opening of the database, upgrades.
 #pragma once
 
+#include "app/recupero_archivio.h"
 #include "base/esito.h"
 #include "base/servizi.h"
 #include "base/stato_lavoro.h"
@@ -54,6 +55,7 @@ base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::pat
 struct OpzioniAvvio {
     std::filesystem::path cartella_programma;
     SpazioLibero spazio_libero = spazio_libero_disco;
+    ProvaScrittura scrivibile = scrivibile_dal_sistema;
     std::function<void(const QString&)> traccia;  // told the name of each step as it starts
 };
 
@@ -64,11 +66,15 @@ struct ValoriProgramma {
     QString testo_informazioni;
     std::filesystem::path cartella_programma;
     std::shared_ptr<BloccoCartella> blocco;  // held while the program runs; null when another editor holds it
+    // The folder cannot be written, or another editor has it: the database is open
+    // read-only, nothing is compacted, upgraded or copied, and no change is made.
+    bool sola_lettura = false;
 };
 
 // Runs the start-up in its order. Only a database that cannot be opened stops it (the
-// error is returned); a compaction or an upgrade that fails is told to the author
-// and the start-up goes on with the database as it was.
+// error is returned; an empty message when the author chose to end, already told why);
+// a compaction or an upgrade that fails is told to the author and the start-up goes on
+// with the database as it was.
 base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, db::Archivio& archivio,
                          base::ServizioDialoghi& dialoghi, ValoriProgramma& valori);
 

@@ -13,6 +13,7 @@
 #include "scenario/modello/modello_percorso.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -121,7 +122,16 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
     contesto_->cartella_programma = valori_.cartella_programma;
     if (!esito)
         return esito;
-    compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, valori_.cartella_programma, *modello_, dialoghi_);
+    // Read-only, the scenario files are written to a folder of their own, outside the program
+    // folder: the views still have the compiled scenario to draw, and nothing of the folder changes.
+    std::filesystem::path cartella_compilazione = valori_.cartella_programma;
+    if (valori_.sola_lettura) {
+        cartella_provvisoria_ = std::make_unique<QTemporaryDir>();
+        cartella_compilazione = cartella_provvisoria_->path().toStdString();
+        for (const char* sottocartella : {"Scenari sorgenti", "Scenari"})
+            QDir(cartella_provvisoria_->path()).mkpath(QString::fromLatin1(sottocartella));
+    }
+    compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, cartella_compilazione, *modello_, dialoghi_);
     preview::ServiziMotore servizi_anteprima;
     servizi_anteprima.dialoghi = dialoghi_;
     servizi_anteprima.orologio = orologio_;

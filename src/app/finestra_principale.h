@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <memory>
 
 class QMdiArea;
@@ -72,6 +73,7 @@ private:
     base::Terminazione* terminazione_;
     base::AggiornamentoFinestre* aggiornamento_;
     std::unique_ptr<scenario::ModelloPercorso> modello_;
+    std::unique_ptr<QTemporaryDir> cartella_provvisoria_;  // the scenario files of a read-only run
     std::unique_ptr<scenario::Compilatore> compilatore_;  // made once the program folder is known
     std::unique_ptr<PuntoRipristinoArchivio> ripristino_;
     std::unique_ptr<EsportazioneProgramma> esportazione_;

@@ -19,6 +19,9 @@ int main(int argc, char* argv[])
     // Without the catalogue Qt's buttons stay in English; the program works all the same.
     app::installa_traduzioni_qt(applicazione, opzioni.cartella_programma);
     if (base::Esito esito = finestra.avvia(opzioni); !esito) {
+        // No message: the author chose to end, answering the start-up's question.
+        if (esito.messaggio.isEmpty())
+            return 0;
         finestra.contesto().dialoghi.messaggio(esito.messaggio + QStringLiteral("\r\nIl programma sarà chiuso."),
                                                QStringLiteral("Editor"), base::IconaMessaggio::critico);
         return 1;

@@ -37,6 +37,14 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         esito_annidato_ = esito;
         return esito.tipo != base::TipoEsitoCompilazione::errore_contenuto;
     }
+    if (archivio_.sola_lettura()) {
+        // Nothing was changed, so nothing is undone or copied: the compile of the stored
+        // data is only told when it failed.
+        if (!esito.riuscito())
+            dialoghi_.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+        finestre_.aggiorna_finestre_aperte();
+        return true;
+    }
     if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
         annulla(esito.messaggio);
         return false;
@@ -56,7 +64,8 @@ void PuntoRipristinoArchivio::tieni(const base::EsitoCompilazione& esito, const 
 
 void PuntoRipristinoArchivio::conferma_modifica()
 {
-    salva_punto();
+    if (!archivio_.sola_lettura())
+        salva_punto();
 }
 
 void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito)
@@ -85,6 +94,8 @@ void PuntoRipristinoArchivio::salva_punto()
 
 void PuntoRipristinoArchivio::prendi_punto_avvio()
 {
+    if (archivio_.sola_lettura())
+        return;
     // The checkpoint of the last run is usually the database as it is: reading both costs
     // far less than writing a copy and waiting for the disk.
     copia(file_punto(), db::Archivio::ModoCopia::se_diversa);

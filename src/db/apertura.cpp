@@ -106,12 +106,18 @@ base::Esito apri_esistente(Archivio& archivio, const std::filesystem::path& file
     if (!tabelle)
         return base::Esito::errore(QStringLiteral("Impossibile leggere l'archivio %1: %2").arg(nome_file(file), tabelle.messaggio()));
     // An empty database (a file of no bytes, or one left by a creation that failed) holds nothing to keep.
-    if (tabelle->front().intero(u"n") == 0)
+    if (tabelle->front().intero(u"n") == 0) {
+        if (archivio.sola_lettura())
+            return base::Esito::errore(QStringLiteral("L'archivio %1 è vuoto e, in sola lettura, non può essere preparato.").arg(nome_file(file)));
         return prepara_archivio_nuovo(archivio, password);
+    }
     if (esiste_tabella(archivio, "sicurezza_archivio"))
         return controlla_password(archivio, file, password);
     if (!esiste_tabella(archivio, "tabella_oggetti"))
         return base::Esito::errore(QStringLiteral("Il file %1 non è un archivio dell'editor.").arg(nome_file(file)));
+    // Read-only, nothing can be recorded, and there is nothing a password would keep safe from.
+    if (archivio.sola_lettura())
+        return base::Esito::ok();
     // An archive of the editor that records no password yet takes the current setting.
     Archivio::Transazione transazione(archivio);
     if (auto e = registra_password(archivio, password); !e)
@@ -137,15 +143,17 @@ ImpostazioniProgramma ImpostazioniProgramma::leggi(const std::filesystem::path& 
     return impostazioni;
 }
 
-base::Esito apri_database(Archivio& archivio, const std::filesystem::path& file, const QString& password)
+base::Esito apri_database(Archivio& archivio, const std::filesystem::path& file, const QString& password, Archivio::Accesso accesso)
 {
     std::error_code ec;
     const bool esiste = std::filesystem::exists(file, ec);
+    if (!esiste && accesso == Archivio::Accesso::sola_lettura)
+        return base::Esito::errore(QStringLiteral("L'archivio %1 non c'è e, in sola lettura, non può essere creato.").arg(nome_file(file)));
     if (esiste && !std::filesystem::is_regular_file(file, ec))
         return base::Esito::errore(QStringLiteral("%1 non è un file: l'archivio non può essere aperto.").arg(nome_file(file)));
     if (esiste && !intestazione_sqlite(file))
         return base::Esito::errore(QStringLiteral("Il file %1 non è un archivio dell'editor o è danneggiato.").arg(nome_file(file)));
-    if (auto e = archivio.apri(file); !e) {
+    if (auto e = archivio.apri(file, accesso); !e) {
         if (!esiste)
             std::filesystem::remove(file, ec);
         return e;

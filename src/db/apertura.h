@@ -19,7 +19,9 @@ struct ImpostazioniProgramma {
 // Opens the file. When it does not exist it is created with every table and the
 // seed rows (never the upgrade markers) and records the password's hash; an
 // existing file opened with another password is refused with a clear message.
-base::Esito apri_database(Archivio& archivio, const std::filesystem::path& file, const QString& password);
+// Read-only, the file must be there and is never changed: nothing is created or recorded.
+base::Esito apri_database(Archivio& archivio, const std::filesystem::path& file, const QString& password,
+                          Archivio::Accesso accesso = Archivio::Accesso::lettura_e_scrittura);
 
 // Creates every table of the schema in an empty database.
 base::Esito crea_schema(Archivio& archivio);

@@ -26,6 +26,25 @@ QString testo_errore_apertura(const std::filesystem::path& percorso, const char*
         .arg(QString::fromStdString(percorso.string()), QString::fromUtf8(dettaglio));
 }
 
+// The system's reason for a failed copy in the author's words; the rarest ones by number.
+QString testo_errno(int codice)
+{
+    switch (codice) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("il programma non ha il permesso di scrivere il file");
+    case EROFS:
+        return QStringLiteral("il disco può essere solo letto");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("lo spazio sul disco è esaurito");
+    case EIO:
+        return QStringLiteral("errore di lettura o scrittura del disco");
+    default:
+        return QStringLiteral("errore di sistema %1").arg(codice);
+    }
+}
+
 // val(x): the leading number of a text, used by queries that sort train numbers.
 void funzione_val(sqlite3_context* contesto, int, sqlite3_value** argomenti)
 {
@@ -174,24 +193,33 @@ Archivio::Archivio() = default;
 
 Archivio::~Archivio() { chiudi(); }
 
-base::Esito Archivio::apri(const std::filesystem::path& percorso)
+QString messaggio_sola_lettura()
+{
+    return QStringLiteral("L'archivio è aperto in sola lettura: la modifica non è stata fatta.");
+}
+
+base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso accesso)
 {
     chiudi();
     sqlite3* db = nullptr;
     // A connection is used by one thread only (the program has no other): without the
     // engine's lock around every call, as reading a row's columns takes one call each.
-    const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int modo = accesso == Accesso::sola_lettura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, modo | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close(db);
         return esito;
     }
     db_ = db;
+    sola_lettura_ = accesso == Accesso::sola_lettura;
     percorso_ = percorso;
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_create_function(db_, "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, funzione_val, nullptr, nullptr);
-    // One plain file, so that a copy of the file holds everything.
-    if (auto e = esegui_script(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=OFF;")); !e) {
+    // One plain file, so that a copy of the file holds everything (a read-only file stays as it is).
+    const QString impostazioni = sola_lettura_ ? QStringLiteral("PRAGMA foreign_keys=OFF;")
+                                               : QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=OFF;");
+    if (auto e = esegui_script(impostazioni); !e) {
         chiudi();
         return base::Esito::errore(testo_errore_apertura(percorso, e.messaggio.toUtf8().constData()));
     }
@@ -219,12 +247,25 @@ void Archivio::chiudi()
     libera_istruzioni();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    sola_lettura_ = false;
     profondita_transazione_ = 0;
 }
 
 QString Archivio::errore_sqlite() const
 {
-    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("archivio non aperto");
+    if (!db_)
+        return QStringLiteral("archivio non aperto");
+    // A file the system does not let this program write: the program's words, not the engine's.
+    switch (sqlite3_errcode(db_) & 0xff) {
+    case SQLITE_READONLY:
+        return messaggio_sola_lettura();
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("L'archivio %1 è danneggiato: va ripristinato da DATABASE.bak o dalla copia di sicurezza.")
+            .arg(QString::fromStdString(percorso_.string()));
+    default:
+        return QString::fromUtf8(sqlite3_errmsg(db_));
+    }
 }
 
 base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Parametri& parametri)
@@ -243,6 +284,9 @@ base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Param
             return base::Risultato<sqlite3_stmt*>::errore(errore_sqlite() + QStringLiteral(" (") + sql + QLatin1Char(')'));
         istruzioni_.emplace(sql, istruzione);
     }
+    // Refused before it runs, in the program's words rather than the engine's.
+    if (sola_lettura_ && !sqlite3_stmt_readonly(istruzione))
+        return base::Risultato<sqlite3_stmt*>::errore(messaggio_sola_lettura());
     if (static_cast<int>(parametri.size()) != sqlite3_bind_parameter_count(istruzione))
         return base::Risultato<sqlite3_stmt*>::errore(QStringLiteral("Numero di parametri errato per: ") + sql);
     for (std::size_t i = 0; i < parametri.size(); ++i)
@@ -299,8 +343,8 @@ base::Esito Archivio::esegui_script(const QString& sql)
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
     char* errore = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &errore) != SQLITE_OK) {
-        const QString testo = QString::fromUtf8(errore ? errore : "errore");
+    if (const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &errore); rc != SQLITE_OK) {
+        const QString testo = (rc & 0xff) == SQLITE_READONLY ? messaggio_sola_lettura() : QString::fromUtf8(errore ? errore : "errore");
         sqlite3_free(errore);
         return base::Esito::errore(testo);
     }
@@ -514,18 +558,18 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     bool scritto = true;
     const bool era_su_disco = a >= 0 && su_disco(a);
     if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi(), scritto)))
-        esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+        esito = base::Esito::errore(testo_errno(errno));
     esegui_script(QStringLiteral("COMMIT"));
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.
     // A file this connection left on disk and nobody wrote since needs no sync when the
     // update wrote nothing either: every byte of it is already there.
     if (a >= 0) {
         if (esito && (scritto || !era_su_disco) && ::fdatasync(a) != 0)
-            esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+            esito = base::Esito::errore(testo_errno(errno));
         if (esito)
             segna_su_disco(a);
         if (::close(a) != 0 && esito)
-            esito = base::Esito::errore(QString::fromLocal8Bit(std::strerror(errno)));
+            esito = base::Esito::errore(testo_errno(errno));
     }
     return esito;
 }
@@ -576,6 +620,8 @@ base::Esito Archivio::ripristina_da(const std::filesystem::path& origine)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
+    if (sola_lettura_)
+        return base::Esito::errore(messaggio_sola_lettura());
     sqlite3* altro = nullptr;
     if (sqlite3_open_v2(origine.string().c_str(), &altro, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         const QString m = QString::fromUtf8(altro ? sqlite3_errmsg(altro) : "apertura non riuscita");
@@ -594,7 +640,8 @@ Archivio::Transazione::Transazione(Archivio& archivio) : archivio_(archivio)
 {
     esterna_ = archivio_.profondita_transazione_ > 0;
     if (!esterna_)
-        archivio_.esegui_script(QStringLiteral("BEGIN IMMEDIATE"));
+        // Read-only, a deferred transaction: it only reads, and takes no write lock.
+        archivio_.esegui_script(archivio_.sola_lettura_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     ++archivio_.profondita_transazione_;
 }
 

@@ -57,6 +57,9 @@ struct BlocchiCopia {
     std::vector<char> copia;
 };
 
+// The one answer to every change asked of a database opened read-only.
+QString messaggio_sola_lettura();
+
 // Swaps the names of two files in one step; false when the system refuses (one of them
 // missing, a file system or kernel without the swap).
 bool scambia_file(const std::filesystem::path& a, const std::filesystem::path& b);
@@ -73,10 +76,13 @@ public:
     Archivio(const Archivio&) = delete;
     Archivio& operator=(const Archivio&) = delete;
 
-    // Opens (or creates) the file; registers the SQL function val().
-    base::Esito apri(const std::filesystem::path& percorso);
+    // Opens (or creates) the file; registers the SQL function val(). Read-only, the file
+    // must exist and every statement that would change it is refused with messaggio_sola_lettura().
+    enum class Accesso : std::uint8_t { lettura_e_scrittura, sola_lettura };
+    base::Esito apri(const std::filesystem::path& percorso, Accesso accesso = Accesso::lettura_e_scrittura);
     void chiudi();
     bool aperto() const { return db_ != nullptr; }
+    bool sola_lettura() const { return sola_lettura_; }
     const std::filesystem::path& percorso() const { return percorso_; }
 
     // A query with positional parameters ("?"), every value bound, never spliced into the text.
@@ -130,6 +136,7 @@ private:
     base::Esito copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale);
 
     sqlite3* db_ = nullptr;
+    bool sola_lettura_ = false;
     std::filesystem::path percorso_;
     std::unordered_map<QString, sqlite3_stmt*> istruzioni_;  // prepared once, reused
     int profondita_transazione_ = 0;

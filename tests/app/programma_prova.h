@@ -24,9 +24,25 @@ struct ProgrammaInProva {
     {
         applicazione();
         programma.copia_dati();
+        return avvia_finestra(registra);
+    }
+    // The program closed and started again on the same folder, whose data files are there already;
+    // scrivibile answers for the system whether the program may write a path.
+    base::Esito riavvia(app::ProvaScrittura scrivibile)
+    {
+        finestra.reset();
+        scrivibile_ = std::move(scrivibile);
+        return avvia_finestra({});
+    }
+
+private:
+    base::Esito avvia_finestra(const std::function<void()>& registra)
+    {
         finestra = std::make_unique<app::FinestraPrincipale>(app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr});
         app::OpzioniAvvio opzioni;
         opzioni.cartella_programma = programma.percorso();
+        if (scrivibile_)
+            opzioni.scrivibile = scrivibile_;
         if (base::Esito esito = finestra->avvia(opzioni); !esito)
             return esito;
         if (registra)
@@ -34,6 +50,9 @@ struct ProgrammaInProva {
         editors::installa_menu_principale(*finestra, finestra->contesto());
         return base::Esito::ok();
     }
+    app::ProvaScrittura scrivibile_;
+
+public:
 
     // A line and a train, so that every editor opens on its data rather than on its chooser.
     bool aggiungi_linea_e_treno()

@@ -39,9 +39,20 @@ struct DialoghiRegistrati : base::ServizioDialoghi {
         if (sequenza)
             sequenza->push_back(QStringLiteral("messaggio"));
     }
-    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return true; }
+    // Each question is noted and answered from risposte in turn; Yes once they are used up.
+    bool domanda_si_no(const QString& testo, const QString&, base::IconaMessaggio) override
+    {
+        domande.append(testo);
+        if (risposte.empty())
+            return true;
+        const bool risposta = risposte.front();
+        risposte.erase(risposte.begin());
+        return risposta;
+    }
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
     QStringList titoli;
+    QStringList domande;
+    std::vector<bool> risposte;
 };
 
 struct TerminazioneRegistrata : base::Terminazione {

@@ -6,8 +6,6 @@
 
 #include "servizi_prova.h"
 
-#include <QLockFile>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,14 +21,19 @@ struct Avvio : ::testing::Test {
 
     void SetUp() override { programma.copia_aiuto("treno.dat"); }
 
+    // The system's answer stands for root's, who may write anywhere: a test says what may not be written.
+    std::function<bool(const std::filesystem::path&)> scrivibile = [](const std::filesystem::path&) { return true; };
+
     base::Esito avvia() { return avvia_in(programma.percorso()); }
     base::Esito avvia_in(const std::filesystem::path& cartella)
     {
         archivio.chiudi();
         passi.clear();
         dialoghi.messaggi.clear();
+        dialoghi.domande.clear();
         app::OpzioniAvvio opzioni;
         opzioni.cartella_programma = cartella;
+        opzioni.scrivibile = scrivibile;
         opzioni.spazio_libero = [this](const std::filesystem::path&) { return spazio; };
         opzioni.traccia = [this](const QString& passo) { passi.push_back(passo); };
         return app::esegui_avvio(opzioni, stato, archivio, dialoghi, valori);
@@ -63,6 +66,7 @@ TEST_F(Avvio, CartellaVuotaPrimaESecondaPartenza)
     EXPECT_TRUE(std::filesystem::is_directory(programma.file("Scenari")));
     EXPECT_EQ(marcatori(), app::marcatori_aggiornamento());
     EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(dialoghi.domande.isEmpty());  // a fresh folder: the empty schema, nothing asked
     EXPECT_EQ(conta("SELECT count(*) AS n FROM mezzo_trazione WHERE mezzo_trazione IN ('642', '645', '656')"), 3);
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = '(Ale+R+R+Ale)'"), 2);
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = ? AND vettura_carro = 'vettura'",
@@ -204,17 +208,148 @@ TEST_F(Avvio, ArchivioBloccatoDaUnAltroProgrammaNonLasciaAggiornamentiAMeta)
     EXPECT_EQ(marcatori().size(), 3);
 }
 
-TEST_F(Avvio, UnAltroEditorSullaCartellaNonFaCompattareLArchivio)
+// A second editor on the folder is asked first: read-only, where it can change nothing, or the end.
+TEST_F(Avvio, UnAltroEditorSullaCartellaOffreLaSolaLetturaOLaFine)
 {
     ASSERT_TRUE(avvia());
     archivio.chiudi();
-    valori.blocco.reset();
-    QLockFile altro_editor(QString::fromStdString(programma.file("editor_in_uso.lck").string()));
-    ASSERT_TRUE(altro_editor.tryLock(0));
+    const std::shared_ptr<app::BloccoCartella> primo_editore = valori.blocco;  // the first editor goes on running
+    ASSERT_TRUE(primo_editore);
+    const QByteArray prima = programma.leggi("database.mdb");
+
+    dialoghi.risposte = {false};
+    base::Esito esito = avvia();
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.messaggio.isEmpty());  // the author chose the end: nothing more to tell
+    ASSERT_EQ(dialoghi.domande.size(), 1);
+    EXPECT_TRUE(dialoghi.domande[0].startsWith(QStringLiteral("Un altro editor ha già aperto la cartella ")));
+    EXPECT_TRUE(dialoghi.domande[0].contains(QStringLiteral("sola lettura")));
+    EXPECT_FALSE(archivio.aperto());
+
+    dialoghi.risposte = {true};
     ASSERT_TRUE(avvia());
-    ASSERT_EQ(dialoghi.messaggi.size(), 1);
-    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("non è stato compattato")));
-    EXPECT_EQ(marcatori().size(), 3);
+    EXPECT_EQ(dialoghi.domande.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(valori.sola_lettura);
+    EXPECT_TRUE(archivio.sola_lettura());
+    EXPECT_EQ(marcatori().size(), 3);  // the data are there to see
+    const base::Esito scrittura = archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da) VALUES ('Roma')"));
+    EXPECT_EQ(scrittura.messaggio, db::messaggio_sola_lettura());
+    archivio.chiudi();
+    EXPECT_EQ(programma.leggi("database.mdb"), prima);  // neither compacted nor written
+}
+
+// A folder the program may not write: said once, which folder and what follows; the database
+// is opened read-only and nothing of the folder is written, not even the upgrades it still lacks.
+TEST_F(Avvio, CartellaNonScrivibileApreLArchivioInSolaLettura)
+{
+    ASSERT_TRUE(avvia());
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE testo_1 LIKE 'Aggiornamento versione%'")));
+    archivio.chiudi();
+    valori.blocco.reset();
+    const QByteArray prima = programma.leggi("database.mdb");
+    struct Caso {
+        const char* non_scrivibile;
+        const char* detto;
+    };
+    const Caso casi[] = {
+        {"", "nella cartella "},
+        {"database.mdb", "nel file "},
+        {"Scenari sorgenti", "nella cartella "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.non_scrivibile);
+        const std::filesystem::path vietato = *c.non_scrivibile ? programma.file(c.non_scrivibile) : programma.percorso();
+        scrivibile = [vietato](const std::filesystem::path& p) { return p != vietato; };
+        ASSERT_TRUE(avvia());
+        ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Il programma non può scrivere ") + QString::fromLatin1(c.detto)
+                                                    + QString::fromStdString(vietato.string()) + QLatin1Char('.')))
+            << dialoghi.messaggi[0].toStdString();
+        EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("L'archivio è aperto in sola lettura")));
+        EXPECT_TRUE(dialoghi.domande.isEmpty());
+        EXPECT_TRUE(archivio.sola_lettura());
+        EXPECT_EQ(passi, (std::vector<QString>{"informazioni", "cartella", "compattazione", "apertura"}));
+        EXPECT_EQ(marcatori().size(), 0);
+        for (const char* sql : {"INSERT INTO Linea (linea_da) VALUES ('Roma')", "UPDATE Linea SET lunghezza = 1", "DELETE FROM Treno"})
+            EXPECT_EQ(archivio.esegui(QString::fromLatin1(sql)).messaggio, db::messaggio_sola_lettura()) << sql;
+        archivio.chiudi();
+        EXPECT_EQ(programma.leggi("database.mdb"), prima);
+    }
+}
+
+// A missing or damaged database in a folder that has been used is restored from a whole copy
+// when the author accepts; a fresh folder still starts with the empty schema.
+TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
+{
+    ASSERT_TRUE(avvia());
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Roma', 'Napoli', 5000)")));
+    archivio.chiudi();
+    const QByteArray buono = programma.leggi("database.mdb");
+    QByteArray pagine_rovinate = buono;  // the header and the first page whole, the rest not
+    pagine_rovinate.replace(4096, pagine_rovinate.size() - 4096, QByteArray(pagine_rovinate.size() - 4096, 'x'));
+    const QByteArray rovinato(4096, 'x');
+
+    enum class Fine : std::uint8_t { ripristinato, chiuso_dall_autore, fermato };
+    struct Caso {
+        const char* nome;
+        QByteArray database;  // null: no file
+        QByteArray punto;     // DATABASE.bak; null: no file
+        QByteArray sicurezza;
+        bool sorgente;        // a file in "Scenari sorgenti"
+        bool risposta;
+        Fine fine;
+        const char* detto;    // in the question or, when stopped, in the message
+    };
+    const Caso casi[] = {
+        {"mancante, DATABASE.bak", QByteArray(), buono, QByteArray(), false, true, Fine::ripristinato, "Manca l'archivio "},
+        {"mancante, copia di sicurezza", QByteArray(), QByteArray(), buono, false, true, Fine::ripristinato, "DATABASE_copia di sicurezza.MDB"},
+        {"vuoto, DATABASE.bak", QByteArray(""), buono, QByteArray(), false, true, Fine::ripristinato, "Manca l'archivio "},
+        {"DATABASE.bak rovinato, copia di sicurezza", QByteArray(), rovinato, buono, false, true, Fine::ripristinato, "DATABASE_copia di sicurezza.MDB"},
+        {"danneggiato, DATABASE.bak", rovinato, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
+        {"pagine danneggiate, DATABASE.bak", pagine_rovinate, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
+        {"troncato, DATABASE.bak", buono.left(buono.size() / 2), buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
+        {"mancante, ripristino rifiutato", QByteArray(), buono, QByteArray(), false, false, Fine::chiuso_dall_autore, "DATABASE.bak"},
+        {"mancante, solo sorgenti", QByteArray(), QByteArray(), QByteArray(), true, true, Fine::fermato, "Nessuna copia"},
+        {"danneggiato, copie rovinate", rovinato, rovinato, rovinato, false, true, Fine::fermato, "Nessuna copia"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma cartella;
+        cartella.copia_aiuto("treno.dat");
+        QDir().mkpath(cartella.cartella.path() + QStringLiteral("/Scenari sorgenti"));
+        if (!c.database.isNull()) cartella.scrivi("database.mdb", c.database);
+        if (!c.punto.isNull()) cartella.scrivi("DATABASE.bak", c.punto);
+        if (!c.sicurezza.isNull()) cartella.scrivi("DATABASE_copia di sicurezza.MDB", c.sicurezza);
+        if (c.sorgente) cartella.scrivi("Scenari sorgenti/Roma_Napoli_linea.txt", "pendenza, 0, 5\r\n");
+        dialoghi.risposte = {c.risposta};
+        const base::Esito esito = avvia_in(cartella.percorso());
+        const QString detto = QString::fromUtf8(c.detto);
+        switch (c.fine) {
+        case Fine::ripristinato:
+            ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+            ASSERT_EQ(dialoghi.domande.size(), 1);
+            EXPECT_TRUE(dialoghi.domande[0].contains(detto)) << dialoghi.domande[0].toStdString();
+            EXPECT_EQ(conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma' AND linea_a = 'Napoli'"), 1);
+            // A damaged file is kept aside, as it was.
+            if (c.database.size() > 0) EXPECT_EQ(cartella.leggi("database_danneggiato.mdb"), c.database);
+            break;
+        case Fine::chiuso_dall_autore:
+            EXPECT_FALSE(esito);
+            EXPECT_TRUE(esito.messaggio.isEmpty());
+            ASSERT_EQ(dialoghi.domande.size(), 1);
+            EXPECT_TRUE(dialoghi.domande[0].contains(detto));
+            EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb")));
+            break;
+        case Fine::fermato:
+            EXPECT_FALSE(esito);
+            EXPECT_TRUE(esito.messaggio.contains(detto)) << esito.messaggio.toStdString();
+            EXPECT_TRUE(dialoghi.domande.isEmpty());
+            EXPECT_EQ(cartella.leggi("database.mdb"), c.database);  // neither made empty nor touched
+            break;
+        }
+        archivio.chiudi();
+    }
 }
 
 struct Compattazione : Avvio {

@@ -1,5 +1,6 @@
 // A new user's first session through the real program: a line made in the line catalogue, a gradient saved through the menus, the files it writes, the pictures, and a rejected compile undone.
 #include "app/anteprima_programma.h"
+#include "db/archivio.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
 #include "editors/train/registrazione.h"
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMap>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -34,6 +37,28 @@ int colori_distinti(const QLabel* immagine)
         for (int x = 0; x < img.width(); x += 3)
             colori.insert(img.pixel(x, y));
     return static_cast<int>(colori.size());
+}
+
+// Every file of a folder with its bytes: what a run that may write nothing must leave as it was.
+QMap<QString, QByteArray> contenuto(const std::filesystem::path& cartella)
+{
+    QMap<QString, QByteArray> file;
+    const QDir radice(QString::fromStdString(cartella.string()));
+    QDirIterator it(radice.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        f.open(QIODevice::ReadOnly);
+        file.insert(radice.relativeFilePath(f.fileName()), f.readAll());
+    }
+    return file;
+}
+
+// The words of the system's own English messages, none of which the author may see.
+bool senza_inglese(const QString& testo)
+{
+    for (const char* parola : {"Permission", "denied", "readonly", "read-only", "attempt to", "No such", "failed", "unable"})
+        if (testo.contains(QLatin1String(parola), Qt::CaseInsensitive)) return false;
+    return true;
 }
 
 class PercorsoUtente : public ::testing::Test, protected prova::ProgrammaInProva {
@@ -111,6 +136,17 @@ protected:
         clic(verso);
         scrivi("var_1", QString::fromLatin1(valore));
         clic("Salva");
+    }
+    // The gradient window of the first line, through the line chooser that no current line calls up.
+    void apri_pendenze()
+    {
+        scegli_voce("menu_pendenze");
+        w = aperta("Form_scelta_linea");
+        ASSERT_TRUE(w);
+        ctl<QComboBox>("Combolinea")->setCurrentIndex(0);
+        clic("Cmd_ok");
+        w = aperta("Form_altimetria");
+        ASSERT_TRUE(w);
     }
     // A new train from the train window, saved with Salva; the window stays open.
     void crea_treno(const QString& numero, const QString& linea)
@@ -243,6 +279,51 @@ TEST_F(PercorsoUtente, TrenoNuovoEVelocitaLimiteAttraversoLaSceltaDelTreno)
     EXPECT_TRUE(terminazione.codici.empty());
 }
 
+// A folder the program may not write (the test answers the start-up's check: CI runs as root,
+// who may write anywhere): told once, the data shown and drawn, every change refused with one
+// message and no word of success, and not one file of the folder written.
+TEST_F(PercorsoUtente, CartellaNonScrivibileMostraIDatiERifiutaOgniModifica)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
+    apri_pendenze();
+    salva_pendenza("1020", "Option_salita", "6");
+    ASSERT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 1);
+
+    finestra.reset();  // the first program ends, and its lock on the folder goes with it
+    const QMap<QString, QByteArray> prima = contenuto(programma.percorso());
+    dialoghi.messaggi.clear();
+    const std::filesystem::path cartella = programma.percorso();
+    ASSERT_TRUE(riavvia([cartella](const std::filesystem::path& p) { return p != cartella; }));
+    finestra->resize(1400, 950);
+    finestra->show();
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Il programma non può scrivere nella cartella ")));
+    QStringList detti = dialoghi.messaggi;
+    dialoghi.messaggi.clear();
+
+    apri_pendenze();
+    EXPECT_EQ(dialoghi.messaggi, QStringList{});  // opening changes nothing, and says nothing of a change
+    EXPECT_EQ(ctl<QTableView>("DBGrid1")->model()->rowCount(), 1);
+    for (int i = 0; i < 3; ++i)
+        QTest::qWait(60);
+    EXPECT_GT(colori_distinti(ctl<QLabel>("Picture1")), 8);
+    cattura("sola_lettura");
+    salva_pendenza("3020", "Option_discesa", "4");
+    EXPECT_EQ(dialoghi.messaggi, QStringList{db::messaggio_sola_lettura()});
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 1);
+    detti += dialoghi.messaggi;
+    for (const QString& testo : detti) {
+        EXPECT_TRUE(senza_inglese(testo)) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("salvat"))) << testo.toStdString();
+    }
+    const QMap<QString, QByteArray> dopo = contenuto(programma.percorso());
+    QStringList cambiati;
+    for (const QString& nome : QSet<QString>(prima.keyBegin(), prima.keyEnd()) | QSet<QString>(dopo.keyBegin(), dopo.keyEnd()))
+        if (prima.value(nome) != dopo.value(nome) || prima.contains(nome) != dopo.contains(nome)) cambiati << nome;
+    EXPECT_EQ(cambiati.join(u'|').toStdString(), "");
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
 // A line made by "Copia linea" has no source file of its own yet: a new train on it still
 // compiles, is stored, and gets its built files.
 TEST_F(PercorsoUtente, TrenoNuovoSuUnaLineaCopiataSiCompilaEResta)
@@ -283,13 +364,7 @@ TEST_F(PercorsoUtente, UnArchivioCheNonSiCompilaDallInizioNonChiudeIlProgramma)
     finestra->ripristino().conferma_modifica();  // as the checkpoint taken at start-up holds them
     dialoghi.messaggi.clear();
 
-    scegli_voce("menu_pendenze");
-    w = aperta("Form_scelta_linea");
-    ASSERT_TRUE(w);
-    ctl<QComboBox>("Combolinea")->setCurrentIndex(0);
-    clic("Cmd_ok");
-    w = aperta("Form_altimetria");
-    ASSERT_TRUE(w);
+    apri_pendenze();
     dialoghi.messaggi.clear();
     for (const char* posizione : {"1020", "3020"}) {
         SCOPED_TRACE(posizione);

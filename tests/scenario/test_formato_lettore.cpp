@@ -66,6 +66,18 @@ TEST(LettoreVoci, RegoleDelleVoci)
     EXPECT_FALSE(v.errore().isEmpty());
 }
 
+// The compile reads the program's own files, whose quotes always close: a quote runs on to the
+// next one across line ends, or to the end of the copy. The import refuses such items on its own.
+TEST(LettoreVoci, VirgoletteOltreLaRigaComeSempre)
+{
+    LettoreVoci v(QStringLiteral("\"(A\r\nB)(C)\",7\r\n\"aperte\r\n8,9"));
+    EXPECT_EQ(v.leggi_testo(), u"(A\r\nB)(C)");
+    EXPECT_EQ(v.leggi_long(), 7);
+    EXPECT_EQ(v.leggi_testo(), u"aperte\r\n8,9");
+    EXPECT_TRUE(v.finito());
+    EXPECT_TRUE(v.errore().isEmpty());
+}
+
 TEST(LettoreVoci, ValoriFuoriDalTipo)
 {
     const struct {

@@ -13,6 +13,8 @@ public:
 
     // The copy has no more characters.
     bool finito() const { return pos_ >= testo_.size(); }
+    // Where the next item starts (leading blanks not yet skipped), for readers that check an item before it is taken.
+    qsizetype posizione() const { return pos_; }
 
     // The next item as text: leading blanks skipped; a text in double quotes without
     // them (the rest up to the separator skipped); the comma or line end consumed.

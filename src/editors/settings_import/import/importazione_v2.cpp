@@ -10,6 +10,7 @@
 #include "editors/settings_import/import/regole_v2.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace editors::importazione {
 namespace {
@@ -54,6 +55,13 @@ private:
 
 RisultatoImportazione rifiuto(const QString& messaggio) { return {EsitoImportazione::rifiutata, messaggio}; }
 
+// An item stream that stopped on a damaged item rather than at the end of its file.
+std::optional<RisultatoImportazione> fermata(const LettoreV2& lettore, const QString& percorso)
+{
+    if (lettore.errore().isEmpty()) return std::nullopt;
+    return rifiuto(QStringLiteral("File %1: %2").arg(QFileInfo(percorso).fileName(), lettore.errore()));
+}
+
 // Up to "[generale]"; false when the file ends first.
 bool salta_a_generale(LettoreV2& lettore)
 {
@@ -69,7 +77,10 @@ RisultatoImportazione importa_scenario_v2(db::Archivio& archivio, const SceltaV2
     if (!QFileInfo(scelta.percorso_file_linea).isFile()) return {EsitoImportazione::non_versione_2};
     auto linea = LettoreV2::apri(scelta.percorso_file_linea);
     if (!linea) return rifiuto(linea.messaggio());
-    if (!salta_a_generale(*linea)) return {EsitoImportazione::non_versione_2};
+    if (!salta_a_generale(*linea)) {
+        if (auto r = fermata(*linea, scelta.percorso_file_linea)) return *r;
+        return {EsitoImportazione::non_versione_2};
+    }
 
     StatoImportazioneV2 stato(scelta);
     db::Archivio::Transazione transazione(archivio);
@@ -80,6 +91,7 @@ RisultatoImportazione importa_scenario_v2(db::Archivio& archivio, const SceltaV2
     }
     while (auto v = linea->voce_chiave(trattini_altrove))
         if (auto e = passata_linea.prova(regole_linea(), *v); !e) return rifiuto(e.messaggio);
+    if (auto r = fermata(*linea, scelta.percorso_file_linea)) return *r;
 
     auto treno = LettoreV2::apri(scelta.percorso_file_treno);
     if (!treno) return rifiuto(treno.messaggio());
@@ -89,6 +101,7 @@ RisultatoImportazione importa_scenario_v2(db::Archivio& archivio, const SceltaV2
         while (auto v = treno->voce_chiave(trattini_altrove))
             if (auto e = passata_treno.prova(regole_treno(), *v); !e) return rifiuto(e.messaggio);
     }
+    if (auto r = fermata(*treno, scelta.percorso_file_treno)) return *r;
     using Fine = base::Esito (*)(const StatoImportazioneV2&, db::Archivio&);
     for (Fine fine : {importa_rotabili_rimorchiati, importa_tensione_linea, importa_impostazioni})
         if (auto e = fine(stato, archivio); !e) return rifiuto(e.messaggio);
@@ -99,6 +112,11 @@ RisultatoImportazione importa_scenario_v2(db::Archivio& archivio, const SceltaV2
 EsitoImportazione esegui_importazione(db::Archivio& archivio, base::StatoLavoro& stato, base::Esportazione& esportazione,
                                       base::ServizioDialoghi& dialoghi, const SceltaV2& scelta)
 {
+    // Refused before any file is read: every row it would store is a change.
+    if (archivio.sola_lettura()) {
+        dialoghi.messaggio(db::messaggio_sola_lettura(), QStringLiteral("Importazione scenari 20x"), base::IconaMessaggio::critico);
+        return EsitoImportazione::rifiutata;
+    }
     const RisultatoImportazione r = importa_scenario_v2(archivio, scelta);
     if (r.esito == EsitoImportazione::non_versione_2) {
         dialoghi.messaggio(QStringLiteral("Lo scenario scelto non è della versione 2\r\nEffettuare nuovamente la ricerca."),

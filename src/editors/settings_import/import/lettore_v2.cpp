@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,9 +21,41 @@ base::Risultato<LettoreV2> LettoreV2::apri(const QString& percorso)
     return LettoreV2(base::decodifica_1252(file.readAll()));
 }
 
+int LettoreV2::riga(qsizetype posizione) const
+{
+    // CR LF, a lone LF or a lone CR each end a line, as they end an item.
+    int n = 1;
+    for (qsizetype i = 0; i < posizione && i < testo_.size(); ++i)
+        if (testo_[i] == QLatin1Char('\n') || (testo_[i] == QLatin1Char('\r') && (i + 1 >= testo_.size() || testo_[i + 1] != QLatin1Char('\n'))))
+            ++n;
+    return n;
+}
+
+bool LettoreV2::virgolette_chiuse(const QString& di)
+{
+    const QStringView t(testo_);
+    qsizetype p = voci_.posizione();
+    while (p < t.size() && (t[p] == QLatin1Char(' ') || t[p] == QLatin1Char('\t')))
+        ++p;
+    if (p >= t.size() || t[p] != QLatin1Char('"'))
+        return true;
+    qsizetype q = p + 1;
+    while (q < t.size() && t[q] != QLatin1Char('"') && t[q] != QLatin1Char('\r') && t[q] != QLatin1Char('\n'))
+        ++q;
+    if (q < t.size() && t[q] == QLatin1Char('"'))
+        return true;
+    // A keyword item has no keyword of its own yet: its first words stand for it.
+    const QString nome = !di.isEmpty() ? QStringLiteral("nei dati di \"%1\"").arg(di)
+                                       : QStringLiteral("nell'elemento \"%1\"").arg(t.mid(p + 1, std::min<qsizetype>(q - p - 1, 40)).trimmed());
+    return fallisci(QStringLiteral("Riga %1, %2: le virgolette aperte non si chiudono sulla stessa riga, "
+                                   "e nei file dello scenario ogni testo sta su una riga sola.")
+                        .arg(riga(p))
+                        .arg(nome));
+}
+
 std::optional<QString> LettoreV2::voce()
 {
-    if (voci_.finito())
+    if (voci_.finito() || !virgolette_chiuse({}))
         return std::nullopt;
     QString v = voci_.leggi_testo();
     if (voci_.finito())
@@ -48,6 +81,8 @@ bool LettoreV2::fallisci(const QString& messaggio)
 bool LettoreV2::testo(QString& valore, const QString& parola)
 {
     voci_.imposta_parola_chiave(parola);
+    if (!virgolette_chiuse(parola))
+        return false;
     valore = voci_.leggi_testo();
     return voci_.errore().isEmpty() || fallisci(voci_.errore());
 }

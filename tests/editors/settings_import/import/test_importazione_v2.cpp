@@ -312,6 +312,20 @@ TEST_F(ImportazioneV2, FileDanneggiatiNonLascianoNulla)
          EsitoImportazione::rifiutata, "Il testo \"Roma, Termini\" contiene una virgola"},
         {linea_con("", "cartello indicatore, 200, \"(A,B)\""), con_stazione, EsitoImportazione::rifiutata,
          "Il testo \"A,B\" contiene una virgola"},
+        // A text is on one line: a quote that runs past it would store the line break, or
+        // swallow every record after it; the message names the line where it opened.
+        {linea_con("", "cartello indicatore, 200, \"(A\nB)(C)\"\npendenza, 0, 5"), con_stazione, EsitoImportazione::rifiutata,
+         "File Roma_Napoli_linea.txt: Riga 6, nei dati di \"cartello indicatore\": le virgolette aperte non si chiudono sulla stessa riga"},
+        {buona, treno_con("stazione, 500, 1, 400, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, \"Villa\nLiterno\""),
+         EsitoImportazione::rifiutata, "File Roma_Napoli_2345-.txt: Riga 3, nei dati di \"stazione\": le virgolette aperte"},
+        {linea_con("", "cartello indicatore, 200, \"(A)(B)\npendenza, 0, 5\npendenza, 900, 3"), con_stazione,
+         EsitoImportazione::rifiutata, "Riga 6, nei dati di \"cartello indicatore\": le virgolette aperte non si chiudono"},
+        {buona, treno_con("velocita, 0, 100\n\"stazione, 500\nvelocita, 900, 80"), EsitoImportazione::rifiutata,
+         "File Roma_Napoli_2345-.txt: Riga 4, nell'elemento \"stazione, 500\": le virgolette aperte non si chiudono"},
+        {"\"titolo senza fine\n[generale]\nlunghezza percorso, 2000\nfine\n", con_stazione, EsitoImportazione::rifiutata,
+         "Riga 1, nell'elemento \"titolo senza fine\""},
+        // The last item of a file is never a value: a quote left open there loses nothing, yet is refused all the same.
+        {buona, "File del treno\n[generale]\nvelocita, 0, 100\n\"fine", EsitoImportazione::rifiutata, "Riga 4, nell'elemento \"fine\""},
     };
     const QStringList prima = conteggi();
     for (const Caso& c : casi) {
@@ -421,6 +435,17 @@ TEST_F(ImportazioneV2, MessaggioSoloSeLImportazioneResta)
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Lo scenario scelto non è della versione 2\r\nEffettuare nuovamente la ricerca."));
     EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Importazione linea"));
+
+    // A database open read-only: refused before a file is read, with the one message of every refused change.
+    amb.dialoghi.messaggi.clear();
+    const SceltaV2 altra = scenario(linea_con("").constData(), treno_con("").constData(), QStringLiteral("Bari"));
+    const QStringList prima = conteggi();
+    ASSERT_TRUE(amb.archivio.apri(amb.archivio.percorso(), db::Archivio::Accesso::sola_lettura));
+    EXPECT_EQ(esegui_importazione(amb.archivio, amb.stato, amb.esportazione, amb.dialoghi, altra), EsitoImportazione::rifiutata);
+    EXPECT_EQ(amb.esportazione.linea, 2);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, db::messaggio_sola_lettura());
+    EXPECT_EQ(conteggi(), prima);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The start-up's care of the program folder: a folder the program may not write, and a database that is missing or damaged where copies of it lie.
+#pragma once
+
+#include "base/esito.h"
+#include "base/servizi.h"
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace app {
+
+// Whether the program may write a file or folder. A test answers in place of the system,
+// which lets root (who runs the tests) write anywhere.
+using ProvaScrittura = std::function<bool(const std::filesystem::path&)>;
+bool scrivibile_dal_sistema(const std::filesystem::path& percorso);
+
+// The first of the program folder, its database and the folders the export writes that
+// cannot be written; none when all of them can.
+std::optional<std::filesystem::path> primo_non_scrivibile(const std::filesystem::path& cartella, const ProvaScrittura& scrivibile);
+// What the author is told, once, when the program opens a folder it cannot write.
+QString avviso_sola_lettura(const std::filesystem::path& non_scrivibile);
+
+// A copy that can stand in for the database: the checkpoint DATABASE.bak first, then the
+// safety copy, each only when it opens and passes the full integrity check.
+std::optional<std::filesystem::path> copia_ripristinabile(const std::filesystem::path& cartella);
+
+// A database missing (or empty) in a folder that has been used, or damaged, is not replaced
+// by an empty one: the author is asked whether to restore it from a copy, and a damaged file
+// is kept aside, never deleted. Ok when the start-up may go on to the opening (a fresh
+// folder gets the empty schema there); otherwise the start-up ends, with the message to show
+// (empty when the author chose to end and has been told already).
+base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura, base::ServizioDialoghi& dialoghi);
+
+}  // namespace app
