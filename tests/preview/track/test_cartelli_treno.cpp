@@ -60,6 +60,31 @@ TEST(CartelliTreno, TipUnaRigaPerPixel) {
     EXPECT_EQ(n, altezza - 2);
 }
 
+TEST(CartelliTreno, LaPuntaDelTipAMetaPannelloArrotondataAlPari) {
+    // Panels of odd height put the apex on a half row: it goes to the even one.
+    int dispari = 0;
+    for (std::int32_t cella = 21; cella <= 40; ++cella) {
+        Banco b;
+        b.fetta(50 * cella);
+        binario::disegna_cartello_tip(b.z.s, cella);
+        const auto pannello = b.chiamate("Rectangle");
+        const auto linee = b.chiamate("PolyPolyline");
+        ASSERT_EQ(pannello.size(), 1u);
+        if (linee.empty()) continue;  // too far: no pixel row inside the panel
+        const std::int64_t top = pannello[0].numeri[1], bottom = pannello[0].numeri[3];
+        if ((bottom - top) % 2 != 0) ++dispari;
+        const std::int64_t apice = static_cast<std::int64_t>(arrotonda(top + (bottom - top) / 2.0));
+        // After the counts, every line's second point is the apex.
+        const auto& v = linee[0].numeri;
+        std::size_t n = 0;
+        while (n < v.size() && v[n] == 2) ++n;
+        ASSERT_GT(v.size(), n + 3);
+        EXPECT_EQ(v[n + 3], apice) << "cell " << cella << " panel " << top << ".." << bottom;
+        EXPECT_EQ(v[n + 2], pannello[0].numeri[2] - 1);
+    }
+    EXPECT_GT(dispari, 0);
+}
+
 TEST(CartelliTreno, FermataSegniEStrisce) {
     struct Caso {
         double osservatore;
