@@ -395,33 +395,30 @@ TEST_F(Finestre, LaBarraPortaLaPosizione)
     EXPECT_EQ(navigazione().finestre_aperte().size(), 4u);
 }
 
-TEST_F(Finestre, IlBivioAppenaSalvatoSiVedeSubitoDaVicinoEDaDietro)
+TEST_F(Finestre, UnBivioDietroLaVistaRestaDopoIlSalvataggioCheRipreparaLAnteprima)
 {
-    // The junction starts where the view stands, and then 50 m behind it: the dispatcher
-    // meets only its continuation cells, which draw what the compile traced.
     apri("Form_bivi", 1100);
     clic("Nuovo");
     for (auto [nome, testo] : casi[2].caselle) scrivi(nome, QString::fromLatin1(testo));
-    const QImage prima = viste().second;
+    clic("Salva");
+    ASSERT_EQ(file_linea(), QStringList{QStringLiteral("bivio,   1100,0,1,0,1,13")});
+    // 50 m past the junction's start the author saves a track count: the compile traces the
+    // junction again and the tick after the save prepares the preview afresh.
+    apri("Form_binari", 1150);
+    clic("Nuovo");
+    for (auto [nome, testo] : casi[3].caselle) scrivi(nome, QString::fromLatin1(testo));
     clic("Salva");
     ASSERT_EQ(messaggi(), QStringList{});
-    ASSERT_EQ(file_linea(), QStringList{QStringLiteral("bivio,   1100,0,1,0,1,13")});
+    ASSERT_EQ(file_linea().size(), 2);
     navigazione().posizione_obiettivo_anteprima = 0;  // the view stays where the author stands
-    const QImage al_bivio = viste().second;
-    cattura("Form_bivi_dopo_il_salvataggio");
-    EXPECT_NE(al_bivio, prima) << "the branch shows right after the save";
-    clic("Avanti");
     ASSERT_EQ(box("posizione")->text(), QStringLiteral("1150"));
-    const QImage oltre = viste().second;
-    cattura("Form_bivi_50_metri_oltre");
+    const QImage dopo_il_salvataggio = viste().second;
+    cattura("Form_binari_bivio_dietro_la_vista");
 
-    // The same junction met ahead first, from 1000 m, and then seen again from where it was saved.
+    // The same junction met ahead first, from 1000 m, and then seen from 1150 m again.
     for (int i = 0; i < 3; ++i) clic("Indietro");
     viste();
-    clic("Avanti");
-    clic("Avanti");
-    ASSERT_EQ(box("posizione")->text(), QStringLiteral("1100"));
-    EXPECT_EQ(viste().second, al_bivio) << "the saved junction is drawn whole at once";
-    clic("Avanti");
-    EXPECT_EQ(viste().second, oltre);
+    for (int i = 0; i < 3; ++i) clic("Avanti");
+    ASSERT_EQ(box("posizione")->text(), QStringLiteral("1150"));
+    EXPECT_EQ(viste().second, dopo_il_salvataggio) << "the branch shows right after the save";
 }

@@ -165,6 +165,7 @@ TEST(TestaStazione, NellAnteprimaLaNebbiaScendeVersoLaTesta) {
         // The head drawn late in a frame moves the band of the next.
         v.disegna(c.osservatore);
         EXPECT_EQ(v.s().meteo.riga_nebbia, c.riga) << c.regola;
+        if (c.riga == 240) prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("paesaggio_testa_in_nebbia"));
     }
 }
 
