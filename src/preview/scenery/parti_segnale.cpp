@@ -16,9 +16,9 @@ void colori(StatoAnteprima& s, std::int32_t penna, std::int32_t riempimento) {
     s.superficie->imposta_riempimento(riempimento);
 }
 
+// In a tunnel the key's own colour fades toward black: these keys have no tunnel twin.
 std::int32_t sfumato(const StatoAnteprima& s, const ColoreScena& c, bool galleria, double fattore) {
-    const std::int32_t base = galleria ? c.galleria.colore_attuale : c.esterno.colore_attuale;
-    return colore_con_distanza(s, base, s.distanza_oggetto, galleria ? 1 : 0, fattore);
+    return colore_con_distanza(s, c.esterno.colore_attuale, s.distanza_oggetto, galleria ? 1 : 0, fattore);
 }
 std::int32_t acceso(const StatoAnteprima& s, const ColoreScena& c) {
     return colore_con_nebbia(s, c.esterno.colore_attuale, r(s.distanza_oggetto));

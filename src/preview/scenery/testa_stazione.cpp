@@ -3,6 +3,7 @@
 
 #include "preview/engine/colori/colori_rgb.h"
 #include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/meteo/meteo.h"
 #include "preview/scenery/stato_paesaggio.h"
 #include "scenario/modello/modello_percorso.h"
 
@@ -211,6 +212,10 @@ void testa(StatoAnteprima& s, const FormaTesta& forma, const std::array<PuntoGdi
         porta_laterale(q + 16, r0, fondo_dx, r0, r1, hp, 0.55, 0.65);
         s.esito_api = f.poly_polyline(q + 12, s.vertici_quadrilateri.data(), 2);
     }
+
+    // The fog band of the next frame follows the head (nothing is drawn for it, so it may
+    // come before the buffer stops, which not every frame draws).
+    if (s.meteo.visibilita_nebbia > 0) sposta_banda_nebbia_testa(s.meteo, distanza);
 
     // 9. Buffer stops, from the frames the track bed kept in this frame.
     const std::int32_t dp = s.distanza_in_esame_intera;

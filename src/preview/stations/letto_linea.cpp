@@ -83,7 +83,9 @@ void scrivi_binari_linea(StatoAnteprima& s, int k, const Campione& c) {
         s.limiti_suolo[sx] = px(suolo.sinistro);
         s.limiti_suolo[dx] = px(suolo.destro);
         s.bordo_esterno_righe[sx] = px(ponte_sinistro);
-        s.bordo_esterno_righe[dx] = px(s.binari_al_metro != 1 ? ponte_destro_doppio : ponte_destro_unico);
+        // The deck narrows where the second track has folded onto the first at this sample,
+        // not where the stretch changes its count.
+        s.bordo_esterno_righe[dx] = px(s.binari_per_fusione != 1 ? ponte_destro_doppio : ponte_destro_unico);
         for (int r = 0; r < 4; ++r) {
             rotaie_buffer[170 * r + k].x = px(rotaie[r].sinistro);
             rotaie_buffer[170 * r + 169 - k].x = px(rotaie[r].destro);

@@ -87,7 +87,8 @@ void disegna_cartello_tip(StatoAnteprima& s, std::int32_t cella) {
     s.esito_api = rettangolo_positivo(f, q);
     // The triangle pointing right: one line a pixel row to the apex.
     f.imposta_penna(colore_sfumato(s, k.colore_cartello_tip_triangolo, d, galleria));
-    const PuntoGdi apice{q.right - 1, q.top + (q.bottom - q.top) / 2};
+    // The apex row is the panel's middle, a half rounded to the even row.
+    const PuntoGdi apice{q.right - 1, r(q.top + (q.bottom - q.top) / 2.0)};
     PuntoGdi* p = s.punti_poligono.data();
     const int capienza = static_cast<int>(s.punti_poligono.size()) / 2;
     int n = 0;

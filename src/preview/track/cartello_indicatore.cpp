@@ -71,7 +71,8 @@ void disegna_cartello_indicatore(StatoAnteprima& s, StatoTraccia& t, std::int32_
         }
         scritta = sfumato(s.colori.colore_cartello_indicatore_scritta.esterno.colore_attuale, 0);
     } else {
-        const std::int32_t fondo = sfumato(s.colori.colore_cartello_indicatore_fondo.galleria.colore_attuale, 1);
+        // Only the text fades toward black in a tunnel; the panel fades as outside.
+        const std::int32_t fondo = sfumato(s.colori.colore_cartello_indicatore_fondo.galleria.colore_attuale, 0);
         f.imposta_riempimento(fondo);
         f.imposta_penna(fondo);
         s.esito_api = f.rectangle(std::max(0, q.left), std::max(0, q.top), q.right, q.bottom);

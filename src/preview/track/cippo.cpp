@@ -6,6 +6,7 @@
 #include "preview/track/aiuti_disegno.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace preview::binario {
 
@@ -37,6 +38,8 @@ void disegna_cippo(StatoAnteprima& s, StatoTraccia& t, std::int32_t posizione, s
     const double y = s.punto_schermo_y;
     t.chilometro_cippo = static_cast<std::int32_t>(arrotonda(s.progressiva_chilometrica / 1000.0)) * 1000;
     const std::int32_t k = t.chilometro_cippo;
+    // Before the line's zero the post keeps the digits of the kilometre and shows its sign.
+    const std::int32_t assoluto = std::abs(k);
     const bool galleria = scena::in_galleria(s, posizione / 50 - 1);
     // A slow-down board in the same cell: far off the post is left out, near it gives way.
     if (scena::ha(s, posizione / 50, scena::tipo::inizio_rallentamento)) {
@@ -44,7 +47,7 @@ void disegna_cippo(StatoAnteprima& s, StatoTraccia& t, std::int32_t posizione, s
         if (!galleria) x += lato == 0 ? 0.7 * l : -0.7 * l;
     }
     Rettangolo& q = s.rettangolo_figura;
-    const double h = k < 10000 ? 6.4 : k < 100000 ? 5.9 : 5.5;
+    const double h = assoluto < 10000 ? 6.4 : assoluto < 100000 ? 5.9 : 5.5;
     q = {r(x + l - 1), r(y + h * a), r(x + 1.5 * l), r(y + 8.0 * a)};
     if (galleria) {
         q.bottom = r(y + 5.9 * a);
@@ -68,18 +71,24 @@ void disegna_cippo(StatoAnteprima& s, StatoTraccia& t, std::int32_t posizione, s
     // Units at the foot, then tens and hundreds above them: read downward, the kilometre.
     Rettangolo cella_cifra{q.left, 0, q.right, galleria ? q.bottom : r(q.bottom - 1.05 * a)};
     cella_cifra.top = r(cella_cifra.bottom - 0.56 * a);
+    // The sign is written with the highest digit, in its cell.
+    const std::int32_t piu_alta = assoluto >= 100000 ? 100000 : assoluto >= 10000 ? 10000 : 1000;
+    auto scrivi_cifra = [&](std::int32_t divisore) {
+        t.cifra_cippo[0] = QChar(u'0' + (assoluto / divisore) % 10);
+        s.rettangolo_figura = cella_cifra;
+        if (k < 0 && divisore == piu_alta)
+            s.esito_api = f.draw_text(QStringLiteral("-") + t.cifra_cippo, s.rettangolo_figura, testo_centrato);
+        else
+            s.esito_api = f.draw_text(t.cifra_cippo, s.rettangolo_figura, testo_centrato);
+    };
     f.imposta_carattere({QStringLiteral("arial"), static_cast<double>(std::max(1, r(a / 3.1))), false});
-    t.cifra_cippo[0] = QChar(u'0' + (k / 1000) % 10);
-    s.rettangolo_figura = cella_cifra;
-    s.esito_api = f.draw_text(t.cifra_cippo, s.rettangolo_figura, testo_centrato);
+    scrivi_cifra(1000);
     for (std::int32_t divisore : {10000, 100000}) {
-        if (k < divisore) break;
+        if (assoluto < divisore) break;
         cella_cifra.bottom = cella_cifra.top;
         cella_cifra.top = r(cella_cifra.top - 0.4 * a);
         f.imposta_carattere({QStringLiteral("arial"), static_cast<double>(std::max(1, r(a / 4.3))), false});
-        t.cifra_cippo[0] = QChar(u'0' + (k / divisore) % 10);
-        s.rettangolo_figura = cella_cifra;
-        s.esito_api = f.draw_text(t.cifra_cippo, s.rettangolo_figura, testo_centrato);
+        scrivi_cifra(divisore);
     }
 }
 

@@ -148,7 +148,9 @@ void disegna_pl(StatoAnteprima& s, StatoTraccia& t, std::int32_t cella, int post
     st.numero_spartitraffico = std::min(st.numero_spartitraffico, StradePassaggiLivello::numero_voci - 1);
 
     const int larghezza = o.valore_1 / 10;
-    const auto tipo = static_cast<Barriere>(std::clamp(o.valore_1 % 10, 0, 2));
+    // Only 1 and 2 name half and no barriers: every other units digit draws full barriers.
+    const int cifra = o.valore_1 % 10;
+    const Barriere tipo = cifra == 1 ? Barriere::semibarriere : cifra == 2 ? Barriere::nessuna : Barriere::intere;
     const double b = 50.0 * cella;
     const double pf = b - 12;
     const double pm = pf - larghezza / 2.0;

@@ -166,6 +166,7 @@ void scansione_bivi(ModelloPercorso& modello)
         if (c0 - d - 1 > 1)
             calcola_bivio_cella(modello, c0 - d - 1);
     }
+    modello.bivi_calcolati.segna_compilazione(modello.numero_compilazione);
 }
 
 }  // namespace scenario

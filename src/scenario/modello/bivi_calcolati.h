@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace scenario {
 
@@ -36,7 +37,7 @@ public:
     static constexpr int size() { return numero_bivi_calcolati; }
 
     // Every field of every record to zero (each compile starts so).
-    void svuota() { record_ = {}; }
+    void svuota() { record_ = {}; compilazione_ = std::nullopt; }
     // Only the positions to 0 (the preview's first-time set-up).
     void libera_tutti() { for (auto& r : record_) r.posizione = 0; }
     // Frees one record (the preview frees junctions out of its range).
@@ -47,8 +48,14 @@ public:
     // The first free record, or -1 when five junctions are cached.
     int primo_libero() const;
 
+    // The compile whose scan filled the records: a preview prepared over that same route
+    // model keeps them, or junctions behind the view would not be drawn until met again.
+    std::optional<std::uint64_t> compilazione() const { return compilazione_; }
+    void segna_compilazione(std::uint64_t numero) { compilazione_ = numero; }
+
 private:
     std::array<BivioCalcolato, numero_bivi_calcolati> record_{};
+    std::optional<std::uint64_t> compilazione_;
 };
 
 // For the first junction slot of a cell: finds the record that owns it or fills

@@ -394,3 +394,31 @@ TEST_F(Finestre, LaBarraPortaLaPosizione)
     }
     EXPECT_EQ(navigazione().finestre_aperte().size(), 4u);
 }
+
+TEST_F(Finestre, UnBivioDietroLaVistaRestaDopoIlSalvataggioCheRipreparaLAnteprima)
+{
+    apri("Form_bivi", 1100);
+    clic("Nuovo");
+    for (auto [nome, testo] : casi[2].caselle) scrivi(nome, QString::fromLatin1(testo));
+    clic("Salva");
+    ASSERT_EQ(file_linea(), QStringList{QStringLiteral("bivio,   1100,0,1,0,1,13")});
+    // 50 m past the junction's start the author saves a track count: the compile traces the
+    // junction again and the tick after the save prepares the preview afresh.
+    apri("Form_binari", 1150);
+    clic("Nuovo");
+    for (auto [nome, testo] : casi[3].caselle) scrivi(nome, QString::fromLatin1(testo));
+    clic("Salva");
+    ASSERT_EQ(messaggi(), QStringList{});
+    ASSERT_EQ(file_linea().size(), 2);
+    navigazione().posizione_obiettivo_anteprima = 0;  // the view stays where the author stands
+    ASSERT_EQ(box("posizione")->text(), QStringLiteral("1150"));
+    const QImage dopo_il_salvataggio = viste().second;
+    cattura("Form_binari_bivio_dietro_la_vista");
+
+    // The same junction met ahead first, from 1000 m, and then seen from 1150 m again.
+    for (int i = 0; i < 3; ++i) clic("Indietro");
+    viste();
+    for (int i = 0; i < 3; ++i) clic("Avanti");
+    ASSERT_EQ(box("posizione")->text(), QStringLiteral("1150"));
+    EXPECT_EQ(viste().second, dopo_il_salvataggio) << "the branch shows right after the save";
+}

@@ -119,6 +119,60 @@ TEST_F(Meteo, LaBandaDiNebbia)
     EXPECT_EQ(f.get_pixel(0, 322), 0);  // below the band: untouched
 }
 
+TEST_F(Meteo, UnaTestaDiStazioneSpostaLaBandaDiNebbia)
+{
+    // A head approached in fog, then left: what each frame's head asks of the band.
+    struct Passo {
+        double distanza;
+        double obiettivo, valore, vicina;
+        const char* regola;
+    } passi[] = {
+        {1000, 0, 0, 0, "far off the limits do not reach the target"},
+        {400, 90, 90, 0, "from 490 m the target follows 490 - d"},
+        {300, 190, 190, 0, ""},
+        {250, 240, 240, 0, "down to row 240 at 250 m"},
+        {220, 240, 240, 0, "and there it stays to 200 m"},
+        {150, 0, 240, 262.5, "nearer the target is cleared, the near row 0.17 d + 237"},
+        {10, 0, 240, 238.7, ""},
+        {600, 0, 0, 238.7, "back off: a cleared target stays below the limits"},
+    };
+    for (const Passo& p : passi) {
+        sposta_banda_nebbia_testa(meteo, p.distanza);
+        EXPECT_DOUBLE_EQ(meteo.nebbia_obiettivo, p.obiettivo) << p.distanza << " " << p.regola;
+        EXPECT_DOUBLE_EQ(meteo.nebbia_valore, p.valore) << p.distanza;
+        EXPECT_DOUBLE_EQ(meteo.nebbia_vicina, p.vicina) << p.distanza;
+    }
+    // A target above the section's limit comes down to it.
+    meteo.nebbia_obiettivo = 300;
+    sposta_banda_nebbia_testa(meteo, 260);
+    EXPECT_DOUBLE_EQ(meteo.nebbia_obiettivo, 250);
+
+    // The band of 100 m fog (edge at row 212) comes down to what the head asked, for one frame.
+    StatoMeteo m;
+    m.visibilita_nebbia_attuale = 100;
+    SuperficieImmagine f(600, 378);
+    const std::int32_t grigio = rgb(200, 200, 200);
+    struct Banda {
+        double valore, vicina;
+        std::int32_t riga;
+    } bande[] = {{240, 0, 240}, {0, 0, 212}, {0, 262.5, 262}, {150, 0, 212}, {240, 262.5, 262}};
+    for (const Banda& b : bande) {
+        m.nebbia_valore = b.valore;
+        m.nebbia_vicina = b.vicina;
+        f.cancella(rgb(0, 0, 0));
+        ASSERT_EQ(disegna_nebbia(f, m, grigio, profilo(), 1000, 0, 0), DisegnoNebbia::banda);
+        EXPECT_EQ(m.riga_nebbia, b.riga) << b.valore << " " << b.vicina;
+        EXPECT_EQ(f.get_pixel(0, b.riga - 1), grigio);
+        EXPECT_EQ(m.nebbia_valore, 0) << "asked for one band only";
+        EXPECT_EQ(m.nebbia_vicina, 0);
+    }
+    EXPECT_EQ(m.riga_nebbia_memorizzata, 212) << "a lifting fog starts from the line's own band";
+    // A new scene preparation forgets the head.
+    meteo_azzera_obiettivi(meteo);
+    EXPECT_EQ(meteo.nebbia_obiettivo, 0);
+    EXPECT_EQ(meteo.nebbia_vicina, 0);
+}
+
 TEST_F(Meteo, CambiamentoGradualeVersoGliObiettivi)
 {
     metti_oggetto(percorso, 20, 0, tipo_pioggia, 40, 50);

@@ -1,6 +1,7 @@
 // Tests of the scenario-object effects, the one-shot timers of the timer window and the delayed sounds.
 #include "scena_prova.h"
 
+#include "preview/engine/guida/cabina.h"
 #include "preview/engine/scena/effetti_oggetti.h"
 #include "preview/engine/scena/effetti_suoni.h"
 #include "preview/engine/scena/effetti_timer.h"
@@ -126,6 +127,26 @@ TEST(TimerScena, CatenaDellAggancio) {
     EXPECT_FALSE(t.abilitato(TimerScena::aggancio_fine));
     z.tempo.avanza(60000);
     EXPECT_EQ(aggiunti, 1) << "each enabling gives one tick";
+}
+
+TEST(TimerScena, LaFineDellAgganciaFermaITestiDiFermataEPartenza) {
+    auto m = prova_scena::percorso_dritto();
+    prova_scena::Scena z(*m, 1000);
+    FinestraTimer& t = z.logica->timer();
+    t.abilita(TimerScena::aggancio_fine);
+    z.tempo.avanza(29999);
+    EXPECT_EQ(z.s.scena.fine_manovra, 0);
+    EXPECT_TRUE(guida::mostra_informazioni_fermata_partenza(z.s));
+    z.tempo.avanza(1);
+    EXPECT_EQ(z.s.scena.fine_manovra, 1.0) << "the end flag 30 s after the air coupling";
+    EXPECT_FALSE(t.abilitato(TimerScena::aggancio_fine));
+    EXPECT_FALSE(guida::mostra_informazioni_fermata_partenza(z.s));
+    // The flag outlives a scene preparation; a new run lowers it.
+    scenario_stabilizza(z.s);
+    EXPECT_EQ(z.s.scena.fine_manovra, 1.0);
+    z.logica->azzera_stato_percorso();
+    EXPECT_EQ(z.s.scena.fine_manovra, 0);
+    EXPECT_TRUE(guida::mostra_informazioni_fermata_partenza(z.s));
 }
 
 TEST(TimerScena, LaPreparazioneInterrompeLaCatena) {

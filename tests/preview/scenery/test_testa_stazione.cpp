@@ -48,6 +48,13 @@ struct BancoTesta : prova_binario::BancoRegistrato {
     QString disegni_in_ordine() const { return disegni().join(u' '); }
 };
 
+// A long straight route with the terminus of layout 5 from 2000 m to its end at 3150 m.
+std::unique_ptr<scenario::ModelloPercorso> capolinea() {
+    auto m = prova::percorso_dritto(20000);
+    prova_binario::stazione_di_prova(*m, 5, 2000, 3150, 3000);
+    return m;
+}
+
 }  // namespace
 
 TEST(TestaStazione, FineMarciapiedeTieneLeCorniciDeiTronchini) {
@@ -113,6 +120,55 @@ TEST(TestaStazione, QuandoSiVedonoITronchini) {
     }
 }
 
+TEST(TestaStazione, InNebbiaLaTestaSpostaLaBanda) {
+    struct Caso {
+        double osservatore;
+        double visibilita;
+        double valore, vicina;
+        const char* regola;
+    } casi[] = {
+        {2700, 100, 190, 0, "300 m away: the band is asked down to row 190"},
+        {2900, 100, 0, 254, "100 m away: to the near row"},
+        {2300, 100, 0, 0, "700 m away: nothing yet"},
+        {2700, 0, 0, 0, "without fog the band is left alone"},
+    };
+    for (const auto& c : casi) {
+        BancoTesta b(c.osservatore);
+        b.s.meteo.visibilita_nebbia = c.visibilita;
+        b.testa(true);
+        EXPECT_NEAR(b.s.meteo.nebbia_valore, c.valore, 1e-3) << c.regola;
+        EXPECT_NEAR(b.s.meteo.nebbia_vicina, c.vicina, 1e-3) << c.regola;
+    }
+    // Also on a frame without buffer stops (the head was not prepared) and with two tracks.
+    BancoTesta b(2700);
+    b.s.meteo.visibilita_nebbia = 100;
+    b.testa(false, false);
+    EXPECT_NEAR(b.s.meteo.nebbia_valore, 190, 1e-3);
+}
+
+TEST(TestaStazione, NellAnteprimaLaNebbiaScendeVersoLaTesta) {
+    // A terminus ending at 3150 m (head section 3000) in the 100 m fog of a fog object at 1000 m.
+    struct Caso {
+        double osservatore;
+        std::int32_t riga;
+        const char* regola;
+    } casi[] = {
+        {2750.5, 240, "250 m from the head: the band comes down to row 240"},
+        {2900.5, 254, "100 m: to the near row 0.17 d + 237"},
+        {2100.5, 212, "900 m: the fog's own band"},
+    };
+    for (const auto& c : casi) {
+        auto m = capolinea();
+        prova_binario::metti(*m, 20, 80, 100, 0, 200, 200, 200);
+        prova_paesaggio::VistaPaesaggio v(std::move(m));
+        v.disegna(c.osservatore);
+        // The head drawn late in a frame moves the band of the next.
+        v.disegna(c.osservatore);
+        EXPECT_EQ(v.s().meteo.riga_nebbia, c.riga) << c.regola;
+        if (c.riga == 240) prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("paesaggio_testa_in_nebbia"));
+    }
+}
+
 TEST(TestaStazione, SulPrimoBinarioITronchiniSiSpostano) {
     BancoTesta dritto(2970, 0), deviato(2970, 1);
     dritto.testa(true);
@@ -133,12 +189,7 @@ TEST(TestaStazione, DueBinari) {
 }
 
 TEST(TestaStazione, Schermata) {
-    auto m = prova::percorso_dritto(20000);
-    auto& st = m->dati_scenario.elenco_stazioni[1];
-    st.tipo_stazione = 5;
-    st.inizio_stazione = 2000;
-    st.posizione_stazione = 3000;
-    st.fine_stazione = 3150;
+    auto m = capolinea();
     prova_paesaggio::VistaPaesaggio v(std::move(m));
     v.disegna(2940.5);
     v.disegna(2940.5);

@@ -3,6 +3,7 @@
 #include "banco_fetta.h"
 #include "vista_prova.h"
 
+#include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/superficie/superficie_registrata.h"
 #include "preview/track/cartelli.h"
@@ -45,6 +46,30 @@ TEST(CartelloIndicatore, DistanzaPannelloERighe) {
     ASSERT_EQ(uno.size(), 2u);
     const auto pannello = b.chiamate("Rectangle")[0];
     EXPECT_EQ(uno[0].numeri[1], arrotonda(pannello.numeri[1] + 0.62 * l));
+}
+
+TEST(CartelloIndicatore, InGalleriaSoloLaScrittaSfumaVersoIlNero) {
+    Banco b;
+    // The board of cell 26 stands at 1285 m, in the tunnel of cell 25: 284.5 m ahead.
+    b.m->celle_percorso[25].galleria = 1;
+    b.z.s.luce_diurna = 1;  // daylight: the far colour is grey, not black
+    TabellaColori& k = b.z.s.colori;
+    k.colore_cartello_indicatore_fondo.galleria.colore_attuale = 0x808080;
+    k.colore_cartello_indicatore_scritta.galleria.colore_attuale = 0xF0F0F0;
+    b.fetta(1300);
+    binario::disegna_cartello_indicatore(b.z.s, b.t, 26, QStringLiteral("(AB)"));
+    const double d = 1300 - 15 - b.z.s.posizione_treno;
+    const std::int32_t pannello = colore_con_distanza(b.z.s, 0x808080, d, 0, 1.0);
+    const std::int32_t scritta = colore_con_distanza(b.z.s, 0xF0F0F0, d, 1, 1.0);
+    ASSERT_NE(pannello, colore_con_distanza(b.z.s, 0x808080, d, 1, 1.0)) << "the case tells the two fades apart";
+    EXPECT_EQ(b.disegni(), (QStringList{QStringLiteral("Rectangle"), QStringLiteral("DrawText"), QStringLiteral("DrawText")}))
+        << "the panel alone, no posts";
+    ASSERT_EQ(b.chiamate("riempimento").size(), 1u);
+    EXPECT_EQ(b.chiamate("riempimento")[0].numeri[0], pannello);
+    const auto penne = b.chiamate("penna");
+    ASSERT_EQ(penne.size(), 2u);
+    EXPECT_EQ(penne[0].numeri[0], pannello) << "outline as the face";
+    EXPECT_EQ(penne[1].numeri[0], scritta);
 }
 
 TEST(CartelloRs, SottoIlSegnaleOSuUnPaloProprio) {

@@ -4,6 +4,7 @@
 
 #include "preview/track/cartelli_linea.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace preview;
@@ -58,6 +59,34 @@ TEST(CartelliTreno, TipUnaRigaPerPixel) {
     std::int64_t n = 0;
     while (n < static_cast<std::int64_t>(linee[0].numeri.size()) && linee[0].numeri[static_cast<std::size_t>(n)] == 2) ++n;
     EXPECT_EQ(n, altezza - 2);
+}
+
+TEST(CartelliTreno, LaPuntaDelTipAMetaPannelloArrotondataAlPari) {
+    // Fifty views of a TIP board at 1100 m: a panel of odd height puts the apex on a half
+    // row, which goes to the even one.
+    int mezze_righe = 0;
+    for (int i = 0; i < 50; ++i) {
+        Banco b;
+        b.z.a(1000.5 + 1.7 * i);
+        aggiorna_dati_stazione_corrente(b.z.s);
+        b.fetta(1100);
+        binario::disegna_cartello_tip(b.z.s, 22);
+        const auto pannello = b.chiamate("Rectangle");
+        const auto linee = b.chiamate("PolyPolyline");
+        ASSERT_EQ(pannello.size(), 1u);
+        ASSERT_EQ(linee.size(), 1u);
+        const std::int64_t top = pannello[0].numeri[1], bottom = pannello[0].numeri[3];
+        const double meta = top + (bottom - top) / 2.0;
+        if (meta != std::floor(meta)) ++mezze_righe;
+        // After the counts, every line's second point is the apex.
+        const auto& v = linee[0].numeri;
+        std::size_t n = 0;
+        while (n < v.size() && v[n] == 2) ++n;
+        ASSERT_GT(v.size(), n + 3);
+        EXPECT_EQ(v[n + 3], arrotonda(meta)) << "view from " << b.z.s.posizione_treno << ", panel " << top << ".." << bottom;
+        EXPECT_EQ(v[n + 2], pannello[0].numeri[2] - 1);
+    }
+    EXPECT_GT(mezze_righe, 0);
 }
 
 TEST(CartelliTreno, FermataSegniEStrisce) {

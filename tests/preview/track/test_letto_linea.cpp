@@ -8,6 +8,7 @@
 #include "preview/track/primitive_binario.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace preview;
 using prova_binario::Vista;
@@ -66,6 +67,30 @@ TEST(LettoLinea, BinarioUnicoPiegaIlSecondoSulPrimo) {
         EXPECT_EQ(l.s.poligono_fascia[static_cast<std::size_t>(169 - k)].x, x_su_campione(l.s, k, 1980));
         EXPECT_EQ(l.s.bordo_esterno_righe[static_cast<std::size_t>(169 - k)], x_su_campione(l.s, k, 6580));
     }
+}
+
+TEST(LettoLinea, IlPonteSiRestringeDoveIlSecondoBinarioSiEPiegato) {
+    Letto l;
+    // The second track ends at 1060 m: it folds onto the first over the 50 m before.
+    const double cambio = 1060;
+    l.s.posizione_cambio_binari = static_cast<std::int32_t>(cambio);
+    l.s.binari_prima_cambio = 2;
+    l.s.binari_dopo_cambio = 1;
+    l.s.velocita_cambio_binari = 0;
+    stazioni::calcola_letto_linea(l.s);
+    int prima_del_cambio_ma_piegati = 0;
+    for (int k = 0; k < 85; ++k) {
+        const double p = l.s.righe_suolo[static_cast<std::size_t>(k)] / 10.0 + l.s.posizione_treno;
+        const double u = p - cambio + 50;
+        const double f = u < 0 ? 0 : u <= 49 ? std::pow(u / 50, 2 - 2 * u / 50) : 1;
+        // One track is in force at the sample once its fold factor passes 0.1.
+        const bool uno = f > 0.1;
+        if (uno && p < cambio) ++prima_del_cambio_ma_piegati;
+        EXPECT_EQ(l.s.bordo_esterno_righe[static_cast<std::size_t>(169 - k)], x_su_campione(l.s, k, uno ? 6580 : 10180))
+            << "sample " << k << " at " << p << " m, fold " << f;
+        EXPECT_EQ(l.s.bordo_esterno_righe[static_cast<std::size_t>(k)], x_su_campione(l.s, k, -5530)) << k;
+    }
+    EXPECT_GT(prima_del_cambio_ma_piegati, 0) << "the case lies on the ramp before the change";
 }
 
 TEST(LettoLinea, UnCampioneLontanoFuoriVistaEsceDalLato) {

@@ -26,6 +26,10 @@ TEST(Cippo, AltezzaECifreDelChilometro) {
         {12050, 5.9, {"2", "1"}},
         {7050, 6.4, {"7"}},
         {123050, 5.5, {"3", "2", "1"}},
+        // Before the line's zero: the digits of the kilometre, the sign with the highest.
+        {-12050, 5.9, {"2", "-1"}},
+        {-7050, 6.4, {"-7"}},
+        {-123050, 5.5, {"3", "2", "-1"}},
     };
     for (const Caso& c : casi) {
         Banco b;
@@ -126,6 +130,8 @@ TEST(PassaggioLivello, PartiPerTipoDiBarriere) {
         {0, {2, 2, 6, 2, 4, 4, 6}},  // brackets, poles, posts, tops, arms; cabinets and rests; second pair
         {1, {2, 2, 6, 2, 4}},
         {2, {2, 4, 2}},              // brackets, St Andrew's crosses, poles
+        {3, {2, 2, 6, 2, 4, 4, 6}},  // any other units digit: full barriers
+        {9, {2, 2, 6, 2, 4, 4, 6}},
     };
     for (const Caso& c : casi) {
         BancoPl b;

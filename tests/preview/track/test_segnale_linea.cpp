@@ -96,6 +96,22 @@ TEST(PartiSegnale, DiscoPerScala) {
     EXPECT_EQ(b.ellissi().back(), (Rettangolo{84 + 9, 84 + 9, 116 - 9, 116 - 9}));
 }
 
+TEST(PartiSegnale, InGalleriaLaPiastraSfumaVersoIlNeroDalColoreDellaChiave) {
+    Banco b;
+    b.s.luce_diurna = 1;  // daylight: the far colour is grey, not black
+    const std::int32_t nero = b.s.colori.colore_segnale_vela_parte_nera.esterno.colore_attuale = 0x405060;
+    b.s.distanza_oggetto = 200;
+    const std::int32_t atteso = colore_con_distanza(b.s, nero, 200, 1, 1);
+    ASSERT_NE(atteso, 0);
+    ASSERT_NE(atteso, colore_con_distanza(b.s, nero, 200, 0, 1));
+    // Scale 20 (R = 10): the plate's face in a tunnel, then a dark lamp in the same colour.
+    scenografia::disegna_disco(b.s, 100, 100, 20, 1, true, false);
+    const auto riempimenti = b.chiamate("riempimento");
+    ASSERT_EQ(riempimenti.size(), 2u);
+    for (const auto& c : riempimenti) EXPECT_EQ(c.numeri[0], atteso);
+    EXPECT_EQ(b.chiamate("Ellipse").size(), 2u);
+}
+
 TEST(PartiSegnale, LampeggioSeguendoLOrologioDellAnteprima) {
     Banco b;
     b.s.luce.luce_diurna = 1;

@@ -24,6 +24,8 @@ void scrivi_fascia(StatoAnteprima& s, const QString& testo, std::int32_t dimensi
 
 }  // namespace
 
+bool mostra_informazioni_fermata_partenza(const StatoAnteprima& s) { return s.scena.fine_manovra <= 0.5; }
+
 void p_riarmo_freno(StatoAnteprima& s) {
     StatoScena& z = s.scena;
     if (z.frenatura_ritardata == 2) {

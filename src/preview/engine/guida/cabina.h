@@ -15,6 +15,9 @@ void p_prericonoscimento(StatoAnteprima& s, StatoGuida& g);
 // Acknowledgement of a requested change, while no braking is under way.
 void p_riconoscimento(StatoAnteprima& s);
 
+// Whether the drive's stop and departure texts are still written: not once a coupling has ended.
+bool mostra_informazioni_fermata_partenza(const StatoAnteprima& s);
+
 // A message written centred, in Arial bold of the given size, across the frame in the
 // band 140..240 (centre) or 190..290 (bottom) below the information rows.
 void scrivi_finestra_centro(StatoAnteprima& s, const QString& testo, std::int32_t dimensione);

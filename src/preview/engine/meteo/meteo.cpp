@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace preview {
 
@@ -162,6 +163,8 @@ void meteo_azzera_obiettivi(StatoMeteo& meteo)
     meteo.visibilita_nebbia_obiettivo = 0;
     meteo.pioggia_obiettivo = 0;
     meteo.luminosita_meteo_obiettivo = 1;
+    // A scene prepared afresh has no terminus head pulling at the band yet.
+    meteo.nebbia_obiettivo = meteo.nebbia_valore = meteo.nebbia_vicina = 0;
 }
 
 void meteo_ripercorri(StatoMeteo& meteo, double posizione_treno, const scenario::ModelloPercorso& percorso,
@@ -193,10 +196,30 @@ std::int32_t riga_bordo_nebbia(double visibilita)
     return static_cast<std::int32_t>(arrotonda(270 - std::pow(std::max(23.0, visibilita) - 20, 0.3) / 0.064));
 }
 
+void sposta_banda_nebbia_testa(StatoMeteo& meteo, double distanza)
+{
+    if (distanza > 200) {
+        const double basso = std::min(240.0, 490 - distanza);
+        const double alto = std::max(240.0, distanza - 10);
+        if (meteo.nebbia_obiettivo < basso)
+            meteo.nebbia_obiettivo = basso;
+        if (meteo.nebbia_obiettivo > alto)
+            meteo.nebbia_obiettivo = alto;
+        meteo.nebbia_valore = meteo.nebbia_obiettivo;
+    } else {
+        meteo.nebbia_obiettivo = 0;
+        meteo.nebbia_vicina = 0.17 * distanza + 237;
+    }
+}
+
 DisegnoNebbia disegna_nebbia(SuperficieDisegno& fotogramma, StatoMeteo& meteo, std::int32_t colore_nebbia,
                              const std::array<std::uint8_t, 600>& profilo_nebbia, double posizione_treno,
                              double velocita_treno, double passo_tempo_scena)
 {
+    // A head's request holds for one band: the head asks again on every frame it is drawn,
+    // so that a view that has left the terminus gets the band of its own fog back.
+    const double richiesta_testa =
+        std::max(std::exchange(meteo.nebbia_valore, 0.0), std::exchange(meteo.nebbia_vicina, 0.0));
     const bool in_vigore = meteo.visibilita_nebbia_attuale > 0;
     if (in_vigore) {
         meteo.posizione_banco_nebbia = 0;
@@ -234,6 +257,9 @@ DisegnoNebbia disegna_nebbia(SuperficieDisegno& fotogramma, StatoMeteo& meteo, s
         meteo.riga_nebbia_memorizzata = riga;
     else
         riga = static_cast<std::int32_t>(arrotonda(std::min<double>(meteo.riga_nebbia_memorizzata, meteo.residuo_nebbia - 75)));
+    // The head pulls the edge down only: the fog of the line itself is never thinned.
+    if (richiesta_testa > 0)
+        riga = std::max(riga, static_cast<std::int32_t>(arrotonda(richiesta_testa)));
     meteo.riga_nebbia = riga;
 
     fotogramma.imposta_riempimento(colore_nebbia);

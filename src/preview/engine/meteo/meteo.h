@@ -35,6 +35,12 @@ struct StatoMeteo {
     double luminosita_meteo_obiettivo = 1;   // brightness the weather leaves, 1 = clear
     double luminosita_meteo = 1;
 
+    // The band a terminus head asks for, in frame rows of the band's edge (0 = nothing asked):
+    // the head writes them while it is drawn, and the next frame's band comes down to them.
+    double nebbia_obiettivo = 0;  // the row the head pulls the band toward while it is more than 200 m ahead
+    double nebbia_valore = 0;     // the row asked of the next band
+    double nebbia_vicina = 0;     // nearer than that: the row the band comes down to, from the head's distance
+
     std::int32_t visibilita_nebbia_memorizzata = 0;  // while fog was in force, rounded
     std::int32_t riga_nebbia_memorizzata = 0;        // band edge of the last frame with fog in force
     ScansioneMeteo scansione;
@@ -69,6 +75,12 @@ void meteo_ripercorri(StatoMeteo& meteo, double posizione_treno, const scenario:
                       double passo_tempo_scena, ColoreScena& colore_nebbia, const StatoLuce& luce);
 // Its end: the weather stands at its targets at once.
 void meteo_porta_a_obiettivo(StatoMeteo& meteo);
+
+// A terminus head in fog, distanza metres ahead, moves the band of the next frame: from
+// 490 m down to 250 m its target row follows the head down to row 240 and the band is
+// asked to come down to it; nearer than 200 m the target is cleared and the band asked
+// down to a row that rises as the head comes closer.
+void sposta_banda_nebbia_testa(StatoMeteo& meteo, double distanza);
 
 // What the fog step of a frame did.
 enum class DisegnoNebbia : std::uint8_t {

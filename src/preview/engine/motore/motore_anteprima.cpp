@@ -149,7 +149,9 @@ void MotoreAnteprima::prepara_anteprima_percorso() {
     const auto& dati = modello_.dati_scenario;
     s.nome_linea_anteprima = dati.nome_linea_scenario;
     s.nome_treno_anteprima = dati.nome_treno_scenario;
-    modello_.bivi_calcolati.libera_tutti();
+    // The junctions the compile of this route model traced stay: the preview would meet
+    // only those whose start lies ahead, and a junction just behind the view would vanish.
+    if (modello_.bivi_calcolati.compilazione() != modello_.numero_compilazione) modello_.bivi_calcolati.libera_tutti();
     esegui(passi_.configurazione_treno_inizializza);
     // A damaged catalogue is told once, as the texts are; the run is still prepared.
     gestisci_errore();

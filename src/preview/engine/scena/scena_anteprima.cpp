@@ -114,7 +114,7 @@ void ScenaAnteprima::scatto(TimerScena timer) {
         if (collegamenti_.aggancio_aggiungi_rotabili) collegamenti_.aggancio_aggiungi_rotabili(s);
         timer_.abilita(TimerScena::aggancio_fine);
         break;
-    case TimerScena::aggancio_fine: break;
+    case TimerScena::aggancio_fine: z.fine_manovra = 1.0; break;
     case TimerScena::aggancio_errore:
         // The failed coupling is told and its sequence stops; the editor goes on.
         if (collegamenti_.interrompi_aggancio) collegamenti_.interrompi_aggancio(s);

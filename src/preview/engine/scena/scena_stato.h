@@ -109,6 +109,11 @@ struct StatoScena {
     // --- Uncoupling (stage 0: no path of the editor starts it) -----------------------
     std::int32_t stato_taglio = 0;
 
+    // --- End of a manoeuvre ------------------------------------------------------------
+    // Raised to 1 when a coupling has ended; above 0.5 the drive's stop and departure
+    // texts are no longer written. A new run starts it at 0 again.
+    double fine_manovra = 0;
+
     // --- Train configuration values the tables read ------------------------------------
     std::int32_t composizione_speciale = 0;
 
