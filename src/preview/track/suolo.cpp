@@ -70,8 +70,8 @@ void disegna_suolo(StatoAnteprima& s) {
         // The rows above a change's row take its colour; each nearer change cuts below.
         while (k >= 0 && cambi[static_cast<std::size_t>(k)].posizione - 10 >= s.posizione_treno) {
             proietta_segmento_binario(s, cambi[static_cast<std::size_t>(k)].posizione, 2.0, 4.2, -1);
-            const std::int32_t r = r(s.altezza_proiettata_ridotta * 5.75 + s.punto_schermo_y - 191);
-            const int c = std::clamp(2 * r, c0, n);
+            const std::int32_t riga = r(s.altezza_proiettata_ridotta * 5.75 + s.punto_schermo_y - 191);
+            const int c = std::clamp(2 * riga, c0, n);
             if (c != c0) {
                 sup.imposta_penna(colore_di(k));
                 s.esito_api = sup.poly_polyline(s.segmenti_righe.data() + c0, s.vertici_segmenti.data(), (c - c0) / 2);
