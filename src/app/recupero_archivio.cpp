@@ -12,9 +12,9 @@ namespace app {
 
 namespace {
 
-const QString a_capo = QStringLiteral("\r\n");
+const QString a_capo_recupero = QStringLiteral("\r\n");
 
-QString testo_percorso(const std::filesystem::path& percorso) { return QString::fromStdString(percorso.string()); }
+QString testo_percorso_recupero(const std::filesystem::path& percorso) { return QString::fromStdString(percorso.string()); }
 
 // A folder with the copies or the source files of earlier work: an empty database there
 // would hide that work, not start it.
@@ -64,9 +64,9 @@ QString avviso_sola_lettura(const std::filesystem::path& non_scrivibile)
 {
     std::error_code ec;
     const QString dove = std::filesystem::is_directory(non_scrivibile, ec)
-        ? QStringLiteral("nella cartella %1").arg(testo_percorso(non_scrivibile))
-        : QStringLiteral("nel file %1").arg(testo_percorso(non_scrivibile));
-    return QStringLiteral("Il programma non può scrivere %1.").arg(dove) + a_capo
+        ? QStringLiteral("nella cartella %1").arg(testo_percorso_recupero(non_scrivibile))
+        : QStringLiteral("nel file %1").arg(testo_percorso_recupero(non_scrivibile));
+    return QStringLiteral("Il programma non può scrivere %1.").arg(dove) + a_capo_recupero
         + QStringLiteral("L'archivio è aperto in sola lettura: linee, treni e oggetti si possono vedere, ma non modificare, "
                          "e i file degli scenari non vengono scritti.");
 }
@@ -96,41 +96,41 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
         return base::Esito::ok();
 
     const QString difetto = danneggiato
-        ? QStringLiteral("L'archivio %1 è danneggiato.").arg(testo_percorso(database))
+        ? QStringLiteral("L'archivio %1 è danneggiato.").arg(testo_percorso_recupero(database))
         : QStringLiteral("Manca l'archivio %1, ma la cartella ha le copie o gli scenari di un lavoro precedente.")
-              .arg(testo_percorso(database));
+              .arg(testo_percorso_recupero(database));
     const std::optional<std::filesystem::path> copia = copia_ripristinabile(cartella);
     if (!copia)
-        return base::Esito::errore(difetto + a_capo
+        return base::Esito::errore(difetto + a_capo_recupero
                                    + QStringLiteral("Nessuna copia (DATABASE.bak o 'DATABASE_copia di sicurezza.MDB') "
                                                     "è integra e può sostituirlo."));
-    const QFileInfo info(testo_percorso(*copia));
+    const QFileInfo info(testo_percorso_recupero(*copia));
     if (sola_lettura)
-        return base::Esito::errore(difetto + a_capo
+        return base::Esito::errore(difetto + a_capo_recupero
                                    + QStringLiteral("La copia %1 potrebbe sostituirlo, ma la cartella non può essere scritta.")
                                          .arg(info.fileName()));
     const std::filesystem::path da_parte = nome_per_danneggiato(cartella);
-    QString domanda = difetto + a_capo
+    QString domanda = difetto + a_capo_recupero
         + QStringLiteral("Ripristinare l'archivio dalla copia %1 del %2?")
               .arg(info.fileName(), info.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
     if (danneggiato)
-        domanda += a_capo + QStringLiteral("Il file danneggiato resta nella cartella come %1.").arg(QString::fromStdString(da_parte.filename().string()));
-    domanda += a_capo + QStringLiteral("Scegliendo No il programma sarà chiuso.");
+        domanda += a_capo_recupero + QStringLiteral("Il file danneggiato resta nella cartella come %1.").arg(QString::fromStdString(da_parte.filename().string()));
+    domanda += a_capo_recupero + QStringLiteral("Scegliendo No il programma sarà chiuso.");
     if (!dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::avviso))
         return base::Esito::errore({});
 
     if (danneggiato) {
         std::filesystem::rename(database, da_parte, ec);
         if (ec)
-            return base::Esito::errore(difetto + a_capo
+            return base::Esito::errore(difetto + a_capo_recupero
                                        + QStringLiteral("Non è stato possibile metterlo da parte come %1: l'archivio non è stato ripristinato.")
-                                             .arg(testo_percorso(da_parte)));
+                                             .arg(testo_percorso_recupero(da_parte)));
     }
     std::filesystem::copy_file(*copia, database, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         std::filesystem::remove(database, ec);
         return base::Esito::errore(QStringLiteral("Non è stato possibile copiare %1 in %2: l'archivio non è stato ripristinato.")
-                                       .arg(testo_percorso(*copia), testo_percorso(database)));
+                                       .arg(testo_percorso_recupero(*copia), testo_percorso_recupero(database)));
     }
     return base::Esito::ok();
 }
