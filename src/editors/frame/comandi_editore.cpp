@@ -7,6 +7,7 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/riga_letta.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -156,12 +157,33 @@ bool FinestraEditore::aggiorna_riga(double posizione, double precedente, Operazi
     const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
     valori.push_back(QVariant(static_cast<qint64>(id)));
     // One UPDATE: the row keeps its key, so nothing that refers to it is lost.
-    return in_transazione({operazione, id, posizione, precedente}, [&](EventoRiga&) {
-        return contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.archivio.tabella + QStringLiteral(" SET ") +
-                                             assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                                             descrittore_.archivio.chiave + QStringLiteral(" = ?"),
-                                         valori);
+    const bool scritta = in_transazione({operazione, id, posizione, precedente}, [&](EventoRiga&) {
+        if (auto e = riga_ancora_letta(id); !e) return e;
+        auto e = contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.archivio.tabella + QStringLiteral(" SET ") +
+                                               assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
+                                           valori);
+        if (e && contesto_.archivio.righe_cambiate() == 0) return base::Esito::errore(testo_riga_mancante);
+        return e;
     });
+    if (scritta) ricorda_riga();
+    return scritta;
+}
+
+base::Esito FinestraEditore::riga_ancora_letta(std::int64_t id)
+{
+    if (!riga_letta_) return base::Esito::ok();
+    const auto& a = descrittore_.archivio;
+    return riga_come_letta(contesto_.archivio, a.tabella, a.chiave, QVariant(static_cast<qint64>(id)), *riga_letta_);
+}
+
+void FinestraEditore::ricorda_riga()
+{
+    riga_letta_.reset();
+    if (descrittore_.righe_proprie.cerca || id_oggetto_->text().isEmpty()) return;
+    const auto& a = descrittore_.archivio;
+    auto riga = leggi_riga(contesto_.archivio, a.tabella, a.chiave, QVariant(static_cast<qint64>(base::val(id_oggetto_->text()))));
+    if (riga && *riga) riga_letta_ = **riga;
 }
 
 void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, db::Parametri& valori) const
@@ -249,6 +271,7 @@ void FinestraEditore::menu_salva()
     const auto id = inserisci_riga(posizione, OperazioneRiga::salva);
     if (!id) return;
     id_oggetto_->setText(QString::number(*id));
+    ricorda_riga();
     if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione);
     posizione_caricata_ = posizione_oggetto_->text();
     stato_maschera_ = QStringLiteral("modifica");
@@ -303,9 +326,12 @@ void FinestraEditore::menu_elimina()
     const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
     const double posizione = base::val(posizione_caricata_.isEmpty() ? posizione_oggetto_->text() : posizione_caricata_);
     const bool riuscito = in_transazione({OperazioneRiga::elimina, id, posizione, posizione}, [&](EventoRiga&) {
-        return contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
-                                             descrittore_.archivio.chiave + QStringLiteral(" = ?"),
-                                         {QVariant(static_cast<qint64>(id))});
+        if (auto e = riga_ancora_letta(id); !e) return e;
+        auto e = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
+                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
+                                           {QVariant(static_cast<qint64>(id))});
+        if (e && contesto_.archivio.righe_cambiate() == 0) return base::Esito::errore(testo_riga_mancante);
+        return e;
     });
     if (!riuscito) return;
     mostra_campi(false);
@@ -345,6 +371,7 @@ void FinestraEditore::menu_copia()
         if (descrittore_.collocazione.segue_copia) {
             // The boxes now stand for the copy: a following Modifica edits it, and the view walks to it.
             id_oggetto_->setText(QString::number(*id));
+            ricorda_riga();
             posizione_oggetto_->setText(base::testo_numero(posizione_copia_));
             imposta_obiettivo();
         }

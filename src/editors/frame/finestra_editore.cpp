@@ -591,6 +591,7 @@ void FinestraEditore::carica_oggetto()
         if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.della_riga ? descrittore_.modi.della_riga(r) : 0, false);
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
+        if (!descrittore_.righe_proprie.cerca) riga_letta_ = r;
         mostra_campi(true);
         stato_maschera_ = QStringLiteral("modifica");
     } else {
@@ -603,6 +604,7 @@ void FinestraEditore::pulisci_campi()
 {
     posizione_oggetto_->clear();
     posizione_caricata_.clear();
+    riga_letta_.reset();
     id_oggetto_->clear();
     for (std::size_t i = 0; i < controlli_.size(); ++i)
         if (!descrittore_.campi[i].conserva) controlli_[i]->imposta_testo(descrittore_.campi[i].predefinito);

@@ -128,6 +128,10 @@ private:
     bool in_transazione(EventoRiga evento, const std::function<base::Esito(EventoRiga&)>& scrivi);
     std::optional<std::int64_t> inserisci_riga(double posizione, OperazioneRiga operazione);  // the new key
     bool aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione);
+    // Inside a change's transaction: the loaded row is still stored as it was read (refused otherwise).
+    base::Esito riga_ancora_letta(std::int64_t id);
+    // The row of the key box as it is stored now, for the next change to compare with.
+    void ricorda_riga();
     void costruisci_spostamento(QBoxLayout& colonna);
     QWidget* costruisci_modi();
     bool mostrato_nel_modo(std::size_t campo) const;
@@ -152,6 +156,7 @@ private:
     QString errori_;
     bool posizione_rifiutata_ = false;
     QString posizione_caricata_;
+    std::optional<db::Riga> riga_letta_;  // the shown row as read or last written by this window
     double posizione_copia_ = 0;
     bool mostrata_ = false;
     bool obiettivo_proprio_ = false;  // the walk's target is the one this window set
