@@ -212,6 +212,10 @@ void FinestraEditore::costruisci()
     posizione_oggetto_ = new QLineEdit(this);
     posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
     FiltroSoloCifre::installa(*posizione_oggetto_);
+    if (!descrittore_.collocazione.posizione_digitabile) {
+        posizione_oggetto_->setReadOnly(true);
+        posizione_oggetto_->setFocusPolicy(Qt::NoFocus);
+    }
     lab_posizione_oggetto_ = etichetta(this, QStringLiteral("Lab_posizione_oggetto"), {}, posizione_oggetto_);
     if (descrittore_.archivio.caselle_come_colonne) {
         id_oggetto_->setObjectName(descrittore_.archivio.chiave);
@@ -547,11 +551,13 @@ bool FinestraEditore::posizione_Change()
     const double valore = base::val(posizione_->text());
     const int lunghezza = contesto_.stato.lunghezza;
     if (valore >= lunghezza) posizione_->setText(QString::number(lunghezza));
-    avanti_->setEnabled(valore < lunghezza);
-    command2_->setEnabled(valore < lunghezza);
     if (valore < 0) posizione_->setText(QStringLiteral("0"));
-    indietro_->setEnabled(valore > 0);
-    command1_->setEnabled(valore > 0);
+    // The buttons follow the clamped view: on a line of length 0 the view is 0 at both ends and no step is left.
+    const double vista = base::val(posizione_->text());
+    avanti_->setEnabled(vista < lunghezza);
+    command2_->setEnabled(vista < lunghezza);
+    indietro_->setEnabled(vista > 0);
+    command1_->setEnabled(vista > 0);
     if (descrittore_.senza_oggetti()) {
         descrittore_.carica_righe(*this);
     } else {
@@ -591,7 +597,8 @@ void FinestraEditore::carica_oggetto()
         if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.della_riga ? descrittore_.modi.della_riga(r) : 0, false);
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
-        if (!descrittore_.righe_proprie.cerca) riga_letta_ = r;
+        // A window that writes its rows through its own hooks keeps its own watch on them.
+        if (!descrittore_.righe_proprie.attive()) riga_letta_ = r;
         mostra_campi(true);
         stato_maschera_ = QStringLiteral("modifica");
     } else {

@@ -30,8 +30,9 @@ base::Esito riga_come_letta(db::Archivio& archivio, const QString& tabella, cons
     if (!ora) return base::Esito::errore(ora.messaggio());
     if (!ora->has_value()) return base::Esito::errore(testo_riga_mancante);
     const db::Riga& r = **ora;
-    // By the stored texts: a value read twice from one column compares equal whatever type the driver gave it.
-    bool uguale = r.conta() == letta.conta();
+    // Every column the window read, by the stored texts: a value read twice from one column compares equal
+    // whatever type the driver gave it.
+    bool uguale = true;
     for (int i = 0; uguale && i < letta.conta(); ++i)
         uguale = r.contiene(letta.nome(i)) && db::testo_valore(r[letta.nome(i)]) == db::testo_valore(letta.valore(i));
     if (!uguale) return base::Esito::errore(testo_riga_cambiata);

@@ -3,6 +3,9 @@
 
 #include "editors/frame/riga_letta.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 using namespace editors;
 
 namespace {
@@ -76,4 +79,160 @@ TEST_F(RigheLette, UnaRigaCheNonCePiuNonVieneScritta)
     EXPECT_TRUE(oggetti().isEmpty()) << "nothing written back";
     EXPECT_EQ(amb.esportazione.treno, esportazioni);
     EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 0) << "no walk to what was not written";
+}
+
+namespace {
+
+class Posizioni : public BancoFrame {
+protected:
+    static DescrittoreEditore descrittore(bool digitabile, bool al_metro)
+    {
+        DescrittoreEditore d;
+        d.codice = 105;
+        d.scarto_vista = d.scarto_arrotondamento = 13;
+        d.collocazione.posizione_digitabile = digitabile;
+        d.collocazione.al_metro = al_metro;
+        d.campi = {{QStringLiteral("var_1"), QStringLiteral("Velocità"), {}, QStringLiteral("30")}};
+        return d;
+    }
+    QStringList posizioni() { return righe("SELECT posizione_oggetto FROM tabella_oggetti ORDER BY posizione_oggetto"); }
+    // A text pasted into a box: the digit filter lets no point or comma be typed, but a paste goes by it.
+    static void incolla(QLineEdit* box, const QString& testo)
+    {
+        box->selectAll();
+        QApplication::clipboard()->setText(testo);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    static QLineEdit* posizione_oggetto(FinestraEditore& f) { return f.casella(QStringLiteral("posizione_oggetto")); }
+};
+
+}  // namespace
+
+TEST_F(Posizioni, LaPosizioneDellOggettoELaFinestraAScriverla)
+{
+    auto& f = apri(descrittore(false, false), 996);
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    QLineEdit* box = posizione_oggetto(f);
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << "out of the Tab order";
+    // Tab from the first value box goes round the window without ever stopping in the box.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.casella(QStringLiteral("var_1"))->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+    }
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("2345"));
+    incolla(box, QStringLiteral("2345"));
+    EXPECT_EQ(box->text(), QStringLiteral("1000"));
+    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
+        f.grab().save(cartella + QStringLiteral("/posizione_in_sola_lettura.png"));
+    QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    EXPECT_EQ(posizioni(), QStringList{QStringLiteral("1000")}) << "stored where the window finds it again";
+}
+
+TEST_F(Posizioni, UnaPosizioneDigitataSiLeggeComeOgniNumeroEStaSullaGrigliaDellaFinestra)
+{
+    auto& f = apri(descrittore(true, false), 996);
+    struct Caso {
+        const char* incollato;
+        const char* riga;  // the refusal line; empty: stored
+    };
+    const Caso casi[] = {
+        {"1025", "- posizione oggetto: inserire un multiplo di 50 metri"},
+        {"1234,5", "- posizione oggetto: inserire un numero intero di metri"},
+        {"1.500", ""},
+    };
+    for (const auto& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+        incolla(posizione_oggetto(f), QLatin1String(c.incollato));
+        QTest::mouseClick(f.Salva(), Qt::LeftButton);
+        const QString riga = QLatin1String(c.riga);
+        EXPECT_EQ(amb.dialoghi.testi(), riga.isEmpty() ? QStringList() : QStringList{doppi::intestazione_dati + riga + QStringLiteral("\r\n")})
+            << c.incollato;
+    }
+    EXPECT_EQ(posizioni(), QStringList{QStringLiteral("1500")}) << "\"1.500\" is fifteen hundred metres, not 1.5";
+}
+
+TEST_F(Posizioni, LaCopiaLeggeLaRispostaComeOgniNumero)
+{
+    struct Caso {
+        bool al_metro;
+        const char* risposta;
+        const char* posizione;  // where the copy is stored; empty: refused
+    };
+    const Caso casi[] = {
+        {false, "1.500", "1500"}, {false, "3.000", "3000"}, {false, "1234,5", "1250"}, {false, "1.5.0", ""},
+        {true, "2.000", "2000"},  {true, "1234,5", ""},     {true, "1234", "1234"},
+    };
+    for (const auto& c : casi) {
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti"));
+        amb.dialoghi.messaggi.clear();
+        auto& f = apri(descrittore(false, c.al_metro), 996);
+        nuovo_e_salva(f, {});
+        amb.dialoghi.risposte_testo.push_back(QLatin1String(c.risposta));
+        QTest::mouseClick(f.Copia(), Qt::LeftButton);
+        const QStringList attese = QLatin1String(c.posizione).isEmpty() ? QStringList{posizioni().value(0)}
+                                                                         : QStringList{posizioni().value(0), QLatin1String(c.posizione)};
+        EXPECT_EQ(posizioni(), attese) << c.risposta;
+        if (QLatin1String(c.posizione).isEmpty()) EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.risposta;
+        f.close();
+    }
+}
+
+TEST_F(Posizioni, DopoUnaCopiaUnaPosizioneDigitataEAncoraUnoSpostamento)
+{
+    amb.aggiungi_oggetto(treno, 105, 2000, 50);
+    auto& f = apri(descrittore(true, false), 996);
+    nuovo_e_salva(f, {});  // the object shown, at 1000
+    QLineEdit* box = posizione_oggetto(f);
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("2000"));
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("3000"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    QTest::mouseClick(f.Modifica(), Qt::LeftButton);
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")});
+    EXPECT_EQ(posizioni(), (QStringList{QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")}))
+        << "the shown object is not moved onto the other one";
+}
+
+TEST_F(Posizioni, LaVistaCamminaVersoLaPosizioneMemorizzata)
+{
+    auto& f = apri(descrittore(true, true), 1000);
+    // The checkpoint refreshes every window after the export: the box shows the view's position again.
+    amb.esportazione.dopo = [&f] { f.posizione_Change(); };
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    posizione_oggetto(f)->clear();
+    QTest::keyClicks(posizione_oggetto(f), QStringLiteral("1060"));
+    QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 1056) << "1060 + 13 - 17";
+
+    f.posizione()->setText(QStringLiteral("1060"));  // the view at the saved object: 1060 + 17 - 13 = 1064
+    f.posizione()->setText(QStringLiteral("1056"));
+    ASSERT_EQ(posizione_oggetto(f)->text(), QStringLiteral("1060"));
+    posizione_oggetto(f)->clear();
+    QTest::keyClicks(posizione_oggetto(f), QStringLiteral("1090"));
+    QTest::mouseClick(f.Modifica(), Qt::LeftButton);
+    EXPECT_EQ(posizioni(), QStringList{QStringLiteral("1090")});
+    EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 1086);
+}
+
+TEST_F(Posizioni, SuUnaLineaLungaZeroNessunPassoResta)
+{
+    amb.stato.lunghezza = 0;
+    auto& f = apri(descrittore(false, false), 0);
+    auto passi = [&f] {
+        QStringList attivi;
+        for (const char* nome : {"Indietro", "Command1", "Command2", "Avanti"})
+            if (f.findChild<QPushButton*>(QLatin1String(nome))->isEnabled()) attivi << QLatin1String(nome);
+        return attivi;
+    };
+    EXPECT_EQ(passi(), QStringList());
+    f.posizione()->clear();
+    QTest::keyClicks(f.posizione(), QStringLiteral("5"));
+    EXPECT_EQ(f.posizione()->text(), QStringLiteral("0"));
+    EXPECT_EQ(passi(), QStringList()) << "the view clamped to 0 has no step back either";
 }
