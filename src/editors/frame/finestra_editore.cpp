@@ -212,10 +212,8 @@ void FinestraEditore::costruisci()
     posizione_oggetto_ = new QLineEdit(this);
     posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
     FiltroSoloCifre::installa(*posizione_oggetto_);
-    if (!descrittore_.collocazione.posizione_digitabile) {
-        posizione_oggetto_->setReadOnly(true);
-        posizione_oggetto_->setFocusPolicy(Qt::NoFocus);
-    }
+    // Disabled, as the track-plan windows keep it: greyed, out of the Tab order, still read by a screen reader.
+    if (!descrittore_.collocazione.posizione_digitabile) posizione_oggetto_->setEnabled(false);
     lab_posizione_oggetto_ = etichetta(this, QStringLiteral("Lab_posizione_oggetto"), {}, posizione_oggetto_);
     if (descrittore_.archivio.caselle_come_colonne) {
         id_oggetto_->setObjectName(descrittore_.archivio.chiave);

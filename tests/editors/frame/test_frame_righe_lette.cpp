@@ -113,8 +113,7 @@ TEST_F(Posizioni, LaPosizioneDellOggettoELaFinestraAScriverla)
     auto& f = apri(descrittore(false, false), 996);
     QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
     QLineEdit* box = posizione_oggetto(f);
-    EXPECT_TRUE(box->isReadOnly());
-    EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << "out of the Tab order";
+    EXPECT_FALSE(box->isEnabled());
     // Tab from the first value box goes round the window without ever stopping in the box.
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
