@@ -235,3 +235,14 @@ TEST_F(Posizioni, SuUnaLineaLungaZeroNessunPassoResta)
     EXPECT_EQ(f.posizione()->text(), QStringLiteral("0"));
     EXPECT_EQ(passi(), QStringList()) << "the view clamped to 0 has no step back either";
 }
+
+TEST_F(Posizioni, UnaCasellaDiCifreLeggeIlNumeroComeOgniAltro)
+{
+    auto& f = apri(descrittore(false, false), 996);
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    QLineEdit* velocita = f.casella(QStringLiteral("var_1"));
+    incolla(velocita, QStringLiteral("1.500"));
+    QTest::mouseClick(f.Salva(), Qt::LeftButton);
+    EXPECT_EQ(velocita->text(), QStringLiteral("1500"));
+    EXPECT_EQ(righe("SELECT var_1 FROM tabella_oggetti"), QStringList{QStringLiteral("1500")}) << "not 1.5";
+}
