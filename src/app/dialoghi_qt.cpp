@@ -67,8 +67,19 @@ void DialoghiQt::messaggio(const QString& testo, const QString& titolo, base::Ic
 
 bool DialoghiQt::domanda_si_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona)
 {
+    return domanda(testo, titolo, icona, QMessageBox::Yes);
+}
+
+bool DialoghiQt::domanda_si_no_predefinito_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona)
+{
+    return domanda(testo, titolo, icona, QMessageBox::No);
+}
+
+bool DialoghiQt::domanda(const QString& testo, const QString& titolo, base::IconaMessaggio icona, int predefinito)
+{
     QMessageBox box(icona_qt(icona), titolo, testo_da_mostrare(testo), QMessageBox::Yes | QMessageBox::No, genitore_);
     box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(predefinito));
     const CursoreOccupato freccia(Qt::ArrowCursor);
     return box.exec() == QMessageBox::Yes;
 }

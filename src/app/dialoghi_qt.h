@@ -14,9 +14,12 @@ public:
 
     void messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override;
     bool domanda_si_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override;
+    bool domanda_si_no_predefinito_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override;
     std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo, const QString& predefinito) override;
 
 private:
+    // A Yes/No box; `predefinito` is the QMessageBox button that Enter presses.
+    bool domanda(const QString& testo, const QString& titolo, base::IconaMessaggio icona, int predefinito);
     QWidget* genitore_;
 };
 

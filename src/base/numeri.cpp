@@ -364,6 +364,16 @@ double numero_da_casella(QStringView testo, bool ammette_migliaia)
     return val(t);
 }
 
+std::optional<double> numero_digitato(QStringView testo)
+{
+    if (!is_numeric(testo)) return std::nullopt;
+    const QStringView t = testo.trimmed();
+    // Without a comma, several points can only group thousands; "1.5.0" groups nothing and means nothing.
+    static const QRegularExpression gruppi(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+$"));
+    if (!t.contains(QLatin1Char(',')) && t.count(QLatin1Char('.')) > 1 && !gruppi.match(t).hasMatch()) return std::nullopt;
+    return numero_da_casella(t, true);
+}
+
 QString punto_virgola_modulo(QString& testo)
 {
     const qsizetype virgola = testo.indexOf(QLatin1Char(','));

@@ -73,6 +73,12 @@ QString formato_km(double valore);
 // an empty or non-numeric text gives 0).
 double numero_da_casella(QStringView testo, bool ammette_migliaia = false);
 
+// A position or a count typed by the author (a box, the answer of an input box), read one way everywhere: the
+// whole text is a number in Italian notation (is_numeric), points group thousands ("1.500" is 1500, "1.234,5"
+// is 1234.5), a lone point with no comma is a decimal point ("0.6"). No value for a text that is not a number,
+// and for points that are neither ("1.5.0").
+std::optional<double> numero_digitato(QStringView testo);
+
 // Replaces the first "," of the text with "." in place and returns the result
 // ("12,5" gives "12.5", "1,2,3" gives "1.2,3"); a text without "," is unchanged.
 QString punto_virgola_modulo(QString& testo);

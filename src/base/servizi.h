@@ -27,6 +27,12 @@ public:
     // true for Yes; the icon beside the question is the caller's (a question mark unless it says otherwise)
     virtual bool domanda_si_no(const QString& testo, const QString& titolo = QStringLiteral("Editor"),
                                IconaMessaggio icona = IconaMessaggio::domanda) = 0;
+    // The same question with "No" as the default button, where Enter pressed without reading must not say Yes.
+    virtual bool domanda_si_no_predefinito_no(const QString& testo, const QString& titolo = QStringLiteral("Editor"),
+                                              IconaMessaggio icona = IconaMessaggio::domanda)
+    {
+        return domanda_si_no(testo, titolo, icona);
+    }
     // std::nullopt when the author cancels
     virtual std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo = QStringLiteral("Editor"),
                                                 const QString& predefinito = {}) = 0;

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ struct BoxVisto {
     QString titolo;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QStringList pulsanti;
+    QMessageBox::StandardButton predefinito = QMessageBox::NoButton;  // the button Enter presses
 };
 
 // Opens a box with `apri`, reads it and presses the button `premi`; saves its picture when asked (CARTELLA_CATTURE).
@@ -37,6 +39,7 @@ BoxVisto guarda_e_premi(const std::function<void()>& apri, QMessageBox::Standard
         visto.titolo = box->windowTitle();
         visto.icona = box->icon();
         for (QAbstractButton* b : box->buttons()) visto.pulsanti << b->text().remove(QLatin1Char('&'));
+        visto.predefinito = box->standardButton(box->defaultButton());
         const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE");
         if (cattura && !cartella.isEmpty())
             box->grab().save(cartella + QLatin1Char('/') + QLatin1String(cattura) + QStringLiteral(".png"));
@@ -96,6 +99,16 @@ TEST_F(DialoghiQtTest, IlMessaggioConUnCrDaSoloVaACapo)
         QMessageBox::Ok);
     EXPECT_EQ(copia.testo, QStringLiteral("Copia terminata. \nSono stati copiati 3."));
     EXPECT_EQ(copia.icona, QMessageBox::NoIcon);
+}
+
+TEST_F(DialoghiQtTest, IlPulsantePredefinitoDellaDomanda)
+{
+    base::ServizioDialoghi& servizio = dialoghi;
+    EXPECT_EQ(guarda_e_premi([&] { servizio.domanda_si_no(QStringLiteral("Continuare?")); }, QMessageBox::No).predefinito,
+              QMessageBox::Yes);
+    EXPECT_EQ(guarda_e_premi([&] { servizio.domanda_si_no_predefinito_no(QStringLiteral("Continuare?")); }, QMessageBox::Yes).predefinito,
+              QMessageBox::No)
+        << "where a careless Enter must not say Yes";
 }
 
 TEST_F(DialoghiQtTest, LaDomandaMostraLIconaDelChiamanteERestituisceLaRisposta)

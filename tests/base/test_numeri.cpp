@@ -154,6 +154,21 @@ TEST(Numeri, NumeroDaCasellaInNotazioneItaliana)
         EXPECT_DOUBLE_EQ(base::numero_da_casella(QString::fromUtf8(c.testo), c.migliaia), c.atteso) << c.testo;
 }
 
+TEST(Numeri, NumeroDigitatoSiLeggeComeIlTestDiNumeroLoAccetta)
+{
+    struct Caso {
+        const char* testo;
+        std::optional<double> atteso;
+    };
+    const Caso casi[] = {
+        {"1.500", 1500},   {"2.000", 2000},      {"1.234.567", 1234567}, {"1234,5", 1234.5}, {"1.234,5", 1234.5},
+        {" 1250 ", 1250},  {"-60", -60},         {"0.6", 0.6},           {"12.5", 12.5},     {"1.5.0", {}},
+        {"", {}},          {"12a", {}},          {"1,2,3", {}},          {"&H10", 16},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(base::numero_digitato(QString::fromUtf8(c.testo)), c.atteso) << c.testo;
+}
+
 TEST(Numeri, PuntoVirgolaSostituisceLaPrimaVirgolaSulPosto)
 {
     const std::pair<const char*, const char*> casi[] = {{"12,5", "12.5"}, {"1,2,3", "1.2,3"}, {"12", "12"}, {"", ""}};

@@ -28,6 +28,14 @@ namespace {
 
 constexpr int massimo_colore = 255;
 
+// A text box the author types only digits into (and "-"): it stands for a whole number.
+bool campo_intero(const CampoEditore& campo)
+{
+    return campo.tipo == TipoCampo::casella && campo.numero && !campo.proprio &&
+           (campo.filtro == FiltroTasti::secondo_tipo || campo.filtro == FiltroTasti::solo_cifre ||
+            campo.filtro == FiltroTasti::cifre_e_meno);
+}
+
 QLabel* etichetta_di(QWidget* genitore, const QString& nome, QWidget* compagno)
 {
     auto* l = new QLabel(genitore);
@@ -59,7 +67,11 @@ public:
     void imposta_testo(const QString& testo) override { box_->setText(testo); }
     void normalizza() override
     {
-        if (campo_.numero && !base::is_numeric(box_->text())) box_->setText(campo_.se_non_numero);
+        if (campo_.numero && !base::is_numeric(box_->text())) return box_->setText(campo_.se_non_numero);
+        // A pasted "1.500" is the 1500 every typed number reads as: the box shows, and stores, its digits.
+        if (!campo_intero(campo_)) return;
+        const auto n = base::numero_digitato(box_->text());
+        if (n && *n == std::floor(*n) && *n != base::val(box_->text())) box_->setText(base::testo_numero(*n));
     }
     QStringList colonne() const override { return {campo_.colonna_o_nome()}; }
     void carica(const db::Riga& riga) override { box_->setText(db::testo_valore(riga[campo_.colonna_o_nome()])); }

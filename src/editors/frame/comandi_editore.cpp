@@ -7,10 +7,12 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/riga_letta.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <cmath>
 
 namespace editors {
 namespace {
@@ -21,6 +23,9 @@ bool dentro(double v, double minimo, double massimo) { return v >= minimo && v <
 
 QString fuori_limiti(const QString& campo, double minimo, double massimo)
 {
+    // A field with only a maximum: the simulator's lowest whole number means nothing to the author.
+    if (minimo <= minimo_campo && massimo < massimo_campo)
+        return QStringLiteral("- %1: il valore non deve superare %2").arg(campo, base::testo_numero(massimo));
     return QStringLiteral("- %1: il valore deve essere compreso fra %2 e %3")
         .arg(campo, base::testo_numero(minimo), base::testo_numero(massimo));
 }
@@ -60,8 +65,11 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
             if (controllo.vale_in(operazione) && controllo.errato(v)) errori_ += controllo.riga + a_capo;
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
-    if (!posizione_oggetto_->text().isEmpty() && !dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
-        errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
+    if (!posizione_oggetto_->text().isEmpty()) {
+        if (const QString riga = riga_posizione_digitata(); !riga.isEmpty()) errori_ += riga + a_capo;
+        else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
+            errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
+    }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
         if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
@@ -75,6 +83,22 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
                                  QStringLiteral("Editor"), base::IconaMessaggio::avviso);
     return false;
+}
+
+QString FinestraEditore::riga_posizione_digitata()
+{
+    // Only a position the author typed can be off the window's places; the window's own, and a loaded row's, stand.
+    const QString testo = posizione_oggetto_->text();
+    if (!descrittore_.collocazione.posizione_digitabile || testo == posizione_caricata_) return {};
+    const auto numero = base::numero_digitato(testo);
+    if (!numero || *numero != std::floor(*numero))
+        return QStringLiteral("- posizione oggetto: inserire un numero intero di metri");
+    // Written back as the digits every later step reads ("1.500" is 1500, not 1.5).
+    posizione_oggetto_->setText(base::testo_numero(*numero));
+    // Off the 50 m grid the window would never find the object again, to change or delete it.
+    if (!descrittore_.collocazione.al_metro && descrittore_.collocazione.tolleranza <= 0 && std::fmod(*numero, 50) != 0)
+        return QStringLiteral("- posizione oggetto: inserire un multiplo di 50 metri");
+    return {};
 }
 
 bool FinestraEditore::posizione_ammessa(double posizione)
@@ -156,12 +180,33 @@ bool FinestraEditore::aggiorna_riga(double posizione, double precedente, Operazi
     const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
     valori.push_back(QVariant(static_cast<qint64>(id)));
     // One UPDATE: the row keeps its key, so nothing that refers to it is lost.
-    return in_transazione({operazione, id, posizione, precedente}, [&](EventoRiga&) {
-        return contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.archivio.tabella + QStringLiteral(" SET ") +
-                                             assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                                             descrittore_.archivio.chiave + QStringLiteral(" = ?"),
-                                         valori);
+    const bool scritta = in_transazione({operazione, id, posizione, precedente}, [&](EventoRiga&) {
+        if (auto e = riga_ancora_letta(id); !e) return e;
+        auto e = contesto_.archivio.esegui(QStringLiteral("UPDATE ") + descrittore_.archivio.tabella + QStringLiteral(" SET ") +
+                                               assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
+                                           valori);
+        if (e && contesto_.archivio.righe_cambiate() == 0) return base::Esito::errore(testo_riga_mancante);
+        return e;
     });
+    if (scritta) ricorda_riga();
+    return scritta;
+}
+
+base::Esito FinestraEditore::riga_ancora_letta(std::int64_t id)
+{
+    if (!riga_letta_) return base::Esito::ok();
+    const auto& a = descrittore_.archivio;
+    return riga_come_letta(contesto_.archivio, a.tabella, a.chiave, QVariant(static_cast<qint64>(id)), *riga_letta_);
+}
+
+void FinestraEditore::ricorda_riga()
+{
+    riga_letta_.reset();
+    if (descrittore_.righe_proprie.attive() || id_oggetto_->text().isEmpty()) return;
+    const auto& a = descrittore_.archivio;
+    auto riga = leggi_riga(contesto_.archivio, a.tabella, a.chiave, QVariant(static_cast<qint64>(base::val(id_oggetto_->text()))));
+    if (riga && *riga) riga_letta_ = **riga;
 }
 
 void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, db::Parametri& valori) const
@@ -195,11 +240,11 @@ bool FinestraEditore::esporta()
     return contesto_.esportazione.crea_treno_txt();
 }
 
-void FinestraEditore::imposta_obiettivo()
+void FinestraEditore::imposta_obiettivo(double posizione)
 {
+    // From the stored position: the checkpoint's refresh has rewritten the boxes from the view by now.
     obiettivo_proprio_ = true;
-    navigazione_.posizione_obiettivo_anteprima =
-        static_cast<int>(base::val(posizione_oggetto_->text())) + descrittore_.scarto_vista - 17;
+    navigazione_.posizione_obiettivo_anteprima = static_cast<int>(posizione) + descrittore_.scarto_vista - 17;
 }
 
 void FinestraEditore::menu_nuovo()
@@ -234,7 +279,7 @@ void FinestraEditore::salva_propria(OperazioneRiga operazione)
     dopo_scrittura_propria(esito, true);
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo();
+    if (esporta()) imposta_obiettivo(esito.posizione);
 }
 
 void FinestraEditore::menu_salva()
@@ -249,6 +294,7 @@ void FinestraEditore::menu_salva()
     const auto id = inserisci_riga(posizione, OperazioneRiga::salva);
     if (!id) return;
     id_oggetto_->setText(QString::number(*id));
+    ricorda_riga();
     if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione);
     posizione_caricata_ = posizione_oggetto_->text();
     stato_maschera_ = QStringLiteral("modifica");
@@ -256,7 +302,7 @@ void FinestraEditore::menu_salva()
     aggiornagriglia();
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo();
+    if (esporta()) imposta_obiettivo(posizione);
 }
 
 void FinestraEditore::menu_modifica()
@@ -280,15 +326,19 @@ void FinestraEditore::menu_modifica()
     aggiornagriglia();
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo();
+    if (esporta()) imposta_obiettivo(posizione);
 }
 
 void FinestraEditore::menu_elimina()
 {
     if (!uscita_accettata()) return;
     if (id_oggetto_->text().isEmpty()) return;
-    const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina, QStringLiteral("Elimina record"),
-                                                       descrittore_.icona_elimina);
+    // Taken before the question: while it waits, a tick of the walk may load another object into the boxes.
+    const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
+    // The question names the object it will delete: the view may stand far from it.
+    const QString dove = posizione_caricata_.isEmpty() ? posizione_oggetto_->text() : posizione_caricata_;
+    const bool si = contesto_.dialoghi.domanda_si_no(descrittore_.domanda_elimina + a_capo + QStringLiteral("Posizione dell'oggetto: ") + dove,
+                                                       QStringLiteral("Elimina record"), descrittore_.icona_elimina);
     // An answer of either kind prepares the next preview afresh where the editor asks for it.
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     if (!si) return;
@@ -300,12 +350,14 @@ void FinestraEditore::menu_elimina()
         esporta();
         return;
     }
-    const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
-    const double posizione = base::val(posizione_caricata_.isEmpty() ? posizione_oggetto_->text() : posizione_caricata_);
+    const double posizione = base::val(dove);
     const bool riuscito = in_transazione({OperazioneRiga::elimina, id, posizione, posizione}, [&](EventoRiga&) {
-        return contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
-                                             descrittore_.archivio.chiave + QStringLiteral(" = ?"),
-                                         {QVariant(static_cast<qint64>(id))});
+        if (auto e = riga_ancora_letta(id); !e) return e;
+        auto e = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
+                                               descrittore_.archivio.chiave + QStringLiteral(" = ?"),
+                                           {QVariant(static_cast<qint64>(id))});
+        if (e && contesto_.archivio.righe_cambiate() == 0) return base::Esito::errore(testo_riga_mancante);
+        return e;
     });
     if (!riuscito) return;
     mostra_campi(false);
@@ -320,12 +372,19 @@ void FinestraEditore::menu_copia()
     const auto risposta = contesto_.dialoghi.chiedi_testo(
         QStringLiteral("Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."),
         QStringLiteral("Copia oggetto"));
-    if (!risposta || risposta->isEmpty() || !base::is_numeric(*risposta)) {
+    const auto numero = risposta ? base::numero_digitato(*risposta) : std::nullopt;
+    if (!numero) {
         contesto_.dialoghi.messaggio(QStringLiteral("Inserire un valore numerico"), QStringLiteral("Copia oggetto"),
                                      base::IconaMessaggio::critico);
         return;
     }
-    posizione_copia_ = base::numero_da_casella(*risposta);
+    // Positions are whole metres: a window that keeps the answer as it is cannot take a fraction of one.
+    if (descrittore_.collocazione.al_metro && *numero != std::floor(*numero)) {
+        contesto_.dialoghi.messaggio(QStringLiteral("La posizione dove copiare deve essere un numero intero di metri"),
+                                     QStringLiteral("Copia oggetto"), base::IconaMessaggio::critico);
+        return;
+    }
+    posizione_copia_ = *numero;
     if (descrittore_.righe_proprie.attive()) {
         const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
         if (esito.scritta) dopo_scrittura_propria(esito, false);
@@ -345,10 +404,12 @@ void FinestraEditore::menu_copia()
         if (descrittore_.collocazione.segue_copia) {
             // The boxes now stand for the copy: a following Modifica edits it, and the view walks to it.
             id_oggetto_->setText(QString::number(*id));
+            ricorda_riga();
             posizione_oggetto_->setText(base::testo_numero(posizione_copia_));
-            imposta_obiettivo();
+            posizione_caricata_ = posizione_oggetto_->text();
+            imposta_obiettivo(posizione_copia_);
         }
-        posizione_caricata_ = posizione_oggetto_->text();
+        // Otherwise the loaded object stays where it was stored: a position typed before the copy is still a move.
         stato_maschera_ = QStringLiteral("modifica");
         aggiorna_pulsanti();
         aggiornagriglia();
@@ -373,8 +434,11 @@ void FinestraEditore::sposta_oggetto()
     }
     posizione_caricata_ = posizione_oggetto_->text();
     updown1_->setValue(0);
+    // A move ends as a save does: the editor's own steps after a stored row run for it too.
+    if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, nuova);
+    if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     aggiornagriglia();
-    if (esporta()) imposta_obiettivo();
+    if (esporta()) imposta_obiettivo(nuova);
 }
 
 }  // namespace editors

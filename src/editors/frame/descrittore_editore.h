@@ -187,6 +187,9 @@ struct CollocazioneEditore {
     double posizione_minima = 0;  // a lower position is refused (-50 where the compile raises it to the first cell)
     bool segue_copia = false;  // after a copy the window shows the copy (its key and position) and walks to it
     double tolleranza = 0;  // > 0: the object shown is the first less than this many metres from the box, not at it
+    // The author may type the object position (digits only); otherwise the window alone writes it and the box is
+    // read-only and out of the Tab order, so no object lands where the window would never load it again.
+    bool posizione_digitabile = false;
     // The move group "Spostamento oggetto" (Frame1, UpDown1, Text1, Label4, Command3), enabled in "modifica" only.
     bool spostamento = false;
     // Text of its Label4: every window with the group tells the same.

@@ -212,6 +212,8 @@ void FinestraEditore::costruisci()
     posizione_oggetto_ = new QLineEdit(this);
     posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
     FiltroSoloCifre::installa(*posizione_oggetto_);
+    // Disabled, as the track-plan windows keep it: greyed, out of the Tab order, still read by a screen reader.
+    if (!descrittore_.collocazione.posizione_digitabile) posizione_oggetto_->setEnabled(false);
     lab_posizione_oggetto_ = etichetta(this, QStringLiteral("Lab_posizione_oggetto"), {}, posizione_oggetto_);
     if (descrittore_.archivio.caselle_come_colonne) {
         id_oggetto_->setObjectName(descrittore_.archivio.chiave);
@@ -547,11 +549,13 @@ bool FinestraEditore::posizione_Change()
     const double valore = base::val(posizione_->text());
     const int lunghezza = contesto_.stato.lunghezza;
     if (valore >= lunghezza) posizione_->setText(QString::number(lunghezza));
-    avanti_->setEnabled(valore < lunghezza);
-    command2_->setEnabled(valore < lunghezza);
     if (valore < 0) posizione_->setText(QStringLiteral("0"));
-    indietro_->setEnabled(valore > 0);
-    command1_->setEnabled(valore > 0);
+    // The buttons follow the clamped view: on a line of length 0 the view is 0 at both ends and no step is left.
+    const double vista = base::val(posizione_->text());
+    avanti_->setEnabled(vista < lunghezza);
+    command2_->setEnabled(vista < lunghezza);
+    indietro_->setEnabled(vista > 0);
+    command1_->setEnabled(vista > 0);
     if (descrittore_.senza_oggetti()) {
         descrittore_.carica_righe(*this);
     } else {
@@ -591,6 +595,8 @@ void FinestraEditore::carica_oggetto()
         if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.della_riga ? descrittore_.modi.della_riga(r) : 0, false);
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
+        // A window that writes its rows through its own hooks keeps its own watch on them.
+        if (!descrittore_.righe_proprie.attive()) riga_letta_ = r;
         mostra_campi(true);
         stato_maschera_ = QStringLiteral("modifica");
     } else {
@@ -603,6 +609,7 @@ void FinestraEditore::pulisci_campi()
 {
     posizione_oggetto_->clear();
     posizione_caricata_.clear();
+    riga_letta_.reset();
     id_oggetto_->clear();
     for (std::size_t i = 0; i < controlli_.size(); ++i)
         if (!descrittore_.campi[i].conserva) controlli_[i]->imposta_testo(descrittore_.campi[i].predefinito);

@@ -128,13 +128,18 @@ private:
     bool in_transazione(EventoRiga evento, const std::function<base::Esito(EventoRiga&)>& scrivi);
     std::optional<std::int64_t> inserisci_riga(double posizione, OperazioneRiga operazione);  // the new key
     bool aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione);
+    // Inside a change's transaction: the loaded row is still stored as it was read (refused otherwise).
+    base::Esito riga_ancora_letta(std::int64_t id);
+    // The row of the key box as it is stored now, for the next change to compare with.
+    void ricorda_riga();
     void costruisci_spostamento(QBoxLayout& colonna);
     QWidget* costruisci_modi();
     bool mostrato_nel_modo(std::size_t campo) const;
     QString nome_campo(std::size_t campo) const;  // how a refusal names a field
     void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
     bool esporta();  // whether the change stands
-    void imposta_obiettivo();
+    void imposta_obiettivo(double posizione);  // the walk to the object stored at `posizione`
+    QString riga_posizione_digitata();  // the refusal line of a typed object position; empty when it stands
     // The rows of an editor with rules of its own: the change after a hook wrote it.
     void dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id);
     void salva_propria(OperazioneRiga operazione);  // save or modify through the hooks
@@ -152,6 +157,7 @@ private:
     QString errori_;
     bool posizione_rifiutata_ = false;
     QString posizione_caricata_;
+    std::optional<db::Riga> riga_letta_;  // the shown row as read or last written by this window
     double posizione_copia_ = 0;
     bool mostrata_ = false;
     bool obiettivo_proprio_ = false;  // the walk's target is the one this window set

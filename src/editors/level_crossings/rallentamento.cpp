@@ -1,6 +1,11 @@
 // The speed restriction editor (105): speed, length, whole-train and board flags, and the speed of the right-hand signals.
+#include "base/numeri.h"
 #include "editors/frame/controlli_campo.h"
+#include "editors/frame/finestra_editore.h"
 #include "editors/level_crossings/descrittori.h"
+
+#include <QLineEdit>
+#include <utility>
 
 namespace editors {
 namespace {
@@ -14,6 +19,7 @@ DescrittoreEditore descrittore_rallentamento()
 {
     DescrittoreEditore d;
     d.codice = 105;
+    d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = d.scarto_arrotondamento = 0;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione rallentamento");
     d.campi = {
@@ -28,16 +34,20 @@ DescrittoreEditore descrittore_rallentamento()
          .suggerimento = QStringLiteral("per inserire il segnale a destra indicare il valore di velocità (minimo 5 Km/h)"),
          .minimo = 0, .massimo = velocita_massima},
     };
-    // A value that is not a multiple is refused, not rounded behind the author's back.
+    // Speeds step by 5 km/h and the length by 50 m: a box between steps goes down to its step, in place, so the
+    // author sees what is stored, and only then is it checked (62 becomes 60, 49 becomes 0 and is refused).
+    d.normalizza = [](FinestraEditore& f) {
+        for (const auto& [nome, passo] : {std::pair{"var_1", 5}, std::pair{"var_2", 50}, std::pair{"var_5", 5}}) {
+            QLineEdit* box = f.casella(QLatin1String(nome));
+            box->setText(base::testo_numero(base::parte_intera(base::val(box->text()) / passo) * passo));
+        }
+    };
     d.controlli = {
         fuori_intervallo(QStringLiteral("var_1"), 5, massimo_campo, QStringLiteral("- velocità rallentamento (minimo 5 Km/h)")),
         fuori_intervallo(QStringLiteral("var_2"), 50, massimo_campo, QStringLiteral("- lunghezza rallentamento (minimo 50 metri)")),
         fuori_intervallo(QStringLiteral("var_3"), minimo_campo, 1, QStringLiteral("- intera lunghezza treno (valori ammessi 0,1)")),
         fuori_intervallo(QStringLiteral("var_4"), minimo_campo, 1,
                          QStringLiteral("- tavole di orientamento in precedenza all'avviso (valori ammessi 0,1)")),
-        non_multiplo(QStringLiteral("var_1"), 5, QStringLiteral("- velocità rallentamento (multipli di 5 Km/h)")),
-        non_multiplo(QStringLiteral("var_2"), 50, QStringLiteral("- lunghezza rallentamento (multipli di 50 metri)")),
-        non_multiplo(QStringLiteral("var_5"), 5, QStringLiteral("- segnali a destra (multipli di 5 Km/h)")),
     };
     d.aiuto = QStringLiteral("Tutti i segnali riguardanti il rallentamento sono inseriti "
                              "automaticamente: fine, inizio, avviso ed eventualmente le tavole "

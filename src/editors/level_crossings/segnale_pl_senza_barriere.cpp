@@ -8,6 +8,7 @@ DescrittoreEditore descrittore_segnale_pl_senza_barriere()
 {
     DescrittoreEditore d;
     d.codice = 110;
+    d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = d.scarto_arrotondamento = 8;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
     d.campi = {

@@ -18,6 +18,7 @@ DescrittoreEditore descrittore_aderenza()
 {
     DescrittoreEditore d;
     d.codice = 312;
+    d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Punto di inizio del nuovo valore di aderenza");

@@ -181,6 +181,7 @@ DescrittoreEditore descrittore_pendenze()
     auto c = std::make_shared<ControlliPendenza>();
     DescrittoreEditore d;
     d.codice = codice_pendenze;
+    d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Punto di inizio del nuovo valore di pendenza");

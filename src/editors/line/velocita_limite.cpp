@@ -16,6 +16,7 @@ DescrittoreEditore descrittore_velocita_limite()
 {
     DescrittoreEditore d;
     d.codice = 317;
+    d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Punto di inizio del nuovo valore di velocità massima");

@@ -162,6 +162,8 @@ DescrittoreEditore descrittore_scmt_approccio_tronchino()
         "curva di adattamento.\r\n"
         "Inserendo due oggetti uno dopo l'altro si ottiene un approccio a due livelli di velocità.");
     d.nota = nota("il punto di riduzione di velocità si trova esattamente 20 metri più ");
+    // The settings window opens where the author last carried a view to, not at this window's view.
+    d.barra.voci_con_verifica = {QStringLiteral("menu_scmt_impostazioni_varie")};
     return d;
 }
 

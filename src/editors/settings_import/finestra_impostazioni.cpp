@@ -6,6 +6,7 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/riga_letta.h"
 #include "editors/settings_import/scelta_file.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ namespace {
 constexpr int twip = 15;  // twips per pixel
 const QString a_capo = QStringLiteral("\r\n");
 const QString titolo_finestra = QStringLiteral("Impostazioni");
+const QString tabella_impostazioni = QStringLiteral("impostazioni");
 // Half of the boxes stand in the left column, the other half in the right one.
 constexpr int righe_per_colonna = numero_impostazioni / 2;
 
@@ -248,6 +250,7 @@ void FinestraImpostazioni::carica_impostazioni(std::int64_t idtreno)
 {
     auto riga = leggi_impostazioni(contesto_.archivio, idtreno);
     if (!riga) return errore_archivio(riga.messaggio());
+    ricorda_riga(idtreno);
     // A train without its row has nothing to edit: the settings go out of sight, the boxes keep what they hold.
     if (!riga->has_value()) return mostra_impostazioni(false);
     const RigaImpostazioni& r = **riga;
@@ -256,6 +259,13 @@ void FinestraImpostazioni::carica_impostazioni(std::int64_t idtreno)
     scenario_->setText(r.scenario);
     check1_->setChecked(r.check1);
     mostra_impostazioni(true);
+}
+
+void FinestraImpostazioni::ricorda_riga(std::int64_t idtreno)
+{
+    riga_letta_.reset();
+    if (auto letta = leggi_riga(contesto_.archivio, tabella_impostazioni, QStringLiteral("id_treno"), id(idtreno)); letta && *letta)
+        riga_letta_ = **letta;
 }
 
 void FinestraImpostazioni::mostra_impostazioni(bool visibili)
@@ -313,8 +323,8 @@ void FinestraImpostazioni::menu_modifica()
     }
     const QString errori = controlla_impostazioni(testi_caselle());
     if (!errori.isEmpty()) {
-        contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori, titolo_finestra,
-                                     base::IconaMessaggio::avviso);
+        contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori,
+                                     QStringLiteral("Editor"), base::IconaMessaggio::avviso);
         return;
     }
     RigaImpostazioni riga;
@@ -323,7 +333,17 @@ void FinestraImpostazioni::menu_modifica()
     riga.valori = testi_caselle();
     riga.scenario = scenario_->text();
     riga.check1 = check1_->isChecked();
-    if (auto e = scrivi_impostazioni(contesto_.archivio, riga); !e) return errore_archivio(e.messaggio);
+    {
+        // Another editor on the same folder may have saved this train's settings since they were read: its change stays.
+        db::Archivio::Transazione transazione(contesto_.archivio);
+        base::Esito e = riga_letta_ ? riga_come_letta(contesto_.archivio, tabella_impostazioni, QStringLiteral("id_treno"),
+                                                      id(riga.id_treno), *riga_letta_)
+                                    : base::Esito::ok();
+        if (e) e = scrivi_impostazioni(contesto_.archivio, riga);
+        if (e) e = transazione.conferma();
+        if (!e) return errore_archivio(e.messaggio);
+    }
+    ricorda_riga(riga.id_treno);
     for (QPushButton* p : preimpostazioni_) p->show();
     modificato_ = false;
     if (!contesto_.esportazione.crea_linea_txt()) {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 class QAction;
@@ -50,12 +51,14 @@ private:
     void seleziona_treno(std::int64_t idtreno);
     void pulisci_impostazioni();
     void carica_impostazioni(std::int64_t idtreno);
+    void ricorda_riga(std::int64_t idtreno);  // the row as stored now, for the next save to compare with
     void mostra_impostazioni(bool visibili);  // boxes and labels by their layout, and the presets; or none of them
     void id_treno_cambiato();
     CaselleImpostazioni testi_caselle() const;
     void errore_archivio(const QString& messaggio);
 
     bool modificato_ = false;
+    std::optional<db::Riga> riga_letta_;  // the train's row as the boxes were filled from it
     bool riempimento_ = false;  // the grid is being refilled: no selection runs
     std::int64_t selezionato_ = 0;  // the train of the grid's selected row
     QTableView* griglia_ = nullptr;

@@ -386,7 +386,8 @@ EsitoStazione modifica_stazione(db::Archivio& archivio, Richiesta& r, const QStr
 EsitoStazione copia_stazione(db::Archivio& archivio, Richiesta& r, const QString& risposta)
 {
     if (auto e = campi_errati(r)) return *e;
-    const double posizione = arrotonda_posizione(risposta);
+    // The answer read as every typed position is ("1.500" is 1500), then taken to its 50 m cell.
+    const double posizione = arrotonda_posizione(base::testo_numero(base::numero_digitato(risposta).value_or(0)));
     if (auto e = occupata(archivio, r, posizione)) return *e;
     db::Archivio::Transazione transazione(archivio);
     auto id = inserisci_stazione(archivio, r, posizione);

@@ -155,10 +155,15 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     return l;
 }
 
+// A stored key that no item of the list carries (an imported row), kept on the list while the author leaves it empty.
+constexpr const char* chiave_fuori_elenco = "chiave_fuori_elenco";
+
 // A list whose items carry their lookup keys; what the author typed chooses the item of that text, or none.
 QString chiave_di(const QComboBox& c)
 {
     const int i = c.findText(c.currentText(), Qt::MatchExactly);
+    // A list the author left as it loaded keeps the key it loaded, even one the list does not offer.
+    if (c.currentText().isEmpty() && c.property(chiave_fuori_elenco).isValid()) return c.property(chiave_fuori_elenco).toString();
     return i < 0 || c.currentText().isEmpty() ? nessuna_chiave : db::testo_valore(c.itemData(i));
 }
 void scegli_chiave(QComboBox& c, const QString& chiave)
@@ -168,6 +173,7 @@ void scegli_chiave(QComboBox& c, const QString& chiave)
         if (db::testo_valore(c.itemData(i)) == chiave) trovata = i;
     c.setCurrentIndex(trovata);
     if (trovata < 0) c.setEditText({});
+    c.setProperty(chiave_fuori_elenco, trovata < 0 && chiave != nessuna_chiave && !chiave.isEmpty() ? QVariant(chiave) : QVariant());
 }
 QComboBox* elenco(QWidget* genitore, const QString& nome)
 {
@@ -765,8 +771,8 @@ EsitoRiga Stazioni::scrivi(OperazioneRiga operazione, const QString& risposta)
     if (!elenchi_validi()) return {};
     CampiStazione campi = leggi();
     const Domande domande{
-        [&contesto] { return contesto.dialoghi.domanda_si_no(domanda_stazione_lunga, titolo_stazione_lunga); },
-        [&contesto] { return contesto.dialoghi.domanda_si_no(domanda_cambia_posizione, titolo_cambia_posizione); },
+        [&contesto] { return contesto.dialoghi.domanda_si_no_predefinito_no(domanda_stazione_lunga, titolo_stazione_lunga); },
+        [&contesto] { return contesto.dialoghi.domanda_si_no_predefinito_no(domanda_cambia_posizione, titolo_cambia_posizione); },
     };
     Richiesta r{contesto.stato.idtreno, campi, box("posizione")->text(), domande};
     EsitoStazione e;

@@ -117,7 +117,15 @@ DescrittoreEditore descrittore_fiumi()
         if (elenco->count() == 0)
             f.contesto().dialoghi.messaggio(QStringLiteral("L'archivio fiume è vuoto!"), QStringLiteral("Editor"),
                                             base::IconaMessaggio::critico);
-        QObject::connect(elenco, &QComboBox::currentIndexChanged, &f, [&f](int) {
+        QObject::connect(elenco, &QComboBox::currentIndexChanged, &f, [&f, elenco](int indice) {
+            // The simulator knows three kinds: an entry of the catalogue beyond them falls back to the river.
+            const int tipo = tipo_scelto(f);
+            if (indice >= 0 && (tipo < static_cast<int>(Attraversamento::fiume) || tipo > static_cast<int>(Attraversamento::ferrovia))) {
+                int fiume = 0;
+                for (int i = 0; i < elenco->count(); ++i)
+                    if (elenco->itemData(i).toInt() == static_cast<int>(Attraversamento::fiume)) fiume = i;
+                if (fiume != indice) return elenco->setCurrentIndex(fiume);
+            }
             if (tipo_scelto(f) == static_cast<int>(Attraversamento::fiume))
                 f.casella(QStringLiteral("var_2"))->setText(QLatin1String(larghezza_predefinita));
             // While a row loads the fields are hidden: they are shown for its kind right after.

@@ -68,9 +68,10 @@ EsitoAzione salva_elemento(db::Archivio& archivio, Richiesta& r, std::optional<s
 
 EsitoAzione copia_elemento(db::Archivio& archivio, Richiesta& r, const QString& risposta)
 {
-    if (risposta.isEmpty() || !base::is_numeric(risposta)) return esito(Riuscita::non_numerico, testo_non_numerico);
+    const auto letta = base::numero_digitato(risposta);
+    if (!letta) return esito(Riuscita::non_numerico, testo_non_numerico);
     // The start is judged as a number before it becomes a whole one: no answer can overflow it.
-    const double risposta_numero = base::numero_da_casella(risposta);
+    const double risposta_numero = *letta;
     const double inizio_copia = base::arrotonda(risposta_numero / 50) * 50;
     if (!(inizio_copia >= 0 && inizio_copia <= r.lunghezza_linea))
         return esito(Riuscita::fuori_linea, testo_fuori_linea(r.lunghezza_linea));

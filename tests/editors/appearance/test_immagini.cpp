@@ -109,8 +109,12 @@ TEST_F(Immagini, ControlliOffsetESpostamento)
     clic("Command3");
     EXPECT_EQ(amb.dialoghi.testi().last(), QStringLiteral("La posizione dell' oggetto non può essere accettata !"));
     spinner->setValue(-7);
+    amb.anteprima.primi_disegni.clear();
     clic("Command3");
     EXPECT_EQ(righe("id_oggetto, posizione_oggetto, var_3"), (QStringList{id + QStringLiteral("|2013|150"), QStringLiteral("2|2030|0")}));
+    amb.navigazione.posizione_obiettivo_anteprima = 0;  // the view stays on the moved picture for what follows
+    f->Timer1_Timer();
+    EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{1}) << "a move is a save: the preview takes the moved picture in";
     amb.dialoghi.risposte_testo = {QStringLiteral("2500")};
     clic("Copia");
     EXPECT_EQ(righe("posizione_oggetto").last(), QStringLiteral("2500"));

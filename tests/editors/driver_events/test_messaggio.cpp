@@ -60,7 +60,7 @@ TEST_F(Messaggio, ControlliDeiValori)
         {{"1", "0", "0", "301", "0"}, "- altezza finestra (valore massimo 300)\r\n"},
         {{"1", "0", "0", "0", "501"}, "- durata visualizzazione messaggio (valore massimo 500)\r\n"},
         // Beyond the compiled 16-bit field the number is refused, not wrapped.
-        {{"32768", "0", "0", "0", "0"}, "- Numero del messaggio: il valore deve essere compreso fra -2147483648 e 32767\r\n"},
+        {{"32768", "0", "0", "0", "0"}, "- Numero del messaggio: il valore non deve superare 32767\r\n"},
         {{"0", "3", "2", "301", "501"},
          "- numero del messaggio (inserire un valore di maggiore di 0)\r\n- opzioni di visualizzazione (valori ammessi 0,1 o 2)\r\n"
          "- pausa (valori ammessi 0 o 1)\r\n- altezza finestra (valore massimo 300)\r\n"

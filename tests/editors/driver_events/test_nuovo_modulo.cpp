@@ -57,9 +57,9 @@ TEST_F(NuovoModulo, ControlliDeiValori)
          "- ritardo consegna (valore massimo 500)\r\n"},
         // The compiled delivery holds both numbers in 16 bits.
         {{"32768", "0", "0", "0", "0"},
-         "- Numero del nuovo modulo (valori maggiori di 0): il valore deve essere compreso fra -2147483648 e 32767\r\n"},
+         "- Numero del nuovo modulo (valori maggiori di 0): il valore non deve superare 32767\r\n"},
         {{"1", "40000", "0", "0", "0"},
-         "- Numero dell'eventuale messaggio (se=0 nessun messaggio): il valore deve essere compreso fra -2147483648 e 32767\r\n"},
+         "- Numero dell'eventuale messaggio (se=0 nessun messaggio): il valore non deve superare 32767\r\n"},
     };
     // Each view 12 m before the case's multiple of 100: the object stands at that multiple.
     QStringList salvati;

@@ -184,7 +184,8 @@ TEST_F(TensioneLinea, RigheDellaTabellaProprieEsportate)
     vai_a(984);
     amb.dialoghi.risposte_si_no = {false, true};
     clic("Elimina");
-    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare questo punto di modifica tensione linea?"));
+    EXPECT_EQ(amb.dialoghi.domande.back().testo,
+              QStringLiteral("Sei sicuro di voler eliminare questo punto di modifica tensione linea?\r\nPosizione dell'oggetto: 1000"));
     EXPECT_EQ(punti().size(), 5);
     clic("Elimina");
     EXPECT_EQ(punti().size(), 4);

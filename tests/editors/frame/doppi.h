@@ -57,6 +57,11 @@ public:
         risposte_si_no.pop_front();
         return r;
     }
+    bool domanda_si_no_predefinito_no(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override
+    {
+        domande_predefinito_no << testo;
+        return domanda_si_no(testo, titolo, icona);
+    }
     std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo, const QString&) override
     {
         richieste.push_back({richiesta, titolo, base::IconaMessaggio::nessuna});
@@ -74,6 +79,7 @@ public:
 
     std::vector<Messaggio> messaggi;
     std::vector<Messaggio> domande;
+    QStringList domande_predefinito_no;  // the questions asked with "No" as their default button
     std::vector<Messaggio> richieste;
     std::deque<bool> risposte_si_no;
     std::deque<std::optional<QString>> risposte_testo;

@@ -123,7 +123,9 @@ TEST_F(Campi, IlGruppoColoreTieneIValoriFra0E255)
 
 TEST_F(Campi, IFiltriDeiTastiLascianoModificareIlTesto)
 {
-    auto& f = apri(descrittore_campi(), 500);
+    DescrittoreEditore d = descrittore_campi();
+    d.collocazione.posizione_digitabile = true;  // a window whose object position the author may type
+    auto& f = apri(d, 500);
     QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
     struct Caso {
         const char* casella;

@@ -128,7 +128,7 @@ TEST_F(Modi, IControlliSonoQuelliDellaModalitaScelta)
         {"Option1", "0", "3", ""},                    // a stop of 0 s is a transit
         {"Option1", "20", "4", "- percorso\r\n"},
         {"Option2", "0", "4", "- velocità\r\n"},      // the hidden route is not checked in mode 2
-        {"Option2", "100001", "0", "- Velocità: il valore deve essere compreso fra -2147483648 e 100000\r\n"},
+        {"Option2", "100001", "0", "- Velocità: il valore non deve superare 100000\r\n"},
         {"Option2", "80", "9", ""},
     };
     int posizione = 500;

@@ -141,7 +141,8 @@ TEST_F(GanciRighe, GrigliaRicercaEModificheDaiSuoiGanci)
     // Delete asks the editor's own question, with its own icon.
     QTest::mouseClick(f->Elimina(), Qt::LeftButton);
     ASSERT_FALSE(amb.dialoghi.domande.empty());
-    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Eliminare questa riga?"));
+    EXPECT_EQ(amb.dialoghi.domande.back().testo,
+              QStringLiteral("Eliminare questa riga?\r\nPosizione dell'oggetto: 1040"));
     EXPECT_EQ(amb.dialoghi.domande.back().icona, base::IconaMessaggio::avviso);
     EXPECT_EQ(griglia(), QStringList{"2:2000"});
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));

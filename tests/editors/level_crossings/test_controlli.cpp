@@ -41,9 +41,10 @@ TEST(ControlliRallentamento, RigheDelMessaggio)
     verifica(105, {
         {"", {"- velocità rallentamento (minimo 5 Km/h)", "- lunghezza rallentamento (minimo 50 metri)"}},
         {"var_1=5;var_2=50", {}},
-        {"var_1=4;var_2=50", {"- velocità rallentamento (minimo 5 Km/h)", "- velocità rallentamento (multipli di 5 Km/h)"}},
-        {"var_1=7;var_2=120", {"- velocità rallentamento (multipli di 5 Km/h)", "- lunghezza rallentamento (multipli di 50 metri)"}},
-        {"var_1=60;var_2=100;var_5=62", {"- segnali a destra (multipli di 5 Km/h)"}},
+        {"var_1=4;var_2=50", {"- velocità rallentamento (minimo 5 Km/h)"}},  // 4 becomes 0
+        {"var_1=7;var_2=120", {}},                                            // stored as 5 and 100
+        {"var_1=60;var_2=49", {"- lunghezza rallentamento (minimo 50 metri)"}},
+        {"var_1=60;var_2=100;var_5=62", {}},
         {"var_1=60;var_2=100;var_5=40", {}},
         {"var_1=60;var_2=100;var_3=2;var_4=2",
          {"- intera lunghezza treno (valori ammessi 0,1)",

@@ -12,8 +12,9 @@ const Flusso flussi[] = {
     {102, "Passaggi a livello", 1037, 1000, "var_1=1;var_3=30;var_4=12;var_5=7;var_6=2;var_7=3;var_8=1;var_9=1",
      "var_1, var_2, var_3, var_4, var_5, var_6, var_7, var_8, var_9", "1000|1|0|30|12|7|2|3|1|1", "var_2=9",
      "1000|1|9|30|12|7|2|3|1|1", "passaggio a livello", "passaggio a livello,     1000,1,9,30,12,007,2,3,1,1"},
-    {105, "Rallentamenti", 1024, 1000, "var_1=60;var_2=500;var_3=1;var_4=1;var_5=40", "var_1, var_2, var_3, var_4, var_5",
-     "1000|60|500|1|1|40", "var_1=30", "1000|30|500|1|1|40", "rallentamento", "rallentamento,     1000,30,500,1,1,40"},
+    // Speeds are rounded down to their 5 km/h and the length to its 50 m before they are stored.
+    {105, "Rallentamenti", 1024, 1000, "var_1=62;var_2=1049;var_3=1;var_4=1;var_5=43", "var_1, var_2, var_3, var_4, var_5",
+     "1000|60|1000|1|1|40", "var_1=34", "1000|30|1000|1|1|40", "rallentamento", "rallentamento,     1000,30,1000,1,1,40"},
     {110, "Segnali per passaggi a livello senza barriere", 1010, 1000, "var_1=2", "var_1, var_2", "1000|2|0", "var_2=1",
      "1000|2|1", "segnale pl senza barriere", "segnale pl senza barriere,     1000,2,1"},
 };

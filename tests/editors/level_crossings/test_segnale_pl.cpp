@@ -131,7 +131,8 @@ TEST(SegnalePl, NuovoSalvaModificaCopiaElimina)
     b.compila(QStringLiteral("posizione_sg=2000"));
     b.amb.dialoghi.risposte_si_no = {true};
     b.clic("Elimina");
-    EXPECT_EQ(b.amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare questo segnale?"));
+    EXPECT_EQ(b.amb.dialoghi.domande.back().testo,
+              QStringLiteral("Sei sicuro di voler eliminare questo segnale?\r\nPosizione dell'oggetto: 1050"));
     EXPECT_EQ(b.segnali(), QStringList{QStringLiteral("2000|2|2|1|0|0|0|0.98|2")});
     EXPECT_EQ(b.scmt(), QStringList{treno + QStringLiteral("2000|2|1|0|0|0")});
     EXPECT_EQ(b.amb.esportazione.treno, 5);

@@ -262,7 +262,8 @@ TEST_F(VelocitaLimite, EliminaChiedePrima)
     amb.dialoghi.risposte_si_no = {false, true};
     clic("Elimina");
     ASSERT_EQ(amb.dialoghi.domande.size(), 1u);
-    EXPECT_EQ(amb.dialoghi.domande[0].testo, QStringLiteral("Sei sicuro di voler eliminare questo oggetto?"));
+    EXPECT_EQ(amb.dialoghi.domande[0].testo,
+              QStringLiteral("Sei sicuro di voler eliminare questo oggetto?\r\nPosizione dell'oggetto: 1000"));
     EXPECT_EQ(amb.dialoghi.domande[0].titolo, QStringLiteral("Elimina record"));
     EXPECT_EQ(righe(), QStringList{"1000:90"});
     EXPECT_EQ(amb.esportazione.treno, 0);

@@ -147,7 +147,8 @@ TEST_F(CartelliVelocita, CicloESerieDiLinea)
     EXPECT_EQ(box(QStringLiteral("var_1"))->text(), QStringLiteral("120"));
     amb.dialoghi.risposte_si_no = {true};
     clic("Elimina");
-    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare questo oggetto?"));
+    EXPECT_EQ(amb.dialoghi.domande.back().testo,
+              QStringLiteral("Sei sicuro di voler eliminare questo oggetto?\r\nPosizione dell'oggetto: 250"));
     EXPECT_EQ(righe(), QStringList{"200|120|90|80|1|60|50|40|1"});
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
     // A second board of the line at a taken position is refused.
@@ -260,7 +261,7 @@ TEST_F(Paloni, CicloDomandaERigheEsportate)
     clic("Elimina");
     EXPECT_EQ(amb.dialoghi.domande.back().testo,
               QStringLiteral("Con questa procedura si elimina un punto di variazione dei pali della linea elettrica.\r"
-                             "Sei sicuro di voler procedere?"));
+                             "Sei sicuro di voler procedere?\r\nPosizione dell'oggetto: 50"));
     EXPECT_EQ(righe().size(), 2);
     amb.dialoghi.risposte_si_no = {true};
     clic("Elimina");

@@ -7,6 +7,7 @@
 #include "editors/scmt/descrittori.h"
 #include "editors/scmt/registrazione.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -54,6 +55,19 @@ TEST(Scmt, RigheDelMessaggio)
              {{{"", {}}, "0|0|0|0"}, {{"var_1=00;var_2=01;var_3=1", {}}, "0|1|1|0"},
               {{"var_1=2", {"- Binario 1: valori ammessi 0 o 1"}}, ""},
               {{"var_2=5;var_4=9", {"- Binario 2: valori ammessi 0 o 1", "- Binario 4: valori ammessi 0 o 1"}}, ""}});
+}
+
+TEST(Scmt, DalTronchinoLeImpostazioniVarieApronoAllUltimaPosizionePortata)
+{
+    registra_editori_scmt();
+    BancoOggetti b;
+    auto& f = b.apri(500, 700);
+    f.posizione()->setText(QStringLiteral("2000"));
+    f.azione_menu(QStringLiteral("menu_scmt_impostazioni_varie"))->trigger();
+    EXPECT_FALSE(b.amb.navigazione.aperta(QString::fromLatin1(cerca_codice_oggetto(500)->finestra)));
+    auto* impostazioni = qobject_cast<FinestraEditore*>(b.amb.navigazione.aperta(QString::fromLatin1(cerca_codice_oggetto(502)->finestra)));
+    ASSERT_TRUE(impostazioni);
+    EXPECT_EQ(impostazioni->posizione()->text(), QStringLiteral("700")) << "the approach window's view is not carried";
 }
 
 TEST(Scmt, VentiMetriAvantiCopiaESpostamento)

@@ -3,6 +3,7 @@
 // about unsaved changes, the follow-on scenario through the file dialog, and the menu bar.
 #include "editors/driver_events/esportate.h"
 #include "editors/frame/doppi.h"
+#include "editors/frame/riga_letta.h"
 #include "editors/settings_import/finestra_impostazioni.h"
 #include "editors/settings_import/registrazione.h"
 
@@ -184,6 +185,7 @@ TEST_F(Impostazioni, SalvataggioConControlliNormalizzazioneEdEsportazione)
     EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
                                                              "- Treno o manovra (valori ammessi 0,1,2)\r\n- Secondi (valore max 59)\r\n"));
     EXPECT_EQ(amb.dialoghi.messaggi[0].icona, base::IconaMessaggio::avviso);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Editor")) << "the program's title";
     EXPECT_EQ(box(5)->text(), QStringLiteral("0")) << "normalised before the checks";
     EXPECT_EQ(box(18)->text(), QStringLiteral("0"));
     EXPECT_EQ(riga_di(ancona_12, "a1, e1, f1"), QStringLiteral("0|0|200")) << "nothing written";
@@ -224,6 +226,33 @@ TEST_F(Impostazioni, UnSalvataggioAnnullatoMostraLaRigaArchiviata)
     clic(QStringLiteral("Command2"));
     EXPECT_EQ(box(2)->text(), QStringLiteral("12"));
     EXPECT_FALSE(f->modificato());
+}
+
+TEST_F(Impostazioni, UnSalvataggioSuUnaRigaCambiataDaUnAltroEditoreNonLaSovrascrive)
+{
+    apri();
+    db::Archivio altro;  // a second editor on the same program folder
+    ASSERT_TRUE(altro.apri(amb.archivio.percorso()).riuscito);
+    ASSERT_TRUE(altro.esegui(QStringLiteral("UPDATE impostazioni SET c1 = 7 WHERE id_treno = ?"), {QVariant(static_cast<qint64>(ancona_12))})
+                    .riuscito);
+    EXPECT_EQ(box(2)->text(), QStringLiteral("12")) << "the window still shows what it read";
+    scrivi(2, QStringLiteral("13"));
+    scrivi(3, QStringLiteral("30"));
+    clic(QStringLiteral("Command2"));
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, testo_riga_cambiata);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Editor"));
+    EXPECT_EQ(riga_di(ancona_12, "c1, d1"), QStringLiteral("7|0")) << "the other editor's hour is kept";
+    EXPECT_EQ(amb.esportazione.linea, 0);
+
+    // Chosen again, the train shows the stored hour, and a save from there is taken.
+    amb.dialoghi.risposte_si_no.push_back(false);
+    scegli(roma_2345);
+    scegli(ancona_12);
+    EXPECT_EQ(box(2)->text(), QStringLiteral("7"));
+    scrivi(3, QStringLiteral("30"));
+    clic(QStringLiteral("Command2"));
+    EXPECT_EQ(riga_di(ancona_12, "c1, d1"), QStringLiteral("7|30"));
 }
 
 TEST_F(Impostazioni, Preimpostazioni)

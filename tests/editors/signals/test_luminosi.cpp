@@ -167,7 +167,8 @@ TEST(SegnaliLuminosi, NuovoSalvaModificaCopiaElimina)
     b.amb.dialoghi.risposte_si_no = {false, true};
     b.clic("Elimina");
     EXPECT_EQ(b.sg().size(), 2) << "answered No";
-    EXPECT_EQ(b.amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare questo segnale?"));
+    EXPECT_EQ(b.amb.dialoghi.domande.back().testo,
+              QStringLiteral("Sei sicuro di voler eliminare questo segnale?\r\nPosizione dell'oggetto: 1550"));
     b.clic("Elimina");
     EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1250|2|2|3|1|0|0|0.25")});
     EXPECT_EQ(b.uc(), (QStringList{QStringLiteral("1250|0|0|0|0|0|0"), QStringLiteral("1550|2|1|0|0|0|0")}));
@@ -289,6 +290,18 @@ TEST(SegnaliLuminosi, ElenchiEControlliDelSalvataggio)
     for (const auto& s : scenario::sezioni_treno())
         if (s.scrivi && QByteArrayView(s.parole_chiave) == "segnale uc") s.scrivi(c);
     EXPECT_EQ(testo.value(0), QStringLiteral("segnale uc,     1500,1,000,0,12,00,0,0,0,0,0,000,000,0,0,0,0,0,0,200"));
+
+    // A copy stores a signal as a save does: an SCMT distance a save refuses is refused for it too.
+    b.scrivi(QStringLiteral("Text1"), QStringLiteral("500"));
+    b.amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
+    b.clic("Copia");
+    EXPECT_EQ(b.amb.dialoghi.testi().back(), QStringLiteral("- Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)\r\n"));
+    EXPECT_EQ(b.sg().size(), 1);
+    // The answer is read as every typed number: "3.000" is three thousand metres.
+    b.scrivi(QStringLiteral("Text1"), QStringLiteral("200"));
+    b.amb.dialoghi.risposte_testo = {QStringLiteral("3.000")};
+    b.clic("Copia");
+    EXPECT_EQ(b.sg(), (QStringList{QStringLiteral("1500|0|0|0|0|1|1|0"), QStringLiteral("3000|0|0|0|0|1|1|0")}));
 }
 
 TEST(SegnaliLuminosi, LaBarraPassaDaUnSegnaleAllAltroAllaPosizioneDellaVista)
@@ -344,4 +357,20 @@ TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
     riga(1);
     EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("1226"));
     EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
+}
+
+TEST(SegnaliLuminosi, LaVistaCamminaVersoIlSegnaleMemorizzato)
+{
+    Banco b;
+    auto& f = b.apri_attiva(1192);
+    // The checkpoint refreshes every window after the export: the box is rewritten from the view.
+    b.amb.esportazione.dopo = [&f] { f.posizione_Change(); };
+    b.clic("Nuovo");
+    b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1234"));
+    b.scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("1"));
+    for (const char* n : {"Combo_colore_sx_1", "Combo_colore_sx_2", "Combo_colore_sx_3"}) b.scegli(n, QStringLiteral("Spento"));
+    b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
+    b.clic("Salva");
+    ASSERT_EQ(b.sg().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1226) << "the stored position less 8, not the box's";
 }

@@ -39,6 +39,8 @@ TEST(Marmotta, RitardoADistanzaATempoONessuno)
         banco::BancoOggetti b;
         b.apri(marmotta, 1020);
         b.clic("Nuovo");
+        // The window places the dwarf signal: a typed 1234 would stand where the window never finds it again.
+        QTest::keyClicks(b.box(QStringLiteral("posizione_oggetto")), QStringLiteral("1234"));
         EXPECT_EQ(b.box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1000"));
         b.scrivi(QStringLiteral("var_1"), QStringLiteral("1"));
         b.scrivi(QStringLiteral("var_3"), QLatin1String(c.ritardo));

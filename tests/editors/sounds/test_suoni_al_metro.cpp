@@ -141,7 +141,7 @@ TEST_F(SuoniAlMetro, ControlliDeiValori)
          "- numero del suono (inserire un valore di maggiore di 0)\r\n- Ritardo (valore massimo 6300)\r\n- Evento (valore massimo 301)\r\n"},
         {405, {"1", "6301", "0", "0", "10"}, "- Durata (valore massimo 6300)\r\n- Attenuazione (valore massimo 9)\r\n"},
         // The sound's number goes into 16 bits of the compiled cell.
-        {405, {"32768", "0", "0", "0", "0"}, "- Numero del suono (valori maggiori di 0): il valore deve essere compreso fra -2147483648 e 32767\r\n"},
+        {405, {"32768", "0", "0", "0", "0"}, "- Numero del suono (valori maggiori di 0): il valore non deve superare 32767\r\n"},
     };
     int posizione = 0;
     QHash<int, QStringList> salvati;

@@ -244,11 +244,14 @@ TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
     ASSERT_FALSE(amb.dialoghi.domande.empty());
     EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Si desidera cambiare anche la posizione della stazione?"));
     EXPECT_EQ(amb.dialoghi.domande.back().titolo, QStringLiteral("Variazione posizione della stazione"));
+    EXPECT_EQ(amb.dialoghi.domande_predefinito_no, QStringList{QStringLiteral("Si desidera cambiare anche la posizione della stazione?")})
+        << "No is its default button";
     EXPECT_EQ(griglia(), (QStringList{"1200", "3200"}));
 
     // Delete asks, then takes the station and its track rows; the view finds no station there.
     clic(QStringLiteral("Elimina"));
-    EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Sei sicuro di voler eliminare questo oggetto?"));
+    EXPECT_EQ(amb.dialoghi.domande.back().testo,
+              QStringLiteral("Sei sicuro di voler eliminare questo oggetto?\r\nPosizione dell'oggetto: 1200"));
     EXPECT_EQ(griglia(), QStringList{"3200"});
     EXPECT_TRUE(binari(id).isEmpty());
     EXPECT_EQ(binari(id_copia.toLongLong()).size(), 5);
@@ -357,6 +360,23 @@ TEST_F(FinestraStazioni, ElenchiConTestoScrittoEStazioneDiTesta)
     f->griglia()->clicked(f->griglia()->model()->index(0, 1));
     EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("2900"));
     EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("3000"));
+}
+
+TEST_F(FinestraStazioni, UnaModificaTieneIlDiscoImportatoCheLElencoNonOffre)
+{
+    apri(0);
+    salva_nuova(1200);
+    ASSERT_EQ(griglia(), QStringList{"1200"});
+    // An import stored lamp keys the first lamp's list does not offer (it never shows "spento", 1, nor 6).
+    amb.archivio.esegui(QStringLiteral("UPDATE tabella_stazioni SET Combocodice_11 = 6, Combocodice_21 = 1"));
+    apri(1200);
+    ASSERT_EQ(box(QStringLiteral("testo_1"))->text(), QStringLiteral("ALFA"));
+    EXPECT_EQ(w<QComboBox>(QStringLiteral("Combo_1(1)"))->currentText(), QString());
+    scrivi(QStringLiteral("testo_1"), QStringLiteral("BETA"));
+    clic(QStringLiteral("Modifica"));
+    EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT testo_1, Combocodice_11, Combocodice_21 FROM tabella_stazioni")),
+              QStringList{QStringLiteral("BETA|6|1")})
+        << "what the author did not touch is kept";
 }
 
 TEST_F(FinestraStazioni, DopoUnaModificaAnnullataModificaEdEliminaVedonoLeRigheRipristinate)

@@ -80,6 +80,21 @@ TEST_F(Fiumi, SoloSottoUnPonteEControlliPerTipo)
     EXPECT_EQ(righe(), (QStringList{"1001|1|5000|1", "1035|9|0|2", "1059|8|0|3", "2000|1|0|1"}));
 }
 
+TEST_F(Fiumi, UnaVoceOltreITreTipiTornaAlFiume)
+{
+    amb.archivio.esegui(QStringLiteral("INSERT INTO fiume_strada_ferrovia VALUES (4, 'Canale')"));
+    apri(975);
+    f->menu_nuovo();
+    scegli("Strada");
+    scrivi(QStringLiteral("var_1"), QStringLiteral("3"));
+    tipo()->setFocus();
+    QTest::keyClick(tipo(), Qt::Key_End);  // the last entry, the fourth kind
+    EXPECT_EQ(tipo()->currentText(), QStringLiteral("Fiume"));
+    EXPECT_EQ(box(QStringLiteral("var_2"))->text(), QStringLiteral("60"));
+    clic("Salva");
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1005|1|60|1")}) << "stored as a river, the kind the export writes";
+}
+
 TEST_F(Fiumi, CampiDelTipoVicinanzaSpostamentoERighe)
 {
     apri(975);

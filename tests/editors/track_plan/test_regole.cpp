@@ -358,6 +358,8 @@ TEST_F(Regole, CopiaDaCaselle)
         {"1000", Riuscita::rifiutato, nullptr},
         {"1300", Riuscita::memorizzato, "curvas1|1300|1600|1301|1599"},
         {" 2010 ", Riuscita::memorizzato, "curvas1|2000|2300|2001|2299"},
+        {"3.000", Riuscita::memorizzato, "curvas1|3000|3300|3001|3299"},  // three thousand, as the number test reads it
+        {"1.5.0", Riuscita::non_numerico, nullptr},
     };
     for (const Caso& c : casi) {
         Richiesta r = richiesta(Elemento::curva, campi("1000", {"300"}, "curvas1"));

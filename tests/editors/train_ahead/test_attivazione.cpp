@@ -87,7 +87,7 @@ TEST_F(Attivazione, ControlliPerModo)
          "- rallentamenti (valori ammessi 0 o 1)\r\n"},
         // The end position goes in hundreds of metres into 16 bits of the compiled cell.
         {"Option1", {"3276800", "4000", "80", "5", "0"},
-         "- Posizione termine 'Treno avanti': il valore deve essere compreso fra -2147483648 e 3276700\r\n"},
+         "- Posizione termine 'Treno avanti': il valore non deve superare 3276700\r\n"},
     };
     int posizione = 0;
     for (const Caso& c : casi) {

@@ -455,7 +455,8 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
     const bool copia = op == OperazioneRiga::copia;
     TestiCaselle t = leggi(st);
     if (copia) t.insert(QStringLiteral("posizione_sg"), risposta);
-    const segnali::EsitoControllo esito = segnali::controlla_segnale(t, !copia);
+    // A copy is a stored signal like a saved one: the SCMT distance holds for it too.
+    const segnali::EsitoControllo esito = segnali::controlla_segnale(t, true);
     t.remove(QStringLiteral("posizione_sg"));
     t.remove(QStringLiteral("id_sg"));
     scrivi(st, t);
@@ -467,7 +468,7 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
         return {};
     }
     // A copy lands on the nearest multiple of 50, an exact half to the even one.
-    const double p = copia ? base::arrotonda(base::numero_da_casella(risposta) / 50) * 50 : base::val(prima);
+    const double p = copia ? base::arrotonda(base::numero_digitato(risposta).value_or(0) / 50) * 50 : base::val(prima);
     if (op != OperazioneRiga::modifica || prima != st.posizione_caricata) {
         const auto occupata = segnali::posizione_occupata(c.archivio, c.stato.idtreno, p);
         if (!occupata) return errore(occupata.messaggio());
@@ -504,6 +505,7 @@ DescrittoreEditore descrittore_segnali_luminosi()
     auto st = std::make_shared<StatoLuminoso>();
     DescrittoreEditore d;
     d.codice = segnali::codice_segnale_luminoso;
+    d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.titolo = QStringLiteral("Segnali luminosi");
     // The signal of a view x is Int((x + 16) / 50) * 50 and is viewed from 8 m before it.
     d.scarto_vista = 9;

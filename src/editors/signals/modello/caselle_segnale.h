@@ -72,7 +72,7 @@ struct EsitoControllo {
     explicit operator bool() const { return rifiuto == Rifiuto::nessuno; }
 };
 // Writes into `t` what the checks write into the boxes: "0" into the number boxes without a number, "8" into the
-// lamp codes of an absent side, the emptied box of a refusal. A copy skips the distance check.
+// lamp codes of an absent side, the emptied box of a refusal. Without `con_distanza_scmt` the SCMT distance is not judged.
 EsitoControllo controlla_segnale(TestiCaselle& t, bool con_distanza_scmt);
 
 }  // namespace segnali

@@ -83,7 +83,7 @@ void avvia_corsa(StatoAnteprima& s, StatoGuida& g, const ServiziAvvio& servizi) 
     const double nuova = std::abs(base::val(testo));
     if (!testo.isEmpty() && std::floor(nuova) != std::floor(s.posizione_treno)) {
         s.ora_scenario = orario_ultima_stazione(s);
-        if (s.dialoghi->domanda_si_no(s.tabella_testi[130][0], s.tabella_testi[0][0]) && servizi.quadro_orario) {
+        if (s.dialoghi->domanda_si_no_predefinito_no(s.tabella_testi[130][0], s.tabella_testi[0][0]) && servizi.quadro_orario) {
             g.ora_iniziale = piega(std::floor(s.ora_scenario / 3600), 24);
             g.minuti_iniziali = piega(std::floor(s.ora_scenario / 60), 60);
             const auto [ore, minuti] = servizi.quadro_orario->conferma_orario(QString::number(g.ora_iniziale),

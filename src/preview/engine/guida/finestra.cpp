@@ -56,7 +56,7 @@ DisposizioneFinestra sistema_finestre(StatoAnteprima& s, StatoGuida& g, const Sc
 
 QPoint finestra_conferma_spostamento(StatoAnteprima& s, DisposizioneFinestra& d, QPoint posizione_twip) {
     if (posizione_twip == d.posizione_registrata) return posizione_twip;
-    const bool tieni = s.dialoghi && s.dialoghi->domanda_si_no(s.tabella_testi[7][0], s.tabella_testi[0][0]);
+    const bool tieni = s.dialoghi && s.dialoghi->domanda_si_no_predefinito_no(s.tabella_testi[7][0], s.tabella_testi[0][0]);
     if (!tieni) return d.posizione_registrata;
     d.posizione_registrata = posizione_twip;
     return posizione_twip;

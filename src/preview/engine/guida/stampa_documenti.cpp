@@ -96,7 +96,7 @@ void stampa_gruppo(StatoAnteprima& s, const StatoGuida& g, std::int32_t numero_g
 }
 
 void command6_click(StatoAnteprima& s, VistaDocumento& vista, Stampante& stampante) {
-    const bool si = s.dialoghi && s.dialoghi->domanda_si_no(s.tabella_testi[98][0], s.tabella_testi[0][0]);
+    const bool si = s.dialoghi && s.dialoghi->domanda_si_no_predefinito_no(s.tabella_testi[98][0], s.tabella_testi[0][0]);
     vista.elenco_visibile = false;
     if (!si) return;
     stampa_vista(vista, stampante);

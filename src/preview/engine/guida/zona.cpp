@@ -285,7 +285,7 @@ void zona_salva_grafico(StatoAnteprima& s, StatoGuida& g) {
         }
         const QStringList stessi =
             QDir(cartella).entryList({nome + QStringLiteral(".*"), nome}, QDir::Files | QDir::Hidden | QDir::System);
-        if (!stessi.isEmpty() && !s.dialoghi->domanda_si_no(s.tabella_testi[276][0], s.tabella_testi[0][0])) continue;
+        if (!stessi.isEmpty() && !s.dialoghi->domanda_si_no_predefinito_no(s.tabella_testi[276][0], s.tabella_testi[0][0])) continue;
         const QString destinazione = QDir(cartella).filePath(nome + QStringLiteral(".bmp"));
         QFile::remove(destinazione);
         if (QFile::copy(grafico_fresco(s.cartella_programma), destinazione))
