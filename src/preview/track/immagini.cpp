@@ -111,6 +111,16 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
         }
         t = std::clamp(nebbia_alla_posizione(s, posizione) / vis, 0.0, 1.0);
     }
+    // Each channel comes out of its own value alone: the 256 answers of each, worked out once a
+    // call, stand for the arithmetic of every pixel.
+    std::uint32_t tabella[3][256];
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 256; ++c) {
+            // A scene picture keeps its red scaled unrounded, as those were always lit.
+            const double p = i == 0 && !rosso_arrotondato ? c * fattore : static_cast<double>(clng(c * fattore));
+            const long v = std::clamp<long>(clng((bersaglio[i] - p) * t + p), 0, 255);
+            tabella[i][c] = static_cast<std::uint32_t>(v) << (16 - 8 * i);
+        }
     const int w = std::min(sorgente.width(), destinazione.width());
     const int h = std::min(sorgente.height(), destinazione.height());
     for (int y = 0; y < h; ++y) {
@@ -119,21 +129,9 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
         for (int x = 0; x < w; ++x) {
             const std::uint32_t px = da[x] | 0xFF000000u;
             // Pure white stays white, so it leaves the scene unchanged through the mask.
-            if (px == 0xFFFFFFFFu) {
-                a[x] = px;
-                continue;
-            }
-            const double canali[3] = {static_cast<double>((px >> 16) & 0xFF), static_cast<double>((px >> 8) & 0xFF),
-                                      static_cast<double>(px & 0xFF)};
-            std::uint32_t risultato = 0xFF000000u;
-            for (int i = 0; i < 3; ++i) {
-                // A scene picture keeps its red scaled unrounded, as those were always lit.
-                const double p = i == 0 && !rosso_arrotondato ? canali[i] * fattore
-                                                              : static_cast<double>(clng(canali[i] * fattore));
-                const long v = std::clamp<long>(clng((bersaglio[i] - p) * t + p), 0, 255);
-                risultato |= static_cast<std::uint32_t>(v) << (16 - 8 * i);
-            }
-            a[x] = risultato;
+            a[x] = px == 0xFFFFFFFFu ? px
+                                     : 0xFF000000u | tabella[0][(px >> 16) & 0xFF] | tabella[1][(px >> 8) & 0xFF] |
+                                           tabella[2][px & 0xFF];
         }
     }
 }
