@@ -207,6 +207,85 @@ void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     riempi_pixel(r + xa, xb - xa, pixel);
 }
 
+namespace {
+
+bool entro(int x, int y, int w, int h) { return x >= 0 && x < w && y >= 0 && y < h; }
+
+// The steps of a line between two points inside the picture, not on one row: n steps
+// along the long axis, and the offset q of step t on the other, floor((2 t altro + n) / 2n),
+// moved on as quotient and remainder.
+struct Passi {
+    bool lungo_x;
+    int n, passo;
+    int q = 0, r, d, dq, dr;
+    Passi(int x0, int y0, int x1, int y1) {
+        const int dx = x1 - x0, dy = y1 - y0;
+        lungo_x = std::abs(dx) >= std::abs(dy);
+        n = lungo_x ? std::abs(dx) : std::abs(dy);
+        const int altro = lungo_x ? dy : dx;
+        passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
+        d = 2 * n;
+        r = n;
+        const int doppio = 2 * altro;
+        dq = doppio >= d ? 1 : (doppio < 0 ? -1 : 0);
+        dr = doppio - dq * d;
+    }
+    void avanza() {
+        q += dq;
+        r += dr;
+        const bool riporto = r >= d;
+        r -= riporto ? d : 0;
+        q += riporto ? 1 : 0;
+    }
+};
+
+// The pixels of a line whose ends both lie inside the picture, not on one row, over rows
+// that hold no stale pixels.
+inline __attribute__((always_inline)) void traccia_dentro(uchar* bits, qsizetype byte_riga, int x0, int y0, int x1,
+                                                          int y1, std::uint32_t pixel) {
+    Passi p(x0, y0, x1, y1);
+    if (p.lungo_x) {
+        // Along the row, down or up a row at the remainder's carry.
+        auto* riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0) * byte_riga);
+        int x = x0;
+        int q_riga = 0;
+        for (int t = 0; t < p.n; ++t, x += p.passo) {
+            if (p.q != q_riga) {
+                riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0 + p.q) * byte_riga);
+                q_riga = p.q;
+            }
+            riga[x] = pixel;
+            p.avanza();
+        }
+    } else {
+        // One pixel a row: the row's start moves by a whole row each step.
+        uchar* riga = bits + static_cast<qsizetype>(y0) * byte_riga;
+        const qsizetype passo_riga = p.passo * byte_riga;
+        for (int t = 0; t < p.n; ++t, riga += passo_riga) {
+            reinterpret_cast<std::uint32_t*>(riga)[x0 + p.q] = pixel;
+            p.avanza();
+        }
+    }
+}
+
+}  // namespace
+
+void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel) {
+    const int w = larghezza_aperta_;
+    const int h = altezza_aperta_;
+    const int ultimo = chiuso ? numero : numero - 1;
+    for (int i = 0; i < ultimo; ++i) {
+        const PuntoGdi& a = punti[i];
+        const PuntoGdi& b = punti[i + 1 < numero ? i + 1 : 0];
+        if (a.x == b.x && a.y == b.y) continue;
+        // Most segments of outlines lie inside the picture, off its rows' stale pixels.
+        if (a.y != b.y && righe_vecchie_ == 0 && entro(a.x, a.y, w, h) && entro(b.x, b.y, w, h))
+            traccia_dentro(bits_, byte_riga_, a.x, a.y, b.x, b.y, pixel);
+        else
+            segmento(a.x, a.y, b.x, b.y, pixel);
+    }
+}
+
 // A one-pixel line that leaves out its end point; the pixel of each step of the long
 // axis is the one nearest to the exact line.
 void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
@@ -223,55 +302,21 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
     const int w = larghezza_aperta_;
     const int h = altezza_aperta_;
     const bool lungo_x = std::llabs(dx) >= std::llabs(dy);
-    if (x0 >= 0 && x0 < w && x1 >= 0 && x1 < w && y0 >= 0 && y0 < h && y1 >= 0 && y1 < h) {
+    if (entro(x0, y0, w, h) && entro(x1, y1, w, h)) {
         // Wholly inside the picture, as most outlines are: every step puts its pixel.
-        const int n = static_cast<int>(lungo_x ? std::llabs(dx) : std::llabs(dy));
-        const int altro = static_cast<int>(lungo_x ? dy : dx);
-        const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
-        const int d = 2 * n;
-        // The offset of step t, floor((2 t altro + n) / 2n), moved on as quotient and remainder.
-        int q = 0, r = n;
-        const int doppio = 2 * altro;
-        const int dq = doppio >= d ? 1 : (doppio < 0 ? -1 : 0);
-        const int dr = doppio - dq * d;
-        const auto avanza = [&] {
-            q += dq;
-            r += dr;
-            const bool riporto = r >= d;
-            r -= riporto ? d : 0;
-            q += riporto ? 1 : 0;
-        };
         if (righe_vecchie_ > 0) {  // each pixel tells the stale rows what it covers
-            int lungo = lungo_x ? x0 : y0;
-            const int base = lungo_x ? y0 : x0;
-            for (int t = 0; t < n; ++t, lungo += passo) {
-                const int x = lungo_x ? lungo : base + q;
-                const int y = lungo_x ? base + q : lungo;
+            Passi p(x0, y0, x1, y1);
+            int lungo = p.lungo_x ? x0 : y0;
+            const int base = p.lungo_x ? y0 : x0;
+            for (int t = 0; t < p.n; ++t, lungo += p.passo) {
+                const int x = p.lungo_x ? lungo : base + p.q;
+                const int y = p.lungo_x ? base + p.q : lungo;
                 copre(y, x, x + 1);
                 riga_aperta(y)[x] = pixel;
-                avanza();
-            }
-        } else if (lungo_x) {
-            // Along the row, down or up a row at the remainder's carry.
-            std::uint32_t* riga = riga_aperta(y0);
-            int x = x0;
-            int q_riga = 0;
-            for (int t = 0; t < n; ++t, x += passo) {
-                if (q != q_riga) {
-                    riga = riga_aperta(y0 + q);
-                    q_riga = q;
-                }
-                riga[x] = pixel;
-                avanza();
+                p.avanza();
             }
         } else {
-            // One pixel a row: the row's start moves by a whole row each step.
-            uchar* riga = bits_ + static_cast<qsizetype>(y0) * byte_riga_;
-            const qsizetype passo_riga = passo * byte_riga_;
-            for (int t = 0; t < n; ++t, riga += passo_riga) {
-                reinterpret_cast<std::uint32_t*>(riga)[x0 + q] = pixel;
-                avanza();
-            }
+            traccia_dentro(bits_, byte_riga_, x0, y0, x1, y1, pixel);
         }
         return;
     }
@@ -338,8 +383,7 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
 int SuperficieImmagine::polyline(const PuntoGdi* punti, int numero) {
     if (numero < 2) return 0;
     apri_righe();
-    const std::uint32_t pixel = pixel_da_colore(penna_);
-    for (int i = 0; i + 1 < numero; ++i) segmento(punti[i].x, punti[i].y, punti[i + 1].x, punti[i + 1].y, pixel);
+    segmenti(punti, numero, false, pixel_da_colore(penna_));
     return 1;
 }
 
@@ -353,12 +397,7 @@ int SuperficieImmagine::poly_polyline(const PuntoGdi* punti, const std::int32_t*
 }
 
 void SuperficieImmagine::contorno_chiuso(const PuntoGdi* punti, int numero) {
-    const std::uint32_t pixel = pixel_da_colore(penna_);
-    for (int i = 0; i < numero; ++i) {
-        const PuntoGdi& a = punti[i];
-        const PuntoGdi& b = punti[i + 1 < numero ? i + 1 : 0];
-        segmento(a.x, a.y, b.x, b.y, pixel);
-    }
+    segmenti(punti, numero, true, pixel_da_colore(penna_));
 }
 
 // Scan-line fill: a pixel is inside when its point lies inside the outlines or on a

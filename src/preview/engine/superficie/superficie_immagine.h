@@ -124,6 +124,8 @@ private:
     void riempi_poligoni(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni);
     void contorno_chiuso(const PuntoGdi* punti, int numero);
     void segmento(int x0, int y0, int x1, int y1, std::uint32_t pixel);
+    // The segments between consecutive points, and from the last back to the first when closed.
+    void segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel);
     void campata(int y, int xa, int xb, std::uint32_t pixel);  // xa .. xb - 1
     // The rows for one drawing call: the picture detached once at its start, then each
     // row found at its offset, not asked of the picture again for every row and pixel.
