@@ -192,7 +192,7 @@ void SuperficieImmagine::apri_righe() {
     altezza_aperta_ = img_->height();
 }
 
-void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
+inline __attribute__((always_inline)) void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     if (y < 0 || y >= altezza_aperta_) return;
     xa = std::max(xa, 0);
     xb = std::min(xb, larghezza_aperta_);
@@ -388,9 +388,16 @@ int SuperficieImmagine::polyline(const PuntoGdi* punti, int numero) {
 }
 
 int SuperficieImmagine::poly_polyline(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_linee) {
+    // The rows are opened once for all the lines: fills drawn as one line a row pass hundreds.
+    const std::uint32_t pixel = pixel_da_colore(penna_);
+    bool aperte = false;
     int inizio = 0;
     for (int i = 0; i < numero_linee; ++i) {
-        polyline(punti + inizio, conteggi[i]);
+        if (conteggi[i] >= 2) {
+            if (!aperte) apri_righe();
+            aperte = true;
+            segmenti(punti + inizio, conteggi[i], false, pixel);
+        }
         inizio += conteggi[i];
     }
     return numero_linee > 0 ? 1 : 0;
