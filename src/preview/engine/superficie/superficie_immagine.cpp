@@ -277,9 +277,15 @@ void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso
     for (int i = 0; i < ultimo; ++i) {
         const PuntoGdi& a = punti[i];
         const PuntoGdi& b = punti[i + 1 < numero ? i + 1 : 0];
-        if (a.x == b.x && a.y == b.y) continue;
+        if (a.y == b.y) {  // a span of one row, as fills drawn row by row are
+            if (b.x > a.x)
+                campata(a.y, a.x, b.x, pixel);
+            else if (b.x < a.x)
+                campata(a.y, b.x + 1, a.x + 1, pixel);
+            continue;
+        }
         // Most segments of outlines lie inside the picture, off its rows' stale pixels.
-        if (a.y != b.y && righe_vecchie_ == 0 && entro(a.x, a.y, w, h) && entro(b.x, b.y, w, h))
+        if (righe_vecchie_ == 0 && entro(a.x, a.y, w, h) && entro(b.x, b.y, w, h))
             traccia_dentro(bits_, byte_riga_, a.x, a.y, b.x, b.y, pixel);
         else
             segmento(a.x, a.y, b.x, b.y, pixel);
