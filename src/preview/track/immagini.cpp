@@ -139,7 +139,12 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
                                      : 0xFF000000u | rosso[(px >> 16) & 0xFF] | verde[(px >> 8) & 0xFF] | blu[px & 0xFF];
         }
     }
-    if (ultimo) *ultimo = {true, sorgente.cacheKey(), destinazione.cacheKey(), tabelle};
+    if (ultimo) {
+        ultimo->valido = true;
+        ultimo->sorgente = sorgente.cacheKey();
+        ultimo->destinazione = destinazione.cacheKey();
+        ultimo->tabelle = tabelle;
+    }
 }
 
 void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, int casella, int luminosita,
@@ -151,6 +156,9 @@ void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, in
         return;
     }
     if (!c.immagini[k]) return;
+    // A drawing call on the picture since its last recolouring leaves its key as it was.
+    UltimoRicolore& ultimo = c.ricolori[k];
+    if (c.immagini[k]->modifiche() != ultimo.modifiche) ultimo.valido = false;
     QImage& immagine = c.immagini[k]->immagine_modificabile();
     if (modo == 0) {
         c.pixel_immagini[k] = immagine.copy();
@@ -161,7 +169,8 @@ void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, in
     double f = rifrangenza * 0.1 * s.luce.luce_riflessa;
     if (!galleria) f = std::max(f, s.luce.luce_diurna);
     f = std::max(luminosita / 10.0, f);
-    ricolora_immagine(s, c.pixel_immagini[k], immagine, f, posizione, distanza, false, &c.ricolori[k]);
+    ricolora_immagine(s, c.pixel_immagini[k], immagine, f, posizione, distanza, false, &ultimo);
+    ultimo.modifiche = c.immagini[k]->modifiche();
 }
 
 void punto_a_terra_per_caso(StatoAnteprima& s, std::int32_t posizione, const CasiPuntoATerra& casi, double abbassamento) {

@@ -19,6 +19,7 @@ struct UltimoRicolore {
     bool valido = false;
     qint64 sorgente = 0, destinazione = 0;  // QImage::cacheKey of both
     std::array<std::uint32_t, 3 * 256> tabelle{};
+    std::uint64_t modifiche = 0;  // of the picture's surface after it, which its drawing calls move on
 };
 
 // The cache of loaded pictures: slot k (1..20) keeps the picture drawn (recoloured in

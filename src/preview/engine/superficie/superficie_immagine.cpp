@@ -186,6 +186,11 @@ void SuperficieImmagine::rinnova_righe(int prima, int ultima) const {
 
 void SuperficieImmagine::apri_righe() {
     ++modifiche_;
+    // A picture that is still this surface's alone, where and as large as at the last call,
+    // keeps its rows where they were: a frame opens them thousands of times.
+    if (bits_ && img_->isDetached() && img_->constBits() == bits_ && img_->width() == larghezza_aperta_ &&
+        img_->height() == altezza_aperta_)
+        return;
     bits_ = img_->bits();
     byte_riga_ = img_->bytesPerLine();
     larghezza_aperta_ = img_->width();
@@ -453,6 +458,8 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
     auto& incroci = incroci_;
     auto& attivi = attivi_;
     attivi.clear();
+    attivi.reserve(lati_.size());
+    incroci.resize(lati_.size());  // room for every edge's crossing on one row
     std::size_t prossimo = 0;
     for (std::int64_t y = prima; y <= ultima; ++y) {
         const std::size_t fine_entrate = inizi_riga_[static_cast<std::size_t>(y - prima)];
@@ -498,40 +505,45 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
             return x;
         };
         auto limita = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 20)); };
+        // The edges that still cross this row, each with its crossing, in one pass.
         std::size_t k = 0;
-        for (std::size_t i = 0; i < attivi.size(); ++i)
-            if (attivi[i]->y1 > y) attivi[k++] = attivi[i];
+        Incrocio* su_riga = incroci.data();
+        for (std::size_t i = 0; i < attivi.size(); ++i) {
+            Lato* l = attivi[i];
+            if (l->y1 <= y) continue;
+            attivi[k] = l;
+            su_riga[k++] = {incrocio(l), l->verso};
+        }
         attivi.resize(k);
         // Most rows of most polygons cross two edges of one outline, of opposite directions:
         // the span between them, in either fill mode.
         if (k == 2) {
-            std::int64_t xa = incrocio(attivi[0]);
-            std::int64_t xb = incrocio(attivi[1]);
+            std::int64_t xa = su_riga[0].x;
+            std::int64_t xb = su_riga[1].x;
             if (xb < xa) std::swap(xa, xb);
             campata(static_cast<int>(y), limita(xa), limita(xb), pixel);
             continue;
         }
-        incroci.clear();
-        for (Lato* l : attivi) incroci.push_back({incrocio(l), l->verso});
-        if (incroci.size() < 2) continue;
+        if (k < 2) continue;
         // Few crossings a row, mostly in the order of the row before: sorted in place.
-        if (incroci.size() <= 16) {
-            for (std::size_t i = 1; i < incroci.size(); ++i) {
-                const Incrocio v = incroci[i];
+        if (k <= 16) {
+            for (std::size_t i = 1; i < k; ++i) {
+                const Incrocio v = su_riga[i];
                 std::size_t j = i;
-                for (; j > 0 && v < incroci[j - 1]; --j) incroci[j] = incroci[j - 1];
-                incroci[j] = v;
+                for (; j > 0 && v < su_riga[j - 1]; --j) su_riga[j] = su_riga[j - 1];
+                su_riga[j] = v;
             }
         } else {
-            std::sort(incroci.begin(), incroci.end());
+            std::sort(su_riga, su_riga + k);
         }
         if (alternato) {
-            for (std::size_t i = 0; i + 1 < incroci.size(); i += 2)
-                campata(static_cast<int>(y), limita(incroci[i].x), limita(incroci[i + 1].x), pixel);
+            for (std::size_t i = 0; i + 1 < k; i += 2)
+                campata(static_cast<int>(y), limita(su_riga[i].x), limita(su_riga[i + 1].x), pixel);
         } else {
             int avvolgimento = 0;
             std::int64_t da = 0;
-            for (const auto& [x, verso] : incroci) {
+            for (std::size_t i = 0; i < k; ++i) {
+                const auto [x, verso] = su_riga[i];
                 const int prima_di = avvolgimento;
                 avvolgimento += verso;
                 if (prima_di == 0 && avvolgimento != 0) da = x;
