@@ -75,16 +75,12 @@ void disegna_linee_binari(StatoAnteprima& s, int numero) {
         s.esito_api = sup.polyline(p, 170);
         const int passi = (p[85].x - p[84].x) / 2;
         for (int n = 0; n < passi; ++n) {
-            int j = 84;
-            for (; j >= 0; --j) {
+            for (int j = 84; j >= 0; --j) {
                 if (p[j].x >= p[169 - j].x) break;
                 ++p[j].x;
                 --p[169 - j].x;
             }
-            // The points from j outwards stayed: their segments, in one pen, lie where a pass
-            // before drew them, so only the part between the two stayed points is drawn again.
-            const int primo = std::max(j, 0);
-            s.esito_api = sup.polyline(p + primo, 170 - 2 * primo);
+            s.esito_api = sup.polyline(p, 170);
         }
     }
 }

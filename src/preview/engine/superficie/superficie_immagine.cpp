@@ -74,6 +74,7 @@ SuperficieImmagine::SuperficieImmagine(int larghezza, int altezza)
 SuperficieImmagine::SuperficieImmagine(QImage& esterna) { usa_immagine(esterna); }
 
 void SuperficieImmagine::usa_immagine(QImage& esterna) {
+    ultima_polilinea_.clear();
     img_ = &esterna;
     const auto formato = esterna.format();
     if (formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32 &&
@@ -116,11 +117,13 @@ const std::uint32_t* SuperficieImmagine::riga(int y) const {
 
 void SuperficieImmagine::scambia_pixel(QImage& esterna) {
     chiudi_righe();
+    ultima_polilinea_.clear();
     img_->swap(esterna);
 }
 
 void SuperficieImmagine::riprendi_da(QImage precedente, std::vector<Toppa> toppe) {
     chiudi_righe();
+    ultima_polilinea_.clear();
     if (img_->width() <= 0 || img_->height() <= 0) return;
     // A picture of another kind is first made one of this picture's.
     if (precedente.size() != img_->size() || precedente.format() != img_->format())
@@ -275,13 +278,16 @@ inline __attribute__((always_inline)) void traccia_dentro(uchar* bits, qsizetype
 
 }  // namespace
 
-void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel) {
+void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel,
+                                  const PuntoGdi* gia) {
     const int w = larghezza_aperta_;
     const int h = altezza_aperta_;
     const int ultimo = chiuso ? numero : numero - 1;
     for (int i = 0; i < ultimo; ++i) {
+        const int j = i + 1 < numero ? i + 1 : 0;
         const PuntoGdi& a = punti[i];
-        const PuntoGdi& b = punti[i + 1 < numero ? i + 1 : 0];
+        const PuntoGdi& b = punti[j];
+        if (gia && a == gia[i] && b == gia[j]) continue;
         if (a.y == b.y) {  // a span of one row, as fills drawn row by row are
             if (b.x > a.x)
                 campata(a.y, a.x, b.x, pixel);
@@ -393,8 +399,16 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
 
 int SuperficieImmagine::polyline(const PuntoGdi* punti, int numero) {
     if (numero < 2) return 0;
+    // Straight after a polyline of as many points in the same pen, with no other change
+    // between (a rail thickened by moving some of its points a pixel at a time), the
+    // segments both share are already in the picture, in that pen.
+    const bool dopo_la_stessa = numero == static_cast<int>(ultima_polilinea_.size()) && penna_ == penna_polilinea_ &&
+                                modifiche_ == modifiche_polilinea_;
     apri_righe();
-    segmenti(punti, numero, false, pixel_da_colore(penna_));
+    segmenti(punti, numero, false, pixel_da_colore(penna_), dopo_la_stessa ? ultima_polilinea_.data() : nullptr);
+    ultima_polilinea_.assign(punti, punti + numero);
+    penna_polilinea_ = penna_;
+    modifiche_polilinea_ = modifiche_;
     return 1;
 }
 
