@@ -739,9 +739,12 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
         return std::pair<int, int>{da, a};
     };
     const bool riduce = ws > w || hs > h;
+    // The sizes of both pictures, asked once, not at every pixel.
+    const int larghezza = img_->width(), altezza = img_->height();
+    const int larghezza_sorgente = src->width(), altezza_sorgente = src->height();
     for (int j = 0; j < h; ++j) {
         const int yd = y + j;
-        if (yd < 0 || yd >= img_->height()) continue;
+        if (yd < 0 || yd >= altezza) continue;
         auto [vy_da, vy_a] = intervallo(j, h, hs, specchio_y);
         if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
             const int centro = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * hs) / (2 * h));
@@ -751,7 +754,7 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
         std::uint32_t* d = riga(yd);
         for (int i = 0; i < w; ++i) {
             const int xd = x + i;
-            if (xd < 0 || xd >= img_->width()) continue;
+            if (xd < 0 || xd >= larghezza) continue;
             auto [ux_da, ux_a] = intervallo(i, w, ws, specchio_x);
             if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
                 const int centro = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * ws) / (2 * w));
@@ -762,11 +765,11 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
             std::uint32_t e = 0xFFFFFFFFu, o = 0;
             for (int v = vy_da; v < vy_a; ++v) {
                 const int sy = ys + v;
-                if (sy < 0 || sy >= src->height()) continue;
+                if (sy < 0 || sy >= altezza_sorgente) continue;
                 const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(sy));
                 for (int u = ux_da; u < ux_a; ++u) {
                     const int sx = xs + u;
-                    if (sx < 0 || sx >= src->width()) continue;
+                    if (sx < 0 || sx >= larghezza_sorgente) continue;
                     const std::uint32_t p = s[sx];
                     e &= p;
                     o |= p;
