@@ -405,9 +405,26 @@ int SuperficieImmagine::polyline(const PuntoGdi* punti, int numero) {
     const bool dopo_la_stessa = numero == static_cast<int>(ultima_polilinea_.size()) && penna_ == penna_polilinea_ &&
                                 modifiche_ == modifiche_polilinea_;
     apri_righe();
-    segmenti(punti, numero, false, pixel_da_colore(penna_), dopo_la_stessa ? ultima_polilinea_.data() : nullptr);
-    ultima_polilinea_.assign(punti, punti + numero);
-    penna_polilinea_ = penna_;
+    const std::uint32_t pixel = pixel_da_colore(penna_);
+    if (!dopo_la_stessa) {
+        segmenti(punti, numero, false, pixel);
+        ultima_polilinea_.assign(punti, punti + numero);
+        penna_polilinea_ = penna_;
+    } else {
+        // The points from the first that moved to the last that moved, and the segments that
+        // reach them; a segment between them whose two ends stayed is left out too.
+        PuntoGdi* gia = ultima_polilinea_.data();
+        int primo = 0;
+        while (primo < numero && punti[primo] == gia[primo]) ++primo;
+        if (primo < numero) {
+            int ultimo = numero - 1;
+            while (ultimo > primo && punti[ultimo] == gia[ultimo]) --ultimo;
+            const int da = std::max(primo - 1, 0);
+            const int fino = std::min(ultimo + 1, numero - 1);
+            segmenti(punti + da, fino - da + 1, false, pixel, gia + da);
+            std::copy(punti + primo, punti + ultimo + 1, gia + primo);
+        }
+    }
     modifiche_polilinea_ = modifiche_;
     return 1;
 }
