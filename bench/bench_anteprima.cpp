@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -218,17 +219,21 @@ struct Banco {
     CartellaProgramma programma;
     std::unique_ptr<scenario::ModelloPercorso> modello;
     OrologioSistema orologio;
+    OrologioManuale orologio_fermo;  // frames that depend on nothing but the calls
     CasualeRiproducibile casuale;
-    MotoreAnteprima motore{*modello, ServiziMotore{nullptr, &orologio, &casuale, programma.cartella.path()}};
+    MotoreAnteprima motore;
     QImage editor = QImage(600, 378, QImage::Format_RGB32);
     int primo = 1;
     FabbricaTemporizzatoriManuale temporizzatori;
     std::unique_ptr<ScenaAnteprima> scena;
 
     // con_scena: the engine's own scene logic and open-line mast pass in place of the stand-in masts;
-    // con_binario: with the track, lineside and station renderers too, over the dense line.
-    explicit Banco(bool con_scena = false, bool con_binario = false)
-        : modello(con_binario ? linea_densa() : linea_generata()) {
+    // con_binario: with the track, lineside and station renderers too, over the dense line;
+    // ora_ferma: on a clock that moves only by hand.
+    explicit Banco(bool con_scena = false, bool con_binario = false, bool ora_ferma = false)
+        : modello(con_binario ? linea_densa() : linea_generata()),
+          motore(*modello, ServiziMotore{nullptr, ora_ferma ? static_cast<const base::Orologio*>(&orologio_fermo) : &orologio,
+                                         &casuale, programma.cartella.path()}) {
         PassiAnteprima& p = motore.passi();
         p.paloni[static_cast<std::size_t>(PaloniOggetti::linea)] = paloni_oggetti;
         if (con_scena) {
@@ -278,13 +283,13 @@ BENCHMARK(BM_fotogramma_scena)->Unit(benchmark::kMillisecond);
 void BM_fotogramma_denso(benchmark::State& stato) { fotogrammi(stato, 14100, 15300, true, true); }
 BENCHMARK(BM_fotogramma_denso)->Unit(benchmark::kMillisecond);
 
-// The open-line frame beside its yardstick in turn, the median of their ratio pair by pair, so
-// that a drift of the machine's speed cancels; the fill is timed warm, as the row below times it.
-void BM_fotogramma_su_riempimento(benchmark::State& stato) {
-    Banco b;
-    b.disegna(1000);
+// A frame beside its yardstick in turn, the median of their ratio pair by pair, so that a
+// drift of the machine's speed cancels; the fill is timed warm, as the row below times it.
+void su_riempimento(benchmark::State& stato, int da, int a, bool con_scena = false, bool con_binario = false) {
+    Banco b(con_scena, con_binario);
+    b.disegna(da);
     QImage immagine(600, 378, QImage::Format_RGB32);
-    int posizione = 1000;
+    int posizione = da;
     unsigned colore = 0;
     const auto riempi = [&] {
         immagine.fill(colore++);
@@ -295,12 +300,19 @@ void BM_fotogramma_su_riempimento(benchmark::State& stato) {
         [&] {
             b.disegna(posizione);
             posizione += 7;
-            if (posizione > lunghezza_linea - 1000) posizione = 1000;
+            if (posizione > a) posizione = da;
         },
         riempi,  // back into the cache the frame took it out of
         riempi);
 }
+
+// The open-line frame beside the fill.
+void BM_fotogramma_su_riempimento(benchmark::State& stato) { su_riempimento(stato, 1000, lunghezza_linea - 1000); }
 BENCHMARK(BM_fotogramma_su_riempimento)->Unit(benchmark::kMillisecond);
+
+// The dense frame (every renderer) beside the fill.
+void BM_fotogramma_denso_su_riempimento(benchmark::State& stato) { su_riempimento(stato, 14100, 15300, true, true); }
+BENCHMARK(BM_fotogramma_denso_su_riempimento)->Unit(benchmark::kMillisecond);
 
 // The yardstick of the frames: one plain fill of a picture of the frame's size.
 void BM_riempimento_immagine(benchmark::State& stato) {
@@ -358,9 +370,40 @@ void salva_immagini() {
 }
 
 // Frames after a warm-up, for an instruction profiler to count alone:
-// valgrind --tool=callgrind --toggle-collect='*fotogrammi_contati*' bench_anteprima --conta N
-__attribute__((noinline)) void fotogrammi_contati(Banco& b, int n) {
-    for (int i = 0; i < n; ++i) b.disegna(1000 + 7 * (i % ((lunghezza_linea - 2000) / 7)));
+// valgrind --tool=callgrind --toggle-collect='*fotogrammi_contati*' bench_anteprima --conta N [denso]
+__attribute__((noinline)) void fotogrammi_contati(Banco& b, int n, int da, int a) {
+    for (int i = 0; i < n; ++i) b.disegna(da + 7 * (i % ((a - da) / 7)));
+}
+
+// The benchmark scenes' frames in the benchmarks' order on a clock moved 40 ms a frame,
+// one line each with a hash of the editor's picture: two builds that print the same lines
+// draw the same pixels.
+void stampa_impronte() {
+    struct Scena {
+        const char* nome;
+        bool con_scena, con_binario;
+        int da, a, fotogrammi;
+    };
+    const Scena scene[] = {
+        {"linea", false, false, 1000, lunghezza_linea - 1000, 100},
+        {"nebbia", false, false, 10100, 12900, 100},
+        {"scena", true, false, 1000, lunghezza_linea - 1000, 100},
+        {"denso", true, true, 14100, 15300, 400},
+    };
+    for (const Scena& sc : scene) {
+        Banco b(sc.con_scena, sc.con_binario, true);
+        b.disegna(sc.da);
+        int posizione = sc.da;
+        for (int i = 0; i < sc.fotogrammi; ++i) {
+            b.orologio_fermo.avanza(40);
+            b.disegna(posizione);
+            const QByteArray impronta = QCryptographicHash::hash(
+                QByteArrayView(b.editor.constBits(), b.editor.sizeInBytes()), QCryptographicHash::Sha1);
+            std::printf("%s %d %d %s\n", sc.nome, i, posizione, impronta.toHex().constData());
+            posizione += 7;
+            if (posizione > sc.a) posizione = sc.da;
+        }
+    }
 }
 
 }  // namespace
@@ -368,10 +411,17 @@ __attribute__((noinline)) void fotogrammi_contati(Banco& b, int n) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication applicazione(argc, argv);
-    if (argc == 3 && std::string_view(argv[1]) == "--conta") {
-        Banco b;
-        for (int i = 0; i < 20; ++i) b.disegna(30000 - 1000 - 7 * i);
-        fotogrammi_contati(b, std::atoi(argv[2]));
+    if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--conta") {
+        const bool denso = argc == 4 && std::string_view(argv[3]) == "denso";
+        Banco b(denso, denso);
+        const int da = denso ? 14100 : 1000;
+        const int a = denso ? 15300 : lunghezza_linea - 1000;
+        for (int i = 0; i < 20; ++i) b.disegna(a - 7 * i);
+        fotogrammi_contati(b, std::atoi(argv[2]), da, a);
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--impronte") {
+        stampa_impronte();
         return 0;
     }
     salva_immagini();

@@ -90,7 +90,7 @@ void carica_con_maschera(const QImage& q, std::shared_ptr<SuperficieImmagine>& i
 }
 
 void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& destinazione, double fattore,
-                       std::int32_t posizione, double distanza, bool rosso_arrotondato) {
+                       std::int32_t posizione, double distanza, bool rosso_arrotondato, UltimoRicolore* ultimo) {
     const double luce = s.luce.luce_diurna;
     const bool galleria = scena::in_galleria(s, scena::cella_di(posizione));
     double bersaglio[3];  // red, green, blue
@@ -109,6 +109,22 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
         }
         t = std::clamp(nebbia_alla_posizione(s, posizione) / vis, 0.0, 1.0);
     }
+    // Each channel comes out of its own value alone: the 256 answers of each, worked out once a
+    // call, stand for the arithmetic of every pixel.
+    std::array<std::uint32_t, 3 * 256> tabelle;
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 256; ++c) {
+            // A scene picture keeps its red scaled unrounded, as those were always lit.
+            const double p = i == 0 && !rosso_arrotondato ? c * fattore : static_cast<double>(arrotonda(c * fattore));
+            const long v = std::clamp<long>(arrotonda((bersaglio[i] - p) * t + p), 0, 255);
+            tabelle[static_cast<std::size_t>(256 * i + c)] = static_cast<std::uint32_t>(v) << (16 - 8 * i);
+        }
+    if (ultimo && ultimo->valido && ultimo->sorgente == sorgente.cacheKey() &&
+        ultimo->destinazione == destinazione.cacheKey() && ultimo->tabelle == tabelle)
+        return;
+    const std::uint32_t* rosso = tabelle.data();
+    const std::uint32_t* verde = rosso + 256;
+    const std::uint32_t* blu = verde + 256;
     const int w = std::min(sorgente.width(), destinazione.width());
     const int h = std::min(sorgente.height(), destinazione.height());
     for (int y = 0; y < h; ++y) {
@@ -117,22 +133,15 @@ void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& 
         for (int x = 0; x < w; ++x) {
             const std::uint32_t px = da[x] | 0xFF000000u;
             // Pure white stays white, so it leaves the scene unchanged through the mask.
-            if (px == 0xFFFFFFFFu) {
-                a[x] = px;
-                continue;
-            }
-            const double canali[3] = {static_cast<double>((px >> 16) & 0xFF), static_cast<double>((px >> 8) & 0xFF),
-                                      static_cast<double>(px & 0xFF)};
-            std::uint32_t risultato = 0xFF000000u;
-            for (int i = 0; i < 3; ++i) {
-                // A scene picture keeps its red scaled unrounded, as those were always lit.
-                const double p = i == 0 && !rosso_arrotondato ? canali[i] * fattore
-                                                              : static_cast<double>(arrotonda(canali[i] * fattore));
-                const long v = std::clamp<long>(arrotonda((bersaglio[i] - p) * t + p), 0, 255);
-                risultato |= static_cast<std::uint32_t>(v) << (16 - 8 * i);
-            }
-            a[x] = risultato;
+            a[x] = px == 0xFFFFFFFFu ? px
+                                     : 0xFF000000u | rosso[(px >> 16) & 0xFF] | verde[(px >> 8) & 0xFF] | blu[px & 0xFF];
         }
+    }
+    if (ultimo) {
+        ultimo->valido = true;
+        ultimo->sorgente = sorgente.cacheKey();
+        ultimo->destinazione = destinazione.cacheKey();
+        ultimo->tabelle = tabelle;
     }
 }
 
@@ -145,6 +154,9 @@ void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, in
         return;
     }
     if (!c.immagini[k]) return;
+    // A drawing call on the picture since its last recolouring leaves its key as it was.
+    UltimoRicolore& ultimo = c.ricolori[k];
+    if (c.immagini[k]->modifiche() != ultimo.modifiche) ultimo.valido = false;
     QImage& immagine = c.immagini[k]->immagine_modificabile();
     if (modo == 0) {
         c.pixel_immagini[k] = immagine.copy();
@@ -155,7 +167,8 @@ void disegna_immagine_aggiorna(StatoAnteprima& s, CacheImmagini& c, int modo, in
     double f = rifrangenza * 0.1 * s.luce.luce_riflessa;
     if (!galleria) f = std::max(f, s.luce.luce_diurna);
     f = std::max(luminosita / 10.0, f);
-    ricolora_immagine(s, c.pixel_immagini[k], immagine, f, posizione, distanza, false);
+    ricolora_immagine(s, c.pixel_immagini[k], immagine, f, posizione, distanza, false, &ultimo);
+    ultimo.modifiche = c.immagini[k]->modifiche();
 }
 
 void punto_a_terra_per_caso(StatoAnteprima& s, std::int32_t posizione, const CasiPuntoATerra& casi, double abbassamento) {

@@ -12,6 +12,16 @@
 
 namespace preview::binario {
 
+// What a recolouring left in its picture: the channel tables it used over which source
+// pixels, and the picture's key after it. The same tables over the same pixels into a
+// picture nobody touched since leave it as it is.
+struct UltimoRicolore {
+    bool valido = false;
+    qint64 sorgente = 0, destinazione = 0;  // QImage::cacheKey of both
+    std::array<std::uint32_t, 3 * 256> tabelle{};
+    std::uint64_t modifiche = 0;  // of the picture's surface after it, which its drawing calls move on
+};
+
 // The cache of loaded pictures: slot k (1..20) keeps the picture drawn (recoloured in
 // place), its mask and its source pixels; the missing files already reported.
 struct CacheImmagini {
@@ -19,6 +29,7 @@ struct CacheImmagini {
     std::array<std::shared_ptr<SuperficieImmagine>, numero_caselle + 1> immagini;
     std::array<std::shared_ptr<SuperficieImmagine>, numero_caselle + 1> maschere;
     std::array<QImage, numero_caselle + 1> pixel_immagini;  // the source pixels, 32 bits a pixel
+    std::array<UltimoRicolore, numero_caselle + 1> ricolori;
     QSet<QString> mancanti_segnalati;
 };
 
@@ -60,9 +71,11 @@ void carica_con_maschera(const QImage& q, std::shared_ptr<SuperficieImmagine>& i
 // every channel scaled by fattore and blended toward the far colour (the grey of the
 // daylight, black in a tunnel, the fog colour in fog) by the distance over distanza, or
 // by the fog distance over the visibility; pure white is copied. Green and blue are
-// rounded after scaling, red too when rosso_arrotondato.
+// rounded after scaling, red too when rosso_arrotondato. With ultimo, a recolouring that
+// would write what the last one wrote leaves the picture alone.
 void ricolora_immagine(const StatoAnteprima& s, const QImage& sorgente, QImage& destinazione, double fattore,
-                       std::int32_t posizione, double distanza, bool rosso_arrotondato);
+                       std::int32_t posizione, double distanza, bool rosso_arrotondato,
+                       UltimoRicolore* ultimo = nullptr);
 
 // A picture with a transparent ground stretched onto the frame box (x, y, w, h): first
 // its mask, then the picture itself.

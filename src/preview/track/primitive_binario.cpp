@@ -2,6 +2,7 @@
 #include "preview/track/primitive_binario.h"
 
 #include <algorithm>
+#include <array>
 
 namespace preview::binario {
 
@@ -56,8 +57,19 @@ void riempi_contorni(StatoAnteprima& s, int m, const PuntoGdi* punti, int numero
 
 void disegna_linee_binari(StatoAnteprima& s, int numero) {
     SuperficieDisegno& sup = *s.superficie;
-    for (int t = 0; t < std::min(numero, 14); ++t) {
+    constexpr int massimo_rotaie = 14;
+    std::array<std::array<PuntoGdi, 170>, massimo_rotaie> come_date;  // each rail's outline before its passes
+    for (int t = 0; t < std::min(numero, massimo_rotaie); ++t) {
         PuntoGdi* p = punti_rotaie(s) + 170 * t;
+        std::copy(p, p + 170, come_date[static_cast<std::size_t>(t)].begin());
+        // A rail on the outline of one drawn before (the two pairs of a single track) puts the
+        // same pixels in the same pen: it takes that one's narrowed points and draws nothing.
+        const auto stessa = std::find(come_date.begin(), come_date.begin() + t, come_date[static_cast<std::size_t>(t)]);
+        if (stessa != come_date.begin() + t) {
+            const PuntoGdi* fatta = punti_rotaie(s) + 170 * (stessa - come_date.begin());
+            std::copy(fatta, fatta + 170, p);
+            continue;
+        }
         s.esito_api = sup.polyline(p, 170);
         const int passi = (p[85].x - p[84].x) / 2;
         for (int n = 0; n < passi; ++n) {

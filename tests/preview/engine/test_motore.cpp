@@ -480,3 +480,23 @@ TEST(Motore, IlFotogrammaScambiatoComeQuelloCopiato) {
         }
     }
 }
+
+// The clock of the blinking lights keeps the zone's offset between its readings of the
+// zone: what it tells is the local time of a zone three hours ahead of UTC, every reading.
+TEST(Motore, LOrologioDiSistemaDaLOraLocale) {
+    const QByteArray zona = qgetenv("TZ");
+    qputenv("TZ", "PROVA-3");
+    OrologioSistema orologio;
+    for (int lettura = 0; lettura < 3; ++lettura) {
+        const QDateTime letta = orologio.adesso();
+        const QDateTime utc = QDateTime::currentDateTimeUtc();
+        EXPECT_EQ(letta.offsetFromUtc(), 3 * 3600);
+        EXPECT_LE(std::abs(letta.toMSecsSinceEpoch() - utc.toMSecsSinceEpoch()), 1000);
+        const int scarto = (letta.time().msecsSinceStartOfDay() - utc.time().msecsSinceStartOfDay() + 86400000) % 86400000;
+        EXPECT_NEAR(scarto, 3 * 3600 * 1000, 1000);
+    }
+    if (zona.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zona);
+}

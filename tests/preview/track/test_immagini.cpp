@@ -78,6 +78,10 @@ TEST(Immagini, RicoloreSenzaAccumuloEBiancoIntatto) {
         EXPECT_EQ(r.pixel(1, 0) & 0xFFFFFF, static_cast<unsigned>(qRgb(50, 25, 100) & 0xFFFFFF));
         EXPECT_EQ(r.pixel(2, 0) & 0xFFFFFF, static_cast<unsigned>(qRgb(125, 125, 125) & 0xFFFFFF));
     }
+    // A picture drawn over since its last recolouring is recoloured again by the same tables.
+    c.immagini[1]->immagine_modificabile().setPixel(1, 0, qRgb(1, 2, 3));
+    binario::disegna_immagine_aggiorna(b.z.s, c, 1, 1, 0, 0, qui, 300);
+    EXPECT_EQ(c.immagini[1]->immagine().pixel(1, 0) & 0xFFFFFF, static_cast<unsigned>(qRgb(50, 25, 100) & 0xFFFFFF));
     // Half way to the fading distance: toward the grey of 119 × daylight (60), halves to even.
     binario::disegna_immagine_aggiorna(b.z.s, c, 1, 1, 0, 0, qui + 150, 300);
     EXPECT_EQ(c.immagini[1]->immagine().pixel(1, 0) & 0xFFFFFF, static_cast<unsigned>(qRgb(55, 42, 80) & 0xFFFFFF));

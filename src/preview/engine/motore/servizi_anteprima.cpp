@@ -6,6 +6,18 @@
 
 namespace preview {
 
+QDateTime OrologioSistema::adesso() const {
+    const qint64 ora = QDateTime::currentMSecsSinceEpoch();
+    if (!scarto_letto_ || ora < scarto_da_ms_ || ora - scarto_da_ms_ >= 60000) {
+        QDateTime locale = QDateTime::fromMSecsSinceEpoch(ora);
+        scarto_secondi_ = locale.offsetFromUtc();
+        scarto_da_ms_ = ora;
+        scarto_letto_ = true;
+        return locale;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ora, Qt::OffsetFromUTC, scarto_secondi_);
+}
+
 std::uint32_t OrologioSistema::millisecondi() const {
     static QElapsedTimer avvio = [] {
         QElapsedTimer t;

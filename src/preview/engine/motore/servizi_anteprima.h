@@ -16,8 +16,15 @@ namespace preview {
 // The system clock and tick count of the program.
 class OrologioSistema final : public base::Orologio {
 public:
-    QDateTime adesso() const override { return QDateTime::currentDateTime(); }
+    // The local time. The zone's rules are asked at most once a minute: the blinking lights
+    // read the clock many times a frame, and each local reading looks the zone file up again.
+    QDateTime adesso() const override;
     std::uint32_t millisecondi() const override;
+
+private:
+    mutable qint64 scarto_da_ms_ = 0;  // when the offset below was read, in ms from the epoch
+    mutable int scarto_secondi_ = 0;   // local time ahead of UTC
+    mutable bool scarto_letto_ = false;
 };
 
 // A clock that moves only when a test moves it.

@@ -70,6 +70,7 @@ SuperficieImmagine::SuperficieImmagine(int larghezza, int altezza)
 SuperficieImmagine::SuperficieImmagine(QImage& esterna) { usa_immagine(esterna); }
 
 void SuperficieImmagine::usa_immagine(QImage& esterna) {
+    ultima_polilinea_.clear();
     img_ = &esterna;
     const auto formato = esterna.format();
     if (formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32 &&
@@ -112,11 +113,13 @@ const std::uint32_t* SuperficieImmagine::riga(int y) const {
 
 void SuperficieImmagine::scambia_pixel(QImage& esterna) {
     chiudi_righe();
+    ultima_polilinea_.clear();
     img_->swap(esterna);
 }
 
 void SuperficieImmagine::riprendi_da(QImage precedente, std::vector<Toppa> toppe) {
     chiudi_righe();
+    ultima_polilinea_.clear();
     if (img_->width() <= 0 || img_->height() <= 0) return;
     // A picture of another kind is first made one of this picture's.
     if (precedente.size() != img_->size() || precedente.format() != img_->format())
@@ -182,13 +185,18 @@ void SuperficieImmagine::rinnova_righe(int prima, int ultima) const {
 
 void SuperficieImmagine::apri_righe() {
     ++modifiche_;
+    // A picture that is still this surface's alone, where and as large as at the last call,
+    // keeps its rows where they were: a frame opens them thousands of times.
+    if (bits_ && img_->isDetached() && img_->constBits() == bits_ && img_->width() == larghezza_aperta_ &&
+        img_->height() == altezza_aperta_)
+        return;
     bits_ = img_->bits();
     byte_riga_ = img_->bytesPerLine();
     larghezza_aperta_ = img_->width();
     altezza_aperta_ = img_->height();
 }
 
-void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
+inline __attribute__((always_inline)) void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     if (y < 0 || y >= altezza_aperta_) return;
     xa = std::max(xa, 0);
     xb = std::min(xb, larghezza_aperta_);
@@ -201,6 +209,94 @@ void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
         return;
     }
     riempi_pixel(r + xa, xb - xa, pixel);
+}
+
+namespace {
+
+bool entro(int x, int y, int w, int h) { return x >= 0 && x < w && y >= 0 && y < h; }
+
+// The steps of a line between two points inside the picture, not on one row: n steps
+// along the long axis, and the offset q of step t on the other, floor((2 t altro + n) / 2n),
+// moved on as quotient and remainder.
+struct Passi {
+    bool lungo_x;
+    int n, passo;
+    int q = 0, r, d, dq, dr;
+    Passi(int x0, int y0, int x1, int y1) {
+        const int dx = x1 - x0, dy = y1 - y0;
+        lungo_x = std::abs(dx) >= std::abs(dy);
+        n = lungo_x ? std::abs(dx) : std::abs(dy);
+        const int altro = lungo_x ? dy : dx;
+        passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
+        d = 2 * n;
+        r = n;
+        const int doppio = 2 * altro;
+        dq = doppio >= d ? 1 : (doppio < 0 ? -1 : 0);
+        dr = doppio - dq * d;
+    }
+    void avanza() {
+        q += dq;
+        r += dr;
+        const bool riporto = r >= d;
+        r -= riporto ? d : 0;
+        q += riporto ? 1 : 0;
+    }
+};
+
+// The pixels of a line whose ends both lie inside the picture, not on one row, over rows
+// that hold no stale pixels.
+inline __attribute__((always_inline)) void traccia_dentro(uchar* bits, qsizetype byte_riga, int x0, int y0, int x1,
+                                                          int y1, std::uint32_t pixel) {
+    Passi p(x0, y0, x1, y1);
+    if (p.lungo_x) {
+        // Along the row, down or up a row at the remainder's carry.
+        auto* riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0) * byte_riga);
+        int x = x0;
+        int q_riga = 0;
+        for (int t = 0; t < p.n; ++t, x += p.passo) {
+            if (p.q != q_riga) {
+                riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0 + p.q) * byte_riga);
+                q_riga = p.q;
+            }
+            riga[x] = pixel;
+            p.avanza();
+        }
+    } else {
+        // One pixel a row: the row's start moves by a whole row each step.
+        uchar* riga = bits + static_cast<qsizetype>(y0) * byte_riga;
+        const qsizetype passo_riga = p.passo * byte_riga;
+        for (int t = 0; t < p.n; ++t, riga += passo_riga) {
+            reinterpret_cast<std::uint32_t*>(riga)[x0 + p.q] = pixel;
+            p.avanza();
+        }
+    }
+}
+
+}  // namespace
+
+void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel,
+                                  const PuntoGdi* gia) {
+    const int w = larghezza_aperta_;
+    const int h = altezza_aperta_;
+    const int ultimo = chiuso ? numero : numero - 1;
+    for (int i = 0; i < ultimo; ++i) {
+        const int j = i + 1 < numero ? i + 1 : 0;
+        const PuntoGdi& a = punti[i];
+        const PuntoGdi& b = punti[j];
+        if (gia && a == gia[i] && b == gia[j]) continue;
+        if (a.y == b.y) {  // a span of one row, as fills drawn row by row are
+            if (b.x > a.x)
+                campata(a.y, a.x, b.x, pixel);
+            else if (b.x < a.x)
+                campata(a.y, b.x + 1, a.x + 1, pixel);
+            continue;
+        }
+        // Most segments of outlines lie inside the picture, off its rows' stale pixels.
+        if (righe_vecchie_ == 0 && entro(a.x, a.y, w, h) && entro(b.x, b.y, w, h))
+            traccia_dentro(bits_, byte_riga_, a.x, a.y, b.x, b.y, pixel);
+        else
+            segmento(a.x, a.y, b.x, b.y, pixel);
+    }
 }
 
 // A one-pixel line that leaves out its end point; the pixel of each step of the long
@@ -219,55 +315,21 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
     const int w = larghezza_aperta_;
     const int h = altezza_aperta_;
     const bool lungo_x = std::llabs(dx) >= std::llabs(dy);
-    if (x0 >= 0 && x0 < w && x1 >= 0 && x1 < w && y0 >= 0 && y0 < h && y1 >= 0 && y1 < h) {
+    if (entro(x0, y0, w, h) && entro(x1, y1, w, h)) {
         // Wholly inside the picture, as most outlines are: every step puts its pixel.
-        const int n = static_cast<int>(lungo_x ? std::llabs(dx) : std::llabs(dy));
-        const int altro = static_cast<int>(lungo_x ? dy : dx);
-        const int passo = (lungo_x ? dx : dy) > 0 ? 1 : -1;
-        const int d = 2 * n;
-        // The offset of step t, floor((2 t altro + n) / 2n), moved on as quotient and remainder.
-        int q = 0, r = n;
-        const int doppio = 2 * altro;
-        const int dq = doppio >= d ? 1 : (doppio < 0 ? -1 : 0);
-        const int dr = doppio - dq * d;
-        const auto avanza = [&] {
-            q += dq;
-            r += dr;
-            const bool riporto = r >= d;
-            r -= riporto ? d : 0;
-            q += riporto ? 1 : 0;
-        };
         if (righe_vecchie_ > 0) {  // each pixel tells the stale rows what it covers
-            int lungo = lungo_x ? x0 : y0;
-            const int base = lungo_x ? y0 : x0;
-            for (int t = 0; t < n; ++t, lungo += passo) {
-                const int x = lungo_x ? lungo : base + q;
-                const int y = lungo_x ? base + q : lungo;
+            Passi p(x0, y0, x1, y1);
+            int lungo = p.lungo_x ? x0 : y0;
+            const int base = p.lungo_x ? y0 : x0;
+            for (int t = 0; t < p.n; ++t, lungo += p.passo) {
+                const int x = p.lungo_x ? lungo : base + p.q;
+                const int y = p.lungo_x ? base + p.q : lungo;
                 copre(y, x, x + 1);
                 riga_aperta(y)[x] = pixel;
-                avanza();
-            }
-        } else if (lungo_x) {
-            // Along the row, down or up a row at the remainder's carry.
-            std::uint32_t* riga = riga_aperta(y0);
-            int x = x0;
-            int q_riga = 0;
-            for (int t = 0; t < n; ++t, x += passo) {
-                if (q != q_riga) {
-                    riga = riga_aperta(y0 + q);
-                    q_riga = q;
-                }
-                riga[x] = pixel;
-                avanza();
+                p.avanza();
             }
         } else {
-            // One pixel a row: the row's start moves by a whole row each step.
-            uchar* riga = bits_ + static_cast<qsizetype>(y0) * byte_riga_;
-            const qsizetype passo_riga = passo * byte_riga_;
-            for (int t = 0; t < n; ++t, riga += passo_riga) {
-                reinterpret_cast<std::uint32_t*>(riga)[x0 + q] = pixel;
-                avanza();
-            }
+            traccia_dentro(bits_, byte_riga_, x0, y0, x1, y1, pixel);
         }
         return;
     }
@@ -333,28 +395,54 @@ void SuperficieImmagine::segmento(int x0, int y0, int x1, int y1, std::uint32_t 
 
 int SuperficieImmagine::polyline(const PuntoGdi* punti, int numero) {
     if (numero < 2) return 0;
+    // Straight after a polyline of as many points in the same pen, with no other change
+    // between (a rail thickened by moving some of its points a pixel at a time), the
+    // segments both share are already in the picture, in that pen.
+    const bool dopo_la_stessa = numero == static_cast<int>(ultima_polilinea_.size()) && penna_ == penna_polilinea_ &&
+                                modifiche_ == modifiche_polilinea_;
     apri_righe();
     const std::uint32_t pixel = pixel_da_colore(penna_);
-    for (int i = 0; i + 1 < numero; ++i) segmento(punti[i].x, punti[i].y, punti[i + 1].x, punti[i + 1].y, pixel);
+    if (!dopo_la_stessa) {
+        segmenti(punti, numero, false, pixel);
+        ultima_polilinea_.assign(punti, punti + numero);
+        penna_polilinea_ = penna_;
+    } else {
+        // The points from the first that moved to the last that moved, and the segments that
+        // reach them; a segment between them whose two ends stayed is left out too.
+        PuntoGdi* gia = ultima_polilinea_.data();
+        int primo = 0;
+        while (primo < numero && punti[primo] == gia[primo]) ++primo;
+        if (primo < numero) {
+            int ultimo = numero - 1;
+            while (ultimo > primo && punti[ultimo] == gia[ultimo]) --ultimo;
+            const int da = std::max(primo - 1, 0);
+            const int fino = std::min(ultimo + 1, numero - 1);
+            segmenti(punti + da, fino - da + 1, false, pixel, gia + da);
+            std::copy(punti + primo, punti + ultimo + 1, gia + primo);
+        }
+    }
+    modifiche_polilinea_ = modifiche_;
     return 1;
 }
 
 int SuperficieImmagine::poly_polyline(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_linee) {
+    // The rows are opened once for all the lines: fills drawn as one line a row pass hundreds.
+    const std::uint32_t pixel = pixel_da_colore(penna_);
+    bool aperte = false;
     int inizio = 0;
     for (int i = 0; i < numero_linee; ++i) {
-        polyline(punti + inizio, conteggi[i]);
+        if (conteggi[i] >= 2) {
+            if (!aperte) apri_righe();
+            aperte = true;
+            segmenti(punti + inizio, conteggi[i], false, pixel);
+        }
         inizio += conteggi[i];
     }
     return numero_linee > 0 ? 1 : 0;
 }
 
 void SuperficieImmagine::contorno_chiuso(const PuntoGdi* punti, int numero) {
-    const std::uint32_t pixel = pixel_da_colore(penna_);
-    for (int i = 0; i < numero; ++i) {
-        const PuntoGdi& a = punti[i];
-        const PuntoGdi& b = punti[i + 1 < numero ? i + 1 : 0];
-        segmento(a.x, a.y, b.x, b.y, pixel);
-    }
+    segmenti(punti, numero, true, pixel_da_colore(penna_));
 }
 
 // Scan-line fill: a pixel is inside when its point lies inside the outlines or on a
@@ -397,6 +485,8 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
     auto& incroci = incroci_;
     auto& attivi = attivi_;
     attivi.clear();
+    attivi.reserve(lati_.size());
+    incroci.resize(lati_.size());  // room for every edge's crossing on one row
     std::size_t prossimo = 0;
     for (std::int64_t y = prima; y <= ultima; ++y) {
         const std::size_t fine_entrate = inizi_riga_[static_cast<std::size_t>(y - prima)];
@@ -442,40 +532,45 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
             return x;
         };
         auto limita = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 20)); };
+        // The edges that still cross this row, each with its crossing, in one pass.
         std::size_t k = 0;
-        for (std::size_t i = 0; i < attivi.size(); ++i)
-            if (attivi[i]->y1 > y) attivi[k++] = attivi[i];
+        Incrocio* su_riga = incroci.data();
+        for (std::size_t i = 0; i < attivi.size(); ++i) {
+            Lato* l = attivi[i];
+            if (l->y1 <= y) continue;
+            attivi[k] = l;
+            su_riga[k++] = {incrocio(l), l->verso};
+        }
         attivi.resize(k);
         // Most rows of most polygons cross two edges of one outline, of opposite directions:
         // the span between them, in either fill mode.
         if (k == 2) {
-            std::int64_t xa = incrocio(attivi[0]);
-            std::int64_t xb = incrocio(attivi[1]);
+            std::int64_t xa = su_riga[0].x;
+            std::int64_t xb = su_riga[1].x;
             if (xb < xa) std::swap(xa, xb);
             campata(static_cast<int>(y), limita(xa), limita(xb), pixel);
             continue;
         }
-        incroci.clear();
-        for (Lato* l : attivi) incroci.push_back({incrocio(l), l->verso});
-        if (incroci.size() < 2) continue;
+        if (k < 2) continue;
         // Few crossings a row, mostly in the order of the row before: sorted in place.
-        if (incroci.size() <= 16) {
-            for (std::size_t i = 1; i < incroci.size(); ++i) {
-                const Incrocio v = incroci[i];
+        if (k <= 16) {
+            for (std::size_t i = 1; i < k; ++i) {
+                const Incrocio v = su_riga[i];
                 std::size_t j = i;
-                for (; j > 0 && v < incroci[j - 1]; --j) incroci[j] = incroci[j - 1];
-                incroci[j] = v;
+                for (; j > 0 && v < su_riga[j - 1]; --j) su_riga[j] = su_riga[j - 1];
+                su_riga[j] = v;
             }
         } else {
-            std::sort(incroci.begin(), incroci.end());
+            std::sort(su_riga, su_riga + k);
         }
         if (alternato) {
-            for (std::size_t i = 0; i + 1 < incroci.size(); i += 2)
-                campata(static_cast<int>(y), limita(incroci[i].x), limita(incroci[i + 1].x), pixel);
+            for (std::size_t i = 0; i + 1 < k; i += 2)
+                campata(static_cast<int>(y), limita(su_riga[i].x), limita(su_riga[i + 1].x), pixel);
         } else {
             int avvolgimento = 0;
             std::int64_t da = 0;
-            for (const auto& [x, verso] : incroci) {
+            for (std::size_t i = 0; i < k; ++i) {
+                const auto [x, verso] = su_riga[i];
                 const int prima_di = avvolgimento;
                 avvolgimento += verso;
                 if (prima_di == 0 && avvolgimento != 0) da = x;
@@ -657,9 +752,12 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
         return std::pair<int, int>{da, a};
     };
     const bool riduce = ws > w || hs > h;
+    // The sizes of both pictures, asked once, not at every pixel.
+    const int larghezza = img_->width(), altezza = img_->height();
+    const int larghezza_sorgente = src->width(), altezza_sorgente = src->height();
     for (int j = 0; j < h; ++j) {
         const int yd = y + j;
-        if (yd < 0 || yd >= img_->height()) continue;
+        if (yd < 0 || yd >= altezza) continue;
         auto [vy_da, vy_a] = intervallo(j, h, hs, specchio_y);
         if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
             const int centro = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * hs) / (2 * h));
@@ -669,7 +767,7 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
         std::uint32_t* d = riga(yd);
         for (int i = 0; i < w; ++i) {
             const int xd = x + i;
-            if (xd < 0 || xd >= img_->width()) continue;
+            if (xd < 0 || xd >= larghezza) continue;
             auto [ux_da, ux_a] = intervallo(i, w, ws, specchio_x);
             if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
                 const int centro = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * ws) / (2 * w));
@@ -680,11 +778,11 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
             std::uint32_t e = 0xFFFFFFFFu, o = 0;
             for (int v = vy_da; v < vy_a; ++v) {
                 const int sy = ys + v;
-                if (sy < 0 || sy >= src->height()) continue;
+                if (sy < 0 || sy >= altezza_sorgente) continue;
                 const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(sy));
                 for (int u = ux_da; u < ux_a; ++u) {
                     const int sx = xs + u;
-                    if (sx < 0 || sx >= src->width()) continue;
+                    if (sx < 0 || sx >= larghezza_sorgente) continue;
                     const std::uint32_t p = s[sx];
                     e &= p;
                     o |= p;

@@ -126,6 +126,10 @@ private:
     void riempi_poligoni(const PuntoGdi* punti, const std::int32_t* conteggi, int numero_poligoni);
     void contorno_chiuso(const PuntoGdi* punti, int numero);
     void segmento(int x0, int y0, int x1, int y1, std::uint32_t pixel);
+    // The segments between consecutive points, and from the last back to the first when closed;
+    // with gia, those whose two ends are the same two of gia are left out.
+    void segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel,
+                  const PuntoGdi* gia = nullptr);
     void campata(int y, int xa, int xb, std::uint32_t pixel);  // xa .. xb - 1
     // The rows for one drawing call: the picture detached once at its start, then each
     // row found at its offset, not asked of the picture again for every row and pixel.
@@ -164,6 +168,11 @@ private:
     qsizetype byte_riga_ = 0;
     int larghezza_aperta_ = 0;
     int altezza_aperta_ = 0;
+    // The last polyline drawn, its pen and the count of changes after it: a polyline of as
+    // many points drawn next in that pen finds the pixels of the segments they share there.
+    std::vector<PuntoGdi> ultima_polilinea_;
+    ColoreGdi penna_polilinea_ = 0;
+    std::uint64_t modifiche_polilinea_ = 0;
     ColoreGdi penna_ = 0;
     ColoreGdi riempimento_ = 0;
     CarattereTesto carattere_;

@@ -13,7 +13,9 @@ namespace preview {
 
 namespace {
 
-constexpr std::size_t caratteri_tenuti = 8;
+// Boards and posts size their texts by distance: a dense frame uses some fifty sizes, plain and bold,
+// and a font dropped is laid out and its glyphs drawn again the next frame.
+constexpr std::size_t caratteri_tenuti = 64;
 constexpr qsizetype forme_tenute = 512;  // texts per font; a position or a time that changes fills it in time
 
 // The pen's pixel p laid over pixels by their covers a: each channel (p a + q (255 - a)) / 255,
