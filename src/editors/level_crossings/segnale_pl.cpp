@@ -377,6 +377,7 @@ DescrittoreEditore descrittore_segnale_pl()
     auto c = std::make_shared<ControlliSegnale>();
     DescrittoreEditore d;
     d.codice = 104;
+    d.intestazione = QStringLiteral("Segnali per passaggi a livello");
     d.scarto_vista = d.scarto_arrotondamento = 10;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
     d.riga_posizione_vuota = QStringLiteral("- posizione segnale");
