@@ -11,15 +11,15 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace editors {
 namespace {
 
 constexpr int passo_larghezza = 20;  // pixels a window too tall is tried wider by
-// The width the body may grow by for its pictures, tried from the most down: the preview from its smallest width to
-// its own frame, and as much again for the column beside it.
-constexpr int crescita_massima = 2 * (larghezza_massima_anteprima - 320);
-constexpr int passo_crescita = 40;
+constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is left as it is
+constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
+constexpr const char* proprieta_in_corso = "adattamento_in_corso";
 constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
 
 // The size the body asks for at `larghezza` or wider: a wrapped text needs more lines at a narrower width than
@@ -48,11 +48,22 @@ QSize cornice_di(const QWidget& finestra)
     return sub ? (sub->sizeHint() - finestra.sizeHint()).expandedTo(QSize(0, 0)) : QSize(0, 0);
 }
 
+void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo);
+
 void adatta(QWidget& finestra, QScrollArea& area)
 {
     const QWidget* corpo = area.widget();
-    // Not before it is shown: only then does it stand in the main window's area, whose frame counts.
-    if (!corpo || !finestra.isVisible()) return;
+    // Not before it is shown: only then does it stand in the main window's area, whose frame counts. Not within
+    // itself either: the resize it makes comes back as an event.
+    if (!corpo || !finestra.isVisible() || finestra.property(proprieta_in_corso).toBool()) return;
+    finestra.setProperty(proprieta_in_corso, true);
+    adatta_una_volta(finestra, area, *corpo);
+    finestra.setProperty(proprieta_in_corso, false);
+}
+
+void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo_)
+{
+    const QWidget* corpo = &corpo_;
     auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget());
     const QSize cornice = cornice_di(finestra);
     // The menu bar, the margins and whatever stands in the window beside the body (the commands).
@@ -68,38 +79,67 @@ void adatta(QWidget& finestra, QScrollArea& area)
         }
     }
     const QSize massima = dimensione_massima(finestra) - cornice;
-    QSize voluta = naturale(*corpo, 0) + intorno;
-    // Too tall: wider, wrapped texts take fewer lines; what does not fit even at the widest scrolls, at its own
-    // width, its scroll bar beside it.
-    int barra = 0;
-    if (voluta.height() > massima.height()) {
-        bool entra = false;
-        for (int l = voluta.width() + passo_larghezza; l <= massima.width() && !entra; l += passo_larghezza)
-            if (const QSize prova = naturale(*corpo, l - intorno.width()) + intorno; prova.height() <= massima.height()) {
-                voluta = prova;
-                entra = true;
-            }
-        if (!entra) {
-            barra = area.verticalScrollBar()->sizeHint().width();
-            voluta += QSize(barra, 0);
-        }
-    }
-    // Where the screen has room the pictures grow with the window, in their proportions: the widest that still fits.
-    // A window that scrolls keeps them at their smallest.
-    for (int crescita = crescita_massima; crescita > 0 && barra == 0; crescita -= passo_crescita) {
-        const QSize prova = naturale(*corpo, voluta.width() - intorno.width() + crescita) + intorno;
-        if (prova.width() <= massima.width() && prova.height() <= massima.height()) {
-            voluta = voluta.expandedTo(prova);
-            break;
-        }
-    }
     // The size the author gave the window stays; the one this function gave it follows the controls shown. What is
     // compared is the size of what the author drags: the sub-window, where the window stands in one.
     QWidget& ospite = sub ? static_cast<QWidget&>(*sub) : finestra;
     const bool dell_autore = ospite.size() != finestra.property(proprieta_adattata).toSize();
-    if (dell_autore) {
-        const int larghezza = std::min(std::max(voluta.width(), finestra.width()), massima.width());
-        voluta = QSize(larghezza, std::max(voluta.height(), std::max(finestra.height(), naturale(*corpo, larghezza - intorno.width() - barra).height() + intorno.height())));
+    // ImmagineVista has no meta-object of its own: a cast by meta-object would take every label for one.
+    std::vector<ImmagineVista*> immagini;
+    for (QLabel* l : finestra.findChildren<QLabel*>())
+        if (auto* i = dynamic_cast<ImmagineVista*>(l)) immagini.push_back(i);
+    QSize voluta;
+    // Each pass measures the layout as it stands; a change of the pictures' width is measured again by the next.
+    // The last pass only measures: the pictures' width it finds stays.
+    for (int passo = 0; passo <= passi_immagini; ++passo) {
+        voluta = naturale(*corpo, 0) + intorno;
+        // Too tall: wider, wrapped texts take fewer lines; what does not fit even at the widest scrolls, at its own
+        // width, its scroll bar beside it.
+        int barra = 0;
+        if (voluta.height() > massima.height()) {
+            bool entra = false;
+            for (int l = voluta.width() + passo_larghezza; l <= massima.width() && !entra; l += passo_larghezza)
+                if (const QSize prova = naturale(*corpo, l - intorno.width()) + intorno; prova.height() <= massima.height()) {
+                    voluta = prova;
+                    entra = true;
+                }
+            if (!entra) {
+                barra = area.verticalScrollBar()->sizeHint().width();
+                voluta += QSize(barra, 0);
+            }
+        }
+        if (dell_autore) {
+            const int larghezza = std::min(std::max(voluta.width(), finestra.width()), massima.width());
+            voluta = QSize(larghezza, std::max(voluta.height(), finestra.height()));
+        }
+        if (immagini.empty() || passo == passi_immagini) break;
+        // The pictures take what room is left, in their proportions, or give back their growth before anything has
+        // to scroll; a step never overshoots.
+        const ImmagineVista& prima = *immagini.front();
+        const int attuale = prima.width();
+        int proporzioni = 0;  // how many pixels the pictures, one under the other, grow in height per 1000 of width
+        for (const ImmagineVista* i : immagini) proporzioni += i->altezza_per(1000);
+        const QSize ora = naturale(*corpo, 0) + intorno;
+        const QSize bersaglio = (dell_autore ? voluta : massima).boundedTo(massima);
+        int nuova = attuale;
+        if (barra > 0 && attuale <= prima.minima().width()) {
+            nuova = prima.minima().width();
+        } else if (ora.height() > bersaglio.height() || ora.width() > bersaglio.width()) {
+            const int per_altezza = (std::max(0, ora.height() - bersaglio.height()) * 1000 + proporzioni - 1) / proporzioni;
+            nuova = attuale - std::max(per_altezza, ora.width() - bersaglio.width());
+        } else {
+            const int spazio_largo = bersaglio.width() - ora.width();
+            const int spazio_alto = (bersaglio.height() - ora.height()) * 1000 / proporzioni;
+            nuova = attuale + std::max(0, std::min(spazio_largo, spazio_alto));
+        }
+        nuova = std::clamp(nuova, prima.minima().width(), std::max(prima.minima().width(), larghezza_massima_anteprima));
+        // A shrink is made however small, a growth only from a few pixels on: what is too tall never stays so.
+        if (nuova == attuale || (nuova > attuale && nuova - attuale < soglia_immagini)) break;
+        for (ImmagineVista* i : immagini) i->imposta_larghezza(nuova);
+        // Every layout of the body measures again: each keeps the hints of its items until told.
+        if (QLayout* l = corpo->layout()) {
+            for (QLayout* interno : l->findChildren<QLayout*>()) interno->invalidate();
+            l->invalidate();
+        }
     }
     voluta = voluta.boundedTo(massima);
     if (voluta + cornice != ospite.size()) ospite.resize(voluta + cornice);
@@ -117,10 +157,13 @@ void adatta(QWidget& finestra, QScrollArea& area)
 class DimensioneNaturale : public QObject {
 public:
     DimensioneNaturale(QWidget& finestra, QScrollArea& area) : QObject(&finestra), finestra_(finestra), area_(area) {}
-    bool eventFilter(QObject*, QEvent* evento) override
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         // The layout has already answered the request: its hints are those of the controls now shown.
-        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest) adatta(finestra_, area_);
+        // A resize by the author gives the pictures its room.
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest ||
+            (evento->type() == QEvent::Resize && oggetto == &finestra_))
+            adatta(finestra_, area_);
         return false;
     }
 
@@ -132,6 +175,18 @@ private:
 }  // namespace
 
 QSize dimensione_massima(const QWidget& finestra) { return spazio(finestra); }
+
+ImmagineVista::ImmagineVista(QSize minima, QWidget* genitore) : QLabel(genitore), minima_(minima)
+{
+    setScaledContents(true);
+    setFixedSize(minima);
+}
+
+void ImmagineVista::imposta_larghezza(int larghezza)
+{
+    larghezza = std::clamp(larghezza, minima_.width(), std::max(minima_.width(), larghezza_massima_anteprima));
+    setFixedSize(larghezza, altezza_per(larghezza));
+}
 
 void adatta_subito(QWidget& finestra, QScrollArea& area)
 {

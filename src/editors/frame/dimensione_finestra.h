@@ -1,10 +1,10 @@
 // The size of a frame window: its natural size with the views as large as the screen allows, at most the screen.
 #pragma once
 
+#include <QLabel>
 #include <QSize>
 
 class QScrollArea;
-class QWidget;
 
 namespace editors {
 
@@ -12,6 +12,23 @@ namespace editors {
 inline constexpr QSize dimensione_comune_finestra{660, 500};
 // The views' pictures grow with the window up to the preview's own frame.
 inline constexpr int larghezza_massima_anteprima = 600;
+
+// A picture of the views: its image stretched over the whole control, whose width the window's sizing sets, from
+// its smallest size up to the preview's own frame, its height following in the proportion of that smallest size.
+class ImmagineVista : public QLabel {
+public:
+    ImmagineVista(QSize minima, QWidget* genitore);
+    const QSize& minima() const { return minima_; }
+    // The height its proportion gives a width.
+    int altezza_per(int larghezza) const { return larghezza * minima_.height() / minima_.width(); }
+    void imposta_larghezza(int larghezza);  // within its smallest and the preview's frame
+    // Its size is the one the window gives it, whatever the image last drawn measured.
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+
+private:
+    QSize minima_;
+};
 
 // The largest size the window takes, its title bar and borders counted: the room of the main window's area it
 // stands in, or the screen's available area for a window of its own.

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace editors {
 
@@ -66,27 +67,6 @@ public:
         return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() +
                                                     righe_griglia_naturali * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
     }
-};
-
-// A picture of the views: its image stretched over the whole control, which grows with the window from its smallest
-// size in the proportion of that size (the preview's that of the preview's own frame).
-class Immagine : public QLabel {
-public:
-    Immagine(QSize minima, QWidget* genitore) : QLabel(genitore), minima_(minima)
-    {
-        setScaledContents(true);
-        setMinimumSize(minima);
-        QSizePolicy regola(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        regola.setHeightForWidth(true);
-        setSizePolicy(regola);
-    }
-    QSize sizeHint() const override { return minima_; }
-    QSize minimumSizeHint() const override { return minima_; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int larghezza) const override { return larghezza * minima_.height() / minima_.width(); }
-
-private:
-    QSize minima_;
 };
 
 // The image a picture shows, at the picture's size: the drawing layer stretches its own frame into it.
@@ -174,16 +154,15 @@ void FinestraEditore::costruisci()
 
     // Left: the two pictures and the plan view's scroll bars.
     auto* sinistra = new QGridLayout;
-    // The pictures take their share of a window wider than its controls need.
-    corpo->addLayout(sinistra, 1);
+    corpo->addLayout(sinistra);
     anteprima_ = QImage(dimensione_anteprima, QImage::Format_RGB32);
     anteprima_.fill(Qt::black);
     planimetria_ = QImage(dimensione_planimetria, QImage::Format_RGB32);
     planimetria_.fill(Qt::white);
-    picture1_ = new Immagine(dimensione_anteprima, this);
+    picture1_ = new ImmagineVista(dimensione_anteprima, this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setAccessibleName(QStringLiteral("Anteprima"));
-    picture2_ = new Immagine(dimensione_planimetria, this);
+    picture2_ = new ImmagineVista(dimensione_planimetria, this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setAccessibleName(QStringLiteral("Planimetria"));
     hscroll1_ = new QScrollBar(Qt::Horizontal, this);
@@ -352,8 +331,10 @@ void FinestraEditore::costruisci()
     connect(pulsanti_[4], &QPushButton::clicked, this, [this] { menu_copia(); });
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex& i) { scegli_riga(i.row()); });
     // The row the grid highlights, by the mouse or the arrow keys, is the row the boxes and the commands work on.
-    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (!riempie_griglia_ && i.isValid()) scegli_riga(i.row());
+    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex& prima) {
+        // The first row the view highlights by itself as it gets the focus is only shown, not loaded.
+        const bool da_fuoco = std::exchange(fuoco_senza_riga_, false) && !prima.isValid();
+        if (!riempie_griglia_ && !da_fuoco && i.isValid()) scegli_riga(i.row());
     });
     connect(timer_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) { contesto_.stato.orientamento_planimetria = v; });
@@ -449,7 +430,9 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
     passi->addWidget(command2_);
     comandi_e_pianta->addLayout(passi);
     comandi_e_pianta->addLayout(&comandi);
-    comandi_e_pianta->addWidget(picture2_, 1);
+    comandi_e_pianta->addWidget(picture2_);
+    // The room left stays under them: the rows keep together.
+    comandi_e_pianta->addStretch(1);
     sotto->addLayout(comandi_e_pianta, 1);
     viste->addLayout(sotto, 1);
     meta->addLayout(viste, 1);
@@ -926,6 +909,8 @@ QWidget* FinestraEditore::primo_campo() const
 
 bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (oggetto == griglia_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+        fuoco_senza_riga_ = evento->type() == QEvent::FocusIn && !griglia_->currentIndex().isValid();
     if (evento->type() == QEvent::KeyPress && oggetto != posizione_) {
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
         const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;

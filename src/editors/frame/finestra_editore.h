@@ -184,6 +184,7 @@ private:
     QTimer* timer_ = nullptr;
     QTableView* griglia_ = nullptr;
     bool riempie_griglia_ = false;  // the refill's own changes of the current row load nothing
+    bool fuoco_senza_riga_ = false;  // the grid has just got the focus with no row highlighted
     QStandardItemModel* modello_ = nullptr;
     QLineEdit* id_oggetto_ = nullptr;
     QLineEdit* posizione_oggetto_ = nullptr;

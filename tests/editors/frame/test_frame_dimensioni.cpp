@@ -2,6 +2,7 @@
 #include "banco_frame.h"
 
 #include "editors/frame/dimensione_finestra.h"
+#include "editors/frame/schermo_di_prova.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -11,7 +12,6 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include <fstream>
 
 using namespace editors;
 
@@ -19,13 +19,7 @@ namespace {
 
 // The windows of this program stand on a 1024 by 768 screen, the smallest the editor is used on: the offscreen
 // platform is given one before the application starts.
-const bool schermo_impostato = [] {
-    const std::string file = QT_TESTCASE_BUILDDIR "/schermo_frame.json";
-    std::ofstream(file) << R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file));
-    return true;
-}();
+const bool schermo_impostato = prova::schermo_offscreen(1024, 768);
 
 const QString frase = QStringLiteral("Una spiegazione che va a capo nella colonna dei campi. ");
 

@@ -15,8 +15,7 @@ DescrittoreEditore velocita()
 {
     DescrittoreEditore d;
     d.codice = 317;
-    d.campi = {{QStringLiteral("var_1"), QStringLiteral("Velocità"), {}, QStringLiteral("0")},
-               {QStringLiteral("var_2"), QStringLiteral("Altro"), {}, QStringLiteral("0")}};
+    d.campi = {casella_campo("var_1", "Velocità", "", "0"), casella_campo("var_2", "Altro", "", "0")};
     d.aiuto = QStringLiteral("Aiuto della finestra");
     return d;
 }
