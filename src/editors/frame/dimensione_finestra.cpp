@@ -32,13 +32,15 @@ QSize naturale(const QWidget& corpo, int larghezza)
     return {l, a};
 }
 
-// The room the main window's area or the screen gives a window.
+// The room the main window's area or the screen gives a window's contents.
 QSize spazio(const QWidget& finestra)
 {
     if (const auto* sub = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget()))
         if (const QMdiArea* mdi = sub->mdiArea()) return mdi->viewport()->size();
     const QScreen* schermo = finestra.screen();
-    return schermo ? schermo->availableGeometry().size() : QSize(1024, 768);
+    const QSize libero = schermo ? schermo->availableGeometry().size() : QSize(1024, 768);
+    // A window of its own leaves room for the title bar and borders the window system puts round it.
+    return libero - (finestra.frameGeometry().size() - finestra.size()).expandedTo(QSize(0, 0));
 }
 
 // The sub-window's title bar and borders.

@@ -1,7 +1,6 @@
 // The kilometre-post window driven through its widgets: load in display form, the key filter, the save of all rows, the refusals.
 #include "ambiente_linee.h"
 
-#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/schermo_di_prova.h"
 
@@ -14,8 +13,8 @@ using namespace editors;
 
 namespace {
 
-// The windows of this program take their size from a 1366 by 768 screen.
-const bool schermo_impostato = prova::schermo_offscreen(1366, 768);
+// The windows of this program take their size from the free room of a 1366 by 768 screen, its task bar left out.
+const bool schermo_impostato = prova::schermo_offscreen(1366, 700);
 
 class Progressive : public prova::FinestreLinea {
 protected:
@@ -159,9 +158,8 @@ TEST_F(Progressive, LaFinestraStaInUnoSchermoDa768)
     // The thirty rows shown together still fit a 1366 by 768 screen, title bar and task bar included.
     EXPECT_LE(w->sizeHint().height(), 700);
     EXPECT_LE(w->minimumSizeHint().height(), 700);
-    // The window itself takes no more than the screen's free room, which on a real screen leaves out the task bar.
-    EXPECT_LE(w->height(), dimensione_massima(*w).height());
-    EXPECT_LE(w->width(), dimensione_massima(*w).width());
+    EXPECT_LE(w->height(), 700);
+    EXPECT_LE(w->width(), 1366);
     QLineEdit* ultima = km("progressiva_fine", 29);
     EXPECT_GE(ultima->height(), ultima->sizeHint().height()) << "rows are not squeezed";
 }
