@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -41,6 +42,7 @@ FinestraManuale::FinestraManuale(GeometriaManuale& geometria, QWidget* genitore)
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->addWidget(testo_);
     resize(312, 206);  // the design size, 4680 x 3090 twips
+
 }
 
 base::Esito FinestraManuale::carica(const std::filesystem::path& file)
@@ -74,6 +76,16 @@ void FinestraManuale::moveEvent(QMoveEvent* evento)
 {
     QWidget::moveEvent(evento);
     ricorda_geometria();
+}
+
+void FinestraManuale::keyPressEvent(QKeyEvent* evento)
+{
+    // Escape closes the manual, as its window's close button does; the text, read only, leaves the key to it.
+    if (evento->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void FinestraManuale::closeEvent(QCloseEvent* evento)

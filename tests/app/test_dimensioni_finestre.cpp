@@ -1,6 +1,7 @@
-// Every registered window, opened through the registry in the main window and shown with its boxes: in the frame's
-// windows nothing clipped, nothing squeezed, and the whole window on a 1024 by 768 screen. Each window's picture is
-// saved in the build folder.
+// Every registered window, opened through the registry in the main window maximized on three screens (1024x768,
+// 1366x768, 1600x1200) and shown with its boxes: in the frame's windows nothing clipped, nothing squeezed, the
+// commands always in view, the preview in its proportions, and on a screen with room for the window nothing that
+// has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
@@ -14,19 +15,37 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
 namespace {
 
 const QString cartella_immagini = QStringLiteral(QT_TESTCASE_BUILDDIR "/finestre");
+
+// The offscreen platform with the three screens side by side, set before the application starts.
+const bool schermi_impostati = [] {
+    const std::string file = QT_TESTCASE_BUILDDIR "/schermi_dimensioni_finestre.json";
+    std::ofstream(file) << R"({"screens": [
+        {"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "1600x1200", "x": 2390, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file));
+    return true;
+}();
 
 // The widgets the author reads or uses; the parts that views, lists and spinners own for themselves are theirs.
 bool da_misurare(const QWidget* w, const QWidget& finestra)
@@ -41,9 +60,12 @@ bool da_misurare(const QWidget* w, const QWidget& finestra)
     return w->isVisibleTo(&finestra);
 }
 
+constexpr int margine_spazio = 8;
+
 // Whether the author sees all of `w`: inside the window, or inside the part of a scroll area on screen, or beyond it
-// only where the area shows a scroll bar to reach it by.
-bool si_vede(const QWidget* w, const QWidget& finestra)
+// only where the area shows a scroll bar to reach it by and the window could not be larger that way (`spazio`: the
+// room the main window's area gives it; empty, a screen too small for the rule).
+bool si_vede(const QWidget* w, const QWidget& finestra, QSize spazio = {})
 {
     const QRect dove(w->mapTo(&finestra, QPoint(0, 0)), w->size());
     for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget()) {
@@ -52,25 +74,45 @@ bool si_vede(const QWidget* w, const QWidget& finestra)
         const QRect vista(area->viewport()->mapTo(&finestra, QPoint(0, 0)), area->viewport()->size());
         const bool in_orizzontale = dove.left() >= vista.left() && dove.right() <= vista.right();
         const bool in_verticale = dove.top() >= vista.top() && dove.bottom() <= vista.bottom();
-        return (in_orizzontale || area->horizontalScrollBar()->isVisible()) && (in_verticale || area->verticalScrollBar()->isVisible()) &&
-               si_vede(area, finestra);
+        const QWidget* ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? finestra.parentWidget() : &finestra;
+        // A few pixels short of the room count as all of it: the sub-window's frame is measured, not known.
+        const bool senza_spazio_largo = spazio.isEmpty() || ospite->width() >= spazio.width() - margine_spazio;
+        const bool senza_spazio_alto = spazio.isEmpty() || ospite->height() >= spazio.height() - margine_spazio;
+        return (in_orizzontale || (area->horizontalScrollBar()->isVisible() && senza_spazio_largo)) &&
+               (in_verticale || (area->verticalScrollBar()->isVisible() && senza_spazio_alto)) && si_vede(area, finestra, spazio);
     }
     return finestra.rect().contains(dove);
 }
 
-// The faults the author would see in the window as it stands: each a line naming the widget.
-QStringList difetti(QWidget& finestra, const QString& nome)
+const char* const comandi[] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
+
+// The faults the author would see in the window as it stands: each a line naming the widget. `spazio` is the room of
+// the main window's area; `con_spazio` whether the screen is one that has room for every window.
+QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool con_spazio)
 {
     QStringList d;
     const QWidget* ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? finestra.parentWidget() : &finestra;
-    if (ospite->width() > 1024 || ospite->height() > 768)
-        d << nome + QStringLiteral(": %1x%2, più grande di uno schermo 1024x768").arg(ospite->width()).arg(ospite->height());
+    if (ospite->width() > spazio.width() || ospite->height() > spazio.height())
+        d << nome + QStringLiteral(": %1x%2, più grande dello spazio %3x%4")
+                        .arg(ospite->width()).arg(ospite->height()).arg(spazio.width()).arg(spazio.height());
+    // The preview in the proportions of its own frame.
+    if (const auto* anteprima = finestra.findChild<QLabel*>(QStringLiteral("Picture1")); anteprima && anteprima->isVisibleTo(&finestra) &&
+                                                                                     std::abs(anteprima->height() - anteprima->width() * 378 / 600) > 2)
+        d << nome + QStringLiteral(": anteprima %1x%2 fuori proporzione").arg(anteprima->width()).arg(anteprima->height());
+    // The pictures give up their growth before any control has to be scrolled to.
+    const auto* area = finestra.findChild<QAbstractScrollArea*>(QStringLiteral("area_finestra"));
+    if (const auto* anteprima = finestra.findChild<QLabel*>(QStringLiteral("Picture1"));
+        area && anteprima && area->verticalScrollBar()->isVisible() && anteprima->width() > anteprima->minimumWidth() + margine_spazio)
+        d << nome + QStringLiteral(": anteprima ingrandita a %1x%2 in una finestra che scorre").arg(anteprima->width()).arg(anteprima->height());
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!da_misurare(w, finestra)) continue;
         const QString chi = nome + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
                             w->objectName();
         const QRect dove(w->mapTo(&finestra, QPoint(0, 0)), w->size());
-        if (!si_vede(w, finestra))
+        // The commands never scroll out of view.
+        const bool comando = std::find_if(std::begin(comandi), std::end(comandi), [w](const char* c) { return w->objectName() == QLatin1String(c); }) !=
+                             std::end(comandi);
+        if (!si_vede(w, finestra, con_spazio || comando ? spazio : QSize()))
             d << chi + QStringLiteral(": tagliato (%1,%2 %3x%4)").arg(dove.x()).arg(dove.y()).arg(dove.width()).arg(dove.height());
         const auto* l = qobject_cast<const QLabel*>(w);
         const bool a_capo = l && l->wordWrap();
@@ -86,10 +128,10 @@ QStringList difetti(QWidget& finestra, const QString& nome)
     return d;
 }
 
-void fotografa(QWidget& finestra, const QString& nome)
+void fotografa(QWidget& finestra, const QString& cartella, const QString& nome)
 {
     QWidget* ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? finestra.parentWidget() : &finestra;
-    ospite->grab().save(cartella_immagini + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    ospite->grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
 // Every layout pass the last change asked for, and those they ask for in turn (no wait: only what is queued).
@@ -98,15 +140,29 @@ void assesta()
     for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
 }
 
-TEST(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlliInUnoSchermoDa1024x768)
+struct Schermo {
+    const char* nome;
+    bool con_spazio;  // every window's controls fit it: nothing may need scrolling
+};
+
+class DimensioniFinestre : public ::testing::TestWithParam<Schermo> {};
+
+TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
 {
+    ASSERT_TRUE(schermi_impostati);
     prova::ProgrammaInProva prova;
     ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    QScreen* schermo = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
+    ASSERT_TRUE(schermo) << "the offscreen platform holds the screen " << GetParam().nome;
     app::FinestraPrincipale& finestra = *prova.finestra;
-    // The main window maximized on the smallest screen the editor is used on.
-    finestra.setGeometry(0, 0, 1024, 768);
+    // The main window maximized on that screen.
+    finestra.setScreen(schermo);
+    finestra.setGeometry(schermo->availableGeometry());
     finestra.show();
-    QDir().mkpath(cartella_immagini);
+    const QString cartella = cartella_immagini + QLatin1Char('/') + QLatin1String(GetParam().nome);
+    QDir().mkpath(cartella);
 
     ASSERT_TRUE(prova.aggiungi_linea_e_treno());
 
@@ -123,6 +179,7 @@ TEST(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlliInUnoScher
             continue;
         }
         assesta();
+        const QSize spazio = finestra.area()->viewport()->size();
         // With its boxes shown, as New shows them.
         if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
             QTest::mouseClick(nuovo, Qt::LeftButton);
@@ -130,8 +187,8 @@ TEST(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlliInUnoScher
         }
         // The frame's windows are measured; the others (choosers, the train's own windows) keep sizes of their own.
         const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
-        if (del_frame) tutti << difetti(*w, nome);
-        fotografa(*w, nome);
+        if (del_frame) tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
+        fotografa(*w, cartella, nome);
         // Every choice the window offers, one after another: each may show other boxes.
         for (auto* scelta : w->findChildren<QAbstractButton*>()) {
             if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled())
@@ -140,8 +197,8 @@ TEST(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlliInUnoScher
             QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
             assesta();
             const QString con = nome + QLatin1Char('_') + scelta->objectName();
-            if (del_frame) tutti << difetti(*w, con);
-            fotografa(*w, con);
+            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            fotografa(*w, cartella, con);
         }
         if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);
     }
@@ -149,5 +206,13 @@ TEST(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlliInUnoScher
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Schermi, DimensioniFinestre,
+                         ::testing::Values(Schermo{"1024x768", false}, Schermo{"1366x768", true}, Schermo{"1600x1200", true}),
+                         [](const auto& info) {
+                             std::string nome = info.param.nome;
+                             std::replace(nome.begin(), nome.end(), 'x', '_');
+                             return nome;
+                         });
 
 }  // namespace

@@ -124,6 +124,16 @@ TEST_F(Finestra, IlManualeMostraIlTestoFormattatoERicordaLaGeometria)
     EXPECT_EQ(ricordata.size(), scelta.size());
 }
 
+TEST_F(Finestra, EscChiudeIlManuale)
+{
+    finestra->contesto().azioni.mostra_istruzioni();
+    app::FinestraManuale* manuale = finestra->manuale();
+    ASSERT_TRUE(manuale);
+    QTest::keyClick(manuale->findChild<QTextEdit*>(QStringLiteral("RichTextBox1")), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!finestra->manuale() || !finestra->manuale()->isVisible());
+}
+
 TEST_F(Finestra, ManualeMancanteSiSegnalaSenzaAprireNulla)
 {
     std::filesystem::remove(programma.file("help/Manuale editor 403.rtf"));

@@ -10,12 +10,6 @@ namespace editors {
 
 namespace {
 
-// The help text belongs to the object's boxes: it is seen only while they are.
-void aiuto_con_i_campi(FinestraEditore& f, bool visibili)
-{
-    if (auto* aiuto = f.findChild<QLabel*>(QStringLiteral("Label5"))) aiuto->setVisible(visibili);
-}
-
 CampoEditore gruppo_colore(const char* nome, const char* titolo, int prima_casella, int prima_colonna, const char* predefinito)
 {
     CampoEditore c = casella_campo(nome, titolo, "", predefinito);
@@ -77,7 +71,7 @@ DescrittoreEditore descrittore_nebbia()
     d.aiuto = QStringLiteral(
         "Quando la nebbia termina, il simulatore inserisce una sequenza di fine nebbia di alcune"
         " centinaia di metri che non è visualizzata dall'editor.");
-    d.mostra_propri = aiuto_con_i_campi;
+    d.aiuto_con_i_campi = true;
     return d;
 }
 
@@ -103,7 +97,7 @@ DescrittoreEditore descrittore_pioggia()
         "La riduzione di luminosità simula la copertura nuvolosa e "
         "nasconde le stelle eventualmente visibili, questo processo avviene lentamente "
         "nel simulatore e velocemente nell'editor.");
-    d.mostra_propri = aiuto_con_i_campi;
+    d.aiuto_con_i_campi = true;
     return d;
 }
 
@@ -111,6 +105,7 @@ DescrittoreEditore descrittore_sfondo()
 {
     DescrittoreEditore d;
     d.codice = 316;
+    d.intestazione = QStringLiteral("Sfondo");
     d.scarto_vista = d.scarto_arrotondamento = 17;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione inizio del nuovo sfondo");
     d.campi = {
@@ -165,7 +160,7 @@ DescrittoreEditore descrittore_sfondo()
         "dell'immagine; per gli sfondi esistenti il valore massimo è 46.\r\n"
         "Il blocco della variazione della luminosità impedisce che lo sfondo "
         "vari la luminosità con l'orario e con le condizioni atmosferiche.");
-    d.mostra_propri = aiuto_con_i_campi;
+    d.aiuto_con_i_campi = true;
     return d;
 }
 
@@ -173,6 +168,7 @@ DescrittoreEditore descrittore_colori()
 {
     DescrittoreEditore d;
     d.codice = 314;
+    d.intestazione = QStringLiteral("Colori esterni");
     d.scarto_vista = d.scarto_arrotondamento = 42;
     // Views below 17 m place the point one cell before the line.
     d.collocazione.posizione_minima = -50;
@@ -191,7 +187,7 @@ DescrittoreEditore descrittore_colori()
         "Livorno_Firenze_3124_colori1.txt.\r\n"
         "Se manca il file, l'editor funziona ugualmente visualizzando un "
         "avviso, anche il simulatore mostrerà un avviso e contiunerà a funzionare.");
-    d.mostra_propri = aiuto_con_i_campi;
+    d.aiuto_con_i_campi = true;
     return d;
 }
 

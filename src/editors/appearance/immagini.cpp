@@ -114,6 +114,7 @@ DescrittoreEditore descrittore_immagini()
 {
     DescrittoreEditore d;
     d.codice = 304;
+    d.nuovo_lascia_fuoco = true;
     // To the metre: a new picture stands 20 m in front of the view.
     d.scarto_vista = d.scarto_arrotondamento = -3;
     d.collocazione.al_metro = true;

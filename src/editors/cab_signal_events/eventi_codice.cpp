@@ -25,7 +25,7 @@ DescrittoreEditore evento(int codice, const char* titolo, int k, const char* eti
 {
     DescrittoreEditore d;
     d.codice = codice;
-    d.titolo = QString::fromUtf8(titolo);
+    d.titolo = d.intestazione = QString::fromUtf8(titolo);
     d.scarto_vista = d.scarto_arrotondamento = k;
     d.etichetta_posizione_oggetto = QString::fromUtf8(etichetta_posizione);
     // Each window's help explains the object's boxes: it is seen with them.

@@ -16,6 +16,7 @@ DescrittoreEditore descrittore_messaggio()
 {
     DescrittoreEditore d;
     d.codice = 305;
+    d.intestazione = QStringLiteral("Messaggio");
     d.scarto_vista = 3;
     d.scarto_arrotondamento = 3;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione messaggio");

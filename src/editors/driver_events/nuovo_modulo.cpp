@@ -17,7 +17,7 @@ DescrittoreEditore descrittore_nuovo_modulo()
 {
     DescrittoreEditore d;
     d.codice = 306;
-    d.titolo = QStringLiteral("Consegna nuovo modulo");
+    d.titolo = d.intestazione = QStringLiteral("Consegna nuovo modulo");
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione consegna modulo");

@@ -25,6 +25,9 @@ DescrittoreEditore descrittore_ostacolo()
 {
     DescrittoreEditore d;
     d.codice = codice_ostacolo;
+    d.intestazione = QStringLiteral("Ostacolo");
+    d.nome_intestazione = QStringLiteral("Label1");
+    d.etichette_frame = etichette_con_titolo_label1();
     // To the metre: the object lies 17 m ahead of the view, and copies keep the metre typed.
     d.scarto_vista = 0;
     d.scarto_arrotondamento = 0;

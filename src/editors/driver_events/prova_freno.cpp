@@ -34,6 +34,7 @@ DescrittoreEditore descrittore_prova_freno()
 {
     DescrittoreEditore d;
     d.codice = 308;
+    d.intestazione = QStringLiteral("Prova freno");
     d.scarto_vista = -35;
     d.scarto_arrotondamento = -35;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione della richiesta di prova freno");

@@ -59,6 +59,7 @@ DescrittoreEditore descrittore_abbassamento_archetti()
 {
     DescrittoreEditore d;
     d.codice = 119;
+    d.nuovo_lascia_fuoco = true;
     d.scarto_vista = d.scarto_arrotondamento = 0;
     d.collocazione.al_metro = true;
     d.collocazione.tolleranza = tolleranza_caricamento;
@@ -66,6 +67,8 @@ DescrittoreEditore descrittore_abbassamento_archetti()
     d.collocazione.istruzione_spostamento += QStringLiteral("\r\nQuesta possibilità non è consentita se si imposta la mancanza della linea aerea.");
     d.titolo = d.intestazione = QStringLiteral("Abbassamenti archetti e tratti neutri");
     d.nome_intestazione = QStringLiteral("Label1");
+    d.etichette_frame = etichette_con_titolo_label1();
+    d.nome_aiuto = QStringLiteral("Label6");
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione abbassamento archetti");
     d.riga_posizione_vuota = QStringLiteral("- posizione abbassamento archetti");
     for (const Campo& c : campi) {
@@ -79,11 +82,6 @@ DescrittoreEditore descrittore_abbassamento_archetti()
     d.controlli.insert(d.controlli.begin(), ControlloCampo{[](const ValoriCampi& v) { return v.numero(QStringLiteral("var_1")) < 1; },
                                              QStringLiteral("- inserire un valore di lunghezza maggiore di 0")});
     d.prepara = [](FinestraEditore& f) {
-        // The frame's own labels take the names this window gives them, freeing Label1 for the title.
-        const std::pair<const char*, const char*> nomi[] = {{"Label5", "Label6"}, {"Label3", "Label5"}, {"Label1", "Label3"}};
-        for (const auto& [prima, dopo] : nomi)
-            for (auto* l : f.findChildren<QLabel*>(QLatin1String(prima)))
-                if (l->text() != f.descrittore().intestazione) l->setObjectName(QLatin1String(dopo));
         QObject::connect(f.casella(QStringLiteral("var_2")), &QLineEdit::textChanged, &f, [&f] { segui_tipo(f); });
     };
     return d;

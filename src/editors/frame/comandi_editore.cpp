@@ -256,8 +256,8 @@ void FinestraEditore::menu_nuovo()
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : findChild<QWidget*>(descrittore_.fuoco_nuovo))
         fuoco->setFocus();
-    else if (!controlli_.empty())
-        controlli_.front()->widget()->setFocus();
+    else if (QWidget* primo = descrittore_.nuovo_lascia_fuoco ? nullptr : primo_campo())
+        primo->setFocus();
     stato_maschera_ = QStringLiteral("salva");
     aggiorna_pulsanti();
 }

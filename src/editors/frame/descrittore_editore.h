@@ -274,11 +274,31 @@ struct RigheProprie {
     bool attive() const { return static_cast<bool>(scrivi); }
 };
 
+// Where the frame puts the object's boxes.
+enum class Disposizione : std::uint8_t {
+    immagini_a_sinistra,  // the pictures at the left; position, grid, boxes and help in the column beside them
+    campi_a_sinistra,     // the boxes in the left half; preview, grid, stepping, commands and plan view in the right half
+};
+
+// The names of the frame's own captions, where a window's design gives them others than the usual ones.
+struct NomiEtichetteFrame {
+    QString posizione = QStringLiteral("Label3");     // "Posizione", beside the view box
+    QString zoom = QStringLiteral("Label1");          // "Zoom"
+    QString orientamento = QStringLiteral("Label2");  // "Orientamento"
+};
+// The windows whose title is Label1: the view box's caption is Label5, the zoom's Label3.
+inline NomiEtichetteFrame etichette_con_titolo_label1()
+{
+    return {QStringLiteral("Label5"), QStringLiteral("Label3"), QStringLiteral("Label2")};
+}
+
 struct DescrittoreEditore {
     int codice = 0;                 // the object code: rows, queries, cosa_apro
     QString titolo;                 // the window's title; empty: the code table's
     QString intestazione;           // the heading at the top of the right column; empty: none
     QString nome_intestazione = QStringLiteral("Label4");
+    NomiEtichetteFrame etichette_frame;
+    Disposizione disposizione = Disposizione::immagini_a_sinistra;
     int scarto_vista = 13;          // an object at p is viewed from p + scarto_vista - 17
     int scarto_arrotondamento = 13; // object position Int((x + 25 - scarto_arrotondamento) / 50) * 50
     QString etichetta_posizione_oggetto;                   // caption of Lab_posizione_oggetto
@@ -293,6 +313,7 @@ struct DescrittoreEditore {
     bool svuota_posizione_non_accettata = false;
     QString aiuto;                          // text of the help label
     QString nome_aiuto = QStringLiteral("Label5");  // the help label's name
+    bool aiuto_con_i_campi = false;  // the help label is seen only while the object's boxes are
     QString nota;  // Label7: seen only while they are not (where the author finds no object at the view)
     OpzioniBarra barra;                     // how this window's bar departs from the common one
 
@@ -311,7 +332,7 @@ struct DescrittoreEditore {
     // position); unset: p + scarto_griglia.
     std::function<double(FinestraEditore&, double posizione)> vista_griglia;
     bool prepara_dopo_modifica = false;  // the tick after a save, modify or delete prepares the preview afresh
-    bool apertura_propria = false;  // the load neither centres the window nor writes its code into cosa_apro
+    bool apertura_propria = false;  // the load does not write its code into cosa_apro
 
     // Hooks, only for behaviour of the editor's own.
     std::function<void(FinestraEditore&)> prepara;  // extra controls, once, before the load step
@@ -343,6 +364,7 @@ struct DescrittoreEditore {
     std::function<void(FinestraEditore&, bool)> mostra_propri;           // the editor's controls, hidden and shown with the boxes
     std::function<QVariant(const CampoEditore&, const QString&)> valore_campo;  // what a box writes; unset: its number or text
     QString fuoco_nuovo;  // objectName of the control New gives the focus to; empty: the first value box
+    bool nuovo_lascia_fuoco = false;  // New leaves the focus where it was (unless fuoco_nuovo names a control)
     // After a row is stored by save, modify or copy (at that position), before the grid and the export.
     std::function<void(FinestraEditore&, double posizione)> dopo_memorizzazione;
 

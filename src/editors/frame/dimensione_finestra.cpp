@@ -1,4 +1,4 @@
-// The natural size of a frame window, followed as its boxes appear.
+// The natural size of a frame window, followed as its boxes appear, bounded by the room of its screen.
 #include "editors/frame/dimensione_finestra.h"
 
 #include <QCoreApplication>
@@ -6,15 +6,21 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace editors {
 namespace {
 
 constexpr int passo_larghezza = 20;  // pixels a window too tall is tried wider by
+constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is left as it is
+constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
+constexpr const char* proprieta_in_corso = "adattamento_in_corso";
+constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
 
 // The size the body asks for at `larghezza` or wider: a wrapped text needs more lines at a narrower width than
 // the hint assumes.
@@ -26,42 +32,121 @@ QSize naturale(const QWidget& corpo, int larghezza)
     return {l, a};
 }
 
+// The room the main window's area or the screen gives a window's contents.
+QSize spazio(const QWidget& finestra)
+{
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget()))
+        if (const QMdiArea* mdi = sub->mdiArea()) return mdi->viewport()->size();
+    const QScreen* schermo = finestra.screen();
+    const QSize libero = schermo ? schermo->availableGeometry().size() : QSize(1024, 768);
+    // A window of its own leaves room for the title bar and borders the window system puts round it.
+    return libero - (finestra.frameGeometry().size() - finestra.size()).expandedTo(QSize(0, 0));
+}
+
+// The sub-window's title bar and borders.
+QSize cornice_di(const QWidget& finestra)
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget());
+    return sub ? (sub->sizeHint() - finestra.sizeHint()).expandedTo(QSize(0, 0)) : QSize(0, 0);
+}
+
+void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo);
+
 void adatta(QWidget& finestra, QScrollArea& area)
 {
     const QWidget* corpo = area.widget();
-    // Not before it is shown: only then does it stand in the main window's area, whose frame counts.
-    if (!corpo || !finestra.isVisible()) return;
+    // Not before it is shown: only then does it stand in the main window's area, whose frame counts. Not within
+    // itself either: the resize it makes comes back as an event.
+    if (!corpo || !finestra.isVisible() || finestra.property(proprieta_in_corso).toBool()) return;
+    finestra.setProperty(proprieta_in_corso, true);
+    adatta_una_volta(finestra, area, *corpo);
+    finestra.setProperty(proprieta_in_corso, false);
+}
+
+void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo_)
+{
+    const QWidget* corpo = &corpo_;
     auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget());
-    // The sub-window's title bar and borders.
-    const QSize cornice = sub ? (sub->sizeHint() - finestra.sizeHint()).expandedTo(QSize(0, 0)) : QSize(0, 0);
-    // The menu bar and the margins around the body.
+    const QSize cornice = cornice_di(finestra);
+    // The menu bar, the margins and whatever stands in the window beside the body (the commands).
     QSize intorno(0, 0);
     if (const QLayout* principale = finestra.layout()) {
         const QMargins m = principale->contentsMargins();
         intorno = QSize(m.left() + m.right(), m.top() + m.bottom());
         if (const QWidget* barra = principale->menuBar()) intorno.rheight() += barra->sizeHint().height();
-    }
-    const QSize massima = dimensione_massima_finestra - cornice;
-    QSize voluta = naturale(*corpo, area.viewport()->width()) + intorno;
-    // Too tall: wider, wrapped texts take fewer lines; what does not fit even at the widest scrolls, its scroll bar
-    // beside it.
-    for (int l = voluta.width(); voluta.height() > massima.height(); l += passo_larghezza) {
-        const int larghezza = std::min(l, massima.width());
-        if (const QSize prova = naturale(*corpo, larghezza - intorno.width()) + intorno; prova.height() <= massima.height()) {
-            voluta = prova;
-        } else if (larghezza == massima.width()) {
-            const int barra = area.verticalScrollBar()->sizeHint().width();
-            voluta = naturale(*corpo, larghezza - intorno.width() - barra) + intorno + QSize(barra, 0);
-            break;
+        for (int i = 0; i < principale->count(); ++i) {
+            QLayoutItem* voce = principale->itemAt(i);
+            if (voce->widget() == &area || voce->isEmpty()) continue;
+            intorno.rheight() += voce->sizeHint().height() + std::max(0, principale->spacing());
         }
     }
-    voluta = voluta.boundedTo(massima).expandedTo(finestra.size());
-    if (voluta == finestra.size()) return;
-    if (!sub) {
-        finestra.resize(voluta);
-        return;
+    const QSize massima = dimensione_massima(finestra) - cornice;
+    // The size the author gave the window stays; the one this function gave it follows the controls shown. What is
+    // compared is the size of what the author drags: the sub-window, where the window stands in one.
+    QWidget& ospite = sub ? static_cast<QWidget&>(*sub) : finestra;
+    const bool dell_autore = ospite.size() != finestra.property(proprieta_adattata).toSize();
+    // ImmagineVista has no meta-object of its own: a cast by meta-object would take every label for one.
+    std::vector<ImmagineVista*> immagini;
+    for (QLabel* l : finestra.findChildren<QLabel*>())
+        if (auto* i = dynamic_cast<ImmagineVista*>(l)) immagini.push_back(i);
+    QSize voluta;
+    // Each pass measures the layout as it stands; a change of the pictures' width is measured again by the next.
+    // The last pass only measures: the pictures' width it finds stays.
+    for (int passo = 0; passo <= passi_immagini; ++passo) {
+        voluta = naturale(*corpo, 0) + intorno;
+        // Too tall: wider, wrapped texts take fewer lines; what does not fit even at the widest scrolls, at its own
+        // width, its scroll bar beside it.
+        int barra = 0;
+        if (voluta.height() > massima.height()) {
+            bool entra = false;
+            for (int l = voluta.width() + passo_larghezza; l <= massima.width() && !entra; l += passo_larghezza)
+                if (const QSize prova = naturale(*corpo, l - intorno.width()) + intorno; prova.height() <= massima.height()) {
+                    voluta = prova;
+                    entra = true;
+                }
+            if (!entra) {
+                barra = area.verticalScrollBar()->sizeHint().width();
+                voluta += QSize(barra, 0);
+            }
+        }
+        if (dell_autore) {
+            const int larghezza = std::min(std::max(voluta.width(), finestra.width()), massima.width());
+            voluta = QSize(larghezza, std::max(voluta.height(), finestra.height()));
+        }
+        if (immagini.empty() || passo == passi_immagini) break;
+        // The pictures take what room is left, in their proportions, or give back their growth before anything has
+        // to scroll; a step never overshoots.
+        const ImmagineVista& prima = *immagini.front();
+        const int attuale = prima.width();
+        int proporzioni = 0;  // how many pixels the pictures, one under the other, grow in height per 1000 of width
+        for (const ImmagineVista* i : immagini) proporzioni += i->altezza_per(1000);
+        const QSize ora = naturale(*corpo, 0) + intorno;
+        const QSize bersaglio = (dell_autore ? voluta : massima).boundedTo(massima);
+        int nuova = attuale;
+        if (barra > 0 && attuale <= prima.minima().width()) {
+            nuova = prima.minima().width();
+        } else if (ora.height() > bersaglio.height() || ora.width() > bersaglio.width()) {
+            const int per_altezza = (std::max(0, ora.height() - bersaglio.height()) * 1000 + proporzioni - 1) / proporzioni;
+            nuova = attuale - std::max(per_altezza, ora.width() - bersaglio.width());
+        } else {
+            const int spazio_largo = bersaglio.width() - ora.width();
+            const int spazio_alto = (bersaglio.height() - ora.height()) * 1000 / proporzioni;
+            nuova = attuale + std::max(0, std::min(spazio_largo, spazio_alto));
+        }
+        nuova = std::clamp(nuova, prima.minima().width(), std::max(prima.minima().width(), larghezza_massima_anteprima));
+        // A shrink is made however small, a growth only from a few pixels on: what is too tall never stays so.
+        if (nuova == attuale || (nuova > attuale && nuova - attuale < soglia_immagini)) break;
+        for (ImmagineVista* i : immagini) i->imposta_larghezza(nuova);
+        // Every layout of the body measures again: each keeps the hints of its items until told.
+        if (QLayout* l = corpo->layout()) {
+            for (QLayout* interno : l->findChildren<QLayout*>()) interno->invalidate();
+            l->invalidate();
+        }
     }
-    sub->resize(voluta + cornice);
+    voluta = voluta.boundedTo(massima);
+    if (voluta + cornice != ospite.size()) ospite.resize(voluta + cornice);
+    finestra.setProperty(proprieta_adattata, ospite.size());
+    if (!sub) return;
     // A window that grew stays inside the main window's area.
     if (QMdiArea* mdi = sub->mdiArea()) {
         const QSize spazio = mdi->viewport()->size();
@@ -74,10 +159,13 @@ void adatta(QWidget& finestra, QScrollArea& area)
 class DimensioneNaturale : public QObject {
 public:
     DimensioneNaturale(QWidget& finestra, QScrollArea& area) : QObject(&finestra), finestra_(finestra), area_(area) {}
-    bool eventFilter(QObject*, QEvent* evento) override
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         // The layout has already answered the request: its hints are those of the controls now shown.
-        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest) adatta(finestra_, area_);
+        // A resize by the author gives the pictures its room.
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest ||
+            (evento->type() == QEvent::Resize && oggetto == &finestra_))
+            adatta(finestra_, area_);
         return false;
     }
 
@@ -87,6 +175,20 @@ private:
 };
 
 }  // namespace
+
+QSize dimensione_massima(const QWidget& finestra) { return spazio(finestra); }
+
+ImmagineVista::ImmagineVista(QSize minima, QWidget* genitore) : QLabel(genitore), minima_(minima)
+{
+    setScaledContents(true);
+    setFixedSize(minima);
+}
+
+void ImmagineVista::imposta_larghezza(int larghezza)
+{
+    larghezza = std::clamp(larghezza, minima_.width(), std::max(minima_.width(), larghezza_massima_anteprima));
+    setFixedSize(larghezza, altezza_per(larghezza));
+}
 
 void adatta_subito(QWidget& finestra, QScrollArea& area)
 {

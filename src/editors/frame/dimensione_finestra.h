@@ -1,23 +1,44 @@
-// The size of a frame window: its natural size, at least the frame's common size, at most a small screen.
+// The size of a frame window: its natural size with the views as large as the screen allows, at most the screen.
 #pragma once
 
+#include <QLabel>
 #include <QSize>
 
 class QScrollArea;
-class QWidget;
 
 namespace editors {
 
 // Every frame window opens at least this big (9900 by 7500 twips).
 inline constexpr QSize dimensione_comune_finestra{660, 500};
-// No window grows beyond a 1024 by 768 screen, its title bar and the task bar kept in sight (a sub-window of the
-// main window: with its own title bar and borders).
-inline constexpr QSize dimensione_massima_finestra{1024, 700};
+// The views' pictures grow with the window up to the preview's own frame.
+inline constexpr int larghezza_massima_anteprima = 600;
+
+// A picture of the views: its image stretched over the whole control, whose width the window's sizing sets, from
+// its smallest size up to the preview's own frame, its height following in the proportion of that smallest size.
+class ImmagineVista : public QLabel {
+public:
+    ImmagineVista(QSize minima, QWidget* genitore);
+    const QSize& minima() const { return minima_; }
+    // The height its proportion gives a width.
+    int altezza_per(int larghezza) const { return larghezza * minima_.height() / minima_.width(); }
+    void imposta_larghezza(int larghezza);  // within its smallest and the preview's frame
+    // Its size is the one the window gives it, whatever the image last drawn measured.
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+
+private:
+    QSize minima_;
+};
+
+// The largest size the window takes, its title bar and borders counted: the room of the main window's area it
+// stands in, or the screen's available area for a window of its own.
+QSize dimensione_massima(const QWidget& finestra);
 
 // The window grows to show every control whole: when it is shown and whenever boxes appear (New, a loaded object,
-// a mode), wrapped texts counted at their full height for the width they get. It never shrinks, so the author's
-// own resize stays; in the main window's area its frame grows with it and it moves up or left rather than leave it.
-// The body stands in `area`: beyond the largest size it scrolls.
+// a mode), wrapped texts counted at their full height for the width they get; where the screen has room its
+// pictures grow too, towards the preview's own frame. It never shrinks, so the author's own resize stays; in the
+// main window's area its frame grows with it and it moves up or left rather than leave it. The body stands in
+// `area`: beyond the largest size it scrolls.
 void segui_dimensione_naturale(QWidget& finestra, QScrollArea& area);
 // The same at once, after the boxes shown changed: every control stands where it belongs, at its size, before the
 // event loop turns again (a click that follows lands on what the author sees).

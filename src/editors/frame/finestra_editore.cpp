@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace editors {
 
@@ -51,6 +52,9 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
 }
 
 constexpr int righe_griglia_naturali = 4;
+// The smallest pictures: the preview in the proportion of its own 600 by 378 frame, the plan view as designed.
+constexpr QSize dimensione_anteprima{320, 320 * 378 / 600};
+constexpr QSize dimensione_planimetria{320, 140};
 constexpr int larghezza_riga_modi = 480;  // the widest row of mode buttons  // the rows the grid asks room for
 
 // The grid asks room for a few rows only: in a window short of room its rows scroll before the boxes and the help
@@ -64,6 +68,15 @@ public:
                                                     righe_griglia_naturali * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
     }
 };
+
+// The image a picture shows, at the picture's size: the drawing layer stretches its own frame into it.
+void alla_misura(QImage& immagine, const QLabel& figura)
+{
+    if (immagine.size() != figura.size() && !figura.size().isEmpty()) {
+        immagine = QImage(figura.size(), QImage::Format_RGB32);
+        immagine.fill(Qt::black);
+    }
+}
 
 // A column is at least as wide as its heading: a key column named after a long field reads whole.
 void colonne_larghe_quanto_intestazioni(QTableView& griglia)
@@ -94,6 +107,7 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
         if (auto* command3 = findChild<QPushButton*>(QStringLiteral("Command3"))) comandi.push_back(command3);
         guardia_ = new GuardiaUscita(*this, std::move(comandi));
     }
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra) ordina_tab();
     segui_dimensione_naturale(*this, *area_);
     apri();
 }
@@ -124,10 +138,16 @@ void FinestraEditore::costruisci()
     area_->setObjectName(QStringLiteral("area_finestra"));
     area_->setFrameShape(QFrame::NoFrame);
     area_->setWidgetResizable(true);
+    // What it holds takes the focus, never the area itself.
+    area_->setFocusPolicy(Qt::NoFocus);
     auto* contenuto = new QWidget;
     contenuto->setObjectName(QStringLiteral("contenuto_finestra"));
-    corpo_ = new QHBoxLayout(contenuto);
-    corpo_->setContentsMargins(0, 0, 0, 0);
+    auto* strati = new QVBoxLayout(contenuto);
+    strati->setContentsMargins(0, 0, 0, 0);
+    corpo_ = new QHBoxLayout;
+    strati->addLayout(corpo_);
+    sotto_il_corpo_ = new QVBoxLayout;
+    strati->addLayout(sotto_il_corpo_);
     area_->setWidget(contenuto);
     principale->addWidget(area_);
     auto* corpo = corpo_;
@@ -135,18 +155,16 @@ void FinestraEditore::costruisci()
     // Left: the two pictures and the plan view's scroll bars.
     auto* sinistra = new QGridLayout;
     corpo->addLayout(sinistra);
-    anteprima_ = QImage(320, 240, QImage::Format_RGB32);
+    anteprima_ = QImage(dimensione_anteprima, QImage::Format_RGB32);
     anteprima_.fill(Qt::black);
-    planimetria_ = QImage(320, 140, QImage::Format_RGB32);
+    planimetria_ = QImage(dimensione_planimetria, QImage::Format_RGB32);
     planimetria_.fill(Qt::white);
-    picture1_ = new QLabel(this);
+    picture1_ = new ImmagineVista(dimensione_anteprima, this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setAccessibleName(QStringLiteral("Anteprima"));
-    picture1_->setFixedSize(anteprima_.size());
-    picture2_ = new QLabel(this);
+    picture2_ = new ImmagineVista(dimensione_planimetria, this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setAccessibleName(QStringLiteral("Planimetria"));
-    picture2_->setFixedSize(planimetria_.size());
     hscroll1_ = new QScrollBar(Qt::Horizontal, this);
     hscroll1_->setObjectName(QStringLiteral("HScroll1"));
     hscroll1_->setRange(-50, 50);
@@ -154,21 +172,29 @@ void FinestraEditore::costruisci()
     hscroll4_->setObjectName(QStringLiteral("HScroll4"));
     hscroll4_->setRange(0, 10);
     hscroll4_->setValue(5);
+    // The plan view's bars are controls of their own: Tab reaches them as it reaches the boxes.
+    for (auto* barra : {hscroll1_, hscroll4_}) barra->setFocusPolicy(Qt::StrongFocus);
     sinistra->addWidget(picture1_, 0, 0, 1, 2);
     sinistra->addWidget(picture2_, 1, 0, 1, 2);
-    sinistra->addWidget(etichetta(this, QStringLiteral("Label2"), QStringLiteral("Orientamento"), hscroll1_), 2, 0);
+    lab_orientamento_ = etichetta(this, descrittore_.etichette_frame.orientamento, QStringLiteral("Orientamento"), hscroll1_);
+    sinistra->addWidget(lab_orientamento_, 2, 0);
     sinistra->addWidget(hscroll1_, 2, 1);
-    sinistra->addWidget(etichetta(this, QStringLiteral("Label1"), QStringLiteral("Zoom"), hscroll4_), 3, 0);
+    lab_zoom_ = etichetta(this, descrittore_.etichette_frame.zoom, QStringLiteral("Zoom"), hscroll4_);
+    sinistra->addWidget(lab_zoom_, 3, 0);
     sinistra->addWidget(hscroll4_, 3, 1);
     zona_propria_ = new QGridLayout;
     sinistra->addLayout(zona_propria_, 4, 0, 1, 2);
     sinistra->setRowStretch(5, 1);
+    // The bars take the width the pictures get, beside their captions.
+    sinistra->setColumnStretch(1, 1);
 
     // Right: caption, position, stepping, grid, object boxes, buttons, help.
     auto* destra = new QVBoxLayout;
     corpo->addLayout(destra, 1);
-    if (!descrittore_.intestazione.isEmpty())
-        destra->addWidget(etichetta(this, descrittore_.nome_intestazione, descrittore_.intestazione, nullptr));
+    if (!descrittore_.intestazione.isEmpty()) {
+        titolo_ = etichetta(this, descrittore_.nome_intestazione, descrittore_.intestazione, nullptr);
+        destra->addWidget(titolo_);
+    }
     treno_ = new QLabel(this);
     treno_->setObjectName(QStringLiteral("treno"));
     destra->addWidget(treno_);
@@ -176,7 +202,8 @@ void FinestraEditore::costruisci()
     auto* riga_posizione = new QHBoxLayout;
     posizione_ = new QLineEdit(this);
     posizione_->setObjectName(QStringLiteral("posizione"));
-    riga_posizione->addWidget(etichetta(this, QStringLiteral("Label3"), QStringLiteral("Posizione"), posizione_));
+    lab_posizione_ = etichetta(this, descrittore_.etichette_frame.posizione, QStringLiteral("Posizione"), posizione_);
+    riga_posizione->addWidget(lab_posizione_);
     riga_posizione->addWidget(posizione_);
     destra->addLayout(riga_posizione);
 
@@ -195,6 +222,9 @@ void FinestraEditore::costruisci()
     griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
     griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
     griglia_->verticalHeader()->hide();
+    // Tab leaves the grid for the next control rather than walk its cells; Enter and Space load the highlighted row.
+    griglia_->setTabKeyNavigation(false);
+    griglia_->installEventFilter(this);
     modello_ = new QStandardItemModel(0, 2, this);
     modello_->setObjectName(QStringLiteral("Data1"));
     modello_->setHorizontalHeaderLabels(descrittore_.archivio.intestazioni);
@@ -258,6 +288,10 @@ void FinestraEditore::costruisci()
     for (auto* l : findChildren<QLabel*>())
         if (l->buddy() && campi->indexOf(l) >= 0) l->setWordWrap(true);
     destra->addLayout(campi);
+    // Enter in a box moves on to the next one, as Tab does.
+    posizione_oggetto_->installEventFilter(this);
+    for (const auto& c : controlli_)
+        if (c->casella()) c->casella()->installEventFilter(this);
 
     auto* comandi = new QGridLayout;
     const char* nomi[5] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
@@ -266,7 +300,11 @@ void FinestraEditore::costruisci()
     comandi->addWidget(pulsanti_[1], 0, 1);
     comandi->addWidget(pulsanti_[3], 0, 2);
     comandi->addWidget(pulsanti_[4], 0, 3);
-    destra->addLayout(comandi);
+    // The commands stand below the body, in view however far it scrolls.
+    auto* fondo = new QHBoxLayout;
+    fondo->addStretch(1);
+    fondo->addLayout(comandi);
+    principale->addLayout(fondo);
     label5_ = new QLabel(this);
     label5_->setObjectName(descrittore_.nome_aiuto);
     label5_->setWordWrap(true);
@@ -294,11 +332,23 @@ void FinestraEditore::costruisci()
     connect(pulsanti_[3], &QPushButton::clicked, this, [this] { menu_elimina(); });
     connect(pulsanti_[4], &QPushButton::clicked, this, [this] { menu_copia(); });
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex& i) { scegli_riga(i.row()); });
+    // The row the grid highlights, by the mouse or the arrow keys, is the row the boxes and the commands work on.
+    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex& prima) {
+        // The first row the view highlights by itself as it gets the focus is only shown, not loaded.
+        const bool da_fuoco = std::exchange(fuoco_senza_riga_, false) && !prima.isValid();
+        if (!riempie_griglia_ && !da_fuoco && i.isValid()) scegli_riga(i.row());
+    });
     connect(timer_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) { contesto_.stato.orientamento_planimetria = v; });
     connect(hscroll4_, &QScrollBar::valueChanged, this, [this](int v) { contesto_.stato.zoom_planimetria = v; });
     // Modifica stands where Salva stands: the two are never shown together.
     comandi->addWidget(pulsanti_[2], 0, 1);
+
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra) {
+        fondo->removeItem(comandi);
+        disponi_campi_a_sinistra(*campi, *comandi);
+        delete fondo;
+    }
 
     if (descrittore_.senza_oggetti()) {
         griglia_->hide();
@@ -306,6 +356,101 @@ void FinestraEditore::costruisci()
         for (int i : {0, 2, 3, 4}) pulsanti_[i]->hide();
         pulsanti_[1]->setText(QStringLiteral("Salva "));
     }
+}
+
+namespace {
+
+// Takes every item out of `l` and its inner layouts, which are deleted; the widgets stay, free for other layouts.
+void svuota(QLayout& l)
+{
+    while (QLayoutItem* voce = l.takeAt(0)) {
+        if (QLayout* interno = voce->layout()) {
+            svuota(*interno);
+            delete interno;
+        } else {
+            delete voce;
+        }
+    }
+}
+
+}  // namespace
+
+void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi)
+{
+    // The boxes' grid and the commands keep their own order; everything else is placed anew.
+    for (QLayout* l : {static_cast<QLayout*>(&campi), static_cast<QLayout*>(&comandi)}) {
+        for (QLayout* genitore : corpo_->findChildren<QLayout*>())
+            if (genitore->indexOf(l) >= 0) genitore->removeItem(l);
+        l->setParent(nullptr);
+    }
+    svuota(*corpo_);
+    corpo_->setDirection(QBoxLayout::TopToBottom);
+
+    // The top line: which line or scenario at the left, the title at the right.
+    auto* cima = new QHBoxLayout;
+    cima->addWidget(treno_);
+    cima->addStretch(1);
+    if (titolo_) cima->addWidget(titolo_);
+    corpo_->addLayout(cima);
+
+    auto* meta = new QHBoxLayout;
+    corpo_->addLayout(meta, 1);
+    // The left half: the object, its boxes, the editor's own controls and the texts about them.
+    auto* oggetto = new QVBoxLayout;
+    oggetto->addLayout(&campi);
+    zona_propria_ = new QGridLayout;
+    oggetto->addLayout(zona_propria_);
+    oggetto->addWidget(label5_);
+    if (label7_) oggetto->addWidget(label7_);
+    if (frame1_) oggetto->addWidget(frame1_);
+    oggetto->addStretch(1);
+    meta->addLayout(oggetto);
+
+    // The right half: the preview; under it the grid with the plan view's bars, and beside them the stepping
+    // buttons round the view position, the commands and the plan view.
+    auto* viste = new QVBoxLayout;
+    viste->addWidget(picture1_);
+    auto* sotto = new QHBoxLayout;
+    auto* elenco = new QVBoxLayout;
+    elenco->addWidget(griglia_, 1);
+    auto* barre = new QGridLayout;
+    barre->addWidget(lab_zoom_, 0, 0);
+    barre->addWidget(hscroll4_, 0, 1);
+    barre->addWidget(lab_orientamento_, 1, 0);
+    barre->addWidget(hscroll1_, 1, 1);
+    elenco->addLayout(barre);
+    sotto->addLayout(elenco);
+    auto* comandi_e_pianta = new QVBoxLayout;
+    auto* passi = new QHBoxLayout;
+    passi->addWidget(command1_);
+    passi->addWidget(indietro_);
+    auto* vista = new QVBoxLayout;
+    vista->addWidget(lab_posizione_);
+    vista->addWidget(posizione_);
+    passi->addLayout(vista);
+    passi->addWidget(avanti_);
+    passi->addWidget(command2_);
+    comandi_e_pianta->addLayout(passi);
+    comandi_e_pianta->addLayout(&comandi);
+    comandi_e_pianta->addWidget(picture2_);
+    // The room left stays under them: the rows keep together.
+    comandi_e_pianta->addStretch(1);
+    sotto->addLayout(comandi_e_pianta, 1);
+    viste->addLayout(sotto, 1);
+    meta->addLayout(viste, 1);
+}
+
+void FinestraEditore::ordina_tab()
+{
+    // The views' controls in the order they read in the right half, after everything of the left half.
+    std::vector<QWidget*> viste{command1_, indietro_, posizione_, avanti_, command2_};
+    for (int i : {0, 1, 2, 3, 4}) viste.push_back(pulsanti_[i]);
+    for (QWidget* w : {static_cast<QWidget*>(griglia_), static_cast<QWidget*>(hscroll4_), static_cast<QWidget*>(hscroll1_)}) viste.push_back(w);
+    std::vector<QWidget*> catena;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && std::find(viste.begin(), viste.end(), w) == viste.end()) catena.push_back(w);
+    catena.insert(catena.end(), viste.begin(), viste.end());
+    for (std::size_t i = 1; i < catena.size(); ++i) setTabOrder(catena[i - 1], catena[i]);
 }
 
 void FinestraEditore::apri()
@@ -532,12 +677,15 @@ bool FinestraEditore::aggiornagriglia()
         mostra_errore_archivio(righe.messaggio());
         return true;
     }
+    // Refilling moves the highlight without the author: the view stays where it is.
+    riempie_griglia_ = true;
     modello_->setRowCount(0);
     for (const auto& r : *righe) {
         auto* id = new QStandardItem(db::testo_valore(r.valore(0)));
         auto* pos = new QStandardItem(db::testo_valore(r.valore(1)));
         modello_->appendRow({id, pos});
     }
+    riempie_griglia_ = false;
     colonne_larghe_quanto_intestazioni(*griglia_);
     return true;
 }
@@ -627,6 +775,7 @@ void FinestraEditore::mostra_campi(bool visibili)
     campi_mostrati_ = visibili;
     for (auto* l : intestazioni_campi_) l->setVisible(visibili);
     if (label7_) label7_->setVisible(!visibili);
+    if (descrittore_.aiuto_con_i_campi) label5_->setVisible(visibili);
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const bool v = visibili && mostrato_nel_modo(i);
         controlli_[i]->widget()->setVisible(v);
@@ -664,7 +813,9 @@ void FinestraEditore::costruisci_spostamento(QBoxLayout& colonna)
     riga->addWidget(updown1_, 1, 0);
     riga->addWidget(command3, 1, 1);
     colonna.addWidget(gruppo);
-    if (descrittore_.collocazione.istruzione_spostamento.isEmpty()) updown1_->setAccessibleName(QStringLiteral("Spostamento in metri"));
+    // A short name; the paragraph beside it is its description.
+    updown1_->setAccessibleName(QStringLiteral("Spostamento in metri"));
+    updown1_->setAccessibleDescription(QString(descrittore_.collocazione.istruzione_spostamento).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     connect(command3, &QPushButton::clicked, this, [this] { sposta_oggetto(); });
 }
 
@@ -712,6 +863,8 @@ void FinestraEditore::disegna(bool prepara_scena)
     // The load, and where the editor asks for it the tick after a change, prepare the scene again; every tick redraws.
     int primo_disegno = prepara_scena || prepara_scena_ ? 1 : 0;
     prepara_scena_ = false;
+    alla_misura(anteprima_, *picture1_);
+    alla_misura(planimetria_, *picture2_);
     contesto_.anteprima.aggiorna_anteprima_editor(anteprima_, p, primo_disegno, descrittore_.anteprima.opzioni);
     picture1_->setPixmap(QPixmap::fromImage(anteprima_));
     contesto_.anteprima.disegna_planimetria(planimetria_, p, hscroll4_->value(), hscroll1_->value());
@@ -731,12 +884,52 @@ void FinestraEditore::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!mostrata_) {
         mostrata_ = true;
-        if (!descrittore_.apertura_propria) centra_form(*this);
+        centra_form(*this);
+        // The first focus is the view position's box, never the grid.
+        posizione_->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void FinestraEditore::keyPressEvent(QKeyEvent* evento)
+{
+    // Escape abandons a new object, as leaving the window would, and the window stays open.
+    if (evento->key() == Qt::Key_Escape && stato_maschera_ == QLatin1String("salva")) {
+        posizione_Change();
+        posizione_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+QWidget* FinestraEditore::primo_campo() const
+{
+    for (const auto& c : controlli_) {
+        QWidget* w = c->widget();
+        if (!w->isVisibleTo(this)) continue;
+        if (w->focusPolicy() != Qt::NoFocus) return w;
+        // A group: its first part that takes the focus.
+        for (QWidget* p = w->nextInFocusChain(); p != w && w->isAncestorOf(p); p = p->nextInFocusChain())
+            if (p->isVisibleTo(this) && p->isEnabled() && (p->focusPolicy() & Qt::TabFocus)) return p;
+    }
+    return nullptr;
 }
 
 bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (oggetto == griglia_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+        fuoco_senza_riga_ = evento->type() == QEvent::FocusIn && !griglia_->currentIndex().isValid();
+    if (evento->type() == QEvent::KeyPress && oggetto != posizione_) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
+        if (oggetto == griglia_ && (invio || tasto == Qt::Key_Space)) {
+            if (griglia_->currentIndex().isValid()) scegli_riga(griglia_->currentIndex().row());
+            return true;
+        }
+        if (invio && oggetto != griglia_) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (oggetto == posizione_ && evento->type() == QEvent::KeyPress) {
         // Before any key takes effect a text that is not a number becomes "0"; Enter runs the handler again.
         if (!base::is_numeric(posizione_->text())) posizione_->setText(QStringLiteral("0"));

@@ -16,6 +16,7 @@ class QAction;
 class QBoxLayout;
 class QSpinBox;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -95,6 +96,8 @@ public:
     // The layout of the window's body (its columns, under the menu bar): where an editor finds the frame's
     // controls to place its own beside them.
     QBoxLayout* corpo() const { return corpo_; }
+    // Under the body's columns, across the window, inside what scrolls: where a panel as wide as the window goes.
+    QBoxLayout* sotto_il_corpo() const { return sotto_il_corpo_; }
     const QImage& immagine_anteprima() const { return anteprima_; }
     const QImage& immagine_planimetria() const { return planimetria_; }
 
@@ -108,10 +111,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisci();
+    // The boxes in the left half, the views and the commands in the right half.
+    void disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi);
+    void ordina_tab();  // that disposition's Tab order: the left half, then the right half as it reads
     void apri();
     void imposta_etichette();
     void nomina_senza_didascalia();
@@ -121,6 +128,8 @@ private:
     void aggiorna_pulsanti();
     void passo(int metri);
     void scegli_riga(int riga);
+    // The first control of the boxes shown that takes the focus (a group's first part); null when none shows.
+    QWidget* primo_campo() const;
     void disegna(bool prepara_scena);
     bool valida(OperazioneRiga operazione);
     void controlla_posizione(double posizione, OperazioneRiga operazione);
@@ -170,12 +179,18 @@ private:
     QPushButton* command1_ = nullptr;   // -1
     QPushButton* command2_ = nullptr;   // +1
     QPushButton* avanti_ = nullptr;     // Avanti: +50
+    QLabel* titolo_ = nullptr;  // the heading, when the editor has one
+    QLabel* lab_posizione_ = nullptr;
+    QLabel* lab_zoom_ = nullptr;
+    QLabel* lab_orientamento_ = nullptr;
     QLabel* picture1_ = nullptr;
     QLabel* picture2_ = nullptr;
     QScrollBar* hscroll1_ = nullptr;    // orientation
     QScrollBar* hscroll4_ = nullptr;    // zoom
     QTimer* timer_ = nullptr;
     QTableView* griglia_ = nullptr;
+    bool riempie_griglia_ = false;  // the refill's own changes of the current row load nothing
+    bool fuoco_senza_riga_ = false;  // the grid has just got the focus with no row highlighted
     QStandardItemModel* modello_ = nullptr;
     QLineEdit* id_oggetto_ = nullptr;
     QLineEdit* posizione_oggetto_ = nullptr;
@@ -188,6 +203,7 @@ private:
     QGridLayout* zona_propria_ = nullptr;
     QScrollArea* area_ = nullptr;  // holds the body
     QBoxLayout* corpo_ = nullptr;
+    QBoxLayout* sotto_il_corpo_ = nullptr;
     std::vector<QLabel*> intestazioni_campi_;  // headings over the columns of boxes, shown with them
     QWidget* frame1_ = nullptr;          // the move group, when the window has one
     QSpinBox* updown1_ = nullptr;

@@ -4,11 +4,13 @@
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -103,6 +105,33 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
     QAction* informazioni = info->addAction(QStringLiteral("Informazioni"));
     informazioni->setObjectName(QStringLiteral("informazioni_"));
     QObject::connect(informazioni, &QAction::triggered, &barra, [&azioni] { azioni.mostra_informazioni(); });
+}
+
+void nomina_caselle_degli_elenchi(QWidget& finestra)
+{
+    const auto etichette = finestra.findChildren<QLabel*>();
+    for (QComboBox* elenco : finestra.findChildren<QComboBox*>()) {
+        QLineEdit* casella = elenco->lineEdit();
+        if (!casella || !casella->accessibleName().isEmpty()) continue;
+        QString nome = elenco->accessibleName();
+        for (const QLabel* l : etichette)
+            if (nome.isEmpty() && l->buddy() == elenco) nome = l->text().remove(QLatin1Char('&')).simplified();
+        casella->setAccessibleName(nome.isEmpty() ? elenco->objectName() : nome);
+        if (casella->objectName().isEmpty()) casella->setObjectName(elenco->objectName() + QStringLiteral("_testo"));
+    }
+}
+
+void prepara_tastiera(QWidget& finestra)
+{
+    for (QAbstractItemView* vista : finestra.findChildren<QAbstractItemView*>()) vista->setTabKeyNavigation(false);
+    const QWidget* fuoco = finestra.focusWidget();
+    if (fuoco && !qobject_cast<const QAbstractItemView*>(fuoco)) return;
+    for (QWidget* w = finestra.nextInFocusChain(); w != &finestra; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&finestra) && w->isEnabled() && !qobject_cast<QAbstractItemView*>(w) &&
+            finestra.isAncestorOf(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento)

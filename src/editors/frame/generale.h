@@ -33,6 +33,14 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
 
 // True when `evento` on `oggetto` is the focus leaving the editable list `elenco` (or its
 // text box) for another control of `finestra`: the moment a chooser checks the choice.
+// The edit field inside every editable list of the window gets the list's accessible name, or its label's caption,
+// so that a screen reader says what the field is for, and a name of its own after the list's.
+void nomina_caselle_degli_elenchi(QWidget& finestra);
+
+// A window just shown, for the keyboard: Tab leaves its grids instead of walking their cells, and its first focus
+// is the first control Tab reaches that is not a grid.
+void prepara_tastiera(QWidget& finestra);
+
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
 
 // True when the key types a character; Delete, Backspace, the arrows and the selection and clipboard

@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/generale.h"
 #include "editors/frame/membri_finestra.h"
 
 #include <QEvent>
@@ -110,6 +111,7 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     QWidget* finestra = trovata->second(contesto_);
     if (!finestra) return nullptr;
     if (finestra->objectName().isEmpty()) finestra->setObjectName(nome_finestra);
+    nomina_caselle_degli_elenchi(*finestra);
     QWidget* ospite = finestra;
     if (contesto_.area) {
         // The host sizes itself to the window's layout hint, which is smaller than the size the window
@@ -133,6 +135,7 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     });
     ospite->show();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ospite)) contesto_.area->setActiveSubWindow(sub);
+    prepara_tastiera(*finestra);
     aggiorna_barra_principale();
     return finestra;
 }

@@ -21,6 +21,10 @@ DescrittoreEditore descrittore_rallentamento()
     d.codice = 105;
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = d.scarto_arrotondamento = 0;
+    d.intestazione = QStringLiteral("Rallentamenti");
+    d.nome_intestazione = QStringLiteral("Label5");
+    d.nome_aiuto = QStringLiteral("Label4");
+    d.aiuto_con_i_campi = true;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione rallentamento");
     d.campi = {
         {.nome = QStringLiteral("var_1"), .etichetta = QStringLiteral("Limite di velocità rallentamento"),

@@ -378,6 +378,7 @@ DescrittoreEditore descrittore_segnale_pl()
     DescrittoreEditore d;
     d.codice = 104;
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
+    d.intestazione = QStringLiteral("Segnali per passaggi a livello");
     d.scarto_vista = d.scarto_arrotondamento = 10;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
     d.riga_posizione_vuota = QStringLiteral("- posizione segnale");

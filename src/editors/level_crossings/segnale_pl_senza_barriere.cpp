@@ -10,6 +10,10 @@ DescrittoreEditore descrittore_segnale_pl_senza_barriere()
     d.codice = 110;
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = d.scarto_arrotondamento = 8;
+    d.intestazione = QStringLiteral("Segnali per passaggi a livello senza barriere");
+    d.nome_intestazione = QStringLiteral("Label5");
+    d.nome_aiuto = QStringLiteral("Label4");
+    d.aiuto_con_i_campi = true;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
     d.campi = {
         {QStringLiteral("var_1"), QStringLiteral("Numero pl protetti"), QStringLiteral("1,2,3"), {}},

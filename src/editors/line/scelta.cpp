@@ -7,7 +7,9 @@
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -199,7 +201,25 @@ bool FinestraScelta::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // The focus leaving the list for another control of this window checks the choice.
     if (fuoco_lascia_elenco(*this, *elenco_, oggetto, evento) && !validata_) valida();
+    // Enter in the list is OK and Escape leaves, unless the list's popup is open and takes the key itself.
+    if (evento->type() == QEvent::KeyPress && (oggetto == elenco_ || oggetto == elenco_->lineEdit()) && !elenco_->view()->isVisible()) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
+            keyPressEvent(static_cast<QKeyEvent*>(evento));
+            return true;
+        }
+    }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+void FinestraScelta::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Cmd_ok_Click(); break;
+    case Qt::Key_Escape: menu_uscita_Click(); break;
+    default: QWidget::keyPressEvent(evento);
+    }
 }
 
 }  // namespace editors

@@ -37,6 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;  // Enter: OK; Escape: as "Uscita"
 
 private:
     void carica_elenco();

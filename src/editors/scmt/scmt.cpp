@@ -34,10 +34,13 @@ QString nota(const char* oggetto)
 }
 
 // The three windows share their placement: the object stands 20 m ahead of the view, to the metre, and moves by metres.
-DescrittoreEditore scmt(int codice, const char* etichetta_posizione)
+DescrittoreEditore scmt(int codice, const char* titolo, const char* etichetta_posizione)
 {
     DescrittoreEditore d;
     d.codice = codice;
+    d.intestazione = QString::fromUtf8(titolo);
+    d.nome_intestazione = QStringLiteral("Label1");
+    d.etichette_frame = etichette_con_titolo_label1();
     d.scarto_vista = d.scarto_arrotondamento = -3;
     d.collocazione.al_metro = true;
     d.collocazione.spostamento = true;
@@ -87,12 +90,15 @@ constexpr OpzioneScmt opzioni_scmt[] = {
 
 constexpr int larghezza_opzioni = 420;
 
-constexpr int altezza_opzioni = 200;  // the options' room under the pictures: the window fits a 768 screen
 
 class AreaOpzioni : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), altezza_opzioni}; }
+    // All the paragraphs where the screen has room; the window scrolls where it has not.
+    QSize sizeHint() const override
+    {
+        return {QScrollArea::sizeHint().width(), widget() ? widget()->sizeHint().height() + 2 * frameWidth() : QScrollArea::sizeHint().height()};
+    }
 };
 
 struct OpzioniImpostazioni {
@@ -132,7 +138,7 @@ void prepara_opzioni(FinestraEditore& f, const Opzioni& o)
     scorrimento->setAccessibleName(QStringLiteral("Impostazioni"));
     scorrimento->setFrameShape(QFrame::NoFrame);
     scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scorrimento->setWidgetResizable(true);
     scorrimento->setWidget(riquadro);
     scorrimento->setMinimumWidth(riquadro->sizeHint().width() + scorrimento->verticalScrollBar()->sizeHint().width());
@@ -143,7 +149,8 @@ void prepara_opzioni(FinestraEditore& f, const Opzioni& o)
 
 DescrittoreEditore descrittore_scmt_approccio_tronchino()
 {
-    DescrittoreEditore d = scmt(500, "Posizione del punto di riduzione di velocità");
+    DescrittoreEditore d = scmt(500, "SCMT approccio al tronchino", "Posizione del punto di riduzione di velocità");
+    d.nuovo_lascia_fuoco = true;
     const QString tipo = QStringLiteral("Tipo di riduzione: 1= con curva di riduzione, 0= senza curva di riduzione");
     // An empty or non-numeric box counts as 1: a bare save stores speed 1 with a reduction curve.
     d.campi = {casella(QStringLiteral("var_1"), QStringLiteral("Velocità in Km/h"),
@@ -169,7 +176,8 @@ DescrittoreEditore descrittore_scmt_approccio_tronchino()
 
 DescrittoreEditore descrittore_scmt_boe()
 {
-    DescrittoreEditore d = scmt(501, "Posizione per cancellare o disegnare boe");
+    DescrittoreEditore d = scmt(501, "Boe SCMT", "Posizione per cancellare o disegnare boe");
+    d.nuovo_lascia_fuoco = true;
     for (int i = 1; i <= 4; ++i) {
         const QString n = QString::number(i);
         d.campi.push_back(casella(QStringLiteral("var_") + n, QStringLiteral("Binario ") + n + QLatin1Char(' '),
@@ -198,7 +206,7 @@ DescrittoreEditore descrittore_scmt_boe()
 DescrittoreEditore descrittore_scmt_impostazioni_varie()
 {
     auto o = std::make_shared<OpzioniImpostazioni>();
-    DescrittoreEditore d = scmt(502, "SCMT impostazioni varie");
+    DescrittoreEditore d = scmt(502, "SCMT impostazioni varie", "SCMT impostazioni varie");
     // The setting's code, never shown: filled from the chosen option before a save, kept from the object shown for a copy.
     d.campi = {{QStringLiteral("var_1"), {}, {}, {}}};
     d.aiuto = QStringLiteral("Selezionare l'impostazione da memorizzare");

@@ -12,6 +12,7 @@ DescrittoreEditore descrittore_cambia_scenario()
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.intestazione = QStringLiteral("Cambia scenario");
+    d.aiuto_con_i_campi = true;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione fine scenario");
     d.campi = {casella_campo("var_1", "Posizione inizio scenario successivo", "0= stessa posizione, 1= inizio scenario ", "0")};
     d.controlli = {sopra(QStringLiteral("var_1"), 1, QStringLiteral("- posizione inizio scenario (valori ammessi 0,1)"))};

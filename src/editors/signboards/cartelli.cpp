@@ -49,7 +49,7 @@ DescrittoreEditore descrittore(const Cartello& c)
 {
     DescrittoreEditore d;
     d.codice = c.codice;
-    d.titolo = QString::fromUtf8(c.titolo);
+    d.titolo = d.intestazione = QString::fromUtf8(c.titolo);
     d.scarto_vista = d.scarto_arrotondamento = c.k;
     d.etichetta_posizione_oggetto = QString::fromUtf8(c.posizione);
     d.riga_posizione_vuota = QString::fromUtf8(c.riga_posizione);

@@ -9,6 +9,7 @@ DescrittoreEditore descrittore_rumore_fondo()
 {
     DescrittoreEditore d;
     d.codice = 401;
+    d.intestazione = QStringLiteral("Rumore di fondo");
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione nuovo rumore di fondo");

@@ -18,6 +18,7 @@ struct SuonoAlMetro {
     std::vector<CampoEditore> campi;
     std::vector<ControlloCampo> controlli;
     QString descrizione;  // Label6, seen with the boxes
+    QString intestazione;  // the title label's caption where it is not the window's title
 };
 
 // The object lies 20 m ahead of the view and is shown only from exactly there, which Label7 tells while no
@@ -91,7 +92,8 @@ std::vector<SuonoAlMetro> tabella()
                         "Il rumore è riprodotto a partire dalla posizione indicata e termina dopo la distanza "
                         "indicata. Il rumore è interrotto se la velocità scende al di sotto  "
                         "di 3 km/h. ed anche se esce dall'intervallo di velocità impostato; in questi casi "
-                        "riprende se la velocità rientra nei limiti.")});
+                        "riprende se la velocità rientra nei limiti."),
+         QStringLiteral(" Rumore_rotaie (stridio)")});
     t.push_back({404, QStringLiteral("Rumore scambi"), QStringLiteral("Posizione rumore scambi"),
                  {casella("var_1", tipo_rumore, suggerimento_tipo_rumore, QStringLiteral("1"), QStringLiteral("1"))},
                  {fuori_intervallo(QStringLiteral("var_1"), 1, 2, riga_tipo_rumore)},
@@ -156,6 +158,10 @@ DescrittoreEditore descrittore(SuonoAlMetro s)
     DescrittoreEditore d;
     d.codice = s.codice;
     d.titolo = s.titolo;
+    d.intestazione = s.intestazione.isEmpty() ? s.titolo : s.intestazione;
+    d.nome_intestazione = QStringLiteral("Label1");
+    d.etichette_frame = etichette_con_titolo_label1();
+    d.nuovo_lascia_fuoco = true;
     // The object lies 20 m ahead of the view, to the metre; copies keep the metre typed.
     d.scarto_vista = -3;
     d.scarto_arrotondamento = -3;

@@ -351,11 +351,11 @@ void Stazioni::costruisci()
     QObject::connect(command3, &QPushButton::clicked, this, [this] { cambia_vista(); });
     colonna->addWidget(command3, 0, Qt::AlignLeft);
 
-    // The station's groups under the views; the panel below everything, across the whole window.
+    // The station's groups under the views; the panel below everything, across the whole window, scrolling with it
+    // where the screen is too small.
     finestra->zona_propria()->addWidget(vista, 0, 0);
-    auto* principale = static_cast<QBoxLayout*>(finestra->layout());
-    costruisci_pannello(*principale);
-    principale->addWidget(var_17);
+    costruisci_pannello(*finestra->sotto_il_corpo());
+    static_cast<QBoxLayout*>(finestra->layout())->addWidget(var_17);
 }
 
 void Stazioni::costruisci_pannello(QBoxLayout& colonna)

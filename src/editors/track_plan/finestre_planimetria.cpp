@@ -30,24 +30,25 @@ struct Casella {
 struct Finestra {
     Elemento elemento;
     const char* titolo;                 // the title label's caption
+    const char* nome_titolo;            // and its name
     const char* etichetta_posizione;    // caption of the position box's label
     const char* nome_etichetta_posizione;
     Casella caselle[5];                 // var_1 .. ; an entry without caption ends the list
 };
 
 constexpr Finestra finestre[] = {
-    {Elemento::curva, "Curve", "Posizione curva", "Lab_posizione_oggetto",
+    {Elemento::curva, "Curve", "Label3", "Posizione curva", "Lab_posizione_oggetto",
      {{"Lunghezza della curva", "", "300", true, "lunghezza"}}},
-    {Elemento::esse, "Curve ad esse", "Posizione curva ad esse", "Lab_posizione_oggetto",
+    {Elemento::esse, "Curve ad esse", "Label4", "Posizione curva ad esse", "Lab_posizione_oggetto",
      {{"Direzione", "0=destra sinistra, 1=sinistra destra", "0", true, "direzione"},
       {"Tipo", "0=curva stretta, 1=curva ampia", "0", true, "tipo"}}},
-    {Elemento::bivio, "Bivi", "Posizione Bivio", "Lab_posizione_oggetto",
+    {Elemento::bivio, "Bivi", "Label4", "Posizione Bivio", "Lab_posizione_oggetto",
      {{"Punta o Calcio", "", "0", true, "calcio"},
       {"Sinistra o Destra", "", "0", true, "destra"},
       {"Deviata o Corretto tracciato", "", "0", false, "corretto_tracciato"},
       {"Velocità deviata", "", "0", false, "velocita"},
       {"Distanza palone unico", "", "13", false, "distanza_palone_unico"}}},
-    {Elemento::binari, "Doppio binario o binario unico", "Posizione variazione numero binari", "Lab_posizione_binari",
+    {Elemento::binari, "Doppio binario o binario unico", "Label3", "Posizione variazione numero binari", "Lab_posizione_binari",
      {{"Numero binari", "1=binario unico, 2=doppio binario", "", true, "numero_binari"},
       {"Velocità", "0=30 km/h; 1=60 km/h o 100 km/h", "", false, "velocita"},
       {"Deviata o Corretto tracciato", "0=deviata, 1=corretto tracciato", "", false, "corretto_tracciato"}}},
@@ -136,8 +137,12 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     d.cammino = e != Elemento::curva;
     d.prepara_dopo_modifica = e == Elemento::binari;
     d.intestazione = QString::fromUtf8(w.titolo);
-    // They open where the area puts them and keep the code the menu or the chooser left pending.
+    d.nome_intestazione = QLatin1String(w.nome_titolo);
+    // Where the title is Label3, the view box's caption is named apart.
+    if (d.nome_intestazione == d.etichette_frame.posizione) d.etichette_frame.posizione = QStringLiteral("Label_posizione");
+    // They keep the code the menu or the chooser left pending.
     d.apertura_propria = true;
+    d.disposizione = Disposizione::campi_a_sinistra;
     d.domanda_elimina = QString::fromUtf8(planimetria::descrizione(e).domanda_elimina);
     d.etichetta_posizione_oggetto = QString::fromUtf8(w.etichetta_posizione);
     d.barra.cartelli_velocita_prima = e == Elemento::esse;

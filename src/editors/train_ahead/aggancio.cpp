@@ -56,6 +56,7 @@ DescrittoreEditore descrittore_aggancio()
 {
     DescrittoreEditore d;
     d.codice = 313;
+    d.intestazione = QStringLiteral("Aggancio");
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione Aggancio");

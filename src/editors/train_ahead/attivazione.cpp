@@ -45,6 +45,7 @@ DescrittoreEditore descrittore_attivazione_treno_avanti()
 {
     DescrittoreEditore d;
     d.codice = 310;
+    d.intestazione = QStringLiteral("Treno avanti (attivazione)");
     d.scarto_vista = 3;
     d.scarto_arrotondamento = 3;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione inizio 'Treno avanti'");

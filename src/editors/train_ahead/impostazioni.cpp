@@ -27,6 +27,7 @@ DescrittoreEditore descrittore_impostazioni_treno_avanti()
 {
     DescrittoreEditore d;
     d.codice = 311;
+    d.intestazione = QStringLiteral("Treno avanti (impostazioni)");
     d.scarto_vista = 13;
     d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione impostazioni e nuove caratteristiche 'Treno avanti'");

@@ -2,17 +2,24 @@
 #include "banco_frame.h"
 
 #include "editors/frame/dimensione_finestra.h"
+#include "editors/frame/schermo_di_prova.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+
 
 using namespace editors;
 
 namespace {
+
+// The windows of this program stand on a 1024 by 768 screen, the smallest the editor is used on: the offscreen
+// platform is given one before the application starts.
+const bool schermo_impostato = prova::schermo_offscreen(1024, 768);
 
 const QString frase = QStringLiteral("Una spiegazione che va a capo nella colonna dei campi. ");
 
@@ -64,8 +71,8 @@ protected:
             ASSERT_TRUE(w) << n.toStdString();
             EXPECT_EQ(difetto(f, w), "") << n.toStdString();
         }
-        EXPECT_LE(f.width(), dimensione_massima_finestra.width());
-        EXPECT_LE(f.height(), dimensione_massima_finestra.height());
+        EXPECT_LE(f.width(), dimensione_massima(f).width());
+        EXPECT_LE(f.height(), dimensione_massima(f).height());
     }
     static void assesta() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
 };
@@ -74,6 +81,8 @@ protected:
 
 TEST_F(Dimensioni, OgniModoLAiutoELoSpostamentoSiVedonoInteri)
 {
+    ASSERT_TRUE(schermo_impostato);
+    ASSERT_EQ(apri(descrittore_pieno(1), 1000).screen()->size(), QSize(1024, 768));
     auto& f = apri(descrittore_pieno(4), 1000);
     assesta();
     controlla(f, {QStringLiteral("Label5"), QStringLiteral("Nuovo"), QStringLiteral("Picture1")});
@@ -100,7 +109,7 @@ TEST_F(Dimensioni, UnaFinestraPiuAltaDelloSchermoScorre)
     auto& f = apri(descrittore_pieno(24), 1000);
     QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
     assesta();
-    EXPECT_EQ(f.height(), dimensione_massima_finestra.height());
+    EXPECT_EQ(f.height(), dimensione_massima(f).height());
     auto* area = f.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
     ASSERT_TRUE(area);
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());

@@ -269,3 +269,19 @@ TEST_F(Scelte, LeFinestreSiApronoCentrate)
         amb.navigazione.chiudi(*f);
     }
 }
+
+// From the keyboard: Enter in the list is OK, Escape is "Uscita".
+TEST_F(Scelte, InvioEOkEdEscEUscita)
+{
+    catalogo();
+    auto& l = apri("Form_scelta_treno", 317);
+    QTest::keyClick(l.findChild<QComboBox*>(QStringLiteral("Combotreno"))->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_scelta_treno")), nullptr);
+    EXPECT_EQ(amb.stato.cosa_apro, 0);
+
+    auto& s = apri("Form_scelta_treno", 317);
+    scegli(s, 1);
+    QTest::keyClick(s.findChild<QComboBox*>(QStringLiteral("Combotreno"))->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(aperte(), QStringList{"Form_velocita_limite"});
+    EXPECT_EQ(amb.stato.idtreno, t_roma);
+}

@@ -2,6 +2,7 @@
 #include "ambiente_linee.h"
 
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/schermo_di_prova.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +12,9 @@
 using namespace editors;
 
 namespace {
+
+// The windows of this program take their size from the free room of a 1366 by 768 screen, its task bar left out.
+const bool schermo_impostato = prova::schermo_offscreen(1366, 700);
 
 class Progressive : public prova::FinestreLinea {
 protected:

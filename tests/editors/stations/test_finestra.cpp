@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "db/seme.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/schermo_di_prova.h"
 #include "editors/stations/registrazione.h"
 #include "scenario/sezioni/contesto_sezioni.h"
 
@@ -25,6 +26,9 @@
 inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
 
 namespace {
+
+// The smallest screen the editor is used on: the windows take their size from it.
+const bool schermo_impostato = prova::schermo_offscreen(1024, 768);
 
 class FinestraStazioni : public ::testing::Test {
 protected:

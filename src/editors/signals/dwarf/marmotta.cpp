@@ -90,7 +90,9 @@ DescrittoreEditore descrittore_marmotta()
     auto o = std::make_shared<OpzioniRitardo>();
     DescrittoreEditore d;
     d.codice = 109;
-    d.titolo = QStringLiteral("Segnali bassi luminosi (marmotte)");
+    d.titolo = d.intestazione = QStringLiteral("Segnali bassi luminosi (marmotte)");
+    // Label4 is the note under the boxes.
+    d.nome_intestazione = QStringLiteral("Label_titolo");
     // The object of a view x is Int((x + 24) / 50) * 50 and is viewed from 16 m before it.
     d.scarto_arrotondamento = 1;
     d.scarto_vista = 1;

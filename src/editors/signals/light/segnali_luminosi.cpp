@@ -414,6 +414,8 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
                                  [s = st.get(), b, r = &regole_lunghezza[i]] { limita_lunghezza(*s, b, *r); });
             }
     st->opzioni[0]->setChecked(true);
+    // The two columns show whole beside the views; the window scrolls only where the screen is too small.
+    scorrimento->setMinimumSize(contenuto->sizeHint() + QSize(2, 2) * scorrimento->frameWidth());
     f.zona_propria()->addWidget(st->area, 0, 0, 1, 2);
 }
 
@@ -506,7 +508,8 @@ DescrittoreEditore descrittore_segnali_luminosi()
     DescrittoreEditore d;
     d.codice = segnali::codice_segnale_luminoso;
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
-    d.titolo = QStringLiteral("Segnali luminosi");
+    d.titolo = d.intestazione = QStringLiteral("Segnali luminosi");
+    d.disposizione = Disposizione::campi_a_sinistra;
     // The signal of a view x is Int((x + 16) / 50) * 50 and is viewed from 8 m before it.
     d.scarto_vista = 9;
     d.scarto_arrotondamento = 9;

@@ -1,0 +1,140 @@
+// The real windows from the keyboard and at New: where the focus goes, what Tab reaches in which order, and which
+// help texts show only with an object's boxes.
+#include "editors/all/registrazione.h"
+#include "editors/frame/navigazione.h"
+
+#include "programma_prova.h"
+
+#include <QAbstractItemView>
+#include <QMdiArea>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class TastieraFinestre : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    }
+    QWidget* apri(const char* nome)
+    {
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        QWidget* w = prova.finestra->contesto().navigazione->mostra(QLatin1String(nome));
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        return w;
+    }
+    void chiudi(QWidget* w) { prova.finestra->contesto().navigazione->chiudi(*w); }
+    static QString nome_fuoco()
+    {
+        const QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("(nessuno)");
+    }
+    // The controls Tab reaches from `da`, in their order, once round the window.
+    static QStringList catena(QWidget& finestra)
+    {
+        QStringList nomi;
+        for (QWidget* w = finestra.nextInFocusChain(); w != &finestra; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&finestra) && finestra.isAncestorOf(w)) nomi << w->objectName();
+        return nomi;
+    }
+
+    prova::ProgrammaInProva prova;
+};
+
+}  // namespace
+
+TEST_F(TastieraFinestre, LAiutoSiVedeSoloConICampi)
+{
+    const std::pair<const char*, const char*> finestre[] = {
+        {"Form_rall", "Label4"}, {"Form_segnali_pl_sb", "Label4"}, {"Form_cambia_scenario", "Label5"}};
+    for (const auto& [nome, aiuto] : finestre) {
+        QWidget* w = apri(nome);
+        ASSERT_TRUE(w) << nome;
+        auto* l = w->findChild<QLabel*>(QLatin1String(aiuto));
+        ASSERT_TRUE(l) << nome;
+        EXPECT_FALSE(l->text().isEmpty()) << nome;
+        EXPECT_FALSE(l->isVisibleTo(w)) << nome << ": no object at the view";
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::LeftButton);
+        EXPECT_TRUE(l->isVisibleTo(w)) << nome;
+        chiudi(w);
+    }
+}
+
+TEST_F(TastieraFinestre, NuovoLasciaIlFuocoDoveLeFinestreLoDicono)
+{
+    const std::pair<const char*, const char*> finestre[] = {
+        {"Form_rumore_rotaie_giunzioni", "Nuovo"}, {"Form_rumore_rotaie_stridio", "Nuovo"}, {"Form_rumore_scambi", "Nuovo"},
+        {"Form_suoni_rumori", "Nuovo"}, {"Form_scmt_approccio_tronchino", "Nuovo"}, {"Form_scmt_boe", "Nuovo"},
+        {"Form_abbassamento_archetti_tn", "Nuovo"}, {"Form_immagini", "Nuovo"},
+        // The others put it on the first value box.
+        {"Form_velocita_limite", "var_1"}, {"Form_rumore_di_fondo", "var_1"}, {"Form_rall", "var_1"}};
+    for (const auto& [nome, fuoco] : finestre) {
+        QWidget* w = apri(nome);
+        ASSERT_TRUE(w) << nome;
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::LeftButton);
+        EXPECT_EQ(nome_fuoco(), QLatin1String(fuoco)) << nome;
+        chiudi(w);
+    }
+}
+
+TEST_F(TastieraFinestre, NessunaGrigliaPrendeIlPrimoFuocoETabNeEsce)
+{
+    for (const char* nome : {"Form_impostazioni", "Form_linea", "Form_treno_modificato", "Form_velocita_limite", "Form_segnali"}) {
+        QWidget* w = apri(nome);
+        ASSERT_TRUE(w) << nome;
+        const QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_TRUE(fuoco) << nome;
+        EXPECT_FALSE(qobject_cast<const QAbstractItemView*>(fuoco)) << nome << ": " << fuoco->objectName().toStdString();
+        auto* griglia = w->findChild<QAbstractItemView*>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(griglia) << nome;
+        griglia->setFocus();
+        QTest::keyClick(griglia, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), griglia) << nome;
+        chiudi(w);
+    }
+}
+
+TEST_F(TastieraFinestre, IlSegnaleLuminosoSiLeggeConTabDallaMetaSinistra)
+{
+    QWidget* w = apri("Form_segnali");
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::LeftButton);
+    EXPECT_EQ(nome_fuoco(), QStringLiteral("tipo_sx_sg"));
+    const QStringList c = catena(*w);
+    const auto dove = [&c](const char* nome) { return c.indexOf(QLatin1String(nome)); };
+    for (const char* nome : {"posizione_sg", "Check1(0)", "tipo_sx_sg", "tipo_dx_sg", "ritardo_sg", "Command1", "posizione", "Salva", "DBGrid1"})
+        EXPECT_GE(dove(nome), 0) << nome << " in " << c.join(u' ').toStdString();
+    EXPECT_LT(dove("posizione_sg"), dove("tipo_sx_sg"));
+    EXPECT_LT(dove("tipo_sx_sg"), dove("tipo_dx_sg")) << "each line left, then right";
+    EXPECT_LT(dove("tipo_dx_sg"), dove("ritardo_sg"));
+    EXPECT_LT(dove("ritardo_sg"), dove("Command1")) << "the left half before the right";
+    EXPECT_LT(dove("Command1"), dove("posizione"));
+    EXPECT_LT(dove("posizione"), dove("Salva"));
+    EXPECT_LT(dove("Salva"), dove("DBGrid1"));
+}
+
+TEST_F(TastieraFinestre, LeFinestreDellaPlanimetriaSiApronoAlCentro)
+{
+    for (const char* nome : {"Form_curve", "Form_esse", "Form_bivi", "Form_binari"}) {
+        QWidget* w = apri(nome);
+        ASSERT_TRUE(w) << nome;
+        const QWidget* ospite = w->parentWidget();
+        ASSERT_TRUE(ospite) << nome;
+        const QSize spazio = prova.finestra->area()->viewport()->size();
+        const int sinistra = ospite->x();
+        const int destra = spazio.width() - ospite->x() - ospite->width();
+        EXPECT_LE(std::abs(sinistra - destra), 2) << nome << ": " << sinistra << " and " << destra;
+        EXPECT_GE(ospite->y(), 0) << nome;
+        chiudi(w);
+    }
+}

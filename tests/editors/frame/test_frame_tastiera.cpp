@@ -1,0 +1,118 @@
+// The frame from the keyboard: the grid's highlight is the row the commands work on, Tab and Enter move from control
+// to control, Escape drops a new object, and the first focus and the focus after New are where the author types.
+#include "banco_frame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace editors;
+
+namespace {
+
+DescrittoreEditore velocita()
+{
+    DescrittoreEditore d;
+    d.codice = 317;
+    d.campi = {casella_campo("var_1", "Velocità", "", "0"), casella_campo("var_2", "Altro", "", "0")};
+    d.aiuto = QStringLiteral("Aiuto della finestra");
+    return d;
+}
+
+class Tastiera : public BancoFrame {
+protected:
+    // The window shown and active, as the author finds it, with rows at 1000, 2000 and 3000.
+    FinestraEditore& con_tre_righe(DescrittoreEditore d = velocita())
+    {
+        for (int p : {1000, 2000, 3000})
+            amb.archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1) "
+                                               "VALUES (%1, %2, %3, %4)").arg(treno).arg(d.codice).arg(p).arg(p / 10));
+        auto& f = apri(std::move(d), 500);
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        return f;
+    }
+    static QWidget* fuoco() { return QApplication::focusWidget(); }
+    static QString nome_fuoco() { return fuoco() ? fuoco()->objectName() : QStringLiteral("(nessuno)"); }
+};
+
+}  // namespace
+
+TEST_F(Tastiera, LaRigaEvidenziataDaiTastiEQuellaCheSiElimina)
+{
+    auto& f = con_tre_righe();
+    auto* g = f.griglia();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 1)).center());
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("2000"));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("3000")) << "the arrow loads the row it highlights";
+    EXPECT_EQ(f.casella(QStringLiteral("var_1"))->text(), QStringLiteral("300"));
+    QTest::mouseClick(f.Elimina(), Qt::LeftButton);
+    EXPECT_EQ(righe("SELECT posizione_oggetto FROM tabella_oggetti ORDER BY posizione_oggetto"), QStringList({"1000", "2000"}));
+}
+
+TEST_F(Tastiera, InvioESpazioCaricanoLaRigaETabEsceDallaGriglia)
+{
+    auto& f = con_tre_righe();
+    auto* g = f.griglia();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("2000"));
+    // The view moved elsewhere: Enter, and Space, bring back the row still highlighted.
+    for (auto tasto : {Qt::Key_Return, Qt::Key_Space}) {
+        f.posizione()->setText(QStringLiteral("100"));
+        EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->isHidden());
+        QTest::keyClick(g, tasto);
+        EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("2000")) << tasto;
+        EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->isVisible()) << tasto;
+    }
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_NE(fuoco(), g) << "Tab leaves the grid rather than walk its cells";
+    EXPECT_EQ(g->currentIndex().row(), 1);
+}
+
+TEST_F(Tastiera, IlPrimoFuocoELaPosizioneEInvioPassaAllaCasellaSeguente)
+{
+    auto& f = con_tre_righe();
+    EXPECT_EQ(nome_fuoco(), QStringLiteral("posizione")) << "never the grid";
+    QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+    EXPECT_EQ(nome_fuoco(), QStringLiteral("var_1")) << "New puts the focus on the first value box";
+    QTest::keyClick(f.casella(QStringLiteral("var_1")), Qt::Key_Return);
+    EXPECT_EQ(nome_fuoco(), QStringLiteral("var_2"));
+    // Escape drops the new object, as leaving would, and the window stays.
+    QTest::keyClick(f.casella(QStringLiteral("var_2")), Qt::Key_Escape);
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("inizio"));
+    EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->isHidden());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(righe("SELECT count(*) FROM tabella_oggetti"), QStringList({"3"}));
+}
+
+TEST_F(Tastiera, TabRaggiungeLeBarreENonSiFermaSuiContenitori)
+{
+    auto& f = con_tre_righe();
+    QStringList catena;
+    for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain())
+        if (w->isVisibleTo(&f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) catena << w->objectName();
+    EXPECT_TRUE(catena.contains(QStringLiteral("HScroll1"))) << catena.join(u' ').toStdString();
+    EXPECT_TRUE(catena.contains(QStringLiteral("HScroll4")));
+    EXPECT_FALSE(catena.contains(QStringLiteral("area_finestra")));
+    EXPECT_FALSE(catena.contains(QStringLiteral("Picture1")));
+}
+
+TEST_F(Tastiera, NuovoLasciaIlFuocoEdAiutoConICampiDoveIlDescrittoreLoDice)
+{
+    DescrittoreEditore d = velocita();
+    d.nuovo_lascia_fuoco = true;
+    d.aiuto_con_i_campi = true;
+    auto& f = con_tre_righe(std::move(d));
+    auto* aiuto = f.findChild<QLabel*>(QStringLiteral("Label5"));
+    EXPECT_TRUE(aiuto->isHidden()) << "no object at the view: no help";
+    f.posizione()->setFocus();
+    f.Nuovo()->click();
+    EXPECT_EQ(nome_fuoco(), QStringLiteral("posizione"));
+    EXPECT_TRUE(aiuto->isVisible());
+    QTest::keyClick(f.posizione(), Qt::Key_Escape);
+    EXPECT_TRUE(aiuto->isHidden());
+}
