@@ -1,7 +1,9 @@
 // Helpers of the drawing-constant tests: the points of a recorded call, a key's colour as a faded pixel, a whole-pixel rounding.
 #pragma once
 
+#include "../scena/scena_prova.h"
 #include "colori_prova.h"
+#include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/superficie/superficie_registrata.h"
 
@@ -12,6 +14,20 @@ namespace prova_costanti {
 
 // Nearest whole pixel, halves to even, as a drawer stores a vertex.
 inline std::int64_t r(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+
+// The observer moved to a place, with the view the projection works from.
+inline void a(prova_scena::Scena& z, double posizione) {
+    z.a(posizione);
+    preview::aggiorna_dati_stazione_corrente(z.s);
+}
+
+// Observers 10 to 40 m before a metre, one a metre: a small part moves by less than a pixel when its
+// constant is wrong, so some of these distances show it.
+inline std::vector<double> vicini(double metro) {
+    std::vector<double> v;
+    for (int d = 10; d <= 40; ++d) v.push_back(metro - d - 0.5);
+    return v;
+}
 
 // The points of a recorded polygon, polyline or polygon-set call, counts left out.
 inline std::vector<preview::PuntoGdi> punti(const preview::ChiamataRegistrata& c) {

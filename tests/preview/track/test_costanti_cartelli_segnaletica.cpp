@@ -40,10 +40,10 @@ std::vector<Rett> cartello_archetti(int tipo, double X, double Y, double l) {
 TEST(CostantiCartelli, ArchettiSuiDueBinari) {
     const int cella = 22;
     for (int tipo : {0, 1, 2})
-        for (double o : osservatori) {
+        for (double o : prova_costanti::vicini(50 * cella)) {
             prova_binario::BancoFetta b;
             const int posto = prova_scena::metti(*b.m, cella, 33, tipo, 0, 0, 11);
-            b.z.a(o);
+            prova_costanti::a(b.z, o);
             b.fetta(50 * cella);
             binario::disegna_abbassamento_archetti(b.z.s, cella, posto);
             std::vector<Rett> attesi;
@@ -63,7 +63,7 @@ TEST(CostantiCartelli, TrattoNeutroBarraEBlocchi) {
     for (int tipo : {0, 1})
         for (double o : osservatori) {
             prova_binario::BancoFetta b;
-            b.z.a(o);
+            prova_costanti::a(b.z, o);
             proietta_punto_binario(b.z.s, 1100, 1.5, 8.0, -1);
             const double l = b.z.s.larghezza_proiettata;
             const std::int32_t x = 200, y = 150;
@@ -81,10 +81,10 @@ TEST(CostantiCartelli, TrattoNeutroBarraEBlocchi) {
 TEST(CostantiCartelli, CantiereSuiDueLatiETip) {
     const int cella = 22;
     for (int lato : {0, 1})
-        for (double o : osservatori) {
+        for (double o : prova_costanti::vicini(50 * cella - 37)) {
             prova_binario::BancoFetta b;
             const int posto = prova_scena::metti(*b.m, cella, 60, 0, 2);
-            b.z.a(o);
+            prova_costanti::a(b.z, o);
             b.fetta(50 * cella);
             binario::disegna_cartello_cfs(b.z.s, b.t, cella, lato, posto);
             proietta_punto_binario(b.z.s, 50 * cella - 37, lato == 0 ? 2.0 : 1.85, 4.2, -1);
@@ -101,7 +101,7 @@ TEST(CostantiCartelli, CantiereSuiDueLatiETip) {
     for (double o : osservatori) {
         prova_binario::BancoFetta b;
         prova_scena::metti(*b.m, cella, 62);
-        b.z.a(o);
+        prova_costanti::a(b.z, o);
         b.fetta(50 * cella);
         binario::disegna_cartello_tip(b.z.s, cella);
         proietta_punto_binario(b.z.s, 50 * cella, 2.0, 4.2, -1);

@@ -53,8 +53,7 @@ TEST(CostantiPassaggioLivello, PaliBracciEAppoggiDelleBarriere) {
         prova_binario::BancoFetta b;
         b.z.s.binari_al_metro = 2;
         const int posto = prova_scena::metti(*b.m, 24, 57, 13 * 10 + 0);  // full barriers, 13 m
-        b.z.a(o);
-        aggiorna_dati_stazione_corrente(b.z.s);
+        prova_costanti::a(b.z, o);
         b.fetta(1200);
         binario::disegna_pl(b.z.s, b.t, 24, posto);
         const auto insiemi = b.chiamate("PolyPolygon");
@@ -102,8 +101,7 @@ TEST(CostantiPassaggioLivello, PaliBracciEAppoggiDelleBarriere) {
 TEST(CostantiPassaggioLivello, TabelleIdentificativeSuiDueLati) {
     for (double o : {1000.5, 1080.5, 1140.5}) {
         prova_binario::BancoFetta b;
-        b.z.a(o);
-        aggiorna_dati_stazione_corrente(b.z.s);
+        prova_costanti::a(b.z, o);
         binario::disegna_pl_tabella_identificativa(b.z.s, 1160, 2);
         const auto q = b.chiamate("Rectangle");
         ASSERT_EQ(q.size(), 8u) << o;  // pole, board, two stripes; on each side

@@ -47,7 +47,7 @@ TEST(CostantiRallentamenti, PaloEPannelloDaiLoroRiferimenti) {
             for (double osservatore : {1000.5, 1025.5, 1035.5}) {
                 prova_binario::BancoFetta b;
                 const int posto = prova_scena::metti(*b.m, cella, t.tipo, 60, 60);
-                b.z.a(osservatore);
+                prova_costanti::a(b.z, osservatore);
                 b.fetta(50 * cella);
                 disegna(b, t, cella, lato, posto);
                 const std::int32_t metro = 50 * cella - static_cast<std::int32_t>(t.metri);

@@ -35,7 +35,7 @@ TEST(CostantiPonte, PaliDellaRinghieraLeggeraEDiagonaleDelTraliccio) {
         // A light railing: the cell's first metre (its end) has the left post, then the right post.
         Banco b;
         metti(*b.m, 24, 86, 120, 0, 0, 0, 1);  // 1110..1160
-        b.z.a(o);
+        prova_costanti::a(b.z, o);
         b.fetta(1200);
         binario::disegna_ponte_ringhiera(b.z.s, 24, 0);
         const auto pali = punti(b.chiamate("PolyPolyline").at(0));
@@ -55,7 +55,7 @@ TEST(CostantiPonte, PaliDellaRinghieraLeggeraEDiagonaleDelTraliccio) {
         // A large railing: the left side's first diagonal B(e), T(e - 2), T'(e - 2), B'(e).
         Banco b;
         metti(*b.m, 24, 86, 100, 1, 0, 0, 1);  // truss 1103..1147
-        b.z.a(o);
+        prova_costanti::a(b.z, o);
         b.fetta(1200);
         binario::disegna_ponte_ringhiera(b.z.s, 24, 0);
         const Livello e = livello(b.z.s, 1147), t = livello(b.z.s, 1145);
@@ -94,7 +94,7 @@ TEST(CostantiCavalcavia, SezioniETelaioDellaFaccia) {
     for (double o : {1000.5, 1060.5, 1090.5}) {
         Banco b;
         for (int c = 23; c <= 24; ++c) metti(*b.m, c, 88, 60, 0, 0, c == 24 ? 1 : 0, c == 23 ? 1 : 0);  // 1105..1165
-        b.z.a(o);
+        prova_costanti::a(b.z, o);
         b.fetta(1150);
         binario::disegna_cavalcavia(b.z.s, b.t, 23, 0);
         const auto poligoni = b.chiamate("Polygon");
@@ -136,7 +136,7 @@ TEST(CostantiSottoLinea, StradeLarghezzaERighe) {
     for (const Caso& c : casi)
         for (double o : {1000.5, 950.5}) {
             Banco b;
-            b.z.a(o);
+            prova_costanti::a(b.z, o);
             auto& l = b.t.strutture;
             l.fiumi_inizio[0] = 1060;
             l.fiumi_tipo_strada_ferrovia[0] = c.tipo;
@@ -181,7 +181,7 @@ TEST(CostantiImmagini, RicoloreAllaDistanzaDellaSuaMisura) {
         const int larghezza = 530;  // encoded: 530^1.2 ~ 1853 cm
         metti(*b.m, 23, 70, 0 * 500 + 1, 0, 0, larghezza, 20 + 15);
         metti(*b.m, 23, 71, 1, 0, 0, 499, 0);
-        b.z.a(o);
+        prova_costanti::a(b.z, o);
         b.fetta(1150);
         binario::CacheImmagini c;
         binario::disegna_immagine(b.z.s, c, 23, 0);
