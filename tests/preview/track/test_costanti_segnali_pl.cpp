@@ -24,40 +24,36 @@ constexpr double osservatori[] = {1000.5, 1080.5, 1130.5};
 
 TEST(CostantiSegnaliPl, ProtezioneEAttenzioneSenzaBarriere) {
     const int cella = 24;  // both signals at 1160 m
-    for (double o : osservatori) {
-        prova_binario::BancoFetta b;
-        const int posto = prova_scena::metti(*b.m, cella, 55, 2, 0);
-        prova_costanti::a(b.z, o);
-        b.fetta(50 * cella);
-        binario::disegna_segnale_protezione_pl_senza_barriere(b.z.s, b.t, cella, posto);
-        proietta_punto_binario(b.z.s, 1160, 2.0, 4.2, -1);
-        const double l = b.z.s.larghezza_proiettata, a = b.z.s.altezza_proiettata_ridotta;
-        const double x = b.z.s.punto_schermo_x - 5.75 * l, y = b.z.s.punto_schermo_y;
-        const auto q = b.chiamate("Rectangle");
-        ASSERT_EQ(q.size(), 2u) << o;
-        const double xp = r(x - 0.1 * l);
-        EXPECT_EQ(q[0].numeri, rettangolo(xp, y, xp + std::max(1.0, 0.2 * l), y + 5.75 * a)) << o;
-        const double sl = r(x - 0.7 * l), st = r(y), sr = r(x + 0.7 * l), sb = r(y + 1.6 * a);
-        EXPECT_EQ(punti(b.chiamate("Polygon").at(0)), (std::vector<PuntoGdi>{p(sl, st), p(sr, st), p(sr, sb), p(sl, sb)})) << o;
-        // The board with the number of crossings.
-        const double top = r(y + 1.8 * a);
-        EXPECT_EQ(q[1].numeri, rettangolo(x - 0.58 * l, top, x + 0.58 * l, top + 0.47 * a)) << o;
-    }
-    for (double o : osservatori) {
-        prova_binario::BancoFetta b;
-        const int posto = prova_scena::metti(*b.m, cella, 56, 1, 0);
-        prova_costanti::a(b.z, o);
-        b.fetta(50 * cella);
-        binario::disegna_segnale_attenzione_pl_senza_barriere(b.z.s, b.t, cella, posto);
-        proietta_punto_binario(b.z.s, 1160, 2.0, 4.2, -1);
-        const double l = b.z.s.larghezza_proiettata, a = b.z.s.altezza_proiettata_ridotta;
-        const double x = b.z.s.punto_schermo_x - 5.75 * l, y = b.z.s.punto_schermo_y;
-        const double xp = r(x - 0.1 * l);
-        EXPECT_EQ(b.chiamate("Rectangle").at(0).numeri, rettangolo(xp, y + 0.2 * a, xp + std::max(1.0, 0.15 * l), y + 5.75 * a)) << o;
-        EXPECT_EQ(punti(b.chiamate("Polygon").at(0)),
-                  (std::vector<PuntoGdi>{p(x, y), p(x + 0.8 * l, y + 1.4 * a), p(x - 0.8 * l, y + 1.4 * a)}))
-            << o;
-    }
+    for (int tipo : {55, 56})
+        for (double o : osservatori) {
+            prova_binario::BancoFetta b;
+            const int posto = prova_scena::metti(*b.m, cella, tipo, 2, 0);
+            prova_costanti::a(b.z, o);
+            b.fetta(50 * cella);
+            if (tipo == 55)
+                binario::disegna_segnale_protezione_pl_senza_barriere(b.z.s, b.t, cella, posto);
+            else
+                binario::disegna_segnale_attenzione_pl_senza_barriere(b.z.s, b.t, cella, posto);
+            proietta_punto_binario(b.z.s, 1160, 2.0, 4.2, -1);
+            const double l = b.z.s.larghezza_proiettata, a = b.z.s.altezza_proiettata_ridotta;
+            const double x = b.z.s.punto_schermo_x - 5.75 * l, y = b.z.s.punto_schermo_y;
+            const auto q = b.chiamate("Rectangle");
+            const auto piastra = punti(b.chiamate("Polygon").at(0));
+            const double xp = r(x - 0.1 * l);
+            ASSERT_EQ(q.size(), 2u) << o;
+            if (tipo == 56) {
+                // The warning signal: its pole, the outer triangle apex up.
+                EXPECT_EQ(q[0].numeri, rettangolo(xp, y + 0.2 * a, xp + std::max(1.0, 0.15 * l), y + 5.75 * a)) << o;
+                EXPECT_EQ(piastra, (std::vector<PuntoGdi>{p(x, y), p(x + 0.8 * l, y + 1.4 * a), p(x - 0.8 * l, y + 1.4 * a)})) << o;
+                continue;
+            }
+            EXPECT_EQ(q[0].numeri, rettangolo(xp, y, xp + std::max(1.0, 0.2 * l), y + 5.75 * a)) << o;
+            const double sl = r(x - 0.7 * l), st = r(y), sr = r(x + 0.7 * l), sb = r(y + 1.6 * a);
+            EXPECT_EQ(piastra, (std::vector<PuntoGdi>{p(sl, st), p(sr, st), p(sr, sb), p(sl, sb)})) << o;
+            // The board with the number of crossings.
+            const double top = r(y + 1.8 * a);
+            EXPECT_EQ(q[1].numeri, rettangolo(x - 0.58 * l, top, x + 0.58 * l, top + 0.47 * a)) << o;
+        }
 }
 
 TEST(CostantiSegnaliPl, ProtezionePropriaVelaELampade) {
