@@ -41,25 +41,27 @@ std::vector<PuntoGdi> rombo(const std::array<std::array<double, 2>, 4>& c) {
 
 
 TEST(CostantiBoe, CorpoERomboDaiLoroAngoli) {
-    struct Caso {
-        int cella, metro;  // the balise stands at (cella - 1) x 50 + metro
-    };
-    for (const Caso c : {Caso{21, 15}, Caso{22, 20}, Caso{23, 40}}) {
+    // Three balises far apart, and one seen from every metre between 10 and 40 m: the diamond's
+    // vertices move by less than a pixel when one of its factors is wrong.
+    std::vector<std::pair<double, int>> casi{{1000.5, 1015}, {1000.5, 1070}, {1000.5, 1140}};
+    for (double o : prova_costanti::vicini(1100)) casi.emplace_back(o, 1100);
+    for (const auto& [o, q] : casi) {
         prova_binario::BancoFetta b;
         b.z.s.binari_per_fusione = 2;
+        const int cella = (q - 1) / 50 + 1;
         // Tracks 1 and 2 of the record: on the open line places 2 and 3.
-        const int posto = prova_scena::metti(*b.m, c.cella, 135, 1, 1, 0, 0, c.metro);
-        b.fetta(50 * c.cella);
-        binario::disegna_boe_oggetto(b.z.s, c.cella, posto);
-        const std::int32_t q = (c.cella - 1) * 50 + c.metro;
+        const int posto = prova_scena::metti(*b.m, cella, 135, 1, 1, 0, 0, q - (cella - 1) * 50);
+        prova_costanti::a(b.z, o);
+        b.fetta(50 * cella);
+        binario::disegna_boe_oggetto(b.z.s, cella, posto);
         const auto poligoni = b.chiamate("Polygon");
         ASSERT_EQ(poligoni.size(), 4u) << q;
         for (int i = 0; i < 2; ++i) {
             const auto a = angoli_boa(b.z.s, q, i == 0 ? 2 : 3);
             std::vector<PuntoGdi> corpo;
             for (const auto& v : a) corpo.push_back({static_cast<std::int32_t>(r(v[0])), static_cast<std::int32_t>(r(v[1]))});
-            EXPECT_EQ(punti(poligoni[2 * i]), corpo) << q << " place " << (i == 0 ? 2 : 3);
-            EXPECT_EQ(punti(poligoni[2 * i + 1]), rombo(a)) << q << " place " << (i == 0 ? 2 : 3);
+            EXPECT_EQ(punti(poligoni[2 * i]), corpo) << q << " from " << o << " place " << (i == 0 ? 2 : 3);
+            EXPECT_EQ(punti(poligoni[2 * i + 1]), rombo(a)) << q << " from " << o << " place " << (i == 0 ? 2 : 3);
         }
     }
 }
