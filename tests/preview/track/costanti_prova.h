@@ -7,6 +7,7 @@
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/superficie/superficie_registrata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace prova_costanti {
 
 // Nearest whole pixel, halves to even, as a drawer stores a vertex.
 inline std::int64_t r(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+
+// A recorded rectangle's numbers: left and top raised to at least 0, every edge rounded.
+using Rett = std::vector<std::int64_t>;
+inline Rett rettangolo(double left, double top, double right, double bottom) {
+    return {std::max<std::int64_t>(0, r(left)), std::max<std::int64_t>(0, r(top)), r(right), r(bottom)};
+}
+// A vertex as a drawer stores it.
+inline preview::PuntoGdi p(double x, double y) { return {static_cast<std::int32_t>(r(x)), static_cast<std::int32_t>(r(y))}; }
 
 // The observer moved to a place, with the view the projection works from.
 inline void a(prova_scena::Scena& z, double posizione) {

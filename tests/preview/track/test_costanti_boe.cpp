@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 using namespace preview;
+using prova_costanti::p;
 using prova_costanti::r;
+using prova_costanti::Rett;
+using prova_costanti::rettangolo;
 using prova_costanti::punti;
 
 namespace {

@@ -11,15 +11,13 @@
 
 using namespace preview;
 using prova_costanti::punti;
+using prova_costanti::p;
 using prova_costanti::r;
+using prova_costanti::Rett;
+using prova_costanti::rettangolo;
 
 namespace {
 
-using Rett = std::vector<std::int64_t>;
-Rett rettangolo(double left, double top, double right, double bottom) {
-    return {std::max<std::int64_t>(0, r(left)), std::max<std::int64_t>(0, r(top)), r(right), r(bottom)};
-}
-PuntoGdi p(double x, double y) { return {static_cast<std::int32_t>(r(x)), static_cast<std::int32_t>(r(y))}; }
 std::vector<double> distanze(double metro) {
     std::vector<double> v = prova_costanti::vicini(metro);
     for (double d : {60.0, 120.0, 250.0}) v.push_back(metro - d - 0.5);

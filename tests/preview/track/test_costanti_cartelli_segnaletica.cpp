@@ -9,14 +9,13 @@
 #include <gtest/gtest.h>
 
 using namespace preview;
+using prova_costanti::p;
 using prova_costanti::r;
+using prova_costanti::Rett;
+using prova_costanti::rettangolo;
 
 namespace {
 
-using Rett = std::vector<std::int64_t>;
-Rett rettangolo(double left, double top, double right, double bottom) {
-    return {std::max<std::int64_t>(0, r(left)), std::max<std::int64_t>(0, r(top)), r(right), r(bottom)};
-}
 std::vector<Rett> rettangoli(const prova_binario::BancoFetta& b) {
     std::vector<Rett> v;
     for (const auto& c : b.chiamate("Rectangle")) v.push_back(c.numeri);

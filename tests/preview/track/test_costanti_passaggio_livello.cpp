@@ -10,11 +10,13 @@
 
 using namespace preview;
 using prova_costanti::punti;
+using prova_costanti::p;
 using prova_costanti::r;
+using prova_costanti::Rett;
+using prova_costanti::rettangolo;
 
 namespace {
 
-PuntoGdi p(double x, double y) { return {static_cast<std::int32_t>(r(x)), static_cast<std::int32_t>(r(y))}; }
 
 // A reference point of the crossing at rail level and its scales.
 struct Punto {

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 using namespace preview;
+using prova_costanti::p;
 using prova_costanti::r;
+using prova_costanti::Rett;
+using prova_costanti::rettangolo;
 
 namespace {
 
@@ -36,9 +39,6 @@ void disegna(prova_binario::BancoFetta& b, const Tavola& t, int cella, int lato,
     }
 }
 
-std::vector<std::int64_t> rettangolo(double left, double top, double right, double bottom) {
-    return {std::max<std::int64_t>(0, r(left)), std::max<std::int64_t>(0, r(top)), r(right), r(bottom)};
-}
 
 TEST(CostantiRallentamenti, PaloEPannelloDaiLoroRiferimenti) {
     const int cella = 22;

@@ -11,15 +11,13 @@
 
 using namespace preview;
 using prova_costanti::punti;
+using prova_costanti::p;
 using prova_costanti::r;
+using prova_costanti::Rett;
+using prova_costanti::rettangolo;
 
 namespace {
 
-using Rett = std::vector<std::int64_t>;
-Rett rettangolo(double left, double top, double right, double bottom) {
-    return {std::max<std::int64_t>(0, r(left)), std::max<std::int64_t>(0, r(top)), r(right), r(bottom)};
-}
-PuntoGdi p(double x, double y) { return {static_cast<std::int32_t>(r(x)), static_cast<std::int32_t>(r(y))}; }
 constexpr double osservatori[] = {1000.5, 1080.5, 1130.5};
 
 TEST(CostantiSegnaliPl, ProtezioneEAttenzioneSenzaBarriere) {

@@ -11,13 +11,15 @@
 
 using namespace preview;
 using prova_costanti::punti;
+using prova_costanti::p;
 using prova_costanti::r;
+using prova_costanti::Rett;
+using prova_costanti::rettangolo;
 using prova_scena::metti;
 using Banco = prova_binario::BancoFetta;
 
 namespace {
 
-PuntoGdi p(double x, double y) { return {static_cast<std::int32_t>(r(x)), static_cast<std::int32_t>(r(y))}; }
 
 // The row of level k of metre m, projected at 4.2 m on the left track edge.
 struct Livello {
