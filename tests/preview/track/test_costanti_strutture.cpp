@@ -177,10 +177,10 @@ TEST(CostantiSottoLinea, LaStradaHaIlSuoAsfalto) {
 
 TEST(CostantiImmagini, RicoloreAllaDistanzaDellaSuaMisura) {
     // The picture fades toward the far colour over (width + height in metres - 2) x 34 + 300 metres.
-    for (double o : {1000.5, 700.5, 400.5}) {
+    for (double o : {1000.5, 900.5, 750.5}) {
         Banco b;
         b.z.s.luce.luce_diurna = 0.5;
-        const int larghezza = 530;  // encoded: 530^1.2 ~ 1853 cm
+        const int larghezza = 200;  // encoded: 200^1.2 ~ 577 cm
         metti(*b.m, 23, 70, 0 * 500 + 1, 0, 0, larghezza, 20 + 15);
         metti(*b.m, 23, 71, 1, 0, 0, 499, 0);
         prova_costanti::a(b.z, o);
@@ -193,6 +193,7 @@ TEST(CostantiImmagini, RicoloreAllaDistanzaDellaSuaMisura) {
         const double cm = std::pow(larghezza, 1.2);
         const double misura = (cm + cm * hs / ws) / 100;
         const auto distanza = static_cast<std::int32_t>(std::clamp<long>(std::lrint((misura - 2) * 34 + 300), 300, 2000));
+        ASSERT_LT(distanza, 2000) << "a picture small enough not to reach the longest fade";
         binario::disegna_immagine_aggiorna(b.z.s, c, 1, 1, 0, 0, 1100 + 1, distanza);
         EXPECT_EQ(c.immagini[1]->immagine(), disegnata) << o << " fading over " << distanza;
     }
