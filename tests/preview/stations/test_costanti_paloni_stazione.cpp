@@ -20,17 +20,17 @@ using prova_costanti::p;
 
 namespace {
 
-// A station from 2000 to 2400 m of a layout code, catenary masts every 50 m, drawn from an observer by its family's pass.
+// A station from 2000 to 2400 m of a layout code, masts of a kind every 50 m, drawn from an observer by its family's pass.
 struct Banco : prova_binario::BancoFetta {
     DisegnatoriLinea d;
-    explicit Banco(int codice) {
+    explicit Banco(int codice, int tipo_palo = 1) {
         auto& st = prova_scena::stazione(*m, 1, 2000, 2400, 2000);
         st.tipo_stazione = static_cast<std::uint8_t>(codice);
         st.con_scambi = 0;
         st.gruppo_scambi = static_cast<std::uint8_t>(paesaggio::classe_stazione(codice));
         z.s.stazione_corrente = 1;
         z.s.stazioni.prendi();
-        memorizza_paloni(z.s, 50, 1);
+        memorizza_paloni(z.s, 50, tipo_palo);
         z.s.scena.disegnatori = &d;
     }
     void disegna(PaloniOggetti famiglia, double osservatore) {
@@ -69,19 +69,24 @@ TEST(CostantiPaloniStazione, EstremiDelFiloAiDuePali) {
     }
 }
 
-TEST(CostantiPaloniStazione, SegnaleDiPartenzaDelPrimoBinario) {
-    // Four tracks, no catenary: the first track's round lamp 1.87 m right of the left mast reference (-4.37 + 2.5
+TEST(CostantiPaloniStazione, PortaleESegnaleDelPrimoBinario) {
+    // Four tracks, no catenary: the gantry, and the first track's round lamp 1.87 m right of the left mast reference (-4.37 + 2.5
     // to its left), 0.4 m below the higher of the first two tracks' drops; the signal slice is 2350.
     for (double osservatore : {2330.5, 2325.5, 2318.5}) {
-        Banco b(11);
-        memorizza_paloni(b.z.s, 50, 0);
+        Banco b(11, 0);
         auto& st = b.m->dati_scenario.elenco_stazioni[1];
         st.binari[0] = {4, 0, 0, 0, 1, 0};
         b.z.s.segnali.segnali_partenza[1] = {4, 0, 0, 0};
         b.disegna(PaloniOggetti::stazione24, osservatore);
         StatoAnteprima& s = b.z.s;
         proietta_punto_binario(s, 2350, -1.0, 8.0, -1);
-        const double w = s.larghezza_proiettata, x = s.punto_schermo_x - 6 * w, y = s.punto_schermo_y;
+        const double w = s.larghezza_proiettata, x = s.punto_schermo_x - 6 * w, y = s.punto_schermo_y, h = s.altezza_proiettata;
+        // With no catenary the signals hang from a gantry: its beam 26.1 m long from 4 m left of the reference.
+        const double xt = x + (0.3 - 4.3) * w, yt = y + 1.4 * h;
+        const prova_costanti::Rett trave = {prova_costanti::r(xt), prova_costanti::r(yt), prova_costanti::r(xt + 26.1 * w),
+                                            prova_costanti::r(prova_costanti::r(yt) + 0.21 * h)};
+        const auto rettangoli = b.chiamate("Rectangle");
+        EXPECT_TRUE(std::any_of(rettangoli.begin(), rettangoli.end(), [&](const auto& c) { return c.numeri == trave; })) << osservatore;
         const double alto = -std::max(scostamento_binario_stazione(s, 1), scostamento_binario_stazione(s, 2));
         SuperficieRegistrata atteso(600, 378);
         s.superficie = &atteso;
