@@ -188,6 +188,9 @@ TEST(CostantiImmagini, RicoloreAllaDistanzaDellaSuaMisura) {
         binario::CacheImmagini c;
         binario::disegna_immagine(b.z.s, c, 23, 0);
         ASSERT_TRUE(c.immagini[1]);
+        // A red picture in place of the grey stand-in, so that the fade shows in every pixel; drawn again.
+        c.pixel_immagini[1].fill(qRgb(255, 0, 0));
+        binario::disegna_immagine(b.z.s, c, 23, 0);
         const QImage disegnata = c.immagini[1]->immagine().copy();
         const double ws = c.immagini[1]->larghezza(), hs = c.immagini[1]->altezza();
         const double cm = std::pow(larghezza, 1.2);
