@@ -1,0 +1,104 @@
+// Station masts against their offsets at near slices: the contact-wire ends of the one-track and three-wire layouts, the first departure signal of a four-track station.
+#include "../track/banco_fetta.h"
+#include "../track/costanti_prova.h"
+
+#include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/paloni/paloni_disegnatori.h"
+#include "preview/engine/paloni/paloni_tipi.h"
+#include "preview/engine/superficie/superficie_registrata.h"
+#include "preview/engine/geometria/aiuti_percorso.h"
+#include "preview/scenery/codici_stazione.h"
+#include "preview/scenery/parti_segnale.h"
+#include "preview/stations/paloni_stazione.h"
+#include "preview/stations/profili_paloni.h"
+#include "preview/stations/stato_stazioni.h"
+
+#include <gtest/gtest.h>
+
+using namespace preview;
+using prova_costanti::p;
+
+namespace {
+
+// A station from 2000 to 2400 m of a layout code, masts of a kind every 50 m, drawn from an observer by its family's pass.
+struct Banco : prova_binario::BancoFetta {
+    DisegnatoriLinea d;
+    explicit Banco(int codice, int tipo_palo = 1) {
+        auto& st = prova_scena::stazione(*m, 1, 2000, 2400, 2000);
+        st.tipo_stazione = static_cast<std::uint8_t>(codice);
+        st.con_scambi = 0;
+        st.gruppo_scambi = static_cast<std::uint8_t>(paesaggio::classe_stazione(codice));
+        z.s.stazione_corrente = 1;
+        z.s.stazioni.prendi();
+        memorizza_paloni(z.s, 50, tipo_palo);
+        z.s.scena.disegnatori = &d;
+    }
+    void disegna(PaloniOggetti famiglia, double osservatore) {
+        prova_costanti::a(z, osservatore);
+        stazioni::disegna_paloni_stazione(z.s, *stazioni::profilo_paloni(famiglia));
+    }
+};
+
+TEST(CostantiPaloniStazione, EstremiDelFiloAiDuePali) {
+    // The last slice drawn is the first one 6 m or more ahead; straight track: +0.2 at whole hundreds, else -0.2.
+    struct Caso {
+        int codice;
+        PaloniOggetti famiglia;
+    };
+    for (const Caso caso : {Caso{111, PaloniOggetti::stazionebu1}, Caso{75, PaloniOggetti::stazione23}}) {
+        for (double osservatore : {2093.5, 2088.5, 2081.5, 2143.5, 2137.5}) {
+            Banco b(caso.codice);
+            b.disegna(caso.famiglia, osservatore);
+            StatoAnteprima& s = b.z.s;
+            std::vector<PuntoGdi> fili;
+            for (const auto& c : b.chiamate("PolyPolyline"))
+                for (const PuntoGdi& v : prova_costanti::punti(c)) fili.push_back(v);
+            auto c_e = [&](PuntoGdi v) { return std::find(fili.begin(), fili.end(), v) != fili.end(); };
+            const int ultimo = static_cast<int>(std::ceil((osservatore + 6) / 50)) * 50;
+            for (int metro : {ultimo, ultimo + 50}) {
+                const double stagger = metro % 100 == 0 ? 0.2 : -0.2;
+                proietta_punto_binario(s, metro, 2.35, 8.0, 1);
+                const double xd = s.punto_schermo_x, yd = s.punto_schermo_y, wd = s.larghezza_proiettata, hd = s.altezza_proiettata;
+                proietta_punto_binario(s, metro, 1.5, 8.0, -1);
+                const double ws = s.larghezza_proiettata, xs = s.punto_schermo_x - 6 * ws, ys = s.punto_schermo_y, hs = s.altezza_proiettata;
+                // Each end is where one span of the wire finishes and the next starts.
+                EXPECT_TRUE(c_e(p(xd + (stagger + 1.58) * wd, yd + 2.2 * hd))) << caso.codice << ' ' << osservatore << ' ' << metro;
+                EXPECT_TRUE(c_e(p(xs + (stagger + 4.52) * ws, ys + 2.17 * hs))) << caso.codice << ' ' << osservatore << ' ' << metro;
+            }
+        }
+    }
+}
+
+TEST(CostantiPaloniStazione, PortaleESegnaleDelPrimoBinario) {
+    // Four tracks, no catenary: the gantry, and the first track's round lamp 1.87 m right of the left mast reference (-4.37 + 2.5
+    // to its left), 0.4 m below the higher of the first two tracks' drops; the signal slice is 2350.
+    for (double osservatore : {2330.5, 2325.5, 2318.5}) {
+        Banco b(11, 0);
+        auto& st = b.m->dati_scenario.elenco_stazioni[1];
+        st.binari[0] = {4, 0, 0, 0, 1, 0};
+        b.z.s.segnali.segnali_partenza[1] = {4, 0, 0, 0};
+        b.disegna(PaloniOggetti::stazione24, osservatore);
+        StatoAnteprima& s = b.z.s;
+        proietta_punto_binario(s, 2350, -1.0, 8.0, -1);
+        const double w = s.larghezza_proiettata, x = s.punto_schermo_x - 6 * w, y = s.punto_schermo_y, h = s.altezza_proiettata;
+        // With no catenary the signals hang from a gantry: its beam 26.1 m long from 4 m left of the reference.
+        const double xt = x + (0.3 - 4.3) * w, yt = y + 1.4 * h;
+        const prova_costanti::Rett trave = {prova_costanti::r(xt), prova_costanti::r(yt), prova_costanti::r(xt + 26.1 * w),
+                                            prova_costanti::r(prova_costanti::r(yt) + 0.21 * h)};
+        const auto rettangoli = b.chiamate("Rectangle");
+        EXPECT_TRUE(std::any_of(rettangoli.begin(), rettangoli.end(), [&](const auto& c) { return c.numeri == trave; })) << osservatore;
+        const double alto = -std::max(scostamento_binario_stazione(s, 1), scostamento_binario_stazione(s, 2));
+        SuperficieRegistrata atteso(600, 378);
+        s.superficie = &atteso;
+        s.metro_in_esame = 2350;
+        s.distanza_in_esame = 2350 - s.posizione_treno;
+        scenografia::disegna_disco(s, x - (-4.37 + 2.5) * w, y + (alto + 0.4) * w, w, 4, false, false);
+        int trovati = 0;
+        for (const auto& c : b.chiamate("Ellipse"))
+            for (const auto& e : atteso.chiamate())
+                if (e.nome == u"Ellipse" && e.numeri == c.numeri) ++trovati;
+        EXPECT_GE(trovati, 1) << osservatore;
+    }
+}
+
+}  // namespace
