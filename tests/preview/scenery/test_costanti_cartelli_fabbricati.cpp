@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace preview;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::Rett;
 using prova_costanti::rettangolo;
 
@@ -50,11 +50,11 @@ TEST(CostantiCartelliNome, TavolaEPaliDeiTreCartelli) {
             proietta_punto_binario(b.s, metro, c.laterale, 4.5, 1);
             const double w = b.s.larghezza_proiettata, v = b.s.altezza_proiettata;
             const double x0 = c.inizio < 0 ? b.s.punto_schermo_x - 4 * w : b.s.punto_schermo_x + c.inizio * w;
-            const double left = r(x0 - c.margine * w), top = r(b.s.punto_schermo_y), right = r(x0 + (4 + c.margine) * w);
-            const double bottom = r(b.s.punto_schermo_y + c.altezza * v);
+            const double left = px(x0 - c.margine * w), top = px(b.s.punto_schermo_y), right = px(x0 + (4 + c.margine) * w);
+            const double bottom = px(b.s.punto_schermo_y + c.altezza * v);
             std::vector<Rett> attesi{rettangolo(left, top, right, bottom)};
             for (double quota : {0.2, 0.8}) {
-                const double x1 = r(left + quota * (right - left));
+                const double x1 = px(left + quota * (right - left));
                 attesi.push_back(rettangolo(x1, bottom, x1 + 0.25 * w, bottom + c.pali * v));
             }
             std::vector<Rett> fatti;

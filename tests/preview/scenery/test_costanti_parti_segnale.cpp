@@ -26,7 +26,7 @@ TEST(CostantiPartiSegnale, FrecciaPerFasciaDiMisura) {
     for (const Caso& c : casi) {
         prova_binario::BancoRegistrato b;
         scenografia::disegna_freccia(b.s, x, y, c.h / 0.525, false);
-        const auto left = prova_costanti::r(x - c.h), bottom = prova_costanti::r(y + c.h);
+        const auto left = prova_costanti::px(x - c.h), bottom = prova_costanti::px(y + c.h);
         const auto piastra = b.chiamate("Rectangle");
         ASSERT_EQ(piastra.size(), 1u) << c.h;
         EXPECT_EQ(piastra[0].numeri, prova_costanti::rettangolo(x - c.h, y - c.h, x + c.h, y + c.h)) << c.h;

@@ -48,11 +48,11 @@ TEST(CostantiTabelleOrientamento, PaloDellaPrimaTabella) {
         ASSERT_EQ(b.tabelle(), 1) << osservatore;
         proietta_punto_binario(b.s, 1530, 1.5, 8.0, -1);
         const double w = b.s.larghezza_proiettata, h = b.s.altezza_proiettata;
-        const auto palo = prova_costanti::r(b.s.punto_schermo_x - 6 * w - 3.2 * w);
-        const auto alto = prova_costanti::r(b.s.punto_schermo_y + 4.5 * h);
+        const auto palo = prova_costanti::px(b.s.punto_schermo_x - 6 * w - 3.2 * w);
+        const auto alto = prova_costanti::px(b.s.punto_schermo_y + 4.5 * h);
         const prova_costanti::Rett atteso = {std::max<std::int64_t>(0, palo), std::max<std::int64_t>(0, alto),
-                                             prova_costanti::r(prova_costanti::r(palo + 0.06 * w) + std::max(1.0, 0.15 * w)),
-                                             prova_costanti::r(alto + 3.5 * h)};
+                                             prova_costanti::px(prova_costanti::px(palo + 0.06 * w) + std::max(1.0, 0.15 * w)),
+                                             prova_costanti::px(alto + 3.5 * h)};
         EXPECT_EQ(b.chiamate("Rectangle").front().numeri, atteso) << osservatore;
     }
 }

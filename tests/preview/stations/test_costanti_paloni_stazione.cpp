@@ -83,8 +83,8 @@ TEST(CostantiPaloniStazione, PortaleESegnaleDelPrimoBinario) {
         const double w = s.larghezza_proiettata, x = s.punto_schermo_x - 6 * w, y = s.punto_schermo_y, h = s.altezza_proiettata;
         // With no catenary the signals hang from a gantry: its beam 26.1 m long from 4 m left of the reference.
         const double xt = x + (0.3 - 4.3) * w, yt = y + 1.4 * h;
-        const prova_costanti::Rett trave = {prova_costanti::r(xt), prova_costanti::r(yt), prova_costanti::r(xt + 26.1 * w),
-                                            prova_costanti::r(prova_costanti::r(yt) + 0.21 * h)};
+        const prova_costanti::Rett trave = {prova_costanti::px(xt), prova_costanti::px(yt), prova_costanti::px(xt + 26.1 * w),
+                                            prova_costanti::px(prova_costanti::px(yt) + 0.21 * h)};
         const auto rettangoli = b.chiamate("Rectangle");
         EXPECT_TRUE(std::any_of(rettangoli.begin(), rettangoli.end(), [&](const auto& c) { return c.numeri == trave; })) << osservatore;
         const double alto = -std::max(scostamento_binario_stazione(s, 1), scostamento_binario_stazione(s, 2));

@@ -14,15 +14,15 @@
 namespace prova_costanti {
 
 // Nearest whole pixel, halves to even, as a drawer stores a vertex.
-inline std::int64_t r(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+inline std::int64_t px(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
 
 // A recorded rectangle's numbers: left and top raised to at least 0, every edge rounded.
 using Rett = std::vector<std::int64_t>;
 inline Rett rettangolo(double left, double top, double right, double bottom) {
-    return {std::max<std::int64_t>(0, r(left)), std::max<std::int64_t>(0, r(top)), r(right), r(bottom)};
+    return {std::max<std::int64_t>(0, px(left)), std::max<std::int64_t>(0, px(top)), px(right), px(bottom)};
 }
 // A vertex as a drawer stores it.
-inline preview::PuntoGdi p(double x, double y) { return {static_cast<std::int32_t>(r(x)), static_cast<std::int32_t>(r(y))}; }
+inline preview::PuntoGdi p(double x, double y) { return {static_cast<std::int32_t>(px(x)), static_cast<std::int32_t>(px(y))}; }
 
 // The observer moved to a place, with the view the projection works from.
 inline void a(prova_scena::Scena& z, double posizione) {

@@ -29,10 +29,10 @@ TEST(CostantiAggancio, LarghezzaDelPrimoVeicolo) {
         const auto [xv, lv] = punto(1203);
         const auto copie = b.chiamate("StretchBlt");
         ASSERT_EQ(copie.size(), 2u) << osservatore;
-        EXPECT_EQ(copie[1].numeri[2], prova_costanti::r(3.2 * lv)) << osservatore;
+        EXPECT_EQ(copie[1].numeri[2], prova_costanti::px(3.2 * lv)) << osservatore;
         // The right wall runs from 3.2 m right of the far end's left edge (less a pixel) to the near end's.
-        const auto lontano = prova_costanti::r(xf + prova_costanti::r(3.2 * lf) - 1);
-        const auto vicino = prova_costanti::r(xv + prova_costanti::r(3.2 * lv) - 1);
+        const auto lontano = prova_costanti::px(xf + prova_costanti::px(3.2 * lf) - 1);
+        const auto vicino = prova_costanti::px(xv + prova_costanti::px(3.2 * lv) - 1);
         int trovate = 0;
         for (const auto& c : b.chiamate("Polygon"))
             if (c.numeri.size() == 8 && c.numeri[0] == lontano && c.numeri[4] == vicino && c.numeri[6] == lontano) ++trovate;

@@ -11,7 +11,7 @@
 
 using namespace preview;
 using prova_costanti::p;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::Rett;
 using prova_costanti::rettangolo;
 using prova_costanti::punti;
@@ -37,7 +37,7 @@ std::array<std::array<double, 2>, 4> angoli_boa(StatoAnteprima& s, std::int32_t 
 std::vector<PuntoGdi> rombo(const std::array<std::array<double, 2>, 4>& c) {
     const double X1 = c[0][0], X2 = c[1][0], X3 = c[2][0], X4 = c[3][0];
     const double Y1 = c[0][1], Y2 = c[1][1], Y3 = c[2][1], Y4 = c[3][1];
-    auto p = [](double x, double y) { return PuntoGdi{static_cast<std::int32_t>(r(x)), static_cast<std::int32_t>(r(y))}; };
+    auto p = [](double x, double y) { return PuntoGdi{static_cast<std::int32_t>(px(x)), static_cast<std::int32_t>(px(y))}; };
     return {p((X1 + X2) / 2 - (X2 - X3) * 0.24, Y1 + (Y3 - Y1) * 0.27), p((X2 + X3) / 2 - (X2 - X1) * 0.12, Y2 - (Y1 - Y3) / 2),
             p((X3 + X4) / 2 + (X2 - X3) * 0.24, Y3 - (Y3 - Y1) * 0.27), p((X1 + X4) / 2 + (X3 - X4) * 0.12, Y4 - (Y3 - Y1) / 2)};
 }
@@ -62,7 +62,7 @@ TEST(CostantiBoe, CorpoERomboDaiLoroAngoli) {
         for (int i = 0; i < 2; ++i) {
             const auto a = angoli_boa(b.z.s, q, i == 0 ? 2 : 3);
             std::vector<PuntoGdi> corpo;
-            for (const auto& v : a) corpo.push_back({static_cast<std::int32_t>(r(v[0])), static_cast<std::int32_t>(r(v[1]))});
+            for (const auto& v : a) corpo.push_back({static_cast<std::int32_t>(px(v[0])), static_cast<std::int32_t>(px(v[1]))});
             EXPECT_EQ(punti(poligoni[2 * i]), corpo) << q << " from " << o << " place " << (i == 0 ? 2 : 3);
             EXPECT_EQ(punti(poligoni[2 * i + 1]), rombo(a)) << q << " from " << o << " place " << (i == 0 ? 2 : 3);
         }

@@ -12,7 +12,7 @@
 using namespace preview;
 using prova_costanti::punti;
 using prova_costanti::p;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::Rett;
 using prova_costanti::rettangolo;
 
@@ -42,7 +42,7 @@ TEST(CostantiCartelliLinea, CartelloIndicatorePannelloPaliECaselle) {
             proietta_punto_binario(b.z.s, 1085, 1.5, 8.0, -1);
             const double l = b.z.s.larghezza_proiettata, h = b.z.s.altezza_proiettata, y0 = b.z.s.punto_schermo_y;
             const double w = l / 2.6, x = b.z.s.punto_schermo_x - 5.0 * l - (c.prima + 0.814) * w;
-            const double left = r(x - 0.1 * l), top = r(y0 + 5.5 * h), right = r(x + (c.prima + 0.3) * w), bottom = r(y0 + 7.0 * h);
+            const double left = px(x - 0.1 * l), top = px(y0 + 5.5 * h), right = px(x + (c.prima + 0.3) * w), bottom = px(y0 + 7.0 * h);
             const double largo = right - left, p1 = left + 0.2 * largo, p2 = left + 0.8 * largo - 0.2 * l;
             const std::vector<Rett> attesi{rettangolo(left, top, right, bottom), rettangolo(p1, bottom, p1 + 0.2 * l, bottom + h),
                                            rettangolo(p2, bottom, p2 + 0.2 * l, bottom + h)};
@@ -55,7 +55,7 @@ TEST(CostantiCartelliLinea, CartelloIndicatorePannelloPaliECaselle) {
             ASSERT_FALSE(testi.empty());
             const double y = top + c.riga_1 * l;
             EXPECT_EQ(std::vector<std::int64_t>(testi[0].numeri.begin(), testi[0].numeri.begin() + 4),
-                      (Rett{r(x), r(y), r(x + w), r(y + 0.8 * l)}))
+                      (Rett{px(x), px(y), px(x + w), px(y + 0.8 * l)}))
                 << qPrintable(caso);
         }
 }
@@ -73,7 +73,7 @@ TEST(CostantiCartelliLinea, CartelloRsPaloERombi) {
         const double x = b.z.s.punto_schermo_x - 5.75 * l + 0.7 * l, y = b.z.s.punto_schermo_y + 2.1 * b.z.s.altezza_proiettata_ridotta;
         const double w = std::max(1.0, 0.06 * l);
         EXPECT_EQ(b.chiamate("Rectangle").at(0).numeri,
-                  rettangolo(r(x) - w, y + 0.2 * l, r(x) + w, y + 3.65 * b.z.s.altezza_proiettata_ridotta))
+                  rettangolo(px(x) - w, y + 0.2 * l, px(x) + w, y + 3.65 * b.z.s.altezza_proiettata_ridotta))
             << o;
         const int d = static_cast<int>(std::floor(0.52 * l));
         const PuntoGdi p0 = p(x, y);
@@ -117,7 +117,7 @@ TEST(CostantiCartelliLinea, IndicatoriVmaxGambeETavole) {
                 ASSERT_EQ(righe.size(), 4u * tavole) << caso;
                 EXPECT_EQ(righe[0], p(x, y1 - 0.02 * a)) << caso;
                 EXPECT_EQ(righe[2], p(x2, y1 - 0.6 * a - (tavole == 1 ? 0.15 * a : 0))) << caso;
-                EXPECT_EQ(righe[4 * tavole - 2].y, r(y1 - 0.6 * tavole * a - 0.15 * a)) << caso;
+                EXPECT_EQ(righe[4 * tavole - 2].y, px(y1 - 0.6 * tavole * a - 0.15 * a)) << caso;
             }
 }
 
@@ -133,7 +133,7 @@ TEST(CostantiCartelliLinea, IlPannelloIndicatoreHaIlSuoFondo) {
     const double l = s.larghezza_proiettata, h = s.altezza_proiettata;
     const double x = s.punto_schermo_x - 5.0 * l - 5.814 * l / 2.6;
     // Left of the first letter, inside the outline.
-    EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(r(x - 0.05 * l)), static_cast<int>(r(s.punto_schermo_y + 6.2 * h))) & 0xFFFFFF,
+    EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(px(x - 0.05 * l)), static_cast<int>(px(s.punto_schermo_y + 6.2 * h))) & 0xFFFFFF,
               prova_costanti::sfumato(colori, s, QStringLiteral("cartello indicatore fondo"), 1085 - s.posizione_treno, 1));
 }
 

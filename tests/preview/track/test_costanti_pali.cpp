@@ -9,7 +9,7 @@
 using namespace preview;
 using prova_costanti::p;
 using prova_costanti::punti;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::rettangolo;
 
 namespace {
@@ -48,13 +48,13 @@ TEST(CostantiPali, IsolatoreAltoSostegnoEBlocco) {
         b.s.tipo_palo = 1;
         const std::int32_t x = 250, y = 120;
         binario::palone1_isolatore_alto(b.s, x, y, l);
-        const double left = r(x + 0.04 * l), right = r(left + 0.08 * l), alto = r(y - 0.15 * l);
+        const double left = px(x + 0.04 * l), right = px(left + 0.08 * l), alto = px(y - 0.15 * l);
         const auto q = b.chiamate("Rectangle");
         ASSERT_GE(q.size(), 1u) << l;
         EXPECT_EQ(q[0].numeri, rettangolo(left, y, right + 1, alto)) << l;
         if (l < 18) {
             ASSERT_EQ(q.size(), 2u) << l;
-            EXPECT_EQ(q[1].numeri, rettangolo(left + 0.01 * l, alto, r(right + 0.01 * l) + 1, alto - 0.2 * l)) << l;
+            EXPECT_EQ(q[1].numeri, rettangolo(left + 0.01 * l, alto, px(right + 0.01 * l) + 1, alto - 0.2 * l)) << l;
         } else {
             // The first wide line on the support's upper edge, the first narrow one above it.
             const auto righe = punti(b.chiamate("PolyPolyline").at(0));

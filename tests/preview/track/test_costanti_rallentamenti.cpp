@@ -10,7 +10,7 @@
 
 using namespace preview;
 using prova_costanti::p;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::Rett;
 using prova_costanti::rettangolo;
 
@@ -65,19 +65,19 @@ TEST(CostantiRallentamenti, PaloEPannelloDaiLoroRiferimenti) {
                 EXPECT_EQ(q[0].numeri, rettangolo(x + 1.25 * l, cima, x + 1.35 * l, cima + t.palo_alto * a)) << caso;
                 if (t.tipo == 2 || t.tipo == 3) {
                     ASSERT_GE(q.size(), 2u);
-                    const double alto = r(y + 5.5 * a);
+                    const double alto = px(y + 5.5 * a);
                     EXPECT_EQ(q[1].numeri, rettangolo(x + 0.9 * l, alto, x + 1.7 * l, alto + a)) << caso;
                 } else if (t.tipo == 5) {
                     ASSERT_GE(q.size(), 2u);
-                    const double sinistra = r(x + 1.1 * l), alto = r(y + 6.25 * a);
+                    const double sinistra = px(x + 1.1 * l), alto = px(y + 6.25 * a);
                     EXPECT_EQ(q[1].numeri, rettangolo(sinistra, alto, sinistra + 0.4 * l, alto + 1.25 * a)) << caso;
                 } else {
                     const auto esagono = prova_costanti::punti(b.chiamate("Polygon").at(0));
                     const double xc = x + 1.3 * l;
                     ASSERT_EQ(esagono.size(), 6u);
-                    EXPECT_EQ(esagono[0].x, r(xc - 0.43 * l)) << caso;
-                    EXPECT_EQ(esagono[1].y, r(y + 5.5 * a)) << caso;
-                    EXPECT_EQ(esagono[4].y, r(y + 6.6 * a)) << caso;
+                    EXPECT_EQ(esagono[0].x, px(xc - 0.43 * l)) << caso;
+                    EXPECT_EQ(esagono[1].y, px(y + 5.5 * a)) << caso;
+                    EXPECT_EQ(esagono[4].y, px(y + 6.6 * a)) << caso;
                     // The plate with the speed, 1 m wide, from 1.3 m down to 0.85 m.
                     const double xr = x + 1.78 * l, tp = y + 6.7 * a;
                     EXPECT_EQ(q.back().numeri, rettangolo(xr - l, tp, xr, tp + 0.45 * a)) << caso;
@@ -94,7 +94,7 @@ TEST(CostantiRallentamenti, IlPaloHaIlSuoColore) {
     StatoAnteprima& s = v.s();
     proietta_punto_binario(s, 1053, 1.5, 8.0, -1);
     const double l = s.larghezza_proiettata, a = s.altezza_proiettata, x = s.punto_schermo_x - 6 * l;
-    EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(r(x + 1.3 * l)), static_cast<int>(r(s.punto_schermo_y + 7.2 * a))) & 0xFFFFFF,
+    EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(px(x + 1.3 * l)), static_cast<int>(px(s.punto_schermo_y + 7.2 * a))) & 0xFFFFFF,
               prova_costanti::sfumato(colori, s, QStringLiteral("rallentamento palo"), 1053 - s.posizione_treno, 1));
 }
 

@@ -12,7 +12,7 @@
 using namespace preview;
 using prova_costanti::punti;
 using prova_costanti::p;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::Rett;
 using prova_costanti::rettangolo;
 
@@ -37,7 +37,7 @@ TEST(CostantiSegnaliPl, ProtezioneEAttenzioneSenzaBarriere) {
             const double x = b.z.s.punto_schermo_x - 5.75 * l, y = b.z.s.punto_schermo_y;
             const auto q = b.chiamate("Rectangle");
             const auto piastra = punti(b.chiamate("Polygon").at(0));
-            const double xp = r(x - 0.1 * l);
+            const double xp = px(x - 0.1 * l);
             ASSERT_EQ(q.size(), 2u) << o;
             if (tipo == 56) {
                 // The warning signal: its pole, the outer triangle apex up.
@@ -46,10 +46,10 @@ TEST(CostantiSegnaliPl, ProtezioneEAttenzioneSenzaBarriere) {
                 continue;
             }
             EXPECT_EQ(q[0].numeri, rettangolo(xp, y, xp + std::max(1.0, 0.2 * l), y + 5.75 * a)) << o;
-            const double sl = r(x - 0.7 * l), st = r(y), sr = r(x + 0.7 * l), sb = r(y + 1.6 * a);
+            const double sl = px(x - 0.7 * l), st = px(y), sr = px(x + 0.7 * l), sb = px(y + 1.6 * a);
             EXPECT_EQ(piastra, (std::vector<PuntoGdi>{p(sl, st), p(sr, st), p(sr, sb), p(sl, sb)})) << o;
             // The board with the number of crossings.
-            const double top = r(y + 1.8 * a);
+            const double top = px(y + 1.8 * a);
             EXPECT_EQ(q[1].numeri, rettangolo(x - 0.58 * l, top, x + 0.58 * l, top + 0.47 * a)) << o;
         }
 }
@@ -74,17 +74,17 @@ TEST(CostantiSegnaliPl, ProtezionePropriaVelaELampade) {
                 // The lower row of lamps from the panel's box.
                 const auto lampade = b.chiamate("Ellipse");
                 ASSERT_EQ(lampade.size(), 5u) << caso;
-                const double sinistra = r(X - 0.6 * L), basso = r(r(Y + 1.3 * Ar) - 0.2 * Ar);
+                const double sinistra = px(X - 0.6 * L), basso = px(px(Y + 1.3 * Ar) - 0.2 * Ar);
                 for (int k = 0; k < 3; ++k) {
-                    const double left = r(sinistra + 0.15 * L + 0.33 * k * L);
-                    EXPECT_EQ(lampade[static_cast<std::size_t>(k)].numeri, (Rett{r(left), r(basso - 0.25 * Ar), r(left + 0.25 * L), r(basso)}))
+                    const double left = px(sinistra + 0.15 * L + 0.33 * k * L);
+                    EXPECT_EQ(lampade[static_cast<std::size_t>(k)].numeri, (Rett{px(left), px(basso - 0.25 * Ar), px(left + 0.25 * L), px(basso)}))
                         << caso << " lamp " << k;
                 }
                 // The number board 1.4 L under the reference point.
-                const double top = r(Y + 1.4 * L);
+                const double top = px(Y + 1.4 * L);
                 const auto q = b.chiamate("Rectangle");
-                EXPECT_EQ(q.back().numeri, (Rett{std::max<std::int64_t>(2, r(X - 0.58 * L)), std::max<std::int64_t>(2, r(top)),
-                                                 r(X + 0.58 * L), r(top + 0.47 * Ar)}))
+                EXPECT_EQ(q.back().numeri, (Rett{std::max<std::int64_t>(2, px(X - 0.58 * L)), std::max<std::int64_t>(2, px(top)),
+                                                 px(X + 0.58 * L), px(top + 0.47 * Ar)}))
                     << caso;
             }
 }
@@ -108,7 +108,7 @@ TEST(CostantiSegnaliPl, CartelliGialloEProgressiva) {
                 proietta_punto_binario(b.z.s, 1195, lato == 0 ? 2.0 : 1.85, 4.2, -1);
                 const double l = b.z.s.larghezza_proiettata, a = b.z.s.altezza_proiettata_ridotta, y = b.z.s.punto_schermo_y;
                 const double x = b.z.s.punto_schermo_x + (lato == 0 ? -5.75 : 5.75) * l;
-                const double xp = r(x - 0.1 * l), top = r(y + 3.5 * a);
+                const double xp = px(x - 0.1 * l), top = px(y + 3.5 * a);
                 attesi.push_back(rettangolo(xp, y + 3.7 * a, xp + std::max(1.0, 0.15 * l), y + 5.75 * a));
                 attesi.push_back(rettangolo(x - mezzo * l, top, x + mezzo * l, top + 0.9 * a));
             }
@@ -129,7 +129,7 @@ TEST(CostantiSegnaliPl, LaVelaNeraHaIlSuoColore) {
     proietta_punto_binario(s, 1160, 2.0, 4.2, -1);
     const double l = s.larghezza_proiettata, a = s.altezza_proiettata_ridotta, x = s.punto_schermo_x - 5.75 * l;
     // Between the yellow corners, above the lamp.
-    EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(r(x)), static_cast<int>(r(s.punto_schermo_y + 0.15 * a))) & 0xFFFFFF,
+    EXPECT_EQ(v.fotogramma().pixel(static_cast<int>(px(x)), static_cast<int>(px(s.punto_schermo_y + 0.15 * a))) & 0xFFFFFF,
               prova_costanti::sfumato(colori, s, QStringLiteral("segnale protezione pl senza barriere nero"), 1160 - s.posizione_treno, 1));
 }
 

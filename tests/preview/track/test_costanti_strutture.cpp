@@ -12,7 +12,7 @@
 using namespace preview;
 using prova_costanti::punti;
 using prova_costanti::p;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::Rett;
 using prova_costanti::rettangolo;
 using prova_scena::metti;
@@ -24,7 +24,7 @@ namespace {
 // The row of level k of metre m, projected at 4.2 m on the left track edge.
 struct Livello {
     double x0, y, l, rr;
-    double riga(double k) const { return static_cast<double>(r(y + k * rr)); }
+    double riga(double k) const { return static_cast<double>(px(y + k * rr)); }
 };
 Livello livello(StatoAnteprima& s, double m) {
     proietta_punto_binario(s, m, 2.0, 4.2, -1);
@@ -61,9 +61,9 @@ TEST(CostantiPonte, PaliDellaRinghieraLeggeraEDiagonaleDelTraliccio) {
         b.fetta(1200);
         binario::disegna_ponte_ringhiera(b.z.s, 24, 0);
         const Livello e = livello(b.z.s, 1147), t = livello(b.z.s, 1145);
-        const double xe = r(e.x0 - 1.3 * e.l), xt = r(t.x0 - 1.3 * t.l);
-        const std::vector<PuntoGdi> attesa{p(xe, e.riga(5.75)), p(xt, t.riga(2.15)), p(r(t.x0 - 1.3 * t.l + 0.6 * t.l), t.riga(2.15)),
-                                           p(r(e.x0 - 1.3 * e.l + 0.6 * e.l), e.riga(5.75))};
+        const double xe = px(e.x0 - 1.3 * e.l), xt = px(t.x0 - 1.3 * t.l);
+        const std::vector<PuntoGdi> attesa{p(xe, e.riga(5.75)), p(xt, t.riga(2.15)), p(px(t.x0 - 1.3 * t.l + 0.6 * t.l), t.riga(2.15)),
+                                           p(px(e.x0 - 1.3 * e.l + 0.6 * e.l), e.riga(5.75))};
         EXPECT_EQ(punti(b.chiamate("PolyPolygon").at(0)), attesa) << o;
     }
 }
@@ -146,9 +146,9 @@ TEST(CostantiSottoLinea, StradeLarghezzaERighe) {
             const auto f = fasce(b);
             const double s0 = 1060, t = s0 + c.larghezza, w = c.larghezza;
             auto riga = [&](double m) {
-                const Livello q = livello(b.z.s, static_cast<double>(r(m)));
+                const Livello q = livello(b.z.s, static_cast<double>(px(m)));
                 const double y1 = q.riga(8.25);
-                return std::array<std::int32_t, 2>{static_cast<std::int32_t>(y1), static_cast<std::int32_t>(r(y1 + 0.15 * q.rr - 1))};
+                return std::array<std::int32_t, 2>{static_cast<std::int32_t>(y1), static_cast<std::int32_t>(px(y1 + 0.15 * q.rr - 1))};
             };
             ASSERT_GE(f.size(), 3u) << c.tipo;
             const Livello vicino = livello(b.z.s, s0), lontano = livello(b.z.s, t);

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace preview;
-using prova_costanti::r;
+using prova_costanti::px;
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(CostantiSuolo, IlCambioDiColoreTagliaAllaSuaRiga) {
         binario::disegna_suolo(b.s);
         // The change's row on the ground: the point 4.2 m up brought down by 5.75 reduced heights.
         proietta_segmento_binario(b.s, cambio, 2.0, 4.2, -1);
-        const int riga = static_cast<int>(r(b.s.altezza_proiettata_ridotta * 5.75 + b.s.punto_schermo_y));
+        const int riga = static_cast<int>(px(b.s.altezza_proiettata_ridotta * 5.75 + b.s.punto_schermo_y));
         for (int x : {50, 200, 420, 550}) {
             EXPECT_EQ(b.r.immagine().pixel(x, riga) & 0xFFFFFF, 0xC80000u) << cambio << " at x " << x;
             EXPECT_EQ(b.r.immagine().pixel(x, riga + 1) & 0xFFFFFF, 0x008000u) << cambio << " at x " << x;

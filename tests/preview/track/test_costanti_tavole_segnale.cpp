@@ -8,7 +8,7 @@
 
 using namespace preview;
 using prova_costanti::punti;
-using prova_costanti::r;
+using prova_costanti::px;
 using prova_costanti::Rett;
 
 namespace {
@@ -39,17 +39,17 @@ TEST(CostantiTavoleSegnale, PaloTavolaEPrimaStriscia) {
                 if (c.nome == QLatin1String("Rectangle")) q2.push_back(c.numeri);
             ASSERT_EQ(q2.size(), 2u);
             const double sx = q.x + q.w / 3.0, alto = q.y + q.h - 2;
-            EXPECT_EQ(q2[0], (Rett{std::max<std::int64_t>(2, r(sx)), std::max<std::int64_t>(2, r(alto)), r(sx + q.w / 3.0), r(alto + 0.89 * q.h)}))
+            EXPECT_EQ(q2[0], (Rett{std::max<std::int64_t>(2, px(sx)), std::max<std::int64_t>(2, px(alto)), px(sx + q.w / 3.0), px(alto + 0.89 * q.h)}))
                 << q.h;
-            const double top = alta ? r(q.y - 0.2 * q.h) : q.y;
-            const double bottom = alta ? r(top + q.h + 0.42 * q.h) : r(q.y + q.h);
-            EXPECT_EQ(q2[1], (Rett{std::max<std::int64_t>(2, q.x), std::max<std::int64_t>(2, r(top)), q.x + q.w, r(bottom)})) << q.h << " " << alta;
+            const double top = alta ? px(q.y - 0.2 * q.h) : q.y;
+            const double bottom = alta ? px(top + q.h + 0.42 * q.h) : px(q.y + q.h);
+            EXPECT_EQ(q2[1], (Rett{std::max<std::int64_t>(2, q.x), std::max<std::int64_t>(2, px(top)), q.x + q.w, px(bottom)})) << q.h << " " << alta;
             // The first stripe's left edge, rising across the board's width from its centre line.
             const double y = top + 0.378 * q.h - 0.108 * q.h;
             const auto strisce = punti(*std::find_if(registro.chiamate().begin(), registro.chiamate().end(),
                                                      [](const auto& c) { return c.nome == QLatin1String("PolyPolyline"); }));
-            EXPECT_EQ(strisce[0], (PuntoGdi{q.x, static_cast<std::int32_t>(r(y + (q.w - 1)))})) << q.h << " " << alta;
-            EXPECT_EQ(strisce[1], (PuntoGdi{q.x + q.w - 1, static_cast<std::int32_t>(r(y))})) << q.h << " " << alta;
+            EXPECT_EQ(strisce[0], (PuntoGdi{q.x, static_cast<std::int32_t>(px(y + (q.w - 1)))})) << q.h << " " << alta;
+            EXPECT_EQ(strisce[1], (PuntoGdi{q.x + q.w - 1, static_cast<std::int32_t>(px(y))})) << q.h << " " << alta;
         }
 }
 
