@@ -7,6 +7,7 @@
 #include "editors/frame/navigazione.h"
 
 #include "programma_prova.h"
+#include "../editors/frame/schermo_di_prova.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -38,12 +39,10 @@ const QString cartella_immagini = QStringLiteral(QT_TESTCASE_BUILDDIR "/finestre
 
 // The offscreen platform with the three screens side by side, set before the application starts.
 const bool schermi_impostati = [] {
-    const std::string file = QT_TESTCASE_BUILDDIR "/schermi_dimensioni_finestre.json";
-    std::ofstream(file) << R"({"screens": [
+    prova::schermi_offscreen("schermi_dimensioni_finestre.json", R"([
         {"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "1600x1200", "x": 2390, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file));
+        {"name": "1600x1200", "x": 2390, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
     return true;
 }();
 
