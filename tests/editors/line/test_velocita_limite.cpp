@@ -24,7 +24,7 @@ using namespace editors;
 
 namespace {
 
-const QString& titolo_dati = doppi::intestazione_dati;
+using doppi::intestazione_dati;
 const QString posizione_rifiutata = QStringLiteral("La posizione dell' oggetto non può essere accettata !");
 
 class VelocitaLimite : public ::testing::Test {
@@ -185,7 +185,7 @@ TEST_F(VelocitaLimite, SalvaRifiutaICampiErrati)
                                          (QString::fromLatin1(c.velocita).isEmpty() ? QStringLiteral("0") : QString::fromLatin1(c.velocita))));
         } else {
             ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.velocita;
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + attese);
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, intestazione_dati + attese);
             EXPECT_EQ(amb.dialoghi.messaggi[0].icona, base::IconaMessaggio::avviso);
             EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Editor"));
             EXPECT_EQ(f->stato_maschera(), QStringLiteral("salva")) << "unchanged";
@@ -201,7 +201,7 @@ TEST_F(VelocitaLimite, SalvaRifiutaICampiErrati)
     scrivi("var_1", QStringLiteral("600"));
     clic("Salva");
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
-    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + QStringLiteral("- posizione oggetto\r\n- valore massimo ammesso 500\r\n"));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, intestazione_dati + QStringLiteral("- posizione oggetto\r\n- valore massimo ammesso 500\r\n"));
     EXPECT_EQ(righe().size(), 5);
 }
 

@@ -13,7 +13,7 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+using doppi::intestazione_dati;
 
 class Linea : public prova::FinestreLinea {
 protected:
@@ -130,11 +130,11 @@ TEST_F(Linea, RifiutiConIlLoroMessaggio)
     struct Caso { const char* da; const char* a; const char* lunghezza; QString messaggio; };
     const Caso casi[] = {
         {"", "", "100", "Non è possibile inserire un record vuoto !"},
-        {"", "Napoli", "", titolo_dati + "- Istazione iniziale\r\n- lunghezza linea in metri\r\n"},
-        {"Bari", "", "12.5", titolo_dati + "- lunghezza linea in metri\r\n"},
-        {"Ba:ri", "", "100", titolo_dati + "- Il valore di \"Da\" non può contenere il carattere \":\".\r\n"},
+        {"", "Napoli", "", intestazione_dati + "- Istazione iniziale\r\n- lunghezza linea in metri\r\n"},
+        {"Bari", "", "12.5", intestazione_dati + "- lunghezza linea in metri\r\n"},
+        {"Ba:ri", "", "100", intestazione_dati + "- Il valore di \"Da\" non può contenere il carattere \":\".\r\n"},
         {"Bari", "LPT1", "100",
-         titolo_dati + "- Il valore di \"A (opzionale)\" è un nome riservato di Windows e non si può usare come nome di file.\r\n"},
+         intestazione_dati + "- Il valore di \"A (opzionale)\" è un nome riservato di Windows e non si può usare come nome di file.\r\n"},
         {"ROMA", "napoli", "100", "Attenzione linea già presente in Archivio !"},  // the database's own text equality
     };
     apri_linea(true);
@@ -210,7 +210,7 @@ TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
 
     scrivi("lunghezza", QStringLiteral("35.5"));
     clic("Command2");
-    EXPECT_EQ(messaggi(), QStringList{titolo_dati + "- lunghezza linea in metri\r\n"});
+    EXPECT_EQ(messaggi(), QStringList{intestazione_dati + "- lunghezza linea in metri\r\n"});
     EXPECT_EQ(amb.ripristino.conferme, 1);
 }
 

@@ -11,7 +11,7 @@ using namespace editors;
 
 namespace {
 
-const QString titolo_dati = QStringLiteral("Inserire correttamente i seguenti dati:\r\n");
+using doppi::intestazione_dati;
 
 class Pendenze : public prova::FinestreLinea {
 protected:
@@ -110,7 +110,7 @@ TEST_F(Pendenze, ControlliNelLoroOrdine)
         nuovo(c.senso, c.valore ? QString::fromLatin1(c.valore) : QString());
         if (c.vuota) box("posizione_oggetto")->clear();
         clic("Salva");
-        EXPECT_EQ(messaggi(), c.righe.isEmpty() ? QStringList{} : QStringList{titolo_dati + c.righe}) << c.valore;
+        EXPECT_EQ(messaggi(), c.righe.isEmpty() ? QStringList{} : QStringList{intestazione_dati + c.righe}) << c.valore;
     }
     EXPECT_EQ(punti(), (QStringList{"100:54", "400:0"}));
 }
@@ -233,7 +233,7 @@ TEST_F(Aderenza, ControlliEDisplay)
         clic("Nuovo");
         scrivi("var_1", QString::fromLatin1(c.valore));
         clic("Salva");
-        EXPECT_EQ(messaggi(), c.righe.isEmpty() ? QStringList{} : QStringList{titolo_dati + c.righe}) << c.valore;
+        EXPECT_EQ(messaggi(), c.righe.isEmpty() ? QStringList{} : QStringList{intestazione_dati + c.righe}) << c.valore;
     }
     EXPECT_EQ(amb.righe(idtreno, 312), (QStringList{"500:20", "1000:120"}));
     EXPECT_EQ(amb.esportazione.treno, 2);

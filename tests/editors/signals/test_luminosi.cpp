@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int luminoso = 101;
-const bool registrati = (editors::registra_editori_segnali(), true);
+const bool registrati_luminosi = (editors::registra_editori_segnali(), true);
 
 struct Banco : banco::BancoOggetti {
     Banco()

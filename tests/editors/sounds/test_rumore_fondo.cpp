@@ -7,7 +7,7 @@ using namespace editors;
 
 namespace {
 
-const QString& titolo_dati = doppi::intestazione_dati;
+using doppi::intestazione_dati;
 
 class RumoreFondo : public doppi::BancoFinestra {
 protected:
@@ -78,7 +78,7 @@ TEST_F(RumoreFondo, ControlliDeiValori)
             salvati << v.join(QLatin1Char('|'));
         } else {
             ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.righe;
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + attese);
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, intestazione_dati + attese);
             EXPECT_EQ(f->stato_maschera(), QStringLiteral("salva"));
         }
     }

@@ -11,7 +11,7 @@ using namespace editors;
 
 namespace {
 
-const QString& titolo_dati = doppi::intestazione_dati;
+using doppi::intestazione_dati;
 const QString occupata = QStringLiteral("La posizione dell' oggetto non può essere accettata !");
 
 struct Finestra {
@@ -161,7 +161,7 @@ TEST_F(SuoniAlMetro, ControlliDeiValori)
             salvati[c.codice] << QString::number(posizione + 20) + QLatin1Char('|') + valori;
         } else {
             ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + attese);
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, intestazione_dati + attese);
             EXPECT_EQ(f->stato_maschera(), QStringLiteral("salva"));
         }
     }
@@ -272,7 +272,7 @@ TEST_F(SuoniAlMetro, SpostamentoDelloStessoOggetto)
     // An invalid box refuses the move with its line.
     scrivi(QStringLiteral("var_1"), QStringLiteral("3"));
     sposta(10);
-    EXPECT_EQ(amb.dialoghi.testi(), QStringList{titolo_dati + QStringLiteral("- Tipo di rumore (valori ammessi 1 o 2)\r\n")});
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{intestazione_dati + QStringLiteral("- Tipo di rumore (valori ammessi 1 o 2)\r\n")});
     EXPECT_EQ(righe(), (QStringList{"496|1|", "497|1|60"}));
 }
 
@@ -283,7 +283,7 @@ TEST_F(SuoniAlMetro, SuonoNonSottoVentiMetri)
     apri_codice(405, 5);
     ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
     sposta(-10);
-    EXPECT_EQ(amb.dialoghi.testi(), QStringList{titolo_dati + QStringLiteral("- Posizione (valore minimo 20 metri)\r\n")});
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{intestazione_dati + QStringLiteral("- Posizione (valore minimo 20 metri)\r\n")});
     EXPECT_EQ(righe(), QStringList{"25|1||||"});
     amb.dialoghi.messaggi.clear();
     b("posizione")->setText(QStringLiteral("6"));

@@ -8,7 +8,7 @@ using namespace editors;
 
 namespace {
 
-const QString& titolo_dati = doppi::intestazione_dati;
+using doppi::intestazione_dati;
 const QStringList validi{"0", "5", "12", "3", "4", "120", "120", "120", "40", "40", "40", "0", "2", "5"};
 
 class Aggancio : public doppi::BancoFinestra {
@@ -43,7 +43,7 @@ TEST_F(Aggancio, AperturaENuovo)
     f->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/aggancio.png"));
     // The defaults alone are refused on the picture and the stretching mode.
     clic("Salva");
-    EXPECT_EQ(amb.dialoghi.testi(), QStringList{titolo_dati + QStringLiteral("- numero dell'immagine dell'aggancio (valori ammessi da 1 a 39)\r\n"
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{intestazione_dati + QStringLiteral("- numero dell'immagine dell'aggancio (valori ammessi da 1 a 39)\r\n"
                                                                          "- modo di ridimensionamento (valori ammessi 3,4)\r\n")});
 }
 
@@ -80,7 +80,7 @@ TEST_F(Aggancio, ControlliDeiValori)
             EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << c.casella << " " << c.valore;
             ++salvati;
         } else {
-            EXPECT_EQ(amb.dialoghi.testi(), QStringList{titolo_dati + riga + QStringLiteral("\r\n")}) << c.casella << " " << c.valore;
+            EXPECT_EQ(amb.dialoghi.testi(), QStringList{intestazione_dati + riga + QStringLiteral("\r\n")}) << c.casella << " " << c.valore;
         }
     }
     EXPECT_EQ(righe().size(), salvati);

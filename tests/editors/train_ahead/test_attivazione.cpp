@@ -10,7 +10,7 @@ using namespace editors;
 
 namespace {
 
-const QString& titolo_dati = doppi::intestazione_dati;
+using doppi::intestazione_dati;
 
 class Attivazione : public doppi::BancoFinestra {
 protected:
@@ -103,7 +103,7 @@ TEST_F(Attivazione, ControlliPerModo)
             EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
         } else {
             ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.valori.join(QLatin1Char(' ')).toStdString();
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo.toStdString(), (titolo_dati + attese).toStdString());
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo.toStdString(), (intestazione_dati + attese).toStdString());
         }
     }
     const QStringList r = righe();

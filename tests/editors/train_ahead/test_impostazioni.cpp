@@ -10,7 +10,7 @@ using namespace editors;
 
 namespace {
 
-const QString& titolo_dati = doppi::intestazione_dati;
+using doppi::intestazione_dati;
 
 class Impostazioni : public doppi::BancoFinestra {
 protected:
@@ -99,7 +99,7 @@ TEST_F(Impostazioni, ControlliPerModo)
                            QString(QLatin1Char(c.opzione[6]));
         } else {
             ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.opzione;
-            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, titolo_dati + attese);
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, intestazione_dati + attese);
         }
     }
     EXPECT_EQ(righe(), salvati);

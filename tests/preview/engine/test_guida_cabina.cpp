@@ -16,7 +16,7 @@ using namespace preview::guida;
 
 namespace {
 
-class Risposte : public base::ServizioDialoghi {
+class RisposteCabina : public base::ServizioDialoghi {
 public:
     void messaggio(const QString& testo, const QString&, base::IconaMessaggio) override { messaggi << testo; }
     bool domanda_si_no(const QString& testo, const QString&, base::IconaMessaggio) override {
@@ -164,7 +164,7 @@ TEST(FinestraGuida, ControlliDelloSchermo) {
         {640, 16, prima, {QStringLiteral("schermo stretto"), QStringLiteral("pochi colori")}},
     };
     for (const auto& c : casi) {
-        Risposte d;
+        RisposteCabina d;
         StatoAnteprima s;
         StatoGuida g;
         s.dialoghi = &d;
@@ -191,7 +191,7 @@ TEST(FinestraGuida, ControlliDelloSchermo) {
 TEST(FinestraGuida, PannelloESpostamento) {
     StatoAnteprima s;
     StatoGuida g;
-    Risposte d;
+    RisposteCabina d;
     s.dialoghi = &d;
     s.tabella_testi[7][0] = QStringLiteral("Tenere la nuova posizione?");
     Schermo schermo;

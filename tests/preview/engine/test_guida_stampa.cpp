@@ -36,8 +36,8 @@ public:
     bool si = false;
 };
 
-struct Cartella : test::CartellaGuida {
-    Cartella() { s.tabella_testi[39][0] = QStringLiteral("documento mancante"); }
+struct CartellaStampa : test::CartellaGuida {
+    CartellaStampa() { s.tabella_testi[39][0] = QStringLiteral("documento mancante"); }
     void immagine(const QString& nome, int w, int h) {
         QImage i(w, h, QImage::Format_RGB32);
         i.fill(Qt::blue);
@@ -68,7 +68,7 @@ TEST(StampaGuida, RiquadroSuA4) {
 }
 
 TEST(StampaGuida, GruppoInUnLavoro) {
-    Cartella c;
+    CartellaStampa c;
     c.immagine(QStringLiteral("L1_1234_orario.bmp"), 200, 100);
     c.file(QStringLiteral("L1_1234_orario.txt"), "mai stampato");  // the picture wins
     c.file(QStringLiteral("L1_1234_rallentamenti.txt"), "km 12 30 km/h \xe8");
@@ -108,7 +108,7 @@ TEST(StampaGuida, GruppoInUnLavoro) {
 }
 
 TEST(StampaGuida, DocumentoSenzaFileFermaLaStampa) {
-    Cartella c;
+    CartellaStampa c;
     c.file(QStringLiteral("L1_1234_disegno.emf"), "x");  // listed, but not a kind that prints
     c.s.scena.elenco_documenti[0] = QStringLiteral("disegno");
     StampanteRegistrata st;

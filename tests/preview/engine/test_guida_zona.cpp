@@ -17,7 +17,7 @@ using namespace preview::guida;
 namespace {
 
 constexpr std::int32_t pennino = 0x0000C0;  // red, in the colour table's byte order
-constexpr QRgb rosso = qRgb(0xC0, 0, 0);
+constexpr QRgb rosso_zona = qRgb(0xC0, 0, 0);
 
 // A template like the printed strip: white with its scale lines in grey.
 QImage modello_zona(const ScalaZona& scala, int larghezza) {
@@ -46,7 +46,7 @@ CampioneZona campione(int kmh, int distanza, int ora = 10, int bit = 0) {
 
 bool penna_in_colonna(const QImage& img, int x, int y) {
     for (int dx = -1; dx <= 1; ++dx)
-        if (img.pixel(x + dx, y) == rosso) return true;
+        if (img.pixel(x + dx, y) == rosso_zona) return true;
     return false;
 }
 
@@ -256,7 +256,7 @@ TEST(ZonaGuida, LaStrisciaSiAllungaDiUnModello) {
         if (c.larghezza == 600) {
             const int y = static_cast<int>(std::nearbyint(375 - 100 * 1.25));
             for (int x = 57; x < static_cast<int>(55 + (c.campioni - 1) * 10.0 / 13.0); ++x)
-                ASSERT_EQ(img.pixel(x, y), rosso) << x;
+                ASSERT_EQ(img.pixel(x, y), rosso_zona) << x;
             EXPECT_EQ(img.pixel(400, 0), modello.pixel(0, 0));  // a fresh template at the seam
         }
     }

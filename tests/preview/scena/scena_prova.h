@@ -10,6 +10,14 @@
 
 namespace prova_scena {
 
+// The kind codes of the cells' slots, written out here so that a wrong code in the scene logic fails a test.
+namespace tipo {
+constexpr int segnale = 1, fine_rallentamento = 2, inizio_rallentamento = 3, avviso_rallentamento = 4, stazione = 10;
+constexpr int caduta_codice = 12, assenza_codice = 13, tratto_neutro = 30, chiusura_improvvisa = 40, consenso = 42;
+constexpr int immagine = 71, colore_suolo = 85, cavalcavia = 88, file_colori = 92, bivio = 95, indicatori = 101;
+constexpr int marmotta = 104, numero_binari = 120, paloni = 130;
+}  // namespace tipo
+
 // A straight route of the engine tests' fixtures.
 using prova::percorso_dritto;
 

@@ -13,7 +13,7 @@ using namespace preview;
 using prova_scena::metti;
 
 namespace {
-constexpr int segnale = 1, chiusura_improvvisa = 40, consenso = 42, immagine = 71;
+using namespace prova_scena::tipo;
 }  // namespace
 
 TEST(EffettiOggetti, ConsensoAlSuperamento) {

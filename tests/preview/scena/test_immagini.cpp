@@ -13,7 +13,7 @@ using prova_scena::metti;
 
 namespace {
 
-constexpr int tratto_neutro = 30, paloni = 130;
+using namespace prova_scena::tipo;
 
 // Plain stand-ins of the lineside drawers, enough to see where the pass puts things.
 void disegnatori_semplici(DisegnatoriLinea& d) {
@@ -52,8 +52,8 @@ void disegnatori_semplici(DisegnatoriLinea& d) {
     };
 }
 
-struct Linea {
-    Linea() : m(prova_scena::percorso_dritto()), motore(*m, servizi()), logica(motore.stato(), tempo) {
+struct LineaImmagini {
+    LineaImmagini() : m(prova_scena::percorso_dritto()), motore(*m, servizi()), logica(motore.stato(), tempo) {
         // Second-type masts from 2500 m, no masts from 3500 m; a neutral section on the
         // left wire from 1220 to 1380 m with its boards.
         metti(*m, 50, paloni, 2);
@@ -90,7 +90,7 @@ struct Linea {
 }  // namespace
 
 TEST(ImmaginiScena, PaloniEFiliLungoLaLinea) {
-    Linea linea;
+    LineaImmagini linea;
     QImage senza;
     for (int posizione : {1000, 1180, 1320, 2420, 3400}) {
         const QImage f = linea.fotogramma(posizione);

@@ -16,7 +16,7 @@ using prova_scena::metti;
 
 namespace {
 
-constexpr int tratto_neutro = 30, cavalcavia = 88;
+using namespace prova_scena::tipo;
 
 // The lines one drawing call drew, as (x0, y0, x1, y1).
 struct Linea {

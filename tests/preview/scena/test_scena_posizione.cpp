@@ -14,7 +14,7 @@ using namespace preview;
 using prova_scena::metti;
 
 namespace {
-constexpr int consenso = 42, file_colori = 92, numero_binari = 120, paloni = 130;
+using namespace prova_scena::tipo;
 
 bool memorizzato(const StatoAnteprima& s, int posizione) {
     return std::find(s.linea_aerea.posizioni_paloni.begin(), s.linea_aerea.posizioni_paloni.end(), posizione) != s.linea_aerea.posizioni_paloni.end();

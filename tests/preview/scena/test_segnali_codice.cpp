@@ -13,8 +13,7 @@ using prova_scena::metti;
 
 namespace {
 
-constexpr int segnale = 1, avviso_rallentamento = 4, stazione = 10, caduta_codice = 12, assenza_codice = 13;
-constexpr int marmotta = 104;
+using namespace prova_scena::tipo;
 // valore_4 of a signal whose left signal is of the first category (3 × 2 + right type 0).
 constexpr int prima_categoria = 6;
 

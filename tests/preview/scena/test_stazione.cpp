@@ -9,7 +9,7 @@ using namespace preview;
 using prova_scena::metti;
 
 namespace {
-constexpr int segnale = 1, indicatori = 101;
+using namespace prova_scena::tipo;
 }  // namespace
 
 TEST(StazioneCorrente, PrimaInPortataOUltimaOltreLaFine) {

@@ -12,7 +12,7 @@ using prova_scena::metti;
 
 namespace {
 
-constexpr int segnale = 1, fine_rallentamento = 2, inizio_rallentamento = 3, colore_suolo = 85, bivio = 95;
+using namespace prova_scena::tipo;
 
 std::vector<std::tuple<int, int, int>> tratti(const StatoAnteprima& s) {
     std::vector<std::tuple<int, int, int>> v;

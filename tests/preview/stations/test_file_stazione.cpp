@@ -1,5 +1,6 @@
 // Tests of the station rows of the layouts besides 24: their tracks, platforms and raised platforms through the recording drawing layer, and a screenshot of each.
 #include "../track/vista_prova.h"
+#include "stazione_prova.h"
 
 #include "preview/engine/geometria/binario_vicino.h"
 #include "preview/engine/geometria/proiezione.h"
@@ -15,13 +16,10 @@
 #include <cmath>
 
 using namespace preview;
+using namespace prova_stazione;
 
 namespace {
 
-constexpr int inizio = 1300;
-constexpr int fine = 1600;
-
-double r01(double u) { return std::pow(u, 2 - 2 * u); }
 
 // A station of a layout code as the compiler derives its bytes.
 void metti_stazione(scenario::ModelloPercorso& m, int tipo, int da = inizio, int a = fine) {

@@ -1,6 +1,7 @@
 // Tests of the station track bed: the crossover tracks before and after a station, the second track opened around it on single track, the drawing of each family and a screenshot.
 #include "../track/colori_prova.h"
 #include "../track/vista_prova.h"
+#include "stazione_prova.h"
 
 #include "preview/engine/geometria/binario_vicino.h"
 #include "preview/engine/geometria/proiezione.h"
@@ -12,11 +13,9 @@
 #include <cmath>
 
 using namespace preview;
+using namespace prova_stazione;
 
 namespace {
-
-constexpr int inizio = 1300;
-constexpr int fine = 1600;
 
 int x_su_campione(const StatoAnteprima& s, int k, double mm, double f = 0, double mm_piega = 0) {
     const double scala = 4.45 / s.righe_suolo[static_cast<std::size_t>(k)];
@@ -164,7 +163,6 @@ TEST(LettoStazione, SchermataDelIncrocioPrimaDellaStazione) {
 
 namespace {
 
-double r01(double u) { return std::pow(u, 2 - 2 * u); }
 
 TEST(CampioneStazione24, IBinariSiAprononoIntornoAlMarciapiedeCentrale) {
     Letto l(1330.5);

@@ -20,8 +20,8 @@ using namespace preview;
 
 namespace {
 
-constexpr int inizio = 2000;
-constexpr int fine = 2400;
+constexpr int inizio_paloni = 2000;
+constexpr int fine_paloni = 2400;
 
 std::int32_t r(double v) { return static_cast<std::int32_t>(arrotonda(v)); }
 
@@ -30,7 +30,7 @@ std::uint8_t con_scambi(int codice) { return (codice >= 23 && codice <= 28) || (
 
 // The pass over a straight route with a recording frame and lineside drawers that write
 // down what they are asked to draw: "name metre" and, for the mast parts, their x.
-struct Banco {
+struct BancoPaloni {
     std::unique_ptr<scenario::ModelloPercorso> m = prova_scena::percorso_dritto();
     prova_scena::Scena z{*m, 1000.5};
     SuperficieRegistrata registro{600, 378};
@@ -40,7 +40,7 @@ struct Banco {
 
     PaloniOggetti famiglia = PaloniOggetti::stazione24;
 
-    explicit Banco(int codice, int percorso = 0) {
+    explicit BancoPaloni(int codice, int percorso = 0) {
         if (codice == 75 || codice == 76) famiglia = PaloniOggetti::stazione23;
         if (codice == 85 || codice == 86) famiglia = PaloniOggetti::stazione2360;
         if (codice == 91 || codice == 92) famiglia = PaloniOggetti::stazionebu2;
@@ -49,7 +49,7 @@ struct Banco {
         if (codice >= 1 && codice <= 8) famiglia = PaloniOggetti::stazione7;
         if (codice >= 41 && codice <= 48) famiglia = PaloniOggetti::stazione760;
         if (codice >= 51 && codice <= 54) famiglia = PaloniOggetti::stazione460;
-        auto& st = prova_scena::stazione(*m, 1, inizio, fine, inizio);
+        auto& st = prova_scena::stazione(*m, 1, inizio_paloni, fine_paloni, inizio_paloni);
         st.tipo_stazione = static_cast<std::uint8_t>(codice);
         st.percorso_in_stazione = static_cast<std::uint8_t>(percorso);
         st.con_scambi = con_scambi(codice);
@@ -163,7 +163,7 @@ TEST(PaloniStazione, LeFetteVannoDa1500MetriFinoA6MetriDavanti) {
         {1045.0, 2500, 1100},  // 5 m ahead: not drawn
     };
     for (const Caso& c : casi) {
-        Banco b(11);
+        BancoPaloni b(11);
         b.disegna(c.posizione);
         const QStringList o = b.di(QStringLiteral("oggetto"));
         ASSERT_FALSE(o.isEmpty());
@@ -174,14 +174,14 @@ TEST(PaloniStazione, LeFetteVannoDa1500MetriFinoA6MetriDavanti) {
 }
 
 TEST(PaloniStazione, UnCapolineaNonDisegnaOltreCentoMetriDallaFine) {
-    Banco b(61);
+    BancoPaloni b(61);
     b.disegna(1900.5);
     const QStringList o = b.di(QStringLiteral("oggetto"));
     ASSERT_FALSE(o.isEmpty());
-    EXPECT_EQ(o.front().toInt(), (fine - 100) / 50);
+    EXPECT_EQ(o.front().toInt(), (fine_paloni - 100) / 50);
     // No mast stands within the last 150 m of a terminus.
-    for (int m = fine - 150; m <= fine - 100; m += 50) EXPECT_TRUE(b.parti(m).isEmpty()) << m;
-    EXPECT_FALSE(b.parti(fine - 200).isEmpty());
+    for (int m = fine_paloni - 150; m <= fine_paloni - 100; m += 50) EXPECT_TRUE(b.parti(m).isEmpty()) << m;
+    EXPECT_FALSE(b.parti(fine_paloni - 200).isEmpty());
 }
 
 // The parts of the near and far masts at reference slices of a four-track station (code
@@ -206,7 +206,7 @@ TEST(PaloniStazione, PartiDeiPaliPerFetta) {
         {21, 2100.5, 2150, due_vicino},               // a two-track station keeps the open-line masts
     };
     for (const Caso& c : casi) {
-        Banco b(c.codice);
+        BancoPaloni b(c.codice);
         b.disegna(c.posizione);
         EXPECT_EQ(b.parti(c.metro), c.parti) << c.codice << ' ' << c.posizione;
     }
@@ -220,7 +220,7 @@ TEST(PaloniStazione, PosizioneDellePartiDentroLaStazione) {
         double f;  // the wire's track offset (m)
     };
     for (const Caso c : {Caso{0, -2.5}, Caso{1, -7.8}}) {
-        Banco b(11, c.percorso);
+        BancoPaloni b(11, c.percorso);
         b.disegna(2100.5);
         const int S = 2150;
         // Straight track: +0.2 on multiples of 100, -0.2 elsewhere.
@@ -240,7 +240,7 @@ TEST(PaloniStazione, PosizioneDellePartiDentroLaStazione) {
 
 // The wires of the slices inside a four-track station are four per span; outside two.
 TEST(PaloniStazione, FiliPerCampata) {
-    Banco b(11);
+    BancoPaloni b(11);
     b.disegna(2000.5);
     std::vector<std::size_t> segmenti;
     for (const auto& c : b.chiamate("PolyPolyline")) {
@@ -261,7 +261,7 @@ TEST(PaloniStazione, FiliPerCampata) {
 // light unit, arrow and rappel board where the Part puts it, compared with the signal
 // parts drawn by hand at those points.
 TEST(PaloniStazione, SegnaliDiPartenzaAQuattroBinari) {
-    Banco b(11);
+    BancoPaloni b(11);
     auto& st = b.st();
     st.binari[0] = {2, 1, 0, 1, 3, 0};  // track 1: two units, a rappel board, square plates and an arrow
     st.binari[1] = {3, 0, 0, 0, 0, 0};
@@ -271,7 +271,7 @@ TEST(PaloniStazione, SegnaliDiPartenzaAQuattroBinari) {
     b.z.s.segnali.segnali_partenza[2] = {3, 0, 0, 0};
     b.z.s.segnali.segnali_partenza[4] = {4, 0, 0, 0};
     b.disegna(2250.5);  // the signal slice 2350 is 99.5 m ahead
-    const int S = fine - 50;
+    const int S = fine_paloni - 50;
     const auto L = b.sinistro(S, -2.5, -2.5);
     const auto R = b.destro(S, -2.5, -5.8);
     const double H1 = scostamento_binario_stazione(b.z.s, 1), H2 = scostamento_binario_stazione(b.z.s, 2);
@@ -294,12 +294,12 @@ TEST(PaloniStazione, SegnaliDiPartenzaAQuattroBinari) {
 // A departure signal's further features hang under its lamps: the boards stored for its
 // track, and the brake-test lights of a track that has them.
 TEST(PaloniStazione, SegnaliDiPartenzaConLeLoroTavole) {
-    Banco b(11);
+    BancoPaloni b(11);
     auto& st = b.st();
     st.binari[0] = {4, 0, 0, 0, 0, 0};
     st.prova_freno[1] = 1;
     b.z.s.segnali.segnali_partenza[1] = {4, 0, 0, 0};
-    prova_scena::metti(*b.m, inizio / 50 + 1, 110, 12, 7);  // track 1: itinerary 7, number 12
+    prova_scena::metti(*b.m, inizio_paloni / 50 + 1, 110, 12, 7);  // track 1: itinerary 7, number 12
     b.disegna(2250.5);
     QStringList testi;
     for (const auto& c : b.registro.chiamate())
@@ -327,15 +327,15 @@ TEST(PaloniStazione, MarmotteAllUltimoPalo) {
         {85, 1, 2300.5, 1, -4.2, -5.0, true}, {75, 1, 2300.5, 3, 1.2, 0, true, 4.0},
     };
     for (const Caso& c : casi) {
-        Banco b(c.codice, c.percorso);
+        BancoPaloni b(c.codice, c.percorso);
         b.z.s.segnali.marmotte_partenza[static_cast<std::size_t>(c.binario)] = 2;
         b.disegna(c.posizione);
         SuperficieRegistrata atteso(600, 378);
-        b.a_mano(atteso, fine, [&](StatoAnteprima& s) {
-            s.distanza_marmotta = fine - s.posizione_treno - 40;
-            proietta_punto_binario(s, fine - 40, s.scostamento_osservatore, 0, 1);
+        b.a_mano(atteso, fine_paloni, [&](StatoAnteprima& s) {
+            s.distanza_marmotta = fine_paloni - s.posizione_treno - 40;
+            proietta_punto_binario(s, fine_paloni - 40, s.scostamento_osservatore, 0, 1);
             const double W = s.larghezza_proiettata;
-            proietta_punto_binario(s, fine - 40, c.laterale + c.pixel / W, 0, 1);
+            proietta_punto_binario(s, fine_paloni - 40, c.laterale + c.pixel / W, 0, 1);
             binario::disegna_marmotta(s, s.punto_schermo_x + c.spostamento * W, s.punto_schermo_y, W, 2);
         });
         const bool trovata = b.contiene(atteso);
@@ -356,7 +356,7 @@ TEST(PaloniStazione, SegnaliDiPartenzaATreFili) {
         {91, 3, -8.1, 1.5}, {101, 3, -6.55, 2.0},
     };
     for (const Caso& c : casi) {
-        Banco b(c.codice);
+        BancoPaloni b(c.codice);
         auto& st = b.st();
         st.binari[0] = {3, 0, 0, 0, static_cast<std::uint8_t>(c.dx_1), 0};
         st.binari[1] = {2, 0, 0, 0, 0, 0};
@@ -365,7 +365,7 @@ TEST(PaloniStazione, SegnaliDiPartenzaATreFili) {
         b.z.s.segnali.segnali_partenza[2] = {2, 0, 0, 0};
         b.z.s.segnali.segnali_partenza[3] = {4, 0, 0, 0};
         b.disegna(2250.5);
-        const int S = fine - 50;
+        const int S = fine_paloni - 50;
         const bool unico = c.codice > 90;
         const double h = c.dx_1 == 0 || unico ? 0 : -std::max(scostamento_binario_stazione(b.z.s, 1), scostamento_binario_stazione(b.z.s, 2));
         proietta_punto_binario(b.z.s, S, 1.5, 8.0, -1);
@@ -402,7 +402,7 @@ TEST(PaloniStazione, PartiDeiPaliATreFili) {
         {111, 1900.5, 2100, {"lontano_dx", "lontano_sx", "binari_paloni"}},
     };
     for (const Caso& c : casi) {
-        Banco b(c.codice);
+        BancoPaloni b(c.codice);
         b.disegna(c.posizione);
         EXPECT_EQ(b.parti(c.metro), c.parti) << c.codice << ' ' << c.posizione;
     }
@@ -418,7 +418,7 @@ TEST(PaloniStazione, FiliATreFili) {
     };
     const Caso casi[] = {{0, 2110.5, {}}, {1, 2110.5, {}}, {1, 2132.5, {2, 3}}, {1, 2138.5, {0, 1, 2, 3}}, {1, 2143.5, {0, 1, 2, 3, 4, 5}}};
     for (const Caso& c : casi) {
-        Banco b(75, c.percorso);
+        BancoPaloni b(75, c.percorso);
         b.disegna(c.posizione);
         std::vector<std::size_t> segmenti;
         for (const auto& k : b.chiamate("PolyPolyline")) {
@@ -439,7 +439,7 @@ TEST(PaloniStazione, FiliATreFili) {
 // the frame (its farther end at x 700); never a fourth.
 TEST(PaloniStazione, FiliABinarioUnico) {
     for (int codice : {91, 101}) {
-        Banco b(codice);
+        BancoPaloni b(codice);
         b.disegna(2110.5);
         int dentro = 0;
         for (const auto& k : b.chiamate("PolyPolyline")) {
@@ -465,12 +465,12 @@ TEST(PaloniStazione, SegnaleDelBinarioUnico) {
         bool segnale;
     };
     for (const Caso& c : {Caso{111, false, 0.9, 0.4, true}, Caso{111, true, 1.2, 4.4, true}, Caso{121, false, 0.9, 0.4, false}}) {
-        Banco b(c.codice);
+        BancoPaloni b(c.codice);
         if (c.galleria)
             for (int k = 30; k < 60; ++k) b.m->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
         b.z.s.segnali.segnali_partenza[2] = {3, 4, 0, 0};
         b.disegna(2250.5);
-        const int S = fine - 50;
+        const int S = fine_paloni - 50;
         const auto L = b.sinistro(S, 0, 0);
         SuperficieRegistrata atteso(600, 378);
         b.a_mano(atteso, S, [&](StatoAnteprima& s) {
@@ -507,7 +507,7 @@ TEST(PaloniStazione, PartiDeiPaliDelleStazioniLarghe) {
         {1, 1950.5, 2000, {"isolatore", "tirante", "braccio", "isolatore", "tirante", "braccio"}},
     };
     for (const Caso& c : casi) {
-        Banco b(c.codice);
+        BancoPaloni b(c.codice);
         b.disegna(c.posizione);
         EXPECT_EQ(b.parti(c.metro), c.parti) << c.codice << ' ' << c.posizione << ' ' << b.parti(c.metro).join(u' ').toStdString();
     }
@@ -517,11 +517,11 @@ TEST(PaloniStazione, PartiDeiPaliDelleStazioniLarghe) {
 // 460 has none.
 TEST(PaloniStazione, QuintoGruppoDiSegnali) {
     for (const int codice : {1, 51}) {
-        Banco b(codice);
+        BancoPaloni b(codice);
         b.st().binari[4] = {4, 0, 0, 0, 0, 0};
         b.z.s.segnali.segnali_partenza[5] = {4, 0, 0, 0};
         b.disegna(2250.5);
-        const int S = fine - 50;
+        const int S = fine_paloni - 50;
         const auto R = b.destro(S, -2.5, -5.8);
         SuperficieRegistrata atteso(600, 378);
         b.a_mano(atteso, S, [&](StatoAnteprima& s) { scenografia::disegna_disco(s, R.x + 5.6 * R.w, R.y + 0.4 * R.w, R.w, 4, false, false); });
@@ -538,7 +538,7 @@ TEST(PaloniStazione, CippiFuoriDallAreaDellaStazione) {
     };
     // The post at 2050 is 50 m inside the area; the one at 1050 far before it.
     for (const Caso& c : {Caso{21, 1950.5, false}, Caso{25, 1950.5, true}, Caso{21, 950.5, true}}) {
-        Banco b(c.codice);
+        BancoPaloni b(c.codice);
         b.m->dati_scenario.tratti_progressiva[0] = {0, 0, 0};
         b.disegna(c.posizione);
         EXPECT_EQ(!b.di(QStringLiteral("cippo")).isEmpty(), c.cippi) << c.codice << ' ' << c.posizione;
@@ -548,13 +548,13 @@ TEST(PaloniStazione, CippiFuoriDallAreaDellaStazione) {
 // Inside a tunnel every layout-24 station hangs only the signals of tracks 2 and 3, 4 m
 // and two pixels lower, at fixed places right of the left mast, on no support.
 TEST(PaloniStazione, SegnaliDiPartenzaInGalleria) {
-    Banco b(11);
+    BancoPaloni b(11);
     for (int c = 30; c < 60; ++c) b.m->celle_percorso[static_cast<std::size_t>(c)].galleria = 1;
     auto& st = b.st();
     for (auto& t : st.binari) t = {2, 0, 0, 0, 3, 0};
     for (int t = 1; t <= 4; ++t) b.z.s.segnali.segnali_partenza[static_cast<std::size_t>(t)] = {2, 0, 0, 0};
     b.disegna(2250.5);
-    const int S = fine - 50;
+    const int S = fine_paloni - 50;
     const auto L = b.sinistro(S, -2.5, -2.5);
     const double h12 = -std::max(scostamento_binario_stazione(b.z.s, 1), scostamento_binario_stazione(b.z.s, 2));
     SuperficieRegistrata atteso(600, 378);
@@ -589,7 +589,7 @@ TEST(PaloniStazione, FinituraInGalleria) {
         {pos - 15.0, 1, 2},   // far end 19 m ahead: no building
     };
     for (const Caso& c : casi) {
-        Banco b(22);
+        BancoPaloni b(22);
         for (int k = 30; k < 60; ++k) b.m->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
         b.st().posizione_stazione = pos;
         b.st().fabbricati_viaggiatori = static_cast<std::uint8_t>(c.fabbricati);
@@ -637,7 +637,7 @@ TEST(PaloniStazione, SchermatePerFamiglia) {
         const bool galleria = c.codice < 0;
         if (galleria)
             for (int k = 36; k < 54; ++k) v.modello->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
-        auto& st = prova_scena::stazione(*v.modello, 1, inizio, fine, inizio);
+        auto& st = prova_scena::stazione(*v.modello, 1, inizio_paloni, fine_paloni, inizio_paloni);
         st.tipo_stazione = static_cast<std::uint8_t>(std::abs(c.codice));
         st.con_scambi = con_scambi(st.tipo_stazione);
         st.gruppo_scambi = static_cast<std::uint8_t>(paesaggio::classe_stazione(st.tipo_stazione));

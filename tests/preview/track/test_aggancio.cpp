@@ -54,7 +54,7 @@ struct BancoAggancio : Banco {
     }
 };
 
-std::vector<std::int64_t> punti(std::initializer_list<double> v) {
+std::vector<std::int64_t> numeri_arrotondati(std::initializer_list<double> v) {
     std::vector<std::int64_t> n;
     for (double x : v) n.push_back(std::lrint(x));
     return n;
@@ -97,10 +97,10 @@ TEST(Aggancio, PrimoVeicoloPareteEImmagine) {
     ASSERT_EQ(poligoni.size(), 2u);
     // The scene is to the right of the rake's left edge: the left wall first.
     ASSERT_GE(n.l * 1.6 + n.x, 300);
-    EXPECT_EQ(poligoni[0].numeri, punti({n.x + i, n.y + alta * n.l, f.x, f.y + alta * f.l, f.x, f.y + bassa * f.h, n.x,
+    EXPECT_EQ(poligoni[0].numeri, numeri_arrotondati({n.x + i, n.y + alta * n.l, f.x, f.y + alta * f.l, f.x, f.y + bassa * f.h, n.x,
                                          n.y + bassa * n.h}));
     const double df = f.x + std::lrint(3.2 * f.l) - 1, dn = n.x + std::lrint(3.2 * n.l) - 1;
-    EXPECT_EQ(poligoni[1].numeri, punti({df, f.y + alta * f.l, dn - i, n.y + alta * n.l, dn, n.y + bassa * n.h, df,
+    EXPECT_EQ(poligoni[1].numeri, numeri_arrotondati({df, f.y + alta * f.l, dn - i, n.y + alta * n.l, dn, n.y + bassa * n.h, df,
                                          f.y + bassa * f.h}));
     // The picture over the near end, its mask first, in the record's stretch mode.
     const auto modi = b.chiamate("modo_stiramento");
@@ -108,7 +108,7 @@ TEST(Aggancio, PrimoVeicoloPareteEImmagine) {
     EXPECT_EQ(modi[0].numeri[0], 3);
     const auto copie = b.chiamate("StretchBlt");
     ASSERT_EQ(copie.size(), 2u);
-    const auto riquadro = punti({n.x, n.y, 3.2 * n.l, 7.64 * n.h});
+    const auto riquadro = numeri_arrotondati({n.x, n.y, 3.2 * n.l, 7.64 * n.h});
     for (const auto& c : copie) {
         EXPECT_EQ(std::vector<std::int64_t>(c.numeri.begin(), c.numeri.begin() + 4), riquadro);
         EXPECT_EQ(c.numeri[6], 86);
@@ -147,7 +147,7 @@ TEST(Aggancio, VeicoliSeguentiFinoAlBordoDelloSchermo) {
         if (c.poligoni == 0) continue;
         // The farther vehicle first; no inset at the near end.
         const auto f = b.punto_di(1278), n = b.punto_di(1253);
-        EXPECT_EQ(poligoni[0].numeri, punti({n.x, n.y + 3.29 * n.l, f.x, f.y + 3.29 * f.l, f.x, f.y + 6.5 * f.h, n.x,
+        EXPECT_EQ(poligoni[0].numeri, numeri_arrotondati({n.x, n.y + 3.29 * n.l, f.x, f.y + 3.29 * f.l, f.x, f.y + 6.5 * f.h, n.x,
                                              n.y + 6.5 * n.h}));
     }
 }

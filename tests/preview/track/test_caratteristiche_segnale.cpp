@@ -19,9 +19,9 @@ namespace {
 constexpr double X0 = 300, Y0 = 100;
 
 // A stack drawn at (X0, Y0) with the scale L at distance 0, so every key keeps its colour.
-struct Banco : prova_binario::BancoRegistrato {
+struct BancoCaratteristiche : prova_binario::BancoRegistrato {
     binario::StatoTraccia t;
-    Banco() {
+    BancoCaratteristiche() {
         s.distanza_oggetto = 0;
         s.segnali.segnale_aperto = 1;
         // The station of the departure signals: tracks in cells 21..25.
@@ -147,7 +147,7 @@ TEST(CaratteristicheSegnale, PilaDelSegnaleDiLinea) {
         {"inner board number 3", 0, 960 + 4 * 2880, 0, 0, 0, 30, {R, R, T("INT."), T("N.3")}, 0.65},
     };
     for (const Caso& c : casi) {
-        Banco b;
+        BancoCaratteristiche b;
         const double discesa = b.linea(c.v1, c.v2, c.v3, c.v4, c.lato, c.L, false, c.lato_slot);
         EXPECT_EQ(b.disegnati(), c.disegni) << c.regola;
         EXPECT_NEAR(discesa, c.discesa, 1e-9) << c.regola;
@@ -170,7 +170,7 @@ TEST(CaratteristicheSegnale, LatiDelleTavole) {
         {"short board, no inset", 5, 0, 0, 0, 20, 0.73},
     };
     for (const Caso& c : casi) {
-        Banco b;
+        BancoCaratteristiche b;
         b.linea(c.v1, c.v2, c.v3, c.v4, 1, c.L);
         // The only board of each case is the first rectangle.
         const auto q = b.chiamate("Rectangle").at(0).numeri;
@@ -190,7 +190,7 @@ TEST(CaratteristicheSegnale, FacciaDelTriangoloPerScala) {
         int rientro, prima_riga;
     };
     for (const Caso c : {Caso{22, 1, 1}, Caso{22.5, 2, 1}, Caso{40, 3, 2}, Caso{78, 6, 6}, Caso{79, 7, 7}}) {
-        Banco b;
+        BancoCaratteristiche b;
         b.linea(0, 20, 0, 0, 0, c.L);
         const auto linee = b.chiamate("PolyPolyline");
         ASSERT_EQ(linee.size(), 2u);
@@ -232,7 +232,7 @@ TEST(CaratteristicheSegnale, LuciDegliIndicatoriEApertura) {
         {"left unlit indicator closes the signal", 0, 1, 1, 0, 0, struttura, 0, true},
     };
     for (const Caso& c : casi) {
-        Banco b;
+        BancoCaratteristiche b;
         colori_distinti(b.s.colori);
         b.orologio.avanza(100 * c.decimi);
         b.s.segnali.segnale_aperto = c.aperto;
@@ -253,7 +253,7 @@ TEST(CaratteristicheSegnale, LuciDegliIndicatoriEApertura) {
 }
 
 TEST(CaratteristicheSegnale, ColoriInGalleria) {
-    Banco b;
+    BancoCaratteristiche b;
     colori_distinti(b.s.colori);
     const TabellaColori& k = b.s.colori;
     // An itinerary board, a triangle and the information board with a number.
@@ -268,7 +268,7 @@ TEST(CaratteristicheSegnale, ColoriInGalleria) {
     EXPECT_EQ(tavole[0], std::make_pair(itinerario, itinerario));
     EXPECT_EQ(tavole[1], std::make_pair(informazioni, informazioni));
     // In the open each has its own outline.
-    Banco a;
+    BancoCaratteristiche a;
     colori_distinti(a.s.colori);
     a.linea(7, 9, 0, 0, 1, 30);
     EXPECT_EQ(a.colori_di("Rectangle").at(0).first, k.colore_segnale_tabella_itinerario_bordo.esterno.colore_attuale);
@@ -297,7 +297,7 @@ TEST(CaratteristichePartenza, DifferenzeDalSegnaleDiLinea) {
         {"indicator", 0, 2 * 60, 0, 0, 30, 4, 0, 1, {P, E, E, R}, 1.05 * 0.35},
     };
     for (const Caso& c : casi) {
-        Banco b;
+        BancoCaratteristiche b;
         b.s.segnali.segnale_partenza_assegnato = c.assegnato;
         const double discesa = b.partenza(c.v1, c.v2, c.v3, c.v4, c.L, c.aspetto_1, c.aspetto_2);
         EXPECT_EQ(b.disegnati(), c.disegni) << c.regola;
@@ -306,14 +306,14 @@ TEST(CaratteristichePartenza, DifferenzeDalSegnaleDiLinea) {
         EXPECT_EQ(b.s.segnali.segnale_aperto, 1) << c.regola;
     }
     // The information board is always 0.65 m half wide.
-    Banco b;
+    BancoCaratteristiche b;
     b.partenza(5, 0, 0, 1000, 20);
     const auto q = b.chiamate("Rectangle").at(0).numeri;
     EXPECT_EQ(q[2], arrotonda(X0 + 0.65 * 20));
 }
 
 TEST(CaratteristichePartenza, IndicatoreSpentoSenzaSegnaleAssegnato) {
-    Banco b;
+    BancoCaratteristiche b;
     colori_distinti(b.s.colori);
     b.s.segnali.segnale_partenza_assegnato = 0;
     b.partenza(0, 2 * 60 + 2 * 240, 0, 0, 30);
@@ -336,7 +336,7 @@ TEST(CaratteristichePartenza, LuciDellaProvaFreno) {
         {4, 0, 4, 2, 1},
     };
     for (const Caso& c : casi) {
-        Banco b;
+        BancoCaratteristiche b;
         b.m->dati_scenario.elenco_stazioni[1].prova_freno[2] = 1;
         b.s.segnali.fase_prova_freno = c.fase;
         b.s.segnali.prova_freno_completata = c.completata;
@@ -354,7 +354,7 @@ TEST(CaratteristichePartenza, LuciDellaProvaFreno) {
         EXPECT_EQ(discesa, 0);
     }
     // A track without a side-feature slot draws nothing, not even the panel.
-    Banco b;
+    BancoCaratteristiche b;
     b.m->dati_scenario.elenco_stazioni[1].prova_freno[3] = 1;
     b.al_punto(30);
     binario::disegna_segnale_partenza_altre_caratteristiche(b.s, b.t, 23, 4, 0);
@@ -367,7 +367,7 @@ TEST(ProtezionePropriaPl, LampadeSecondoIlDisco) {
         int rosse, gialle, verdi;
     };
     for (const Caso c : {Caso{2, 3, 0, 0}, Caso{3, 0, 3, 0}, Caso{4, 0, 0, 2}, Caso{1, 0, 0, 0}, Caso{5, 0, 0, 0}}) {
-        Banco b;
+        BancoCaratteristiche b;
         colori_distinti(b.s.colori);
         const TabellaColori& k = b.s.colori;
         b.s.distanza_in_esame = 40;  // the faded colours keep their keys
@@ -406,14 +406,14 @@ TEST(ProtezionePropriaPl, PannelloCorniceTavolaEGalleria) {
         {"in a tunnel no pole", 2, 40, 0, true, QStringList{G, G} + lampade},
     };
     for (const Caso& c : casi) {
-        Banco b;
+        BancoCaratteristiche b;
         b.s.distanza_in_esame = c.distanza;
         binario::disegna_segnale_protezione_propria_pl(b.s, b.t, 1030, c.galleria, 2, c.tipo, 0, c.numero_pl);
         EXPECT_EQ(b.disegnati(), c.disegni) << c.regola;
     }
     // The panel: a main signal's is a rectangle, a warning signal's has a narrow top.
     for (const int tipo : {1, 2}) {
-        Banco b;
+        BancoCaratteristiche b;
         b.s.distanza_in_esame = 40;
         binario::disegna_segnale_protezione_propria_pl(b.s, b.t, 1030, false, 2, tipo, 0, 0);
         proietta_punto_binario(b.s, 1030, 2.0, 4.2, -1);
@@ -430,7 +430,7 @@ TEST(ProtezionePropriaPl, PannelloCorniceTavolaEGalleria) {
     for (const int lato : {0, 1}) {
         double spostamento[2];
         for (const bool galleria : {false, true}) {
-            Banco b;
+            BancoCaratteristiche b;
             binario::disegna_segnale_protezione_propria_pl(b.s, b.t, 1030, galleria, 2, 2, lato, 0);
             const double x = b.s.punto_schermo_x;
             proietta_punto_binario(b.s, 1030, lato == 0 ? 2.0 : 1.85, 4.2 - (galleria ? 1 / 3.0 : 0), -1);

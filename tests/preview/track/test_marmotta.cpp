@@ -9,7 +9,7 @@ using namespace preview;
 
 namespace {
 
-using Banco = prova_binario::BancoRegistrato;
+using BancoMarmotta = prova_binario::BancoRegistrato;
 
 TEST(Marmotta, LimitiDiGrandezzaEAspetti) {
     const QString P = QStringLiteral("Polygon"), E = QStringLiteral("Ellipse"), L = QStringLiteral("Polyline");
@@ -21,11 +21,11 @@ TEST(Marmotta, LimitiDiGrandezzaEAspetti) {
     for (const Caso& c : {Caso{1.49, 1, {}}, Caso{20, 1, {P, E, E}}, Caso{20, 2, {P, E, E}},
                           // 1 pixel lamps: lamp A left out, the pair shown as a dash.
                           Caso{7, 1, {P, L}}, Caso{7, 2, {P, L}}}) {
-        Banco b;
+        BancoMarmotta b;
         binario::disegna_marmotta(b.s, 100, 200, c.scala, c.aspetto);
         EXPECT_EQ(b.disegni(), c.attesi) << c.scala << " " << c.aspetto;
     }
-    Banco b;
+    BancoMarmotta b;
     binario::disegna_marmotta(b.s, 100, 200, 7, 1);
     const auto& trattino = b.r.chiamate().back().numeri;
     EXPECT_EQ(trattino[2] - trattino[0], 4);  // max(2, min(4, 0.7 × 7))
@@ -33,7 +33,7 @@ TEST(Marmotta, LimitiDiGrandezzaEAspetti) {
 }
 
 TEST(Marmotta, LampeggiaDueSecondiSuTre) {
-    Banco b;
+    BancoMarmotta b;
     int accese = 0;
     for (int secondo = 0; secondo < 3; ++secondo) {
         b.r.azzera();
@@ -45,7 +45,7 @@ TEST(Marmotta, LampeggiaDueSecondiSuTre) {
 }
 
 TEST(Marmotta, DallaCellaDellaLineaAiDueLati) {
-    Banco b;
+    BancoMarmotta b;
     b.s.distanza_in_esame_intera = 131;
     binario::disegna_marmotta_linea(b.s, 22, 1, 1);
     EXPECT_TRUE(b.r.chiamate().empty());

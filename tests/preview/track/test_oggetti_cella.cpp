@@ -22,13 +22,13 @@ struct Fatta {
 };
 
 // A cell of a straight route with every drawer noting its calls.
-struct Banco {
+struct BancoCella {
     std::unique_ptr<scenario::ModelloPercorso> m = prova_scena::percorso_dritto();
     prova_scena::Scena z{*m, 1000};
     binario::StatoTraccia t;
     binario::DisegnatoriOggetti d;
     std::vector<Fatta> fatte;
-    Banco() {
+    BancoCella() {
         for (int i = 0; i < static_cast<int>(Disegno::numero); ++i) {
             const auto disegno = static_cast<Disegno>(i);
             d[disegno] = [this, disegno](StatoAnteprima&, const ChiamataOggetto& c) {
@@ -96,14 +96,14 @@ TEST(Dispacciatore, LimitiLontaniEViciniPerTipo) {
         {47, 10, 0, 0, 0, {}},
         {250, 10, 0, 0, 0, {}},
     };
-    Banco b;
+    BancoCella b;
     for (const Caso& c : casi)
         EXPECT_EQ(b.disegna(c.codice, c.distanza, c.v1, c.v2, c.v5), c.attese)
             << "kind " << c.codice << " at " << c.distanza << " m";
 }
 
 TEST(Dispacciatore, LeMarmotteAggiornanoGliAspettiAncheSenzaDisegno) {
-    Banco b;
+    BancoCella b;
     b.z.s.segnali.marmotta_linea_sinistra = b.z.s.segnali.marmotta_linea_destra = 9;
     b.disegna(104, 10, 0, 0);
     EXPECT_EQ(b.z.s.segnali.marmotta_linea_sinistra, 0);
@@ -111,7 +111,7 @@ TEST(Dispacciatore, LeMarmotteAggiornanoGliAspettiAncheSenzaDisegno) {
 }
 
 TEST(Dispacciatore, CambioNumeroBinari) {
-    Banco b;
+    BancoCella b;
     b.disegna(120, 2000, 1, 0);
     EXPECT_EQ(b.z.s.binari_dopo_cambio, 1);
     EXPECT_EQ(b.z.s.binari_prima_cambio, 2);
@@ -121,7 +121,7 @@ TEST(Dispacciatore, CambioNumeroBinari) {
 }
 
 TEST(Dispacciatore, BancoDiNebbiaPiuVicinoOltre23Metri) {
-    Banco b;
+    BancoCella b;
     b.z.s.nebbia_trovata = 0;
     b.disegna(80, 100, 150, 0, 210);
     EXPECT_EQ(b.z.s.nebbia_trovata, 1);
@@ -140,7 +140,7 @@ TEST(Dispacciatore, BancoDiNebbiaPiuVicinoOltre23Metri) {
 }
 
 TEST(Dispacciatore, OgniCellaAzzeraSegnaleECavalcavia) {
-    Banco b;
+    BancoCella b;
     b.t.segnale_schermo_y = 200;
     b.z.s.cavalcavia_in_disegno = 1;
     b.z.s.inizio_cavalcavia = 1400;

@@ -10,8 +10,8 @@ using namespace preview;
 
 namespace {
 
-struct Banco : prova_binario::BancoRegistrato {
-    Banco() {
+struct BancoPalone2 : prova_binario::BancoRegistrato {
+    BancoPalone2() {
         proietta_punto_binario(s, 1100, 1.5, 8.0, -1);
         s.punto_schermo_x -= 6 * s.larghezza_proiettata;
         s.linea_aerea.poligonazione = 0.2;
@@ -26,7 +26,7 @@ struct Banco : prova_binario::BancoRegistrato {
 };
 
 TEST(Palone2, ParticolariSecondoLaDistanza) {
-    Banco b;
+    BancoPalone2 b;
     const QString PL = QStringLiteral("Polyline"), PG = QStringLiteral("Polygon"), PP = QStringLiteral("PolyPolygon"),
                   PPL = QStringLiteral("PolyPolyline"), R = QStringLiteral("Rectangle");
     // 400 m: the outline, its thickness passes and the two gussets only.

@@ -9,8 +9,8 @@ using namespace preview;
 
 namespace {
 
-struct Banco : prova_binario::BancoRegistrato {
-    Banco() : BancoRegistrato(900.5) {
+struct BancoPaloniParti : prova_binario::BancoRegistrato {
+    BancoPaloniParti() : BancoRegistrato(900.5) {
         s.tipo_palo = 1;
         s.metro_in_esame = 1200;
         s.distanza_in_esame = 300;
@@ -24,7 +24,7 @@ struct Banco : prova_binario::BancoRegistrato {
 };
 
 TEST(PaloniParti, TrattoAPaloneUnicoDelBivio) {
-    Banco b;
+    BancoPaloniParti b;
     auto& bivio = b.m->bivi_calcolati[2];
     bivio.posizione = 1000;
     bivio.indice_palone_unico = 120;
@@ -49,7 +49,7 @@ TEST(PaloniParti, IsolatoreAltoPerScala) {
     const QString R = QStringLiteral("Rectangle"), P = QStringLiteral("PolyPolyline");
     for (const Caso& c : {Caso{6.4, {}, 0}, Caso{17.9, {R, R}, 0}, Caso{18, {R, P}, 6}, Caso{22, {R, P}, 6},
                           Caso{22.1, {R, P}, 9}}) {
-        Banco b;
+        BancoPaloniParti b;
         binario::palone1_isolatore_alto(b.s, 300, 100, c.scala);
         EXPECT_EQ(b.disegni(), c.chiamate) << c.scala;
         if (c.linee > 0) {
@@ -60,7 +60,7 @@ TEST(PaloniParti, IsolatoreAltoPerScala) {
 
 TEST(PaloniParti, BraccioDiPoligonazioneELineaInclinata) {
     for (const auto [scala, punti] : {std::pair{8.0, 2u}, {33.0, 8u}, {33.1, 10u}}) {
-        Banco b;
+        BancoPaloniParti b;
         binario::palone1_poligolazione(b.s, 300, 100, scala, 1);
         // The arm is the first Polyline.
         for (const auto& c : b.r.chiamate())
@@ -71,12 +71,12 @@ TEST(PaloniParti, BraccioDiPoligonazioneELineaInclinata) {
         EXPECT_EQ(b.r.nomi().count(QStringLiteral("Ellipse")), 1);
     }
     for (const auto [dx, volte] : {std::pair{29.0, 1}, {69.0, 2}, {70.0, 3}}) {
-        Banco b;
+        BancoPaloniParti b;
         binario::palone1_linea_inclinata(b.s, 300, 100, dx, 10);
         EXPECT_EQ(b.r.nomi().count(QStringLiteral("Polyline")), volte) << dx;
     }
     // Not a first-type mast: nothing.
-    Banco b;
+    BancoPaloniParti b;
     b.s.tipo_palo = 2;
     binario::palone1_linea_inclinata(b.s, 300, 100, 80, 10);
     binario::palone1_poligolazione(b.s, 300, 100, 20, 1);
@@ -84,7 +84,7 @@ TEST(PaloniParti, BraccioDiPoligonazioneELineaInclinata) {
 }
 
 TEST(PaloniParti, PaloniLontani) {
-    Banco b;
+    BancoPaloniParti b;
     binario::palone1_palone_lontano(b.s, 300, 150, 20, 1, 320, 100, 3, -3);
     EXPECT_EQ(b.r.nomi().back(), QStringLiteral("Polyline"));
     // The right side's pair is kept and drawn with the left one's on double track.
@@ -99,7 +99,7 @@ TEST(PaloniParti, PaloniLontani) {
 }
 
 TEST(PaloniParti, PaloneDiTransizioneSoloAMetaRampa) {
-    Banco b;
+    BancoPaloniParti b;
     b.s.fattore_fusione = 0.29;
     b.s.linea_aerea.punti_filo[3] = {1, 2};
     binario::binari_paloni(b.s, 1200);
@@ -113,7 +113,7 @@ TEST(PaloniParti, PaloneDiTransizioneSoloAMetaRampa) {
 }
 
 TEST(LineaAereaBinari, CampateIntornoAlCambio) {
-    Banco b;
+    BancoPaloniParti b;
     b.s.binari_al_metro = 2;
     b.s.velocita_cambio_binari = 0;
     b.s.posizione_cambio_binari = 2000;

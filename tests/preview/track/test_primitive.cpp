@@ -10,7 +10,7 @@ using namespace preview;
 
 namespace {
 
-struct Banco : prova_binario::BancoRegistrato {
+struct BancoPrimitive : prova_binario::BancoRegistrato {
     const ChiamataRegistrata& ultima(const char* nome) const {
         for (auto i = r.chiamate().rbegin(); i != r.chiamate().rend(); ++i)
             if (i->nome == QLatin1String(nome)) return *i;
@@ -29,7 +29,7 @@ std::size_t linee_poly(const ChiamataRegistrata& c) {
 }
 
 TEST(Primitive, UnContornoSuRigheConsecutiveDaUnSegmentoPerCampione) {
-    Banco b;
+    BancoPrimitive b;
     // An outline of 20 points (10 samples): samples 0..9 lie two rows apart, so each
     // one after the first gets one interpolated row.
     PuntoGdi p[20];
@@ -48,7 +48,7 @@ TEST(Primitive, UnContornoSuRigheConsecutiveDaUnSegmentoPerCampione) {
 }
 
 TEST(Primitive, TreRigheTraDueCampioniDannoDueRigheInterpolate) {
-    Banco b;
+    BancoPrimitive b;
     // The first two samples of the track bed that lie three rows apart.
     int j = 0;
     for (; j < 84; ++j)
@@ -74,7 +74,7 @@ TEST(Primitive, UnaRotaiaSiIngrossaFinoAllaSuaLarghezzaVicina) {
         int disegni;
     };
     for (const Caso c : {Caso{1, 1}, Caso{9, 5}, Caso{4, 3}}) {
-        Banco b;
+        BancoPrimitive b;
         PuntoGdi* p = binario::punti_rotaie(b.s);
         for (int k = 0; k < 85; ++k) {
             p[k].x = 300;
@@ -87,7 +87,7 @@ TEST(Primitive, UnaRotaiaSiIngrossaFinoAllaSuaLarghezzaVicina) {
 }
 
 TEST(Primitive, QuadrilateriARigheAZigZagEMaiOltreIlBuffer) {
-    Banco b;
+    BancoPrimitive b;
     // Skipped (upside down), one row tall, and one far taller than the picture.
     const PuntoGdi q[12] = {{10, 50}, {20, 50}, {20, 40}, {10, 40},
                             {10, 60}, {20, 60}, {22, 60}, {8, 60},
@@ -108,7 +108,7 @@ TEST(Primitive, QuadrilateriARigheAZigZagEMaiOltreIlBuffer) {
 }
 
 TEST(Suolo, QuattroStrisceInUnaPassataSenzaCambi) {
-    Banco b;
+    BancoPrimitive b;
     b.s.luce.luce_diurna = 1;
     for (int i = 0; i < 85; ++i) {
         b.s.limiti_suolo[static_cast<std::size_t>(i)] = 100;
@@ -126,7 +126,7 @@ TEST(Suolo, QuattroStrisceInUnaPassataSenzaCambi) {
 }
 
 TEST(Suolo, UnCambioAvantiTagliaLaStrisciaAllaSuaRiga) {
-    Banco b;
+    BancoPrimitive b;
     b.s.luce.luce_diurna = 1;
     b.s.posizione_treno = 100.5;
     aggiorna_dati_stazione_corrente(b.s);

@@ -16,9 +16,9 @@ using prova_binario::Vista;
 
 namespace {
 
-struct Banco : prova_binario::BancoRegistrato {
+struct BancoSegnaleLinea : prova_binario::BancoRegistrato {
     binario::StatoTraccia t;
-    Banco() : BancoRegistrato(1100.5) {}
+    BancoSegnaleLinea() : BancoRegistrato(1100.5) {}
     std::vector<Rettangolo> ellissi() const {
         std::vector<Rettangolo> v;
         for (const auto& c : r.chiamate())
@@ -30,7 +30,7 @@ struct Banco : prova_binario::BancoRegistrato {
 };
 
 TEST(SegnaleLinea, TestaELampadeDovePonePartiDellaTesta) {
-    Banco b;
+    BancoSegnaleLinea b;
     b.s.posizione_treno = 1170.5;  // 40 m before the signal
     aggiorna_dati_stazione_corrente(b.s);
     // A left main signal with three lamps (red over yellow over green), none on the right.
@@ -65,7 +65,7 @@ TEST(SegnaleLinea, TipiDaCodice) {
         int pali;
     };
     for (const Caso c : {Caso{0, 0}, Caso{3, 1}, Caso{5, 2}, Caso{8, 2}, Caso{1, 1}}) {
-        Banco b;
+        BancoSegnaleLinea b;
         binario::disegna_segnale(b.s, b.t, 1210, 22, 0, 0, c.codice);
         // The post is the first rectangle of each side; a warning signal adds its striped board.
         int pali = 0;
@@ -77,7 +77,7 @@ TEST(SegnaleLinea, TipiDaCodice) {
 }
 
 TEST(PartiSegnale, DiscoPerScala) {
-    Banco b;
+    BancoSegnaleLinea b;
     // Scale 2 (R = 1): no plate, the lamp an open outline of three sides.
     scenografia::disegna_disco(b.s, 100, 100, 2.0, 2, false, false);
     ASSERT_EQ(b.r.nomi().filter(QRegularExpression(QStringLiteral("^[A-Z]"))), QStringList{QStringLiteral("Polyline")});
@@ -97,7 +97,7 @@ TEST(PartiSegnale, DiscoPerScala) {
 }
 
 TEST(PartiSegnale, InGalleriaLaPiastraSfumaVersoIlNeroDalColoreDellaChiave) {
-    Banco b;
+    BancoSegnaleLinea b;
     b.s.luce_diurna = 1;  // daylight: the far colour is grey, not black
     const std::int32_t nero = b.s.colori.colore_segnale_vela_parte_nera.esterno.colore_attuale = 0x405060;
     b.s.distanza_oggetto = 200;
@@ -113,7 +113,7 @@ TEST(PartiSegnale, InGalleriaLaPiastraSfumaVersoIlNeroDalColoreDellaChiave) {
 }
 
 TEST(PartiSegnale, LampeggioSeguendoLOrologioDellAnteprima) {
-    Banco b;
+    BancoSegnaleLinea b;
     b.s.luce.luce_diurna = 1;
     const auto giallo = b.s.colori.colore_segnale_luce_gialla.esterno.colore_attuale = 0x00FFFF;
     const auto verde = b.s.colori.colore_segnale_luce_verde.esterno.colore_attuale = 0x00FF00;

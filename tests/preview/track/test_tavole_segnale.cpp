@@ -11,11 +11,11 @@ using prova_scena::metti;
 
 namespace {
 
-struct Banco {
+struct BancoTavole {
     std::unique_ptr<scenario::ModelloPercorso> m = prova_scena::percorso_dritto();
     prova_scena::Scena z{*m, 1000};
     SuperficieRegistrata r{600, 378};
-    Banco() {
+    BancoTavole() {
         z.s.superficie = &r;
         z.s.metro_in_esame = 1100;
         z.s.distanza_in_esame = 100;
@@ -37,7 +37,7 @@ struct Banco {
 };
 
 TEST(TavoleSegnale, UnaStrisciaInclinataPerIlSegnaleDiPrimaCategoria) {
-    Banco b;
+    BancoTavole b;
     metti(*b.m, 22, 100, 1 + 10 * (3 * 2 + 0));
     binario::disegna_tavola(b.z.s, 22);
     const ChiamataRegistrata* t = b.prima("Rectangle");
@@ -61,7 +61,7 @@ TEST(TavoleSegnale, StrisceSecondoIlNumeroELaTavolaAlta) {
         int strisce;
     };
     for (const Caso c : {Caso{1, false, 1}, Caso{2, false, 2}, Caso{3, false, 3}, Caso{4, false, 4}, Caso{2, true, 6}}) {
-        Banco b;
+        BancoTavole b;
         metti(*b.m, 22, 100, c.numero + 10 * (3 * 1 + 0), 0, c.alta ? 1 : 0);
         binario::disegna_tavola(b.z.s, 22);
         const ChiamataRegistrata* p = b.prima("PolyPolyline");
@@ -74,7 +74,7 @@ TEST(TavoleSegnale, StrisceSecondoIlNumeroELaTavolaAlta) {
 }
 
 TEST(TavoleSegnale, NienteSulTrattoDelBivioESolo53bisConEntrambe) {
-    Banco b;
+    BancoTavole b;
     metti(*b.m, 22, 100, 61);
     metti(*b.m, 22, 99);
     binario::disegna_tavola(b.z.s, 22);
