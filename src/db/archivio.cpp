@@ -642,7 +642,16 @@ Archivio::Transazione::Transazione(Archivio& archivio) : archivio_(archivio)
     if (!esterna_)
         // Read-only, a deferred transaction: it only reads, and takes no write lock.
         archivio_.esegui_script(archivio_.sola_lettura_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        // Inside another one, a savepoint: a part that fails takes back its own statements
+        // and leaves the outer work to its own end.
+        archivio_.esegui_script(QStringLiteral("SAVEPOINT %1").arg(punto_salvataggio()));
     ++archivio_.profondita_transazione_;
+}
+
+QString Archivio::Transazione::punto_salvataggio() const
+{
+    return QStringLiteral("annidata_%1").arg(archivio_.profondita_transazione_);
 }
 
 Archivio::Transazione::~Transazione()
@@ -650,8 +659,12 @@ Archivio::Transazione::~Transazione()
     if (chiusa_)
         return;
     --archivio_.profondita_transazione_;
-    if (!esterna_)
+    if (!esterna_) {
         archivio_.esegui_script(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    const QString punto = punto_salvataggio();
+    archivio_.esegui_script(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(punto));
 }
 
 base::Esito Archivio::Transazione::conferma()
@@ -661,7 +674,7 @@ base::Esito Archivio::Transazione::conferma()
     chiusa_ = true;
     --archivio_.profondita_transazione_;
     if (esterna_)
-        return base::Esito::ok();
+        return archivio_.esegui_script(QStringLiteral("RELEASE %1").arg(punto_salvataggio()));
     return archivio_.esegui_script(QStringLiteral("COMMIT"));
 }
 

@@ -107,7 +107,8 @@ public:
     // Replaces the whole content with that of another database file.
     base::Esito ripristina_da(const std::filesystem::path& origine);
 
-    // A transaction that rolls back unless confirmed. Nested use joins the outer one.
+    // A transaction that rolls back unless confirmed. Nested in another, it is a part of the outer
+    // one: confirmed, its statements go with the outer one; not confirmed, they alone are undone.
     class Transazione {
     public:
         explicit Transazione(Archivio& archivio);
@@ -117,6 +118,8 @@ public:
         base::Esito conferma();
 
     private:
+        // The nested one's savepoint, named after the depth around it.
+        QString punto_salvataggio() const;
         Archivio& archivio_;
         bool esterna_ = false;  // true when an outer transaction was already open
         bool chiusa_ = false;

@@ -59,6 +59,39 @@ TEST_F(ArchivioProva, TransazioneNonConfermataSiAnnulla)
     EXPECT_EQ((*righe)[0].testo(u"nome"), QStringLiteral("b"));
 }
 
+TEST_F(ArchivioProva, UnaParteNonConfermataAnnullaSoloISuoiComandi)
+{
+    {
+        db::Archivio::Transazione esterna(archivio);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('prima')")));
+        {
+            db::Archivio::Transazione fallita(archivio);
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('fallita')")));
+            db::Archivio::Transazione riuscita_dentro(archivio);
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('dentro la fallita')")));
+            ASSERT_TRUE(riuscita_dentro.conferma());
+        }
+        {
+            db::Archivio::Transazione riuscita(archivio);
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('riuscita')")));
+            ASSERT_TRUE(riuscita.conferma());
+        }
+        ASSERT_TRUE(esterna.conferma());
+    }
+    {
+        // Confirmed inside, undone with the outer one all the same.
+        db::Archivio::Transazione esterna(archivio);
+        db::Archivio::Transazione parte(archivio);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('senza esterna')")));
+        ASSERT_TRUE(parte.conferma());
+    }
+    auto righe = archivio.interroga(QStringLiteral("SELECT nome FROM t ORDER BY id"));
+    ASSERT_TRUE(righe);
+    QStringList nomi;
+    for (const auto& r : *righe) nomi << r.testo(u"nome");
+    EXPECT_EQ(nomi.join(QStringLiteral(", ")).toStdString(), "prima, riuscita");
+}
+
 TEST_F(ArchivioProva, CopiaERipristino)
 {
     ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('prima')")));
