@@ -743,8 +743,10 @@ void FinestraEditore::carica_oggetto()
         if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.della_riga ? descrittore_.modi.della_riga(r) : 0, false);
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
-        // A window that writes its rows through its own hooks keeps its own watch on them.
-        if (!descrittore_.righe_proprie.attive()) riga_letta_ = r;
+        // A window that writes its rows through its own hooks may have found the row by a query of its own: the
+        // row its change compares with is the stored one, read by its key.
+        if (descrittore_.righe_proprie.attive()) ricorda_riga();
+        else riga_letta_ = r;
         mostra_campi(true);
         stato_maschera_ = QStringLiteral("modifica");
     } else {

@@ -444,7 +444,7 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
     };
     if (op == OperazioneRiga::elimina) {
         const auto e = segnali::elimina_segnale(c.archivio, c.stato.idtreno, static_cast<std::int64_t>(base::val(id->text())),
-                                                base::val(st.posizione_caricata));
+                                                base::val(st.posizione_caricata), f.riga_letta());
         return e ? EsitoRiga{true, base::val(st.posizione_caricata), 0} : errore(e.messaggio);
     }
     // The box that has the focus is taken as left (the frame has already run its leave checks).
@@ -488,7 +488,7 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
     t.insert(QStringLiteral("id_sg"), id->text());
     segnali::SegnaleLuminoso s = segnali::segnale_da_caselle(t);
     if (op == OperazioneRiga::modifica) {
-        const auto e = segnali::modifica_segnale(c.archivio, c.stato.idtreno, base::val(st.posizione_caricata), s);
+        const auto e = segnali::modifica_segnale(c.archivio, c.stato.idtreno, base::val(st.posizione_caricata), s, f.riga_letta());
         if (!e) return errore(e.messaggio);
         st.posizione_caricata = prima;
         return {true, p, s.id};
