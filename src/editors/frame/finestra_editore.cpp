@@ -413,6 +413,13 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
     auto* sotto = new QHBoxLayout;
     auto* elenco = new QVBoxLayout;
     elenco->addWidget(griglia_, 1);
+    // Beside the commands the grid has little width: its columns share it, each at least as wide as its heading,
+    // so that no heading is cut and no scroll bar stands under two short columns.
+    QHeaderView* intestazione = griglia_->horizontalHeader();
+    intestazione->setSectionResizeMode(QHeaderView::Stretch);
+    int larghezza_intestazioni = 2 * griglia_->frameWidth();
+    for (int c = 0; c < intestazione->count(); ++c) larghezza_intestazioni += intestazione->sectionSizeHint(c);
+    griglia_->setMinimumWidth(larghezza_intestazioni);
     auto* barre = new QGridLayout;
     barre->addWidget(lab_zoom_, 0, 0);
     barre->addWidget(hscroll4_, 0, 1);
