@@ -335,7 +335,8 @@ void disponi_colonne(StatoLuminoso& st, bool affiancate)
         g.addWidget(st.scmt, 0, 0);
         g.addWidget(st.linee, 1, 0);
         g.addWidget(st.ritardo, 2, 0);
-        g.setRowStretch(3, 1);
+        // The height the area takes is the lines' need at its width (wrapped captions): it goes to them.
+        g.setRowStretch(1, 1);
         g.setColumnStretch(1, 0);
         ordine = {st.scmt, st.linee, st.ritardo};
     }
@@ -402,7 +403,7 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     sotto_ritardo->setContentsMargins(0, 0, 0, 0);
     auto* griglia = new QGridLayout(st->linee);
     griglia->setContentsMargins(0, 0, 0, 0);
-    griglia->setVerticalSpacing(1);
+    griglia->setVerticalSpacing(2);
     griglia->setColumnMinimumWidth(1, larghezza_etichette);
     griglia->setColumnStretch(1, 1);
 
@@ -476,6 +477,8 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
         etichetta->setObjectName(QLatin1String(riga.etichetta));
         etichetta->setAlignment(Qt::AlignCenter);
         etichetta->setWordWrap(true);
+        // The lines its caption takes in the narrowest column: a nested grid does not ask a wrapped text again.
+        etichetta->setMinimumHeight(etichetta->heightForWidth(larghezza_etichette));
         griglia->addWidget(etichetta, r, 1);
         const char* nomi[2] = {riga.sx, riga.dx};
         for (int lato = 0; lato < 2; ++lato) {
