@@ -85,6 +85,10 @@ bool si_vede(const QWidget* w, const QWidget& finestra, QSize spazio = {})
 
 const char* const comandi[] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
 
+// Windows whose whole state fits every screen with room, as their designs lay them out: there they never scroll,
+// not even where the window stands as large as the room (a heading under a scroll bar, a column to scroll down).
+const char* const senza_scorrimento[] = {"Form_segnali"};
+
 // The faults the author would see in the window as it stands: each a line naming the widget. `spazio` is the room of
 // the main window's area; `con_spazio` whether the screen is one that has room for every window.
 QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool con_spazio)
@@ -103,6 +107,11 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
     if (const auto* anteprima = finestra.findChild<QLabel*>(QStringLiteral("Picture1"));
         area && anteprima && area->verticalScrollBar()->isVisible() && anteprima->width() > anteprima->minimumWidth() + margine_spazio)
         d << nome + QStringLiteral(": anteprima ingrandita a %1x%2 in una finestra che scorre").arg(anteprima->width()).arg(anteprima->height());
+    const bool mai_scorre = std::find_if(std::begin(senza_scorrimento), std::end(senza_scorrimento), [&finestra](const char* n) {
+                                return finestra.objectName() == QLatin1String(n);
+                            }) != std::end(senza_scorrimento);
+    if (con_spazio && mai_scorre && area && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+        d << nome + QStringLiteral(": scorre su uno schermo che ha spazio");
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!da_misurare(w, finestra)) continue;
         const QString chi = nome + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +

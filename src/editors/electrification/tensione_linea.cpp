@@ -84,7 +84,7 @@ DescrittoreEditore descrittore_tensione_linea()
     // Mode 1 keeps the voltage a whole number of steps, without a message, also when a later check fails.
     d.normalizza = [](FinestraEditore& f) {
         QLineEdit* box = f.casella(tensione);
-        const double v = base::val(box->text());
+        const double v = base::numero_digitato(box->text()).value_or(0);
         if (f.modo() == 0 && v != 0) box->setText(base::testo_numero(base::parte_intera(v / passo_tensione) * passo_tensione));
     };
     d.controlli_uscita = {uscita_oltre(scatti, 3, QStringLiteral("Valori ammessi 0,1,2,3"), QStringLiteral("Inserimento scatti tensione linea")),

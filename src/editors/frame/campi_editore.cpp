@@ -73,6 +73,12 @@ public:
         const auto n = base::numero_digitato(box_->text());
         if (n && *n == std::floor(*n) && *n != base::val(box_->text())) box_->setText(base::testo_numero(*n));
     }
+    bool non_intero() const override
+    {
+        if (!campo_intero(campo_) || campo_.frazione_propria || !base::is_numeric(box_->text())) return false;
+        const auto n = base::numero_digitato(box_->text());
+        return !n || *n != std::floor(*n);
+    }
     QStringList colonne() const override { return {campo_.colonna_o_nome()}; }
     void carica(const db::Riga& riga) override { box_->setText(db::testo_valore(riga[campo_.colonna_o_nome()])); }
     std::vector<QVariant> valori() const override

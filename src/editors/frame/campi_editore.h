@@ -55,6 +55,9 @@ public:
     virtual QString testo() const = 0;    // what the checks read
     virtual void imposta_testo(const QString& testo) = 0;  // a default or a stored value, as text
     virtual void normalizza() {}          // before the checks: a number box that holds no number gets "0"
+    // After every normalising: a box that stands for a whole number holds a fraction ("12,5", "12.5"). The frame
+    // refuses it, naming the box, rather than store 12 or 12.5; a window that rounds has rounded it by then.
+    virtual bool non_intero() const { return false; }
     // The stored columns and, in the same order, what is read from or written into them.
     virtual QStringList colonne() const = 0;
     virtual void carica(const db::Riga& riga) = 0;

@@ -72,7 +72,9 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
-        if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
+        if (controlli_[i]->non_intero())
+            errori_ += QStringLiteral("- %1: inserire un numero intero").arg(nome_campo(i)) + a_capo;
+        else if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
             errori_ += fuori_limiti(nome_campo(i), campo.minimo, campo.massimo) + a_capo;
     }
     if (descrittore_.rifiuto_proprio && descrittore_.rifiuto_proprio(*this, v)) {
@@ -203,7 +205,7 @@ base::Esito FinestraEditore::riga_ancora_letta(std::int64_t id)
 void FinestraEditore::ricorda_riga()
 {
     riga_letta_.reset();
-    if (descrittore_.righe_proprie.attive() || id_oggetto_->text().isEmpty()) return;
+    if (id_oggetto_->text().isEmpty()) return;
     const auto& a = descrittore_.archivio;
     auto riga = leggi_riga(contesto_.archivio, a.tabella, a.chiave, QVariant(static_cast<qint64>(base::val(id_oggetto_->text()))));
     if (riga && *riga) riga_letta_ = **riga;
@@ -265,6 +267,7 @@ void FinestraEditore::menu_nuovo()
 void FinestraEditore::dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id)
 {
     if (leggi_id) id_oggetto_->setText(QString::number(esito.id));
+    ricorda_riga();
     if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, esito.posizione);
     posizione_caricata_ = posizione_oggetto_->text();
     stato_maschera_ = QStringLiteral("modifica");

@@ -109,6 +109,9 @@ struct CampoEditore {
     QStringList colonne_parti;    // and the columns they are stored in
     bool conserva = false;        // pulisci_campi leaves it as it stands: a new object starts from what was last shown
     bool affianca = false;  // the box stands beside the previous field's, on its row, under the second heading; no label
+    // A whole-number box whose fraction a check of the window refuses in its own words; otherwise the frame refuses a
+    // fraction ("12,5") with a line naming the box, rather than store 12 or 12.5.
+    bool frazione_propria = false;
     // A control of the editor's own kind, built in place of the one `tipo` names; the frame shows, empties, loads,
     // checks and stores it as any other.
     std::function<std::unique_ptr<ControlloValore>(QWidget*, const CampoEditore&, db::Archivio&)> proprio;

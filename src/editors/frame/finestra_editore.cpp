@@ -413,6 +413,13 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
     auto* sotto = new QHBoxLayout;
     auto* elenco = new QVBoxLayout;
     elenco->addWidget(griglia_, 1);
+    // Beside the commands the grid has little width: its columns share it, each at least as wide as its heading,
+    // so that no heading is cut and no scroll bar stands under two short columns.
+    QHeaderView* intestazione = griglia_->horizontalHeader();
+    intestazione->setSectionResizeMode(QHeaderView::Stretch);
+    int larghezza_intestazioni = 2 * griglia_->frameWidth();
+    for (int c = 0; c < intestazione->count(); ++c) larghezza_intestazioni += intestazione->sectionSizeHint(c);
+    griglia_->setMinimumWidth(larghezza_intestazioni);
     auto* barre = new QGridLayout;
     barre->addWidget(lab_zoom_, 0, 0);
     barre->addWidget(hscroll4_, 0, 1);
@@ -743,8 +750,10 @@ void FinestraEditore::carica_oggetto()
         if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.della_riga ? descrittore_.modi.della_riga(r) : 0, false);
         if (descrittore_.carica_riga) descrittore_.carica_riga(*this, r);
         posizione_caricata_ = posizione_oggetto_->text();
-        // A window that writes its rows through its own hooks keeps its own watch on them.
-        if (!descrittore_.righe_proprie.attive()) riga_letta_ = r;
+        // A window that writes its rows through its own hooks may have found the row by a query of its own: the
+        // row its change compares with is the stored one, read by its key.
+        if (descrittore_.righe_proprie.attive()) ricorda_riga();
+        else riga_letta_ = r;
         mostra_campi(true);
         stato_maschera_ = QStringLiteral("modifica");
     } else {

@@ -107,6 +107,10 @@ public:
     std::vector<QVariant> parametri_proprietario() const;
     // The texts of the boxes as the checks read them.
     ValoriCampi valori() const;
+    // The shown row as this window last read or wrote it, by the descriptor's table and key; none when the boxes
+    // show no stored row. A window that writes its rows through its own hooks passes it to riga_come_letta
+    // inside its change's transaction, as the frame does for its own rows.
+    const std::optional<db::Riga>& riga_letta() const { return riga_letta_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -39,11 +39,11 @@ DescrittoreEditore descrittore_rallentamento()
          .minimo = 0, .massimo = velocita_massima},
     };
     // Speeds step by 5 km/h and the length by 50 m: a box between steps goes down to its step, in place, so the
-    // author sees what is stored, and only then is it checked (62 becomes 60, 49 becomes 0 and is refused).
+    // author sees what is stored, and only then is it checked (62 becomes 60, a pasted 62,5 too, 49 becomes 0 and is refused).
     d.normalizza = [](FinestraEditore& f) {
         for (const auto& [nome, passo] : {std::pair{"var_1", 5}, std::pair{"var_2", 50}, std::pair{"var_5", 5}}) {
             QLineEdit* box = f.casella(QLatin1String(nome));
-            box->setText(base::testo_numero(base::parte_intera(base::val(box->text()) / passo) * passo));
+            box->setText(base::testo_numero(base::parte_intera(base::numero_digitato(box->text()).value_or(0) / passo) * passo));
         }
     };
     d.controlli = {

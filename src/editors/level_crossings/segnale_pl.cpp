@@ -408,6 +408,7 @@ DescrittoreEditore descrittore_segnale_pl()
     d.campi[1].filtro = FiltroTasti::nessuno;
     d.campi[6].colonna = QStringLiteral("pl_protetti_sg");
     d.campi[7].predefinito = QStringLiteral("0");
+    d.campi[7].frazione_propria = true;  // "- ritardo segnale (solo secondi interi)"
     d.controlli = controlli_campi(c);
     d.controlli_uscita = controlli_uscita();
     d.posizione_non_accettata = QStringLiteral("La posizione del segnale non può essere accettata !");

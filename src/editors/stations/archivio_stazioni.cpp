@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "editors/stations/codifiche.h"
 #include "editors/stations/controlli_stazione.h"
+#include "editors/frame/riga_letta.h"
 
 #include <cmath>
 
@@ -26,6 +27,15 @@ QString colonna_binario(const char* schema, int t) { return QString::fromLatin1(
 QString colonna_disco(int t, int k) { return QStringLiteral("Combocodice_%1%2").arg(t).arg(k); }
 
 EsitoStazione errore(const QString& messaggio) { return {Riuscita::errore_archivio, messaggio, 0, 0}; }
+
+// Inside the change's transaction: the station row still as the window read it, or the refusal every window gives.
+std::optional<EsitoStazione> stazione_come_letta(db::Archivio& archivio, std::int64_t id, const std::optional<db::Riga>& letta)
+{
+    if (!letta) return std::nullopt;
+    const base::Esito e = riga_come_letta(archivio, QStringLiteral("tabella_stazioni"), QStringLiteral("id_oggetto"), chiave(id), *letta);
+    if (e) return std::nullopt;
+    return EsitoStazione{Riuscita::riga_mancante, e.messaggio, id, 0};
+}
 
 TipoStazione tipo_da_riga(const db::Riga& r)
 {
@@ -330,7 +340,8 @@ EsitoStazione salva_stazione(db::Archivio& archivio, Richiesta& r)
     return {Riuscita::memorizzato, {}, *id, posizione};
 }
 
-EsitoStazione modifica_stazione(db::Archivio& archivio, Richiesta& r, const QString& posizione_memorizzata)
+EsitoStazione modifica_stazione(db::Archivio& archivio, Richiesta& r, const QString& posizione_memorizzata,
+                                const std::optional<db::Riga>& letta)
 {
     CampiStazione& c = r.campi;
     const std::int64_t id = c.id_oggetto.toLongLong();
@@ -351,6 +362,7 @@ EsitoStazione modifica_stazione(db::Archivio& archivio, Richiesta& r, const QStr
     const double posizione = base::val(c.posizione_oggetto);
 
     db::Archivio::Transazione transazione(archivio);
+    if (auto e = stazione_come_letta(archivio, id, letta)) return *e;
     ColonneRiga riga = colonne_stazione(r, posizione);
     QStringList assegnazioni;
     for (const QString& colonna : riga.colonne) assegnazioni << colonna + QStringLiteral(" = ?");
@@ -396,9 +408,10 @@ EsitoStazione copia_stazione(db::Archivio& archivio, Richiesta& r, const QString
     return {Riuscita::memorizzato, {}, *id, posizione};
 }
 
-EsitoStazione elimina_stazione(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id)
+EsitoStazione elimina_stazione(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id, const std::optional<db::Riga>& letta)
 {
     db::Archivio::Transazione transazione(archivio);
+    if (auto e = stazione_come_letta(archivio, id, letta)) return *e;
     if (auto e = archivio.esegui(QStringLiteral("DELETE FROM tabella_stazioni WHERE id_oggetto = ?"), {chiave(id)}); !e)
         return errore(e.messaggio);
     if (archivio.righe_cambiate() == 0) return {Riuscita::riga_mancante, testo_riga_mancante, id, 0};

@@ -38,7 +38,7 @@ enum class Riuscita : std::uint8_t {
     memorizzato,      // written (or deleted)
     campi_errati,     // the list of invalid fields; nothing written
     rifiutato,        // another station of the train at the position; nothing written
-    riga_mancante,    // the station shown is no longer stored (a change undone since it was loaded)
+    riga_mancante,    // the station shown is no longer stored, or was changed elsewhere since it was read
     errore_archivio,  // the database failed; nothing written
 };
 
@@ -50,9 +50,6 @@ struct EsitoStazione {
 };
 
 inline const QString testo_posizione_rifiutata = QStringLiteral("La posizione dell' oggetto non può essere accettata !");
-inline const QString testo_riga_mancante = QStringLiteral(
-    "La stazione mostrata non è più nell'archivio (la modifica che l'aveva salvata è stata annullata): "
-    "spostare la posizione per rileggere le stazioni.");
 inline const QString titolo_cambia_posizione = QStringLiteral("Variazione posizione della stazione");
 inline const QString domanda_cambia_posizione = QStringLiteral("Si desidera cambiare anche la posizione della stazione?");
 
@@ -74,12 +71,15 @@ struct Richiesta {
 // A new station row at posizione_oggetto and a track row for each track with data.
 EsitoStazione salva_stazione(db::Archivio& archivio, Richiesta& r);
 // The station id_oggetto rewritten with its five track rows (each edited, or added when missing);
-// `posizione_memorizzata` is its position as loaded.
-EsitoStazione modifica_stazione(db::Archivio& archivio, Richiesta& r, const QString& posizione_memorizzata);
+// `posizione_memorizzata` is its position as loaded, `letta` its row as the window read it: a row gone or changed
+// since is refused as every editor window refuses it, and nothing is written.
+EsitoStazione modifica_stazione(db::Archivio& archivio, Richiesta& r, const QString& posizione_memorizzata,
+                                const std::optional<db::Riga>& letta = std::nullopt);
 // A new station from the fields at the 50-m cell of `risposta` (already known to be a number), with the
 // track rows of the tracks with data; the fields keep showing the source station.
 EsitoStazione copia_stazione(db::Archivio& archivio, Richiesta& r, const QString& risposta);
-// The station row and every track row of the train that points to it.
-EsitoStazione elimina_stazione(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id);
+// The station row and every track row of the train that points to it; `letta` as for a change.
+EsitoStazione elimina_stazione(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id,
+                               const std::optional<db::Riga>& letta = std::nullopt);
 
 }  // namespace editors::stazioni

@@ -754,7 +754,8 @@ void Stazioni::mostra_esito(const EsitoStazione& e)
     case Riuscita::memorizzato: return;
     case Riuscita::campi_errati: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
     case Riuscita::rifiutato: return dialoghi.messaggio(e.messaggio, QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
-    case Riuscita::riga_mancante: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    // A row gone or changed elsewhere is told as every editor window tells it.
+    case Riuscita::riga_mancante:
     case Riuscita::errore_archivio: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
     }
 }
@@ -763,7 +764,8 @@ EsitoRiga Stazioni::scrivi(OperazioneRiga operazione, const QString& risposta)
 {
     auto& contesto = c();
     if (operazione == OperazioneRiga::elimina) {
-        const EsitoStazione e = elimina_stazione(contesto.archivio, contesto.stato.idtreno, box("id_oggetto")->text().toLongLong());
+        const EsitoStazione e =
+            elimina_stazione(contesto.archivio, contesto.stato.idtreno, box("id_oggetto")->text().toLongLong(), f->riga_letta());
         mostra_esito(e);
         if (e.riuscita == Riuscita::memorizzato) vista_stazione = true;
         return {e.riuscita == Riuscita::memorizzato, 0, e.id};
@@ -777,7 +779,7 @@ EsitoRiga Stazioni::scrivi(OperazioneRiga operazione, const QString& risposta)
     Richiesta r{contesto.stato.idtreno, campi, box("posizione")->text(), domande};
     EsitoStazione e;
     if (operazione == OperazioneRiga::copia) e = copia_stazione(contesto.archivio, r, risposta);
-    else if (operazione == OperazioneRiga::modifica) e = modifica_stazione(contesto.archivio, r, posizione_memorizzata);
+    else if (operazione == OperazioneRiga::modifica) e = modifica_stazione(contesto.archivio, r, posizione_memorizzata, f->riga_letta());
     else e = salva_stazione(contesto.archivio, r);
     rimetti_numeri(campi);
     mostra_esito(e);

@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "editors/track_plan/archivio_planimetria.h"
 #include "editors/track_plan/controlli.h"
+#include "editors/frame/riga_letta.h"
 
 namespace editors::planimetria {
 namespace {
@@ -18,6 +19,21 @@ EsitoAzione campi_errati(const QStringList& righe)
     QString testo = titolo_campi + a_capo;
     for (const QString& r : righe) testo += r + a_capo;
     return esito(Riuscita::campi_errati, testo);
+}
+
+// The row to change still stored, and as the window read it when it says how it read it.
+std::optional<EsitoAzione> riga_non_come_letta(db::Archivio& archivio, std::int64_t id, const std::optional<db::Riga>& letta)
+{
+    if (letta) {
+        const base::Esito e = riga_come_letta(archivio, QStringLiteral("planimetria"), QStringLiteral("id_planimetria"),
+                                              QVariant(static_cast<qint64>(id)), *letta);
+        if (!e) return esito(Riuscita::riga_mancante, e.messaggio);
+        return std::nullopt;
+    }
+    auto presente = esiste_elemento(archivio, id);
+    if (!presente) return errore(presente.messaggio());
+    if (!*presente) return esito(Riuscita::riga_mancante, testo_riga_mancante);
+    return std::nullopt;
 }
 
 // The tests and the write once the start is known: bounds of the line, overlaps, then the row.
@@ -51,19 +67,21 @@ QString testo_fuori_linea(int lunghezza_linea)
 
 EsitoAzione salva_elemento(db::Archivio& archivio, Richiesta& r, std::optional<std::int64_t> id)
 {
-    if (id) {
-        // A row undone since it was loaded is told apart from a refusal.
-        auto presente = esiste_elemento(archivio, *id);
-        if (!presente) return errore(presente.messaggio());
-        if (!*presente) return esito(Riuscita::riga_mancante, testo_riga_mancante);
-    }
+    // One transaction from the test of the row to its change: nobody writes between them.
+    db::Archivio::Transazione transazione(archivio);
+    // A row gone or changed since it was loaded is told apart from a refusal.
+    if (id)
+        if (auto e = riga_non_come_letta(archivio, *id, r.letta)) return *e;
     const QStringList righe = controlla_campi(r.elemento, r.campi);
     if (!righe.isEmpty()) return campi_errati(righe);
     // The track-count point goes where the view is; the others where their position box says.
     const int inizio = arrotonda_posizione_oggetto(r.elemento, r.elemento == Elemento::binari ? QStringView(r.posizione_vista)
                                                                                               : QStringView(r.campi.posizione_oggetto));
     r.campi.posizione_oggetto = QString::number(inizio);
-    return scrivi(archivio, r, inizio, id);
+    EsitoAzione fatto = scrivi(archivio, r, inizio, id);
+    if (fatto.riuscita == Riuscita::memorizzato)
+        if (auto e = transazione.conferma(); !e) return errore(e.messaggio);
+    return fatto;
 }
 
 EsitoAzione copia_elemento(db::Archivio& archivio, Richiesta& r, const QString& risposta)
@@ -81,11 +99,14 @@ EsitoAzione copia_elemento(db::Archivio& archivio, Richiesta& r, const QString& 
     return scrivi(archivio, r, inizio, std::nullopt);
 }
 
-EsitoAzione elimina(db::Archivio& archivio, std::int64_t id)
+EsitoAzione elimina(db::Archivio& archivio, std::int64_t id, const std::optional<db::Riga>& letta)
 {
+    db::Archivio::Transazione transazione(archivio);
+    if (auto e = riga_non_come_letta(archivio, id, letta)) return *e;
     auto eliminata = elimina_elemento(archivio, id);
     if (!eliminata) return errore(eliminata.messaggio());
     if (!*eliminata) return esito(Riuscita::riga_mancante, testo_riga_mancante);
+    if (auto e = transazione.conferma(); !e) return errore(e.messaggio);
     return {Riuscita::memorizzato, {}, id, 0};
 }
 

@@ -16,7 +16,7 @@ enum class Riuscita : std::uint8_t {
     rifiutato,       // an overlap test found a row; nothing written
     fuori_linea,     // the start lies before 0 or beyond the line's end; nothing written
     non_numerico,    // a copy's answer that is no number; nothing written, nothing exported
-    riga_mancante,   // the row to change or delete is no longer stored (a change undone since it was loaded)
+    riga_mancante,   // the row to change or delete is no longer stored, or was changed elsewhere since it was read
     errore_archivio, // the database failed; nothing written
 };
 
@@ -35,20 +35,21 @@ struct Richiesta {
     int lunghezza_linea = 0;
     CampiElemento campi;
     QString posizione_vista;  // the track-count point is placed where the view is
+    // The row to modify as the window read it: one gone or changed since is refused as every editor window
+    // refuses it, and nothing is written.
+    std::optional<db::Riga> letta;
 };
 
 inline const QString titolo_campi = QStringLiteral("Inserire correttamente i seguenti dati:");
 inline const QString testo_non_numerico = QStringLiteral("Inserire un valore numerico");
-inline const QString testo_riga_mancante =
-    QStringLiteral("L'elemento mostrato non è più nell'archivio (la modifica che lo aveva salvato è stata annullata): "
-                   "spostare la posizione per rileggere gli elementi.");
 QString testo_fuori_linea(int lunghezza_linea);
 
 // Save (`id` empty) or modify of the row `id`: field checks, rounded start, end and stretch, overlap tests, write.
 EsitoAzione salva_elemento(db::Archivio& archivio, Richiesta& richiesta, std::optional<std::int64_t> id = std::nullopt);
 // A new row from the boxes at the start `risposta` rounds to; the source row is neither read nor changed.
 EsitoAzione copia_elemento(db::Archivio& archivio, Richiesta& richiesta, const QString& risposta);
-EsitoAzione elimina(db::Archivio& archivio, std::int64_t id);
+// The row `id`; `letta` as for a modify.
+EsitoAzione elimina(db::Archivio& archivio, std::int64_t id, const std::optional<db::Riga>& letta = std::nullopt);
 
 // The target the view walks back to after a save or modify at `inizio`: start + K − 17.
 int obiettivo_dopo_salvataggio(Elemento elemento, int inizio);

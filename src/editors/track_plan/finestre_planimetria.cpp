@@ -81,12 +81,13 @@ void mostra_esito(FinestraEditore& f, const planimetria::EsitoAzione& e)
     auto& dialoghi = f.contesto().dialoghi;
     switch (e.riuscita) {
     case Riuscita::memorizzato: return;
-    case Riuscita::campi_errati:
-    case Riuscita::riga_mancante: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    case Riuscita::campi_errati: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
     case Riuscita::rifiutato:
     case Riuscita::fuori_linea:
     case Riuscita::non_numerico:
         return dialoghi.messaggio(e.messaggio, QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+    // A row gone or changed elsewhere is told as every editor window tells it.
+    case Riuscita::riga_mancante:
     case Riuscita::errore_archivio: return dialoghi.messaggio(e.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
     }
 }
@@ -97,10 +98,10 @@ EsitoRiga scrivi(FinestraEditore& f, Elemento e, OperazioneRiga operazione, cons
     const std::int64_t id = f.casella(QStringLiteral("id_oggetto"))->text().toLongLong();
     planimetria::EsitoAzione esito;
     if (operazione == OperazioneRiga::elimina) {
-        esito = planimetria::elimina(contesto.archivio, id);
+        esito = planimetria::elimina(contesto.archivio, id, f.riga_letta());
     } else {
         planimetria::Richiesta r{e, contesto.stato.idlinea, contesto.stato.lunghezza, campi_di(f, e),
-                                 f.casella(QStringLiteral("posizione"))->text()};
+                                 f.casella(QStringLiteral("posizione"))->text(), f.riga_letta()};
         if (operazione == OperazioneRiga::copia) {
             esito = planimetria::copia_elemento(contesto.archivio, r, risposta);
             // A copy leaves the position box as it was: the window still shows the source.

@@ -3,6 +3,9 @@
 
 #include "editors/level_crossings/registrazione.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 using namespace banco;
 using namespace editors;
 
@@ -66,4 +69,52 @@ TEST(ControlliSegnalePlSenzaBarriere, RigheDelMessaggio)
         {"posizione_oggetto=;var_1=4;var_2=2",
          {"- posizione oggetto", "- numero pl protetti (valori ammessi 1,2,3)", "- aspetto segnale (valori ammessi 0,1)"}},
     });
+}
+
+namespace {
+
+// A text pasted into a box: the digit filter lets no point or comma be typed, but a paste goes by it.
+void incolla_in(QLineEdit* box, const QString& testo)
+{
+    box->setFocus();
+    box->selectAll();
+    QApplication::clipboard()->setText(testo);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+TEST(ControlliNumeriInteri, UnaFrazioneInUnaCasellaDiInteriERifiutataOArrotondataDoveLaFinestraArrotonda)
+{
+    registra_editori_passaggi_livello();
+    BancoOggetti b;
+    // A whole-number box takes no fraction: refused, naming the box, and nothing stored (not 12, not 12.5).
+    for (const char* incollato : {"12,5", "12.5", "1.234,5"}) {
+        b.apri(102, 1000);
+        b.amb.dialoghi.messaggi.clear();
+        b.clic("Nuovo");
+        incolla_in(b.box(QStringLiteral("var_2")), QLatin1String(incollato));
+        ASSERT_EQ(b.box(QStringLiteral("var_2"))->text(), QLatin1String(incollato));
+        b.clic("Salva");
+        ASSERT_EQ(b.amb.dialoghi.messaggi.size(), 1u) << incollato;
+        EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, righe_dati({"- Larghezza: inserire un numero intero"})) << incollato;
+        EXPECT_TRUE(b.righe(QStringLiteral("var_2")).isEmpty()) << incollato;
+    }
+    // "1.500" is the 1500 every typed number stands for.
+    b.apri(102, 1000);
+    b.clic("Nuovo");
+    incolla_in(b.box(QStringLiteral("var_2")), QStringLiteral("1.500"));
+    b.clic("Salva");
+    EXPECT_EQ(b.righe(QStringLiteral("var_2")), QStringList{QStringLiteral("1000|1500")});
+
+    // The speed-restriction window rounds its boxes down to their steps: a fraction goes down with them.
+    b.amb.dialoghi.messaggi.clear();
+    b.apri(105, 1024);
+    b.clic("Nuovo");
+    incolla_in(b.box(QStringLiteral("var_1")), QStringLiteral("62,5"));
+    incolla_in(b.box(QStringLiteral("var_2")), QStringLiteral("1.249,5"));
+    b.clic("Salva");
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(b.righe(QStringLiteral("var_1, var_2")), QStringList{QStringLiteral("1000|60|1200")});
+    EXPECT_EQ(b.box(QStringLiteral("var_2"))->text(), QStringLiteral("1200"));
 }

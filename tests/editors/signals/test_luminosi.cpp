@@ -1,6 +1,7 @@
 // The light-signal window driven through its widgets: new, save, modify, copy and delete with their rows, the leave rules, the lists.
 #include "banco_oggetti.h"
 
+#include "editors/frame/riga_letta.h"
 #include "editors/signals/registrazione.h"
 #include "scenario/sezioni/contesto_sezioni.h"
 
@@ -373,4 +374,39 @@ TEST(SegnaliLuminosi, LaVistaCamminaVersoIlSegnaleMemorizzato)
     b.clic("Salva");
     ASSERT_EQ(b.sg().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1226) << "the stored position less 8, not the box's";
+}
+
+TEST(SegnaliLuminosi, UnSegnaleCambiatoOToltoAltroveNonVieneScrittoNeEsportato)
+{
+    Banco b;
+    b.apri_attiva(1492);
+    b.clic("Nuovo");
+    b.scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("2"));
+    b.scegli("Combo_colore_sx_1", QStringLiteral("Rosso"));
+    b.scegli("Combo_colore_sx_2", QStringLiteral("Giallo"));
+    b.scegli("Combo_colore_sx_3", QStringLiteral("Spento"));
+    b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
+    b.clic("Salva");
+    ASSERT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|0|0|0")}) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    const int esportazioni = b.amb.esportazione.treno;
+    // Another program changes the signal after the window read it: neither a change nor a delete overwrites that.
+    ASSERT_TRUE(b.amb.archivio.esegui(QStringLiteral("UPDATE segnali SET tipo_dx_sg = 1")));
+    b.amb.dialoghi.messaggi.clear();
+    b.scrivi(QStringLiteral("numero_sx_sg"), QStringLiteral("12"));
+    b.clic("Modifica");
+    b.amb.dialoghi.risposte_si_no.push_back(true);
+    b.clic("Elimina");
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList(2, editors::testo_riga_cambiata));
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|1|0|0")});
+    EXPECT_TRUE(b.uc().isEmpty()) << "no side row written for the refused change";
+    // Gone behind its back: the message of a row that is no longer there, and no side row left for it.
+    ASSERT_TRUE(b.amb.archivio.esegui(QStringLiteral("DELETE FROM segnali")));
+    b.amb.dialoghi.messaggi.clear();
+    b.clic("Modifica");
+    b.amb.dialoghi.risposte_si_no.push_back(true);
+    b.clic("Elimina");
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList(2, editors::testo_riga_mancante));
+    EXPECT_TRUE(b.sg().isEmpty());
+    EXPECT_TRUE(b.uc().isEmpty());
+    EXPECT_EQ(b.amb.esportazione.treno, esportazioni) << "nothing exported";
 }

@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "db/seme.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/riga_letta.h"
 #include "editors/frame/schermo_di_prova.h"
 #include "editors/stations/registrazione.h"
 #include "scenario/sezioni/contesto_sezioni.h"
@@ -406,9 +407,40 @@ TEST_F(FinestraStazioni, DopoUnaModificaAnnullataModificaEdEliminaVedonoLeRigheR
     amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_stazioni"));
     clic(QStringLiteral("Modifica"));
     ASSERT_FALSE(messaggi().isEmpty());
-    EXPECT_TRUE(messaggi().back().startsWith(QStringLiteral("La stazione mostrata non è più nell'archivio")));
+    EXPECT_EQ(messaggi().back(), editors::testo_riga_mancante) << "the one message of every editor window";
     EXPECT_TRUE(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_2 FROM tabella_oggetti")).isEmpty())
         << "no track rows for a station that is gone";
+}
+
+TEST_F(FinestraStazioni, UnaStazioneCambiataOToltaAltroveNonVieneScrittaNeEsportata)
+{
+    apri(0);
+    salva_nuova(1200);
+    ASSERT_EQ(griglia(), QStringList{"1200"});
+    const auto stazione = [this] { return doppi::righe_unite(amb.archivio, QStringLiteral("SELECT testo_1, var_1 FROM tabella_stazioni")); };
+    const std::int64_t id = box(QStringLiteral("id_oggetto"))->text().toLongLong();
+    const QStringList binari_prima = binari(id, "var_2, var_3");
+    const int esportazioni = amb.esportazione.treno;
+    // Another program renames the station after the window read it: neither a change nor a delete overwrites that.
+    amb.archivio.esegui(QStringLiteral("UPDATE tabella_stazioni SET testo_1 = 'GAMMA'"));
+    amb.dialoghi.messaggi.clear();
+    scrivi(QStringLiteral("var_1"), QStringLiteral("500"));
+    clic(QStringLiteral("Modifica"));
+    amb.dialoghi.risposte_si_no.push_back(true);
+    clic(QStringLiteral("Elimina"));
+    EXPECT_EQ(messaggi(), QStringList(2, editors::testo_riga_cambiata));
+    EXPECT_EQ(stazione(), QStringList{QStringLiteral("GAMMA|400")});
+    EXPECT_EQ(binari(id, "var_2, var_3"), binari_prima);
+    EXPECT_EQ(amb.esportazione.treno, esportazioni);
+    // Gone behind its back: the same, with the message of a row that is no longer there.
+    amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_stazioni"));
+    amb.dialoghi.messaggi.clear();
+    clic(QStringLiteral("Modifica"));
+    amb.dialoghi.risposte_si_no.push_back(true);
+    clic(QStringLiteral("Elimina"));
+    EXPECT_EQ(messaggi(), QStringList(2, editors::testo_riga_mancante));
+    EXPECT_TRUE(stazione().isEmpty());
+    EXPECT_EQ(amb.esportazione.treno, esportazioni);
 }
 
 }  // namespace

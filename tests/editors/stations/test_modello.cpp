@@ -4,6 +4,7 @@
 #include "db/seme.h"
 #include "editors/stations/archivio_stazioni.h"
 #include "editors/stations/codifiche.h"
+#include "editors/frame/riga_letta.h"
 #include "editors/stations/controlli_stazione.h"
 
 #include <QTemporaryDir>
@@ -470,7 +471,7 @@ TEST_F(Modello, SalvaModificaCopiaEliminaConIBinariDellaStazione)
     auto rm = richiesta(sorgente, "0");
     const EsitoStazione mancante = modifica_stazione(archivio, rm, QStringLiteral("0"));
     EXPECT_EQ(mancante.riuscita, Riuscita::riga_mancante);
-    EXPECT_EQ(mancante.messaggio, testo_riga_mancante);
+    EXPECT_EQ(mancante.messaggio, editors::testo_riga_mancante);
     EXPECT_EQ(binari(id).size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/menu_principale.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/riga_letta.h"
 #include "editors/line/registrazione.h"
 #include "editors/track_plan/azioni.h"
 #include "editors/track_plan/registrazione.h"
@@ -137,6 +138,14 @@ protected:
     {
         box(nome)->clear();
         QTest::keyClicks(box(nome), testo);
+    }
+    // New, the case's boxes and option, Salva.
+    void nuovo_e_salva(const CasoFinestra& c)
+    {
+        clic("Nuovo");
+        for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
+        if (c.opzione) clic(c.opzione);
+        clic("Salva");
     }
     QStringList pulsanti_visibili()
     {
@@ -275,10 +284,7 @@ TEST_P(FinestrePlanimetria, DopoUnAnnullamentoLeRigheRipristinateEUnMessaggioChi
 {
     const CasoFinestra& c = GetParam();
     apri(c.finestra, 1000);
-    clic("Nuovo");
-    for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
-    if (c.opzione) clic(c.opzione);
-    clic("Salva");
+    nuovo_e_salva(c);
     ASSERT_EQ(righe_planimetria(), 1);
     // The checkpoint put back a database without the element: every open window is refreshed by name.
     principale->archivio().esegui(QStringLiteral("DELETE FROM planimetria"));
@@ -286,17 +292,49 @@ TEST_P(FinestrePlanimetria, DopoUnAnnullamentoLeRigheRipristinateEUnMessaggioChi
     EXPECT_EQ(griglia(), QStringList{});
     EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"}) << "the boxes show what is stored";
     // A window that was not refreshed: Modify and Delete of the missing row say so.
-    clic("Nuovo");
-    for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
-    if (c.opzione) clic(c.opzione);
-    clic("Salva");
+    nuovo_e_salva(c);
     principale->archivio().esegui(QStringLiteral("DELETE FROM planimetria"));
     dialoghi.messaggi.clear();
     clic("Modifica");
-    EXPECT_EQ(messaggi(), QStringList{editors::planimetria::testo_riga_mancante});
+    EXPECT_EQ(messaggi(), QStringList{editors::testo_riga_mancante});
     clic("Elimina");
     EXPECT_EQ(dialoghi.messaggi.size(), 2);
     EXPECT_EQ(righe_planimetria(), 0);
+}
+
+TEST_P(FinestrePlanimetria, UnaRigaCambiataOToltaAltroveNonVieneScrittaNeEsportata)
+{
+    const CasoFinestra& c = GetParam();
+    apri(c.finestra, 1000);
+    nuovo_e_salva(c);
+    ASSERT_EQ(righe_planimetria(), 1);
+    auto& archivio = principale->archivio();
+    const auto riga = [&archivio] {
+        auto r = archivio.interroga(QStringLiteral("SELECT * FROM planimetria"));
+        QStringList t;
+        if (r)
+            for (const db::Riga& x : *r)
+                for (int i = 0; i < x.conta(); ++i) t << db::testo_valore(x.valore(i));
+        return t.join(QLatin1Char('|'));
+    };
+    const QStringList esportate = file_linea();
+    // Another program changes the row after the window read it: neither a change nor a delete overwrites that.
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE planimetria SET fine_utile = fine_utile + 1")));
+    const QString cambiata = riga();
+    dialoghi.messaggi.clear();
+    scrivi(c.modifica_casella, QString::fromLatin1(c.modifica_testo));
+    clic("Modifica");
+    clic("Elimina");
+    EXPECT_EQ(messaggi(), QStringList(2, editors::testo_riga_cambiata));
+    EXPECT_EQ(riga(), cambiata);
+    // Gone behind its back: the message of a row that is no longer there.
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM planimetria")));
+    dialoghi.messaggi.clear();
+    clic("Modifica");
+    clic("Elimina");
+    EXPECT_EQ(messaggi(), QStringList(2, editors::testo_riga_mancante));
+    EXPECT_EQ(righe_planimetria(), 0);
+    EXPECT_EQ(file_linea(), esportate) << "nothing exported";
 }
 
 INSTANTIATE_TEST_SUITE_P(QuattroFinestre, FinestrePlanimetria, ::testing::ValuesIn(casi),

@@ -1,6 +1,7 @@
 // The track plan rules over a database: rounding, the stored rows of each kind, the field checks, the overlap tests, copy and the missing row.
 #include "db/schema.h"
 #include "editors/track_plan/archivio_planimetria.h"
+#include "editors/frame/riga_letta.h"
 #include "editors/track_plan/azioni.h"
 
 #include <QTemporaryDir>
@@ -320,7 +321,7 @@ TEST_F(Regole, RigaNonPiuPresente)
     Richiesta m = richiesta(Elemento::esse, campi("1000", {"1", "0"}));
     const EsitoAzione modifica = salva_elemento(archivio, m, id);
     EXPECT_EQ(modifica.riuscita, Riuscita::riga_mancante);
-    EXPECT_EQ(modifica.messaggio, testo_riga_mancante);
+    EXPECT_EQ(modifica.messaggio, editors::testo_riga_mancante);
     EXPECT_EQ(elimina(archivio, id).riuscita, Riuscita::riga_mancante);
     EXPECT_TRUE(righe().isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
 #include "editors/signals/light/campi_luminosi.h"
@@ -20,9 +21,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace editors {
@@ -33,10 +37,9 @@ using namespace luminosi;
 
 const QString zero = QStringLiteral("0");
 constexpr int lunghezza_massima = 3;
-constexpr int altezza_area = 360;          // pixels of the signal area before it scrolls
-constexpr int larghezza_area = 640;        // wide enough for both columns without a horizontal bar
 constexpr int larghezza_etichette = 200;   // the middle column of the line captions
 constexpr int larghezza_numero = 60;       // a number box of a side
+constexpr int caratteri_elenco = 11;       // the characters a lamp or board list shows
 
 // A lookup list and the code of its choice: the id of the chosen row, or -1.
 struct Elenco {
@@ -60,6 +63,12 @@ struct StatoLuminoso : QObject {
     segnali::SegnaleLuminoso letto;
     QString posizione_caricata;
     FinestraEditore* finestra = nullptr;
+    // The area's three parts: side by side where the screen has room, one under the other where it has not.
+    QGridLayout* colonne = nullptr;
+    QWidget* scmt = nullptr;     // Frame5
+    QWidget* linee = nullptr;    // the lines of the two signals
+    QWidget* ritardo = nullptr;  // Frame1 and Label7
+    bool colonne_scelte = false;  // since the window was last shown, with the area in it
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     Elenco* elenco(QWidget* w)
@@ -221,8 +230,15 @@ void esci_da(StatoLuminoso& st, QWidget* w)
     if (nome == QLatin1String("ritardo_sg") && box->text().isEmpty()) box->setText(zero);
 }
 
+void scegli_colonne(StatoLuminoso& st);
+
 bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (oggetto == finestra && evento->type() == QEvent::Show) {
+        colonne_scelte = false;
+        scegli_colonne(*this);
+        return false;
+    }
     // Opening a list's popup or leaving the window is not leaving the box.
     if (evento->type() == QEvent::FocusOut) {
         const auto ragione = static_cast<QFocusEvent*>(evento)->reason();
@@ -244,6 +260,9 @@ QWidget* crea_controllo(StatoLuminoso& st, QWidget* genitore, const char* nome, 
     } else if (genere == Genere::elenco) {
         auto* box = new QComboBox(genitore);
         box->setEditable(true);
+        // Wide enough for most entries at any width of the area; the open list shows every entry whole.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(caratteri_elenco);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
         w = box;
@@ -288,6 +307,79 @@ QRadioButton* opzione(QWidget* genitore, const char* nome, const char* testo)
     return b;
 }
 
+// The controls of `gruppo` that Tab stops at, in the window's present order (a list's own edit field is the list's).
+std::vector<QWidget*> fermate_tab(QWidget& finestra, const QWidget& gruppo)
+{
+    std::vector<QWidget*> v;
+    for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra; w = w->nextInFocusChain())
+        if (gruppo.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox*>(w->parentWidget())) v.push_back(w);
+    return v;
+}
+
+// Side by side: the SCMT settings over the opening delay at the left, the lines at the right. One under the
+// other, as a column reads: SCMT, the lines, the delay. Tab follows the parts as they read.
+void disponi_colonne(StatoLuminoso& st, bool affiancate)
+{
+    QGridLayout& g = *st.colonne;
+    for (QWidget* w : {st.scmt, st.linee, st.ritardo}) g.removeWidget(w);
+    for (int i = 0; i < 4; ++i) g.setRowStretch(i, 0);
+    std::vector<QWidget*> ordine;
+    if (affiancate) {
+        g.addWidget(st.scmt, 0, 0);
+        g.addWidget(st.ritardo, 1, 0);
+        g.addWidget(st.linee, 0, 1, 3, 1);
+        g.setRowStretch(2, 1);
+        g.setColumnStretch(1, 1);
+        ordine = {st.scmt, st.ritardo, st.linee};
+    } else {
+        g.addWidget(st.scmt, 0, 0);
+        g.addWidget(st.linee, 1, 0);
+        g.addWidget(st.ritardo, 2, 0);
+        // The height the area takes is the lines' need at its width (wrapped captions): it goes to them.
+        g.setRowStretch(1, 1);
+        g.setColumnStretch(1, 0);
+        ordine = {st.scmt, st.linee, st.ritardo};
+    }
+    // Beside the lines the settings keep the width of the SCMT frame: the texts wrap within it.
+    const int larghezza = affiancate ? std::max(st.scmt->sizeHint().width(), st.ritardo->minimumSizeHint().width()) : QWIDGETSIZE_MAX;
+    st.scmt->setMaximumWidth(larghezza);
+    st.ritardo->setMaximumWidth(larghezza);
+    // The area shows its parts whole: the window scrolls, where it must, round it.
+    if (auto* area = qobject_cast<QScrollArea*>(st.area); area && area->widget()) {
+        QWidget& parti = *area->widget();
+        parti.layout()->activate();
+        // As narrow as its parts allow (a list as wide as its least contents), and as tall as they then need.
+        const int larghezza_parti = parti.minimumSizeHint().width();
+        const int altezza_parti = parti.hasHeightForWidth() ? parti.heightForWidth(larghezza_parti) : parti.sizeHint().height();
+        area->setMinimumSize(QSize(larghezza_parti, std::max(altezza_parti, parti.sizeHint().height())) + QSize(2, 2) * area->frameWidth());
+    }
+    if (!st.finestra) return;
+    std::vector<QWidget*> catena;
+    for (QWidget* parte : ordine)
+        for (QWidget* w : fermate_tab(*st.finestra, *parte)) catena.push_back(w);
+    for (std::size_t i = 1; i < catena.size(); ++i) QWidget::setTabOrder(catena[i - 1], catena[i]);
+}
+
+// The parts side by side only where the window, so laid out, fits the room its screen gives it.
+void scegli_colonne(StatoLuminoso& st)
+{
+    auto* area = st.finestra->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    QWidget* corpo = area ? area->widget() : nullptr;
+    // Measured with the area in the window: hidden, it takes no room.
+    if (!corpo || !corpo->layout() || !st.finestra->isVisible() || st.area->isHidden()) return;
+    st.colonne_scelte = true;
+    disponi_colonne(st, true);
+    // Measured with the pictures at their least: they give back what they have grown before anything scrolls, and
+    // the window's sizing lets them grow again into the room left.
+    for (QLabel* l : st.finestra->findChildren<QLabel*>())
+        if (auto* immagine = dynamic_cast<ImmagineVista*>(l)) immagine->imposta_larghezza(immagine->minima().width());
+    corpo->layout()->activate();
+    // The window's margins and borders stand round its body.
+    const QWidget* ospite = qobject_cast<QMdiSubWindow*>(st.finestra->parentWidget());
+    const int intorno = (ospite ? ospite->width() : st.finestra->width()) - area->viewport()->width();
+    if (corpo->minimumSizeHint().width() + intorno > dimensione_massima(*st.finestra).width()) disponi_colonne(st, false);
+}
+
 void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
 {
     st->finestra = &f;
@@ -297,10 +389,20 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     scorrimento->setAccessibleName(QStringLiteral("Segnale"));
     scorrimento->setWidgetResizable(true);
     scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scorrimento->setMinimumSize(larghezza_area, altezza_area);
     st->area = scorrimento;
     auto* contenuto = new QWidget(scorrimento);
-    auto* griglia = new QGridLayout(contenuto);
+    // Two columns side by side, so that the signal stands whole beside the views on a laptop's screen: the
+    // settings of the whole position (SCMT, the opening delay) at the left, the lines of the two signals at the right.
+    st->colonne = new QGridLayout(contenuto);
+    st->colonne->setContentsMargins(4, 4, 4, 4);
+    st->linee = new QWidget(contenuto);
+    st->linee->setObjectName(QStringLiteral("righe_segnale"));
+    st->ritardo = new QWidget(contenuto);
+    st->ritardo->setObjectName(QStringLiteral("ritardo_segnale"));
+    auto* sotto_ritardo = new QVBoxLayout(st->ritardo);
+    sotto_ritardo->setContentsMargins(0, 0, 0, 0);
+    auto* griglia = new QGridLayout(st->linee);
+    griglia->setContentsMargins(0, 0, 0, 0);
     griglia->setVerticalSpacing(2);
     griglia->setColumnMinimumWidth(1, larghezza_etichette);
     griglia->setColumnStretch(1, 1);
@@ -322,53 +424,19 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     }
     st->text1 = new QLineEdit(frame5);
     st->text1->setObjectName(QStringLiteral("Text1"));
+    st->text1->setMaximumWidth(larghezza_numero);
     st->controlli.insert(QStringLiteral("Text1"), st->text1);
     auto* label8 = new QLabel(QStringLiteral("Distanza dal segnale in metri "), frame5);
     label8->setObjectName(QStringLiteral("Label8"));
     label8->setBuddy(st->text1);
-    scmt->addWidget(label8, 3, 0);
-    scmt->addWidget(st->text1, 3, 1);
-    griglia->addWidget(frame5, 0, 0, 1, 3);
+    // The distance under its caption: the column stays as narrow as its check boxes.
+    scmt->addWidget(label8, 3, 0, 1, 2);
+    scmt->addWidget(st->text1, 4, 0);
+    st->scmt = frame5;
 
-    auto* label1 = new QLabel(QStringLiteral("SEGNALE SX"), contenuto);
-    label1->setObjectName(QStringLiteral("Label1"));
-    auto* label2 = new QLabel(QStringLiteral("SEGNALE DX"), contenuto);
-    label2->setObjectName(QStringLiteral("Label2"));
-    griglia->addWidget(label1, 1, 0);
-    griglia->addWidget(label2, 1, 2);
-
-    int r = 2;
-    for (int i = 0; i < numero_righe_segnale; ++i, ++r) {
-        const RigaSegnale& riga = righe_segnale[i];
-        const QString testo = QString::fromUtf8(riga.testo);
-        auto* etichetta = new QLabel(testo, contenuto);
-        etichetta->setObjectName(QLatin1String(riga.etichetta));
-        etichetta->setAlignment(Qt::AlignCenter);
-        etichetta->setWordWrap(true);
-        griglia->addWidget(etichetta, r, 1);
-        const char* nomi[2] = {riga.sx, riga.dx};
-        for (int lato = 0; lato < 2; ++lato) {
-            if (!nomi[lato]) continue;
-            const QString lato_testo = lato == 0 ? QStringLiteral(" sx") : QStringLiteral(" dx");
-            if (riga.genere == Genere::progressiva) {
-                // The kilometre box and the metre box side by side.
-                auto* coppia = new QWidget(contenuto);
-                auto* h = new QHBoxLayout(coppia);
-                h->setContentsMargins(0, 0, 0, 0);
-                h->addWidget(crea_controllo(*st, coppia, nomi[lato], Genere::casella, testo + QStringLiteral(" Km") + lato_testo));
-                h->addWidget(crea_controllo(*st, coppia, lato == 0 ? "prog_m_sg_sx" : "prog_m_sg_dx", Genere::casella,
-                                            testo + QStringLiteral(" metri") + lato_testo));
-                griglia->addWidget(coppia, r, lato * 2);
-                continue;
-            }
-            QWidget* w = crea_controllo(*st, contenuto, nomi[lato], riga.genere, testo + lato_testo);
-            if (riga.genere == Genere::elenco) st->elenchi.push_back(Elenco{.box = static_cast<QComboBox*>(w)});
-            griglia->addWidget(w, r, lato * 2);
-        }
-    }
-
-    // The opening delay of the position, which belongs to the left signal.
-    auto* frame1 = new QGroupBox(contenuto);
+    // The opening delay of the position, which belongs to the left signal; made before the lines, so that Tab
+    // reaches it as the column it stands in reads.
+    auto* frame1 = new QGroupBox(st->ritardo);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setAccessibleName(QStringLiteral("Ritardo apertura segnale"));
     auto* ritardo = new QGridLayout(frame1);
@@ -387,11 +455,54 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     ritardo->addWidget(st->opzioni[0], 3, 0, 1, 2);
     ritardo->addWidget(st->opzioni[2], 4, 0, 1, 2);
     for (auto* o : st->opzioni) st->controlli.insert(o->objectName(), o);
-    griglia->addWidget(frame1, r++, 0, 1, 3);
-    st->label7 = new QLabel(QStringLiteral("Il segnale sx è sempre visualizzato a via impedita se si imposta il ritardo di apertura"), contenuto);
+    sotto_ritardo->addWidget(frame1);
+    st->label7 = new QLabel(QStringLiteral("Il segnale sx è sempre visualizzato a via impedita se si imposta il ritardo di apertura"), st->ritardo);
     st->label7->setObjectName(QStringLiteral("Label7"));
     st->label7->setWordWrap(true);
-    griglia->addWidget(st->label7, r, 0, 1, 3);
+    sotto_ritardo->addWidget(st->label7);
+    sotto_ritardo->addStretch(1);
+
+    auto* label1 = new QLabel(QStringLiteral("SEGNALE SX"), st->linee);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(QStringLiteral("SEGNALE DX"), st->linee);
+    label2->setObjectName(QStringLiteral("Label2"));
+    griglia->addWidget(label1, 0, 0);
+    griglia->addWidget(label2, 0, 2);
+
+    int r = 1;
+    for (int i = 0; i < numero_righe_segnale; ++i, ++r) {
+        const RigaSegnale& riga = righe_segnale[i];
+        const QString testo = QString::fromUtf8(riga.testo);
+        auto* etichetta = new QLabel(testo, st->linee);
+        etichetta->setObjectName(QLatin1String(riga.etichetta));
+        etichetta->setAlignment(Qt::AlignCenter);
+        etichetta->setWordWrap(true);
+        // The lines its caption takes in the narrowest column: a nested grid does not ask a wrapped text again.
+        etichetta->setMinimumHeight(etichetta->heightForWidth(larghezza_etichette));
+        griglia->addWidget(etichetta, r, 1);
+        const char* nomi[2] = {riga.sx, riga.dx};
+        for (int lato = 0; lato < 2; ++lato) {
+            if (!nomi[lato]) continue;
+            const QString lato_testo = lato == 0 ? QStringLiteral(" sx") : QStringLiteral(" dx");
+            if (riga.genere == Genere::progressiva) {
+                // The kilometre box and the metre box side by side.
+                auto* coppia = new QWidget(st->linee);
+                auto* h = new QHBoxLayout(coppia);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(crea_controllo(*st, coppia, nomi[lato], Genere::casella, testo + QStringLiteral(" Km") + lato_testo));
+                h->addWidget(crea_controllo(*st, coppia, lato == 0 ? "prog_m_sg_sx" : "prog_m_sg_dx", Genere::casella,
+                                            testo + QStringLiteral(" metri") + lato_testo));
+                griglia->addWidget(coppia, r, lato * 2);
+                continue;
+            }
+            QWidget* w = crea_controllo(*st, st->linee, nomi[lato], riga.genere, testo + lato_testo);
+            if (riga.genere == Genere::elenco) st->elenchi.push_back(Elenco{.box = static_cast<QComboBox*>(w)});
+            griglia->addWidget(w, r, lato * 2);
+        }
+    }
+    griglia->setRowStretch(r, 1);
+    disponi_colonne(*st, true);
+    f.installEventFilter(st.get());
 
     scorrimento->setWidget(contenuto);
     for (int i = 0; i < numero_suggerimenti; ++i)
@@ -444,7 +555,7 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
     };
     if (op == OperazioneRiga::elimina) {
         const auto e = segnali::elimina_segnale(c.archivio, c.stato.idtreno, static_cast<std::int64_t>(base::val(id->text())),
-                                                base::val(st.posizione_caricata));
+                                                base::val(st.posizione_caricata), f.riga_letta());
         return e ? EsitoRiga{true, base::val(st.posizione_caricata), 0} : errore(e.messaggio);
     }
     // The box that has the focus is taken as left (the frame has already run its leave checks).
@@ -488,7 +599,7 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
     t.insert(QStringLiteral("id_sg"), id->text());
     segnali::SegnaleLuminoso s = segnali::segnale_da_caselle(t);
     if (op == OperazioneRiga::modifica) {
-        const auto e = segnali::modifica_segnale(c.archivio, c.stato.idtreno, base::val(st.posizione_caricata), s);
+        const auto e = segnali::modifica_segnale(c.archivio, c.stato.idtreno, base::val(st.posizione_caricata), s, f.riga_letta());
         if (!e) return errore(e.messaggio);
         st.posizione_caricata = prima;
         return {true, p, s.id};
@@ -574,7 +685,9 @@ DescrittoreEditore descrittore_segnali_luminosi()
                                           .svuota = false});
     }
     d.mostra_propri = [st](FinestraEditore&, bool visibili) {
-        if (st->area) st->area->setVisible(visibili);
+        if (!st->area) return;
+        st->area->setVisible(visibili);
+        if (visibili && !st->colonne_scelte) scegli_colonne(*st);
     };
     return d;
 }

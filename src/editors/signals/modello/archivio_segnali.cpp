@@ -1,6 +1,7 @@
 // The repository of the light signals: every value bound, numbers as numbers, each change in one transaction.
 #include "editors/signals/modello/archivio_segnali.h"
 
+#include "editors/frame/riga_letta.h"
 #include "editors/signals/modello/valori_db.h"
 
 #include <QStringList>
@@ -112,6 +113,13 @@ Esito scrivi_lati(db::Archivio& a, std::int64_t id_treno, const SegnaleLuminoso&
     return Esito::ok();
 }
 
+// The signal's row still stored, and as the window read it when it says how it read it.
+Esito segnale_come_letto(db::Archivio& a, std::int64_t id, const std::optional<db::Riga>& letta)
+{
+    if (!letta) return Esito::ok();
+    return editors::riga_come_letta(a, QStringLiteral("segnali"), QStringLiteral("id_sg"), intero(id), *letta);
+}
+
 Esito in_transazione(db::Archivio& a, const std::function<Esito()>& passi)
 {
     db::Archivio::Transazione t(a);
@@ -178,9 +186,11 @@ base::Risultato<std::int64_t> inserisci_segnale(db::Archivio& archivio, std::int
     return id;
 }
 
-base::Esito modifica_segnale(db::Archivio& archivio, std::int64_t id_treno, double precedente, const SegnaleLuminoso& s)
+base::Esito modifica_segnale(db::Archivio& archivio, std::int64_t id_treno, double precedente, const SegnaleLuminoso& s,
+                             const std::optional<db::Riga>& letta)
 {
     return in_transazione(archivio, [&] {
+        if (Esito r = segnale_come_letto(archivio, s.id, letta); !r) return r;
         QStringList assegnazioni;
         for (const QString& c : QStringList{QStringLiteral("id_treno"), QStringLiteral("posizione_sg")} + colonne_segnale)
             assegnazioni << c + QStringLiteral(" = ?");
@@ -193,7 +203,7 @@ base::Esito modifica_segnale(db::Archivio& archivio, std::int64_t id_treno, doub
                                       valori);
             !r)
             return r;
-        if (archivio.righe_cambiate() == 0) return Esito::errore(QStringLiteral("Il segnale non è più nell'archivio: nulla è stato modificato."));
+        if (archivio.righe_cambiate() == 0) return Esito::errore(editors::testo_riga_mancante);
         // The side rows become what the boxes hold, at the signal's position: none stays behind where it stood.
         if (Esito r = elimina_lati(archivio, id_treno, precedente); !r) return r;
         if (Esito r = elimina_lati(archivio, id_treno, s.posizione); !r) return r;
@@ -204,10 +214,13 @@ base::Esito modifica_segnale(db::Archivio& archivio, std::int64_t id_treno, doub
     });
 }
 
-base::Esito elimina_segnale(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id, double posizione)
+base::Esito elimina_segnale(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id, double posizione,
+                            const std::optional<db::Riga>& letta)
 {
     return in_transazione(archivio, [&] {
+        if (Esito r = segnale_come_letto(archivio, id, letta); !r) return r;
         if (Esito r = archivio.esegui(QStringLiteral("DELETE FROM segnali WHERE id_sg = ?"), {intero(id)}); !r) return r;
+        if (archivio.righe_cambiate() == 0) return Esito::errore(editors::testo_riga_mancante);
         if (Esito r = elimina_lati(archivio, id_treno, posizione); !r) return r;
         return elimina_scmt(archivio, id_treno, posizione, lato_scmt_segnale);
     });

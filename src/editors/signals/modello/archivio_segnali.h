@@ -20,9 +20,13 @@ base::Risultato<bool> posizione_occupata(db::Archivio& archivio, std::int64_t id
 base::Risultato<std::int64_t> inserisci_segnale(db::Archivio& archivio, std::int64_t id_treno, const SegnaleLuminoso& s);
 // The signal of key s.id, which stood at `precedente`: the row rewritten in place; its side rows follow it and become
 // what `s` holds (a side without extras keeps no row); its SCMT row is rewritten, added, or kept at 0 when none is asked.
-base::Esito modifica_segnale(db::Archivio& archivio, std::int64_t id_treno, double precedente, const SegnaleLuminoso& s);
+// `letta`: the segnali row as the window read it; one gone or changed since is refused as every editor window refuses
+// it, and nothing is written.
+base::Esito modifica_segnale(db::Archivio& archivio, std::int64_t id_treno, double precedente, const SegnaleLuminoso& s,
+                             const std::optional<db::Riga>& letta = std::nullopt);
 // The signal of that key and its side and SCMT rows at its position; a level-crossing signal's row there stays.
-base::Esito elimina_segnale(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id, double posizione);
+base::Esito elimina_segnale(db::Archivio& archivio, std::int64_t id_treno, std::int64_t id, double posizione,
+                            const std::optional<db::Riga>& letta = std::nullopt);
 
 // The lookup texts the window shows, read once.
 base::Risultato<TestiElenchi> leggi_elenchi(db::Archivio& archivio);
