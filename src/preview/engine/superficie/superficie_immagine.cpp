@@ -244,31 +244,45 @@ struct Passi {
 };
 
 // The pixels of a line whose ends both lie inside the picture, not on one row, over rows
-// that hold no stale pixels.
+// that hold no stale pixels. The offset of step t on the short axis, floor((2 t altro + n) / 2n),
+// moves by one where e, n plus 2 |altro| a step less 2n at each move, reaches 2n (for a
+// negative altro, passes it): the same whole numbers as Passi gives, for less work a step, as
+// the short segments of outlines and thickened rails need.
 inline __attribute__((always_inline)) void traccia_dentro(uchar* bits, qsizetype byte_riga, int x0, int y0, int x1,
                                                           int y1, std::uint32_t pixel) {
-    Passi p(x0, y0, x1, y1);
-    if (p.lungo_x) {
-        // Along the row, down or up a row at the remainder's carry.
-        auto* riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0) * byte_riga);
-        int x = x0;
-        int q_riga = 0;
-        for (int t = 0; t < p.n; ++t, x += p.passo) {
-            if (p.q != q_riga) {
-                riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0 + p.q) * byte_riga);
-                q_riga = p.q;
-            }
-            riga[x] = pixel;
-            p.avanza();
+    const int dx = x1 - x0, dy = y1 - y0;
+    const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    uchar* riga = bits + static_cast<qsizetype>(y0) * byte_riga;
+    if (ax >= ay) {
+        // Along the row, down or up a row at each move.
+        const int passo = dx > 0 ? 1 : -1;
+        const int d = 2 * ax, a = 2 * ay, soglia = dy >= 0 ? d : d + 1;
+        const qsizetype salto = dy >= 0 ? byte_riga : -byte_riga;
+        int e = ax;
+        for (int x = x0; x != x1; x += passo) {
+            reinterpret_cast<std::uint32_t*>(riga)[x] = pixel;
+            e += a;
+            const bool sposta = e >= soglia;
+            e -= sposta ? d : 0;
+            riga += sposta ? salto : 0;
         }
-    } else {
-        // One pixel a row: the row's start moves by a whole row each step.
-        uchar* riga = bits + static_cast<qsizetype>(y0) * byte_riga;
-        const qsizetype passo_riga = p.passo * byte_riga;
-        for (int t = 0; t < p.n; ++t, riga += passo_riga) {
-            reinterpret_cast<std::uint32_t*>(riga)[x0 + p.q] = pixel;
-            p.avanza();
-        }
+        return;
+    }
+    // One pixel a row: the row's start moves by a whole row each step.
+    const int n = ay;
+    const qsizetype passo_riga = dy > 0 ? byte_riga : -byte_riga;
+    if (dx == 0) {  // the walls of boxes and sections
+        for (int t = 0; t < n; ++t, riga += passo_riga) reinterpret_cast<std::uint32_t*>(riga)[x0] = pixel;
+        return;
+    }
+    const int d = 2 * n, a = 2 * ax, soglia = dx >= 0 ? d : d + 1, verso = dx > 0 ? 1 : -1;
+    int e = n, x = x0;
+    for (int t = 0; t < n; ++t, riga += passo_riga) {
+        reinterpret_cast<std::uint32_t*>(riga)[x] = pixel;
+        e += a;
+        const bool sposta = e >= soglia;
+        e -= sposta ? d : 0;
+        x += sposta ? verso : 0;
     }
 }
 
@@ -276,8 +290,10 @@ inline __attribute__((always_inline)) void traccia_dentro(uchar* bits, qsizetype
 
 void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel,
                                   const PuntoGdi* gia) {
-    const int w = larghezza_aperta_;
-    const int h = altezza_aperta_;
+    const auto w = static_cast<unsigned>(larghezza_aperta_);
+    const auto h = static_cast<unsigned>(altezza_aperta_);
+    const auto dentro = [w, h](const PuntoGdi& p) { return static_cast<unsigned>(p.x) < w && static_cast<unsigned>(p.y) < h; };
+    const bool fresche = righe_vecchie_ == 0;
     const int ultimo = chiuso ? numero : numero - 1;
     for (int i = 0; i < ultimo; ++i) {
         const int j = i + 1 < numero ? i + 1 : 0;
@@ -292,7 +308,7 @@ void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso
             continue;
         }
         // Most segments of outlines lie inside the picture, off its rows' stale pixels.
-        if (righe_vecchie_ == 0 && entro(a.x, a.y, w, h) && entro(b.x, b.y, w, h))
+        if (fresche && dentro(a) && dentro(b))
             traccia_dentro(bits_, byte_riga_, a.x, a.y, b.x, b.y, pixel);
         else
             segmento(a.x, a.y, b.x, b.y, pixel);
@@ -488,7 +504,19 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
     attivi.reserve(lati_.size());
     incroci.resize(lati_.size());  // room for every edge's crossing on one row
     std::size_t prossimo = 0;
+    // Rows below one whose edges all stand upright, down to where an edge comes in or ends, cross
+    // those edges where it did: they take its spans again (the walls of boxes and sections).
+    auto& campate_riga = campate_riga_;
+    std::int64_t uguali_fino = prima;
+    const auto riga_campate = [&](std::int64_t y, int xa, int xb) {
+        campata(static_cast<int>(y), xa, xb, pixel);
+        campate_riga.emplace_back(xa, xb);
+    };
     for (std::int64_t y = prima; y <= ultima; ++y) {
+        if (y < uguali_fino) {
+            for (const auto& [xa, xb] : campate_riga) campata(static_cast<int>(y), xa, xb, pixel);
+            continue;
+        }
         const std::size_t fine_entrate = inizi_riga_[static_cast<std::size_t>(y - prima)];
         for (; prossimo < fine_entrate; ++prossimo) {
             // An edge's crossing is x0 + ceil((y - y0) dx / dy): worked out once where the
@@ -535,20 +563,26 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
         // The edges that still cross this row, each with its crossing, in one pass.
         std::size_t k = 0;
         Incrocio* su_riga = incroci.data();
+        bool diritti = true;
+        std::int64_t fine_diritti = prossimo < ordine_.size() ? std::max(lati_[ordine_[prossimo]].y0, prima) : ultima + 1;
         for (std::size_t i = 0; i < attivi.size(); ++i) {
             Lato* l = attivi[i];
             if (l->y1 <= y) continue;
             attivi[k] = l;
             su_riga[k++] = {incrocio(l), l->verso};
+            diritti = diritti && l->x0 == l->x1;
+            fine_diritti = std::min(fine_diritti, l->y1);
         }
         attivi.resize(k);
+        campate_riga.clear();
+        uguali_fino = diritti ? fine_diritti : y;
         // Most rows of most polygons cross two edges of one outline, of opposite directions:
         // the span between them, in either fill mode.
         if (k == 2) {
             std::int64_t xa = su_riga[0].x;
             std::int64_t xb = su_riga[1].x;
             if (xb < xa) std::swap(xa, xb);
-            campata(static_cast<int>(y), limita(xa), limita(xb), pixel);
+            riga_campate(y, limita(xa), limita(xb));
             continue;
         }
         if (k < 2) continue;
@@ -565,7 +599,7 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
         }
         if (alternato) {
             for (std::size_t i = 0; i + 1 < k; i += 2)
-                campata(static_cast<int>(y), limita(su_riga[i].x), limita(su_riga[i + 1].x), pixel);
+                riga_campate(y, limita(su_riga[i].x), limita(su_riga[i + 1].x));
         } else {
             int avvolgimento = 0;
             std::int64_t da = 0;
@@ -574,7 +608,7 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
                 const int prima_di = avvolgimento;
                 avvolgimento += verso;
                 if (prima_di == 0 && avvolgimento != 0) da = x;
-                if (prima_di != 0 && avvolgimento == 0) campata(static_cast<int>(y), limita(da), limita(x), pixel);
+                if (prima_di != 0 && avvolgimento == 0) riga_campate(y, limita(da), limita(x));
             }
         }
     }

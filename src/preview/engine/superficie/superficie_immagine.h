@@ -184,6 +184,7 @@ private:
     std::vector<std::uint32_t> ordine_;          // the edges by the row they enter on
     std::vector<Incrocio> incroci_;              // crossings of one row
     std::vector<Lato*> attivi_;                  // edges that cross the current row
+    std::vector<std::pair<int, int>> campate_riga_;  // the spans of a row whose edges are all upright
     std::vector<std::pair<int, int>> campate_ellisse_;
 
     // One text as drawn: what it was drawn with, the pixels it may change and those
