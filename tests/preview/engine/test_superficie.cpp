@@ -600,6 +600,31 @@ TEST(Superficie, RiempimentoConLatiDirittiComeLeRegole) {
     }
 }
 
+// Boxes inside, across and beyond the picture's edges, one or two pixels wide, given corner to
+// corner either way round: the outline in the pen, the inside in the fill, nothing outside.
+TEST(Superficie, RettangoliComeLeRegole) {
+    SequenzaProva numero{99};
+    SuperficieImmagine s(100, 80);
+    for (int prova = 0; prova < 400; ++prova) {
+        int left = numero(-20, 120), right = numero(0, 3) == 0 ? left + numero(-2, 2) : numero(-20, 120);
+        int top = numero(-20, 100), bottom = numero(0, 3) == 0 ? top + numero(-2, 2) : numero(-20, 100);
+        const bool un_colore = prova % 5 == 0;
+        s.cancella(nero);
+        s.imposta_penna(rosso);
+        s.imposta_riempimento(un_colore ? rosso : verde);
+        s.rectangle(left, top, right, bottom);
+        if (left > right) std::swap(left, right);
+        if (top > bottom) std::swap(top, bottom);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const bool dentro = x >= left && x < right && y >= top && y < bottom;
+                const bool bordo = x == left || x == right - 1 || y == top || y == bottom - 1;
+                const ColoreGdi atteso = !dentro ? nero : (bordo || un_colore ? rosso : verde);
+                ASSERT_EQ(s.riga(y)[x], pixel_da_colore(atteso)) << "prova " << prova << " pixel " << x << ", " << y;
+            }
+    }
+}
+
 // The zone told for a one-line text holds every pixel its drawing changes, for tall and deep
 // glyphs, long texts that run out of their box and every vertical placing.
 TEST(Superficie, LaZonaDelTestoTieneOgniPixelCheCambia) {

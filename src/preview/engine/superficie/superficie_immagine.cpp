@@ -196,19 +196,34 @@ void SuperficieImmagine::apri_righe() {
     altezza_aperta_ = img_->height();
 }
 
+namespace {
+
+// Pixels xa .. xb - 1 of a row: the short spans of narrow shapes cost less than the call to the wide loop.
+inline __attribute__((always_inline)) void riempi_tratto(std::uint32_t* r, int xa, int xb, std::uint32_t pixel) {
+    if (xb - xa < 16) {
+        for (int x = xa; x < xb; ++x) r[x] = pixel;
+        return;
+    }
+    riempi_pixel(r + xa, xb - xa, pixel);
+}
+
+}  // namespace
+
 inline __attribute__((always_inline)) void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     if (y < 0 || y >= altezza_aperta_) return;
     xa = std::max(xa, 0);
     xb = std::min(xb, larghezza_aperta_);
     if (xa >= xb) return;
     copre(y, xa, xb);
-    std::uint32_t* r = riga_aperta(y);
-    // The short spans of narrow shapes cost less than the call to the wide loop.
-    if (xb - xa < 16) {
-        for (int x = xa; x < xb; ++x) r[x] = pixel;
-        return;
-    }
-    riempi_pixel(r + xa, xb - xa, pixel);
+    riempi_tratto(riga_aperta(y), xa, xb, pixel);
+}
+
+inline __attribute__((always_inline)) void SuperficieImmagine::campata_segmento(const PuntoGdi& a, const PuntoGdi& b,
+                                                                           std::uint32_t pixel) {
+    if (b.x > a.x)
+        campata(a.y, a.x, b.x, pixel);
+    else if (b.x < a.x)
+        campata(a.y, b.x + 1, a.x + 1, pixel);
 }
 
 namespace {
@@ -301,10 +316,7 @@ void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso
         const PuntoGdi& b = punti[j];
         if (gia && a == gia[i] && b == gia[j]) continue;
         if (a.y == b.y) {  // a span of one row, as fills drawn row by row are
-            if (b.x > a.x)
-                campata(a.y, a.x, b.x, pixel);
-            else if (b.x < a.x)
-                campata(a.y, b.x + 1, a.x + 1, pixel);
+            campata_segmento(a, b, pixel);
             continue;
         }
         // Most segments of outlines lie inside the picture, off its rows' stale pixels.
@@ -450,7 +462,12 @@ int SuperficieImmagine::poly_polyline(const PuntoGdi* punti, const std::int32_t*
         if (conteggi[i] >= 2) {
             if (!aperte) apri_righe();
             aperte = true;
-            segmenti(punti + inizio, conteggi[i], false, pixel);
+            const PuntoGdi* p = punti + inizio;
+            // Most lines of a fill are one span of one row each.
+            if (conteggi[i] == 2 && p[0].y == p[1].y)
+                campata_segmento(p[0], p[1], pixel);
+            else
+                segmenti(p, conteggi[i], false, pixel);
         }
         inizio += conteggi[i];
     }
@@ -646,6 +663,25 @@ int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
     const std::uint32_t dentro = pixel_da_colore(riempimento_);
     const int y_da = std::max(top, 0);
     const int y_a = std::min(bottom, altezza_aperta_);
+    if (righe_vecchie_ == 0) {
+        // Every row the same columns: clipped once, not at each of the three spans of a row.
+        const int w = larghezza_aperta_;
+        const int xa = std::max(left, 0), xb = std::min(right, w);
+        if (xa >= xb) return 1;
+        const int da = std::max(left + 1, 0), a = std::min(right - 1, w);
+        const bool sinistro = left >= 0, destro = right - 1 < w;
+        for (int y = y_da; y < y_a; ++y) {
+            std::uint32_t* r = riga_aperta(y);
+            if (y == top || y == bottom - 1 || bordo == dentro) {
+                riempi_tratto(r, xa, xb, bordo);
+                continue;
+            }
+            if (sinistro) r[left] = bordo;
+            riempi_tratto(r, da, a, dentro);
+            if (destro) r[right - 1] = bordo;
+        }
+        return 1;
+    }
     for (int y = y_da; y < y_a; ++y) {
         if (y == top || y == bottom - 1 || bordo == dentro) {  // one colour across the row
             campata(y, left, right, bordo);
@@ -789,31 +825,42 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
     // The sizes of both pictures, asked once, not at every pixel.
     const int larghezza = img_->width(), altezza = img_->height();
     const int larghezza_sorgente = src->width(), altezza_sorgente = src->height();
+    const bool centrale = !riduce || modo_stiramento_ == ModoStiramento::colore_su_colore;
+    // The source columns of each destination column inside the picture, the same on every row.
+    const int i_da = static_cast<int>(std::clamp<std::int64_t>(-static_cast<std::int64_t>(x), 0, w));
+    const int i_a = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(larghezza) - x, i_da, w));
+    auto& colonne = colonne_stirate_;
+    colonne.clear();
+    for (int i = i_da; i < i_a; ++i) {
+        auto c = intervallo(i, w, ws, specchio_x);
+        if (centrale) {
+            const int centro = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * ws) / (2 * w));
+            c.first = specchio_x ? ws - 1 - centro : centro;
+            c.second = c.first + 1;
+        }
+        colonne.push_back(c);
+    }
+    const uchar* bits_sorgente = src->constBits();
+    const qsizetype byte_riga_sorgente = src->bytesPerLine();
     for (int j = 0; j < h; ++j) {
         const int yd = y + j;
         if (yd < 0 || yd >= altezza) continue;
         auto [vy_da, vy_a] = intervallo(j, h, hs, specchio_y);
-        if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
+        if (centrale) {
             const int centro = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * hs) / (2 * h));
             vy_da = specchio_y ? hs - 1 - centro : centro;
             vy_a = vy_da + 1;
         }
         std::uint32_t* d = riga(yd);
-        for (int i = 0; i < w; ++i) {
+        for (int i = i_da; i < i_a; ++i) {
             const int xd = x + i;
-            if (xd < 0 || xd >= larghezza) continue;
-            auto [ux_da, ux_a] = intervallo(i, w, ws, specchio_x);
-            if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
-                const int centro = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * ws) / (2 * w));
-                ux_da = specchio_x ? ws - 1 - centro : centro;
-                ux_a = ux_da + 1;
-            }
+            const auto [ux_da, ux_a] = colonne[static_cast<std::size_t>(i - i_da)];
             std::uint64_t somma_r = 0, somma_g = 0, somma_b = 0, conteggio = 0;
             std::uint32_t e = 0xFFFFFFFFu, o = 0;
             for (int v = vy_da; v < vy_a; ++v) {
                 const int sy = ys + v;
                 if (sy < 0 || sy >= altezza_sorgente) continue;
-                const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(sy));
+                const auto* s = reinterpret_cast<const std::uint32_t*>(bits_sorgente + sy * byte_riga_sorgente);
                 for (int u = ux_da; u < ux_a; ++u) {
                     const int sx = xs + u;
                     if (sx < 0 || sx >= larghezza_sorgente) continue;
