@@ -154,10 +154,18 @@ void cavalcavia_sfuma(StatoAnteprima& s, int riga, int x_sinistra, int x_destra,
         nebbia[1] = (s.colore_nebbia >> 8) & 0xFF;
         nebbia[2] = s.colore_nebbia & 0xFF;
     }
-    // A run of equal channel values costs one computation.
+    // A run of equal channel values costs one computation, a run of equal pixels none.
     int letto[3] = {-1, -1, -1}, fatto[3] = {0, 0, 0};
+    std::uint32_t prima = 0, dopo = 0;
+    bool ricordato = false;
     for (int x = xs; x <= xd - 2; ++x) {
         std::uint32_t& px = pixel[x];
+        if (ricordato && px == prima) {
+            px = dopo;
+            continue;
+        }
+        prima = px;
+        ricordato = true;
         std::uint32_t nuovo = px & 0xFF000000u;
         for (int c = 0; c < 3; ++c) {
             const int valore = static_cast<int>((px >> (8 * c)) & 0xFFu);
@@ -169,6 +177,7 @@ void cavalcavia_sfuma(StatoAnteprima& s, int riga, int x_sinistra, int x_destra,
             nuovo |= static_cast<std::uint32_t>(fatto[c]) << (8 * c);
         }
         px = nuovo;
+        dopo = nuovo;
     }
 }
 

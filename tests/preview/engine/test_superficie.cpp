@@ -523,14 +523,41 @@ struct Riferimento {
 
 }  // namespace
 
+namespace {
+
+// A polygon filled and outlined by the surface against the reference rules, pixel by pixel.
+void come_il_riferimento(const std::vector<PuntoGdi>& punti, bool alternato, int prova) {
+    SuperficieImmagine s(100, 80);
+    s.cancella(nero);
+    s.imposta_modo_riempimento(alternato ? ModoRiempimento::alternato : ModoRiempimento::avvolgimento);
+    s.imposta_penna(rosso);
+    s.imposta_riempimento(verde);
+    s.polygon(punti.data(), static_cast<int>(punti.size()));
+    Riferimento r(100, 80, pixel_da_colore(nero));
+    r.riempi(punti, alternato, pixel_da_colore(verde));
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        r.linea(punti[i], punti[(i + 1) % punti.size()], pixel_da_colore(rosso));
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(s.riga(y)[x], r.pixel[static_cast<std::size_t>(y * 100 + x)])
+                << "prova " << prova << " pixel " << x << ", " << y;
+}
+
+// Numbers of a reproducible sequence, from da to a.
+struct SequenzaProva {
+    std::uint32_t caso;
+    int operator()(int da, int a) {
+        caso = caso * 1664525u + 1013904223u;
+        return da + static_cast<int>((caso >> 8) % static_cast<std::uint32_t>(a - da + 1));
+    }
+};
+
+}  // namespace
+
 // Random polygons inside, across and far beyond the picture, in both fill modes, with
 // their outlines: the same pixels as the reference rules.
 TEST(Superficie, RiempimentoEContorniComeLeRegoleUnaDivisioneAllaVolta) {
-    std::uint32_t caso = 777;
-    auto numero = [&caso](int da, int a) {
-        caso = caso * 1664525u + 1013904223u;
-        return da + static_cast<int>((caso >> 8) % static_cast<std::uint32_t>(a - da + 1));
-    };
+    SequenzaProva numero{777};
     for (int prova = 0; prova < 600; ++prova) {
         // Some far beyond the picture, some as far as the whole numbers reach (their
         // products need more than 64 bits); some with many edges, as the ground bands have.
@@ -544,21 +571,57 @@ TEST(Superficie, RiempimentoEContorniComeLeRegoleUnaDivisioneAllaVolta) {
             };
             p = {coordinata(100), coordinata(80)};
         }
-        const bool alternato = prova % 2 == 0;
-        SuperficieImmagine s(100, 80);
+        come_il_riferimento(punti, prova % 2 == 0, prova);
+    }
+}
+
+// Polygons whose edges mostly stand upright (walls of boxes, sections, a tube's rings nested or
+// shifted), with slanted ones among them and edges that end half way: rows that repeat the
+// spans of the row above, and those that must not, as the reference rules give them.
+TEST(Superficie, RiempimentoConLatiDirittiComeLeRegole) {
+    SequenzaProva numero{4242};
+    for (int prova = 0; prova < 600; ++prova) {
+        // A few columns and rows, some outside the picture: most edges join two of them.
+        std::vector<int> colonne(static_cast<std::size_t>(numero(2, 5))), righe(static_cast<std::size_t>(numero(2, 5)));
+        for (int& c : colonne) c = numero(-30, 130);
+        for (int& r : righe) r = numero(-20, 100);
+        std::vector<PuntoGdi> punti;
+        const int n = numero(2, 6);
+        int x = colonne[0], y = righe[0];
+        for (int i = 0; i < n; ++i) {
+            // Along a row, then down a column: a rectilinear outline, now and then a slanted step.
+            punti.push_back({x, y});
+            x = colonne[static_cast<std::size_t>(numero(0, static_cast<int>(colonne.size()) - 1))];
+            punti.push_back({x, y});
+            y = numero(0, 4) == 0 ? numero(-20, 100) : righe[static_cast<std::size_t>(numero(0, static_cast<int>(righe.size()) - 1))];
+            if (numero(0, 5) == 0) x += numero(-9, 9);
+        }
+        come_il_riferimento(punti, prova % 2 == 0, prova);
+    }
+}
+
+// Boxes inside, across and beyond the picture's edges, one or two pixels wide, given corner to
+// corner either way round: the outline in the pen, the inside in the fill, nothing outside.
+TEST(Superficie, RettangoliComeLeRegole) {
+    SequenzaProva numero{99};
+    SuperficieImmagine s(100, 80);
+    for (int prova = 0; prova < 400; ++prova) {
+        int left = numero(-20, 120), right = numero(0, 3) == 0 ? left + numero(-2, 2) : numero(-20, 120);
+        int top = numero(-20, 100), bottom = numero(0, 3) == 0 ? top + numero(-2, 2) : numero(-20, 100);
+        const bool un_colore = prova % 5 == 0;
         s.cancella(nero);
-        s.imposta_modo_riempimento(alternato ? ModoRiempimento::alternato : ModoRiempimento::avvolgimento);
         s.imposta_penna(rosso);
-        s.imposta_riempimento(verde);
-        s.polygon(punti.data(), static_cast<int>(punti.size()));
-        Riferimento r(100, 80, pixel_da_colore(nero));
-        r.riempi(punti, alternato, pixel_da_colore(verde));
-        for (std::size_t i = 0; i < punti.size(); ++i)
-            r.linea(punti[i], punti[(i + 1) % punti.size()], pixel_da_colore(rosso));
+        s.imposta_riempimento(un_colore ? rosso : verde);
+        s.rectangle(left, top, right, bottom);
+        if (left > right) std::swap(left, right);
+        if (top > bottom) std::swap(top, bottom);
         for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 100; ++x)
-                ASSERT_EQ(s.riga(y)[x], r.pixel[static_cast<std::size_t>(y * 100 + x)])
-                    << "prova " << prova << " pixel " << x << ", " << y;
+            for (int x = 0; x < 100; ++x) {
+                const bool dentro = x >= left && x < right && y >= top && y < bottom;
+                const bool bordo = x == left || x == right - 1 || y == top || y == bottom - 1;
+                const ColoreGdi atteso = !dentro ? nero : (bordo || un_colore ? rosso : verde);
+                ASSERT_EQ(s.riga(y)[x], pixel_da_colore(atteso)) << "prova " << prova << " pixel " << x << ", " << y;
+            }
     }
 }
 

@@ -101,4 +101,32 @@ TEST(CostantiPaloniStazione, PortaleESegnaleDelPrimoBinario) {
     }
 }
 
+TEST(CostantiPaloniStazione, FiloBassoSopraLOsservatoreAlPenultimoPalo) {
+    // A wide station on the through track, the eye in the span from the last-but-one mast (2350): the lower
+    // wire's eye end lies on the line from 2.42 m left of the second stagger beside that mast to the stagger
+    // of the mast ahead (the last slice drawn), 5.7 m high, at the fraction of the span 5.5 m ahead of the eye.
+    for (double osservatore : {2345.5, 2348.5, 2352.5, 2357.5}) {
+        Banco b(1);
+        b.disegna(PaloniOggetti::stazione7, osservatore);
+        StatoAnteprima& s = b.z.s;
+        const int S = 2350;
+        // Straight track: +0.2 at whole hundreds (2400), else -0.2 (2350).
+        const double sfalsamento = 0.2, secondo = -0.2;
+        const double t = static_cast<double>(std::llround(osservatore * 100 + 550) % 5000) / 5000;
+        // Beside metre m of the straight route (0, m), lateral l lies at (l, m).
+        const double a = 0, indietro = 2.42;  // the lateral values of the through track's last-but-one mast
+        const double x = (secondo - indietro) + (sfalsamento - a - (secondo - indietro)) * t;
+        const double y = S + 50.0 * t;
+        double u = 0, v = 0;
+        trasforma_coordinate(s, u, v, x, y, 5.7);
+        const PuntoGdi atteso = {static_cast<std::int32_t>(prova_costanti::px((s.centro_schermo_x + u) * s.scala_schermo_x)),
+                                 static_cast<std::int32_t>(prova_costanti::px((s.centro_schermo_y + v) * s.scala_schermo_y))};
+        bool trovato = false;
+        for (const char* nome : {"PolyPolyline", "Polyline"})
+            for (const auto& c : b.chiamate(nome))
+                for (const PuntoGdi& q : prova_costanti::punti(c)) trovato = trovato || q == atteso;
+        EXPECT_TRUE(trovato) << osservatore << ' ' << atteso.x << ',' << atteso.y;
+    }
+}
+
 }  // namespace

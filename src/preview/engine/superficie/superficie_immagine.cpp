@@ -196,19 +196,34 @@ void SuperficieImmagine::apri_righe() {
     altezza_aperta_ = img_->height();
 }
 
+namespace {
+
+// Pixels xa .. xb - 1 of a row: the short spans of narrow shapes cost less than the call to the wide loop.
+inline __attribute__((always_inline)) void riempi_tratto(std::uint32_t* r, int xa, int xb, std::uint32_t pixel) {
+    if (xb - xa < 16) {
+        for (int x = xa; x < xb; ++x) r[x] = pixel;
+        return;
+    }
+    riempi_pixel(r + xa, xb - xa, pixel);
+}
+
+}  // namespace
+
 inline __attribute__((always_inline)) void SuperficieImmagine::campata(int y, int xa, int xb, std::uint32_t pixel) {
     if (y < 0 || y >= altezza_aperta_) return;
     xa = std::max(xa, 0);
     xb = std::min(xb, larghezza_aperta_);
     if (xa >= xb) return;
     copre(y, xa, xb);
-    std::uint32_t* r = riga_aperta(y);
-    // The short spans of narrow shapes cost less than the call to the wide loop.
-    if (xb - xa < 16) {
-        for (int x = xa; x < xb; ++x) r[x] = pixel;
-        return;
-    }
-    riempi_pixel(r + xa, xb - xa, pixel);
+    riempi_tratto(riga_aperta(y), xa, xb, pixel);
+}
+
+inline __attribute__((always_inline)) void SuperficieImmagine::campata_segmento(const PuntoGdi& a, const PuntoGdi& b,
+                                                                           std::uint32_t pixel) {
+    if (b.x > a.x)
+        campata(a.y, a.x, b.x, pixel);
+    else if (b.x < a.x)
+        campata(a.y, b.x + 1, a.x + 1, pixel);
 }
 
 namespace {
@@ -244,31 +259,45 @@ struct Passi {
 };
 
 // The pixels of a line whose ends both lie inside the picture, not on one row, over rows
-// that hold no stale pixels.
+// that hold no stale pixels. The offset of step t on the short axis, floor((2 t altro + n) / 2n),
+// moves by one where e, n plus 2 |altro| a step less 2n at each move, reaches 2n (for a
+// negative altro, passes it): the same whole numbers as Passi gives, for less work a step, as
+// the short segments of outlines and thickened rails need.
 inline __attribute__((always_inline)) void traccia_dentro(uchar* bits, qsizetype byte_riga, int x0, int y0, int x1,
                                                           int y1, std::uint32_t pixel) {
-    Passi p(x0, y0, x1, y1);
-    if (p.lungo_x) {
-        // Along the row, down or up a row at the remainder's carry.
-        auto* riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0) * byte_riga);
-        int x = x0;
-        int q_riga = 0;
-        for (int t = 0; t < p.n; ++t, x += p.passo) {
-            if (p.q != q_riga) {
-                riga = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y0 + p.q) * byte_riga);
-                q_riga = p.q;
-            }
-            riga[x] = pixel;
-            p.avanza();
+    const int dx = x1 - x0, dy = y1 - y0;
+    const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    uchar* riga = bits + static_cast<qsizetype>(y0) * byte_riga;
+    if (ax >= ay) {
+        // Along the row, down or up a row at each move.
+        const int passo = dx > 0 ? 1 : -1;
+        const int d = 2 * ax, a = 2 * ay, soglia = dy >= 0 ? d : d + 1;
+        const qsizetype salto = dy >= 0 ? byte_riga : -byte_riga;
+        int e = ax;
+        for (int x = x0; x != x1; x += passo) {
+            reinterpret_cast<std::uint32_t*>(riga)[x] = pixel;
+            e += a;
+            const bool sposta = e >= soglia;
+            e -= sposta ? d : 0;
+            riga += sposta ? salto : 0;
         }
-    } else {
-        // One pixel a row: the row's start moves by a whole row each step.
-        uchar* riga = bits + static_cast<qsizetype>(y0) * byte_riga;
-        const qsizetype passo_riga = p.passo * byte_riga;
-        for (int t = 0; t < p.n; ++t, riga += passo_riga) {
-            reinterpret_cast<std::uint32_t*>(riga)[x0 + p.q] = pixel;
-            p.avanza();
-        }
+        return;
+    }
+    // One pixel a row: the row's start moves by a whole row each step.
+    const int n = ay;
+    const qsizetype passo_riga = dy > 0 ? byte_riga : -byte_riga;
+    if (dx == 0) {  // the walls of boxes and sections
+        for (int t = 0; t < n; ++t, riga += passo_riga) reinterpret_cast<std::uint32_t*>(riga)[x0] = pixel;
+        return;
+    }
+    const int d = 2 * n, a = 2 * ax, soglia = dx >= 0 ? d : d + 1, verso = dx > 0 ? 1 : -1;
+    int e = n, x = x0;
+    for (int t = 0; t < n; ++t, riga += passo_riga) {
+        reinterpret_cast<std::uint32_t*>(riga)[x] = pixel;
+        e += a;
+        const bool sposta = e >= soglia;
+        e -= sposta ? d : 0;
+        x += sposta ? verso : 0;
     }
 }
 
@@ -276,8 +305,10 @@ inline __attribute__((always_inline)) void traccia_dentro(uchar* bits, qsizetype
 
 void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel,
                                   const PuntoGdi* gia) {
-    const int w = larghezza_aperta_;
-    const int h = altezza_aperta_;
+    const auto w = static_cast<unsigned>(larghezza_aperta_);
+    const auto h = static_cast<unsigned>(altezza_aperta_);
+    const auto dentro = [w, h](const PuntoGdi& p) { return static_cast<unsigned>(p.x) < w && static_cast<unsigned>(p.y) < h; };
+    const bool fresche = righe_vecchie_ == 0;
     const int ultimo = chiuso ? numero : numero - 1;
     for (int i = 0; i < ultimo; ++i) {
         const int j = i + 1 < numero ? i + 1 : 0;
@@ -285,14 +316,11 @@ void SuperficieImmagine::segmenti(const PuntoGdi* punti, int numero, bool chiuso
         const PuntoGdi& b = punti[j];
         if (gia && a == gia[i] && b == gia[j]) continue;
         if (a.y == b.y) {  // a span of one row, as fills drawn row by row are
-            if (b.x > a.x)
-                campata(a.y, a.x, b.x, pixel);
-            else if (b.x < a.x)
-                campata(a.y, b.x + 1, a.x + 1, pixel);
+            campata_segmento(a, b, pixel);
             continue;
         }
         // Most segments of outlines lie inside the picture, off its rows' stale pixels.
-        if (righe_vecchie_ == 0 && entro(a.x, a.y, w, h) && entro(b.x, b.y, w, h))
+        if (fresche && dentro(a) && dentro(b))
             traccia_dentro(bits_, byte_riga_, a.x, a.y, b.x, b.y, pixel);
         else
             segmento(a.x, a.y, b.x, b.y, pixel);
@@ -434,7 +462,12 @@ int SuperficieImmagine::poly_polyline(const PuntoGdi* punti, const std::int32_t*
         if (conteggi[i] >= 2) {
             if (!aperte) apri_righe();
             aperte = true;
-            segmenti(punti + inizio, conteggi[i], false, pixel);
+            const PuntoGdi* p = punti + inizio;
+            // Most lines of a fill are one span of one row each.
+            if (conteggi[i] == 2 && p[0].y == p[1].y)
+                campata_segmento(p[0], p[1], pixel);
+            else
+                segmenti(p, conteggi[i], false, pixel);
         }
         inizio += conteggi[i];
     }
@@ -488,7 +521,19 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
     attivi.reserve(lati_.size());
     incroci.resize(lati_.size());  // room for every edge's crossing on one row
     std::size_t prossimo = 0;
+    // Rows below one whose edges all stand upright, down to where an edge comes in or ends, cross
+    // those edges where it did: they take its spans again (the walls of boxes and sections).
+    auto& campate_riga = campate_riga_;
+    std::int64_t uguali_fino = prima;
+    const auto riga_campate = [&](std::int64_t y, int xa, int xb) {
+        campata(static_cast<int>(y), xa, xb, pixel);
+        campate_riga.emplace_back(xa, xb);
+    };
     for (std::int64_t y = prima; y <= ultima; ++y) {
+        if (y < uguali_fino) {
+            for (const auto& [xa, xb] : campate_riga) campata(static_cast<int>(y), xa, xb, pixel);
+            continue;
+        }
         const std::size_t fine_entrate = inizi_riga_[static_cast<std::size_t>(y - prima)];
         for (; prossimo < fine_entrate; ++prossimo) {
             // An edge's crossing is x0 + ceil((y - y0) dx / dy): worked out once where the
@@ -535,20 +580,26 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
         // The edges that still cross this row, each with its crossing, in one pass.
         std::size_t k = 0;
         Incrocio* su_riga = incroci.data();
+        bool diritti = true;
+        std::int64_t fine_diritti = prossimo < ordine_.size() ? std::max(lati_[ordine_[prossimo]].y0, prima) : ultima + 1;
         for (std::size_t i = 0; i < attivi.size(); ++i) {
             Lato* l = attivi[i];
             if (l->y1 <= y) continue;
             attivi[k] = l;
             su_riga[k++] = {incrocio(l), l->verso};
+            diritti = diritti && l->x0 == l->x1;
+            fine_diritti = std::min(fine_diritti, l->y1);
         }
         attivi.resize(k);
+        campate_riga.clear();
+        uguali_fino = diritti ? fine_diritti : y;
         // Most rows of most polygons cross two edges of one outline, of opposite directions:
         // the span between them, in either fill mode.
         if (k == 2) {
             std::int64_t xa = su_riga[0].x;
             std::int64_t xb = su_riga[1].x;
             if (xb < xa) std::swap(xa, xb);
-            campata(static_cast<int>(y), limita(xa), limita(xb), pixel);
+            riga_campate(y, limita(xa), limita(xb));
             continue;
         }
         if (k < 2) continue;
@@ -565,7 +616,7 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
         }
         if (alternato) {
             for (std::size_t i = 0; i + 1 < k; i += 2)
-                campata(static_cast<int>(y), limita(su_riga[i].x), limita(su_riga[i + 1].x), pixel);
+                riga_campate(y, limita(su_riga[i].x), limita(su_riga[i + 1].x));
         } else {
             int avvolgimento = 0;
             std::int64_t da = 0;
@@ -574,7 +625,7 @@ void SuperficieImmagine::riempi_poligoni(const PuntoGdi* punti, const std::int32
                 const int prima_di = avvolgimento;
                 avvolgimento += verso;
                 if (prima_di == 0 && avvolgimento != 0) da = x;
-                if (prima_di != 0 && avvolgimento == 0) campata(static_cast<int>(y), limita(da), limita(x), pixel);
+                if (prima_di != 0 && avvolgimento == 0) riga_campate(y, limita(da), limita(x));
             }
         }
     }
@@ -612,6 +663,25 @@ int SuperficieImmagine::rectangle(int left, int top, int right, int bottom) {
     const std::uint32_t dentro = pixel_da_colore(riempimento_);
     const int y_da = std::max(top, 0);
     const int y_a = std::min(bottom, altezza_aperta_);
+    if (righe_vecchie_ == 0) {
+        // Every row the same columns: clipped once, not at each of the three spans of a row.
+        const int w = larghezza_aperta_;
+        const int xa = std::max(left, 0), xb = std::min(right, w);
+        if (xa >= xb) return 1;
+        const int da = std::max(left + 1, 0), a = std::min(right - 1, w);
+        const bool sinistro = left >= 0, destro = right - 1 < w;
+        for (int y = y_da; y < y_a; ++y) {
+            std::uint32_t* r = riga_aperta(y);
+            if (y == top || y == bottom - 1 || bordo == dentro) {
+                riempi_tratto(r, xa, xb, bordo);
+                continue;
+            }
+            if (sinistro) r[left] = bordo;
+            riempi_tratto(r, da, a, dentro);
+            if (destro) r[right - 1] = bordo;
+        }
+        return 1;
+    }
     for (int y = y_da; y < y_a; ++y) {
         if (y == top || y == bottom - 1 || bordo == dentro) {  // one colour across the row
             campata(y, left, right, bordo);
@@ -755,31 +825,42 @@ int SuperficieImmagine::stretch_blt(int x, int y, int w, int h, const Superficie
     // The sizes of both pictures, asked once, not at every pixel.
     const int larghezza = img_->width(), altezza = img_->height();
     const int larghezza_sorgente = src->width(), altezza_sorgente = src->height();
+    const bool centrale = !riduce || modo_stiramento_ == ModoStiramento::colore_su_colore;
+    // The source columns of each destination column inside the picture, the same on every row.
+    const int i_da = static_cast<int>(std::clamp<std::int64_t>(-static_cast<std::int64_t>(x), 0, w));
+    const int i_a = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(larghezza) - x, i_da, w));
+    auto& colonne = colonne_stirate_;
+    colonne.clear();
+    for (int i = i_da; i < i_a; ++i) {
+        auto c = intervallo(i, w, ws, specchio_x);
+        if (centrale) {
+            const int centro = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * ws) / (2 * w));
+            c.first = specchio_x ? ws - 1 - centro : centro;
+            c.second = c.first + 1;
+        }
+        colonne.push_back(c);
+    }
+    const uchar* bits_sorgente = src->constBits();
+    const qsizetype byte_riga_sorgente = src->bytesPerLine();
     for (int j = 0; j < h; ++j) {
         const int yd = y + j;
         if (yd < 0 || yd >= altezza) continue;
         auto [vy_da, vy_a] = intervallo(j, h, hs, specchio_y);
-        if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
+        if (centrale) {
             const int centro = static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * hs) / (2 * h));
             vy_da = specchio_y ? hs - 1 - centro : centro;
             vy_a = vy_da + 1;
         }
         std::uint32_t* d = riga(yd);
-        for (int i = 0; i < w; ++i) {
+        for (int i = i_da; i < i_a; ++i) {
             const int xd = x + i;
-            if (xd < 0 || xd >= larghezza) continue;
-            auto [ux_da, ux_a] = intervallo(i, w, ws, specchio_x);
-            if (!riduce || modo_stiramento_ == ModoStiramento::colore_su_colore) {
-                const int centro = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * ws) / (2 * w));
-                ux_da = specchio_x ? ws - 1 - centro : centro;
-                ux_a = ux_da + 1;
-            }
+            const auto [ux_da, ux_a] = colonne[static_cast<std::size_t>(i - i_da)];
             std::uint64_t somma_r = 0, somma_g = 0, somma_b = 0, conteggio = 0;
             std::uint32_t e = 0xFFFFFFFFu, o = 0;
             for (int v = vy_da; v < vy_a; ++v) {
                 const int sy = ys + v;
                 if (sy < 0 || sy >= altezza_sorgente) continue;
-                const auto* s = reinterpret_cast<const std::uint32_t*>(src->constScanLine(sy));
+                const auto* s = reinterpret_cast<const std::uint32_t*>(bits_sorgente + sy * byte_riga_sorgente);
                 for (int u = ux_da; u < ux_a; ++u) {
                     const int sx = xs + u;
                     if (sx < 0 || sx >= larghezza_sorgente) continue;

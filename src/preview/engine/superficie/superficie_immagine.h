@@ -131,6 +131,8 @@ private:
     void segmenti(const PuntoGdi* punti, int numero, bool chiuso, std::uint32_t pixel,
                   const PuntoGdi* gia = nullptr);
     void campata(int y, int xa, int xb, std::uint32_t pixel);  // xa .. xb - 1
+    // The segment from a to b on one row, its end left out.
+    void campata_segmento(const PuntoGdi& a, const PuntoGdi& b, std::uint32_t pixel);
     // The rows for one drawing call: the picture detached once at its start, then each
     // row found at its offset, not asked of the picture again for every row and pixel.
     // Every call that draws through campata or segmento opens them first.
@@ -184,7 +186,9 @@ private:
     std::vector<std::uint32_t> ordine_;          // the edges by the row they enter on
     std::vector<Incrocio> incroci_;              // crossings of one row
     std::vector<Lato*> attivi_;                  // edges that cross the current row
+    std::vector<std::pair<int, int>> campate_riga_;  // the spans of a row whose edges are all upright
     std::vector<std::pair<int, int>> campate_ellisse_;
+    std::vector<std::pair<int, int>> colonne_stirate_;  // the source columns of each column a stretch writes
 
     // One text as drawn: what it was drawn with, the pixels it may change and those
     // pixels before and after its last drawing.
