@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <memory>
+#include <optional>
 
 namespace editors {
 namespace {
@@ -22,8 +23,10 @@ const QString parola_chiave = QStringLiteral("ripetizione segnali tratto");
 enum Colonna : std::uint8_t { inizio, fine, tipo };
 using Caselle = std::shared_ptr<TabellaRighe>;
 
-// A box holds a number as the author's regional format reads one (decimal comma); its value is the leading number.
-bool ha_numero(const QLineEdit* b) { return base::is_numeric(b->text()); }
+// A box holds a number when its whole text reads as one, as every whole-number box of the editors reads it
+// ("1.249,5" is 1249.5, "1.300" is 1300); a pasted fraction is so rounded or refused, never cut at its point.
+std::optional<double> numero_tratto(const QLineEdit* b) { return base::numero_digitato(b->text()); }
+bool ha_numero(const QLineEdit* b) { return numero_tratto(b).has_value(); }
 
 // The stored stretches into their rows; rows that no stored stretch names keep their text.
 void carica(FinestraEditore& f, const Caselle& c)
@@ -38,7 +41,9 @@ void carica(FinestraEditore& f, const Caselle& c)
                  });
 }
 
-double valore(const QLineEdit* b) { return base::val(b->text()); }
+// A box that holds no number counts 0 (the end of a row whose start alone is filled). A fraction in the type box
+// stays one, so that the type check refuses it.
+double valore(const QLineEdit* b) { return numero_tratto(b).value_or(0); }
 
 // The one line of the first check that fails; a later fault of the same check names a higher row.
 QString controlla(const Caselle& c)

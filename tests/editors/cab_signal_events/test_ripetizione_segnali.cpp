@@ -5,7 +5,9 @@
 #include "editors/cab_signal_events/registrazione.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 
 using namespace banco;
 using namespace editors;
@@ -44,6 +46,15 @@ public:
                 QTest::keyClicks(cella(colonne[i], riga), v.value(i));
             }
         }
+    }
+    // Pasted, not typed: the key filter sees none of it.
+    void incolla(const char* colonna, int riga, const char* testo)
+    {
+        QLineEdit* box = cella(colonna, riga);
+        box->clear();
+        box->setFocus();
+        QApplication::clipboard()->setText(QString::fromUtf8(testo));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
     QStringList tratti()
     {
@@ -111,6 +122,32 @@ TEST(RipetizioneSegnali, SalvaArrotondaECancella)
     EXPECT_EQ(b.progressive(), 1);
     b.clic("Salva");
     EXPECT_EQ(b.tratti(), QStringList()) << "an empty table stores nothing";
+}
+
+// A pasted number reads as every whole-number box reads it: thousands points and a decimal comma, rounded to 50 where
+// start and end round; a fraction in the type box is refused, not cut to its whole part.
+TEST(RipetizioneSegnali, NumeriIncollatiLettiComeInOgniCasella)
+{
+    BancoTratti b;
+    b.incolla("rs_inizio", 1, "1.249,5");
+    b.incolla("rs_fine", 1, "1.300");
+    b.incolla("rs_tipo", 1, "4");
+    b.incolla("rs_inizio", 2, "1300");
+    b.incolla("rs_fine", 2, "1.425,5");
+    b.incolla("rs_tipo", 2, "9,0");
+    b.clic("Salva");
+    EXPECT_EQ(b.messaggio().toStdString(), "");
+    EXPECT_EQ(b.cella("rs_inizio", 1)->text(), QStringLiteral("1250"));
+    EXPECT_EQ(b.cella("rs_fine", 2)->text(), QStringLiteral("1450"));
+    EXPECT_EQ(b.tratti(), (QStringList{QStringLiteral("1|ripetizione segnali tratto|1250|1300|4"),
+                                       QStringLiteral("2|ripetizione segnali tratto|1300|1450|9")}));
+
+    b.incolla("rs_tipo", 2, "4,5");
+    b.clic("Salva");
+    EXPECT_EQ(b.messaggio().toStdString(),
+              "Inserire correttamente i seguenti dati:\r\n- il tipo di ripetizione segnali deve essere 4, 5 o 9 nella riga 2\r\n");
+    EXPECT_EQ(b.tratti().size(), 2);
+    EXPECT_TRUE(b.tratti().last().endsWith(QStringLiteral("|9"))) << "nothing stored";
 }
 
 TEST(RipetizioneSegnali, UnaRigaDelMessaggio)
