@@ -87,7 +87,15 @@ const char* const comandi[] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"}
 
 // Windows whose whole state fits every screen with room, as their designs lay them out: there they never scroll,
 // not even where the window stands as large as the room (a heading under a scroll bar, a column to scroll down).
-const char* const senza_scorrimento[] = {"Form_segnali"};
+const char* const senza_scorrimento[] = {"Form_segnali", "Form_stazioni"};
+
+// The button that switches a window to its second view, measured as the first, after the choice that enables it.
+struct SecondaVista {
+    const char* finestra;
+    const char* scelta;
+    const char* pulsante;
+};
+const SecondaVista seconde_viste[] = {{"Form_stazioni", "Option1", "Command3"}};
 
 // The faults the author would see in the window as it stands: each a line naming the widget. `spazio` is the room of
 // the main window's area; `con_spazio` whether the screen is one that has room for every window.
@@ -205,6 +213,18 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
             QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
             assesta();
             const QString con = nome + QLatin1Char('_') + scelta->objectName();
+            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            fotografa(*w, cartella, con);
+        }
+        for (const SecondaVista& v : seconde_viste) {
+            if (nome != QLatin1String(v.finestra)) continue;
+            if (auto* scelta = w->findChild<QAbstractButton*>(QLatin1String(v.scelta))) QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
+            assesta();
+            auto* pulsante = w->findChild<QPushButton*>(QLatin1String(v.pulsante));
+            if (!pulsante || !pulsante->isVisible() || !pulsante->isEnabled()) continue;
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+            assesta();
+            const QString con = nome + QLatin1Char('_') + QLatin1String(v.pulsante);
             if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             fotografa(*w, cartella, con);
         }

@@ -178,6 +178,14 @@ private:
 
 QSize dimensione_massima(const QWidget& finestra) { return spazio(finestra); }
 
+bool corpo_entra_in_larghezza(const QWidget& finestra, int larghezza)
+{
+    const auto* area = finestra.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    const auto* ospite = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget());
+    const int intorno = (ospite ? ospite->width() : finestra.width()) - (area ? area->viewport()->width() : finestra.width());
+    return larghezza + intorno <= dimensione_massima(finestra).width();
+}
+
 ImmagineVista::ImmagineVista(QSize minima, QWidget* genitore) : QLabel(genitore), minima_(minima)
 {
     setScaledContents(true);
@@ -188,6 +196,12 @@ void ImmagineVista::imposta_larghezza(int larghezza)
 {
     larghezza = std::clamp(larghezza, minima_.width(), std::max(minima_.width(), larghezza_massima_anteprima));
     setFixedSize(larghezza, altezza_per(larghezza));
+}
+
+void immagini_al_minimo(QWidget& finestra)
+{
+    for (QLabel* l : finestra.findChildren<QLabel*>())
+        if (auto* immagine = dynamic_cast<ImmagineVista*>(l)) immagine->imposta_larghezza(immagine->minima().width());
 }
 
 void adatta_subito(QWidget& finestra, QScrollArea& area)

@@ -34,6 +34,13 @@ private:
 // stands in, or the screen's available area for a window of its own.
 QSize dimensione_massima(const QWidget& finestra);
 
+// Whether a body `larghezza` wide fits across the room of the window's screen, with the window's margins, borders
+// and scroll area round it: a window with two layouts takes the wider one only where it fits.
+bool corpo_entra_in_larghezza(const QWidget& finestra, int larghezza);
+// The window's pictures back at their least, for measuring a layout: they give back what they have grown before
+// anything scrolls, and the window's sizing lets them grow again into the room left.
+void immagini_al_minimo(QWidget& finestra);
+
 // The window grows to show every control whole: when it is shown and whenever boxes appear (New, a loaded object,
 // a mode), wrapped texts counted at their full height for the width they get; where the screen has room its
 // pictures grow too, towards the preview's own frame. It never shrinks, so the author's own resize stays; in the

@@ -134,6 +134,22 @@ void prepara_tastiera(QWidget& finestra)
         }
 }
 
+std::vector<QWidget*> fermate_tab(QWidget& finestra, const QWidget& gruppo)
+{
+    std::vector<QWidget*> v;
+    for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra; w = w->nextInFocusChain())
+        if ((w == &gruppo || gruppo.isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox*>(w->parentWidget())) v.push_back(w);
+    return v;
+}
+
+void tab_nell_ordine(QWidget& finestra, const std::vector<const QWidget*>& parti)
+{
+    std::vector<QWidget*> catena;
+    for (const QWidget* parte : parti)
+        for (QWidget* w : fermate_tab(finestra, *parte)) catena.push_back(w);
+    for (std::size_t i = 1; i < catena.size(); ++i) QWidget::setTabOrder(catena[i - 1], catena[i]);
+}
+
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento)
 {
     if (evento->type() != QEvent::FocusOut || (oggetto != &elenco && oggetto != elenco.lineEdit()))

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QEvent;
@@ -40,6 +42,11 @@ void nomina_caselle_degli_elenchi(QWidget& finestra);
 // A window just shown, for the keyboard: Tab leaves its grids instead of walking their cells, and its first focus
 // is the first control Tab reaches that is not a grid.
 void prepara_tastiera(QWidget& finestra);
+
+// The controls of `gruppo` (itself or those inside it) that Tab stops at, in the window's present order (a list's own edit field is the list's).
+std::vector<QWidget*> fermate_tab(QWidget& finestra, const QWidget& gruppo);
+// Tab goes through `parti` one after another, each in its own order, as a window laid out anew reads.
+void tab_nell_ordine(QWidget& finestra, const std::vector<const QWidget*>& parti);
 
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
 

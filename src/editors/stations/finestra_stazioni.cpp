@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
 #include "editors/stations/archivio_stazioni.h"
@@ -22,8 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -120,10 +123,10 @@ constexpr RigaPannello righe_pannello[] = {
 };
 
 // The long option captions break between words at this width, so that the option frames fit beside the frame's boxes.
-constexpr int larghezza_didascalie = 420;
+constexpr int larghezza_didascalie = 380;
 // Wide enough for "Giallo lampeggiante" and "V rovesciata spenta"; only the flashing greens of the second and third
 // lamp are longer, and read whole in the open list.
-constexpr int caratteri_elenco_binario = 14;
+constexpr int caratteri_elenco_binario = 13;
 
 // The text with its lines broken between words wherever a line would grow wider than `larghezza`.
 QString a_capo_entro(const QString& testo, const QFontMetrics& metrica, int larghezza)
@@ -188,7 +191,8 @@ QComboBox* elenco(QWidget* genitore, const QString& nome)
 // Every control of the window that the frame does not own, and the state the station Parts share.
 struct Stazioni : QObject {
     FinestraEditore* f = nullptr;
-    QWidget* vista = nullptr;  // the station view's own groups
+    QWidget* vista = nullptr;  // the station view's own groups: heading, kind and type
+    QWidget* modi = nullptr;   // the departure-signal and dwarf-signal frames with the note
     QGroupBox* gruppi[3] = {};
     QRadioButton* opzioni[numero_opzioni + 1] = {};
     QComboBox* combostazione = nullptr;
@@ -219,11 +223,24 @@ struct Stazioni : QObject {
     QString posizione_memorizzata = QStringLiteral("0");
     CampiStazione caricata;  // what the last lookup found, waiting for the frame to fill its boxes
     bool in_validazione = false;
+    // Where the screen has room the window stands in four columns: the views with the station's kind and type, the
+    // two option frames, the grid, the station's boxes; the panel under the last two. Elsewhere one under the other.
+    bool colonne_scelte = false;  // decided once, with the station view shown
+    bool pannello_accanto = false;  // wide, and the panel fits under the grid and the boxes
+    QBoxLayout* destra = nullptr;       // the frame's column of the position, the grid and the boxes
+    QGridLayout* campi = nullptr;       // the frame's grid of the station's boxes
+    int indice_campi = -1;              // its place in `destra`
+    QBoxLayout* accanto = nullptr;      // wide: the grid's column and the boxes' column side by side
+    QBoxLayout* colonna_campi = nullptr;
+    QBoxLayout* con_pannello = nullptr;  // wide: `accanto` over the panel
 
     Contesto& c() { return f->contesto(); }
     QLineEdit* box(const char* nome) { return f->casella(QLatin1String(nome)); }
 
     void costruisci();
+    void disponi(bool affiancata);
+    void disponi_pannello(bool accanto_alle_viste);
+    void scegli_colonne();
     void costruisci_pannello(QBoxLayout& colonna);
     void riempi_elenchi();
     void ricarica_tipi();
@@ -267,7 +284,8 @@ void Stazioni::costruisci()
     auto* heading = etichetta(vista, QStringLiteral("Label4"), QStringLiteral("Stazioni, fermate, posti di comunicazione"));
     colonna->addWidget(heading);
 
-    auto* scelte_tipo = new QHBoxLayout;
+    // The kind beside the two narrower choices one over the other: the column stays as narrow as the views.
+    auto* scelte_tipo = new QGridLayout;
     for (int g = 0; g < 3; ++g) {
         gruppi[g] = new QGroupBox(QString::fromUtf8(gruppi_scelta[g].titolo), vista);
         gruppi[g]->setObjectName(QLatin1String(gruppi_scelta[g].nome));
@@ -282,7 +300,8 @@ void Stazioni::costruisci()
                 if (on) opzione_scelta(n);
             });
         }
-        scelte_tipo->addWidget(gruppi[g]);
+        if (g == 0) scelte_tipo->addWidget(gruppi[g], 0, 0, 2, 1);
+        else scelte_tipo->addWidget(gruppi[g], g - 1, 1);
     }
     auto* tipo = new QVBoxLayout;
     combostazione = elenco(vista, QStringLiteral("Combostazione"));
@@ -293,22 +312,31 @@ void Stazioni::costruisci()
     tipo->addWidget(combostazione);
     // The type list under the three choices, and the two option frames one above the other: side by side they
     // would make the window wider than a 1024-pixel screen.
-    scelte_tipo->addStretch(1);
+    scelte_tipo->setColumnStretch(2, 1);
     colonna->addLayout(scelte_tipo);
     colonna->addLayout(tipo);
     var_17 = new QLineEdit(vista);
     var_17->setObjectName(QStringLiteral("var_17"));
     var_17->setAccessibleName(QStringLiteral("Codice schema"));
     var_17->hide();
+    command3 = new QPushButton(QStringLiteral("Impostazioni\nsegnali"), vista);
+    command3->setObjectName(QStringLiteral("Command3"));
+    command3->setAccessibleName(QStringLiteral("Impostazioni segnali"));
+    QObject::connect(command3, &QPushButton::clicked, this, [this] { cambia_vista(); });
+    colonna->addWidget(command3, 0, Qt::AlignLeft);
+    colonna->addStretch(1);
     QObject::connect(combostazione, &QComboBox::activated, this, [this] { scegli_tipo(); });
     combostazione->installEventFilter(this);
     combostazione->lineEdit()->installEventFilter(this);
 
-    // The two option frames, each with its delay box.
-    auto* modi = new QVBoxLayout;
+    // The two option frames, each with its delay box, and the note about them.
+    modi = new QWidget(finestra);
+    modi->setObjectName(QStringLiteral("modi_stazione"));
+    auto* colonna_modi = new QVBoxLayout(modi);
+    colonna_modi->setContentsMargins(0, 0, 0, 0);
     const char* titoli_modi[2] = {"Impostazione segnale di partenza e fermata", "Impostazione marmotta "};
     for (int g = 0; g < 2; ++g) {
-        frame4[g] = new QGroupBox(QString::fromUtf8(titoli_modi[g]), vista);
+        frame4[g] = new QGroupBox(QString::fromUtf8(titoli_modi[g]), modi);
         frame4[g]->setObjectName(nome_elemento("Frame4", g));
         auto* l = new QVBoxLayout(frame4[g]);
         auto*& gruppo = g == 0 ? partenza : marmotta;
@@ -338,24 +366,116 @@ void Stazioni::costruisci()
         QObject::connect(casella, &QLineEdit::textChanged, this, [casella](const QString& t) {
             if (t.isEmpty()) casella->setText(QStringLiteral("0"));
         });
-        modi->addWidget(frame4[g], 1);
+        colonna_modi->addWidget(frame4[g]);
     }
     var_6->setAccessibleName(QStringLiteral("Tempo di sosta o ritardo apertura segnale"));
-    colonna->addLayout(modi);
-    label7 = etichetta(vista, QStringLiteral("Label7"), testo_nota);
+    label7 = etichetta(modi, QStringLiteral("Label7"), testo_nota);
     label7->setWordWrap(true);
-    colonna->addWidget(label7);
-    command3 = new QPushButton(QStringLiteral("Impostazioni\nsegnali"), vista);
-    command3->setObjectName(QStringLiteral("Command3"));
-    command3->setAccessibleName(QStringLiteral("Impostazioni segnali"));
-    QObject::connect(command3, &QPushButton::clicked, this, [this] { cambia_vista(); });
-    colonna->addWidget(command3, 0, Qt::AlignLeft);
+    colonna_modi->addWidget(label7);
+    colonna_modi->addStretch(1);
 
-    // The station's groups under the views; the panel below everything, across the whole window, scrolling with it
-    // where the screen is too small.
+    // One under the other, as the window opens: the station's groups under the views; the panel below everything,
+    // across the whole window, scrolling with it where the screen is too small.
     finestra->zona_propria()->addWidget(vista, 0, 0);
+    finestra->zona_propria()->addWidget(modi, 1, 0);
     costruisci_pannello(*finestra->sotto_il_corpo());
     static_cast<QBoxLayout*>(finestra->layout())->addWidget(var_17);
+
+    // The frame's column of the grid and the boxes, and the boxes' grid in it.
+    QBoxLayout& corpo = *finestra->corpo();
+    for (int i = 0; i < corpo.count() && !destra; ++i)
+        if (auto* l = qobject_cast<QBoxLayout*>(corpo.itemAt(i)->layout()); l && l->indexOf(finestra->griglia()) >= 0) destra = l;
+    for (int i = 0; destra && i < destra->count() && !campi; ++i)
+        if (auto* l = qobject_cast<QGridLayout*>(destra->itemAt(i)->layout()); l && l->indexOf(box("posizione_oggetto")) >= 0) {
+            campi = l;
+            indice_campi = i;
+        }
+}
+
+// A layout taken out of the one that holds it, free to go into another.
+void stacca_da(QLayout& contenitore, QLayout& l)
+{
+    contenitore.removeItem(&l);
+    l.setParent(nullptr);
+}
+
+void Stazioni::disponi(bool affiancata)
+{
+    if (!destra || !campi) return;
+    QBoxLayout& corpo = *f->corpo();
+    if (affiancata) {
+        if (accanto) return;
+        stacca_da(*destra, *campi);
+        stacca_da(corpo, *destra);
+        f->zona_propria()->removeWidget(modi);
+        colonna_campi = new QVBoxLayout;
+        colonna_campi->addLayout(campi);
+        // The switch of the views under the boxes: the views' column keeps the height of the screen.
+        vista->layout()->removeWidget(command3);
+        colonna_campi->addWidget(command3, 0, Qt::AlignLeft);
+        colonna_campi->addStretch(1);
+        accanto = new QHBoxLayout;
+        accanto->addLayout(destra, 1);
+        accanto->addLayout(colonna_campi);
+        con_pannello = new QVBoxLayout;
+        con_pannello->addLayout(accanto, 1);
+        corpo.addWidget(modi);
+        corpo.addLayout(con_pannello, 1);
+        // Tab reads the columns from the left, each from its top.
+        std::vector<const QWidget*> parti{vista, modi, f->posizione()};
+        for (const char* nome : {"Indietro", "Command1", "Command2", "Avanti"}) parti.push_back(f->findChild<QWidget*>(QLatin1String(nome)));
+        parti.push_back(f->griglia());
+        parti.push_back(box("posizione_oggetto"));
+        for (const CasellaStazione& k : caselle_stazione) parti.push_back(box(k.nome));
+        parti.push_back(box("testo_1"));
+        parti.push_back(pannello);
+        for (QPushButton* p : {f->Nuovo(), f->Salva(), f->Modifica(), f->Elimina(), f->Copia()}) parti.push_back(p);
+        for (const char* nome : {"HScroll4", "HScroll1"}) parti.push_back(f->findChild<QWidget*>(QLatin1String(nome)));
+        tab_nell_ordine(*f, parti);
+        return;
+    }
+    if (!accanto) return;
+    disponi_pannello(false);
+    stacca_da(*colonna_campi, *campi);
+    colonna_campi->removeWidget(command3);
+    auto* colonna_vista = static_cast<QBoxLayout*>(vista->layout());
+    colonna_vista->insertWidget(colonna_vista->count() - 1, command3, 0, Qt::AlignLeft);
+    stacca_da(*accanto, *destra);
+    corpo.removeWidget(modi);
+    stacca_da(corpo, *con_pannello);
+    delete con_pannello;  // with `accanto` and the boxes' column in it
+    accanto = colonna_campi = con_pannello = nullptr;
+    corpo.addLayout(destra, 1);
+    destra->insertLayout(indice_campi, campi);
+    f->zona_propria()->addWidget(modi, 1, 0);
+}
+
+// The panel under the grid and the boxes, beside the views, or under everything across the window.
+void Stazioni::disponi_pannello(bool accanto_alle_viste)
+{
+    if (accanto_alle_viste == pannello_accanto || (accanto_alle_viste && !con_pannello)) return;
+    pannello_accanto = accanto_alle_viste;
+    (accanto_alle_viste ? f->sotto_il_corpo() : con_pannello)->removeWidget(pannello);
+    (accanto_alle_viste ? con_pannello : f->sotto_il_corpo())->addWidget(pannello);
+}
+
+// The four columns only where both views, so laid out, fit across the room the screen gives the window.
+void Stazioni::scegli_colonne()
+{
+    auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    QWidget* contenuto = area ? area->widget() : nullptr;
+    if (colonne_scelte || !contenuto || !contenuto->layout() || !f->isVisible() || vista->isHidden()) return;
+    colonne_scelte = true;
+    disponi(true);
+    immagini_al_minimo(*f);
+    contenuto->layout()->activate();
+    // The panel view shows neither the option frames nor the boxes: the panel stands where they stood.
+    const int largo_stazione = contenuto->minimumSizeHint().width();
+    const int largo_colonne = modi->minimumSizeHint().width() + f->corpo()->spacing() + accanto->minimumSize().width();
+    const int largo_pannello = largo_stazione - largo_colonne + std::max(accanto->minimumSize().width(), pannello->minimumSizeHint().width());
+    // Where the panel would make the window too wide it stays under everything: the station view still fits.
+    if (!corpo_entra_in_larghezza(*f, largo_stazione)) disponi(false);
+    else disponi_pannello(corpo_entra_in_larghezza(*f, largo_pannello));
 }
 
 void Stazioni::costruisci_pannello(QBoxLayout& colonna)
@@ -550,10 +670,10 @@ void Stazioni::caselle_frame(bool visibili)
     for (QLabel* l : f->findChildren<QLabel*>())
         if (l->objectName().startsWith(QLatin1String("Lab_var_")) || l->objectName() == QLatin1String("Lab_testo_1") ||
             l->objectName() == QLatin1String("Lab_posizione_oggetto"))
-            if (l->parentWidget() == f) l->setVisible(visibili);
+            if (!pannello->isAncestorOf(l) && !vista->isAncestorOf(l)) l->setVisible(visibili);
     // "Orario ore, minuti, secondi" names all three boxes; the two captions after it stay hidden.
     for (const char* nome : {"Lab_var_12", "Lab_secondi"})
-        if (auto* l = f->findChild<QLabel*>(QLatin1String(nome)); l && l->parentWidget() == f) l->hide();
+        if (auto* l = f->findChild<QLabel*>(QLatin1String(nome)); l && !pannello->isAncestorOf(l)) l->hide();
 }
 
 void Stazioni::mostra_campi(bool visibili)
@@ -561,10 +681,12 @@ void Stazioni::mostra_campi(bool visibili)
     if (!visibili) {
         // Hiding the station view hides the panel too (the station's boxes and its signals both go).
         vista->hide();
+        modi->hide();
         nascondi_pannello();
         return;
     }
     vista->show();
+    modi->show();
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(lab_var_13), static_cast<QWidget*>(command3)})
         w->show();
@@ -572,6 +694,7 @@ void Stazioni::mostra_campi(bool visibili)
     f->griglia()->show();
     sistema_frame4();
     assegna_fabbricato_viaggiatori();
+    scegli_colonne();
 }
 
 void Stazioni::nascondi_pannello()
@@ -591,7 +714,7 @@ void Stazioni::mostra_pannello()
 {
     // Name, type and kind stay in sight but cannot change.
     caselle_frame(false);
-    for (QWidget* w : {static_cast<QWidget*>(frame4[0]), static_cast<QWidget*>(frame4[1]), static_cast<QWidget*>(label7)}) w->hide();
+    modi->hide();
     box("testo_1")->show();
     if (auto* l = f->findChild<QLabel*>(QStringLiteral("Lab_testo_1"))) l->show();
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
@@ -861,3 +984,4 @@ DescrittoreEditore descrittore_stazioni()
 }
 
 }  // namespace editors
+

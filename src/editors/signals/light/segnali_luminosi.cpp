@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -307,15 +306,6 @@ QRadioButton* opzione(QWidget* genitore, const char* nome, const char* testo)
     return b;
 }
 
-// The controls of `gruppo` that Tab stops at, in the window's present order (a list's own edit field is the list's).
-std::vector<QWidget*> fermate_tab(QWidget& finestra, const QWidget& gruppo)
-{
-    std::vector<QWidget*> v;
-    for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra; w = w->nextInFocusChain())
-        if (gruppo.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox*>(w->parentWidget())) v.push_back(w);
-    return v;
-}
-
 // Side by side: the SCMT settings over the opening delay at the left, the lines at the right. One under the
 // other, as a column reads: SCMT, the lines, the delay. Tab follows the parts as they read.
 void disponi_colonne(StatoLuminoso& st, bool affiancate)
@@ -353,11 +343,7 @@ void disponi_colonne(StatoLuminoso& st, bool affiancate)
         const int altezza_parti = parti.hasHeightForWidth() ? parti.heightForWidth(larghezza_parti) : parti.sizeHint().height();
         area->setMinimumSize(QSize(larghezza_parti, std::max(altezza_parti, parti.sizeHint().height())) + QSize(2, 2) * area->frameWidth());
     }
-    if (!st.finestra) return;
-    std::vector<QWidget*> catena;
-    for (QWidget* parte : ordine)
-        for (QWidget* w : fermate_tab(*st.finestra, *parte)) catena.push_back(w);
-    for (std::size_t i = 1; i < catena.size(); ++i) QWidget::setTabOrder(catena[i - 1], catena[i]);
+    if (st.finestra) tab_nell_ordine(*st.finestra, {ordine[0], ordine[1], ordine[2]});
 }
 
 // The parts side by side only where the window, so laid out, fits the room its screen gives it.
@@ -369,15 +355,9 @@ void scegli_colonne(StatoLuminoso& st)
     if (!corpo || !corpo->layout() || !st.finestra->isVisible() || st.area->isHidden()) return;
     st.colonne_scelte = true;
     disponi_colonne(st, true);
-    // Measured with the pictures at their least: they give back what they have grown before anything scrolls, and
-    // the window's sizing lets them grow again into the room left.
-    for (QLabel* l : st.finestra->findChildren<QLabel*>())
-        if (auto* immagine = dynamic_cast<ImmagineVista*>(l)) immagine->imposta_larghezza(immagine->minima().width());
+    immagini_al_minimo(*st.finestra);
     corpo->layout()->activate();
-    // The window's margins and borders stand round its body.
-    const QWidget* ospite = qobject_cast<QMdiSubWindow*>(st.finestra->parentWidget());
-    const int intorno = (ospite ? ospite->width() : st.finestra->width()) - area->viewport()->width();
-    if (corpo->minimumSizeHint().width() + intorno > dimensione_massima(*st.finestra).width()) disponi_colonne(st, false);
+    if (!corpo_entra_in_larghezza(*st.finestra, corpo->minimumSizeHint().width())) disponi_colonne(st, false);
 }
 
 void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
