@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,33 @@ struct SecondaVista {
     const char* pulsante;
 };
 const SecondaVista seconde_viste[] = {{"Form_stazioni", "Option1", "Command3"}};
+
+// Controls that Tab reaches in this order on a screen with room, as the columns of the window read from the left,
+// each from its top.
+struct OrdineTab {
+    const char* finestra;
+    std::vector<const char*> controlli;
+};
+const OrdineTab ordini_tab[] = {
+    {"Form_stazioni", {"Option1", "Option7", "Combostazione", "Option13", "Option17", "posizione", "DBGrid1", "var_1", "testo_1", "Command3"}},
+};
+
+// The line naming the first control Tab reaches out of its order; empty when they come in order.
+QString fuori_ordine(QWidget& finestra, const QString& nome)
+{
+    for (const OrdineTab& o : ordini_tab) {
+        if (nome != QLatin1String(o.finestra)) continue;
+        QStringList catena;
+        for (QWidget* w = finestra.nextInFocusChain(); w != &finestra; w = w->nextInFocusChain()) catena << w->objectName();
+        qsizetype dopo = -1;
+        for (const char* c : o.controlli) {
+            const qsizetype i = catena.indexOf(QLatin1String(c), dopo + 1);
+            if (i < 0) return nome + QStringLiteral(": Tab raggiunge %1 fuori ordine").arg(QLatin1String(c));
+            dopo = i;
+        }
+    }
+    return {};
+}
 
 // The faults the author would see in the window as it stands: each a line naming the widget. `spazio` is the room of
 // the main window's area; `con_spazio` whether the screen is one that has room for every window.
@@ -204,6 +232,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
         // The frame's windows are measured; the others (choosers, the train's own windows) keep sizes of their own.
         const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
         if (del_frame) tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
+        if (const QString ordine = fuori_ordine(*w, nome); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
         fotografa(*w, cartella, nome);
         // Every choice the window offers, one after another: each may show other boxes.
         for (auto* scelta : w->findChildren<QAbstractButton*>()) {

@@ -390,6 +390,8 @@ void Stazioni::costruisci()
             campi = l;
             indice_campi = i;
         }
+    // Where the grid is hidden (the panel view) the room it leaves stays under the controls, not between them.
+    if (destra) destra->addStretch(0);
 }
 
 // A layout taken out of the one that holds it, free to go into another.
@@ -422,12 +424,13 @@ void Stazioni::disponi(bool affiancata)
         corpo.addWidget(modi);
         corpo.addLayout(con_pannello, 1);
         // Tab reads the columns from the left, each from its top.
-        std::vector<const QWidget*> parti{vista, modi, f->posizione()};
+        std::vector<const QWidget*> parti{gruppi[0], gruppi[1], gruppi[2], combostazione, modi, f->posizione()};
         for (const char* nome : {"Indietro", "Command1", "Command2", "Avanti"}) parti.push_back(f->findChild<QWidget*>(QLatin1String(nome)));
         parti.push_back(f->griglia());
         parti.push_back(box("posizione_oggetto"));
         for (const CasellaStazione& k : caselle_stazione) parti.push_back(box(k.nome));
         parti.push_back(box("testo_1"));
+        parti.push_back(command3);
         parti.push_back(pannello);
         for (QPushButton* p : {f->Nuovo(), f->Salva(), f->Modifica(), f->Elimina(), f->Copia()}) parti.push_back(p);
         for (const char* nome : {"HScroll4", "HScroll1"}) parti.push_back(f->findChild<QWidget*>(QLatin1String(nome)));
@@ -440,6 +443,7 @@ void Stazioni::disponi(bool affiancata)
     colonna_campi->removeWidget(command3);
     auto* colonna_vista = static_cast<QBoxLayout*>(vista->layout());
     colonna_vista->insertWidget(colonna_vista->count() - 1, command3, 0, Qt::AlignLeft);
+    tab_nell_ordine(*f, {gruppi[0], gruppi[1], gruppi[2], combostazione, command3, modi});
     stacca_da(*accanto, *destra);
     corpo.removeWidget(modi);
     stacca_da(corpo, *con_pannello);
@@ -984,4 +988,5 @@ DescrittoreEditore descrittore_stazioni()
 }
 
 }  // namespace editors
+
 
