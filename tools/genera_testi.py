@@ -50,6 +50,11 @@ TESTI = {
     276: ('Esiste già un file con questo nome. Sostituirlo?', ''),
     278: ('Salva zona tachigrafica', ''),
     284: ('Con il 444R le porte funzionano solo nel modo 3, che è stato scelto.', ''),
+    285: ('Il mezzo di trazione del treno non si trova nel catalogo dei rotabili.',
+          'Il nome del mezzo di trazione non indica la composizione: manca la parte tra parentesi.'),
+    286: ('La composizione del treno non si trova tra quelle TAF del catalogo dei rotabili.', ''),
+    287: ('La composizione del treno non si trova tra quelle 642 del catalogo dei rotabili.', ''),
+    288: ('Il mezzo di trazione scelto non si può configurare: sono ammessi 444R, 646, TAF, 506, 426 e 642.', ''),
 }
 
 # Layout numbers in the second texts of entries 206 to 222: start values of shared drawing

@@ -6,7 +6,7 @@
 namespace preview::paesaggio {
 
 // Where the station layout stands the boards: the train's track offset and the route
-// correction, in millimetres, as its track bed left them.
+// correction, in millimetres, as the layout's pass left them for the section.
 struct ScostamentiTabelle {
     double binario_treno = 0;
     double corretto_tracciato = 0;

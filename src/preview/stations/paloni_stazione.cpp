@@ -1084,9 +1084,16 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
             }
         }
         if (l.df > 0 && st->tabelle != 0 && s.lato_visibile == 0) {
-            const StatoStazioni& z = s.stazioni.prendi();
-            const double treno = st->percorso_in_stazione != 0 ? z.scostamento_primo_binario : z.scostamento_corretto_tracciato;
-            paesaggio::disegna_tabelle_orientamento_stazione(s, {treno, z.scostamento_corretto_tracciato});
+            // The wide stations stand their boards by the slice's own track shifts, fixed
+            // inside the area; the others by those the track bed's last sample left, which
+            // ease along the ramps.
+            paesaggio::ScostamentiTabelle o{l.f_mm, l.palo_sinistro_mm};
+            if (p.pali != FormaPali::sette_binari) {
+                const StatoStazioni& z = s.stazioni.prendi();
+                o = {st->percorso_in_stazione != 0 ? z.scostamento_primo_binario : z.scostamento_corretto_tracciato,
+                     z.scostamento_corretto_tracciato};
+            }
+            paesaggio::disegna_tabelle_orientamento_stazione(s, o);
         }
         // The buildings stand only at their places' slices.
         if (!l.galleria) binario::disegna_fabbricato_viaggiatori(s, S, l.forma.lato_destro ? 1 : 0, fabbricato_visibile);

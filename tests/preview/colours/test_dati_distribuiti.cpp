@@ -41,8 +41,9 @@ TEST(DatiDistribuiti, TestiDatHa601VociDiDueTesti)
     ASSERT_EQ(voci.size(), 601u);
     EXPECT_EQ(i, dati.size());  // nothing after the last entry
     EXPECT_EQ(voci[0][0], QStringLiteral("Durivazuvu didiz"));
-    for (int k : {6, 45, 62, 81})
+    for (int k : {6, 45, 62, 81, 284, 285, 286, 287, 288})
         EXPECT_FALSE(voci[static_cast<std::size_t>(k)][0].isEmpty()) << k;
+    EXPECT_FALSE(voci[285][1].isEmpty());  // the traction unit named without its composition
     EXPECT_TRUE(voci[6][0].contains(QStringLiteral("è")));  // the accents survive the code page
     for (int k = 206; k <= 222; ++k) {
         const QString numero = voci[static_cast<std::size_t>(k)][1];

@@ -224,6 +224,30 @@ TEST(FinestraGuida, PannelloESpostamento) {
     EXPECT_EQ(d.domande.size(), 2);
 }
 
+TEST(FinestraGuida, FigurinaECorniciDelPannello) {
+    StatoAnteprima s;
+    StatoGuida g;
+    Schermo schermo;
+    schermo.altezza_interna = 570;
+    const auto disp = sistema_finestre(s, g, schermo);
+    // The printing picture by its top left corner; the two frames by their top and their centre.
+    struct Caso {
+        const char* nome;
+        int alto;
+        int sinistra;  // -1: centred on x 400 instead
+    };
+    const Caso casi[] = {{"Picture11", 50, 350}, {"Frame5", 130, -1}, {"Frame1", 10, -1}};
+    for (const auto& c : casi) {
+        const QRect r = riquadro_di(disp, c.nome);
+        ASSERT_FALSE(r.isEmpty()) << c.nome;
+        EXPECT_EQ(r.top(), c.alto) << c.nome;
+        if (c.sinistra >= 0)
+            EXPECT_EQ(r.left(), c.sinistra) << c.nome;
+        else
+            EXPECT_EQ(2 * r.left() + r.width(), 800) << c.nome;
+    }
+}
+
 TEST(FinestraGuida, BarreCheSpostanoLImmagine) {
     StatoAnteprima s;
     StatoGuida g;

@@ -46,6 +46,12 @@ db::CatalogoRotabili catalogo() {
     return c;
 }
 
+// The texts of the panel's fatal messages, each naming its entry and text.
+void testi_fatali(StatoAnteprima& s) {
+    for (std::size_t voce = 285; voce <= 288; ++voce)
+        for (std::size_t k = 0; k < 2; ++k) s.tabella_testi[voce][k] = QStringLiteral("T%1.%2").arg(voce).arg(k);
+}
+
 }  // namespace
 
 TEST(ConfigurazioneTreno, RigheCoerenti) {
@@ -186,6 +192,50 @@ TEST(ConfigurazioneTreno, ValoriRicalcolati) {
     }
 }
 
+TEST(ConfigurazioneTreno, ElenchiDischiOCeppiDopoITotali) {
+    const auto cat = catalogo();
+    struct Caso {
+        const char* regola;
+        int mezzo;
+        std::vector<std::pair<int, int>> righe;  // type and count of rows 0, 1, ...
+        const char* mezzo_scritto;
+        std::array<const char*, 4> righe_scritte;
+    };
+    const Caso casi[] = {
+        {"a disc-braked engine, a shoe-braked and a disc-braked coach", 0, {{1, 5}, {3, 2}}, "Dischi",
+         {"Ceppi", "Dischi", "", ""}},
+        {"a shoe-braked engine with wagons; an empty row keeps its list", 1, {{0, 0}, {2, 10}}, "Ceppi",
+         {"", "Ceppi", "", ""}},
+        {"a train without mass stops before the lists", 4, {}, "", {"", "", "", ""}},
+    };
+    for (const auto& caso : casi) {
+        ConfigurazioneTreno c;
+        c.catalogo = &cat;
+        c.mezzo = caso.mezzo;
+        c.configurazione_bloccata = true;
+        for (std::size_t i = 0; i < caso.righe.size(); ++i) {
+            seleziona_tipo(c, static_cast<int>(i), caso.righe[i].first);
+            seleziona_numero(c, static_cast<int>(i), caso.righe[i].second);
+        }
+        c.configurazione_bloccata = false;
+        configurazione_treno_aggiorna(c);
+        EXPECT_EQ(c.disco_ceppi_mezzo, QString::fromUtf8(caso.mezzo_scritto)) << caso.regola;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(c.righe[i].disco_ceppi, QString::fromUtf8(caso.righe_scritte[i])) << caso.regola << ' ' << i;
+    }
+    // Another type chosen: its list shows the type's own field until the next totals.
+    ConfigurazioneTreno c;
+    c.catalogo = &cat;
+    seleziona_tipo(c, 0, 1);
+    ASSERT_EQ(c.righe[0].disco_ceppi, QStringLiteral("Ceppi"));
+    c.configurazione_bloccata = true;
+    seleziona_tipo(c, 0, 3);
+    EXPECT_TRUE(c.righe[0].disco_ceppi.isEmpty());
+    c.configurazione_bloccata = false;
+    configurazione_treno_aggiorna(c);
+    EXPECT_EQ(c.righe[0].disco_ceppi, QStringLiteral("Dischi"));
+}
+
 TEST(ConfigurazioneTreno, MezziSenzaPaginaOrdinaria) {
     const auto cat = catalogo();
     struct Caso {
@@ -200,10 +250,13 @@ TEST(ConfigurazioneTreno, MezziSenzaPaginaOrdinaria) {
         {0, 0, 0, 0, ""},
         {1, 5, 5, 0, ""},
         {2, 5, 0, 1, ""},    // a TAF is a special composition, no ordinary totals
-        {3, 0, 0, 0, " 705 "},
+        {3, 0, 0, 0, " 705 \r\nT288.0"},  // an engine the panel has no page for
     };
     for (const auto& caso : casi) {
+        StatoAnteprima s;
+        testi_fatali(s);
         ConfigurazioneTreno c;
+        c.stato = &s;
         c.catalogo = &cat;
         c.mezzo = caso.mezzo;
         c.opzione_porte = caso.opzione_porte;
@@ -211,6 +264,7 @@ TEST(ConfigurazioneTreno, MezziSenzaPaginaOrdinaria) {
         EXPECT_EQ(c.valori.modo_porte, caso.porte) << caso.mezzo;
         EXPECT_EQ(c.valori.composizione_speciale, caso.speciale) << caso.mezzo;
         EXPECT_EQ(c.errore, QString::fromUtf8(caso.errore)) << caso.mezzo;
+        EXPECT_EQ(s.errore_fotogramma, s.tabella_testi[6][0] + c.errore) << caso.mezzo;
     }
     // A train without mass keeps its percentage and the totals after it.
     ConfigurazioneTreno c;
@@ -243,10 +297,11 @@ TEST(ConfigurazioneTreno, TrenoDelloScenario) {
         {"444R", 0, 0, "", -1, 2},            // a coach in the rows: passengers
         {" 444R ", 1, 0, "", -1, 1},          // the scenario's byte says no passengers
         {"ALn 642 (2 casse)", 0, 5, "", 0, 0},  // a unit named inside, its composition after "("
-        {"TAF (2 casse)", 0, 2, " 703 ", -1, 0},
-        {"TAF", 0, 2, " 703 ", -1, 0},        // an exact name has no composition to find
-        {"E.646 nuova", 0, -1, " 702 ", -1, 0},  // named inside but without a composition
-        {"E999", 0, -1, " 702 ", -1, 0},
+        {"TAF (2 casse)", 0, 2, " 703 \r\nT286.0", -1, 0},
+        {"TAF", 0, 2, " 703 \r\nT286.0", -1, 0},        // an exact name has no composition to find
+        {"ALn 642 (9 casse)", 0, 5, " 704 \r\nT287.0", -1, 0},
+        {"E.646 nuova", 0, -1, " 702 \r\nT285.1", -1, 0},  // named inside but without a composition
+        {"E999", 0, -1, " 702 \r\nT285.0", -1, 0},
     };
     for (const auto& caso : casi) {
         scenario::DatiScenario d;
@@ -262,12 +317,15 @@ TEST(ConfigurazioneTreno, TrenoDelloScenario) {
                                      QStringLiteral("A"), QStringLiteral("100"), QStringLiteral("80"),
                                      QStringLiteral("D"), QStringLiteral("carro")};
         StatoAnteprima s;
+        testi_fatali(s);
+        s.tabella_testi[6][0] = QStringLiteral("Errore: ");
         ConfigurazioneTreno c;
         c.catalogo = &cat;
         c.mezzo = -1;
         configurazione_treno_aggiorna(c, d, s);
         EXPECT_EQ(c.errore, QString::fromUtf8(caso.errore)) << caso.mezzo;
-        EXPECT_EQ(s.errore_fotogramma.isEmpty(), !*caso.errore) << caso.mezzo;
+        // The message shown: the lead-in, the code, a line break and the text that explains it.
+        EXPECT_EQ(s.errore_fotogramma, *caso.errore ? QStringLiteral("Errore: ") + c.errore : QString()) << caso.mezzo;
         if (*caso.errore) continue;
         EXPECT_EQ(c.mezzo, caso.mezzo_scelto) << caso.mezzo;
         EXPECT_EQ(c.composizione, caso.composizione) << caso.mezzo;

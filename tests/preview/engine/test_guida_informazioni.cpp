@@ -24,6 +24,28 @@ std::vector<std::pair<std::vector<std::int64_t>, QString>> scritte(const Superfi
     return v;
 }
 
+// A straight route whose station 1, from 1000 to 1400 m with its position at 1300, stops the train.
+std::unique_ptr<scenario::ModelloPercorso> percorso_con_fermata() {
+    auto m = prova::percorso_dritto(5000);
+    auto& st = m->dati_scenario.elenco_stazioni[1];
+    st.tipo_stazione = 1;
+    st.inizio_stazione = 1000;
+    st.posizione_stazione = 1300;
+    st.fine_stazione = 1400;
+    st.modo_partenza = 5;
+    return m;
+}
+
+// The preview standing at that station's position, writing on r.
+StatoAnteprima ferma_alla_stazione(const scenario::ModelloPercorso& m, SuperficieRegistrata& r) {
+    StatoAnteprima s = prova::stato_su(m, 1300);
+    testi(s);
+    s.superficie = &r;
+    s.metro_corrente = 1300;
+    s.stazione_corrente = 1;
+    return s;
+}
+
 }  // namespace
 
 TEST(InformazioniGuida, RigheAiLoroPosti) {
@@ -104,13 +126,8 @@ TEST(InformazioniGuida, ScritteSulFotogramma) {
 }
 
 TEST(InformazioniGuida, MessaggiDellaFermata) {
-    auto m = prova::percorso_dritto(5000);
+    auto m = percorso_con_fermata();
     auto& st = m->dati_scenario.elenco_stazioni[1];
-    st.tipo_stazione = 1;
-    st.inizio_stazione = 1000;
-    st.posizione_stazione = 1300;
-    st.fine_stazione = 1400;
-    st.modo_partenza = 5;
     struct Caso {
         const char* regola;
         int stazione, modo_partenza, metro;
@@ -156,13 +173,9 @@ TEST(InformazioniGuida, MessaggiDellaFermata) {
     // Written centred in the band 400..600; a dark prompt leaves its row empty.
     st.modo_partenza = 5;
     SuperficieRegistrata r(600, 378);
-    StatoAnteprima s = prova::stato_su(*m, 1300);
+    StatoAnteprima s = ferma_alla_stazione(*m, r);
     StatoGuida g;
-    testi(s);
-    s.superficie = &r;
     s.riga_base_informazioni = 2;
-    s.metro_corrente = 1300;
-    s.stazione_corrente = 1;
     scrivi_informazioni_fermata_partenza(s, g, {}, 0, 1.2);
     EXPECT_EQ(scritte(r), (std::vector<std::pair<std::vector<std::int64_t>, QString>>{
                               {{400, 2, 600, 22, 0x125}, QStringLiteral("T70")},
@@ -173,4 +186,32 @@ TEST(InformazioniGuida, MessaggiDellaFermata) {
     scrivi_informazioni_fermata_partenza(s, g, {}, 0, 0.5);
     EXPECT_EQ(scritte(r), (std::vector<std::pair<std::vector<std::int64_t>, QString>>{
                               {{400, 22, 600, 42, 0x125}, QStringLiteral("T85")}}));
+}
+
+TEST(InformazioniGuida, NienteMessaggiVicinoAdUnAggancio) {
+    const auto m = percorso_con_fermata();
+    struct Caso {
+        const char* regola;
+        double fine_manovra;
+        std::int32_t aggancio_in_vista;
+        bool scritti;
+    };
+    const Caso casi[] = {
+        {"no coupling", 0, 0, true},
+        {"the end flag at half still lets them be written", 0.5, 0, true},
+        {"just above half they are not", 0.51, 0, false},
+        {"the coupling ended", 1.0, 0, false},
+        {"the vehicles to couple to in sight", 0, 1, false},
+    };
+    for (const auto& c : casi) {
+        SuperficieRegistrata r(600, 378);
+        StatoAnteprima s = ferma_alla_stazione(*m, r);
+        StatoGuida g;
+        s.scena.fine_manovra = c.fine_manovra;
+        s.aggancio.aggancio_in_vista = c.aggancio_in_vista;
+        scrivi_informazioni_fermata_partenza(s, g, {}, 0, 1.2);
+        EXPECT_EQ(scritte(r).size(), c.scritti ? 2u : 0u) << c.regola;
+        // The stopping distance is worked out whether or not the messages are written.
+        EXPECT_DOUBLE_EQ(s.scena.distanza_punto_fermata, 11) << c.regola;
+    }
 }

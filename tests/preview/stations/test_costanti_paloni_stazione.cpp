@@ -1,4 +1,4 @@
-// Station masts against their offsets at near slices: the contact-wire ends of the one-track and three-wire layouts, the first departure signal of a four-track station.
+// Station masts against their offsets at near slices: the contact-wire ends of the one-track and three-wire layouts, the first departure signal of a four-track station, the orientation boards of the wide stations.
 #include "../track/banco_fetta.h"
 #include "../track/costanti_prova.h"
 
@@ -126,6 +126,58 @@ TEST(CostantiPaloniStazione, FiloBassoSopraLOsservatoreAlPenultimoPalo) {
             for (const auto& c : b.chiamate(nome))
                 for (const PuntoGdi& q : prova_costanti::punti(c)) trovato = trovato || q == atteso;
         EXPECT_TRUE(trovato) << osservatore << ' ' << atteso.x << ',' << atteso.y;
+    }
+}
+
+TEST(CostantiPaloniStazione, TabelleOrientamentoSulBinarioDelTreno) {
+    // A wide station from 2000 to 2800 m with its boards, the track bed's last sample left on a ramp
+    // (shifts between 0 and their full values): the boards stand by the slice's own shifts, -2500 or
+    // -7800 mm for the train's track and -2500 for the through pair, 6 m and 3.2 m left of the left mast
+    // reference, from 4.5 to 8 heights below it.
+    struct Caso {
+        int codice;
+        PaloniOggetti famiglia;
+        std::uint8_t percorso;
+        double osservatore;
+        std::int32_t tabella;  // the route metre of the board drawn
+    };
+    const Caso casi[] = {
+        {1, PaloniOggetti::stazione7, 0, 2000.5, 2030},   {1, PaloniOggetti::stazione7, 1, 2000.5, 2030},
+        {1, PaloniOggetti::stazione7, 0, 2100.5, 2120},   {2, PaloniOggetti::stazione7, 1, 2110.5, 2120},
+        {41, PaloniOggetti::stazione760, 0, 2140.5, 2157}, {41, PaloniOggetti::stazione760, 1, 2185.5, 2195},
+        {51, PaloniOggetti::stazione460, 1, 2200.5, 2232},
+    };
+    for (const Caso& c : casi) {
+        Banco b(c.codice);
+        auto& st = b.m->dati_scenario.elenco_stazioni[1];
+        st.fine_stazione = 2800;
+        st.tabelle = 1;
+        st.percorso_in_stazione = c.percorso;
+        stazioni::StatoStazioni& z = b.z.s.stazioni.prendi();
+        z.scostamento_corretto_tracciato = -900;
+        z.scostamento_primo_binario = -3100;
+        b.disegna(c.famiglia, c.osservatore);
+
+        StatoAnteprima& s = b.z.s;
+        const double treno = c.percorso != 0 ? -7800 : -2500, corretto = -2500;
+        proietta_punto_binario(s, c.tabella, treno / 1000 + 1.5, 8.0, -1);
+        const double w = s.larghezza_proiettata, h = s.altezza_proiettata;
+        const double x = s.punto_schermo_x - 6 * w - (treno / 1000) * w + (corretto / 1000) * w;
+        const auto palo = prova_costanti::px(x - 3.2 * w);
+        const auto alto = prova_costanti::px(s.punto_schermo_y + 4.5 * h);
+        const prova_costanti::Rett sostegno = {std::max<std::int64_t>(0, palo), std::max<std::int64_t>(0, alto),
+                                               prova_costanti::px(prova_costanti::px(palo + 0.06 * w) + std::max(1.0, 0.15 * w)),
+                                               prova_costanti::px(alto + 3.5 * h)};
+        // The field "12", upper left of the board's centre, 0.57 m wide and 0.42 m high.
+        const auto e = prova_costanti::px(palo + 0.075 * w), f = prova_costanti::px(alto - 0.42 * h);
+        const prova_costanti::Rett campo_12 = {std::max<std::int64_t>(0, prova_costanti::px(e - 0.57 * w)),
+                                               std::max<std::int64_t>(0, prova_costanti::px(f - 0.42 * h)), e, f + 1};
+        const auto rettangoli = b.chiamate("Rectangle");
+        auto disegnato = [&](const prova_costanti::Rett& q) {
+            return std::any_of(rettangoli.begin(), rettangoli.end(), [&](const auto& r) { return r.numeri == q; });
+        };
+        EXPECT_TRUE(disegnato(sostegno)) << c.codice << ' ' << int(c.percorso) << ' ' << c.osservatore;
+        EXPECT_TRUE(disegnato(campo_12)) << c.codice << ' ' << int(c.percorso) << ' ' << c.osservatore;
     }
 }
 

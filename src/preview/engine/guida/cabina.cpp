@@ -24,7 +24,9 @@ void scrivi_fascia(StatoAnteprima& s, const QString& testo, std::int32_t dimensi
 
 }  // namespace
 
-bool mostra_informazioni_fermata_partenza(const StatoAnteprima& s) { return s.scena.fine_manovra <= 0.5; }
+bool mostra_informazioni_fermata_partenza(const StatoAnteprima& s) {
+    return s.scena.fine_manovra <= 0.5 && s.aggancio.aggancio_in_vista == 0;
+}
 
 void p_riarmo_freno(StatoAnteprima& s) {
     StatoScena& z = s.scena;

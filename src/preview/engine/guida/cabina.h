@@ -15,7 +15,8 @@ void p_prericonoscimento(StatoAnteprima& s, StatoGuida& g);
 // Acknowledgement of a requested change, while no braking is under way.
 void p_riconoscimento(StatoAnteprima& s);
 
-// Whether the drive's stop and departure texts are still written: not once a coupling has ended.
+// Whether the drive's stop and departure texts are written: not while the vehicles to couple
+// to are in sight, nor once a coupling has ended.
 bool mostra_informazioni_fermata_partenza(const StatoAnteprima& s);
 
 // A message written centred, in Arial bold of the given size, across the frame in the

@@ -65,6 +65,7 @@ void carica_catalogo(ConfigurazioneTreno& c, const db::CatalogoRotabili& catalog
     c.configurazione_bloccata = true;
     c.catalogo = &catalogo;
     c.mezzo = 0;
+    c.disco_ceppi_mezzo.clear();
     c.composizione = -1;
     // Selecting the empty type of each freshly filled row runs the row housekeeping:
     // no vehicles, lists disabled, the passenger service noted again (none).
@@ -169,6 +170,7 @@ void seleziona_tipo(ConfigurazioneTreno& c, int riga, int tipo) {
     RigaRotabili& r = c.righe.at(static_cast<std::size_t>(riga));
     if (tipo == r.tipo) return;
     r.tipo = tipo;
+    r.disco_ceppi.clear();  // the list shows the chosen type's own field
     if (r.numero == 0) seleziona_numero(c, riga, 1);
     if (r.tipo == 0) {
         seleziona_numero(c, riga, 0);
@@ -191,9 +193,31 @@ void seleziona_condotta_principale(ConfigurazioneTreno& c, bool attiva) {
 
 namespace {
 
-void fatale(ConfigurazioneTreno& c, StatoAnteprima* s, const char* codice) {
-    c.errore = QString::fromUtf8(codice);
+// Why the train of the scenario cannot be configured.
+enum class Guasto : std::uint8_t {
+    mezzo_sconosciuto,             // no traction unit of the catalogue matches the scenario's
+    senza_composizione,            // a multiple unit named without its composition in brackets
+    taf_sconosciuta,               // the composition is not among the TAF ones
+    composizione_642_sconosciuta,  // nor among the 642 ones
+    mezzo_senza_pagina,            // the chosen traction unit is none the panel can configure
+};
+
+// Each failure's code and the entry (and text) of the table of texts that explains it,
+// kept beside the panel's other texts.
+struct MessaggioFatale {
+    const char* codice;
+    std::size_t voce;
+    std::size_t testo;
+};
+constexpr MessaggioFatale messaggi_fatali[] = {
+    {" 702 ", 285, 0}, {" 702 ", 285, 1}, {" 703 ", 286, 0}, {" 704 ", 287, 0}, {" 705 ", 288, 0},
+};
+
+void fatale(ConfigurazioneTreno& c, StatoAnteprima* s, Guasto g) {
+    const MessaggioFatale& m = messaggi_fatali[static_cast<std::size_t>(g)];
     if (!s) s = c.stato;
+    const QString spiegazione = s ? s->tabella_testi[m.voce][m.testo] : QString();
+    c.errore = QString::fromLatin1(m.codice) + QStringLiteral("\r\n") + spiegazione;
     if (s) errore_fatale(*s, c.errore);
 }
 
@@ -247,12 +271,13 @@ void aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario* dati, StatoA
             } else if (!nome.isEmpty() && cercato.contains(nome, Qt::CaseInsensitive)) {
                 // A multiple unit names its composition after the unit, from "(" on.
                 const qsizetype aperta = dati->nome_mezzo_trazione.indexOf(u'(');
-                if (aperta < 0) return fatale(c, s, " 702 ");
+                if (aperta < 0) return fatale(c, s, Guasto::senza_composizione);
                 composizione = dati->nome_mezzo_trazione.mid(aperta);
                 scelto = static_cast<int>(i);
             }
         }
-        if (scelto < 0) return fatale(c, s, " 702 ");
+        if (scelto < 0) return fatale(c, s, Guasto::mezzo_sconosciuto);
+        if (scelto != c.mezzo) c.disco_ceppi_mezzo.clear();  // the lists show the unit's own fields
         c.mezzo = scelto;
     }
     const db::RigaCatalogo* mezzo = mezzo_di(c);
@@ -288,11 +313,12 @@ void aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario* dati, StatoA
         if (dati) {
             c.composizione = composizione_di(taf ? c.catalogo->composizioni_taf : c.catalogo->composizioni_642,
                                              composizione);
-            if (c.composizione < 0) return fatale(c, s, taf ? " 703 " : " 704 ");
+            if (c.composizione < 0)
+                return fatale(c, s, taf ? Guasto::taf_sconosciuta : Guasto::composizione_642_sconosciuta);
             (taf ? c.selezione_taf : c.selezione_642) = c.composizione;
         }
     } else {
-        return fatale(c, s, " 705 ");
+        return fatale(c, s, Guasto::mezzo_senza_pagina);
     }
     c.configurazione_bloccata = false;
 }
@@ -314,6 +340,9 @@ void totali_materiale_ordinario(ConfigurazioneTreno& c) {
     double frenata = 1000 * numero_di(loc.massa_frenata);
     double parametro = 1000 * numero_di(loc.massa_frenata) * numero_di(loc.parametro_freno);
     const auto ceppi = [](const db::RigaCatalogo& t) { return !t.disco_ceppi.contains(u'd', Qt::CaseInsensitive); };
+    const auto scritta = [&](const db::RigaCatalogo& t) {
+        return ceppi(t) ? QStringLiteral("Ceppi") : QStringLiteral("Dischi");
+    };
     double frenata_ceppi = ceppi(loc) ? frenata : 0;
     double lunghezza = numero_di(loc.lunghezza);
     for (const RigaRotabili& r : c.righe) {
@@ -346,6 +375,10 @@ void totali_materiale_ordinario(ConfigurazioneTreno& c) {
         if (cifre.startsWith(u'0')) cifre.remove(0, 1);
         v.quota_ceppi = u'0' + cifre;
     }
+    // The disc/shoe lists of what brakes then name the kind, as the share reads it.
+    if (mezzo_di(c)) c.disco_ceppi_mezzo = scritta(loc);
+    for (RigaRotabili& r : c.righe)
+        if (const db::RigaCatalogo* t = tipo_di(c, r); t && r.numero > 0) r.disco_ceppi = scritta(*t);
     v.lunghezza_treno = lunghezza;
     v.condotta_principale_attiva = c.condotta_principale ? 1 : 0;
     v.servizio_viaggiatori = c.viaggiatori ? 2 : 1;

@@ -26,6 +26,9 @@ struct RigaRotabili {
     bool abilitata = false;         // count and cut-out lists enabled
     // A type of the scenario that the catalogue lacks, added to the row's lists.
     std::optional<db::RigaCatalogo> tipo_aggiunto;
+    // What the row's disc/shoe list shows once the totals have written it, "Dischi" or
+    // "Ceppi"; empty while it shows its selected item.
+    QString disco_ceppi;
 };
 
 // The totals the panel shows beside the values it computes.
@@ -78,6 +81,7 @@ struct ConfigurazioneTreno {
     std::array<RigaRotabili, 4> righe{};
     bool viaggiatori = false;          // the passenger-service box
     bool condotta_principale = false;  // the main-brake-pipe box
+    QString disco_ceppi_mezzo;         // the traction unit's disc/shoe list, as the row's
     int opzione_porte = 0;             // the door option, 0 to 5
     int composizione = -1;             // the chosen 642 or TAF composition of the catalogue
     bool porte_corrette = false;       // a door mode the traction unit lacks was replaced
@@ -120,7 +124,8 @@ void configurazione_treno_aggiorna(ConfigurazioneTreno& c);
 // main pipe, traction unit and composition, towed rows, passenger service). A traction
 // unit or composition the catalogue lacks is a fatal data error.
 void configurazione_treno_aggiorna(ConfigurazioneTreno& c, const scenario::DatiScenario& dati, StatoAnteprima& s);
-// The totals of an ordinary train (traction unit and towed rows).
+// The totals of an ordinary train (traction unit and towed rows); the disc/shoe lists of
+// the traction unit and of the rows in use then read "Dischi" or "Ceppi".
 void totali_materiale_ordinario(ConfigurazioneTreno& c);
 // The older totals of a TAF train (nothing calls them): one unit when the selected TAF
 // composition names "ALE" exactly twice, else two; the braked mass less the cut-out

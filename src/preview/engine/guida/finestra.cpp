@@ -14,6 +14,16 @@ constexpr int larghezza_angolo = 810;   // from here the window sits exactly in 
 constexpr int profondita_minima = 28;
 constexpr int scostamento_bordo = -36;  // twips: the frame of the window off screen
 
+// The sizes the panel's pictures and frames are drawn at; the layout moves them only.
+constexpr QSize dimensione_picture11(100, 60);  // the picture shown while the documents print
+constexpr QSize dimensione_frame5(200, 90);     // the clock: hours, minutes and the button that confirms them
+constexpr QSize dimensione_frame1(400, 250);
+constexpr int centro_pannello = 400;  // the frames stand centred on it
+
+QRect centrato_sul_pannello(int alto, QSize dimensione) {
+    return {centro_pannello - dimensione.width() / 2, alto, dimensione.width(), dimensione.height()};
+}
+
 }  // namespace
 
 DisposizioneFinestra sistema_finestre(StatoAnteprima& s, StatoGuida& g, const Schermo& schermo) {
@@ -48,8 +58,11 @@ DisposizioneFinestra sistema_finestre(StatoAnteprima& s, StatoGuida& g, const Sc
         {"Command1", -1, QRect(705 - 1 - 71, 0, 71, 24)},
         {"Command3", -1, QRect(705 - 1 - 71 - 1 - 101, 0, 101, 24)},
         {"Command2", -1, QRect(705 - 1 - 71 - 1 - 101 - 1 - 101, 0, 101, 24)},
+        {"Picture11", -1, QRect(QPoint(350, 50), dimensione_picture11)},
         {"Text1", -1, QRect(0, 25, 797, pannello)},
         {"Command20", -1, QRect(704, 3, 71, 24)},
+        {"Frame5", -1, centrato_sul_pannello(130, dimensione_frame5)},
+        {"Frame1", -1, centrato_sul_pannello(10, dimensione_frame1)},
     };
     return d;
 }

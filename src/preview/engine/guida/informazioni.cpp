@@ -2,6 +2,7 @@
 #include "preview/engine/guida/informazioni.h"
 
 #include "preview/engine/geometria/proiezione.h"
+#include "preview/engine/guida/cabina.h"
 #include "preview/engine/motore/righe_didascalie.h"
 #include "scenario/modello/modello_percorso.h"
 
@@ -139,7 +140,7 @@ std::vector<QString> righe_fermata_partenza(StatoAnteprima& s, const StatoGuida&
 void scrivi_informazioni_fermata_partenza(StatoAnteprima& s, const StatoGuida& g, const PorteTreno& porte,
                                           std::int32_t numero_rotabili_rimorchiati, double orologio_sistema) {
     mt_calcola_d_punto_fermata_stazione(s, numero_rotabili_rimorchiati);
-    if (!s.superficie) return;
+    if (!s.superficie || !mostra_informazioni_fermata_partenza(s)) return;
     const auto righe = righe_fermata_partenza(s, g, porte, orologio_sistema);
     s.superficie->imposta_penna(s.colori.colore_informazioni_scritta.esterno.colore_attuale);
     for (std::size_t n = 0; n < righe.size(); ++n)

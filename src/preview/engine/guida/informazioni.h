@@ -36,7 +36,8 @@ StatoFermata stato_fermata(const StatoAnteprima& s, const StatoGuida& g);
 std::vector<QString> righe_fermata_partenza(StatoAnteprima& s, const StatoGuida& g, const PorteTreno& porte,
                                             double orologio_sistema);
 // Works out the stopping distance, then writes the messages centred in the band x 400
-// to 600 of the frame picture, 20 pixels a row from riga_base_informazioni.
+// to 600 of the frame picture, 20 pixels a row from riga_base_informazioni; near a
+// coupling and after it nothing is written.
 void scrivi_informazioni_fermata_partenza(StatoAnteprima& s, const StatoGuida& g, const PorteTreno& porte,
                                           std::int32_t numero_rotabili_rimorchiati, double orologio_sistema);
 
