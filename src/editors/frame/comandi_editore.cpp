@@ -232,6 +232,12 @@ void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, d
             for (auto& v : controlli_[i]->valori()) valori.push_back(std::move(v));
         }
     }
+    // The loaded row's own values go into its copy too; a new object, or a row that held NULL, gets the default.
+    for (const auto& r : descrittore_.colonne_riportate) {
+        colonne << r.colonna;
+        const QVariant letto = riga_letta_ ? (*riga_letta_)[r.colonna] : QVariant();
+        valori.push_back(letto.isNull() ? r.predefinito : letto);
+    }
     if (descrittore_.valori_riga) descrittore_.valori_riga(*this, colonne, valori);
 }
 

@@ -37,6 +37,19 @@ namespace editors {
 
 double ValoriCampi::numero(const QString& nome) const { return base::val(testo(nome)); }
 
+std::vector<ColonnaRiportata> colonne_var_riportate(const std::vector<CampoEditore>& campi, int primo, int ultimo)
+{
+    std::vector<ColonnaRiportata> riportate;
+    for (int i = primo; i <= ultimo; ++i) {
+        const QString colonna = QStringLiteral("var_%1").arg(i);
+        const bool scritta = std::any_of(campi.begin(), campi.end(), [&](const CampoEditore& c) {
+            return c.colonna_o_nome() == colonna || c.colonne_parti.contains(colonna);
+        });
+        if (!scritta) riportate.push_back({colonna});
+    }
+    return riportate;
+}
+
 namespace {
 
 constexpr int intervallo_timer_ms = 50;
