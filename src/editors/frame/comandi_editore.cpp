@@ -397,7 +397,7 @@ void FinestraEditore::menu_copia()
     if (descrittore_.righe_proprie.attive()) {
         const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
         if (esito.scritta) dopo_scrittura_propria(esito, false);
-        esporta();
+        esporta_copia();
         return;
     }
     [this] {
@@ -423,7 +423,13 @@ void FinestraEditore::menu_copia()
         aggiorna_pulsanti();
         aggiornagriglia();
     }();
+    esporta_copia();
+}
+
+void FinestraEditore::esporta_copia()
+{
     esporta();
+    if (descrittore_.anteprima.prepara_dopo_copia) prepara_scena_ = true;
 }
 
 void FinestraEditore::sposta_oggetto()

@@ -261,6 +261,9 @@ struct ModiEditore {
 // `prepara_dopo_modifica` of the descriptor.
 struct AnteprimaEditore {
     bool prepara_al_caricamento = true;  // the load asks the preview to prepare its scene afresh
+    // Every copy whose answer was a number prepares the next preview afresh, a refused one too: its export has
+    // rewritten the scenario files the preview reads.
+    bool prepara_dopo_copia = false;
     int opzioni = 15;                    // the preview's drawing switches: every caption and label
 };
 
