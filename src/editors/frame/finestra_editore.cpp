@@ -953,10 +953,12 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
         }
     }
     if (oggetto == posizione_ && evento->type() == QEvent::KeyPress) {
-        // Before any key takes effect a text that is not a number becomes "0"; Enter runs the handler again.
-        if (!base::is_numeric(posizione_->text())) posizione_->setText(QStringLiteral("0"));
+        // Before the key takes effect a text that is not a number becomes "0"; Enter runs the handler again.
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) posizione_Change();
+        const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
+        if ((invio || !descrittore_.vista_azzerata_solo_con_invio) && !base::is_numeric(posizione_->text()))
+            posizione_->setText(QStringLiteral("0"));
+        if (invio) posizione_Change();
     }
     return QWidget::eventFilter(oggetto, evento);
 }
