@@ -46,6 +46,7 @@ DescrittoreEditore descrittore_suolo()
                     },
                     d.riga_posizione_vuota}};
     // The preview reads the ground changes when it prepares its scene: after a stored change it does so again.
+    d.anteprima.prepara_dopo_copia = true;
     d.dopo_memorizzazione = [](FinestraEditore& f, double) { f.prepara_anteprima(); };
     return d;
 }

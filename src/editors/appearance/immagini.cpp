@@ -178,6 +178,7 @@ DescrittoreEditore descrittore_immagini()
         return std::optional<db::Riga>{righe->front()};
     };
     // The preview reads the picture files when it prepares its scene: after a stored change it does so again.
+    d.anteprima.prepara_dopo_copia = true;
     d.dopo_memorizzazione = [](FinestraEditore& f, double) { f.prepara_anteprima(); };
     return d;
 }

@@ -232,6 +232,12 @@ void FinestraEditore::campi_della_riga(double posizione, QStringList& colonne, d
             for (auto& v : controlli_[i]->valori()) valori.push_back(std::move(v));
         }
     }
+    // The loaded row's own values go into its copy too; a new object, or a row that held NULL, gets the default.
+    for (const auto& r : descrittore_.colonne_riportate) {
+        colonne << r.colonna;
+        const QVariant letto = riga_letta_ ? (*riga_letta_)[r.colonna] : QVariant();
+        valori.push_back(letto.isNull() ? r.predefinito : letto);
+    }
     if (descrittore_.valori_riga) descrittore_.valori_riga(*this, colonne, valori);
 }
 
@@ -391,7 +397,7 @@ void FinestraEditore::menu_copia()
     if (descrittore_.righe_proprie.attive()) {
         const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
         if (esito.scritta) dopo_scrittura_propria(esito, false);
-        esporta();
+        esporta_copia();
         return;
     }
     [this] {
@@ -417,7 +423,13 @@ void FinestraEditore::menu_copia()
         aggiorna_pulsanti();
         aggiornagriglia();
     }();
+    esporta_copia();
+}
+
+void FinestraEditore::esporta_copia()
+{
     esporta();
+    if (descrittore_.anteprima.prepara_dopo_copia) prepara_scena_ = true;
 }
 
 void FinestraEditore::sposta_oggetto()

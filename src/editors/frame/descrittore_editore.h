@@ -48,6 +48,7 @@ class FinestraEditore;
 //                {.nome = "Combo1", .colonna = "var_3", .tipo = TipoCampo::elenco, .elenco = "colore_disco"},
 //                {.nome = "var_4", .filtro = FiltroTasti::cifre_e_meno, .minimo = -50, .massimo = 50}};
 //     d.controlli_uscita = {uscita_oltre("scatti", 3, "Valori ammessi 0,1,2,3", "Inserimento scatti")};  // on leaving a box
+//     d.colonne_riportate = {{"var_3"}};              // a value no box shows: copies carry it, a new object has 0
 //     d.modi.modi = {{"Option1", "Modalità 1", "Tensione linea modalità 1", {{"b", "Tensione (volts)", "In volts", "3500"}}},
 //                    {"Option2", "Modalità 2", "Tensione linea modalità 2", {{"b", "Variazioni", "Valori da 0 a 7", "4"}},
 //                     {{"e", "100"}}}};                // modes: captions, defaults, boxes shown, hidden marks, checks
@@ -138,6 +139,16 @@ public:
 private:
     QHash<QString, QString> testi_;
 };
+
+// A column no box shows that a row still carries (a value the import or another writer put there): modify, copy and
+// move write the loaded row's value, a new object `predefinito`.
+struct ColonnaRiportata {
+    QString colonna;
+    QVariant predefinito = 0;
+};
+
+// The columns var_<primo> .. var_<ultimo> that none of `campi` stores, each carried with the default 0.
+std::vector<ColonnaRiportata> colonne_var_riportate(const std::vector<CampoEditore>& campi, int primo, int ultimo);
 
 // Which change of a row the companion rows follow.
 enum class OperazioneRiga : std::uint8_t {
@@ -250,6 +261,9 @@ struct ModiEditore {
 // `prepara_dopo_modifica` of the descriptor.
 struct AnteprimaEditore {
     bool prepara_al_caricamento = true;  // the load asks the preview to prepare its scene afresh
+    // Every copy whose answer was a number prepares the next preview afresh, a refused one too: its export has
+    // rewritten the scenario files the preview reads.
+    bool prepara_dopo_copia = false;
     int opzioni = 15;                    // the preview's drawing switches: every caption and label
 };
 
@@ -307,6 +321,7 @@ struct DescrittoreEditore {
     QString etichetta_posizione_oggetto;                   // caption of Lab_posizione_oggetto
     QString riga_posizione_vuota = QStringLiteral("- posizione oggetto");  // the first check's line
     std::vector<CampoEditore> campi;
+    std::vector<ColonnaRiportata> colonne_riportate;  // written with the fields, never shown
     std::vector<ControlloCampo> controlli;  // in their order, after the empty-position check
     std::vector<ControlloUscita> controlli_uscita;  // the checks of single boxes as the author leaves them
     // Headings (name, caption) over the column of the boxes and over the column of the `affianca` boxes.
@@ -330,6 +345,8 @@ struct DescrittoreEditore {
     QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");  // title "Elimina record"
     base::IconaMessaggio icona_elimina = base::IconaMessaggio::domanda;  // the icon beside that question
     bool cammino = true;  // false: the timer never walks; a target this window set is cleared at its next tick
+    // The view box's text that is no number becomes "0" on Enter only; otherwise before every key.
+    bool vista_azzerata_solo_con_invio = false;
     std::optional<int> scarto_griglia;  // a grid row at p shows the view p + this; unset: scarto_vista - 17
     // The view a grid row at p shows when it depends on the row itself (a station seen from before its
     // position); unset: p + scarto_griglia.

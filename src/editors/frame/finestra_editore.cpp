@@ -37,6 +37,19 @@ namespace editors {
 
 double ValoriCampi::numero(const QString& nome) const { return base::val(testo(nome)); }
 
+std::vector<ColonnaRiportata> colonne_var_riportate(const std::vector<CampoEditore>& campi, int primo, int ultimo)
+{
+    std::vector<ColonnaRiportata> riportate;
+    for (int i = primo; i <= ultimo; ++i) {
+        const QString colonna = QStringLiteral("var_%1").arg(i);
+        const bool scritta = std::any_of(campi.begin(), campi.end(), [&](const CampoEditore& c) {
+            return c.colonna_o_nome() == colonna || c.colonne_parti.contains(colonna);
+        });
+        if (!scritta) riportate.push_back({colonna});
+    }
+    return riportate;
+}
+
 namespace {
 
 constexpr int intervallo_timer_ms = 50;
@@ -940,10 +953,12 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
         }
     }
     if (oggetto == posizione_ && evento->type() == QEvent::KeyPress) {
-        // Before any key takes effect a text that is not a number becomes "0"; Enter runs the handler again.
-        if (!base::is_numeric(posizione_->text())) posizione_->setText(QStringLiteral("0"));
+        // Before the key takes effect a text that is not a number becomes "0"; Enter runs the handler again.
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) posizione_Change();
+        const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
+        if ((invio || !descrittore_.vista_azzerata_solo_con_invio) && !base::is_numeric(posizione_->text()))
+            posizione_->setText(QStringLiteral("0"));
+        if (invio) posizione_Change();
     }
     return QWidget::eventFilter(oggetto, evento);
 }

@@ -151,6 +151,7 @@ private:
     QString nome_campo(std::size_t campo) const;  // how a refusal names a field
     void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
     bool esporta();  // whether the change stands
+    void esporta_copia();  // the export that ends every copy whose answer was a number, refused or not
     void imposta_obiettivo(double posizione);  // the walk to the object stored at `posizione`
     QString riga_posizione_digitata();  // the refusal line of a typed object position; empty when it stands
     // The rows of an editor with rules of its own: the change after a hook wrote it.

@@ -15,6 +15,8 @@ DescrittoreEditore descrittore_segnale_pl_senza_barriere()
     d.nome_aiuto = QStringLiteral("Label4");
     d.aiuto_con_i_campi = true;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
+    // The load draws from what the preview has prepared, as the protection signal window does.
+    d.anteprima.prepara_al_caricamento = false;
     d.campi = {
         {QStringLiteral("var_1"), QStringLiteral("Numero pl protetti"), QStringLiteral("1,2,3"), {}},
         {QStringLiteral("var_2"), QStringLiteral("Aspetto segnale"),

@@ -52,6 +52,7 @@ DescrittoreEditore descrittore_cartelli_velocita()
         fuori_intervallo(QStringLiteral("var_4"), minimo_campo, 2, QStringLiteral("- Tipo di tavola a sinistra (valori ammessi 0,1,2)")),
         fuori_intervallo(QStringLiteral("var_8"), minimo_campo, 2, QStringLiteral("- Tipo di tavola a destra (valori ammessi 0,1,2)")),
     };
+    d.colonne_riportate = colonne_var_riportate(d.campi, 1, 9);
     for (const auto& c : caselle_velocita)
         if (!c.tavola)
             d.controlli.push_back(non_multiplo(QLatin1String(c.nome), passo_velocita,
@@ -76,6 +77,8 @@ DescrittoreEditore descrittore_cartelli_indicazioni()
         riga.conserva = true;  // the lines stay as the last board showed them: a new board starts from its text
         d.campi.push_back(riga);
     }
+    // Nine values no box shows stay with the board and go into its copies.
+    d.colonne_riportate = colonne_var_riportate(d.campi, 1, 9);
     // A comma would split the board's item in the source file, a parenthesis would move the cut between its lines.
     d.controlli = {{[](const ValoriCampi& v) {
                         for (int i = 1; i <= 3; ++i) {

@@ -63,6 +63,8 @@ DescrittoreEditore descrittore(const Cartello& c)
         d.controlli.push_back(
             fuori_intervallo(QLatin1String(nome), minimo_campo, casella->massimo, QString::fromUtf8(casella->riga)));
     }
+    // The values of var_1 .. var_9 no box of the kind shows stay with the board and go into its copies.
+    d.colonne_riportate = colonne_var_riportate(d.campi, 1, 9);
     return d;
 }
 

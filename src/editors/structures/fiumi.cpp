@@ -88,6 +88,8 @@ DescrittoreEditore descrittore_fiumi()
     // A new crossing starts with the kind, width and type last shown.
     for (CampoEditore* c : {&tipo, &larghezza, &genere}) c->conserva = true;
     d.campi = {tipo, larghezza, genere};
+    // A value no box shows, written by the export: it stays with the crossing and goes into its copies.
+    d.colonne_riportate = {{QStringLiteral("var_3")}};
     d.fuoco_nuovo = QStringLiteral("Combofiume");
 
     d.controlli = {

@@ -96,6 +96,7 @@ DescrittoreEditore descrittore_ponti()
     d.scarto_vista = d.scarto_arrotondamento = 5;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione ponte");
     d.campi = {casella_campo("var_1", "Lunghezza ponte", ""), casella_campo("var_2", "Tipo ringhiera", "valori ammessi 0,1")};
+    d.colonne_riportate = colonne_var_riportate(d.campi, 1, 9);
     d.controlli = {fuori_intervallo(QStringLiteral("var_2"), minimo_campo, 1, QStringLiteral("- tipo ringhiera (valori ammessi 0,1)"))};
     // The bridge's end, kept with every row written, tells the crossing editor where a bridge spans the track.
     d.righe_compagne = [](FinestraEditore& f, const EventoRiga& e) -> base::Esito {

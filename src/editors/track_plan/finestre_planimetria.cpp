@@ -136,6 +136,8 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     d.scarto_vista = k;           // the walk's target: start + K − 17
     d.scarto_griglia = k - 25;    // a grid row shows the view start − 25 + K
     d.cammino = e != Elemento::curva;
+    // A Backspace after a letter typed into the view box leaves the number; only the curve window makes it "0" first.
+    d.vista_azzerata_solo_con_invio = e != Elemento::curva;
     d.prepara_dopo_modifica = e == Elemento::binari;
     d.intestazione = QString::fromUtf8(w.titolo);
     d.nome_intestazione = QLatin1String(w.nome_titolo);

@@ -77,6 +77,51 @@ TEST_F(Suolo, PosizioneColoriEPreparazione)
     EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{0}) << "a delete does not prepare the preview again";
 }
 
+// The ground colour and picture windows prepare the preview afresh after every copy whose answer is a number: the
+// export has rewritten the scenario files by then, also when the copy itself was refused.
+TEST_F(Suolo, OgniCopiaConUnNumeroPreparaLAnteprima)
+{
+    const struct {
+        const char* finestra;
+        int codice;
+        int oggetto;             // the object the view 1000 shows, another one stands 1000 m further
+        const char* casella;     // typed over before the copy; empty: none
+        const char* testo;
+        const char* risposta;
+        int prepara;             // the first-time flag of the tick after the copy
+        int righe;               // the window's rows after the copy
+    } casi[] = {
+        {"Form_suolo", 114, 1000, "", "", "3000", 1, 3},
+        {"Form_suolo", 114, 1000, "", "", "2000", 1, 2},  // a taken position
+        {"Form_suolo", 114, 1000, "", "", "tremila", 0, 2},
+        {"Form_immagini", 304, 1020, "", "", "3020", 1, 3},
+        {"Form_immagini", 304, 1020, "", "", "2020", 1, 2},
+        {"Form_immagini", 304, 1020, "var_1", "100", "3020", 1, 2},  // refused by the checks
+        {"Form_immagini", 304, 1020, "", "", "", 0, 2},
+    };
+    // The picture's defaults, which its checks accept.
+    const QStringList colonne{"var_1", "var_5", "var_6", "var_7", "var_12"};
+    const std::vector<QVariant> valori_immagine{1, 200, 4, 4, 5};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " " + c.risposta + " " + c.testo);
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti"));
+        for (int posizione : {c.oggetto, c.oggetto + 1000}) {
+            const auto id = amb.aggiungi_oggetto(idtreno, c.codice, posizione, 0);
+            valori(id, colonne, c.codice == 304 ? valori_immagine : std::vector<QVariant>{0, 0, 0, 0, 0});
+        }
+        cambia_finestra(c.finestra);
+        apri(1000);
+        ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+        if (*c.casella) scrivi(QLatin1String(c.casella), QLatin1String(c.testo));
+        amb.dialoghi.risposte_testo = {QLatin1String(c.risposta)};
+        clic("Copia");
+        amb.anteprima.primi_disegni.clear();
+        f->Timer1_Timer();
+        EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{c.prepara});
+        EXPECT_EQ(BancoFinestra::righe(c.codice, QStringLiteral("posizione_oggetto")).size(), c.righe);
+    }
+}
+
 TEST_F(Nebbia, VisibilitaColoreESenzaCammino)
 {
     apri(1000);

@@ -29,3 +29,21 @@ TEST(EditoriPassaggiLivello, NuovoSalvaModificaCopiaElimina)
         percorri(b, c);
     }
 }
+
+// Which windows ask the preview to prepare the route and the scene afresh as they open, and which draw from what the
+// preview has prepared.
+TEST(EditoriPassaggiLivello, PreparazioneDellAnteprimaAllApertura)
+{
+    registra_editori_passaggi_livello();
+    BancoOggetti b;
+    for (const char* t : {"segnali_pl", "segnali_uc", "colore_disco"}) doppi::crea_tabella_schema(b.amb.archivio, t);
+    const struct {
+        int codice;
+        int prepara;  // the preparation flag of the load's drawing
+    } casi[] = {{102, 1}, {104, 0}, {105, 1}, {110, 0}};
+    for (const auto& c : casi) {
+        b.amb.anteprima.primi_disegni.clear();
+        b.apri(c.codice, 1000);
+        EXPECT_EQ(b.amb.anteprima.primi_disegni, std::vector<int>{c.prepara}) << c.codice;
+    }
+}

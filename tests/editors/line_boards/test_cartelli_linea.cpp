@@ -232,6 +232,42 @@ TEST_F(CartelliIndicazioni, RigheEsportate)
                            "cartello indicatore,   123450,(Stazione)(    di    )(   Pisa   )"}));
 }
 
+// The values no box of a board shows stay with it: a copy carries them, a change keeps them; a new board stores 0.
+TEST_F(CartelliVelocita, LeColonneNascostePassanoAllaCopia)
+{
+    const QString colonne = QStringLiteral("testo_1, var_1, var_2, var_3, var_4, var_5, var_6, var_7, var_8, var_9");
+    const struct {
+        const char* finestra;
+        int codice;
+        int scarto;  // the view p + scarto shows the board at p
+        std::vector<QVariant> valori;  // in the order of `colonne`
+        const char* riga;   // the stored board and its copy, without the position
+        const char* nuova;  // the new board
+    } casi[] = {
+        {"Form_cartelli_velocita", 905, 0, {QString(), 5, 10, 15, 1, 20, 25, 30, 2, 7}, "|5|10|15|1|20|25|30|2|7", "|0|0|0|0|0|0|0|0|0"},
+        {"Form_cartelli_indicazioni_varie", 906, 18, {QStringLiteral("Roma"), 1, 2, 3, 4, 5, 6, 7, 8, 9.5}, "Roma|1|2|3|4|5|6|7|8|9.5",
+         "Roma|0|0|0|0|0|0|0|0|0"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        aggiungi(c.codice, 1000, colonne, c.valori);
+        cambia_finestra(c.finestra);
+        apri(1000 + c.scarto);
+        ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+        amb.dialoghi.risposte_testo = {QStringLiteral("2000")};
+        clic("Copia");
+        clic("Modifica");
+        f->posizione()->setText(QString::number(3000 + c.scarto));
+        clic("Nuovo");
+        clic("Salva");
+        EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        const QString riga = QLatin1String(c.riga);
+        EXPECT_EQ(righe_linea(c.codice, QStringLiteral("posizione_oggetto, ") + colonne),
+                  (QStringList{QStringLiteral("1000|") + riga, QStringLiteral("2000|") + riga,
+                               QStringLiteral("3000|") + QLatin1String(c.nuova)}));
+    }
+}
+
 TEST_F(Paloni, CicloDomandaERigheEsportate)
 {
     apri(38);

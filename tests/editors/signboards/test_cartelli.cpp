@@ -15,7 +15,7 @@ const Flusso flussi[] = {
      "cartello rs,     1000,4"},
     {108, "Tabella gialla passaggi a livello", 1069, 1000, "var_1=1", "var_1, var_2", "1000|1|0", "var_2=1", "1000|1|1",
      "tabella plad", "tabella plad,     1000,1,1"},
-    {111, "Tabella termine itinerario di partenza", 1074, 1000, "", "var_1", "1000|", "", "1000|", "cartello tip",
+    {111, "Tabella termine itinerario di partenza", 1074, 1000, "", "var_1", "1000|0", "", "1000|0", "cartello tip",
      "cartello tip,     1000"},
     {112, "Tabelle orientamento fermata", 1041, 1000, "var_2=2", "var_1, var_2", "1000|0|2", "var_1=2", "1000|2|2",
      "tabella fermata", "tabella fermata,     1000,2,2"},
@@ -75,6 +75,35 @@ TEST(EditoriCartelli, RigheDelMessaggio)
     }
 }
 
+// The values of var_1 .. var_9 that no box of the kind shows stay with a board: its copy carries them, a change keeps
+// them; a new board stores 0 in them.
+TEST(EditoriCartelli, LeColonneNascostePassanoAllaCopia)
+{
+    registra_editori_cartelli();
+    const struct {
+        int codice;
+        int k;  // the view p + k - 17 shows the board at p
+    } casi[] = {{103, 13}, {107, 9}, {108, 45}, {111, 50}, {112, 17}};
+    const QString colonne = QStringLiteral("var_1, var_2, var_3, var_4, var_5, var_6, var_7, var_8, var_9");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        BancoOggetti b;
+        b.amb.archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, ") + colonne +
+                                  QStringLiteral(") VALUES (?, ?, 1000, 1, 1, 3, 4, 5, 6, 7, 8, 9.5)"),
+                              {QVariant(static_cast<qint64>(b.idtreno)), c.codice});
+        b.apri(c.codice, 1000 + c.k - 17);
+        ASSERT_EQ(b.f->stato_maschera(), QStringLiteral("modifica"));
+        b.amb.dialoghi.risposte_testo = {QStringLiteral("2000")};
+        b.clic("Copia");
+        b.clic("Modifica");
+        b.f->posizione()->setText(QString::number(3000 + c.k - 17));
+        b.clic("Nuovo");
+        b.clic("Salva");
+        EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(b.righe(colonne), (QStringList{"1000|1|1|3|4|5|6|7|8|9.5", "2000|1|1|3|4|5|6|7|8|9.5", "3000|0|0|0|0|0|0|0|0|0"}));
+    }
+}
+
 // New places the board by the window's own constant; near the start of the line a board can stand at -50.
 TEST(EditoriCartelli, PosizioneProposta)
 {
@@ -96,5 +125,5 @@ TEST(EditoriCartelli, PosizioneProposta)
     b.clic("Nuovo");
     b.clic("Salva");
     EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(b.righe(QStringLiteral("var_1")), QStringList{QStringLiteral("-50|")});
+    EXPECT_EQ(b.righe(QStringLiteral("var_1")), QStringList{QStringLiteral("-50|0")}) << "the board has no box: its value is 0";
 }

@@ -158,3 +158,35 @@ TEST_F(Fiumi, CampiDelTipoVicinanzaSpostamentoERighe)
     clic("Elimina");
     EXPECT_EQ(righe().size(), 3);
 }
+
+// The hidden value another writer stored goes with its crossing into a copy and through a change; a new crossing, or
+// a copy of one that holds none, stores 0.
+TEST_F(Fiumi, IlValoreNascostoPassaAllaCopia)
+{
+    const auto con_valore = amb.aggiungi_oggetto(idtreno, 115, 1010, 1);
+    valori(con_valore, {"var_2", "var_3", "var_15"}, {40, 7, 1});
+    const auto senza = amb.aggiungi_oggetto(idtreno, 115, 1050, 4);
+    valori(senza, {"var_2", "var_3", "var_15"}, {0, QVariant(), 2});
+    const struct {
+        int vista;  // the crossing stands 30 m ahead
+        const char* copia;
+    } casi[] = {{980, "1020"}, {1020, "1040"}};
+    for (const auto& c : casi) {
+        apri(c.vista);
+        ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica")) << c.vista;
+        amb.dialoghi.risposte_testo = {QLatin1String(c.copia)};
+        clic("Copia");
+    }
+    apri(980);
+    scrivi(QStringLiteral("var_2"), QStringLiteral("45"));
+    clic("Modifica");
+    // A new crossing starts from the width last shown, and from no hidden value.
+    f->posizione()->setText(QStringLiteral("975"));
+    clic("Nuovo");
+    clic("Salva");
+    ASSERT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(BancoStrutture::righe("posizione_oggetto, var_1, var_2, typeof(var_3), var_3, var_15"),
+              (QStringList{"1005|1|45|integer|0|1", "1010|1|45|integer|7|1", "1020|1|40|integer|7|1", "1040|4|0|integer|0|2",
+                           "1050|4|0|null||2"}));
+    EXPECT_EQ(esportate("fiume strada").mid(1, 2), (QStringList{"fiume strada,     1010,45,7,1,0,0", "fiume strada,     1020,40,7,1,0,0"}));
+}

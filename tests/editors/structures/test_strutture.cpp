@@ -156,6 +156,24 @@ TEST_F(Ponti, FineDelPonteERigheEsportate)
     EXPECT_EQ(righe().size(), 2);
 }
 
+// The columns no box of the bridge shows keep what another writer stored: in a change and in a copy; a new bridge
+// stores 0 in them.
+TEST_F(Ponti, LeColonneNascostePassanoAllaCopia)
+{
+    const auto ponte = amb.aggiungi_oggetto(idtreno, 106, 1000, 60);
+    valori(ponte, {"var_2", "var_3", "var_4", "var_5", "var_6", "var_7", "var_8", "var_9", "var_15"}, {1, 3, 4, 5, 6, 7, 8, 9.5, 1060});
+    apri(1000);
+    ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+    amb.dialoghi.risposte_testo = {QStringLiteral("2000")};
+    clic("Copia");
+    scrivi(QStringLiteral("var_1"), QStringLiteral("70"));
+    clic("Modifica");
+    apri(3000);
+    EXPECT_EQ(salva_con({"var_1"}, {"40"}), QString());
+    EXPECT_EQ(BancoStrutture::righe("posizione_oggetto, var_1, var_2, var_3, var_4, var_5, var_6, var_7, var_8, var_9, var_15"),
+              (QStringList{"1000|70|1|3|4|5|6|7|8|9.5|1070", "2000|60|1|3|4|5|6|7|8|9.5|2060", "3000|40|0|0|0|0|0|0|0|0|3040"}));
+}
+
 TEST_F(Cavalcavia, ControlliCicloERigheEsportate)
 {
     struct Caso {

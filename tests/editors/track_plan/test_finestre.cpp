@@ -367,6 +367,28 @@ TEST_F(Finestre, IlCamminoDopoIlSalvataggio)
     EXPECT_EQ(navigazione().posizione_obiettivo_anteprima, 0);
 }
 
+// A view box that holds no number: the curve window makes it "0" before any key, the others before Enter only.
+TEST_F(Finestre, UnaPosizioneNonNumericaDiventaZero)
+{
+    const struct {
+        const char* finestra;
+        Qt::Key tasto;
+        const char* testo;  // the box after "12a" and the key
+    } casi[] = {
+        {"Form_curve", Qt::Key_B, "0b"},     {"Form_curve", Qt::Key_Backspace, ""},  {"Form_curve", Qt::Key_Return, "0"},
+        {"Form_esse", Qt::Key_B, "12ab"},    {"Form_esse", Qt::Key_Backspace, "12"}, {"Form_esse", Qt::Key_Return, "0"},
+        {"Form_bivi", Qt::Key_Backspace, "12"}, {"Form_bivi", Qt::Key_Enter, "0"},
+        {"Form_binari", Qt::Key_Backspace, "12"}, {"Form_binari", Qt::Key_Return, "0"},
+    };
+    for (const auto& c : casi) {
+        apri(c.finestra, 1000);
+        box("posizione")->setFocus();
+        box("posizione")->setText(QStringLiteral("12a"));
+        QTest::keyClick(box("posizione"), c.tasto);
+        EXPECT_EQ(box("posizione")->text(), QLatin1String(c.testo)) << c.finestra << " " << c.tasto;
+    }
+}
+
 TEST_F(Finestre, RifiutiECampiErrati)
 {
     apri("Form_curve", 1000);
