@@ -181,9 +181,9 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     }
     valori.blocco.reset();
     valori.sola_lettura = false;
-    if (const auto non_scrivibile = primo_non_scrivibile(cartella, opzioni.scrivibile)) {
+    const std::optional<std::filesystem::path> non_scrivibile = primo_non_scrivibile(cartella, opzioni.scrivibile);
+    if (non_scrivibile) {
         valori.sola_lettura = true;
-        dialoghi.messaggio(avviso_sola_lettura(*non_scrivibile), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
     } else if (valori.blocco = BloccoCartella::prendi(cartella); !valori.blocco) {
         // Two editors writing one folder would each save over the other's changes.
         const QString domanda = QStringLiteral("Un altro editor ha già aperto la cartella %1.").arg(testo_percorso(cartella))
@@ -216,6 +216,9 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     if (base::Esito esito = db::apri_database(archivio, cartella / "database.mdb", impostazioni.password_archivio, accesso); !esito)
         return esito;
     stato.posizione_da_visualizzare = 0;
+    // Told once the database is open to be seen: a start that ends says only why it ends.
+    if (non_scrivibile)
+        dialoghi.messaggio(avviso_sola_lettura(*non_scrivibile), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
     // The upgrades write their markers and rows: a read-only database is shown as it is.
     if (valori.sola_lettura)
         return base::Esito::ok();

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <string_view>
+
 #include <unistd.h>
 
 namespace app {
@@ -30,15 +32,38 @@ bool cartella_usata(const std::filesystem::path& cartella)
     return false;
 }
 
-// The damaged file stays beside the restored one, under a name no other file has.
-std::filesystem::path nome_per_danneggiato(const std::filesystem::path& cartella)
+// A name beside the others that no file and no journal has yet.
+std::filesystem::path nome_da_parte(const std::filesystem::path& cartella, const QString& radice, const QString& estensione)
 {
     std::error_code ec;
-    std::filesystem::path nome = cartella / "database_danneggiato.mdb";
-    for (int n = 2; std::filesystem::exists(nome, ec); ++n)
-        nome = cartella / QStringLiteral("database_danneggiato_%1.mdb").arg(n).toStdString();
+    std::filesystem::path nome = cartella / (radice + estensione).toStdString();
+    for (int n = 2; std::filesystem::exists(nome, ec) || std::filesystem::exists(db::file_giornale(nome), ec); ++n)
+        nome = cartella / QStringLiteral("%1_%2%3").arg(radice).arg(n).arg(estensione).toStdString();
     return nome;
 }
+
+// The file goes aside with the journal beside it, which takes the matching name: the engine
+// can still roll it back onto that file, and never onto the copy restored in its place.
+// Nothing is moved when either cannot go.
+bool metti_da_parte(const std::filesystem::path& file, const std::filesystem::path& da_parte)
+{
+    std::error_code ec;
+    const std::filesystem::path giornale = db::file_giornale(file);
+    const bool con_giornale = std::filesystem::exists(giornale, ec);
+    if (con_giornale) {
+        std::filesystem::rename(giornale, db::file_giornale(da_parte), ec);
+        if (ec)
+            return false;
+    }
+    std::filesystem::rename(file, da_parte, ec);
+    if (ec && con_giornale) {
+        std::error_code indietro;
+        std::filesystem::rename(db::file_giornale(da_parte), giornale, indietro);
+    }
+    return !ec;
+}
+
+QString nome_file_recupero(const std::filesystem::path& file) { return QString::fromStdString(file.filename().string()); }
 
 }  // namespace
 
@@ -71,23 +96,48 @@ QString avviso_sola_lettura(const std::filesystem::path& non_scrivibile)
                          "e i file degli scenari non vengono scritti.");
 }
 
-std::optional<std::filesystem::path> copia_ripristinabile(const std::filesystem::path& cartella)
+CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella)
 {
     std::error_code ec;
+    CopiaRipristinabile esito;
     for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"}) {
         const std::filesystem::path file = cartella / copia;
-        if (std::filesystem::is_regular_file(file, ec) && db::esamina_file_archivio(file, true) == db::StatoFileArchivio::integro)
-            return file;
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        const db::StatoFileArchivio stato = db::esamina_file_archivio(file, true);
+        if (stato == db::StatoFileArchivio::integro) {
+            esito.copia = file;
+            break;
+        }
+        if (std::string_view(copia) == "DATABASE.bak")
+            esito.punto_danneggiato = stato != db::StatoFileArchivio::vuoto;
     }
-    return std::nullopt;
+    return esito;
 }
 
 base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura, base::ServizioDialoghi& dialoghi)
 {
     const std::filesystem::path database = cartella / "database.mdb";
     std::error_code ec;
-    const db::StatoFileArchivio stato = std::filesystem::exists(database, ec) ? db::esamina_file_archivio(database, false)
-                                                                             : db::StatoFileArchivio::vuoto;
+    const bool esiste = std::filesystem::exists(database, ec);
+    db::StatoFileArchivio stato = esiste ? db::esamina_file_archivio(database, false) : db::StatoFileArchivio::vuoto;
+    if (stato == db::StatoFileArchivio::interrotto) {
+        // The rollback writes the file and deletes the journal: read-only, the file cannot
+        // be read as committed, and nothing is opened to write it.
+        if (sola_lettura)
+            return base::Esito::errore(
+                QStringLiteral("Una modifica dell'archivio %1 è stata interrotta a metà: il file %2 ne conserva il contenuto di prima.")
+                    .arg(testo_percorso_recupero(database), nome_file_recupero(db::file_giornale(database)))
+                + a_capo_recupero
+                + QStringLiteral("Il programma riporta l'archivio com'era prima della modifica solo se può scrivere nella cartella: "
+                                 "in sola lettura non può aprirlo."));
+        // Whatever the rollback answers, the check that follows says what the file now is; a
+        // journal the engine could not roll back leaves the file damaged, and it goes aside with it.
+        db::annulla_transazione_interrotta(database);
+        stato = db::esamina_file_archivio(database, false);
+        if (stato == db::StatoFileArchivio::interrotto)
+            stato = db::StatoFileArchivio::danneggiato;
+    }
     // A locked file is told by the opening, as before; a fresh folder gets its empty schema there.
     if (stato == db::StatoFileArchivio::integro || stato == db::StatoFileArchivio::occupato)
         return base::Esito::ok();
@@ -95,42 +145,58 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
     if (!danneggiato && !cartella_usata(cartella))
         return base::Esito::ok();
 
-    const QString difetto = danneggiato
-        ? QStringLiteral("L'archivio %1 è danneggiato.").arg(testo_percorso_recupero(database))
-        : QStringLiteral("Manca l'archivio %1, ma la cartella ha le copie o gli scenari di un lavoro precedente.")
-              .arg(testo_percorso_recupero(database));
-    const std::optional<std::filesystem::path> copia = copia_ripristinabile(cartella);
-    if (!copia)
+    const QString seguito = QStringLiteral(", ma la cartella ha le copie o gli scenari di un lavoro precedente.");
+    const QString difetto = danneggiato ? QStringLiteral("L'archivio %1 è danneggiato.").arg(testo_percorso_recupero(database))
+        : esiste                        ? QStringLiteral("L'archivio %1 è vuoto").arg(testo_percorso_recupero(database)) + seguito
+                                        : QStringLiteral("Manca l'archivio %1").arg(testo_percorso_recupero(database)) + seguito;
+    const CopiaRipristinabile scelta = copia_ripristinabile(cartella);
+    if (!scelta.copia)
         return base::Esito::errore(difetto + a_capo_recupero
                                    + QStringLiteral("Nessuna copia (DATABASE.bak o 'DATABASE_copia di sicurezza.MDB') "
                                                     "è integra e può sostituirlo."));
-    const QFileInfo info(testo_percorso_recupero(*copia));
+    const std::filesystem::path& copia = *scelta.copia;
+    const QFileInfo info(testo_percorso_recupero(copia));
     if (sola_lettura)
         return base::Esito::errore(difetto + a_capo_recupero
                                    + QStringLiteral("La copia %1 potrebbe sostituirlo, ma la cartella non può essere scritta.")
                                          .arg(info.fileName()));
-    const std::filesystem::path da_parte = nome_per_danneggiato(cartella);
+    const std::filesystem::path da_parte = nome_da_parte(cartella, QStringLiteral("database_danneggiato"), QStringLiteral(".mdb"));
+    // The next checkpoint writes DATABASE.bak: one that is damaged goes aside first, as the database does.
+    const std::filesystem::path punto = cartella / "DATABASE.bak";
+    const std::optional<std::filesystem::path> punto_da_parte = scelta.punto_danneggiato
+        ? std::optional(nome_da_parte(cartella, QStringLiteral("DATABASE_danneggiato"), QStringLiteral(".bak")))
+        : std::nullopt;
     QString domanda = difetto + a_capo_recupero
         + QStringLiteral("Ripristinare l'archivio dalla copia %1 del %2?")
               .arg(info.fileName(), info.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
     if (danneggiato)
-        domanda += a_capo_recupero + QStringLiteral("Il file danneggiato resta nella cartella come %1.").arg(QString::fromStdString(da_parte.filename().string()));
+        domanda += a_capo_recupero + QStringLiteral("Il file danneggiato resta nella cartella come %1.").arg(nome_file_recupero(da_parte));
+    if (punto_da_parte)
+        domanda += a_capo_recupero
+            + QStringLiteral("Anche la copia DATABASE.bak è danneggiata: resta nella cartella come %1.").arg(nome_file_recupero(*punto_da_parte));
     domanda += a_capo_recupero + QStringLiteral("Scegliendo No il programma sarà chiuso.");
     if (!dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::avviso))
         return base::Esito::errore({});
 
-    if (danneggiato) {
-        std::filesystem::rename(database, da_parte, ec);
-        if (ec)
-            return base::Esito::errore(difetto + a_capo_recupero
-                                       + QStringLiteral("Non è stato possibile metterlo da parte come %1: l'archivio non è stato ripristinato.")
-                                             .arg(testo_percorso_recupero(da_parte)));
-    }
-    std::filesystem::copy_file(*copia, database, std::filesystem::copy_options::overwrite_existing, ec);
+    const QString non_ripristinato = QStringLiteral(": l'archivio non è stato ripristinato.");
+    if (punto_da_parte && !metti_da_parte(punto, *punto_da_parte))
+        return base::Esito::errore(QStringLiteral("Non è stato possibile mettere da parte la copia %1 come %2")
+                                       .arg(testo_percorso_recupero(punto), testo_percorso_recupero(*punto_da_parte))
+                                   + non_ripristinato);
+    if (danneggiato && !metti_da_parte(database, da_parte))
+        return base::Esito::errore(difetto + a_capo_recupero
+                                   + QStringLiteral("Non è stato possibile metterlo da parte come %1").arg(testo_percorso_recupero(da_parte))
+                                   + non_ripristinato);
+    // A journal with no file of its own to roll back (the engine deletes one beside an empty
+    // file) would be rolled onto the restored copy.
+    if (!danneggiato)
+        std::filesystem::remove(db::file_giornale(database), ec);
+    std::filesystem::copy_file(copia, database, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         std::filesystem::remove(database, ec);
-        return base::Esito::errore(QStringLiteral("Non è stato possibile copiare %1 in %2: l'archivio non è stato ripristinato.")
-                                       .arg(testo_percorso_recupero(*copia), testo_percorso_recupero(database)));
+        return base::Esito::errore(QStringLiteral("Non è stato possibile copiare %1 in %2")
+                                       .arg(testo_percorso_recupero(copia), testo_percorso_recupero(database))
+                                   + non_ripristinato);
     }
     return base::Esito::ok();
 }

@@ -22,15 +22,23 @@ std::optional<std::filesystem::path> primo_non_scrivibile(const std::filesystem:
 // What the author is told, once, when the program opens a folder it cannot write.
 QString avviso_sola_lettura(const std::filesystem::path& non_scrivibile);
 
-// A copy that can stand in for the database: the checkpoint DATABASE.bak first, then the
-// safety copy, each only when it opens and passes the full integrity check.
-std::optional<std::filesystem::path> copia_ripristinabile(const std::filesystem::path& cartella);
+// The copy that can stand in for the database: the checkpoint DATABASE.bak first, then the
+// safety copy, each only when it opens and passes the full integrity check; and whether a
+// DATABASE.bak passed over holds something (damaged, not empty).
+struct CopiaRipristinabile {
+    std::optional<std::filesystem::path> copia;
+    bool punto_danneggiato = false;
+};
+CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella);
 
-// A database missing (or empty) in a folder that has been used, or damaged, is not replaced
-// by an empty one: the author is asked whether to restore it from a copy, and a damaged file
-// is kept aside, never deleted. Ok when the start-up may go on to the opening (a fresh
-// folder gets the empty schema there); otherwise the start-up ends, with the message to show
-// (empty when the author chose to end and has been told already).
+// A transaction cut short (a crash during a save) is rolled back first, where the folder may
+// be written: only a file that then still fails the check is damaged. A database missing (or
+// empty) in a folder that has been used, or damaged, is not replaced by an empty one: the
+// author is asked whether to restore it from a copy, and a damaged file is kept aside with its
+// journal, never deleted; so is a damaged DATABASE.bak that the safety copy stands in for,
+// which the next checkpoint would overwrite. Ok when the start-up may go on to the opening (a
+// fresh folder gets the empty schema there); otherwise the start-up ends, with the message to
+// show (empty when the author chose to end and has been told already).
 base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura, base::ServizioDialoghi& dialoghi);
 
 }  // namespace app

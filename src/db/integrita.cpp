@@ -29,9 +29,20 @@ int primo_testo(sqlite3* db, const char* sql, QByteArray& testo)
     return rc;
 }
 
-bool occupato(int rc)
+// What a failed read says of the file. A read-only connection answers "read-only" to the
+// journal of a transaction cut short: it may not roll it back, and the file without it is
+// not what was committed; that is no damage of the file.
+StatoFileArchivio stato_dopo_errore(int rc)
 {
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StatoFileArchivio::occupato;
+    case SQLITE_READONLY:
+        return StatoFileArchivio::interrotto;
+    default:
+        return StatoFileArchivio::danneggiato;
+    }
 }
 
 // What every start can afford on a large file: the pages the header counts are all there (a
@@ -42,12 +53,13 @@ StatoFileArchivio esame_rapido(sqlite3* db, qint64 dimensione)
     QByteArray pagine, pagina;
     for (const auto& [sql, testo] : {std::pair{"PRAGMA page_count", &pagine}, std::pair{"PRAGMA page_size", &pagina}})
         if (const int rc = primo_testo(db, sql, *testo); rc != SQLITE_ROW)
-            return occupato(rc) ? StatoFileArchivio::occupato : StatoFileArchivio::danneggiato;
+            return stato_dopo_errore(rc);
     if (pagine.toLongLong() * pagina.toLongLong() > dimensione)
         return StatoFileArchivio::danneggiato;
     sqlite3_stmt* tabelle = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tabelle, nullptr) != SQLITE_OK)
-        return StatoFileArchivio::danneggiato;
+    if (const int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tabelle, nullptr);
+        rc != SQLITE_OK)
+        return stato_dopo_errore(rc);
     StatoFileArchivio stato = StatoFileArchivio::integro;
     while (stato == StatoFileArchivio::integro && sqlite3_step(tabelle) == SQLITE_ROW) {
         const QByteArray nome(reinterpret_cast<const char*>(sqlite3_column_text(tabelle, 0)));
@@ -56,7 +68,7 @@ StatoFileArchivio esame_rapido(sqlite3* db, qint64 dimensione)
         const QByteArray sql = "SELECT 1 FROM \"" + QByteArray(nome).replace('"', "\"\"") + "\" LIMIT 1";
         const int rc = primo_testo(db, sql.constData(), riga);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            stato = occupato(rc) ? StatoFileArchivio::occupato : StatoFileArchivio::danneggiato;
+            stato = stato_dopo_errore(rc);
     }
     sqlite3_finalize(tabelle);
     return stato;
@@ -86,21 +98,45 @@ StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool 
     QByteArray tabelle;
     StatoFileArchivio stato = StatoFileArchivio::integro;
     if (const int rc = primo_testo(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tabelle); rc != SQLITE_ROW) {
-        stato = occupato(rc) ? StatoFileArchivio::occupato : StatoFileArchivio::danneggiato;
+        stato = stato_dopo_errore(rc);
     } else if (tabelle == "0") {
         stato = StatoFileArchivio::vuoto;
     } else if (completo) {
         QByteArray esito;
         const int rc = primo_testo(db, "PRAGMA integrity_check", esito);
-        if (occupato(rc))
-            stato = StatoFileArchivio::occupato;
-        else if (rc != SQLITE_ROW || esito != "ok")
+        if (rc != SQLITE_ROW)
+            stato = stato_dopo_errore(rc);
+        else if (esito != "ok")
             stato = StatoFileArchivio::danneggiato;
     } else {
         stato = esame_rapido(db, dimensione);
     }
     sqlite3_close(db);
     return stato;
+}
+
+std::filesystem::path file_giornale(const std::filesystem::path& file)
+{
+    std::filesystem::path giornale = file;
+    giornale += "-journal";
+    return giornale;
+}
+
+base::Esito annulla_transazione_interrotta(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    QByteArray tabelle;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        // The first read of a read-write connection rolls the journal back and deletes it.
+        rc = primo_testo(db, "SELECT count(*) FROM sqlite_master", tabelle);
+    }
+    const QString motivo = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+    if (rc != SQLITE_OK && rc != SQLITE_ROW)
+        return base::Esito::errore(motivo);
+    return base::Esito::ok();
 }
 
 }  // namespace db

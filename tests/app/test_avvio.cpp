@@ -300,15 +300,21 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
         bool risposta;
         Fine fine;
         const char* detto;    // in the question or, when stopped, in the message
+        QByteArray giornale = QByteArray();  // database.mdb-journal beside it; null: none
     };
+    const QByteArray giornale("giornale di una transazione");
     const Caso casi[] = {
         {"mancante, DATABASE.bak", QByteArray(), buono, QByteArray(), false, true, Fine::ripristinato, "Manca l'archivio "},
         {"mancante, copia di sicurezza", QByteArray(), QByteArray(), buono, false, true, Fine::ripristinato, "DATABASE_copia di sicurezza.MDB"},
-        {"vuoto, DATABASE.bak", QByteArray(""), buono, QByteArray(), false, true, Fine::ripristinato, "Manca l'archivio "},
-        {"DATABASE.bak rovinato, copia di sicurezza", QByteArray(), rovinato, buono, false, true, Fine::ripristinato, "DATABASE_copia di sicurezza.MDB"},
+        {"vuoto, DATABASE.bak", QByteArray(""), buono, QByteArray(), false, true, Fine::ripristinato, "è vuoto, ma la cartella ha le copie"},
+        {"DATABASE.bak rovinato, copia di sicurezza", QByteArray(), rovinato, buono, false, true, Fine::ripristinato,
+         "Anche la copia DATABASE.bak è danneggiata: resta nella cartella come DATABASE_danneggiato.bak."},
         {"danneggiato, DATABASE.bak", rovinato, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
         {"pagine danneggiate, DATABASE.bak", pagine_rovinate, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
         {"troncato, DATABASE.bak", buono.left(buono.size() / 2), buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
+        {"danneggiato col giornale, DATABASE.bak", rovinato, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato", giornale},
+        {"mancante col giornale di un altro, DATABASE.bak", QByteArray(), buono, QByteArray(), false, true, Fine::ripristinato, "Manca l'archivio ", giornale},
+        {"vuoto col giornale di un altro, DATABASE.bak", QByteArray(""), buono, QByteArray(), false, true, Fine::ripristinato, "è vuoto", giornale},
         {"mancante, ripristino rifiutato", QByteArray(), buono, QByteArray(), false, false, Fine::chiuso_dall_autore, "DATABASE.bak"},
         {"mancante, solo sorgenti", QByteArray(), QByteArray(), QByteArray(), true, true, Fine::fermato, "Nessuna copia"},
         {"danneggiato, copie rovinate", rovinato, rovinato, rovinato, false, true, Fine::fermato, "Nessuna copia"},
@@ -322,6 +328,7 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
         if (!c.punto.isNull()) cartella.scrivi("DATABASE.bak", c.punto);
         if (!c.sicurezza.isNull()) cartella.scrivi("DATABASE_copia di sicurezza.MDB", c.sicurezza);
         if (c.sorgente) cartella.scrivi("Scenari sorgenti/Roma_Napoli_linea.txt", "pendenza, 0, 5\r\n");
+        if (!c.giornale.isNull()) cartella.scrivi("database.mdb-journal", c.giornale);
         dialoghi.risposte = {c.risposta};
         const base::Esito esito = avvia_in(cartella.percorso());
         const QString detto = QString::fromUtf8(c.detto);
@@ -331,8 +338,16 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
             ASSERT_EQ(dialoghi.domande.size(), 1);
             EXPECT_TRUE(dialoghi.domande[0].contains(detto)) << dialoghi.domande[0].toStdString();
             EXPECT_EQ(conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma' AND linea_a = 'Napoli'"), 1);
-            // A damaged file is kept aside, as it was.
-            if (c.database.size() > 0) EXPECT_EQ(cartella.leggi("database_danneggiato.mdb"), c.database);
+            // A damaged file is kept aside, as it was, with its journal under the matching name; the
+            // restored copy has no journal beside it that the engine would roll onto it.
+            if (c.database.size() > 0) {
+                EXPECT_EQ(cartella.leggi("database_danneggiato.mdb"), c.database);
+                EXPECT_EQ(std::filesystem::exists(cartella.file("database_danneggiato.mdb-journal")), !c.giornale.isNull());
+                if (!c.giornale.isNull()) EXPECT_EQ(cartella.leggi("database_danneggiato.mdb-journal"), c.giornale);
+            }
+            EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-journal")));
+            // So is a damaged DATABASE.bak that the safety copy stood in for.
+            if (!c.punto.isNull() && c.punto != buono) EXPECT_EQ(cartella.leggi("DATABASE_danneggiato.bak"), c.punto);
             break;
         case Fine::chiuso_dall_autore:
             EXPECT_FALSE(esito);

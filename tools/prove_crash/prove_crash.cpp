@@ -1,14 +1,19 @@
-// Crash trials: the real checkpoint and the start-up compaction killed at random moments, then the database checked as the next start finds it.
+// Crash trials: the real checkpoint, the start-up compaction and plain transactions killed at random moments, then the database checked as the next start finds it.
 //
-// prove_crash --tipo punto|compattazione [--prove N] [--seme S] [--righe R] [--cartella DIR]
+// prove_crash --tipo punto|compattazione|avvio [--prove N] [--seme S] [--righe R] [--cartella DIR]
 //
 // Each trial runs the work in a child process, kills it with SIGKILL after a random delay
 // and opens database.mdb read-write with the password of the settings, as the editor's next
 // start does; it then checks PRAGMA integrity_check, the checkpoint copies beside it, and that
-// every row the child had committed (and the checkpoint had kept) is there. The program
-// folder is kept from trial to trial: each child starts on what the last one left.
+// every row the child had committed (and the checkpoint had kept) is there. The trials of
+// avvio kill transactions whose pages are in the file already, and run the editor's own
+// start-up on what they leave (every third one with both copies deleted): it must open the
+// database with no word to the author, every committed row in it and none of a transaction
+// cut short. The program folder is kept from trial to trial: each child starts on what the
+// last one left.
 #include "app/avvio.h"
 #include "app/punto_ripristino.h"
+#include "base/stato_lavoro.h"
 #include "base/orologi.h"
 #include "db/apertura.h"
 #include "db/archivio.h"
@@ -16,12 +21,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -33,8 +40,37 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Tipo : std::uint8_t {
-    punto,         // a save and its checkpoint, and the undo of a rejected change
-    compattazione  // the start-up compaction
+    punto,          // a save and its checkpoint, and the undo of a rejected change
+    compattazione,  // the start-up compaction
+    avvio           // transactions cut short, then the editor's start-up on what they leave
+};
+
+struct DatiTipo {
+    Tipo tipo;
+    const char* nome;    // on the command line
+    const char* titolo;  // in the summary
+    long long giri;      // the delays span this many rounds of the work
+};
+
+// A compaction starts over in every child, a checkpoint child goes on through several saves.
+constexpr DatiTipo dati_tipi[] = {
+    {Tipo::punto, "punto", "punto di ripristino", 12},
+    {Tipo::compattazione, "compattazione", "compattazione all'avvio", 3},
+    {Tipo::avvio, "avvio", "avvio dopo una transazione interrotta", 8},
+};
+
+const DatiTipo& dati(Tipo tipo)
+{
+    for (const DatiTipo& d : dati_tipi)
+        if (d.tipo == tipo)
+            return d;
+    return dati_tipi[0];
+}
+
+// What a child tells of a row through the pipe: its commit is about to run, or has returned.
+struct Resoconto {
+    std::int64_t numero;
+    std::int64_t confermata;  // 0: the commit is about to run; 1: it has returned
 };
 
 struct Opzioni {
@@ -89,7 +125,8 @@ base::Esito inserisci_riga(db::Archivio& archivio, std::int64_t numero)
                 std::_Exit(7);
             continue;
         }
-        if (write(scrittura, &numero, sizeof numero) != sizeof numero)
+        const Resoconto resoconto{numero, 1};
+        if (write(scrittura, &resoconto, sizeof resoconto) != sizeof resoconto)
             std::_Exit(5);
         if (!punto.copia_ripristina_database(QString()))
             std::_Exit(8);
@@ -129,12 +166,50 @@ bool giro_compattazione(const fs::path& cartella, const QString& password)
     }
 }
 
-// What the next start finds in one file: empty when sound, else what is wrong.
-QString controlla_file(const fs::path& file, const QString& password, std::set<std::int64_t>* presenti)
+// One transaction of an avvio trial: the tracked row and a few hundred filler rows in place of
+// the last ones, every step told to the pipe when there is one (scrittura >= 0). A cache of
+// two pages makes the engine write the transaction's pages into the file, and their old
+// content into the journal, long before the commit.
+bool giro_avvio(db::Archivio& archivio, std::int64_t numero, int riempitive, int scrittura)
+{
+    const auto riporta = [scrittura, numero](std::int64_t confermata) {
+        const Resoconto resoconto{numero, confermata};
+        return scrittura < 0 || write(scrittura, &resoconto, sizeof resoconto) == sizeof resoconto;
+    };
+    if (!archivio.esegui_script(QStringLiteral("PRAGMA cache_size=2; CREATE TABLE IF NOT EXISTS riempitivo_prova (x TEXT)")))
+        return false;
+    const QString riga = QString(400, QLatin1Char('r'));
+    db::Archivio::Transazione transazione(archivio);
+    if (!archivio.esegui(QStringLiteral("DELETE FROM riempitivo_prova")) || !inserisci_riga(archivio, numero))
+        return false;
+    for (int n = riempitive; n > 0; --n)
+        if (!archivio.esegui(QStringLiteral("INSERT INTO riempitivo_prova (x) VALUES (?)"), {riga}))
+            return false;
+    return riporta(0) && transazione.conferma() && riporta(1);
+}
+
+// The child of an avvio trial: transactions without end, and only every fourth one followed
+// by a checkpoint, so that the database mostly holds rows that DATABASE.bak lacks.
+[[noreturn]] void figlio_avvio(const fs::path& cartella, const QString& password, std::int64_t primo, int scrittura)
 {
     db::Archivio archivio;
-    if (base::Esito aperto = db::apri_database(archivio, file, password); !aperto)
-        return QStringLiteral("non si apre: ") + aperto.messaggio;
+    if (!db::apri_database(archivio, cartella / "database.mdb", password))
+        std::_Exit(3);
+    std::mt19937 casuale(static_cast<unsigned>(primo));
+    std::uniform_int_distribution<int> riempitive(50, 600);
+    for (std::int64_t numero = primo;; ++numero) {
+        if (!giro_avvio(archivio, numero, riempitive(casuale), scrittura))
+            std::_Exit(4);
+        if (numero % 4 == 0 && !archivio.copia_in(cartella / "DATABASE.bak"))
+            std::_Exit(8);
+        if (numero % 8 == 0 && !archivio.copia_in(cartella / "DATABASE_copia di sicurezza.MDB"))
+            std::_Exit(8);
+    }
+}
+
+// The rows of the trials in an open database, after the engine's own check: empty when sound, else what is wrong.
+QString controlla_aperto(db::Archivio& archivio, std::set<std::int64_t>* presenti)
+{
     auto integrita = archivio.interroga(QStringLiteral("PRAGMA integrity_check"));
     if (!integrita || integrita->size() != 1 || integrita->front().valore(0).toString() != QLatin1String("ok"))
         return QStringLiteral("integrity_check non riuscito");
@@ -149,14 +224,58 @@ QString controlla_file(const fs::path& file, const QString& password, std::set<s
     return {};
 }
 
+// What the next start finds in one file: empty when sound, else what is wrong.
+QString controlla_file(const fs::path& file, const QString& password, std::set<std::int64_t>* presenti)
+{
+    db::Archivio archivio;
+    if (base::Esito aperto = db::apri_database(archivio, file, password); !aperto)
+        return QStringLiteral("non si apre: ") + aperto.messaggio;
+    return controlla_aperto(archivio, presenti);
+}
+
+// Every message and question of the start-up; a question is answered No, so that a start
+// that would restore a copy ends instead.
+struct DialoghiContati final : base::ServizioDialoghi {
+    QStringList detti;
+    void messaggio(const QString& testo, const QString&, base::IconaMessaggio) override { detti << testo; }
+    bool domanda_si_no(const QString& testo, const QString&, base::IconaMessaggio) override
+    {
+        detti << testo;
+        return false;
+    }
+    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+// The editor's own start-up on the folder: it must open the database read-write with no word
+// to the author. Empty when it does and the database is sound, else what is wrong.
+QString controlla_avvio(const fs::path& cartella, std::set<std::int64_t>& presenti)
+{
+    DialoghiContati dialoghi;
+    base::StatoLavoro stato;
+    db::Archivio archivio;
+    app::ValoriProgramma valori;
+    app::OpzioniAvvio opzioni;
+    opzioni.cartella_programma = cartella;
+    const base::Esito esito = app::esegui_avvio(opzioni, stato, archivio, dialoghi, valori);
+    if (!dialoghi.detti.isEmpty())
+        return QStringLiteral("l'avvio ha detto: ") + dialoghi.detti.join(QStringLiteral(" | "));
+    if (!esito)
+        return QStringLiteral("l'avvio si è fermato: ") + esito.messaggio;
+    if (archivio.sola_lettura())
+        return QStringLiteral("l'avvio ha aperto l'archivio in sola lettura");
+    return controlla_aperto(archivio, &presenti);
+}
+
 Opzioni leggi_opzioni(int argc, char* argv[])
 {
     Opzioni o;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string nome = argv[i];
         const QString valore = QString::fromLocal8Bit(argv[i + 1]);
-        if (nome == "--tipo" && (valore == QLatin1String("punto") || valore == QLatin1String("compattazione")))
-            o.tipo = valore == QLatin1String("punto") ? Tipo::punto : Tipo::compattazione;
+        const auto tipo = std::find_if(std::begin(dati_tipi), std::end(dati_tipi),
+                                       [&](const DatiTipo& d) { return valore == QLatin1String(d.nome); });
+        if (nome == "--tipo" && tipo != std::end(dati_tipi))
+            o.tipo = tipo->tipo;
         else if (nome == "--prove")
             o.prove = valore.toInt();
         else if (nome == "--seme")
@@ -169,12 +288,12 @@ Opzioni leggi_opzioni(int argc, char* argv[])
             fallisci("opzione sconosciuta", QString::fromStdString(nome));
     }
     if (argc % 2 == 0 || o.prove <= 0 || o.righe < 0)
-        fallisci("uso: prove_crash --tipo punto|compattazione [--prove N] [--seme S] [--righe R] [--cartella DIR]");
+        fallisci("uso: prove_crash --tipo punto|compattazione|avvio [--prove N] [--seme S] [--righe R] [--cartella DIR]");
     return o;
 }
 
-// Runs the child until it is killed after ritardo (or ends by itself); returns the rows it reported.
-std::vector<std::int64_t> esegui_figlio(const Opzioni& o, const fs::path& cartella, const QString& password,
+// Runs the child until it is killed after ritardo (or ends by itself); returns what it reported.
+std::vector<Resoconto> esegui_figlio(const Opzioni& o, const fs::path& cartella, const QString& password,
                                         std::int64_t primo, std::chrono::microseconds ritardo, bool& finito_da_solo)
 {
     int tubo[2];
@@ -187,6 +306,8 @@ std::vector<std::int64_t> esegui_figlio(const Opzioni& o, const fs::path& cartel
         close(tubo[0]);
         if (o.tipo == Tipo::punto)
             figlio_punto(cartella, password, primo, tubo[1]);
+        if (o.tipo == Tipo::avvio)
+            figlio_avvio(cartella, password, primo, tubo[1]);
         figlio_compattazione(cartella, password);
     }
     close(tubo[1]);
@@ -195,10 +316,10 @@ std::vector<std::int64_t> esegui_figlio(const Opzioni& o, const fs::path& cartel
     int stato = 0;
     waitpid(figlio, &stato, 0);
     finito_da_solo = !(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
-    std::vector<std::int64_t> riportate;
-    std::int64_t numero = 0;
-    while (read(tubo[0], &numero, sizeof numero) == sizeof numero)
-        riportate.push_back(numero);
+    std::vector<Resoconto> riportate;
+    Resoconto resoconto{};
+    while (read(tubo[0], &resoconto, sizeof resoconto) == sizeof resoconto)
+        riportate.push_back(resoconto);
     close(tubo[0]);
     return riportate;
 }
@@ -213,7 +334,8 @@ int main(int argc, char* argv[])
     fs::create_directories(cartella);
     const QString password = db::ImpostazioniProgramma::leggi(cartella).password_archivio;
 
-    // The database of the first start, with its rows committed.
+    // The database of the first start, with its rows committed and its upgrades done (the
+    // start-up of the avvio trials then runs none, and needs no catalogue file).
     std::set<std::int64_t> confermate;
     std::int64_t prossima = 1;
     {
@@ -221,6 +343,9 @@ int main(int argc, char* argv[])
         if (base::Esito e = db::apri_database(archivio, cartella / "database.mdb", password); !e)
             fallisci("archivio non creato", e.messaggio);
         db::Archivio::Transazione transazione(archivio);
+        for (const char* marcatore : {"Aggiornamento versione 4", "Aggiornamento versione 402", "Aggiornamento versione 403"})
+            if (!archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (testo_1) VALUES (?)"), {QString::fromLatin1(marcatore)}))
+                fallisci("marcatore non inserito");
         for (; prossima <= o.righe; ++prossima) {
             if (!inserisci_riga(archivio, prossima))
                 fallisci("riga non inserita");
@@ -230,12 +355,18 @@ int main(int argc, char* argv[])
             fallisci("righe non confermate");
     }
 
-    // The delays span a few rounds of the work, measured on one round first: a compaction
-    // starts over in every child, a checkpoint child goes on through several saves.
+    // The delays span a few rounds of the work, measured on one round first.
     const auto inizio = std::chrono::steady_clock::now();
     if (o.tipo == Tipo::compattazione) {
         if (!giro_compattazione(cartella, password))
             fallisci("compattazione non riuscita");
+    } else if (o.tipo == Tipo::avvio) {
+        db::Archivio archivio;
+        if (!db::apri_database(archivio, cartella / "database.mdb", password) || !giro_avvio(archivio, prossima, 600, -1))
+            fallisci("transazione non riuscita");
+        confermate.insert(prossima++);
+        archivio.copia_in(cartella / "DATABASE.bak");
+        archivio.copia_in(cartella / "DATABASE_copia di sicurezza.MDB");
     } else {
         db::Archivio archivio;
         db::apri_database(archivio, cartella / "database.mdb", password);
@@ -244,18 +375,23 @@ int main(int argc, char* argv[])
     }
     const auto giro = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio);
     std::mt19937 casuale(o.seme);
-    const long long giri = o.tipo == Tipo::punto ? 12 : 3;
-    std::uniform_int_distribution<long long> ritardi(0, giri * giro.count() + 20000);
+    std::uniform_int_distribution<long long> ritardi(0, dati(o.tipo).giri * giro.count() + 20000);
+    // Every row a commit was about to take: none other may be in the database after an avvio trial.
+    std::set<std::int64_t> annunciate(confermate);
 
     int danneggiate = 0;
     int con_righe_perse = 0;
     long long righe_perse = 0;
+    int con_righe_annullate = 0;
     int finite_da_sole = 0;
     for (int prova = 1; prova <= o.prove; ++prova) {
         bool finito_da_solo = false;
         const std::chrono::microseconds ritardo(ritardi(casuale));
-        for (std::int64_t numero : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo))
-            confermate.insert(numero);
+        for (const Resoconto& r : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo)) {
+            annunciate.insert(r.numero);
+            if (r.confermata)
+                confermate.insert(r.numero);
+        }
         finite_da_sole += finito_da_solo;
         // The next child numbers its rows after every row a child may have written.
         prossima += 1000000;
@@ -264,8 +400,12 @@ int main(int argc, char* argv[])
         if (!fs::is_regular_file(cartella / "database.mdb"))
             danno = QStringLiteral("database.mdb mancante");
         std::set<std::int64_t> presenti;
+        if (o.tipo == Tipo::avvio && prova % 3 == 0)
+            for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
+                fs::remove(cartella / copia);
         if (danno.isEmpty())
-            danno = controlla_file(cartella / "database.mdb", password, &presenti);
+            danno = o.tipo == Tipo::avvio ? controlla_avvio(cartella, presenti)
+                                          : controlla_file(cartella / "database.mdb", password, &presenti);
         // The copies an undo or a recovery would read from must be whole too.
         for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
             if (danno.isEmpty() && fs::exists(cartella / copia))
@@ -276,6 +416,12 @@ int main(int argc, char* argv[])
         long long perse = 0;
         for (std::int64_t numero : confermate)
             perse += presenti.count(numero) == 0;
+        // A checkpoint child commits each row before it tells of it: only an avvio child
+        // tells of every row before its commit runs.
+        long long annullate_presenti = 0;
+        if (o.tipo == Tipo::avvio)
+            for (std::int64_t numero : presenti)
+                annullate_presenti += annunciate.count(numero) == 0;
         if (!danno.isEmpty()) {
             ++danneggiate;
             std::printf("prova %d (ritardo %lld us): danneggiato: %s\n", prova, static_cast<long long>(ritardo.count()), qPrintable(danno));
@@ -283,11 +429,15 @@ int main(int argc, char* argv[])
             ++con_righe_perse;
             righe_perse += perse;
             std::printf("prova %d (ritardo %lld us): %lld righe confermate perse\n", prova, static_cast<long long>(ritardo.count()), perse);
+        } else if (annullate_presenti > 0) {
+            ++con_righe_annullate;
+            std::printf("prova %d (ritardo %lld us): %lld righe di una transazione interrotta presenti\n", prova,
+                        static_cast<long long>(ritardo.count()), annullate_presenti);
         }
     }
     std::printf("%s: %d prove (seme %u, giro %lld ms, %zu righe confermate), %d danneggiate, %d con righe perse (%lld righe), "
-                "%d figli finiti prima dell'uccisione\n",
-                o.tipo == Tipo::punto ? "punto di ripristino" : "compattazione all'avvio", o.prove, o.seme,
-                static_cast<long long>(giro.count() / 1000), confermate.size(), danneggiate, con_righe_perse, righe_perse, finite_da_sole);
-    return danneggiate == 0 && con_righe_perse == 0 && finite_da_sole == 0 ? 0 : 1;
+                "%d con righe di transazioni interrotte, %d figli finiti prima dell'uccisione\n",
+                dati(o.tipo).titolo, o.prove, o.seme, static_cast<long long>(giro.count() / 1000), confermate.size(), danneggiate,
+                con_righe_perse, righe_perse, con_righe_annullate, finite_da_sole);
+    return danneggiate == 0 && con_righe_perse == 0 && con_righe_annullate == 0 && finite_da_sole == 0 ? 0 : 1;
 }

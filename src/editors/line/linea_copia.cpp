@@ -168,6 +168,11 @@ void FinestraCopiaLinea::Cmd_ok_Click()
         contesto_.dialoghi.messaggio(file.messaggio, titolo_copia, base::IconaMessaggio::avviso);
         return;
     }
+    // Read-only, the refusal is the one every change gets, which says already that nothing was done.
+    if (contesto_.archivio.sola_lettura()) {
+        contesto_.dialoghi.messaggio(db::messaggio_sola_lettura(), titolo_copia, base::IconaMessaggio::critico);
+        return;
+    }
     auto copia = copia_linea(contesto_.archivio, sorgente, da, a, static_cast<int>(base::val(var_lunghezza_->text())));
     if (!copia) {
         contesto_.dialoghi.messaggio(QStringLiteral("La copia della linea non è stata fatta: ") + copia.messaggio(), titolo_copia,

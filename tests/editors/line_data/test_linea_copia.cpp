@@ -180,3 +180,19 @@ TEST_F(CopiaLinea, UnaCopiaCheFallisceNonLasciaNulla)
     EXPECT_EQ(amb.ripristino.conferme, 0);
     EXPECT_EQ(sorgente, 1);
 }
+
+// Read-only, the copy is refused in the one sentence every refused change gets, and nothing is written.
+TEST_F(CopiaLinea, InSolaLetturaUnaFraseSola)
+{
+    linea_piena();
+    ASSERT_TRUE(amb.archivio.apri(amb.archivio.percorso(), db::Archivio::Accesso::sola_lettura));
+    apri("Form_copia_linea");
+    scegli(0);
+    scrivi("var_da", QStringLiteral("Torino"));
+    clic("Cmd_ok");
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("L'archivio è aperto in sola lettura: la modifica non è stata fatta."));
+    EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Copia Linea"));
+    EXPECT_EQ(righe(QStringLiteral("Linea"), QStringLiteral("linea_da")), QStringList{"Milano"});
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+}
