@@ -118,7 +118,8 @@ protected:
         return testo;
     }
     QStringList messaggi() { return amb.dialoghi.testi(); }
-    void salva_nuova(int vista, const char* nome = "ALFA")
+    // `posizione`: a text set into the position box before the save, as a drop or an assistive tool sets it.
+    void salva_nuova(int vista, const char* nome = "ALFA", const char* posizione = nullptr)
     {
         box(QStringLiteral("posizione"))->setText(QString::number(vista));
         clic(QStringLiteral("Nuovo"));
@@ -128,6 +129,7 @@ protected:
         clic(QStringLiteral("Option13"));
         scrivi(QStringLiteral("var_6"), QStringLiteral("45"));
         clic(QStringLiteral("Option16"));
+        if (posizione) box(QStringLiteral("posizione_oggetto"))->setText(QLatin1String(posizione));
         clic(QStringLiteral("Salva"));
     }
     void cattura(const char* nome)
@@ -262,6 +264,32 @@ TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
     EXPECT_EQ(binari(id_copia.toLongLong()).size(), 5);
     EXPECT_EQ(visibili(), QStringList{"Nuovo"});
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
+}
+
+// The position box read by the one rule of every typed number whatever put its text there: "1.500" is 1500; a
+// fraction or a lone "-" is refused with the line naming the box, at Salva and at Modifica.
+TEST_F(FinestraStazioni, LaPosizioneImpostataSiLeggeComeOgniNumero)
+{
+    apri(1000);
+    const QString rifiuto =
+        QStringLiteral("Inserire correttamente i seguenti dati:\r\n- Posizione stazione: inserire un numero intero di metri\r\n");
+    for (const char* testo : {"1,5", "-", "1.234,5"}) {
+        amb.dialoghi.messaggi.clear();
+        salva_nuova(1000, "ALFA", testo);
+        EXPECT_EQ(messaggi(), QStringList{rifiuto}) << testo;
+        EXPECT_EQ(griglia(), QStringList()) << testo;
+    }
+    amb.dialoghi.messaggi.clear();
+    salva_nuova(1000, "ALFA", "1.500");
+    EXPECT_EQ(messaggi(), QStringList());
+    EXPECT_EQ(griglia(), QStringList{"1500"});
+    for (const char* testo : {"1,5", "-"}) {
+        amb.dialoghi.messaggi.clear();
+        box(QStringLiteral("posizione_oggetto"))->setText(QLatin1String(testo));
+        clic(QStringLiteral("Modifica"));
+        EXPECT_EQ(messaggi(), QStringList{rifiuto}) << testo;
+        EXPECT_EQ(griglia(), QStringList{"1500"}) << testo;
+    }
 }
 
 TEST_F(FinestraStazioni, ColonneDelPannelloSecondoIlTipo)

@@ -544,8 +544,10 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
         if (st.area->isAncestorOf(proprio)) esci_da(st, proprio);
     }
 
-    const QString prima = posizione->text();
     const bool copia = op == OperazioneRiga::copia;
+    // A copy takes its place from the answer; the box is read as the frame reads every position box.
+    if (!copia && !f.posizione_accettata()) return {};
+    const QString prima = posizione->text();
     TestiCaselle t = leggi(st);
     if (copia) t.insert(QStringLiteral("posizione_sg"), risposta);
     // A copy is a stored signal like a saved one: the SCMT distance holds for it too.
