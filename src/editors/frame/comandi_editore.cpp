@@ -55,6 +55,8 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     posizione_rifiutata_ = false;
     errori_.clear();
     for (const auto& c : controlli_) c->normalizza();
+    // Read first, so that the window's own steps and checks see the position's digits ("1500", not "1.500").
+    const QString riga_posizione = riga_posizione_digitata();
     if (descrittore_.normalizza) descrittore_.normalizza(*this);
     if (descrittore_.prima_dei_controlli && !descrittore_.prima_dei_controlli(*this, operazione)) return false;
     if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
@@ -73,7 +75,7 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
     if (!posizione_oggetto_->text().isEmpty()) {
-        if (const QString riga = riga_posizione_digitata(); !riga.isEmpty()) errori_ += riga + a_capo;
+        if (!riga_posizione.isEmpty()) errori_ += riga_posizione + a_capo;
         else if (const QString fuori = riga_fuori_griglia(); !fuori.isEmpty()) errori_ += fuori + a_capo;
         else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
             errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
