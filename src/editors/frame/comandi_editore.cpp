@@ -82,14 +82,11 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
-        if (controlli_[i]->non_intero())
-            errori_ += QStringLiteral("- %1: inserire un numero intero").arg(nome_campo(i)) + a_capo;
+        if (const QString riga = riga_casella(i); !riga.isEmpty())
+            errori_ += riga + a_capo;
         else if (campo.tipo == TipoCampo::casella && campo.numero && !rifiutate.contains(campo.nome) &&
                  !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
             errori_ += fuori_limiti(nome_campo(i), campo.minimo, campo.massimo) + a_capo;
-        // A pasted tab would reach the source file inside the item, as it is.
-        else if (campo.tipo == TipoCampo::casella && !campo.numero && !campo.proprio && base::ha_caratteri_controllo(controlli_[i]->testo()))
-            errori_ += QStringLiteral("- %1: non può contenere caratteri di controllo").arg(nome_campo(i)) + a_capo;
     }
     if (descrittore_.rifiuto_proprio && descrittore_.rifiuto_proprio(*this, v)) {
         errori_.clear();
@@ -120,13 +117,35 @@ QString FinestraEditore::riga_posizione_digitata()
     return {};
 }
 
-bool FinestraEditore::posizione_accettata()
+QString FinestraEditore::riga_casella(std::size_t i) const
 {
-    const QString riga = riga_posizione_digitata();
-    if (riga.isEmpty()) return true;
-    contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + riga + a_capo,
-                                 QStringLiteral("Editor"), base::IconaMessaggio::avviso);
-    posizione_oggetto_->setFocus();
+    const auto& campo = descrittore_.campi[i];
+    if (controlli_[i]->non_intero()) return QStringLiteral("- %1: inserire un numero intero").arg(nome_campo(i));
+    // A pasted tab would reach the source file inside the item, as it is.
+    if (campo.tipo == TipoCampo::casella && !campo.numero && !campo.proprio && base::ha_caratteri_controllo(controlli_[i]->testo()))
+        return QStringLiteral("- %1: non può contenere caratteri di controllo").arg(nome_campo(i));
+    return {};
+}
+
+bool FinestraEditore::caselle_accettate(bool con_posizione)
+{
+    QString righe;
+    QWidget* fuoco = nullptr;
+    if (const QString riga = con_posizione ? riga_posizione_digitata() : QString(); !riga.isEmpty()) {
+        righe += riga + a_capo;
+        fuoco = posizione_oggetto_;
+    }
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        controlli_[i]->cifre_intere();
+        if (const QString riga = riga_casella(i); !riga.isEmpty()) {
+            righe += riga + a_capo;
+            if (!fuoco) fuoco = controlli_[i]->widget();
+        }
+    }
+    if (righe.isEmpty()) return true;
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + righe, QStringLiteral("Editor"),
+                                 base::IconaMessaggio::avviso);
+    fuoco->setFocus();
     return false;
 }
 

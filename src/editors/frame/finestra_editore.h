@@ -114,9 +114,11 @@ public:
     // The object position box read as every typed position is, whatever put its text there: the refusal line, or
     // empty when it stands, its digits then written back ("1.500" becomes "1500").
     QString riga_posizione_digitata();
-    // The same reading for a window that writes its own rows, before it stores a position from the box: false
-    // when the box is refused, after the refusal's message, with the focus on the box.
-    bool posizione_accettata();
+    // The frame's rules of its boxes for a window that writes its own rows, before it stores them: the position
+    // box as above (not for a copy, which takes its place from the answer), a whole-number box by the same rule, a
+    // text box without control characters. False, after the refusal's message with one line a box and the focus on
+    // the first, when one is refused.
+    bool caselle_accettate(bool con_posizione);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -166,6 +168,7 @@ private:
     QVariant valore_codice() const;
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
     QString nome_posizione() const;      // the position box as a refusal line names it: its caption
+    QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
     QString riga_fuori_griglia() const;  // the refusal of a typed position off the 50 m grid; empty when it stands
     bool mostra_errore_archivio(const QString& messaggio);
 

@@ -118,8 +118,8 @@ protected:
         return testo;
     }
     QStringList messaggi() { return amb.dialoghi.testi(); }
-    // `posizione`: a text set into the position box before the save, as a drop or an assistive tool sets it.
-    void salva_nuova(int vista, const char* nome = "ALFA", const char* posizione = nullptr)
+    // `impostate`: texts set into boxes before the save, as a drop or an assistive tool sets them.
+    void salva_nuova(int vista, const char* nome = "ALFA", std::initializer_list<std::pair<const char*, const char*>> impostate = {})
     {
         box(QStringLiteral("posizione"))->setText(QString::number(vista));
         clic(QStringLiteral("Nuovo"));
@@ -129,7 +129,7 @@ protected:
         clic(QStringLiteral("Option13"));
         scrivi(QStringLiteral("var_6"), QStringLiteral("45"));
         clic(QStringLiteral("Option16"));
-        if (posizione) box(QStringLiteral("posizione_oggetto"))->setText(QLatin1String(posizione));
+        for (auto [casella, testo] : impostate) box(QLatin1String(casella))->setText(QString::fromUtf8(testo));
         clic(QStringLiteral("Salva"));
     }
     void cattura(const char* nome)
@@ -275,12 +275,12 @@ TEST_F(FinestraStazioni, LaPosizioneImpostataSiLeggeComeOgniNumero)
         QStringLiteral("Inserire correttamente i seguenti dati:\r\n- Posizione stazione: inserire un numero intero di metri\r\n");
     for (const char* testo : {"1,5", "-", "1.234,5"}) {
         amb.dialoghi.messaggi.clear();
-        salva_nuova(1000, "ALFA", testo);
+        salva_nuova(1000, "ALFA", {{"posizione_oggetto", testo}});
         EXPECT_EQ(messaggi(), QStringList{rifiuto}) << testo;
         EXPECT_EQ(griglia(), QStringList()) << testo;
     }
     amb.dialoghi.messaggi.clear();
-    salva_nuova(1000, "ALFA", "1.500");
+    salva_nuova(1000, "ALFA", {{"posizione_oggetto", "1.500"}});
     EXPECT_EQ(messaggi(), QStringList());
     EXPECT_EQ(griglia(), QStringList{"1500"});
     for (const char* testo : {"1,5", "-"}) {
@@ -290,6 +290,33 @@ TEST_F(FinestraStazioni, LaPosizioneImpostataSiLeggeComeOgniNumero)
         EXPECT_EQ(messaggi(), QStringList{rifiuto}) << testo;
         EXPECT_EQ(griglia(), QStringList{"1500"}) << testo;
     }
+}
+
+// The boxes follow the frame's rules whatever put their text there: a whole-number box reads "1.000" as 1000 and
+// refuses a fraction, the name refuses a tab; one line a box.
+TEST_F(FinestraStazioni, LeCaselleImpostateSeguonoLeRegoleDelFrame)
+{
+    apri(1000);
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        const char* riga;  // the refusal line; empty: stored
+    };
+    const Caso casi[] = {
+        {"var_1", "400,5", "- Lunghezza: inserire un numero intero"},
+        {"var_1", "1.234,5", "- Lunghezza: inserire un numero intero"},
+        {"testo_1", "AL\tFA", "- Nome stazione: non può contenere caratteri di controllo"},
+        {"var_4", "1.000", ""},
+    };
+    for (const Caso& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        salva_nuova(1000, "ALFA", {{c.casella, c.testo}});
+        const QString riga = QString::fromUtf8(c.riga);
+        EXPECT_EQ(messaggi(), riga.isEmpty() ? QStringList() : QStringList{doppi::intestazione_dati + riga + QStringLiteral("\r\n")})
+            << c.testo;
+        EXPECT_EQ(griglia(), riga.isEmpty() ? QStringList{"1000"} : QStringList()) << c.testo;
+    }
+    EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_4 FROM tabella_stazioni")), QStringList{"1000"});
 }
 
 TEST_F(FinestraStazioni, ColonneDelPannelloSecondoIlTipo)

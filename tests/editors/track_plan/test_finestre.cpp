@@ -497,3 +497,28 @@ TEST_F(Finestre, UnBivioDietroLaVistaRestaDopoIlSalvataggioCheRipreparaLAnteprim
     ASSERT_EQ(box("posizione")->text(), QStringLiteral("1150"));
     EXPECT_EQ(viste().second, dopo_il_salvataggio) << "the branch shows right after the save";
 }
+
+// A whole-number box follows the frame's rule whatever put its text there: "1.500" is 1500, a fraction refused.
+TEST_F(Finestre, UnaCasellaInteraImpostataSiLeggeComeOgniNumero)
+{
+    const CasoFinestra& curve = casi[0];
+    apri(curve.finestra, 1000);
+    struct Caso {
+        const char* testo;
+        const char* riga_file;  // the exported curve; empty: refused
+    };
+    for (const Caso& c : {Caso{"12,5", ""}, Caso{"1.234,5", ""}, Caso{"1.500", "curvad3,   1000,1500"}}) {
+        dialoghi.messaggi.clear();
+        clic("Nuovo");
+        clic(curve.opzione);
+        box("var_1")->setText(QLatin1String(c.testo));
+        clic("Salva");
+        const bool rifiutato = !*c.riga_file;
+        EXPECT_EQ(messaggi(), rifiutato ? QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
+                                                                     "- Lunghezza della curva: inserire un numero intero\r\n")}
+                                        : QStringList())
+            << c.testo;
+        EXPECT_EQ(righe_planimetria(), rifiutato ? 0 : 1) << c.testo;
+        if (!rifiutato) EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_file)});
+    }
+}

@@ -545,8 +545,7 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
     }
 
     const bool copia = op == OperazioneRiga::copia;
-    // A copy takes its place from the answer; the box is read as the frame reads every position box.
-    if (!copia && !f.posizione_accettata()) return {};
+    if (!f.caselle_accettate(!copia)) return {};
     const QString prima = posizione->text();
     TestiCaselle t = leggi(st);
     if (copia) t.insert(QStringLiteral("posizione_sg"), risposta);
