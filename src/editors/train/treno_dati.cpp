@@ -67,6 +67,8 @@ QString controlla_riga(CaselleRiga& r, int n)
 {
     QString errori;
     if (r.nome.trimmed().isEmpty()) errori += riga_di("- nome rotabile (riga %1)", n);
+    // The name is written into the train's source file: a pasted tab would stand inside the item as it is.
+    else if (base::ha_caratteri_controllo(r.nome)) errori += riga_di("- nome rotabile (riga %1): non può contenere caratteri di controllo", n);
     for (const auto& m : misure) {
         QString& testo = r.*m.casella;
         normalizza_numero(testo);
