@@ -1,4 +1,5 @@
-// The check of names that become file names (line ends, train numbers) and the join of a folder and a file name.
+// The check of names that become file names (line ends, train numbers), of texts written into the source files, and the join
+// of a folder and a file name.
 #include "base/nomi_file.h"
 
 #include "base/testo_1252.h"
@@ -45,9 +46,8 @@ Esito verifica_nome_file(QStringView nome, QStringView campo)
     for (QChar c : nome) {
         if (vietati.contains(c))
             return rifiuto(campo, QStringLiteral("non può contenere il carattere \"%1\".").arg(c));
-        if (c.category() == QChar::Other_Control)
-            return rifiuto(campo, QStringLiteral("non può contenere caratteri di controllo."));
     }
+    if (ha_caratteri_controllo(nome)) return rifiuto(campo, QStringLiteral("non può contenere caratteri di controllo."));
     if (std::all_of(nome.begin(), nome.end(), [](QChar c) { return c == QLatin1Char('.'); }))
         return rifiuto(campo, QStringLiteral("non può essere composto solo da punti."));
     if (nome.endsWith(QLatin1Char(' ')) || nome.endsWith(QLatin1Char('.')))
@@ -57,6 +57,11 @@ Esito verifica_nome_file(QStringView nome, QStringView campo)
     if (e_nome_riservato(nome))
         return rifiuto(campo, QStringLiteral("è un nome riservato di Windows e non si può usare come nome di file."));
     return Esito::ok();
+}
+
+bool ha_caratteri_controllo(QStringView testo)
+{
+    return std::any_of(testo.begin(), testo.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 Risultato<QString> percorso_in_cartella(const QString& cartella, const QString& nome)

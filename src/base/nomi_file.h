@@ -1,4 +1,5 @@
-// The check of names that become file names (line ends, train numbers) and the join of a folder and a file name.
+// The check of names that become file names (line ends, train numbers), of texts written into the source files, and the join
+// of a folder and a file name.
 #pragma once
 
 #include "base/esito.h"
@@ -14,6 +15,9 @@ namespace base {
 // reserved device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without
 // an extension, any case). The message names the field (its label as the author sees it).
 Esito verifica_nome_file(QStringView nome, QStringView campo);
+
+// A tab, a line break or another control character: the source files would hold it as it is, inside an item.
+bool ha_caratteri_controllo(QStringView testo);
 
 // The path of a file inside a folder; refused when the name is empty, absolute,
 // or leads out of the folder ("..", a drive). "\" counts as a separator, as in the

@@ -374,6 +374,18 @@ std::optional<double> numero_digitato(QStringView testo)
     return numero_da_casella(t, true);
 }
 
+std::optional<double> intero_digitato(QStringView testo)
+{
+    const auto n = numero_digitato(testo);
+    if (!n || *n != std::floor(*n)) return std::nullopt;
+    return n;
+}
+
+QString riga_metri_non_interi(const QString& casella)
+{
+    return QStringLiteral("- %1: inserire un numero intero di metri").arg(casella);
+}
+
 QString punto_virgola_modulo(QString& testo)
 {
     const qsizetype virgola = testo.indexOf(QLatin1Char(','));

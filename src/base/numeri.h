@@ -79,6 +79,14 @@ double numero_da_casella(QStringView testo, bool ammette_migliaia = false);
 // and for points that are neither ("1.5.0").
 std::optional<double> numero_digitato(QStringView testo);
 
+// A position or a whole count typed or set into a box, by the rule of numero_digitato, whatever put the text there
+// ("1.500" is 1500): no value for a fraction ("1,5", "1.5"), nor for a text that is no number ("-", "12abc").
+std::optional<double> intero_digitato(QStringView testo);
+
+// The line that refuses a position box holding no whole number of metres, naming the box by its caption
+// ("Posizione segnale").
+QString riga_metri_non_interi(const QString& casella);
+
 // Replaces the first "," of the text with "." in place and returns the result
 // ("12,5" gives "12.5", "1,2,3" gives "1.2,3"); a text without "," is unchanged.
 QString punto_virgola_modulo(QString& testo);

@@ -169,6 +169,22 @@ TEST(Numeri, NumeroDigitatoSiLeggeComeIlTestDiNumeroLoAccetta)
         EXPECT_EQ(base::numero_digitato(QString::fromUtf8(c.testo)), c.atteso) << c.testo;
 }
 
+TEST(Numeri, InteroDigitatoRifiutaFrazioniETestiCheNonSonoNumeri)
+{
+    struct Caso {
+        const char* testo;
+        std::optional<double> atteso;
+    };
+    const Caso casi[] = {
+        {"1.500", 1500}, {"30.000", 30000}, {"-50", -50}, {" 1250 ", 1250}, {"1,000", 1}, {"1,5", {}}, {"1.5", {}},
+        {"1.234,5", {}}, {"-", {}},         {"", {}},     {"12abc", {}},    {"1.5.0", {}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(base::intero_digitato(QString::fromUtf8(c.testo)), c.atteso) << c.testo;
+    EXPECT_EQ(base::riga_metri_non_interi(QStringLiteral("Posizione segnale")),
+              QStringLiteral("- Posizione segnale: inserire un numero intero di metri"));
+}
+
 TEST(Numeri, PuntoVirgolaSostituisceLaPrimaVirgolaSulPosto)
 {
     const std::pair<const char*, const char*> casi[] = {{"12,5", "12.5"}, {"1,2,3", "1.2,3"}, {"12", "12"}, {"", ""}};

@@ -68,8 +68,12 @@ public:
     void normalizza() override
     {
         if (campo_.numero && !base::is_numeric(box_->text())) return box_->setText(campo_.se_non_numero);
+        cifre_intere();
+    }
+    void cifre_intere() override
+    {
         // A pasted "1.500" is the 1500 every typed number reads as: the box shows, and stores, its digits.
-        if (!campo_intero(campo_)) return;
+        if (!campo_intero(campo_) || !base::is_numeric(box_->text())) return;
         const auto n = base::numero_digitato(box_->text());
         if (n && *n == std::floor(*n) && *n != base::val(box_->text())) box_->setText(base::testo_numero(*n));
     }

@@ -54,7 +54,9 @@ public:
     virtual QLineEdit* casella() const { return nullptr; }
     virtual QString testo() const = 0;    // what the checks read
     virtual void imposta_testo(const QString& testo) = 0;  // a default or a stored value, as text
-    virtual void normalizza() {}          // before the checks: a number box that holds no number gets "0"
+    virtual void normalizza() {}          // before the checks: a number box that holds no number gets "0", then cifre_intere
+    // A whole-number box holding a whole number in another form ("1.500") shows, and stores, its digits ("1500").
+    virtual void cifre_intere() {}
     // After every normalising: a box that stands for a whole number holds a fraction ("12,5", "12.5"). The frame
     // refuses it, naming the box, rather than store 12 or 12.5; a window that rounds has rounded it by then.
     virtual bool non_intero() const { return false; }

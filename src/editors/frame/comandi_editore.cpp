@@ -1,6 +1,7 @@
 // The frame's commands that change rows: the checks, save, modify, delete, copy and move, each in one transaction with its companion rows.
 #include "editors/frame/finestra_editore.h"
 
+#include "base/nomi_file.h"
 #include "base/numeri.h"
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/codici_oggetto.h"
@@ -54,27 +55,37 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     posizione_rifiutata_ = false;
     errori_.clear();
     for (const auto& c : controlli_) c->normalizza();
+    // Read first, so that the window's own steps and checks see the position's digits ("1500", not "1.500").
+    const QString riga_posizione = riga_posizione_digitata();
     if (descrittore_.normalizza) descrittore_.normalizza(*this);
     if (descrittore_.prima_dei_controlli && !descrittore_.prima_dei_controlli(*this, operazione)) return false;
     if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
     const ValoriCampi v = valori();
-    for (const auto& controllo : descrittore_.controlli)
-        if (controllo.vale_in(operazione) && controllo.errato(v)) errori_ += controllo.riga + a_capo;
+    // A box the window's own checks refused has had its own bounds named: the frame does not name them again.
+    QSet<QString> rifiutate;
+    const auto controlla = [&](const ControlloCampo& controllo) {
+        v.prendi_letti();
+        if (!controllo.vale_in(operazione) || !controllo.errato(v)) return;
+        errori_ += controllo.riga + a_capo;
+        rifiutate.unite(v.prendi_letti());
+    };
+    for (const auto& controllo : descrittore_.controlli) controlla(controllo);
     if (descrittore_.modi.attivi())
-        for (const auto& controllo : descrittore_.modi.modi[modo_].controlli)
-            if (controllo.vale_in(operazione) && controllo.errato(v)) errori_ += controllo.riga + a_capo;
+        for (const auto& controllo : descrittore_.modi.modi[modo_].controlli) controlla(controllo);
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
     if (!posizione_oggetto_->text().isEmpty()) {
-        if (const QString riga = riga_posizione_digitata(); !riga.isEmpty()) errori_ += riga + a_capo;
+        if (!riga_posizione.isEmpty()) errori_ += riga_posizione + a_capo;
+        else if (const QString fuori = riga_fuori_griglia(); !fuori.isEmpty()) errori_ += fuori + a_capo;
         else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
             errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
-        if (controlli_[i]->non_intero())
-            errori_ += QStringLiteral("- %1: inserire un numero intero").arg(nome_campo(i)) + a_capo;
-        else if (campo.tipo == TipoCampo::casella && campo.numero && !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
+        if (const QString riga = riga_casella(i); !riga.isEmpty())
+            errori_ += riga + a_capo;
+        else if (campo.tipo == TipoCampo::casella && campo.numero && !rifiutate.contains(campo.nome) &&
+                 !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
             errori_ += fuori_limiti(nome_campo(i), campo.minimo, campo.massimo) + a_capo;
     }
     if (descrittore_.rifiuto_proprio && descrittore_.rifiuto_proprio(*this, v)) {
@@ -87,20 +98,66 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     return false;
 }
 
+QString FinestraEditore::nome_posizione() const
+{
+    const QString& etichetta = descrittore_.etichetta_posizione_oggetto;
+    return etichetta.isEmpty() ? QStringLiteral("posizione oggetto") : etichetta;
+}
+
 QString FinestraEditore::riga_posizione_digitata()
 {
-    // Only a position the author typed can be off the window's places; the window's own, and a loaded row's, stand.
+    // A loaded row's position stands as stored. Any other text is read by the one rule, also in a box the author
+    // cannot type into: a dropped text or an assistive tool reaches it without the key filter.
     const QString testo = posizione_oggetto_->text();
-    if (!descrittore_.collocazione.posizione_digitabile || testo == posizione_caricata_) return {};
-    const auto numero = base::numero_digitato(testo);
-    if (!numero || *numero != std::floor(*numero))
-        return QStringLiteral("- posizione oggetto: inserire un numero intero di metri");
+    if (testo.isEmpty() || testo == posizione_caricata_) return {};
+    const auto numero = base::intero_digitato(testo);
+    if (!numero) return base::riga_metri_non_interi(nome_posizione());
     // Written back as the digits every later step reads ("1.500" is 1500, not 1.5).
-    posizione_oggetto_->setText(base::testo_numero(*numero));
-    // Off the 50 m grid the window would never find the object again, to change or delete it.
-    if (!descrittore_.collocazione.al_metro && descrittore_.collocazione.tolleranza <= 0 && std::fmod(*numero, 50) != 0)
-        return QStringLiteral("- posizione oggetto: inserire un multiplo di 50 metri");
+    if (const QString cifre = base::testo_numero(*numero); cifre != testo) posizione_oggetto_->setText(cifre);
     return {};
+}
+
+QString FinestraEditore::riga_casella(std::size_t i) const
+{
+    const auto& campo = descrittore_.campi[i];
+    if (controlli_[i]->non_intero()) return QStringLiteral("- %1: inserire un numero intero").arg(nome_campo(i));
+    // A pasted tab would reach the source file inside the item, as it is.
+    if (campo.tipo == TipoCampo::casella && !campo.numero && !campo.proprio && base::ha_caratteri_controllo(controlli_[i]->testo()))
+        return QStringLiteral("- %1: non può contenere caratteri di controllo").arg(nome_campo(i));
+    return {};
+}
+
+bool FinestraEditore::caselle_accettate(bool con_posizione)
+{
+    QString righe;
+    QWidget* fuoco = nullptr;
+    if (const QString riga = con_posizione ? riga_posizione_digitata() : QString(); !riga.isEmpty()) {
+        righe += riga + a_capo;
+        fuoco = posizione_oggetto_;
+    }
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        controlli_[i]->cifre_intere();
+        if (const QString riga = riga_casella(i); !riga.isEmpty()) {
+            righe += riga + a_capo;
+            if (!fuoco) fuoco = controlli_[i]->widget();
+        }
+    }
+    if (righe.isEmpty()) return true;
+    contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + righe, QStringLiteral("Editor"),
+                                 base::IconaMessaggio::avviso);
+    fuoco->setFocus();
+    return false;
+}
+
+QString FinestraEditore::riga_fuori_griglia() const
+{
+    // Only a position the author typed can be off the window's places; the window's own, and a loaded row's, stand.
+    const auto& c = descrittore_.collocazione;
+    const QString testo = posizione_oggetto_->text();
+    if (!c.posizione_digitabile || c.al_metro || c.tolleranza > 0 || testo == posizione_caricata_) return {};
+    // Off the 50 m grid the window would never find the object again, to change or delete it.
+    if (std::fmod(base::val(testo), 50) == 0) return {};
+    return QStringLiteral("- %1: inserire un multiplo di 50 metri").arg(nome_posizione());
 }
 
 bool FinestraEditore::posizione_ammessa(double posizione)

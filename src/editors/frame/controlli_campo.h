@@ -10,12 +10,14 @@
 
 namespace editors {
 
-// `riga` when the box's number lies below `minimo` or above `massimo`.
+// `riga` when the box's number lies below `minimo` or above `massimo`. A side at the whole numbers' own bound
+// (minimo_campo, massimo_campo) asks nothing: the frame refuses a number beyond it, and a line that speaks of the
+// other side ("min 10" for 2147483648) would tell the author something false.
 inline ControlloCampo fuori_intervallo(QString nome, double minimo, double massimo, QString riga)
 {
     return {[nome = std::move(nome), minimo, massimo](const ValoriCampi& v) {
                 const double n = v.numero(nome);
-                return n < minimo || n > massimo;
+                return (minimo > minimo_campo && n < minimo) || (massimo < massimo_campo && n > massimo);
             },
             std::move(riga)};
 }
@@ -23,15 +25,13 @@ inline ControlloCampo fuori_intervallo(QString nome, double minimo, double massi
 // `riga` when the box's number lies above `massimo` (nothing is asked of the lower side).
 inline ControlloCampo sopra(QString nome, double massimo, QString riga)
 {
-    return {[nome = std::move(nome), massimo](const ValoriCampi& v) { return v.numero(nome) > massimo; },
-            std::move(riga)};
+    return fuori_intervallo(std::move(nome), minimo_campo, massimo, std::move(riga));
 }
 
 // `riga` when the box's number lies below `minimo` (nothing is asked of the upper side).
 inline ControlloCampo sotto(QString nome, double minimo, QString riga)
 {
-    return {[nome = std::move(nome), minimo](const ValoriCampi& v) { return v.numero(nome) < minimo; },
-            std::move(riga)};
+    return fuori_intervallo(std::move(nome), minimo, massimo_campo, std::move(riga));
 }
 
 // `riga` when the box's number is none of `ammessi`.

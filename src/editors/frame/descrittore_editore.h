@@ -7,6 +7,7 @@
 #include "editors/frame/voci_menu.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace editors {
@@ -134,10 +136,17 @@ inline CampoEditore casella_campo(const char* nome, const char* etichetta, const
 class ValoriCampi {
 public:
     explicit ValoriCampi(QHash<QString, QString> testi) : testi_(std::move(testi)) {}
-    QString testo(const QString& nome) const { return testi_.value(nome); }
+    QString testo(const QString& nome) const
+    {
+        letti_.insert(nome);
+        return testi_.value(nome);
+    }
     double numero(const QString& nome) const;  // the leading number of the text
+    // The boxes read since the last call: a check that refuses names them, and the frame names them no more.
+    QSet<QString> prendi_letti() const { return std::exchange(letti_, {}); }
 private:
     QHash<QString, QString> testi_;
+    mutable QSet<QString> letti_;
 };
 
 // A column no box shows that a row still carries (a value the import or another writer put there): modify, copy and

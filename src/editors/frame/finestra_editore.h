@@ -111,6 +111,14 @@ public:
     // show no stored row. A window that writes its rows through its own hooks passes it to riga_come_letta
     // inside its change's transaction, as the frame does for its own rows.
     const std::optional<db::Riga>& riga_letta() const { return riga_letta_; }
+    // The object position box read as every typed position is, whatever put its text there: the refusal line, or
+    // empty when it stands, its digits then written back ("1.500" becomes "1500").
+    QString riga_posizione_digitata();
+    // The frame's rules of its boxes for a window that writes its own rows, before it stores them: the position
+    // box as above (not for a copy, which takes its place from the answer), a whole-number box by the same rule, a
+    // text box without control characters. False, after the refusal's message with one line a box and the focus on
+    // the first, when one is refused.
+    bool caselle_accettate(bool con_posizione);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -153,7 +161,6 @@ private:
     bool esporta();  // whether the change stands
     void esporta_copia();  // the export that ends every copy whose answer was a number, refused or not
     void imposta_obiettivo(double posizione);  // the walk to the object stored at `posizione`
-    QString riga_posizione_digitata();  // the refusal line of a typed object position; empty when it stands
     // The rows of an editor with rules of its own: the change after a hook wrote it.
     void dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id);
     void salva_propria(OperazioneRiga operazione);  // save or modify through the hooks
@@ -161,6 +168,9 @@ private:
     QVariant id_proprietario() const;
     QVariant valore_codice() const;
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
+    QString nome_posizione() const;      // the position box as a refusal line names it: its caption
+    QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
+    QString riga_fuori_griglia() const;  // the refusal of a typed position off the 50 m grid; empty when it stands
     bool mostra_errore_archivio(const QString& messaggio);
 
     Contesto& contesto_;

@@ -2,12 +2,13 @@
 #include "editors/line/linea_archivio.h"
 
 #include "base/nomi_file.h"
+#include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/schema.h"
 #include "scenario/modello/modello_percorso.h"
 
-#include <QRegularExpression>
 #include <array>
+#include <cmath>
 
 namespace editors {
 namespace {
@@ -51,17 +52,15 @@ ControlloLinea controlla_linea(const QString& da, const QString& a, const QStrin
     if (!a.isEmpty())
         if (auto nome = base::verifica_nome_file(a, u"A (opzionale)"); !nome)
             esito.errori += QStringLiteral("- ") + nome.messaggio + a_capo;
-    // Metres with an optional decimal comma, as the author's regional format writes them; the
-    // length is stored in whole metres, its fraction cut off. A point is refused: there it would
-    // be read as a thousands separator, a length a thousand times another.
-    static const QRegularExpression numero_metri(QStringLiteral("^\\s*(\\d{1,9})(,\\d+)?\\s*$"));
-    const QRegularExpressionMatch letto = numero_metri.match(lunghezza);
-    const bool numero = letto.hasMatch();
-    const long long metri = numero ? letto.captured(1).toLongLong() : 0;
-    if (!numero || metri <= 0 || metri > scenario::lunghezza_massima_percorso)
+    // Whole metres, read as every whole-number box reads its text ("1.500" is 1500). A fraction is refused, not
+    // cut: a line shortened to its integer part would end before the objects placed on it.
+    const auto metri = base::numero_digitato(lunghezza);
+    if (metri && *metri != std::floor(*metri))
+        esito.errori += QStringLiteral("- Lunghezza linea (metri): inserire un numero intero") + a_capo;
+    else if (!metri || *metri <= 0 || *metri > scenario::lunghezza_massima_percorso)
         esito.errori += QStringLiteral("- lunghezza linea in metri") + a_capo;
     else
-        esito.lunghezza = static_cast<int>(metri);
+        esito.lunghezza = static_cast<int>(*metri);
     return esito;
 }
 

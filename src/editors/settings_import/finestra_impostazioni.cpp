@@ -2,6 +2,7 @@
 // scenario, the save and the exit; the settings themselves come from the one table of the model.
 #include "editors/settings_import/finestra_impostazioni.h"
 
+#include "base/nomi_file.h"
 #include "db/archivio.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
@@ -321,7 +322,10 @@ void FinestraImpostazioni::menu_modifica()
         const QString normale = normalizza_impostazione(casella(k)->text());
         if (normale != casella(k)->text()) casella(k)->setText(normale);
     }
-    const QString errori = controlla_impostazioni(testi_caselle());
+    QString errori = controlla_impostazioni(testi_caselle());
+    // The name is written into the train's source file after "carica scenario, ": a pasted tab would stand there as it is.
+    if (base::ha_caratteri_controllo(scenario_->text()))
+        errori += QStringLiteral("- Scenario a seguito: non può contenere caratteri di controllo") + a_capo;
     if (!errori.isEmpty()) {
         contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori,
                                      QStringLiteral("Editor"), base::IconaMessaggio::avviso);

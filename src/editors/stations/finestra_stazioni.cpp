@@ -898,6 +898,7 @@ EsitoRiga Stazioni::scrivi(OperazioneRiga operazione, const QString& risposta)
         return {e.riuscita == Riuscita::memorizzato, 0, e.id};
     }
     if (!elenchi_validi()) return {};
+    if (!f->caselle_accettate(operazione != OperazioneRiga::copia)) return {};
     CampiStazione campi = leggi();
     const Domande domande{
         [&contesto] { return contesto.dialoghi.domanda_si_no_predefinito_no(domanda_stazione_lunga, titolo_stazione_lunga); },

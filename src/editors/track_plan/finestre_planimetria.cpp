@@ -100,6 +100,7 @@ EsitoRiga scrivi(FinestraEditore& f, Elemento e, OperazioneRiga operazione, cons
     if (operazione == OperazioneRiga::elimina) {
         esito = planimetria::elimina(contesto.archivio, id, f.riga_letta());
     } else {
+        if (!f.caselle_accettate(operazione != OperazioneRiga::copia)) return {};
         planimetria::Richiesta r{e, contesto.stato.idlinea, contesto.stato.lunghezza, campi_di(f, e),
                                  f.casella(QStringLiteral("posizione"))->text(), f.riga_letta()};
         if (operazione == OperazioneRiga::copia) {

@@ -67,6 +67,8 @@ QString controlla_riga(CaselleRiga& r, int n)
 {
     QString errori;
     if (r.nome.trimmed().isEmpty()) errori += riga_di("- nome rotabile (riga %1)", n);
+    // The name is written into the train's source file: a pasted tab would stand inside the item as it is.
+    else if (base::ha_caratteri_controllo(r.nome)) errori += riga_di("- nome rotabile (riga %1): non può contenere caratteri di controllo", n);
     for (const auto& m : misure) {
         QString& testo = r.*m.casella;
         normalizza_numero(testo);
@@ -118,6 +120,10 @@ QString controlla_dati_treno(CaselleTreno& caselle)
         errori += QStringLiteral("- numero treno") + a_capo_dati;
     else if (auto nome = base::verifica_nome_file(caselle.treno, u"Treno"); !nome)
         errori += QStringLiteral("- ") + nome.messaggio + a_capo_dati;
+    // The number goes into the source files, where a comma separates the items: "Scenario a seguito" could
+    // never name such a train.
+    else if (caselle.treno.contains(QLatin1Char(',')))
+        errori += QStringLiteral("- Il valore di \"Treno\" non può contenere il carattere \",\".") + a_capo_dati;
     if (base::val(caselle.id_linea) == -1) errori += QStringLiteral("- linea") + a_capo_dati;
     if (base::val(caselle.id_mezzo) == -1) errori += QStringLiteral("- mezzo di trazione") + a_capo_dati;
     if (unita_multipla(caselle.mezzo)) {

@@ -1,6 +1,8 @@
 // How a source line is built: the line builder and its comma rule, the items of a row, the sections of a code's rows.
 #include "scenario/sezioni/voci_riga.h"
 
+#include "base/nomi_file.h"
+
 #include <cmath>
 
 namespace scenario {
@@ -23,6 +25,11 @@ RigaSorgente& RigaSorgente::controlla(const QString& testo, const QString& cosa,
     if (valida_ && testo.contains(QLatin1Char(','))) {
         valida_ = false;
         contesto_.rifiuta(QStringLiteral("%1 non può contenere la virgola: \"%2\". Correggere il testo.").arg(cosa, scritto));
+    }
+    // A tab or a line break would stand inside the item as it is, and the reader of the file would cut the line there.
+    if (valida_ && base::ha_caratteri_controllo(testo)) {
+        valida_ = false;
+        contesto_.rifiuta(QStringLiteral("%1 non può contenere caratteri di controllo: \"%2\". Correggere il testo.").arg(cosa, scritto));
     }
     return *this;
 }

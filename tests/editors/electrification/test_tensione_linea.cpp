@@ -130,6 +130,53 @@ TEST_F(TensioneLinea, ControlliDelleDueModalita)
     EXPECT_EQ(box("tensione_tensione_linea")->text(), QStringLiteral("9")) << "mode 2 is not rounded";
 }
 
+// The position box read by the one rule whatever put its text there, at Salva and at Modifica; a number beyond
+// what the files hold is told by the box's own bound, once.
+TEST_F(TensioneLinea, LaPosizioneImpostataSiLeggeComeOgniNumero)
+{
+    struct Caso {
+        const char* testo;
+        const char* riga;   // the refusal line; empty: stored at `punto`
+        const char* punto;
+    };
+    const Caso casi[] = {
+        {"1.500", "", "1500"},
+        {"2.000", "", "2000"},
+        {"1,5", "- Posizione: inserire un numero intero di metri", ""},
+        {"1.234,5", "- Posizione: inserire un numero intero di metri", ""},
+        {"-", "- Posizione: inserire un numero intero di metri", ""},
+    };
+    for (const auto& c : casi) {
+        const QString riga = QString::fromUtf8(c.riga);
+        const QStringList rifiuto = riga.isEmpty() ? QStringList() : QStringList{doppi::intestazione_dati + riga + QStringLiteral("\r\n")};
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tensione_linea"));
+        amb.dialoghi.messaggi.clear();
+        apri(1000);
+        clic("Nuovo");
+        box("posizione_oggetto")->setText(QLatin1String(c.testo));
+        clic("Salva");
+        EXPECT_EQ(messaggi(), rifiuto) << c.testo;
+        EXPECT_EQ(punti(), riga.isEmpty() ? QStringList{QLatin1String(c.punto) + QStringLiteral("|0|0|0|0|0")} : QStringList()) << c.testo;
+
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tensione_linea"));
+        apri(1000);
+        clic("Nuovo");
+        clic("Salva");
+        ASSERT_EQ(punti(), QStringList{QStringLiteral("1000|0|0|0|0|0")});
+        amb.dialoghi.messaggi.clear();
+        box("posizione_oggetto")->setText(QLatin1String(c.testo));
+        clic("Modifica");
+        EXPECT_EQ(messaggi(), rifiuto) << c.testo;
+        EXPECT_EQ(punti(), QStringList{QLatin1String(riga.isEmpty() ? c.punto : "1000") + QStringLiteral("|0|0|0|0|0")}) << c.testo;
+    }
+    amb.dialoghi.messaggi.clear();
+    apri(3000);
+    clic("Nuovo");
+    box("tensione_tensione_linea")->setText(QStringLiteral("2147483648"));
+    clic("Salva");
+    EXPECT_EQ(messaggi(), QStringList{doppi::intestazione_dati + QStringLiteral("- tensione linea (valore massimo 6375 Volt)\r\n")});
+}
+
 TEST_F(TensioneLinea, RigheDellaTabellaProprieEsportate)
 {
     apri(984);

@@ -219,6 +219,43 @@ TEST_F(CartelliIndicazioni, RigheControlliECiclo)
     EXPECT_EQ(righe().size(), 3);
 }
 
+// A tab or another control character pasted or set into a line would reach the source file as it is: refused at
+// Salva, Modifica and Copia, one line naming each box.
+TEST_F(CartelliIndicazioni, UnCarattereDiControlloNonEntraNelleRighe)
+{
+    struct Caso {
+        const char* righe[3];
+        const char* rifiuto;
+    };
+    const Caso casi[] = {
+        {{"\tBIVIO", "km 12", ""}, "- Riga 1: non può contenere caratteri di controllo\r\n"},
+        {{"BIVIO", "km\r\n12", "a\x01"},
+         "- Riga 2: non può contenere caratteri di controllo\r\n- Riga 3: non può contenere caratteri di controllo\r\n"},
+    };
+    for (const Caso& c : casi) {
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti"));
+        apri(60);
+        amb.dialoghi.messaggi.clear();
+        f->menu_nuovo();
+        for (int i = 0; i < 3; ++i) box(QStringLiteral("testo_%1").arg(i + 1))->setText(QString::fromUtf8(c.righe[i]));
+        clic("Salva");
+        const QString atteso = doppi::intestazione_dati + QString::fromUtf8(c.rifiuto);
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{atteso}) << c.righe[0];
+        EXPECT_EQ(righe(), QStringList()) << c.righe[0];
+
+        for (int i = 0; i < 3; ++i) box(QStringLiteral("testo_%1").arg(i + 1))->setText(QStringLiteral("ok"));
+        clic("Salva");
+        ASSERT_EQ(righe(), QStringList{"50|ok|ok|ok"});
+        for (int i = 0; i < 3; ++i) box(QStringLiteral("testo_%1").arg(i + 1))->setText(QString::fromUtf8(c.righe[i]));
+        amb.dialoghi.messaggi.clear();
+        clic("Modifica");
+        amb.dialoghi.risposte_testo = {QStringLiteral("500")};
+        clic("Copia");
+        EXPECT_EQ(amb.dialoghi.testi(), (QStringList{atteso, atteso})) << c.righe[0];
+        EXPECT_EQ(righe(), QStringList{"50|ok|ok|ok"}) << c.righe[0];
+    }
+}
+
 // Rows into the lines of "cartello indicatore": the shorter lines padded on both sides; a board whose lines are all
 // empty writes its own empty lines, never the board's before it.
 TEST_F(CartelliIndicazioni, RigheEsportate)

@@ -13,9 +13,13 @@ TEST(ControlliLinea, NomiDiFileELunghezzaIntera)
         {"Roma", "", "42000", true, ""},
         {"Roma", "Napoli", " 1500 ", true, ""},
         {"", "Napoli", "", false, "- Istazione iniziale\r\n- lunghezza linea in metri\r\n"},
-        {"Roma", "", "12.5", false, "- lunghezza linea in metri\r\n"},     // a point is no decimal separator here
+        {"Roma", "", "1.500", true, ""},                                   // a point groups thousands
+        {"Roma", "", "12.5", false, "- Lunghezza linea (metri): inserire un numero intero\r\n"},
+        {"Roma", "", "12,5", false, "- Lunghezza linea (metri): inserire un numero intero\r\n"},
+        {"Roma", "", "1.234,5", false, "- Lunghezza linea (metri): inserire un numero intero\r\n"},
         {"Roma", "", "1,2,3", false, "- lunghezza linea in metri\r\n"},
-        {"Roma", "", "0,5", false, "- lunghezza linea in metri\r\n"},      // no whole metre
+        {"Roma", "", "0,5", false, "- Lunghezza linea (metri): inserire un numero intero\r\n"},
+        {"Roma", "", "-", false, "- lunghezza linea in metri\r\n"},
         {"Roma", "", "abc", false, "- lunghezza linea in metri\r\n"},
         {"Roma", "", "0", false, "- lunghezza linea in metri\r\n"},
         {"Roma", "", "3000000", false, "- lunghezza linea in metri\r\n"},  // more than a route holds
@@ -30,10 +34,9 @@ TEST(ControlliLinea, NomiDiFileELunghezzaIntera)
         EXPECT_EQ(esito.errori, QString::fromUtf8(c.errori)) << c.da << "/" << c.lunghezza;
     }
     EXPECT_EQ(controlla_linea("Roma", "", "1500").lunghezza, 1500);
-    // A fraction is cut off: the integer part is stored.
-    EXPECT_EQ(controlla_linea("Roma", "", "1234,5").lunghezza, 1234);
-    EXPECT_EQ(controlla_linea("Roma", "", " 35,99 ").lunghezza, 35);
-    EXPECT_TRUE(controlla_linea("Roma", "", "1234,5").valido());
+    EXPECT_EQ(controlla_linea("Roma", "", "30.000").lunghezza, 30000);
+    // A fraction is refused, never cut to a shorter line.
+    EXPECT_FALSE(controlla_linea("Roma", "", " 35,99 ").valido());
     EXPECT_TRUE(controlla_linea("", "", "12").record_vuoto);
     EXPECT_FALSE(controlla_nomi_linea("", ""));
     EXPECT_FALSE(controlla_nomi_linea("Roma", "a:b"));

@@ -131,7 +131,8 @@ TEST_F(Linea, RifiutiConIlLoroMessaggio)
     const Caso casi[] = {
         {"", "", "100", "Non è possibile inserire un record vuoto !"},
         {"", "Napoli", "", intestazione_dati + "- Istazione iniziale\r\n- lunghezza linea in metri\r\n"},
-        {"Bari", "", "12.5", intestazione_dati + "- lunghezza linea in metri\r\n"},
+        {"Bari", "", "12.5", intestazione_dati + "- Lunghezza linea (metri): inserire un numero intero\r\n"},
+        {"Bari", "", "1,2,3", intestazione_dati + "- lunghezza linea in metri\r\n"},
         {"Ba:ri", "", "100", intestazione_dati + "- Il valore di \"Da\" non può contenere il carattere \":\".\r\n"},
         {"Bari", "LPT1", "100",
          intestazione_dati + "- Il valore di \"A (opzionale)\" è un nome riservato di Windows e non si può usare come nome di file.\r\n"},
@@ -210,25 +211,45 @@ TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
 
     scrivi("lunghezza", QStringLiteral("35.5"));
     clic("Command2");
-    EXPECT_EQ(messaggi(), QStringList{intestazione_dati + "- lunghezza linea in metri\r\n"});
+    EXPECT_EQ(messaggi(), QStringList{intestazione_dati + "- Lunghezza linea (metri): inserire un numero intero\r\n"});
     EXPECT_EQ(amb.ripristino.conferme, 1);
 }
 
-TEST_F(Linea, UnaLunghezzaConDecimaliSiMemorizzaComeParteIntera)
+// The length box read as every whole-number box, whatever put its text there: a fraction is refused, never cut
+// to a shorter line than its objects need.
+TEST_F(Linea, UnaLunghezzaConDecimaliERifiutataComeInOgniCasellaIntera)
 {
-    apri_linea(true);
-    compila(QStringLiteral("Bari"), QString(), QStringLiteral("1234,5"));
-    clic("Command1");
-    EXPECT_EQ(messaggi(), QStringList{});
-    EXPECT_EQ(linee(), QStringList{"Bari||1234"});
-    EXPECT_EQ(amb.stato.lunghezza, 1234);
+    struct Caso {
+        const char* testo;
+        const char* riga;     // the refusal line; empty: stored
+        const char* lunghezza;  // the stored length of the saved and of the modified line
+    };
+    const Caso casi[] = {
+        {"12,5", "- Lunghezza linea (metri): inserire un numero intero", ""},
+        {"1,5", "- Lunghezza linea (metri): inserire un numero intero", ""},
+        {"1.234,5", "- Lunghezza linea (metri): inserire un numero intero", ""},
+        {"30.000", "", "30000"},
+        {"-", "- lunghezza linea in metri", ""},
+    };
+    for (const auto& c : casi) {
+        amb.archivio.esegui(QStringLiteral("DELETE FROM Linea"));
+        const QString riga = QString::fromUtf8(c.riga);
+        const QStringList rifiuto = riga.isEmpty() ? QStringList() : QStringList{intestazione_dati + riga + QStringLiteral("\r\n")};
+        apri_linea(true);
+        scrivi("linea_da", QStringLiteral("Bari"));
+        box("lunghezza")->setText(QString::fromUtf8(c.testo));  // as a drop or an assistive tool sets it
+        clic("Command1");
+        EXPECT_EQ(messaggi(), rifiuto) << c.testo;
+        EXPECT_EQ(linee(), riga.isEmpty() ? QStringList{QStringLiteral("Bari||") + QLatin1String(c.lunghezza)} : QStringList()) << c.testo;
 
-    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);
-    apri_linea(false);
-    scrivi("lunghezza", QStringLiteral("2999,99"));
-    clic("Command2");
-    EXPECT_EQ(messaggi(), QStringList{});
-    EXPECT_EQ(linee(), (QStringList{"Bari||1234", "Ancona||2999"}));
+        amb.archivio.esegui(QStringLiteral("DELETE FROM Linea"));
+        amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 30000);
+        apri_linea(false);
+        box("lunghezza")->setText(QString::fromUtf8(c.testo));
+        clic("Command2");
+        EXPECT_EQ(messaggi(), rifiuto) << c.testo;
+        EXPECT_EQ(linee(), QStringList{QStringLiteral("Ancona||") + QLatin1String(riga.isEmpty() ? c.lunghezza : "30000")}) << c.testo;
+    }
 }
 
 TEST_F(Linea, UnaModificaNonSalvataChiedePrimaDiCambiareRiga)

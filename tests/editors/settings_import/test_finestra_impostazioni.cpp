@@ -217,6 +217,27 @@ TEST_F(Impostazioni, SalvataggioConControlliNormalizzazioneEdEsportazione)
     EXPECT_TRUE(f->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
 }
 
+// The scenario to load next is written after "carica scenario, ": a tab or a line break set into its box is refused.
+TEST_F(Impostazioni, UnCarattereDiControlloNelloScenarioASeguitoERifiutato)
+{
+    apri();
+    for (const char* scenario : {"\tAncona_Pescara_13", "Ancona\r\nPescara", "\t"}) {
+        amb.dialoghi.messaggi.clear();
+        testo("scenario")->setText(QString::fromUtf8(scenario));
+        clic(QStringLiteral("Command2"));
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
+                                                                   "- Scenario a seguito: non può contenere caratteri di controllo\r\n")})
+            << scenario;
+        EXPECT_EQ(riga_di(ancona_12, "scenario"), QString()) << "nothing written";
+        EXPECT_EQ(amb.esportazione.linea, 0);
+    }
+    testo("scenario")->setText(QStringLiteral("Ancona_Pescara_13"));
+    amb.dialoghi.messaggi.clear();
+    clic(QStringLiteral("Command2"));
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(riga_di(ancona_12, "scenario"), QStringLiteral("Ancona_Pescara_13"));
+}
+
 TEST_F(Impostazioni, UnSalvataggioAnnullatoMostraLaRigaArchiviata)
 {
     apri();

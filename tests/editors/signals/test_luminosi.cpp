@@ -63,6 +63,16 @@ struct Banco : banco::BancoOggetti {
         box(QStringLiteral("posizione"))->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
+    // New, and the boxes of a left signal with its three lights, the right one absent.
+    void nuovo_segnale_sinistro()
+    {
+        clic("Nuovo");
+        scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("2"));
+        scegli("Combo_colore_sx_1", QStringLiteral("Rosso"));
+        scegli("Combo_colore_sx_2", QStringLiteral("Giallo"));
+        scegli("Combo_colore_sx_3", QStringLiteral("Spento"));
+        scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
+    }
     QStringList uc()
     {
         return doppi::righe_unite(amb.archivio, QStringLiteral("SELECT posizione_sg_uc, sx_dx, numero_sg, lettera_p_sg, itinerario_sg, "
@@ -380,12 +390,7 @@ TEST(SegnaliLuminosi, UnSegnaleCambiatoOToltoAltroveNonVieneScrittoNeEsportato)
 {
     Banco b;
     b.apri_attiva(1492);
-    b.clic("Nuovo");
-    b.scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("2"));
-    b.scegli("Combo_colore_sx_1", QStringLiteral("Rosso"));
-    b.scegli("Combo_colore_sx_2", QStringLiteral("Giallo"));
-    b.scegli("Combo_colore_sx_3", QStringLiteral("Spento"));
-    b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
+    b.nuovo_segnale_sinistro();
     b.clic("Salva");
     ASSERT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|0|0|0")}) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
     const int esportazioni = b.amb.esportazione.treno;
@@ -409,4 +414,38 @@ TEST(SegnaliLuminosi, UnSegnaleCambiatoOToltoAltroveNonVieneScrittoNeEsportato)
     EXPECT_TRUE(b.sg().isEmpty());
     EXPECT_TRUE(b.uc().isEmpty());
     EXPECT_EQ(b.amb.esportazione.treno, esportazioni) << "nothing exported";
+}
+
+// The position box read by the one rule of every typed number, whatever put its text there (a drop, an assistive
+// tool): whole metres, "1.500" is 1500; a fraction or a lone "-" is refused with the line naming the box.
+TEST(SegnaliLuminosi, LaPosizioneImpostataSiLeggeComeOgniNumero)
+{
+    struct Caso {
+        const char* testo;
+        const char* posizione;  // where the signal is stored; empty: refused
+    };
+    const Caso casi[] = {{"1.500", "1500"}, {"-", ""}, {"1,5", ""}, {"1.5", ""}, {"2.000", "2000"}};
+    const QString rifiuto =
+        QStringLiteral("Inserire correttamente i seguenti dati:\r\n- Posizione segnale: inserire un numero intero di metri\r\n");
+    for (const auto& c : casi) {
+        Banco b;
+        b.apri_attiva(1492);
+        b.nuovo_segnale_sinistro();
+        b.box(QStringLiteral("posizione_sg"))->setText(QLatin1String(c.testo));
+        b.clic("Salva");
+        const QString p = QLatin1String(c.posizione);
+        EXPECT_EQ(b.amb.dialoghi.testi(), p.isEmpty() ? QStringList{rifiuto} : QStringList()) << c.testo;
+        EXPECT_EQ(b.sg(), p.isEmpty() ? QStringList() : QStringList{p + QStringLiteral("|2|2|3|1|0|0|0")}) << c.testo;
+
+        // A stored signal moved by a text set into its box.
+        b.box(QStringLiteral("posizione_sg"))->setText(QStringLiteral("1000"));
+        b.clic(p.isEmpty() ? "Salva" : "Modifica");
+        ASSERT_EQ(b.sg(), QStringList{QStringLiteral("1000|2|2|3|1|0|0|0")}) << c.testo;
+        b.amb.dialoghi.messaggi.clear();
+        b.box(QStringLiteral("posizione_sg"))->setText(QLatin1String(c.testo));
+        b.clic("Modifica");
+        EXPECT_EQ(b.amb.dialoghi.testi(), p.isEmpty() ? QStringList{rifiuto} : QStringList()) << c.testo;
+        EXPECT_EQ(b.sg(), QStringList{(p.isEmpty() ? QStringLiteral("1000") : p) + QStringLiteral("|2|2|3|1|0|0|0")}) << c.testo;
+        EXPECT_EQ(QApplication::focusWidget() == b.box(QStringLiteral("posizione_sg")), p.isEmpty()) << c.testo;
+    }
 }

@@ -118,7 +118,8 @@ protected:
         return testo;
     }
     QStringList messaggi() { return amb.dialoghi.testi(); }
-    void salva_nuova(int vista, const char* nome = "ALFA")
+    // `impostate`: texts set into boxes before the save, as a drop or an assistive tool sets them.
+    void salva_nuova(int vista, const char* nome = "ALFA", std::initializer_list<std::pair<const char*, const char*>> impostate = {})
     {
         box(QStringLiteral("posizione"))->setText(QString::number(vista));
         clic(QStringLiteral("Nuovo"));
@@ -128,6 +129,7 @@ protected:
         clic(QStringLiteral("Option13"));
         scrivi(QStringLiteral("var_6"), QStringLiteral("45"));
         clic(QStringLiteral("Option16"));
+        for (auto [casella, testo] : impostate) box(QLatin1String(casella))->setText(QString::fromUtf8(testo));
         clic(QStringLiteral("Salva"));
     }
     void cattura(const char* nome)
@@ -262,6 +264,59 @@ TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
     EXPECT_EQ(binari(id_copia.toLongLong()).size(), 5);
     EXPECT_EQ(visibili(), QStringList{"Nuovo"});
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
+}
+
+// The position box read by the one rule of every typed number whatever put its text there: "1.500" is 1500; a
+// fraction or a lone "-" is refused with the line naming the box, at Salva and at Modifica.
+TEST_F(FinestraStazioni, LaPosizioneImpostataSiLeggeComeOgniNumero)
+{
+    apri(1000);
+    const QString rifiuto =
+        QStringLiteral("Inserire correttamente i seguenti dati:\r\n- Posizione stazione: inserire un numero intero di metri\r\n");
+    for (const char* testo : {"1,5", "-", "1.234,5"}) {
+        amb.dialoghi.messaggi.clear();
+        salva_nuova(1000, "ALFA", {{"posizione_oggetto", testo}});
+        EXPECT_EQ(messaggi(), QStringList{rifiuto}) << testo;
+        EXPECT_EQ(griglia(), QStringList()) << testo;
+    }
+    amb.dialoghi.messaggi.clear();
+    salva_nuova(1000, "ALFA", {{"posizione_oggetto", "1.500"}});
+    EXPECT_EQ(messaggi(), QStringList());
+    EXPECT_EQ(griglia(), QStringList{"1500"});
+    for (const char* testo : {"1,5", "-"}) {
+        amb.dialoghi.messaggi.clear();
+        box(QStringLiteral("posizione_oggetto"))->setText(QLatin1String(testo));
+        clic(QStringLiteral("Modifica"));
+        EXPECT_EQ(messaggi(), QStringList{rifiuto}) << testo;
+        EXPECT_EQ(griglia(), QStringList{"1500"}) << testo;
+    }
+}
+
+// The boxes follow the frame's rules whatever put their text there: a whole-number box reads "1.000" as 1000 and
+// refuses a fraction, the name refuses a tab; one line a box.
+TEST_F(FinestraStazioni, LeCaselleImpostateSeguonoLeRegoleDelFrame)
+{
+    apri(1000);
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        const char* riga;  // the refusal line; empty: stored
+    };
+    const Caso casi[] = {
+        {"var_1", "400,5", "- Lunghezza: inserire un numero intero"},
+        {"var_1", "1.234,5", "- Lunghezza: inserire un numero intero"},
+        {"testo_1", "AL\tFA", "- Nome stazione: non può contenere caratteri di controllo"},
+        {"var_4", "1.000", ""},
+    };
+    for (const Caso& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        salva_nuova(1000, "ALFA", {{c.casella, c.testo}});
+        const QString riga = QString::fromUtf8(c.riga);
+        EXPECT_EQ(messaggi(), riga.isEmpty() ? QStringList() : QStringList{doppi::intestazione_dati + riga + QStringLiteral("\r\n")})
+            << c.testo;
+        EXPECT_EQ(griglia(), riga.isEmpty() ? QStringList{"1000"} : QStringList()) << c.testo;
+    }
+    EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_4 FROM tabella_stazioni")), QStringList{"1000"});
 }
 
 TEST_F(FinestraStazioni, ColonneDelPannelloSecondoIlTipo)

@@ -218,3 +218,72 @@ TEST_F(Cavalcavia, ControlliCicloERigheEsportate)
     clic("Elimina");
     EXPECT_EQ(righe().size(), 3);
 }
+
+// The position box read by the one rule of every typed number whatever put its text there (a drop, an assistive
+// tool), at Salva and at Modifica: whole metres, "1.500" is 1500, a fraction or a text that is no number refused.
+TEST_F(Gallerie, LaPosizioneImpostataSiLeggeComeOgniNumero)
+{
+    struct Caso {
+        const char* testo;
+        const char* riga;       // the refusal line; empty: stored
+        const char* posizione;  // where the tunnel is stored
+    };
+    const Caso casi[] = {
+        {"1.500", "", "1500"},
+        {"1,5", "- Posizione inizio galleria: inserire un numero intero di metri", ""},
+        {"1.5", "- Posizione inizio galleria: inserire un numero intero di metri", ""},
+        {"-", "- Posizione inizio galleria: inserire un numero intero di metri", ""},
+        {"12abc", "- Posizione inizio galleria: inserire un numero intero di metri", ""},
+    };
+    for (const Caso& c : casi) {
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti"));
+        const QString riga = QString::fromUtf8(c.riga);
+        const QString rifiuto = riga.isEmpty() ? QString() : intestazione_dati + riga + QStringLiteral("\r\n");
+        apri(500);
+        amb.dialoghi.messaggi.clear();
+        f->menu_nuovo();
+        for (const char* n : {"var_1", "var_2", "var_3"}) box(QLatin1String(n))->setText(QStringLiteral("1"));
+        box(QStringLiteral("var_1"))->setText(QStringLiteral("100"));
+        box(QStringLiteral("posizione_oggetto"))->setText(QLatin1String(c.testo));
+        clic("Salva");
+        EXPECT_EQ(amb.dialoghi.testi().join(QLatin1Char('|')), rifiuto) << c.testo;
+        EXPECT_EQ(righe(), riga.isEmpty() ? QStringList{QLatin1String(c.posizione) + QStringLiteral("|100|1|1")} : QStringList()) << c.testo;
+
+        // The stored tunnel moved by a text set into its box.
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti"));
+        apri(500);
+        salva_con(tre, {QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("1")});
+        ASSERT_EQ(righe(), QStringList{QStringLiteral("550|100|1|1")});
+        amb.dialoghi.messaggi.clear();
+        box(QStringLiteral("posizione_oggetto"))->setText(QLatin1String(c.testo));
+        clic("Modifica");
+        EXPECT_EQ(amb.dialoghi.testi().join(QLatin1Char('|')), rifiuto) << c.testo;
+        EXPECT_EQ(righe(), QStringList{QLatin1String(riga.isEmpty() ? c.posizione : "550") + QStringLiteral("|100|1|1")}) << c.testo;
+    }
+}
+
+// A number beyond what the files hold is refused by the box's own bounds, named once.
+TEST_F(Cavalcavia, UnNumeroOltreIlLimiteNominaIlLimiteDellaCasellaUnaVolta)
+{
+    struct Caso {
+        const char* lunghezza;
+        const char* tipo;
+        const char* righe;
+    };
+    const Caso casi[] = {
+        {"2147483648", "0", "- lunghezza cavalcavia (lunghezza max 1000 metri)\r\n"},
+        {"99999999999", "0", "- lunghezza cavalcavia (lunghezza max 1000 metri)\r\n"},
+        {"-2147483649", "0", "- lunghezza cavalcavia (lunghezza min 10 metri)\r\n"},
+        {"100", "2147483648", "- tipo cavalcavia (valori ammessi 0,1,2)\r\n"},
+    };
+    for (const Caso& c : casi) {
+        apri(1024);
+        amb.dialoghi.messaggi.clear();
+        f->menu_nuovo();
+        box(QStringLiteral("var_1"))->setText(QLatin1String(c.lunghezza));
+        box(QStringLiteral("var_3"))->setText(QLatin1String(c.tipo));
+        clic("Salva");
+        EXPECT_EQ(amb.dialoghi.testi().join(QLatin1Char('|')), intestazione_dati + QString::fromUtf8(c.righe)) << c.lunghezza;
+    }
+    EXPECT_EQ(righe(), QStringList());
+}

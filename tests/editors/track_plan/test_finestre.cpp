@@ -337,6 +337,43 @@ TEST_P(FinestrePlanimetria, UnaRigaCambiataOToltaAltroveNonVieneScrittaNeEsporta
     EXPECT_EQ(file_linea(), esportate) << "nothing exported";
 }
 
+// The position box read by the one rule of every typed number, whatever put its text there (the box takes no keys,
+// yet a drop or an assistive tool can set it): "1.500" is 1500; a fraction or a lone "-" is refused with the line
+// naming the box, at Salva and at Modifica.
+TEST_P(FinestrePlanimetria, LaPosizioneImpostataSiLeggeComeOgniNumero)
+{
+    const CasoFinestra& c = GetParam();
+    const bool alla_vista = QLatin1String(c.finestra) == QLatin1String("Form_binari");  // the point goes where the view is
+    apri(c.finestra, 1000);
+    const QString caption = f->findChild<QLabel*>(QLatin1String(alla_vista ? "Lab_posizione_binari" : "Lab_posizione_oggetto"))->text();
+    const QString rifiuto = QStringLiteral("Inserire correttamente i seguenti dati:\r\n- ") + caption +
+                            QStringLiteral(": inserire un numero intero di metri\r\n");
+    struct Caso {
+        const char* testo;
+        bool rifiutato;
+    };
+    for (const Caso& p : {Caso{"1,5", true}, Caso{"-", true}, Caso{"1.234,5", true}, Caso{"1.500", false}}) {
+        dialoghi.messaggi.clear();
+        clic("Nuovo");
+        for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
+        if (c.opzione) clic(c.opzione);
+        box("posizione_oggetto")->setText(QLatin1String(p.testo));
+        clic("Salva");
+        EXPECT_EQ(messaggi(), p.rifiutato ? QStringList{rifiuto} : QStringList()) << p.testo;
+        EXPECT_EQ(righe_planimetria(), p.rifiutato ? 0 : 1) << p.testo;
+    }
+    EXPECT_EQ(griglia(), QStringList{alla_vista ? QStringLiteral("1000") : QStringLiteral("1500")});
+    f->griglia()->clicked(f->griglia()->model()->index(0, 1));
+    ASSERT_EQ(pulsanti_visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    for (const char* testo : {"1,5", "-"}) {
+        dialoghi.messaggi.clear();
+        box("posizione_oggetto")->setText(QLatin1String(testo));
+        clic("Modifica");
+        EXPECT_EQ(messaggi(), QStringList{rifiuto}) << testo;
+    }
+    EXPECT_EQ(griglia(), QStringList{alla_vista ? QStringLiteral("1000") : QStringLiteral("1500")});
+}
+
 INSTANTIATE_TEST_SUITE_P(QuattroFinestre, FinestrePlanimetria, ::testing::ValuesIn(casi),
                          [](const auto& info) { return std::string(info.param.finestra); });
 
@@ -481,4 +518,29 @@ TEST_F(Finestre, UnBivioDietroLaVistaRestaDopoIlSalvataggioCheRipreparaLAnteprim
     for (int i = 0; i < 3; ++i) clic("Avanti");
     ASSERT_EQ(box("posizione")->text(), QStringLiteral("1150"));
     EXPECT_EQ(viste().second, dopo_il_salvataggio) << "the branch shows right after the save";
+}
+
+// A whole-number box follows the frame's rule whatever put its text there: "1.500" is 1500, a fraction refused.
+TEST_F(Finestre, UnaCasellaInteraImpostataSiLeggeComeOgniNumero)
+{
+    const CasoFinestra& curve = casi[0];
+    apri(curve.finestra, 1000);
+    struct Caso {
+        const char* testo;
+        const char* riga_file;  // the exported curve; empty: refused
+    };
+    for (const Caso& c : {Caso{"12,5", ""}, Caso{"1.234,5", ""}, Caso{"1.500", "curvad3,   1000,1500"}}) {
+        dialoghi.messaggi.clear();
+        clic("Nuovo");
+        clic(curve.opzione);
+        box("var_1")->setText(QLatin1String(c.testo));
+        clic("Salva");
+        const bool rifiutato = !*c.riga_file;
+        EXPECT_EQ(messaggi(), rifiutato ? QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
+                                                                     "- Lunghezza della curva: inserire un numero intero\r\n")}
+                                        : QStringList())
+            << c.testo;
+        EXPECT_EQ(righe_planimetria(), rifiutato ? 0 : 1) << c.testo;
+        if (!rifiutato) EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_file)});
+    }
 }

@@ -236,6 +236,27 @@ TEST_F(FinestraTrenoTest, NumeriCheFarebberoCoincidereOTroppoLunghiIFileSonoRifi
     EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno WHERE idtreno = ?"), {id(b7)}), QStringList{"B_7"});
 }
 
+// A comma separates the items of the source files: a train number holding one is refused whatever put it in the
+// box, and no train file is written.
+TEST_F(FinestraTrenoTest, UnNumeroTrenoConLaVirgolaERifiutato)
+{
+    amb.aggiungi_linea("Alfa", "Beta", 10000);
+    for (const char* numero : {"1,5", "1.234,5", "12,"}) {
+        amb.dialoghi.messaggi.clear();
+        apri(true);
+        box("treno")->setText(QLatin1String(numero));
+        scegli(combo("Combolinea"), QStringLiteral("Alfa-Beta"));
+        scegli(combo("Combo1"), QStringLiteral("E444"));
+        clic("Command1");
+        ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << numero;
+        EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
+                                                                 "- Il valore di \"Treno\" non può contenere il carattere \",\".\r\n"))
+            << numero;
+    }
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{});
+    EXPECT_EQ(amb.esportazione.treno, 0);
+}
+
 TEST_F(FinestraTrenoTest, DatiErratiUnSoloMessaggioENienteMemorizzato)
 {
     amb.aggiungi_linea("Firenze", "", 10000);

@@ -109,12 +109,28 @@ TEST_F(ArchivioTreni, LeVerificheElencanoOgniCampoErrato)
         r.id_tipo = QStringLiteral("100");
         r.numero = QStringLiteral("2");
     };
+    auto descritto = [&](CaselleRiga& r) {
+        utente(r);
+        r.nome = QStringLiteral("Mio carro");
+        r.massa = QStringLiteral("12,5");
+        r.massa_frenata = QStringLiteral("-5");
+        r.lunghezza = QStringLiteral("10.2");
+        r.velocita = QStringLiteral("100");
+        r.rango = QStringLiteral("C");
+        r.viaggiatori = QStringLiteral("carro");
+        r.parametro_freno = QStringLiteral("100");
+        r.dischi_ceppi = QStringLiteral("D");
+    };
     const Caso casi[] = {
         {"a valid locomotive train without towed rows passes", [](CaselleTreno&) {}, {}},
         {"number, line and traction missing", [](CaselleTreno& c) { c.treno.clear(); c.id_linea = c.id_mezzo = QStringLiteral("-1"); },
          {"- numero treno", "- linea", "- mezzo di trazione"}},
         {"a train number that cannot name a file", [](CaselleTreno& c) { c.treno = QStringLiteral("28/6"); },
          {"- Il valore di \"Treno\" non può contenere il carattere \"/\"."}},
+        {"a comma, the item separator of the source files", [](CaselleTreno& c) { c.treno = QStringLiteral("1,5"); },
+         {"- Il valore di \"Treno\" non può contenere il carattere \",\"."}},
+        {"a comma after thousands points", [](CaselleTreno& c) { c.treno = QStringLiteral("1.234,5"); },
+         {"- Il valore di \"Treno\" non può contenere il carattere \",\"."}},
         {"a multiple unit needs only its composition",
          [](CaselleTreno& c) { c.mezzo = QStringLiteral("TAF"); c.righe[1].numero = QStringLiteral("3"); }, {"- composizione"}},
         {"a count without a type, a type without a count",
@@ -138,20 +154,13 @@ TEST_F(ArchivioTreni, LeVerificheElencanoOgniCampoErrato)
          {"- nome rotabile (riga 2)", "- massa (riga 2)", "- massa frenata (riga 2)", "- lunghezza (riga 2)", "- velocità (riga 2)",
           "- rango (riga 2) (Valori ammessi: A,B,C)", "- vettura o carro (riga 2) (valori ammessi: vettura o carro)",
           "- parametro freno (riga 2) (Valore max 100)", "- dischi o ceppi (riga 2) (Valori ammessi: D,C)"}},
-        {"a described vehicle with a comma mass passes",
+        {"a described vehicle with a comma mass passes", [&](CaselleTreno& c) { descritto(c.righe[0]); }, {}},
+        {"a described vehicle whose name holds a tab",
          [&](CaselleTreno& c) {
-             utente(c.righe[0]);
-             c.righe[0].nome = QStringLiteral("Mio carro");
-             c.righe[0].massa = QStringLiteral("12,5");
-             c.righe[0].massa_frenata = QStringLiteral("-5");
-             c.righe[0].lunghezza = QStringLiteral("10.2");
-             c.righe[0].velocita = QStringLiteral("100");
-             c.righe[0].rango = QStringLiteral("C");
-             c.righe[0].viaggiatori = QStringLiteral("carro");
-             c.righe[0].parametro_freno = QStringLiteral("100");
-             c.righe[0].dischi_ceppi = QStringLiteral("D");
+             descritto(c.righe[0]);
+             c.righe[0].nome = QStringLiteral("Mio\tcarro");
          },
-         {}},
+         {"- nome rotabile (riga 1): non può contenere caratteri di controllo"}},
     };
     for (const Caso& caso : casi) {
         CaselleTreno c = nuovo("286", 1);

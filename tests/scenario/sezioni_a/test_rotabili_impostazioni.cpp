@@ -99,6 +99,29 @@ TEST(SezioniRotabili, UnTestoConLaVirgolaNonVieneScritto)
               QStringLiteral("Il nome del mezzo di trazione non può contenere la virgola: \"E444, doppia\". Correggere il testo."));
 }
 
+// A tab or a line break stored in a text (by an older editor, by hand) would stand inside the item as it is: the
+// export refuses the line, naming the text, as it refuses a comma.
+TEST(SezioniRotabili, UnTestoConUnCarattereDiControlloNonVieneScritto)
+{
+    struct Caso {
+        const char* mezzo;
+        const char* rotabile;
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {"E444\tdoppia", "Primo", "Il nome del mezzo di trazione non può contenere caratteri di controllo: \"E444\tdoppia\". Correggere il testo."},
+        {"E444", "Pri\r\nmo", "non può contenere caratteri di controllo: \"Pri\r\nmo\". Correggere il testo."},
+    };
+    for (const Caso& c : casi) {
+        Banco banco;
+        treno(banco, c.mezzo, {{1, c.rotabile, "40"}});
+        const bool mezzo_errato = QString::fromUtf8(c.mezzo).contains(QLatin1Char('\t'));
+        EXPECT_EQ(banco.scrivi(scrivi_mezzo_di_trazione).isEmpty(), mezzo_errato) << c.mezzo;
+        if (!mezzo_errato) EXPECT_TRUE(banco.scrivi(scrivi_rotabili_rimorchiati).isEmpty()) << c.rotabile;
+        EXPECT_TRUE(banco.errore.endsWith(QString::fromUtf8(c.errore))) << banco.errore.toStdString();
+    }
+}
+
 // One row of impostazioni whose field k of group N holds 100 + 20 × (N - 1) + k (k = 1 .. 20):
 // a hundred values, each of which fits a byte.
 void impostazioni(Banco& banco, const char* scenario = "", std::initializer_list<std::pair<const char*, QVariant>> altri = {})

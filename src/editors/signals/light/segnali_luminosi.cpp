@@ -544,8 +544,9 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
         if (st.area->isAncestorOf(proprio)) esci_da(st, proprio);
     }
 
-    const QString prima = posizione->text();
     const bool copia = op == OperazioneRiga::copia;
+    if (!f.caselle_accettate(!copia)) return {};
+    const QString prima = posizione->text();
     TestiCaselle t = leggi(st);
     if (copia) t.insert(QStringLiteral("posizione_sg"), risposta);
     // A copy is a stored signal like a saved one: the SCMT distance holds for it too.
