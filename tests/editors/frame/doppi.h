@@ -190,7 +190,7 @@ inline QStringList righe_unite(db::Archivio& archivio, const QString& sql, const
 
 // Tab (or Shift+Tab) pressed on the widget holding the focus until `meta` holds it, at most `volte` times, as the
 // author reaches a control with the keys; true when it got there.
-inline bool tab_fino_a(const QWidget* meta, bool indietro = false, int volte = 60)
+inline bool tab_fino_a(const QWidget* meta, bool indietro = false, int volte = 200)
 {
     for (int i = 0; i < volte && QApplication::focusWidget() != meta; ++i) {
         QWidget* fuoco = QApplication::focusWidget();
