@@ -498,6 +498,8 @@ TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
     auto* g = f.griglia();
     EXPECT_EQ(g->currentIndex().row(), 1) << "the grid stands on the signal just saved";
     EXPECT_TRUE(g->selectionModel()->isRowSelected(1));
+    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
+        f.grab().save(cartella + QStringLiteral("/Form_segnali_griglia.png"));
     // Up shows the first signal; Modifica changes it alone.
     ASSERT_TRUE(doppi::tab_fino_a(g));
     QTest::keyClick(g, Qt::Key_Up);
