@@ -7,6 +7,7 @@
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/guardia_uscita.h"
 #include "editors/frame/navigazione.h"
 #include "editors/frame/riga_letta.h"
 
@@ -314,7 +315,7 @@ void FinestraEditore::imposta_obiettivo(double posizione)
 
 void FinestraEditore::menu_nuovo()
 {
-    if (!uscita_accettata()) return;
+    // New empties the boxes and stores nothing: what a box holds is not checked.
     mostra_campi(true);
     pulisci_campi();
     if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.al_nuovo, false);
@@ -325,6 +326,7 @@ void FinestraEditore::menu_nuovo()
         primo->setFocus();
     stato_maschera_ = QStringLiteral("salva");
     aggiorna_pulsanti();
+    if (guardia_) guardia_->ricorda_mostrati();
 }
 
 void FinestraEditore::dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id)
@@ -397,7 +399,7 @@ void FinestraEditore::menu_modifica()
 
 void FinestraEditore::menu_elimina()
 {
-    if (!uscita_accettata()) return;
+    // A deletion stores no box: what a box holds is not checked.
     if (id_oggetto_->text().isEmpty()) return;
     // Taken before the question: while it waits, a tick of the walk may load another object into the boxes.
     const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));

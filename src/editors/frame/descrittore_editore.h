@@ -186,6 +186,7 @@ struct ControlloUscita {
     QString titolo;
     base::IconaMessaggio icona = base::IconaMessaggio::critico;
     bool svuota = true;                      // a refused box is emptied
+    bool anche_nascosta = false;             // a store reads it while a panel round it is hidden: checked before a store all the same
 };
 
 // Where a kind's rows lie. A plain editor keeps the defaults: tabella_oggetti, filtered and written with its code.

@@ -707,7 +707,27 @@ bool FinestraEditore::aggiornagriglia()
     }
     riempie_griglia_ = false;
     colonne_larghe_quanto_intestazioni(*griglia_);
+    griglia_sulla_riga_mostrata();
     return true;
+}
+
+void FinestraEditore::griglia_sulla_riga_mostrata()
+{
+    const QString id = id_oggetto_->text();
+    int riga = -1;
+    for (int r = 0; !id.isEmpty() && riga < 0 && r < modello_->rowCount(); ++r)
+        if (modello_->item(r, 0) && modello_->item(r, 0)->text() == id) riga = r;
+    // Only shown, not loaded: the boxes already hold that row.
+    const bool riempiva = std::exchange(riempie_griglia_, true);
+    QItemSelectionModel& selezione = *griglia_->selectionModel();
+    if (riga < 0) {
+        selezione.clear();
+    } else {
+        const QModelIndex i = modello_->index(riga, 0);
+        selezione.setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        griglia_->scrollTo(i);
+    }
+    riempie_griglia_ = riempiva;
 }
 
 bool FinestraEditore::posizione_Change()
@@ -773,6 +793,9 @@ void FinestraEditore::carica_oggetto()
         stato_maschera_ = QStringLiteral("inizio");
     }
     aggiorna_pulsanti();
+    // A loaded row is highlighted; a view with no object keeps the highlight, which Enter in the grid brings back.
+    if (!id_oggetto_->text().isEmpty()) griglia_sulla_riga_mostrata();
+    if (guardia_) guardia_->ricorda_mostrati();
 }
 
 void FinestraEditore::pulisci_campi()

@@ -70,8 +70,8 @@ public:
     // The preview's drawing switches from the next tick on (a window with a second view draws more in it).
     void imposta_opzioni_anteprima(int opzioni) { descrittore_.anteprima.opzioni = opzioni; }
 
-    // The leave check of the box being left for a command, or holding the focus: every command runs it first
-    // and does not run when the box was refused.
+    // The leave checks of the boxes a store is about to read: every command that stores runs them first and does
+    // not run when a box was refused.
     bool uscita_accettata();
 
     // The chosen mode (an index into the descriptor's modes), and its choice: by the author, with the mode's
@@ -140,6 +140,9 @@ private:
     void aggiorna_pulsanti();
     void passo(int metri);
     void scegli_riga(int riga);
+    // The grid's current and selected row is the row the boxes show, or none when they show none: an arrow key
+    // moves from there.
+    void griglia_sulla_riga_mostrata();
     // The first control of the boxes shown that takes the focus (a group's first part); null when none shows.
     QWidget* primo_campo() const;
     void disegna(bool prepara_scena);

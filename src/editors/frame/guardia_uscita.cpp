@@ -1,14 +1,20 @@
-// The leave checks of single boxes: a refused box gets its message, is emptied where the editor says so and keeps the focus.
+// The leave checks of single boxes: a refused box gets its message, is emptied where the editor says so and keeps the
+// focus once; a text the window showed, a second leaving with the same text and a move to a command never trap it.
 #include "editors/frame/guardia_uscita.h"
 
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace editors {
 
@@ -27,38 +33,67 @@ void imposta_testo(QWidget& box, const QString& testo)
     else if (auto* c = qobject_cast<QComboBox*>(&box)) c->setCurrentText(testo);
 }
 
+QLineEdit* riga_di(QWidget& box)
+{
+    if (auto* l = qobject_cast<QLineEdit*>(&box)) return l;
+    if (auto* c = qobject_cast<QComboBox*>(&box)) return c->lineEdit();
+    return nullptr;
+}
+
 }  // namespace
 
 GuardiaUscita::GuardiaUscita(FinestraEditore& finestra, std::vector<QWidget*> comandi)
     : QObject(&finestra), finestra_(finestra), comandi_(std::move(comandi))
 {
-    for (const auto& c : finestra_.descrittore().controlli_uscita)
-        if (auto* box = finestra_.findChild<QWidget*>(c.casella)) box->installEventFilter(this);
+    const auto& controlli = finestra_.descrittore().controlli_uscita;
+    caselle_.reserve(controlli.size());
+    for (const auto& c : controlli) {
+        auto* box = finestra_.findChild<QWidget*>(c.casella);
+        if (!box) continue;
+        box->installEventFilter(this);
+        caselle_.push_back({box, &c, testo_di(*box), false});
+        // Any change of the text, by the author or the window, makes a new text to judge.
+        if (QLineEdit* riga = riga_di(*box))
+            connect(riga, &QLineEdit::textChanged, this, [this, i = caselle_.size() - 1] { caselle_[i].rifiutata = false; });
+    }
 }
 
-const ControlloUscita* GuardiaUscita::controllo_di(const QObject* box) const
+void GuardiaUscita::ricorda_mostrati()
 {
-    if (!box) return nullptr;
-    for (const auto& c : finestra_.descrittore().controlli_uscita)
-        if (c.casella == box->objectName()) return &c;
+    for (auto& c : caselle_) {
+        if (!c.box) continue;
+        c.mostrato = testo_di(*c.box);
+        c.rifiutata = false;
+    }
+    in_sospeso_.clear();
+}
+
+GuardiaUscita::Casella* GuardiaUscita::casella_di(const QObject* box)
+{
+    for (auto& c : caselle_)
+        if (c.box == box) return &c;
     return nullptr;
 }
 
-bool GuardiaUscita::controlla(QWidget& box)
+bool GuardiaUscita::controlla(Casella& c, bool per_comando)
 {
-    const ControlloUscita* c = controllo_di(&box);
-    // A hidden or disabled box holds nothing the author is entering.
-    if (!c || !box.isVisible() || !box.isEnabled()) return true;
+    QWidget& box = *c.box;
+    const ControlloUscita& k = *c.controllo;
+    // A hidden or disabled box holds nothing the author is entering, unless a store reads it all the same.
+    const bool fuori_vista = per_comando && k.anche_nascosta ? box.isHidden() : !box.isVisible();
+    if (fuori_vista || !box.isEnabled()) return true;
     QString testo = testo_di(box);
-    if (testo.isEmpty()) {
-        if (c->se_vuota.isEmpty()) return true;
-        imposta_testo(box, c->se_vuota);
-        testo = c->se_vuota;
+    if (testo.isEmpty() && !k.se_vuota.isEmpty()) {
+        imposta_testo(box, k.se_vuota);
+        testo = k.se_vuota;
     }
-    if (!c->errato || !c->errato(finestra_, testo)) return true;
+    if (testo == c.mostrato) return true;
+    if (c.rifiutata && !per_comando) return true;
+    if (!k.errato || !k.errato(finestra_, testo)) return true;
     in_corso_ = true;
-    finestra_.contesto().dialoghi.messaggio(c->messaggio, c->titolo, c->icona);
-    if (c->svuota) imposta_testo(box, {});
+    finestra_.contesto().dialoghi.messaggio(k.messaggio, k.titolo, k.icona);
+    if (k.svuota) imposta_testo(box, {});
+    c.rifiutata = true;
     box.setFocus(Qt::OtherFocusReason);
     in_corso_ = false;
     return false;
@@ -66,26 +101,42 @@ bool GuardiaUscita::controlla(QWidget& box)
 
 bool GuardiaUscita::prima_del_comando()
 {
-    QWidget* box = in_sospeso_ ? in_sospeso_.data() : finestra_.focusWidget();
-    in_sospeso_ = nullptr;
-    return !box || !controllo_di(box) || controlla(*box);
+    std::vector<QPointer<QWidget>> da_vedere = std::exchange(in_sospeso_, {});
+    da_vedere.insert(da_vedere.begin(), finestra_.focusWidget());
+    for (const auto& box : da_vedere)
+        if (Casella* c = box ? casella_di(box) : nullptr; c && !controlla(*c, true)) return false;
+    // A text refused once and then left as it was is never stored.
+    for (auto& c : caselle_)
+        if (c.box && c.rifiutata && !controlla(c, true)) return false;
+    return true;
+}
+
+bool GuardiaUscita::verso_la_navigazione(const QWidget* nuovo) const
+{
+    if (!nuovo || !finestra_.isAncestorOf(nuovo)) return true;
+    if (auto* b = qobject_cast<const QAbstractButton*>(nuovo))
+        return !b->isCheckable() && std::find(comandi_.begin(), comandi_.end(), nuovo) == comandi_.end();
+    return qobject_cast<const QAbstractItemView*>(nuovo) || qobject_cast<const QScrollBar*>(nuovo) || qobject_cast<const QMenuBar*>(nuovo);
 }
 
 bool GuardiaUscita::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (evento->type() != QEvent::FocusOut || in_corso_) return false;
-    // The window losing the focus (a message box, another window) or a popup opening is no leaving of the box.
+    // The window losing the focus (a message box, another window), a popup opening or the menu bar taking the keys
+    // is no leaving of the box.
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
-    auto* box = qobject_cast<QWidget*>(oggetto);
-    if (!box) return false;
-    // The focus is already the new widget's: a click on a command button checks the box itself when its command
-    // runs (a Tab onto the button is a leaving like any other).
-    if (motivo == Qt::MouseFocusReason && std::find(comandi_.begin(), comandi_.end(), QApplication::focusWidget()) != comandi_.end()) {
-        in_sospeso_ = box;
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || motivo == Qt::MenuBarFocusReason) return false;
+    Casella* c = casella_di(oggetto);
+    if (!c) return false;
+    // The focus is already the new widget's. A click on a command button checks the box when its command runs (a
+    // Tab onto the button is a leaving like any other); a move about the window stores nothing and holds no one.
+    QWidget* nuovo = QApplication::focusWidget();
+    const bool clic_su_comando = motivo == Qt::MouseFocusReason && std::find(comandi_.begin(), comandi_.end(), nuovo) != comandi_.end();
+    if (clic_su_comando || verso_la_navigazione(nuovo)) {
+        in_sospeso_.emplace_back(c->box);
         return false;
     }
-    controlla(*box);
+    controlla(*c, false);
     return false;
 }
 

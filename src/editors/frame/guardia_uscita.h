@@ -1,8 +1,9 @@
-// The checks made when the author leaves a box: on focus-out, and again before each of the window's commands.
+// The checks made when the author leaves a box: on focus-out to another box, and again before each command that stores the boxes.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <vector>
 
 class QWidget;
@@ -17,21 +18,37 @@ public:
     // Watches every box that has a check among the window's children; `comandi` are the buttons whose
     // command runs the check itself (a click on one of them does not check twice).
     GuardiaUscita(FinestraEditore& finestra, std::vector<QWidget*> comandi);
-    // The check of the box that was left for a command button, or that still holds the focus; false: the
-    // box was refused, the author told, and the command must not run.
+    // The texts the window itself now shows in the boxes (a loaded row, the defaults of a new object): the author
+    // may always leave a box with one of them.
+    void ricorda_mostrati();
+    // Before a command that stores the boxes: the check of the box that holds the focus, of the boxes left for a
+    // command or for a control that moves about the window, and of those left as they were after a refusal;
+    // false: a box was refused, the author told, and the command must not run.
     bool prima_del_comando();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    const ControlloUscita* controllo_di(const QObject* box) const;
-    bool controlla(QWidget& box);  // false: refused
+    struct Casella {
+        QPointer<QWidget> box;
+        const ControlloUscita* controllo = nullptr;
+        QString mostrato;        // what the window last showed in it
+        bool rifiutata = false;  // refused, and unchanged since: a second leaving lets the focus go
+    };
+    Casella* casella_di(const QObject* box);
+    // False: refused and the focus kept. `per_comando`: a store is about to read the box, so a text refused
+    // before is refused again.
+    bool controlla(Casella& c, bool per_comando);
+    // The focus went to a control that moves about the window and stores nothing (a stepping button, the grid, a
+    // scroll bar, the menu bar) or out of the window: nothing to check until a store runs.
+    bool verso_la_navigazione(const QWidget* nuovo) const;
 
     FinestraEditore& finestra_;
     std::vector<QWidget*> comandi_;
-    QPointer<QWidget> in_sospeso_;  // left for a command button: the command checks it
-    bool in_corso_ = false;         // a check's own message takes the focus away: that is no leaving
+    std::vector<Casella> caselle_;
+    std::vector<QPointer<QWidget>> in_sospeso_;  // left unchecked: the next store checks them
+    bool in_corso_ = false;  // a check's own message takes the focus away: that is no leaving
 };
 
 }  // namespace editors

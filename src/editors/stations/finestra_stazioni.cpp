@@ -222,7 +222,6 @@ struct Stazioni : QObject {
     bool binario_unico_stazione = false;
     QString posizione_memorizzata = QStringLiteral("0");
     CampiStazione caricata;  // what the last lookup found, waiting for the frame to fill its boxes
-    bool in_validazione = false;
     // Where the screen has room the window stands in four columns: the views with the station's kind and type, the
     // two option frames, the grid, the station's boxes; the panel under the last two. Elsewhere one under the other.
     bool colonne_scelte = false;  // decided once, with the station view shown
@@ -255,7 +254,6 @@ struct Stazioni : QObject {
     void cambia_vista();
     void mostra_pannello();
     void nascondi_pannello();
-    bool elenchi_validi(QComboBox* solo = nullptr);
     CampiStazione leggi();
     void applica(const CampiStazione& c, bool tutto);
     void rimetti_numeri(const CampiStazione& c);
@@ -772,32 +770,9 @@ void Stazioni::cambia_vista()
     }
 }
 
-// A typed text that no entry of a lamp, permissive or inverted-V list has is refused, and the focus stays there.
-bool Stazioni::elenchi_validi(QComboBox* solo)
-{
-    for (int t = 1; t <= numero_binari; ++t)
-        for (int s = 0; s < numero_scelte_binario; ++s) {
-            QComboBox* elenco_binario = scelte[t][s];
-            const char* messaggio = dati_scelta(static_cast<SceltaBinario>(s)).messaggio;
-            if ((solo && elenco_binario != solo) || !messaggio) continue;
-            if (elenco_binario->currentText().isEmpty() || chiave_di(*elenco_binario) != nessuna_chiave) continue;
-            in_validazione = true;
-            c().dialoghi.messaggio(QString::fromUtf8(messaggio), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
-            elenco_binario->setFocus();
-            in_validazione = false;
-            return false;
-        }
-    return true;
-}
-
 bool Stazioni::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut && !in_validazione) {
-        if (fuoco_lascia_elenco(*f, *combostazione, oggetto, evento)) scegli_tipo();
-        for (int t = 1; t <= numero_binari; ++t)
-            for (QComboBox* s : scelte[t])
-                if (fuoco_lascia_elenco(*f, *s, oggetto, evento)) elenchi_validi(s);
-    }
+    if (evento->type() == QEvent::FocusOut && fuoco_lascia_elenco(*f, *combostazione, oggetto, evento)) scegli_tipo();
     return QObject::eventFilter(oggetto, evento);
 }
 
@@ -897,7 +872,6 @@ EsitoRiga Stazioni::scrivi(OperazioneRiga operazione, const QString& risposta)
         if (e.riuscita == Riuscita::memorizzato) vista_stazione = true;
         return {e.riuscita == Riuscita::memorizzato, 0, e.id};
     }
-    if (!elenchi_validi()) return {};
     if (!f->caselle_accettate(operazione != OperazioneRiga::copia)) return {};
     CampiStazione campi = leggi();
     const Domande domande{
@@ -980,6 +954,25 @@ DescrittoreEditore descrittore_stazioni()
         s->posizione_memorizzata.clear();
     };
     d.mostra_propri = [s](FinestraEditore&, bool visibili) { s->mostra_campi(visibili); };
+    // A typed text that no entry of a lamp, permissive or inverted-V list has is refused as the author leaves the
+    // list, and again before a store reads it.
+    for (int t = 1; t <= numero_binari; ++t)
+        for (int k = 0; k < numero_scelte_binario; ++k) {
+            const DatiSceltaBinario& scelta = dati_scelta(static_cast<SceltaBinario>(k));
+            if (!scelta.messaggio) continue;
+            const QString nome = nome_elemento(scelta.nome, t);
+            d.controlli_uscita.push_back({.casella = nome,
+                                          .se_vuota = {},
+                                          .errato = [nome](FinestraEditore& f, const QString& testo) {
+                                              auto* l = f.findChild<QComboBox*>(nome);
+                                              return l && !testo.isEmpty() && chiave_di(*l) == nessuna_chiave;
+                                          },
+                                          .messaggio = QString::fromUtf8(scelta.messaggio),
+                                          .titolo = QStringLiteral("Editor"),
+                                          .icona = base::IconaMessaggio::avviso,
+                                          .svuota = false,
+                                          .anche_nascosta = true});
+        }
     d.vista_griglia = [s](FinestraEditore& f, double p) {
         // The row's station is loaded first: its type decides whether the view stands 100 m before it.
         f.casella(QStringLiteral("posizione"))->setText(base::testo_numero(p));

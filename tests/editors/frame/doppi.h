@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QTemporaryDir>
@@ -185,6 +186,26 @@ inline QStringList righe_unite(db::Archivio& archivio, const QString& sql, const
         testi << valori.join(QLatin1Char('|'));
     }
     return testi;
+}
+
+// Tab (or Shift+Tab) pressed on the widget holding the focus until `meta` holds it, at most `volte` times, as the
+// author reaches a control with the keys; true when it got there.
+inline bool tab_fino_a(const QWidget* meta, bool indietro = false, int volte = 200)
+{
+    for (int i = 0; i < volte && QApplication::focusWidget() != meta; ++i) {
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco) return false;
+        QTest::keyClick(fuoco, indietro ? Qt::Key_Backtab : Qt::Key_Tab, indietro ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    return QApplication::focusWidget() == meta;
+}
+
+// The button reached with Tab and pressed with Space.
+inline bool premi(QWidget* pulsante)
+{
+    if (!tab_fino_a(pulsante)) return false;
+    QTest::keyClick(pulsante, Qt::Key_Space);
+    return true;
 }
 
 // One table of the real schema, as the database builds it.

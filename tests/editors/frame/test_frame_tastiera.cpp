@@ -116,3 +116,43 @@ TEST_F(Tastiera, NuovoLasciaIlFuocoEdAiutoConICampiDoveIlDescrittoreLoDice)
     QTest::keyClick(f.posizione(), Qt::Key_Escape);
     EXPECT_TRUE(aiuto->isHidden());
 }
+
+TEST_F(Tastiera, DopoOgniAggiornamentoLaGrigliaStaSullaRigaMostrata)
+{
+    auto& f = apri(velocita(), 500);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    auto* g = f.griglia();
+    QLineEdit* var_1 = f.casella(QStringLiteral("var_1"));
+    auto salva_a = [&](const char* vista, const char* velocita) {
+        ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
+        f.posizione()->selectAll();
+        QTest::keyClicks(f.posizione(), QLatin1String(vista));
+        QTest::keyClick(f.posizione(), Qt::Key_Return);
+        ASSERT_TRUE(doppi::premi(f.Nuovo()));
+        QTest::keyClicks(var_1, QLatin1String(velocita));
+        ASSERT_TRUE(doppi::premi(f.Salva()));
+    };
+    salva_a("500", "30");
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    salva_a("1000", "40");
+    ASSERT_EQ(griglia(f).size(), 3);
+    EXPECT_EQ(g->currentIndex().row(), 1) << "the grid stands on the row just saved";
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(1));
+    // Up from there shows the first; Modifica changes only the row shown and highlighted.
+    ASSERT_TRUE(doppi::tab_fino_a(g));
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("500"));
+    EXPECT_EQ(var_1->text(), QStringLiteral("30"));
+    ASSERT_TRUE(doppi::tab_fino_a(var_1));
+    var_1->selectAll();
+    QTest::keyClicks(var_1, QStringLiteral("70"));
+    ASSERT_TRUE(doppi::premi(f.Modifica()));
+    EXPECT_EQ(righe("SELECT posizione_oggetto, var_1 FROM tabella_oggetti ORDER BY posizione_oggetto"), QStringList({"500|70", "1000|40"}));
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    // A deletion leaves no object shown, and no row highlighted.
+    ASSERT_TRUE(doppi::premi(f.Elimina()));
+    EXPECT_EQ(righe("SELECT posizione_oggetto FROM tabella_oggetti"), QStringList({"1000"}));
+    EXPECT_FALSE(g->currentIndex().isValid());
+    EXPECT_FALSE(g->selectionModel()->hasSelection());
+}

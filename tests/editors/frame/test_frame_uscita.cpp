@@ -118,3 +118,108 @@ TEST_F(Uscita, UnComandoControllaPrimaLaCasellaCheSiLascia)
     EXPECT_EQ(amb.dialoghi.messaggi.size(), 2u);
     EXPECT_EQ(righe("SELECT var_1, var_3 FROM tabella_oggetti"), QStringList{QStringLiteral("0|99")});
 }
+
+namespace {
+
+// The boxes of descrittore_uscita and a third whose refused text stays in it, as the lamp lists keep theirs.
+DescrittoreEditore descrittore_con_testo_che_resta()
+{
+    DescrittoreEditore d = descrittore_uscita();
+    d.controlli_uscita.push_back({.casella = QStringLiteral("var_3"),
+                                  .se_vuota = {},
+                                  .errato = [](FinestraEditore&, const QString& t) { return t != QLatin1String("5"); },
+                                  .messaggio = QStringLiteral("Scegliere 5"),
+                                  .titolo = QStringLiteral("Editor"),
+                                  .icona = base::IconaMessaggio::avviso,
+                                  .svuota = false});
+    return d;
+}
+
+QString fuoco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("(nessuno)"); }
+
+}  // namespace
+
+TEST_F(Uscita, UnTestoRifiutatoTrattieneIlFuocoUnaVoltaSola)
+{
+    auto& f = apri(descrittore_con_testo_che_resta(), 500);
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f)) GTEST_SKIP() << "no active window on this platform";
+    ASSERT_TRUE(doppi::premi(f.Nuovo()));
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        Qt::Key tasto;
+        const char* resta;  // after the second leaving
+    } casi[] = {
+        {"var_3", "7", Qt::Key_Tab, "7"},       // the refused text stays: the second Tab lets it go
+        {"var_3", "7", Qt::Key_Backtab, "7"},   // and so does Shift+Tab
+        {"var_1", "9", Qt::Key_Tab, "0"},       // emptied by the refusal, it becomes "0" and passes
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + "=" + c.testo);
+        amb.dialoghi.messaggi.clear();
+        QLineEdit* box = f.casella(QLatin1String(c.casella));
+        box->setFocus(Qt::TabFocusReason);
+        box->clear();
+        QTest::keyClicks(box, QLatin1String(c.testo));
+        const auto modificatore = c.tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(box, c.tasto, modificatore);
+        ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << fuoco().toStdString();
+        EXPECT_TRUE(box->hasFocus()) << "the first refusal keeps the focus";
+        QTest::keyClick(box, c.tasto, modificatore);
+        EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << "no second message: " << amb.dialoghi.testi().join(u'/').toStdString();
+        EXPECT_FALSE(box->hasFocus()) << "the second leaving goes on";
+        EXPECT_EQ(box->text(), QLatin1String(c.resta));
+    }
+    // The text refused and left as it was is never stored: Salva tells again, puts the focus back and stores nothing.
+    amb.dialoghi.messaggi.clear();
+    ASSERT_TRUE(doppi::premi(f.Salva()));
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("Scegliere 5")});
+    EXPECT_EQ(fuoco(), QStringLiteral("var_3"));
+    EXPECT_TRUE(righe("SELECT id_oggetto FROM tabella_oggetti").isEmpty());
+    // Typed anew, a text is judged anew; a valid one is stored.
+    f.casella(QStringLiteral("var_3"))->clear();
+    QTest::keyClicks(f.casella(QStringLiteral("var_3")), QStringLiteral("5"));
+    ASSERT_TRUE(doppi::premi(f.Salva()));
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << amb.dialoghi.testi().join(u'/').toStdString();
+    EXPECT_EQ(righe("SELECT posizione_oggetto, var_1, var_3 FROM tabella_oggetti"), QStringList{QStringLiteral("500|0|5")});
+}
+
+TEST_F(Uscita, ITestiMostratiDallaFinestraELaNavigazioneNonTrattengonoIlFuoco)
+{
+    // A row whose values the leave checks would refuse, as an older database or an import may hold.
+    amb.archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                                       "VALUES (?, 115, 500, 7, 5, 6)"),
+                        {QVariant(static_cast<qint64>(treno))});
+    auto& f = apri(descrittore_con_testo_che_resta(), 500);
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f)) GTEST_SKIP() << "no active window on this platform";
+    ASSERT_EQ(f.casella(QStringLiteral("var_3"))->text(), QStringLiteral("6"));
+    // Tab goes through every box the row filled and on to Modifica, which stores the row as shown.
+    ASSERT_TRUE(doppi::premi(f.Modifica())) << fuoco().toStdString();
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(u'/').toStdString();
+    EXPECT_EQ(righe("SELECT var_1, var_2, var_3 FROM tabella_oggetti"), QStringList{QStringLiteral("7|5|6")});
+
+    // A text of the author's own, left for the grid and the stepping buttons, holds no focus and shows nothing.
+    QLineEdit* var_1 = f.casella(QStringLiteral("var_1"));
+    ASSERT_TRUE(doppi::tab_fino_a(var_1, true));
+    var_1->selectAll();
+    QTest::keyClicks(var_1, QStringLiteral("9"));
+    ASSERT_TRUE(doppi::tab_fino_a(f.griglia(), true));
+    ASSERT_TRUE(doppi::tab_fino_a(f.findChild<QWidget*>(QStringLiteral("Avanti")), true));
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(u'/').toStdString();
+    // Modifica, reached backwards without passing the box, checks the box it would store: refused, nothing changed.
+    ASSERT_TRUE(doppi::tab_fino_a(f.Modifica(), true));
+    QTest::keyClick(f.Modifica(), Qt::Key_Space);
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("Valori ammessi 0,1,2,3")});
+    EXPECT_EQ(fuoco(), QStringLiteral("var_1"));
+    EXPECT_EQ(righe("SELECT var_1 FROM tabella_oggetti"), QStringList{QStringLiteral("7")});
+    // A step of the view moves on, however the box stands; the row stays as it was stored.
+    amb.dialoghi.messaggi.clear();
+    QTest::keyClicks(var_1, QStringLiteral("8"));
+    ASSERT_TRUE(doppi::tab_fino_a(f.findChild<QWidget*>(QStringLiteral("Avanti")), true));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(f.posizione()->text(), QStringLiteral("550"));
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(u'/').toStdString();
+    EXPECT_EQ(righe("SELECT var_1 FROM tabella_oggetti"), QStringList{QStringLiteral("7")});
+}

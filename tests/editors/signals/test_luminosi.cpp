@@ -449,3 +449,109 @@ TEST(SegnaliLuminosi, LaPosizioneImpostataSiLeggeComeOgniNumero)
         EXPECT_EQ(QApplication::focusWidget() == b.box(QStringLiteral("posizione_sg")), p.isEmpty()) << c.testo;
     }
 }
+
+namespace {
+
+// The checkpoint that follows every export: each window refreshes its grid and shows the view's object again.
+void con_punto_di_ripristino(Banco& b, editors::FinestraEditore& f)
+{
+    b.amb.esportazione.dopo = [&f] {
+        f.aggiornagriglia();
+        f.posizione_Change();
+    };
+}
+
+// A signal with its right side only, entered with the keys at the view `vista`, and the lamps of that side.
+void salva_segnale_destro(Banco& b, int vista, const char* numero)
+{
+    editors::FinestraEditore& f = *b.f;
+    ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
+    f.posizione()->selectAll();
+    QTest::keyClicks(f.posizione(), QString::number(vista));
+    QTest::keyClick(f.posizione(), Qt::Key_Return);
+    ASSERT_TRUE(doppi::premi(b.tasto("Nuovo")));
+    ASSERT_TRUE(doppi::tab_fino_a(b.box(QStringLiteral("tipo_dx_sg"))));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    ASSERT_TRUE(doppi::tab_fino_a(b.box(QStringLiteral("numero_dx_sg"))));
+    QTest::keyClicks(QApplication::focusWidget(), QLatin1String(numero));
+    for (const auto& [nome, colore] : {std::pair{"Combo_colore_dx_1", "Rosso"}, std::pair{"Combo_colore_dx_2", "Giallo"},
+                                       std::pair{"Combo_colore_dx_3", "Spento"}}) {
+        ASSERT_TRUE(doppi::tab_fino_a(b.elenco(nome))) << nome;
+        b.scegli(nome, QString::fromLatin1(colore));
+    }
+    ASSERT_TRUE(doppi::premi(b.tasto("Salva")));
+}
+
+}  // namespace
+
+TEST(SegnaliLuminosi, UnDiscoCheRifiutaNonTrattieneIlFuoco)
+{
+    Banco b;
+    auto& f = b.apri_attiva(1492);
+    con_punto_di_ripristino(b, f);
+    salva_segnale_destro(b, 1492, "7");
+    ASSERT_EQ(b.sg().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    b.amb.dialoghi.messaggi.clear();
+    // The saved signal is shown again: its empty left side shows lamps no list offers.
+    QComboBox* disco = b.elenco("Combo_colore_sx_1");
+    ASSERT_EQ(disco->currentText(), QStringLiteral("Nessuna luce"));
+    // Tab and Shift+Tab leave it as the window showed it, and reach every control round the window.
+    ASSERT_TRUE(doppi::tab_fino_a(disco));
+    QTest::keyClick(disco, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), disco);
+    ASSERT_TRUE(doppi::tab_fino_a(disco, true));
+    QTest::keyClick(disco, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), disco);
+    for (QWidget* meta : {static_cast<QWidget*>(f.posizione()), static_cast<QWidget*>(f.griglia()), static_cast<QWidget*>(f.Elimina()),
+                          static_cast<QWidget*>(f.Modifica()), static_cast<QWidget*>(disco)})
+        EXPECT_TRUE(doppi::tab_fino_a(meta)) << meta->objectName().toStdString();
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+
+    // A colour typed by the author is refused once with the focus kept; the second Tab goes on without a message.
+    QTest::keyClicks(disco, QStringLiteral("Blu"));
+    QTest::keyClick(disco, Qt::Key_Tab);
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{QStringLiteral("Inserire o selezionare un colore valido per il disco 1 sx")});
+    EXPECT_EQ(QApplication::focusWidget(), disco);
+    QTest::keyClick(disco, Qt::Key_Tab);
+    EXPECT_EQ(b.amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_NE(QApplication::focusWidget(), disco);
+    // Modifica does not store it: the message again, the focus back, the row unchanged.
+    ASSERT_TRUE(doppi::premi(f.Modifica()));
+    EXPECT_EQ(b.amb.dialoghi.messaggi.size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), disco);
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|0|0|0|0|1|2|0")});
+    // Stepping away drops the typed text and shows nothing.
+    ASSERT_TRUE(doppi::premi(f.findChild<QPushButton*>(QStringLiteral("Avanti"))));
+    EXPECT_EQ(b.amb.dialoghi.messaggi.size(), 2u) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.posizione()->text(), QStringLiteral("1542"));
+}
+
+TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
+{
+    Banco b;
+    auto& f = b.apri_attiva(1492);
+    con_punto_di_ripristino(b, f);
+    salva_segnale_destro(b, 1492, "1");
+    salva_segnale_destro(b, 2492, "2");
+    ASSERT_EQ(b.griglia(), (QStringList{QStringLiteral("1500"), QStringLiteral("2500")}));
+    auto* g = f.griglia();
+    EXPECT_EQ(g->currentIndex().row(), 1) << "the grid stands on the signal just saved";
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(1));
+    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
+        f.grab().save(cartella + QStringLiteral("/Form_segnali_griglia.png"));
+    // Up shows the first signal; Modifica changes it alone.
+    ASSERT_TRUE(doppi::tab_fino_a(g));
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1500"));
+    QLineEdit* numero = b.box(QStringLiteral("numero_dx_sg"));
+    EXPECT_EQ(numero->text(), QStringLiteral("1"));
+    ASSERT_TRUE(doppi::tab_fino_a(numero));
+    numero->selectAll();
+    QTest::keyClicks(numero, QStringLiteral("9"));
+    ASSERT_TRUE(doppi::premi(f.Modifica()));
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(doppi::righe_unite(b.amb.archivio, QStringLiteral("SELECT posizione_sg_uc, numero_sg FROM segnali_uc WHERE sx_dx = 1 "
+                                                                "ORDER BY posizione_sg_uc")),
+              (QStringList{QStringLiteral("1500|9"), QStringLiteral("2500|2")}));
+    EXPECT_EQ(g->currentIndex().row(), 0);
+}

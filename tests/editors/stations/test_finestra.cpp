@@ -118,6 +118,15 @@ protected:
         return testo;
     }
     QStringList messaggi() { return amb.dialoghi.testi(); }
+    // A new five-track station being entered, its signal panel shown.
+    void pannello_di_una_nuova_stazione()
+    {
+        apri(2000);
+        clic(QStringLiteral("Nuovo"));
+        scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
+        scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
+        clic(QStringLiteral("Command3"));
+    }
     // `impostate`: texts set into boxes before the save, as a drop or an assistive tool sets them.
     void salva_nuova(int vista, const char* nome = "ALFA", std::initializer_list<std::pair<const char*, const char*>> impostate = {})
     {
@@ -374,11 +383,7 @@ TEST_F(FinestraStazioni, ColonneDelPannelloSecondoIlTipo)
 
 TEST_F(FinestraStazioni, ElenchiConTestoScrittoEStazioneDiTesta)
 {
-    apri(2000);
-    clic(QStringLiteral("Nuovo"));
-    scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
-    scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
-    clic(QStringLiteral("Command3"));
+    pannello_di_una_nuova_stazione();
     // A lamp colour typed by hand that no entry has is refused on leaving and again by the save.
     auto* disco = w<QComboBox>(QStringLiteral("Combo_2(1)"));
     disco->setFocus();
@@ -420,6 +425,37 @@ TEST_F(FinestraStazioni, ElenchiConTestoScrittoEStazioneDiTesta)
     f->griglia()->clicked(f->griglia()->model()->index(0, 1));
     EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("2900"));
     EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("3000"));
+}
+
+TEST_F(FinestraStazioni, UnColoreScrittoTrattieneIlFuocoUnaVoltaSola)
+{
+    pannello_di_una_nuova_stazione();
+    amb.dialoghi.messaggi.clear();
+    auto* disco = w<QComboBox>(QStringLiteral("Combo_1(1)"));
+    ASSERT_TRUE(doppi::tab_fino_a(disco));
+    disco->lineEdit()->selectAll();
+    QTest::keyClicks(disco->lineEdit(), QStringLiteral("Viola"));
+    // Refused once, with the focus kept; the second Tab goes on.
+    QTest::keyClick(disco, Qt::Key_Tab);
+    EXPECT_EQ(messaggi(), QStringList{QStringLiteral("Inserire o selezionare un colore valido per il disco 1 sx")});
+    EXPECT_EQ(QApplication::focusWidget(), disco);
+    QTest::keyClick(disco, Qt::Key_Tab);
+    EXPECT_EQ(messaggi().size(), 1);
+    EXPECT_NE(QApplication::focusWidget(), disco);
+    // Typed anew, and left for the stepping buttons before the panel: nothing is checked on the way.
+    ASSERT_TRUE(doppi::tab_fino_a(disco, true));
+    disco->lineEdit()->selectAll();
+    QTest::keyClicks(disco->lineEdit(), QStringLiteral("Viola"));
+    ASSERT_TRUE(doppi::tab_fino_a(w<QPushButton>(QStringLiteral("Avanti")), true));
+    EXPECT_EQ(messaggi().size(), 1);
+    // However Tab brings the author to Salva, the store never takes the refused text: it tells, puts the focus back
+    // and stores nothing.
+    ASSERT_TRUE(doppi::tab_fino_a(w<QPushButton>(QStringLiteral("Salva"))));
+    amb.dialoghi.messaggi.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(messaggi(), QStringList{QStringLiteral("Inserire o selezionare un colore valido per il disco 1 sx")});
+    EXPECT_EQ(QApplication::focusWidget(), disco);
+    EXPECT_TRUE(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT id_oggetto FROM tabella_stazioni")).isEmpty());
 }
 
 TEST_F(FinestraStazioni, UnaModificaTieneIlDiscoImportatoCheLElencoNonOffre)
