@@ -122,8 +122,12 @@ void tab_in_lettura(QWidget& finestra)
     std::vector<QWidget*> elenchi_e_barre;
     for (QAbstractItemView* vista : finestra.findChildren<QAbstractItemView*>()) elenchi_e_barre.push_back(vista);
     for (QScrollBar* barra : finestra.findChildren<QScrollBar*>()) elenchi_e_barre.push_back(barra);
-    for (QWidget* w : elenchi_e_barre)
-        if (controllo_proprio(*w, finestra) && !(w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* w : elenchi_e_barre) {
+        if (!controllo_proprio(*w, finestra)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::StrongFocus);
+        // Tab leaves a grid for the next control, as it leaves a box; the arrows walk its cells.
+        if (auto* vista = qobject_cast<QAbstractItemView*>(w)) vista->setTabKeyNavigation(false);
+    }
     const std::vector<QWidget*> catena = fermate_in_lettura(finestra);
     for (std::size_t i = 1; i < catena.size(); ++i) QWidget::setTabOrder(catena[i - 1], catena[i]);
 }
