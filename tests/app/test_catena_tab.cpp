@@ -9,10 +9,12 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -121,16 +123,23 @@ TEST_F(CatenaTab, OgniFinestraHaUnGiroSoloUgualeNeiDueVersi)
         bool nuovo;  // opened by "Nuovo treno" or "Nuova linea" rather than "Dati generali"
         const char* premi = nullptr;  // a button pressed before the walk
         bool meta_per_meta = false;   // reads its left half whole, then the stepping and commands before the grid
+        std::function<void(QWidget&)> prima = {};  // the state the window is walked in
+    };
+    // The import with both files chosen: "Importa" in the place of "Trova Treno".
+    const auto file_scelti = [](QWidget& w) {
+        for (const char* nome : {"varsorgente", "varsorgente_treno"}) w.findChild<QLineEdit*>(QLatin1String(nome))->setText(QStringLiteral("x"));
     };
     const Caso casi[] = {
         {"Form_scelta_treno", false}, {"Form_scelta_linea", false}, {"Form_copia_treno", false}, {"Form_copia_linea", false},
         {"Form_treno_modificato", false}, {"Form_treno_modificato", true}, {"Form_linea", false}, {"Form_linea", true},
-        {"Form_impostazioni", false}, {"Form_importa", false}, {"Form_velocita_limite", false},
+        {"Form_impostazioni", false}, {"Form_importa", false}, {"Form_importa", false, nullptr, false, file_scelti},
+        {"Form_velocita_limite", false},
         {"Form_velocita_limite", false, "Nuovo"}, {"Form_rall", false, "Nuovo"}, {"Form_cambia_scenario", false, "Nuovo"},
         {"Form_segnali", false, nullptr, true}, {"Form_segnali", false, "Nuovo", true},
     };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(std::string(caso.finestra) + (caso.nuovo ? " (nuovo)" : ""));
+        SCOPED_TRACE(std::string(caso.finestra) + (caso.nuovo ? " nuovo" : "") + (caso.premi ? std::string(" dopo ") + caso.premi : "") +
+                     (caso.prima ? " nello stato dato" : ""));
         prova.scegli_linea_e_treno();
         auto& stato = prova.finestra->stato();
         stato.posizione_da_visualizzare = 1000;
@@ -145,6 +154,8 @@ TEST_F(CatenaTab, OgniFinestraHaUnGiroSoloUgualeNeiDueVersi)
             p->setFocus();
             QTest::keyClick(p, Qt::Key_Space);
         }
+        if (caso.prima) caso.prima(*w);
+        ASSERT_TRUE(fuoco() && w->isAncestorOf(fuoco()));
 
         const std::vector<QWidget*> avanti = giro(*w, Qt::NoModifier);
         const std::vector<QWidget*> indietro = giro(*w, Qt::ShiftModifier);
