@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "editors/frame/campi_editore.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/dimensione_finestra.h"
@@ -120,7 +121,12 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
         if (auto* command3 = findChild<QPushButton*>(QStringLiteral("Command3"))) comandi.push_back(command3);
         guardia_ = new GuardiaUscita(*this, std::move(comandi));
     }
-    if (descrittore_.disposizione == Disposizione::campi_a_sinistra) ordina_tab();
+    // With the boxes in the left half the window reads half by half; otherwise as it is laid out, the pictures'
+    // column (the plan view's bars and the editor's own controls under them) before the views' column.
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra)
+        ordina_tab();
+    else
+        tab_in_lettura(*this);
     segui_dimensione_naturale(*this, *area_);
     apri();
 }

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QAction>
 #include <QKeyEvent>
@@ -156,6 +157,25 @@ bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const
         return false;
     const QWidget* nuovo = QApplication::focusWidget();
     return nuovo && nuovo != &elenco && nuovo != elenco.lineEdit() && finestra.isAncestorOf(nuovo);
+}
+
+void prepara_elenco_di_scelta(QComboBox& elenco)
+{
+    elenco.setEditable(true);
+    elenco.setInsertPolicy(QComboBox::NoInsert);
+    // The list's own completion ignores case, and on leaving the box would take "roma_1" for "Roma_1" after
+    // the check had refused it.
+    if (QCompleter* completamento = elenco.completer()) completamento->setCaseSensitivity(Qt::CaseSensitive);
+}
+
+int scegli_voce_del_testo(QComboBox& elenco)
+{
+    const QString testo = elenco.currentText();
+    const int scelta = elenco.currentIndex();
+    if (scelta >= 0 && elenco.itemText(scelta) == testo) return scelta;
+    const int nominata = testo.isEmpty() ? -1 : elenco.findText(testo, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (nominata >= 0) elenco.setCurrentIndex(nominata);
+    return nominata;
 }
 
 void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }

@@ -49,6 +49,12 @@ std::vector<QWidget*> fermate_tab(QWidget& finestra, const QWidget& gruppo);
 void tab_nell_ordine(QWidget& finestra, const std::vector<const QWidget*>& parti);
 
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
+// Makes `elenco` the list of a chooser: the author types a name or picks one, and neither adds an entry; the
+// names it completes and the one it takes on leaving are those written as the list shows them, case and all.
+void prepara_elenco_di_scelta(QComboBox& elenco);
+// Selects the entry of a chooser's list that its text names as the list shows it, as a click would, and gives
+// its index: the selected entry where its text is the box's, else the first so named; -1 where none is.
+int scegli_voce_del_testo(QComboBox& elenco);
 
 // True when the key types a character; Delete, Backspace, the arrows and the selection and clipboard
 // shortcuts type none and always reach the box.

@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -41,8 +42,7 @@ FinestraCopiaLinea::FinestraCopiaLinea(Contesto& contesto, QWidget* genitore) : 
     principale->addLayout(griglia);
     combolinea_ = new QComboBox(this);
     combolinea_->setObjectName(QStringLiteral("Combolinea"));
-    combolinea_->setEditable(true);
-    combolinea_->setInsertPolicy(QComboBox::NoInsert);
+    prepara_elenco_di_scelta(*combolinea_);
     combocodicelinea_ = new QComboBox(this);
     combocodicelinea_->setObjectName(QStringLiteral("Combocodicelinea"));
     combocodicelinea_->setAccessibleName(QStringLiteral("Combocodicelinea"));
@@ -66,9 +66,7 @@ FinestraCopiaLinea::FinestraCopiaLinea(Contesto& contesto, QWidget* genitore) : 
     griglia->addWidget(var_a_, 5, 0);
     griglia->addWidget(ok_, 6, 0);
     principale->addStretch(1);
-    setTabOrder(combolinea_, ok_);
-    setTabOrder(ok_, var_da_);
-    setTabOrder(var_da_, var_a_);
+    tab_in_lettura(*this);
 
     combolinea_->installEventFilter(this);
     combolinea_->lineEdit()->installEventFilter(this);
@@ -105,10 +103,9 @@ void FinestraCopiaLinea::carica_linee_da_copiare()
 
 void FinestraCopiaLinea::valida()
 {
+    const int indice = scegli_voce_del_testo(*combolinea_);
     validata_ = true;
-    const int indice = combolinea_->currentIndex();
-    const bool scelto = indice >= 0 && combolinea_->itemText(indice) == combolinea_->currentText();
-    combocodicelinea_->setEditText(scelto ? combocodicelinea_->itemText(indice) : QStringLiteral("-1"));
+    combocodicelinea_->setEditText(indice >= 0 ? combocodicelinea_->itemText(indice) : QStringLiteral("-1"));
     auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT * FROM Linea"));
     if (righe) {
         const bool vuoto = combolinea_->currentText().isEmpty();

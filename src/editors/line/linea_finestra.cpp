@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -103,12 +104,7 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     comandi->addWidget(elimina_, 0, 1);
     comandi->addWidget(uscita_, 0, 2);
     principale->addLayout(comandi);
-    setTabOrder(linea_da_, linea_a_);
-    setTabOrder(linea_a_, lunghezza_);
-    setTabOrder(lunghezza_, salva_);
-    setTabOrder(salva_, modifica_);
-    setTabOrder(modifica_, elimina_);
-    setTabOrder(elimina_, uscita_);
+    tab_in_lettura(*this);
 
     for (QLineEdit* box : {linea_da_, linea_a_, lunghezza_})
         connect(box, &QLineEdit::textChanged, this, [this] { dati_modificati_ = true; });

@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "db/archivio.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -72,8 +73,7 @@ FinestraScelta::FinestraScelta(Contesto& contesto, Scelta scelta, QWidget* genit
     principale->addLayout(griglia);
     elenco_ = new QComboBox(this);
     elenco_->setObjectName(QLatin1String(t.nome_elenco));
-    elenco_->setEditable(true);
-    elenco_->setInsertPolicy(QComboBox::NoInsert);
+    prepara_elenco_di_scelta(*elenco_);
     auto* etichetta = new QLabel(QString::fromUtf8(t.etichetta), this);
     etichetta->setObjectName(QLatin1String(t.nome_etichetta));
     etichetta->setBuddy(elenco_);
@@ -101,6 +101,7 @@ FinestraScelta::FinestraScelta(Contesto& contesto, Scelta scelta, QWidget* genit
     elenco_->clearEditText();
     codici_->setEditText(QStringLiteral("-1"));
     validata_ = false;
+    tab_in_lettura(*this);
     elenco_->setFocus();
 }
 
@@ -134,11 +135,10 @@ void FinestraScelta::carica_elenco()
 void FinestraScelta::valida()
 {
     const auto& t = testi_di(scelta_);
+    const int indice = scegli_voce_del_testo(*elenco_);
     validata_ = true;
     scelta_valida_.reset();
-    const int indice = elenco_->currentIndex();
-    const bool scelto = indice >= 0 && elenco_->itemText(indice) == elenco_->currentText();
-    codici_->setEditText(scelto ? codici_->itemText(indice) : QStringLiteral("-1"));
+    codici_->setEditText(indice >= 0 ? codici_->itemText(indice) : QStringLiteral("-1"));
     if (elenco_->currentText().isEmpty() && elenco_->count() > 0) return;
     auto righe = contesto_.archivio.interroga(QLatin1String(t.sql));
     if (righe) {

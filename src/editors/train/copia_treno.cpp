@@ -4,6 +4,7 @@
 #include "base/nomi_file.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -55,8 +56,7 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     lab_treno->setGeometry(luogo_copia(450, 375, 2790, 315));
     combotreno_ = new QComboBox(pannello);
     combotreno_->setObjectName(QStringLiteral("Combotreno"));
-    combotreno_->setEditable(true);
-    combotreno_->setInsertPolicy(QComboBox::NoInsert);
+    prepara_elenco_di_scelta(*combotreno_);
     combotreno_->setGeometry(luogo_copia(450, 600, 4515, 315));
     lab_treno->setBuddy(combotreno_);
     auto* lab_n_treno = new QLabel(QStringLiteral("Numero nuovo treno"), pannello);
@@ -82,8 +82,7 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
         l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     }
     cmd_ok_->resize(std::max(cmd_ok_->width(), cmd_ok_->sizeHint().width()), cmd_ok_->height());
-    setTabOrder(combotreno_, cmd_ok_);
-    setTabOrder(cmd_ok_, n_treno_);
+    tab_in_lettura(*this);
 
     connect(combotreno_, &QComboBox::activated, this, [this] { valida(); });
     connect(combotreno_, &QComboBox::currentTextChanged, this, [this] { validata_ = false; });
@@ -126,6 +125,7 @@ void FinestraCopiaTreno::carica_treni_da_copiare()
 
 void FinestraCopiaTreno::valida()
 {
+    scegli_voce_del_testo(*combotreno_);
     validata_ = true;
     const QString chiave = chiave_treno();
     // An empty list text takes the first train of all, without a message.

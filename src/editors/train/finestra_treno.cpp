@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -172,6 +173,7 @@ FinestraTreno::FinestraTreno(Contesto& contesto, QWidget* genitore) : FinestraDa
     setWindowTitle(QStringLiteral("Tabella Treni"));
     costruisci();
     costruisci_barra();
+    tab_in_lettura(*this);
 
     // Load.
     resize(12200 / twip, 7845 / twip);

@@ -5,12 +5,15 @@
 #include "editors/line/registrazione.h"
 #include "editors/line/scelta.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace editors;
 
@@ -284,4 +287,60 @@ TEST_F(Scelte, InvioEOkEdEscEUscita)
     QTest::keyClick(s.findChild<QComboBox*>(QStringLiteral("Combotreno"))->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(aperte(), QStringList{"Form_velocita_limite"});
     EXPECT_EQ(amb.stato.idtreno, t_roma);
+}
+
+// The author types an entry's name, as the list shows it, and presses Enter: that entry is chosen as a click
+// chooses it; a name the list does not show as typed (another case, a part of a name) chooses nothing.
+TEST_F(Scelte, IlNomeScrittoSceglieLaVoceCheMostra)
+{
+    catalogo();
+    struct Caso {
+        const char* finestra;
+        int codice;
+        const char* testo;
+        const char* editore;  // opened by Enter; none: the chooser stays with the two messages
+        const char* non_valido;
+        const char* scegliere;
+    };
+    const Caso casi[] = {
+        {"Form_scelta_treno", 317, "Roma_Napoli_2301", "Form_velocita_limite"},
+        {"Form_scelta_treno", 317, "Bari_88", "Form_velocita_limite"},
+        {"Form_scelta_treno", 317, "roma_napoli_2301", nullptr, "Inserire o selezionare un treno valido", "Scegliere un treno !"},
+        {"Form_scelta_treno", 317, "Roma_Napoli", nullptr, "Inserire o selezionare un treno valido", "Scegliere un treno !"},
+        {"Form_scelta_linea", 901, "Roma_Napoli", "Form_curve"},
+        {"Form_scelta_linea", 901, "Bari", "Form_curve"},
+        {"Form_scelta_linea", 901, "Bari_88", nullptr, "Inserire o selezionare un linea valida", "Scegliere una linea !"},
+        {"Form_scelta_linea", 901, "Roma_Napoli ", nullptr, "Inserire o selezionare un linea valida", "Scegliere una linea !"},
+    };
+    const std::map<QString, std::int64_t> id{{"Roma_Napoli_2301", t_roma}, {"Bari_88", t_bari}, {"Roma_Napoli", roma}, {"Bari", bari}};
+    for (const Caso& c : casi)
+      for (const bool con_tab : {false, true}) {
+        // Enter in the list, or Tab out of it (the check) and Space on OK.
+        SCOPED_TRACE(std::string(c.finestra) + " " + c.testo + (con_tab ? " Tab" : " Invio"));
+        amb.stato = base::StatoLavoro{};
+        amb.dialoghi.messaggi.clear();
+        auto& s = apri(c.finestra, c.codice);
+        QTest::keyClicks(s.elenco()->lineEdit(), QString::fromUtf8(c.testo));
+        if (con_tab) {
+            s.activateWindow();
+            if (!QTest::qWaitForWindowActive(&s)) GTEST_SKIP() << "no active window on this platform";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), s.findChild<QPushButton*>(QStringLiteral("Cmd_ok")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        } else {
+            QTest::keyClick(s.elenco()->lineEdit(), Qt::Key_Return);
+        }
+        if (c.editore) {
+            EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(u'|').toStdString();
+            EXPECT_EQ(aperte(), QStringList{QLatin1String(c.editore)});
+            const auto& scelto = c.codice == 317 ? amb.stato.idtreno : amb.stato.idlinea;
+            EXPECT_EQ(scelto, id.at(QString::fromUtf8(c.testo)));
+        } else {
+            EXPECT_EQ(amb.dialoghi.testi(), (QStringList{QString::fromUtf8(c.non_valido), QString::fromUtf8(c.scegliere)}));
+            EXPECT_EQ(aperte(), QStringList{QLatin1String(c.finestra)});
+            EXPECT_EQ(amb.stato.idtreno, 0);
+            EXPECT_EQ(amb.stato.idlinea, 0);
+        }
+        for (QWidget* f : amb.navigazione.finestre_aperte()) amb.navigazione.chiudi(*f);
+      }
 }

@@ -3,6 +3,7 @@
 
 #include "editors/line/linea_copia.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 using namespace editors;
@@ -195,4 +196,30 @@ TEST_F(CopiaLinea, InSolaLetturaUnaFraseSola)
     EXPECT_EQ(amb.dialoghi.messaggi[0].titolo, QStringLiteral("Copia Linea"));
     EXPECT_EQ(righe(QStringLiteral("Linea"), QStringLiteral("linea_da")), QStringList{"Milano"});
     EXPECT_EQ(amb.ripristino.conferme, 0);
+}
+
+// From the keyboard alone, in the order the window reads: the source line's name typed as the list shows it,
+// Tab to the new ends, Tab to the button and Space; the copy is of the line named.
+TEST_F(CopiaLinea, DalNomeScrittoConLaTastiera)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 100);
+    amb.aggiungi_linea(QStringLiteral("Milano"), QStringLiteral("Bologna"), 42000);
+    apri("Form_copia_linea");
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w)) GTEST_SKIP() << "no active window on this platform";
+    auto* elenco = ctl<QComboBox>("Combolinea");
+    elenco->setFocus();
+    QTest::keyClicks(elenco->lineEdit(), QStringLiteral("Milano_Bologna"));
+    for (const char* passo : {"var_da", "var_a", "Cmd_ok"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(passo));
+        if (QLatin1String(passo) == QLatin1String("var_da")) QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Torino"));
+    }
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << "leaving the list found the line";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi[0].testo,
+              QStringLiteral("E' stata creata la linea Torino copia della linea Milano_Bologna.\n\rSono stati copiati N.0 oggetti."));
+    EXPECT_EQ(righe(QStringLiteral("Linea"), QStringLiteral("linea_da, linea_a, lunghezza")),
+              (QStringList{"Ancona||100", "Milano|Bologna|42000", "Torino||42000"}));
 }

@@ -5,6 +5,7 @@
 #include "editors/train/treno_archivio.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace prova {
 namespace {
@@ -126,6 +127,33 @@ TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
     EXPECT_TRUE(amb.dialoghi.messaggi.empty());
     EXPECT_EQ(amb.stato.treno, QStringLiteral("88"));
     EXPECT_EQ(amb.stato.lunghezza, 3000);
+}
+
+// From the keyboard alone: the source train's name typed as the list shows it, Tab to the new number, Tab to the
+// button and Space copy that train; the order Tab reads is the window's, from the top, each line from the left.
+TEST_F(FinestreTreno, CopiaTrenoDalNomeScrittoConLaTastiera)
+{
+    const auto bari = amb.aggiungi_linea("Bari", "Lecce", 3000);
+    const auto roma = amb.aggiungi_linea("Roma", "Napoli", 5000);
+    treno(QStringLiteral("88"), bari, QStringLiteral("E444"));
+    treno(QStringLiteral("2301"), roma, QStringLiteral("E464"));
+    auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f)) GTEST_SKIP() << "no active window on this platform";
+    auto* combotreno = f->findChild<QComboBox*>(QStringLiteral("Combotreno"));
+    combotreno->setFocus();
+    QTest::keyClicks(combotreno->lineEdit(), QStringLiteral("Roma_Napoli_2301"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("n_treno"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Cmd_ok"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{"E' stato creato il treno 99 copia del treno Roma_Napoli_2301.\n\rSono stati copiati N.0 oggetti."});
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno, idlinea, mezzo_di_trazione FROM Treno ORDER BY idtreno")),
+              (QStringList{"88|" + QString::number(bari) + "|E444", "2301|" + QString::number(roma) + "|E464",
+                           "99|" + QString::number(roma) + "|E464"}));
 }
 
 // The captions and the button show their whole text.

@@ -1,6 +1,7 @@
 // The import window (Form_importa).
 #include "editors/settings_import/import/finestra_importa.h"
 
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
@@ -90,6 +91,7 @@ FinestraImporta::FinestraImporta(Contesto& contesto, QWidget* genitore) : QWidge
     }
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(command2_, &QPushButton::clicked, this, [this] { menuapri_treno_Click(); });
+    tab_in_lettura(*this);
 
     // Load: waiting for files.
     resize(6560 / twip, 4500 / twip);

@@ -1,0 +1,135 @@
+// The Tab order of a window built from its layouts and from where its hand-placed controls stand.
+#include "editors/frame/catena_tab.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+#include <set>
+
+namespace editors {
+namespace {
+
+// A control whose parts are its own: Tab stops at it whole, never inside it.
+bool intero(const QWidget& w)
+{
+    return qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
+           (qobject_cast<const QAbstractScrollArea*>(&w) && !qobject_cast<const QScrollArea*>(&w));
+}
+
+bool fermata(const QWidget& w)
+{
+    return (w.focusPolicy() & Qt::TabFocus) && !w.focusProxy() && !qobject_cast<const QComboBox*>(w.parentWidget());
+}
+
+// A scroll bar or a list the window placed as a control, not a part of another one: the bars a scrolled
+// view keeps at its edges, the headings of a grid.
+bool controllo_proprio(const QWidget& w, const QWidget& finestra)
+{
+    for (const QWidget* p = w.parentWidget(); p && p != &finestra; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p)) return false;
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && (area->horizontalScrollBar() == &w || area->verticalScrollBar() == &w))
+            return false;
+    }
+    return true;
+}
+
+// Only what Tab can stop at shapes the lines: a tall caption beside two boxes does not make them one line.
+bool porta_fermate(const QWidget& w)
+{
+    if (fermata(w)) return true;
+    const auto dentro = w.findChildren<QWidget*>();
+    return std::any_of(dentro.begin(), dentro.end(), [](const QWidget* c) { return fermata(*c); });
+}
+
+class Lettura {
+public:
+    explicit Lettura(QWidget& finestra) : finestra_(finestra) {}
+
+    std::vector<QWidget*> leggi()
+    {
+        figli(finestra_);
+        return fermate_;
+    }
+
+private:
+    void controllo(QWidget& w)
+    {
+        if (w.isWindow() || !visti_.insert(&w).second) return;
+        if (fermata(w)) fermate_.push_back(&w);
+        if (intero(w)) return;
+        if (auto* area = qobject_cast<QScrollArea*>(&w)) {
+            if (area->widget()) controllo(*area->widget());
+            return;
+        }
+        figli(w);
+    }
+
+    // The layout's controls first, in its order; then those placed by hand, a line at a time from the top.
+    void figli(QWidget& w)
+    {
+        if (w.layout()) disposizione(*w.layout());
+        std::vector<QWidget*> a_mano;
+        for (QObject* o : w.children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !visti_.count(c) && porta_fermate(*c)) a_mano.push_back(c);
+        std::stable_sort(a_mano.begin(), a_mano.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        for (std::size_t inizio = 0; inizio < a_mano.size();) {
+            // A line: the controls that start before the first one of it ends.
+            const int fondo = a_mano[inizio]->geometry().bottom();
+            std::size_t fine = inizio + 1;
+            while (fine < a_mano.size() && a_mano[fine]->y() <= fondo) ++fine;
+            std::stable_sort(a_mano.begin() + static_cast<std::ptrdiff_t>(inizio), a_mano.begin() + static_cast<std::ptrdiff_t>(fine),
+                             [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+            for (std::size_t i = inizio; i < fine; ++i) controllo(*a_mano[i]);
+            inizio = fine;
+        }
+    }
+
+    void disposizione(QLayout& l)
+    {
+        std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> voci;
+        auto* griglia = qobject_cast<QGridLayout*>(&l);
+        for (int i = 0; i < l.count(); ++i) {
+            int riga = i, colonna = 0, righe = 1, colonne = 1;
+            if (griglia) griglia->getItemPosition(i, &riga, &colonna, &righe, &colonne);
+            voci.push_back({{riga, colonna}, l.itemAt(i)});
+        }
+        std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [posto, voce] : voci) {
+            if (QWidget* w = voce->widget()) controllo(*w);
+            else if (QLayout* interno = voce->layout()) disposizione(*interno);
+        }
+    }
+
+    QWidget& finestra_;
+    std::set<const QWidget*> visti_;
+    std::vector<QWidget*> fermate_;
+};
+
+}  // namespace
+
+std::vector<QWidget*> fermate_in_lettura(QWidget& finestra) { return Lettura(finestra).leggi(); }
+
+void tab_in_lettura(QWidget& finestra)
+{
+    // A list, a grid or a scroll bar of the window is a control like a box: the keyboard must reach it.
+    std::vector<QWidget*> elenchi_e_barre;
+    for (QAbstractItemView* vista : finestra.findChildren<QAbstractItemView*>()) elenchi_e_barre.push_back(vista);
+    for (QScrollBar* barra : finestra.findChildren<QScrollBar*>()) elenchi_e_barre.push_back(barra);
+    for (QWidget* w : elenchi_e_barre) {
+        if (!controllo_proprio(*w, finestra)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::StrongFocus);
+        // Tab leaves a grid for the next control, as it leaves a box; the arrows walk its cells.
+        if (auto* vista = qobject_cast<QAbstractItemView*>(w)) vista->setTabKeyNavigation(false);
+    }
+    const std::vector<QWidget*> catena = fermate_in_lettura(finestra);
+    for (std::size_t i = 1; i < catena.size(); ++i) QWidget::setTabOrder(catena[i - 1], catena[i]);
+}
+
+}  // namespace editors

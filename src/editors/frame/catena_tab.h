@@ -1,0 +1,19 @@
+// The order Tab goes round a window's controls: the order the author reads them in.
+#pragma once
+
+#include <vector>
+
+class QWidget;
+
+namespace editors {
+
+// The controls of `finestra` that Tab stops at, hidden and disabled ones in their place too, as the window
+// reads: the items of a layout in its order (a grid row by row, each row from the left, a column whole before
+// the next one), the controls placed by hand from the top, those that share a line from the left.
+std::vector<QWidget*> fermate_in_lettura(QWidget& finestra);
+
+// Tab and Shift+Tab go round every control of `finestra` in reading order, one way and back, its lists,
+// grids and scroll bars of their own included.
+void tab_in_lettura(QWidget& finestra);
+
+}  // namespace editors

@@ -1,0 +1,173 @@
+// Tab and Shift+Tab through the real windows: one round that holds every control the author can use, the same both ways.
+#include "editors/all/registrazione.h"
+#include "editors/frame/navigazione.h"
+
+#include "programma_prova.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString nome_di(const QWidget* w)
+{
+    if (!w) return QStringLiteral("(nessuno)");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString nomi(const std::vector<QWidget*>& v)
+{
+    QStringList n;
+    for (const QWidget* w : v) n << nome_di(w);
+    return n.join(u' ');
+}
+
+// The control that holds the focus, an editable list for its own edit field.
+QWidget* fuoco()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (f && qobject_cast<QComboBox*>(f->parentWidget())) return f->parentWidget();
+    return f;
+}
+
+// The controls met pressing the key from the focus until the focus comes back (or leaves the window).
+std::vector<QWidget*> giro(QWidget& finestra, Qt::KeyboardModifiers tasti)
+{
+    std::vector<QWidget*> visti{fuoco()};
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(finestra.window()->windowHandle(), Qt::Key_Tab, tasti);
+        QWidget* f = fuoco();
+        if (f == visti.front()) break;
+        visti.push_back(f);
+        if (!f || !finestra.isAncestorOf(f)) break;
+    }
+    return visti;
+}
+
+// A list, a grid or a scroll bar standing as a control of its own: not a grid's heading, not a list's drop-down,
+// not the bar at the edge of a scrolled view.
+bool elenco_o_barra(const QWidget& w, const QWidget& finestra)
+{
+    if (!qobject_cast<const QAbstractItemView*>(&w) && !qobject_cast<const QScrollBar*>(&w)) return false;
+    for (const QWidget* p = w.parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p)) return false;
+    for (const QAbstractScrollArea* a : finestra.findChildren<QAbstractScrollArea*>())
+        if (a->horizontalScrollBar() == &w || a->verticalScrollBar() == &w) return false;
+    return true;
+}
+
+// What the author must reach: every shown, enabled control of the window that takes the focus by Tab, and
+// every list, grid and scroll bar of its own whatever it takes.
+std::vector<QWidget*> raggiungibili(QWidget& finestra)
+{
+    std::vector<QWidget*> v;
+    for (QWidget* w : finestra.findChildren<QWidget*>())
+        if (((w->focusPolicy() & Qt::TabFocus) || elenco_o_barra(*w, finestra)) && w->isVisibleTo(&finestra) && w->isEnabled() &&
+            !w->focusProxy() && !qobject_cast<QComboBox*>(w->parentWidget()))
+            v.push_back(w);
+    return v;
+}
+
+// Where the round, started at some control, reads a control after one that stands wholly above it in the
+// same column or wholly to its left on the same line: the first such pair of the best start, else empty.
+QString fuori_lettura(QWidget& finestra, const std::vector<QWidget*>& giro)
+{
+    const auto luogo = [&finestra](const QWidget* w) { return QRect(w->mapTo(&finestra, QPoint(0, 0)), w->size()); };
+    const auto prima = [&](const QWidget* a, const QWidget* b) {
+        const QRect ra = luogo(a), rb = luogo(b);
+        const bool colonna = ra.left() <= rb.right() && rb.left() <= ra.right();
+        const bool riga = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
+        return (colonna && ra.bottom() < rb.top()) || (riga && ra.right() < rb.left());
+    };
+    QString prima_coppia;
+    for (std::size_t inizio = 0; inizio < giro.size(); ++inizio) {
+        QString coppia;
+        for (std::size_t i = 0; i < giro.size() && coppia.isEmpty(); ++i)
+            for (std::size_t j = i + 1; j < giro.size() && coppia.isEmpty(); ++j) {
+                const QWidget* a = giro[(inizio + i) % giro.size()];
+                const QWidget* b = giro[(inizio + j) % giro.size()];
+                if (prima(b, a)) coppia = nome_di(a) + QStringLiteral(" before ") + nome_di(b);
+            }
+        if (coppia.isEmpty()) return {};
+        if (prima_coppia.isEmpty()) prima_coppia = coppia;
+    }
+    return prima_coppia;
+}
+
+class CatenaTab : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    }
+    prova::ProgrammaInProva prova;
+};
+
+}  // namespace
+
+TEST_F(CatenaTab, OgniFinestraHaUnGiroSoloUgualeNeiDueVersi)
+{
+    struct Caso {
+        const char* finestra;
+        bool nuovo;  // opened by "Nuovo treno" or "Nuova linea" rather than "Dati generali"
+        const char* premi = nullptr;  // a button pressed before the walk
+        bool meta_per_meta = false;   // reads its left half whole, then the stepping and commands before the grid
+        std::function<void(QWidget&)> prima = {};  // the state the window is walked in
+    };
+    // The import with both files chosen: "Importa" in the place of "Trova Treno".
+    const auto file_scelti = [](QWidget& w) {
+        for (const char* nome : {"varsorgente", "varsorgente_treno"}) w.findChild<QLineEdit*>(QLatin1String(nome))->setText(QStringLiteral("x"));
+    };
+    const Caso casi[] = {
+        {"Form_scelta_treno", false}, {"Form_scelta_linea", false}, {"Form_copia_treno", false}, {"Form_copia_linea", false},
+        {"Form_treno_modificato", false}, {"Form_treno_modificato", true}, {"Form_linea", false}, {"Form_linea", true},
+        {"Form_impostazioni", false}, {"Form_importa", false}, {"Form_importa", false, nullptr, false, file_scelti},
+        {"Form_velocita_limite", false},
+        {"Form_velocita_limite", false, "Nuovo"}, {"Form_rall", false, "Nuovo"}, {"Form_cambia_scenario", false, "Nuovo"},
+        {"Form_segnali", false, nullptr, true}, {"Form_segnali", false, "Nuovo", true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + (caso.nuovo ? " nuovo" : "") + (caso.premi ? std::string(" dopo ") + caso.premi : "") +
+                     (caso.prima ? " nello stato dato" : ""));
+        prova.scegli_linea_e_treno();
+        auto& stato = prova.finestra->stato();
+        stato.posizione_da_visualizzare = 1000;
+        stato.nuovo_treno = stato.nuova_linea = caso.nuovo;
+        QWidget* w = prova.finestra->contesto().navigazione->mostra(QLatin1String(caso.finestra));
+        ASSERT_TRUE(w);
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        ASSERT_TRUE(fuoco() && w->isAncestorOf(fuoco())) << "the window opens with the focus on one of its controls";
+        if (caso.premi) {
+            auto* p = w->findChild<QWidget*>(QLatin1String(caso.premi));
+            ASSERT_TRUE(p);
+            p->setFocus();
+            QTest::keyClick(p, Qt::Key_Space);
+        }
+        if (caso.prima) caso.prima(*w);
+        ASSERT_TRUE(fuoco() && w->isAncestorOf(fuoco()));
+
+        const std::vector<QWidget*> avanti = giro(*w, Qt::NoModifier);
+        const std::vector<QWidget*> indietro = giro(*w, Qt::ShiftModifier);
+        std::vector<QWidget*> ritorno{indietro.front()};
+        ritorno.insert(ritorno.end(), indietro.rbegin(), indietro.rend() - 1);
+        EXPECT_EQ(ritorno, avanti) << "Tab: " << nomi(avanti).toStdString() << "\nShift+Tab: " << nomi(indietro).toStdString();
+
+        std::vector<QWidget*> attesi = raggiungibili(*w), giro_ordinato = avanti;
+        std::sort(attesi.begin(), attesi.end());
+        std::sort(giro_ordinato.begin(), giro_ordinato.end());
+        EXPECT_EQ(giro_ordinato, attesi) << "Tab: " << nomi(avanti).toStdString() << "\nin the window: " << nomi(raggiungibili(*w)).toStdString();
+        if (!caso.meta_per_meta) EXPECT_EQ(fuori_lettura(*w, avanti), QString()) << "Tab: " << nomi(avanti).toStdString();
+        prova.finestra->contesto().navigazione->chiudi(*w);
+    }
+}

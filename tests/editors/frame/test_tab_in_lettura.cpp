@@ -1,0 +1,155 @@
+// The Tab order a window gets from how it is laid out: walked with the Tab key through small windows of each kind.
+#include "editors/frame/catena_tab.h"
+#include "editors/frame/doppi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QLineEdit* casella(QWidget* genitore, const char* nome)
+{
+    auto* c = new QLineEdit(genitore);
+    c->setObjectName(QLatin1String(nome));
+    return c;
+}
+
+template <typename T>
+T* di_nome(T* w, const char* nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+// The names Tab reaches from the first control, once round.
+QStringList giro(QWidget& finestra, QWidget& primo)
+{
+    primo.setFocus();
+    QStringList nomi{primo.objectName()};
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || f == &primo || !finestra.isAncestorOf(f)) break;
+        nomi << f->objectName();
+    }
+    return nomi;
+}
+
+}  // namespace
+
+TEST(TabInLettura, OgniFinestraSiLeggeComeEDisposta)
+{
+    struct Caso {
+        const char* come;
+        std::function<void(QWidget&)> costruisci;  // the controls, made in an order of their own
+        QStringList atteso;                        // from the control named first
+    };
+    const Caso casi[] = {
+        {"a grid row by row, each from the left, whatever the order it was filled in",
+         [](QWidget& f) {
+             auto* g = new QGridLayout(&f);
+             g->addWidget(casella(&f, "sotto_destra"), 1, 1);
+             g->addWidget(casella(&f, "sotto_sinistra"), 1, 0);
+             g->addWidget(casella(&f, "sopra_destra"), 0, 1);
+             g->addWidget(casella(&f, "sopra_sinistra"), 0, 0);
+         },
+         {"sopra_sinistra", "sopra_destra", "sotto_sinistra", "sotto_destra"}},
+        {"two columns, the left one whole first",
+         [](QWidget& f) {
+             auto* righe = new QHBoxLayout(&f);
+             auto* sinistra = new QVBoxLayout;
+             auto* destra = new QVBoxLayout;
+             destra->addWidget(casella(&f, "destra_1"));
+             sinistra->addWidget(casella(&f, "sinistra_1"));
+             destra->addWidget(casella(&f, "destra_2"));
+             sinistra->addWidget(casella(&f, "sinistra_2"));
+             righe->addLayout(sinistra);
+             righe->addLayout(destra);
+         },
+         {"sinistra_1", "sinistra_2", "destra_1", "destra_2"}},
+        {"placed by hand: from the top, a line from the left, a tall caption beside them no line of its own",
+         [](QWidget& f) {
+             casella(&f, "riga2_destra")->setGeometry(200, 52, 80, 30);
+             casella(&f, "riga2_sinistra")->setGeometry(10, 50, 80, 20);
+             casella(&f, "riga1")->setGeometry(10, 10, 80, 20);
+             (new QLabel(QStringLiteral("Una didascalia\nalta"), &f))->setGeometry(100, 0, 90, 120);
+             casella(&f, "riga3")->setGeometry(150, 90, 80, 20);
+         },
+         {"riga1", "riga2_sinistra", "riga2_destra", "riga3"}},
+        {"a grid and a bar of its own are stops, a scrolled area's content is read, the grid's heading is not",
+         [](QWidget& f) {
+             auto* colonna = new QVBoxLayout(&f);
+             auto* tabella = di_nome(new QTableWidget(2, 2, &f), "griglia");
+             tabella->setFocusPolicy(Qt::NoFocus);
+             auto* barra = di_nome(new QScrollBar(Qt::Horizontal, &f), "barra");
+             barra->setFocusPolicy(Qt::NoFocus);
+             auto* area = new QScrollArea(&f);
+             area->setFocusPolicy(Qt::NoFocus);
+             auto* dentro = new QWidget;
+             auto* l = new QVBoxLayout(dentro);
+             l->addWidget(casella(dentro, "nell_area"));
+             area->setWidget(dentro);
+             colonna->addWidget(casella(&f, "prima"));
+             colonna->addWidget(tabella);
+             colonna->addWidget(area);
+             colonna->addWidget(barra);
+         },
+         {"prima", "griglia", "nell_area", "barra"}},
+        {"an editable list is one stop, its own box inside it none",
+         [](QWidget& f) {
+             auto* riga = new QHBoxLayout(&f);
+             auto* elenco = di_nome(new QComboBox(&f), "elenco");
+             elenco->setEditable(true);
+             riga->addWidget(casella(&f, "dopo"));
+             riga->insertWidget(0, elenco);
+         },
+         {"elenco", "dopo"}},
+    };
+    doppi::applicazione();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        auto f = std::make_unique<QWidget>();
+        c.costruisci(*f);
+        editors::tab_in_lettura(*f);
+        f->show();
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f.get())) GTEST_SKIP() << "no active window on this platform";
+        auto* primo = f->findChild<QWidget*>(c.atteso.front());
+        ASSERT_TRUE(primo);
+        EXPECT_EQ(giro(*f, *primo).join(u' ').toStdString(), c.atteso.join(u' ').toStdString());
+    }
+}
+
+// A control hidden when the order is set stands in its place once shown; while hidden Tab passes over it.
+TEST(TabInLettura, UnControlloNascostoHaIlSuoPosto)
+{
+    doppi::applicazione();
+    QWidget f;
+    auto* colonna = new QVBoxLayout(&f);
+    QWidget* primo = casella(&f, "primo");
+    QWidget* nascosto = casella(&f, "nascosto");
+    colonna->addWidget(primo);
+    colonna->addWidget(casella(&f, "ultimo"));
+    colonna->insertWidget(1, nascosto);
+    nascosto->hide();
+    editors::tab_in_lettura(f);
+    f.show();
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f)) GTEST_SKIP() << "no active window on this platform";
+    EXPECT_EQ(giro(f, *primo).join(u' ').toStdString(), "primo ultimo");
+    nascosto->show();
+    EXPECT_EQ(giro(f, *primo).join(u' ').toStdString(), "primo nascosto ultimo");
+}
