@@ -98,6 +98,16 @@ struct SecondaVista {
 };
 const SecondaVista seconde_viste[] = {{"Form_stazioni", "Option1", "Command3"}};
 
+// Windows measured as they open on a stored row, before New: the row the statement stores stands at the view.
+struct SuUnaRiga {
+    const char* finestra;
+    const char* riga;
+};
+const SuUnaRiga su_una_riga[] = {
+    {"Form_stazioni", "INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, "
+                      "option_6, Combocodicestazione) VALUES (1, 200, 1000, 400, 1, 1, 1, 91)"},
+};
+
 // Controls that Tab reaches in this order on a screen with room, as the columns of the window read from the left,
 // each from its top.
 struct OrdineTab {
@@ -112,7 +122,7 @@ const OrdineTab ordini_tab[] = {
 QString fuori_ordine(QWidget& finestra, const QString& nome)
 {
     for (const OrdineTab& o : ordini_tab) {
-        if (nome != QLatin1String(o.finestra)) continue;
+        if (finestra.objectName() != QLatin1String(o.finestra)) continue;
         QStringList catena;
         for (QWidget* w = finestra.nextInFocusChain(); w != &finestra; w = w->nextInFocusChain()) catena << w->objectName();
         qsizetype dopo = -1;
@@ -146,6 +156,8 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
     const bool mai_scorre = std::find_if(std::begin(senza_scorrimento), std::end(senza_scorrimento), [&finestra](const char* n) {
                                 return finestra.objectName() == QLatin1String(n);
                             }) != std::end(senza_scorrimento);
+    // However small the screen, the window narrows rather than scroll sideways: its columns stand under each other.
+    if (area && area->horizontalScrollBar()->isVisible()) d << nome + QStringLiteral(": scorre di lato");
     if (con_spazio && mai_scorre && area && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
         d << nome + QStringLiteral(": scorre su uno schermo che ha spazio");
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
@@ -209,6 +221,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
     QDir().mkpath(cartella);
 
     ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    for (const SuUnaRiga& r : su_una_riga) ASSERT_TRUE(finestra.archivio().esegui(QLatin1String(r.riga)));
 
     editors::Navigazione& navigazione = *finestra.contesto().navigazione;
     const QStringList nomi = editors::finestre_registrate();
@@ -224,13 +237,23 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
         }
         assesta();
         const QSize spazio = finestra.area()->viewport()->size();
+        const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
+        // As it opens on its stored row: the layout is the screen's, whatever the window shows first.
+        for (const SuUnaRiga& r : su_una_riga) {
+            if (nome != QLatin1String(r.finestra)) continue;
+            const QString con = nome + QStringLiteral("_su_una_riga");
+            if (auto* f = qobject_cast<editors::FinestraEditore*>(w); !f || f->stato_maschera() != QLatin1String("modifica"))
+                tutti << con + QStringLiteral(": non si apre sulla riga");
+            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            if (const QString ordine = fuori_ordine(*w, con); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
+            fotografa(*w, cartella, con);
+        }
         // With its boxes shown, as New shows them.
         if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
             QTest::mouseClick(nuovo, Qt::LeftButton);
             assesta();
         }
         // The frame's windows are measured; the others (choosers, the train's own windows) keep sizes of their own.
-        const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
         if (del_frame) tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
         if (const QString ordine = fuori_ordine(*w, nome); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
         fotografa(*w, cartella, nome);

@@ -411,6 +411,7 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
     auto* viste = new QVBoxLayout;
     viste->addWidget(picture1_);
     auto* sotto = new QHBoxLayout;
+    griglia_e_comandi_ = sotto;
     auto* elenco = new QVBoxLayout;
     elenco->addWidget(griglia_, 1);
     // Beside the commands the grid has little width: its columns share it, each at least as wide as its heading,
@@ -445,6 +446,38 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
     sotto->addLayout(comandi_e_pianta, 1);
     viste->addLayout(sotto, 1);
     meta->addLayout(viste, 1);
+}
+
+void FinestraEditore::griglia_sotto_i_comandi(bool sotto)
+{
+    if (!griglia_e_comandi_) return;
+    // Under them the grid takes the height left; beside them the commands' column takes the width.
+    griglia_e_comandi_->setDirection(sotto ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+    griglia_e_comandi_->setStretch(0, sotto ? 1 : 0);
+    griglia_e_comandi_->setStretch(1, sotto ? 0 : 1);
+}
+
+void FinestraEditore::scegli_disposizione()
+{
+    const DisposizioniProprie& proprie = descrittore_.disposizioni;
+    const int dell_editore = std::max(1, proprie.quante);
+    // The frame's own narrowing comes last: the grid under the commands.
+    const int quante = dell_editore + (griglia_e_comandi_ ? 1 : 0);
+    QWidget* corpo = area_->widget();
+    // Measured with the boxes in the window: hidden, they take no room.
+    if (disposizione_scelta_ || quante < 2 || !campi_mostrati_ || !isVisible() || !corpo || !corpo->layout()) return;
+    disposizione_scelta_ = true;
+    for (int i = 0; i < quante; ++i) {
+        const int propria = std::min(i, dell_editore - 1);
+        if (proprie.disponi) proprie.disponi(*this, propria);
+        griglia_sotto_i_comandi(i >= dell_editore);
+        if (i == quante - 1) break;
+        immagini_al_minimo(*this);
+        corpo->layout()->activate();
+        const int larghezza = proprie.larghezza && i < dell_editore ? proprie.larghezza(*this, propria) : corpo->minimumSizeHint().width();
+        if (corpo_entra_in_larghezza(*this, larghezza)) break;
+    }
+    adatta_subito(*this, *area_);
 }
 
 void FinestraEditore::ordina_tab()
@@ -791,6 +824,7 @@ void FinestraEditore::mostra_campi(bool visibili)
         if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
+    scegli_disposizione();
     adatta_subito(*this, *area_);
 }
 
@@ -891,6 +925,9 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
 void FinestraEditore::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
+    // Shown anew, perhaps on another screen: the layout is chosen again for its room.
+    disposizione_scelta_ = false;
+    scegli_disposizione();
     if (!mostrata_) {
         mostrata_ = true;
         centra_form(*this);

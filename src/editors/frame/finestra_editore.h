@@ -123,6 +123,9 @@ private:
     // The boxes in the left half, the views and the commands in the right half.
     void disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi);
     void ordina_tab();  // that disposition's Tab order: the left half, then the right half as it reads
+    // The widest of the window's layouts that fits across its screen (DisposizioniProprie), once the boxes show.
+    void scegli_disposizione();
+    void griglia_sotto_i_comandi(bool sotto);
     void apri();
     void imposta_etichette();
     void nomina_senza_didascalia();
@@ -214,6 +217,8 @@ private:
     GuardiaUscita* guardia_ = nullptr;
     QWidget* frame_modi_ = nullptr;      // the mode buttons, when the editor has modes
     std::size_t modo_ = 0;
+    QBoxLayout* griglia_e_comandi_ = nullptr;  // with the boxes at the left: the grid beside the commands, or under them
+    bool disposizione_scelta_ = false;  // since the window was last shown
     bool campi_mostrati_ = false;   // the leave checks, when the editor has any
     QImage anteprima_;
     QImage planimetria_;
