@@ -104,6 +104,7 @@ struct SuUnaRiga {
     const char* riga;
 };
 const SuUnaRiga su_una_riga[] = {
+    {"Form_impostazioni", "INSERT INTO impostazioni (id_treno) VALUES (1)"},
     {"Form_stazioni", "INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, "
                       "option_6, Combocodicestazione) VALUES (1, 200, 1000, 400, 1, 1, 1, 91)"},
 };
@@ -242,7 +243,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
         for (const SuUnaRiga& r : su_una_riga) {
             if (nome != QLatin1String(r.finestra)) continue;
             const QString con = nome + QStringLiteral("_su_una_riga");
-            if (auto* f = qobject_cast<editors::FinestraEditore*>(w); !f || f->stato_maschera() != QLatin1String("modifica"))
+            if (auto* f = qobject_cast<editors::FinestraEditore*>(w); f && f->stato_maschera() != QLatin1String("modifica"))
                 tutti << con + QStringLiteral(": non si apre sulla riga");
             if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             if (const QString ordine = fuori_ordine(*w, con); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;

@@ -547,8 +547,10 @@ void FinestraEditore::apri()
 void FinestraEditore::imposta_etichette()
 {
     lab_posizione_oggetto_->setText(descrittore_.etichetta_posizione_oggetto);
-    // A window without that caption still names the box for a screen reader; a caption, through the buddy, wins.
-    posizione_oggetto_->setAccessibleName(descrittore_.etichetta_posizione_oggetto.isEmpty()
+    // A window without that caption still names the box for a screen reader; a caption, through the buddy, wins,
+    // unless it is the view box's own: the two boxes would sound alike.
+    const bool come_la_vista = descrittore_.etichetta_posizione_oggetto == lab_posizione_->text();
+    posizione_oggetto_->setAccessibleName(descrittore_.etichetta_posizione_oggetto.isEmpty() || come_la_vista
                                               ? QStringLiteral("Posizione dell'oggetto")
                                               : QString());
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
