@@ -314,6 +314,11 @@ struct DescrittoreEditore {
     NomiEtichetteFrame etichette_frame;
     Disposizione disposizione = Disposizione::immagini_a_sinistra;
     DisposizioniProprie disposizioni;
+    // Where the screen has room, as the layouts above are chosen: the boxes in two columns rather than one (a
+    // window of many tall boxes, none beside another), the editor's own zone in a column of its own beside the
+    // pictures rather than under them.
+    bool campi_in_due_colonne = false;
+    bool zona_propria_accanto = false;
     int scarto_vista = 13;          // an object at p is viewed from p + scarto_vista - 17
     int scarto_arrotondamento = 13; // object position Int((x + 25 - scarto_arrotondamento) / 50) * 50
     QString etichetta_posizione_oggetto;                   // caption of Lab_posizione_oggetto

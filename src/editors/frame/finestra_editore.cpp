@@ -154,6 +154,7 @@ void FinestraEditore::costruisci()
 
     // Left: the two pictures and the plan view's scroll bars.
     auto* sinistra = new QGridLayout;
+    sinistra_ = sinistra;
     corpo->addLayout(sinistra);
     anteprima_ = QImage(dimensione_anteprima, QImage::Format_RGB32);
     anteprima_.fill(Qt::black);
@@ -233,6 +234,7 @@ void FinestraEditore::costruisci()
     destra->addWidget(griglia_, 1);
 
     auto* campi = new QGridLayout;
+    campi_ = campi;
     id_oggetto_ = new QLineEdit(this);
     id_oggetto_->setObjectName(QStringLiteral("id_oggetto"));
     id_oggetto_->setAccessibleName(QStringLiteral("id_oggetto"));
@@ -263,6 +265,7 @@ void FinestraEditore::costruisci()
         }
         ++riga;
     }
+    prima_riga_campi_ = riga;
     for (const auto& campo : descrittore_.campi) {
         auto controllo = crea_controllo(this, campo, contesto_.archivio);
         if (campo.affianca && riga > 2) {
@@ -384,6 +387,7 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
         l->setParent(nullptr);
     }
     svuota(*corpo_);
+    sinistra_ = nullptr;  // gone with the rest: the pictures' column is laid out anew
     corpo_->setDirection(QBoxLayout::TopToBottom);
 
     // The top line: which line or scenario at the left, the title at the right.
@@ -457,12 +461,67 @@ void FinestraEditore::griglia_sotto_i_comandi(bool sotto)
     griglia_e_comandi_->setStretch(1, sotto ? 0 : 1);
 }
 
+void FinestraEditore::campi_in_colonne(bool due)
+{
+    if (due == (colonne_campi_[0] != nullptr)) return;
+    for (QGridLayout* colonna : colonne_campi_)
+        if (colonna) {
+            campi_->removeItem(colonna);
+            for (const auto& c : controlli_) {
+                colonna->removeWidget(c->widget());
+                if (c->etichetta) colonna->removeWidget(c->etichetta);
+            }
+            delete colonna;
+        }
+    colonne_campi_ = {};
+    // Two columns, each read from its top and as tall as its own boxes: the first half of the boxes at the left.
+    if (due)
+        for (int lato = 0; lato < 2; ++lato) {
+            auto* colonna = new QGridLayout;
+            colonna->setColumnMinimumWidth(0, campi_->columnMinimumWidth(0));
+            colonna->setColumnStretch(1, 1);
+            colonna->setRowStretch(static_cast<int>(controlli_.size()), 1);
+            colonne_campi_[static_cast<std::size_t>(lato)] = colonna;
+        }
+    const int meta = static_cast<int>(controlli_.size() + 1) / 2;
+    for (int i = 0; i < static_cast<int>(controlli_.size()); ++i) {
+        const ControlloValore& c = *controlli_[static_cast<std::size_t>(i)];
+        QGridLayout& dove = due ? *colonne_campi_[i < meta ? 0 : 1] : *campi_;
+        const int riga = due ? (i < meta ? i : i - meta) : prima_riga_campi_ + i;
+        campi_->removeWidget(c.widget());
+        if (c.etichetta) {
+            campi_->removeWidget(c.etichetta);
+            dove.addWidget(c.widget(), riga, 0);
+            dove.addWidget(c.etichetta, riga, 1);
+        } else {
+            dove.addWidget(c.widget(), riga, 0, 1, 2);
+        }
+    }
+    if (due)
+        for (int lato = 0; lato < 2; ++lato) campi_->addLayout(colonne_campi_[static_cast<std::size_t>(lato)], prima_riga_campi_, lato * 2, 1, 2);
+    campi_->setColumnStretch(3, due ? 1 : 0);
+}
+
+void FinestraEditore::zona_accanto_alle_immagini(bool accanto)
+{
+    const bool ora_accanto = corpo_->indexOf(zona_propria_) >= 0;
+    if (accanto == ora_accanto) return;
+    (ora_accanto ? static_cast<QLayout*>(corpo_) : static_cast<QLayout*>(sinistra_))->removeItem(zona_propria_);
+    zona_propria_->setParent(nullptr);
+    if (accanto) corpo_->insertLayout(corpo_->indexOf(sinistra_) + 1, zona_propria_);
+    else sinistra_->addLayout(zona_propria_, 4, 0, 1, 2);
+}
+
 void FinestraEditore::scegli_disposizione()
 {
     const DisposizioniProprie& proprie = descrittore_.disposizioni;
     const int dell_editore = std::max(1, proprie.quante);
-    // The frame's own narrowing comes last: the grid under the commands.
-    const int quante = dell_editore + (griglia_e_comandi_ ? 1 : 0);
+    // The frame's own narrowings come after the editor's layouts, each kept as the next is tried.
+    std::vector<std::function<void(bool)>> restringimenti;
+    if (descrittore_.campi_in_due_colonne) restringimenti.emplace_back([this](bool stretta) { campi_in_colonne(!stretta); });
+    if (descrittore_.zona_propria_accanto && sinistra_) restringimenti.emplace_back([this](bool stretta) { zona_accanto_alle_immagini(!stretta); });
+    if (griglia_e_comandi_) restringimenti.emplace_back([this](bool stretta) { griglia_sotto_i_comandi(stretta); });
+    const int quante = dell_editore + static_cast<int>(restringimenti.size());
     QWidget* corpo = area_->widget();
     // Measured with the boxes in the window: hidden, they take no room.
     if (disposizione_scelta_ || quante < 2 || !campi_mostrati_ || !isVisible() || !corpo || !corpo->layout()) return;
@@ -470,7 +529,7 @@ void FinestraEditore::scegli_disposizione()
     for (int i = 0; i < quante; ++i) {
         const int propria = std::min(i, dell_editore - 1);
         if (proprie.disponi) proprie.disponi(*this, propria);
-        griglia_sotto_i_comandi(i >= dell_editore);
+        for (std::size_t j = 0; j < restringimenti.size(); ++j) restringimenti[j](i >= dell_editore + static_cast<int>(j));
         if (i == quante - 1) break;
         immagini_al_minimo(*this);
         corpo->layout()->activate();
