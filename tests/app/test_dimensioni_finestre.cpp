@@ -10,6 +10,7 @@
 #include "../editors/frame/schermo_di_prova.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -287,6 +288,82 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
     tutti.removeDuplicates();
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// Where the control with the focus stands in the window: outside the part of a scroll area on screen, or outside the
+// window, it is a line naming it.
+QString fuori_vista(QWidget& finestra, const QString& nome)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w || !finestra.isAncestorOf(w)) return nome + QStringLiteral(": il fuoco esce dalla finestra");
+    // A control that shows where in it the focus stands (a grid's current cell) is in sight where that part is.
+    const QRect cursore = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const bool con_cursore = cursore != w->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect dove(w->mapTo(&finestra, con_cursore ? cursore.topLeft() : QPoint(0, 0)), con_cursore ? cursore.size() : w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) {
+            // A control larger than the part on screen fills it.
+            const QRect vista(area->viewport()->mapTo(&finestra, QPoint(0, 0)), area->viewport()->size());
+            const QRect visto = vista.intersected(dove);
+            if (visto.width() < std::min(dove.width(), vista.width()) || visto.height() < std::min(dove.height(), vista.height()))
+                return nome + QStringLiteral("/") + w->objectName() + QStringLiteral(": col fuoco fuori dalla parte che si vede");
+        }
+    return finestra.rect().contains(dove) ? QString() : nome + QStringLiteral("/") + w->objectName() + QStringLiteral(": col fuoco tagliato");
+}
+
+// From the keyboard only, the windows that choose their layout by the screen: Tab to New and Space where it is
+// enabled, then Tab once round the window. Every control the focus reaches stands whole in sight, scrolled to where
+// it must; on a screen with room nothing scrolls at all.
+TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
+{
+    ASSERT_TRUE(schermi_impostati);
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    QScreen* schermo = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
+    ASSERT_TRUE(schermo);
+    app::FinestraPrincipale& finestra = *prova.finestra;
+    finestra.setScreen(schermo);
+    finestra.setGeometry(schermo->availableGeometry());
+    finestra.show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    for (const SuUnaRiga& r : su_una_riga) ASSERT_TRUE(finestra.archivio().esegui(QLatin1String(r.riga)));
+    editors::Navigazione& navigazione = *finestra.contesto().navigazione;
+    QStringList tutti;
+    // The station window opens on its stored row; the others show their boxes at New.
+    for (const char* nome : {"Form_stazioni", "Form_segnali", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
+                             "Form_scmt_impostazioni_varie", "Form_mont"}) {
+        prova.scegli_linea_e_treno();
+        finestra.stato().posizione_da_visualizzare = 1000;
+        QWidget* w = navigazione.mostra(QLatin1String(nome));
+        ASSERT_TRUE(w) << nome;
+        assesta();
+        ASSERT_TRUE(QApplication::focusWidget()) << nome;
+        if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
+            for (int i = 0; i < 300 && QApplication::focusWidget() != nuovo; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), nuovo) << nome;
+            QTest::keyClick(nuovo, Qt::Key_Space);
+            assesta();
+        }
+        const auto* area = w->findChild<QAbstractScrollArea*>(QStringLiteral("area_finestra"));
+        ASSERT_TRUE(area) << nome;
+        if (GetParam().con_spazio && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+            tutti << QLatin1String(nome) + QStringLiteral(": scorre su uno schermo che ha spazio");
+        QWidget* inizio = QApplication::focusWidget();
+        int fermate = 0;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            assesta();
+            tutti << fuori_vista(*w, QLatin1String(nome));
+        } while (QApplication::focusWidget() != inizio && ++fermate < 400);
+        EXPECT_GT(fermate, 5) << nome;
+        EXPECT_LT(fermate, 400) << nome << ": Tab comes round";
+        navigazione.chiudi(*w);
+    }
+    tutti.removeAll(QString());
+    tutti.removeDuplicates();
+    EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, DimensioniFinestre,

@@ -10,6 +10,7 @@
 #include "editors/frame/guardia_uscita.h"
 #include "editors/frame/navigazione.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QButtonGroup>
@@ -109,6 +110,11 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     }
     if (descrittore_.disposizione == Disposizione::campi_a_sinistra) ordina_tab();
     segui_dimensione_naturale(*this, *area_);
+    // Whatever brings the focus into the body (Tab from the commands below it, a check that names a box), the body
+    // scrolls to show it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora && area_->widget() && area_->widget()->isAncestorOf(ora)) area_->ensureWidgetVisible(ora);
+    });
     apri();
 }
 
