@@ -204,22 +204,27 @@ struct Schermo {
     bool con_spazio;  // every window's controls fit it: nothing may need scrolling
 };
 
-class DimensioniFinestre : public ::testing::TestWithParam<Schermo> {};
+// The program started, its main window maximized on the screen of the case.
+class DimensioniFinestre : public ::testing::TestWithParam<Schermo> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(schermi_impostati);
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        QScreen* schermo = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
+        ASSERT_TRUE(schermo) << "the offscreen platform holds the screen " << GetParam().nome;
+        prova.finestra->setScreen(schermo);
+        prova.finestra->setGeometry(schermo->availableGeometry());
+        prova.finestra->show();
+    }
+    prova::ProgrammaInProva prova;
+};
 
 TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
 {
-    ASSERT_TRUE(schermi_impostati);
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-    QScreen* schermo = nullptr;
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
-    ASSERT_TRUE(schermo) << "the offscreen platform holds the screen " << GetParam().nome;
     app::FinestraPrincipale& finestra = *prova.finestra;
-    // The main window maximized on that screen.
-    finestra.setScreen(schermo);
-    finestra.setGeometry(schermo->availableGeometry());
-    finestra.show();
     const QString cartella = cartella_immagini + QLatin1Char('/') + QLatin1String(GetParam().nome);
     QDir().mkpath(cartella);
 
@@ -316,17 +321,7 @@ QString fuori_vista(QWidget& finestra, const QString& nome)
 // it must; on a screen with room nothing scrolls at all.
 TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
 {
-    ASSERT_TRUE(schermi_impostati);
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-    QScreen* schermo = nullptr;
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
-    ASSERT_TRUE(schermo);
     app::FinestraPrincipale& finestra = *prova.finestra;
-    finestra.setScreen(schermo);
-    finestra.setGeometry(schermo->availableGeometry());
-    finestra.show();
     ASSERT_TRUE(prova.aggiungi_linea_e_treno());
     for (const SuUnaRiga& r : su_una_riga) ASSERT_TRUE(finestra.archivio().esegui(QLatin1String(r.riga)));
     editors::Navigazione& navigazione = *finestra.contesto().navigazione;
