@@ -90,7 +90,7 @@ const char* const comandi[] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"}
 // Windows whose whole state fits every screen with room, as their designs lay them out: there they never scroll,
 // not even where the window stands as large as the room (a heading under a scroll bar, a column to scroll down).
 const char* const senza_scorrimento[] = {"Form_segnali", "Form_stazioni", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
-                                         "Form_scmt_impostazioni_varie", "Form_mont"};
+                                         "Form_scmt_impostazioni_varie", "Form_mont", "Form_suolo"};
 
 // The button that switches a window to its second view, measured as the first, after the choice that enables it.
 struct SecondaVista {
