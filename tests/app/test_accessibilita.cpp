@@ -3,13 +3,16 @@
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/navigazione.h"
 #include "editors/frame/voci_menu.h"
+#include "editors/settings_import/modello/impostazioni_treno.h"
 
 #include "programma_prova.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +22,9 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -65,6 +71,36 @@ void controlla(QWidget& w, const QString& nome, QStringList& mancanti, int& cont
     }
 }
 
+// Every registered window opened as its menu entry opens it, the line and train current: `controlla` sees it as it
+// opens, with its boxes as New shows them, and after every choice it offers (each may name its boxes anew), each
+// state under a name of its own.
+void in_ogni_finestra(prova::ProgrammaInProva& prova, QStringList& difetti, const std::function<void(QWidget&, const QString&)>& controlla)
+{
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    for (const QString& nome : editors::finestre_registrate()) {
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        QWidget* w = navigazione.mostra(nome);
+        if (!w) {
+            difetti << nome + QStringLiteral(": non si apre");
+            continue;
+        }
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        controlla(*w, nome);
+        if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
+            QTest::mouseClick(nuovo, Qt::LeftButton);
+            controlla(*w, nome);
+        }
+        for (auto* scelta : w->findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled())
+                continue;
+            QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
+            controlla(*w, nome + QLatin1Char('_') + scelta->objectName());
+        }
+        if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);
+    }
+}
+
 TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
 {
     prova::ProgrammaInProva prova;
@@ -74,37 +110,171 @@ TEST(Accessibilita, OgniControlloDiOgniFinestraHaNomeENomeAccessibile)
 
     ASSERT_TRUE(prova.aggiungi_linea_e_treno());
 
-    editors::Navigazione& navigazione = *finestra.contesto().navigazione;
-    const QStringList nomi = editors::finestre_registrate();
-    ASSERT_FALSE(nomi.isEmpty());
+    ASSERT_FALSE(editors::finestre_registrate().isEmpty());
     QStringList mancanti;
     int controllati = 0;
     controlla(finestra, finestra.objectName(), mancanti, controllati);
-    for (const QString& nome : nomi) {
-        prova.scegli_linea_e_treno();
-        QWidget* w = navigazione.mostra(nome);
-        if (!w) {
-            mancanti << nome + QStringLiteral(": non si apre");
-            continue;
-        }
-        controlla(*w, nome, mancanti, controllati);
-        // With its boxes shown, as New shows them, and after every choice it offers: each may name its boxes anew.
-        if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
-            QTest::mouseClick(nuovo, Qt::LeftButton);
-            controlla(*w, nome, mancanti, controllati);
-        }
-        for (auto* scelta : w->findChildren<QAbstractButton*>()) {
-            if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled())
-                continue;
-            QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
-            controlla(*w, nome + QLatin1Char('_') + scelta->objectName(), mancanti, controllati);
-        }
-        if (QWidget* ancora = navigazione.aperta(nome))
-            navigazione.chiudi(*ancora);
-    }
+    in_ogni_finestra(prova, mancanti, [&](QWidget& w, const QString& nome) { controlla(w, nome, mancanti, controllati); });
     EXPECT_EQ(mancanti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GT(controllati, 100);
     EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// A settings row for the train, as the train editor writes one for each new train: the settings window shows its boxes.
+bool aggiungi_impostazioni(prova::ProgrammaInProva& prova)
+{
+    QStringList colonne{QStringLiteral("id_treno")}, segni{QStringLiteral("1")};
+    for (int k = 0; k < editors::numero_impostazioni; ++k) {
+        colonne << editors::campo_impostazione(k);
+        segni << QString::number(editors::impostazioni_treno()[k].nuovo_treno);
+    }
+    return static_cast<bool>(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO impostazioni (%1) VALUES (%2)").arg(colonne.join(QLatin1Char(',')), segni.join(QLatin1Char(',')))));
+}
+
+// The program with a line, its train and the train's settings row, as a new train has them.
+class ConImpostazioni : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        ASSERT_TRUE(aggiungi_impostazioni(prova));
+    }
+    prova::ProgrammaInProva prova;
+};
+
+QString testo_accessibile(QWidget* w, QAccessible::Text quale)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(quale).simplified() : QString();
+}
+
+// The title of the nearest titled frame round `w`: what tells a control apart from its namesake in another frame.
+QString gruppo_di(const QWidget* w, const QWidget& finestra)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (const auto* g = qobject_cast<const QGroupBox*>(p)) {
+            const QString titolo = g->title().isEmpty() ? g->accessibleName() : g->title();
+            if (!titolo.isEmpty()) return titolo.simplified().remove(QLatin1Char('&'));
+        }
+    return {};
+}
+
+// The controls shown that a screen reader names alike and nothing tells apart: a name shared is allowed only where
+// each one's name or description says its frame, and no two say the same.
+void nomi_uguali(QWidget& w, const QString& nome, QStringList& uguali)
+{
+    std::map<QString, std::vector<QWidget*>> per_nome;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        // An editable list and the field it types into are one control.
+        if (const auto* elenco = qobject_cast<const QComboBox*>(c->parentWidget()); elenco && elenco->lineEdit() == c) continue;
+        if (da_controllare(c, w) && c->isVisibleTo(&w)) per_nome[testo_accessibile(c, QAccessible::Name)].push_back(c);
+    }
+    for (const auto& [detto, controlli] : per_nome) {
+        if (controlli.size() < 2 || detto.isEmpty()) continue;
+        QStringList visti;
+        for (QWidget* c : controlli) {
+            const QString descrizione = testo_accessibile(c, QAccessible::Description);
+            const QString gruppo = gruppo_di(c, w);
+            const QString tutto = detto + QLatin1Char('\n') + descrizione;
+            const bool detto_il_gruppo = !gruppo.isEmpty() && tutto.contains(gruppo);
+            if (!detto_il_gruppo || visti.contains(tutto))
+                uguali << nome + QStringLiteral(": \"%1\" (%2)").arg(detto, c->objectName());
+            visti << tutto;
+        }
+    }
+}
+
+// Every window as it opens, after New and after each choice: no two controls shown share a name a screen reader
+// says unless their frames tell them apart; and the control with the first focus has a name.
+TEST_F(ConImpostazioni, NessunaCoppiaDiControlliMostratiHaLoStessoNome)
+{
+    QStringList uguali;
+    in_ogni_finestra(prova, uguali, [&uguali](QWidget& w, const QString& nome) {
+        // As it opens, the focus stands where the window put it.
+        if (QWidget* fuoco = QApplication::focusWidget(); fuoco && w.isAncestorOf(fuoco) && testo_accessibile(fuoco, QAccessible::Name).isEmpty())
+            uguali << nome + QStringLiteral(": il fuoco (%1 %2) è senza nome").arg(QLatin1String(fuoco->metaObject()->className()), fuoco->objectName());
+        nomi_uguali(w, nome, uguali);
+    });
+    uguali.removeDuplicates();
+    EXPECT_EQ(uguali.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// What a screen reader says of the control with the focus: its name and its description.
+QString detto_del_fuoco()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return QStringLiteral("(nessuno)");
+    const QString descrizione = testo_accessibile(w, QAccessible::Description);
+    return testo_accessibile(w, QAccessible::Name) + (descrizione.isEmpty() ? QString() : QStringLiteral(" - ") + descrizione);
+}
+
+// Tab after Tab once round the window, from the keyboard only: each control it reaches says something of its own.
+// In the colour windows after New (reached by Tab, pressed by Space), in the voltage window, in the settings window.
+TEST_F(ConImpostazioni, TabFaSentireOgniControlloConParoleSue)
+{
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    for (const char* nome : {"Form_mont", "Form_suolo", "Form_tensione_linea", "Form_impostazioni"}) {
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        QWidget* w = navigazione.mostra(QLatin1String(nome));
+        ASSERT_TRUE(w) << nome;
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget()) << nome;
+        if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible()) {
+            for (int i = 0; i < 300 && QApplication::focusWidget() != nuovo; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), nuovo) << nome;
+            QTest::keyClick(nuovo, Qt::Key_Space);
+        }
+        QWidget* inizio = QApplication::focusWidget();
+        QStringList detti;
+        QStringList uguali;
+        for (int i = 0; i < 400; ++i) {
+            const QString detto = detto_del_fuoco();
+            if (detto.trimmed().isEmpty() || detti.contains(detto)) uguali << QStringLiteral("\"%1\" (%2)").arg(detto, QApplication::focusWidget()->objectName());
+            detti << detto;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == inizio) break;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), inizio) << nome << ": Tab comes round";
+        EXPECT_GT(detti.size(), 10) << nome;
+        EXPECT_EQ(uguali.join(QLatin1Char('\n')).toStdString(), "") << nome;
+        navigazione.chiudi(*w);
+    }
+}
+
+// The settings window opens on its first setting; Modifica stands two Shift+Tabs before it and saves from the
+// keyboard what was typed.
+TEST_F(ConImpostazioni, NelleImpostazioniModificaEVicinoAlPrimoFuoco)
+{
+    QWidget* w = prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_impostazioni"));
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(0)"));
+    // The caption as the design has it, cut short; the description says it whole.
+    EXPECT_EQ(detto_del_fuoco(), QStringLiteral("0=Treno, 1=Manovra,2=Manovra senza scritte 'ord... - "
+                                                "0 = treno, 1 = manovra, 2 = manovra senza le scritte degli ordini"));
+    // The sand box, five Tabs on: 300 seconds of sand.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(5)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    QStringList indietro;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        indietro << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(indietro.join(QLatin1Char(' ')).toStdString(), "Text1(4) Text1(3) Text1(2) Text1(1) Text1(0) Command4 Command2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    auto righe = prova.finestra->archivio().interroga(QStringLiteral("SELECT f1 FROM impostazioni WHERE id_treno = 1"));
+    ASSERT_TRUE(righe);
+    ASSERT_EQ(righe->size(), 1u);
+    EXPECT_EQ(righe->front().testo(u"f1"), QStringLiteral("300"));
+    EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
 // The title each window's design gives it, in the label its design names.

@@ -10,6 +10,7 @@
 #include "../editors/frame/schermo_di_prova.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -88,7 +89,8 @@ const char* const comandi[] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"}
 
 // Windows whose whole state fits every screen with room, as their designs lay them out: there they never scroll,
 // not even where the window stands as large as the room (a heading under a scroll bar, a column to scroll down).
-const char* const senza_scorrimento[] = {"Form_segnali", "Form_stazioni"};
+const char* const senza_scorrimento[] = {"Form_segnali", "Form_stazioni", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
+                                         "Form_scmt_impostazioni_varie", "Form_mont", "Form_suolo"};
 
 // The button that switches a window to its second view, measured as the first, after the choice that enables it.
 struct SecondaVista {
@@ -97,6 +99,17 @@ struct SecondaVista {
     const char* pulsante;
 };
 const SecondaVista seconde_viste[] = {{"Form_stazioni", "Option1", "Command3"}};
+
+// Windows measured as they open on a stored row, before New: the row the statement stores stands at the view.
+struct SuUnaRiga {
+    const char* finestra;
+    const char* riga;
+};
+const SuUnaRiga su_una_riga[] = {
+    {"Form_impostazioni", "INSERT INTO impostazioni (id_treno) VALUES (1)"},
+    {"Form_stazioni", "INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, "
+                      "option_6, Combocodicestazione) VALUES (1, 200, 1000, 400, 1, 1, 1, 91)"},
+};
 
 // Controls that Tab reaches in this order on a screen with room, as the columns of the window read from the left,
 // each from its top.
@@ -112,7 +125,7 @@ const OrdineTab ordini_tab[] = {
 QString fuori_ordine(QWidget& finestra, const QString& nome)
 {
     for (const OrdineTab& o : ordini_tab) {
-        if (nome != QLatin1String(o.finestra)) continue;
+        if (finestra.objectName() != QLatin1String(o.finestra)) continue;
         QStringList catena;
         for (QWidget* w = finestra.nextInFocusChain(); w != &finestra; w = w->nextInFocusChain()) catena << w->objectName();
         qsizetype dopo = -1;
@@ -146,6 +159,8 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
     const bool mai_scorre = std::find_if(std::begin(senza_scorrimento), std::end(senza_scorrimento), [&finestra](const char* n) {
                                 return finestra.objectName() == QLatin1String(n);
                             }) != std::end(senza_scorrimento);
+    // However small the screen, the window narrows rather than scroll sideways: its columns stand under each other.
+    if (area && area->horizontalScrollBar()->isVisible()) d << nome + QStringLiteral(": scorre di lato");
     if (con_spazio && mai_scorre && area && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
         d << nome + QStringLiteral(": scorre su uno schermo che ha spazio");
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
@@ -189,26 +204,32 @@ struct Schermo {
     bool con_spazio;  // every window's controls fit it: nothing may need scrolling
 };
 
-class DimensioniFinestre : public ::testing::TestWithParam<Schermo> {};
+// The program started, its main window maximized on the screen of the case.
+class DimensioniFinestre : public ::testing::TestWithParam<Schermo> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(schermi_impostati);
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        QScreen* schermo = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
+        ASSERT_TRUE(schermo) << "the offscreen platform holds the screen " << GetParam().nome;
+        prova.finestra->setScreen(schermo);
+        prova.finestra->setGeometry(schermo->availableGeometry());
+        prova.finestra->show();
+    }
+    prova::ProgrammaInProva prova;
+};
 
 TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
 {
-    ASSERT_TRUE(schermi_impostati);
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-    QScreen* schermo = nullptr;
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
-    ASSERT_TRUE(schermo) << "the offscreen platform holds the screen " << GetParam().nome;
     app::FinestraPrincipale& finestra = *prova.finestra;
-    // The main window maximized on that screen.
-    finestra.setScreen(schermo);
-    finestra.setGeometry(schermo->availableGeometry());
-    finestra.show();
     const QString cartella = cartella_immagini + QLatin1Char('/') + QLatin1String(GetParam().nome);
     QDir().mkpath(cartella);
 
     ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    for (const SuUnaRiga& r : su_una_riga) ASSERT_TRUE(finestra.archivio().esegui(QLatin1String(r.riga)));
 
     editors::Navigazione& navigazione = *finestra.contesto().navigazione;
     const QStringList nomi = editors::finestre_registrate();
@@ -224,13 +245,23 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
         }
         assesta();
         const QSize spazio = finestra.area()->viewport()->size();
+        const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
+        // As it opens on its stored row: the layout is the screen's, whatever the window shows first.
+        for (const SuUnaRiga& r : su_una_riga) {
+            if (nome != QLatin1String(r.finestra)) continue;
+            const QString con = nome + QStringLiteral("_su_una_riga");
+            if (auto* f = qobject_cast<editors::FinestraEditore*>(w); f && f->stato_maschera() != QLatin1String("modifica"))
+                tutti << con + QStringLiteral(": non si apre sulla riga");
+            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            if (const QString ordine = fuori_ordine(*w, con); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
+            fotografa(*w, cartella, con);
+        }
         // With its boxes shown, as New shows them.
         if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
             QTest::mouseClick(nuovo, Qt::LeftButton);
             assesta();
         }
         // The frame's windows are measured; the others (choosers, the train's own windows) keep sizes of their own.
-        const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
         if (del_frame) tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
         if (const QString ordine = fuori_ordine(*w, nome); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
         fotografa(*w, cartella, nome);
@@ -262,6 +293,72 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
     tutti.removeDuplicates();
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// Where the control with the focus stands in the window: outside the part of a scroll area on screen, or outside the
+// window, it is a line naming it.
+QString fuori_vista(QWidget& finestra, const QString& nome)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w || !finestra.isAncestorOf(w)) return nome + QStringLiteral(": il fuoco esce dalla finestra");
+    // A control that shows where in it the focus stands (a grid's current cell) is in sight where that part is.
+    const QRect cursore = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const bool con_cursore = cursore != w->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect dove(w->mapTo(&finestra, con_cursore ? cursore.topLeft() : QPoint(0, 0)), con_cursore ? cursore.size() : w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) {
+            // A control larger than the part on screen fills it.
+            const QRect vista(area->viewport()->mapTo(&finestra, QPoint(0, 0)), area->viewport()->size());
+            const QRect visto = vista.intersected(dove);
+            if (visto.width() < std::min(dove.width(), vista.width()) || visto.height() < std::min(dove.height(), vista.height()))
+                return nome + QStringLiteral("/") + w->objectName() + QStringLiteral(": col fuoco fuori dalla parte che si vede");
+        }
+    return finestra.rect().contains(dove) ? QString() : nome + QStringLiteral("/") + w->objectName() + QStringLiteral(": col fuoco tagliato");
+}
+
+// From the keyboard only, the windows that choose their layout by the screen: Tab to New and Space where it is
+// enabled, then Tab once round the window. Every control the focus reaches stands whole in sight, scrolled to where
+// it must; on a screen with room nothing scrolls at all.
+TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
+{
+    app::FinestraPrincipale& finestra = *prova.finestra;
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    for (const SuUnaRiga& r : su_una_riga) ASSERT_TRUE(finestra.archivio().esegui(QLatin1String(r.riga)));
+    editors::Navigazione& navigazione = *finestra.contesto().navigazione;
+    QStringList tutti;
+    // The station window opens on its stored row; the others show their boxes at New.
+    for (const char* nome : {"Form_stazioni", "Form_segnali", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
+                             "Form_scmt_impostazioni_varie", "Form_mont"}) {
+        prova.scegli_linea_e_treno();
+        finestra.stato().posizione_da_visualizzare = 1000;
+        QWidget* w = navigazione.mostra(QLatin1String(nome));
+        ASSERT_TRUE(w) << nome;
+        assesta();
+        ASSERT_TRUE(QApplication::focusWidget()) << nome;
+        if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
+            for (int i = 0; i < 300 && QApplication::focusWidget() != nuovo; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), nuovo) << nome;
+            QTest::keyClick(nuovo, Qt::Key_Space);
+            assesta();
+        }
+        const auto* area = w->findChild<QAbstractScrollArea*>(QStringLiteral("area_finestra"));
+        ASSERT_TRUE(area) << nome;
+        if (GetParam().con_spazio && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+            tutti << QLatin1String(nome) + QStringLiteral(": scorre su uno schermo che ha spazio");
+        QWidget* inizio = QApplication::focusWidget();
+        int fermate = 0;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            assesta();
+            tutti << fuori_vista(*w, QLatin1String(nome));
+        } while (QApplication::focusWidget() != inizio && ++fermate < 400);
+        EXPECT_GT(fermate, 5) << nome;
+        EXPECT_LT(fermate, 400) << nome << ": Tab comes round";
+        navigazione.chiudi(*w);
+    }
+    tutti.removeAll(QString());
+    tutti.removeDuplicates();
+    EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, DimensioniFinestre,

@@ -35,6 +35,8 @@ DescrittoreEditore descrittore_suolo()
 {
     DescrittoreEditore d;
     d.codice = 114;
+    // Four colour groups one under the other are taller than a laptop's screen.
+    d.campi_in_due_colonne = true;
     d.titolo = QStringLiteral("Colore suolo");
     d.scarto_vista = d.scarto_arrotondamento = -10;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione modifica colore suolo");

@@ -204,7 +204,7 @@ public:
     {
     }
     QWidget* widget() const override { return gruppo_; }
-    void imposta_etichetta(const QString& testo) override { gruppo_->setTitle(testo); }
+    void imposta_etichetta(const QString& testo) override { gruppo_->imposta_titolo(testo); }
     QString testo() const override
     {
         return QStringList{gruppo_->casella(0)->text(), gruppo_->casella(1)->text(), gruppo_->casella(2)->text()}.join(QLatin1Char(','));
@@ -273,6 +273,14 @@ GruppoColore::GruppoColore(QWidget* genitore, const QString& nome, const QString
     griglia->addWidget(pulsante_, 0, 3, 3, 1);
     connect(pulsante_, &QPushButton::clicked, this, [this] { colori_predefiniti(); });
     colori_predefiniti();
+    imposta_titolo(titolo);
+}
+
+void GruppoColore::imposta_titolo(const QString& titolo)
+{
+    setTitle(titolo);
+    for (QLineEdit* c : caselle_) c->setAccessibleDescription(titolo);
+    pulsante_->setAccessibleDescription(titolo);
 }
 
 QColor GruppoColore::colore() const

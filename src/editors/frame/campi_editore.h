@@ -31,6 +31,9 @@ public:
     GruppoColore(QWidget* genitore, const QString& nome, const QString& titolo, const QStringList& nomi, QColor predefinito);
     QLineEdit* casella(int i) const { return caselle_[i]; }  // 0 red, 1 green, 2 blue
     QPushButton* pulsante() const { return pulsante_; }
+    // The frame's title, which each box and the preset button also take as their description: a window with
+    // several colours has several "Rosso" boxes, told apart by the colour they set.
+    void imposta_titolo(const QString& titolo);
     QColor colore() const;      // each value rounded, as the sample shows it
     void colori_predefiniti();  // the preset colour into the three boxes
 

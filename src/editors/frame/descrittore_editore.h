@@ -307,6 +307,17 @@ enum class Disposizione : std::uint8_t {
     campi_a_sinistra,     // the boxes in the left half; preview, grid, stepping, commands and plan view in the right half
 };
 
+// An editor's own layouts of its controls, from the widest to the narrowest. The frame lays the window out in the
+// first whose body fits across the room of its screen (the last however wide it is), measured with the pictures at
+// their least, when the window is shown and, until it is chosen, whenever its boxes appear: the layout follows the
+// screen, not what the window opens on.
+struct DisposizioniProprie {
+    int quante = 0;
+    std::function<void(FinestraEditore&, int)> disponi;  // lays out the i-th
+    // The width of body the i-th needs, once laid out; unset: the body's least width (a view not shown counts too).
+    std::function<int(FinestraEditore&, int)> larghezza;
+};
+
 // The names of the frame's own captions, where a window's design gives them others than the usual ones.
 struct NomiEtichetteFrame {
     QString posizione = QStringLiteral("Label3");     // "Posizione", beside the view box
@@ -326,6 +337,12 @@ struct DescrittoreEditore {
     QString nome_intestazione = QStringLiteral("Label4");
     NomiEtichetteFrame etichette_frame;
     Disposizione disposizione = Disposizione::immagini_a_sinistra;
+    DisposizioniProprie disposizioni;
+    // Where the screen has room, as the layouts above are chosen: the boxes in two columns rather than one (a
+    // window of many tall boxes, none beside another), the editor's own zone in a column of its own beside the
+    // pictures rather than under them.
+    bool campi_in_due_colonne = false;
+    bool zona_propria_accanto = false;
     int scarto_vista = 13;          // an object at p is viewed from p + scarto_vista - 17
     int scarto_arrotondamento = 13; // object position Int((x + 25 - scarto_arrotondamento) / 50) * 50
     QString etichetta_posizione_oggetto;                   // caption of Lab_posizione_oggetto

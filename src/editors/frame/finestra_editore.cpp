@@ -11,6 +11,7 @@
 #include "editors/frame/guardia_uscita.h"
 #include "editors/frame/navigazione.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QButtonGroup>
@@ -128,6 +129,11 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     else
         tab_in_lettura(*this);
     segui_dimensione_naturale(*this, *area_);
+    // Whatever brings the focus into the body (Tab from the commands below it, a check that names a box), the body
+    // scrolls to show it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora && area_->widget() && area_->widget()->isAncestorOf(ora)) area_->ensureWidgetVisible(ora);
+    });
     apri();
 }
 
@@ -173,6 +179,7 @@ void FinestraEditore::costruisci()
 
     // Left: the two pictures and the plan view's scroll bars.
     auto* sinistra = new QGridLayout;
+    sinistra_ = sinistra;
     corpo->addLayout(sinistra);
     anteprima_ = QImage(dimensione_anteprima, QImage::Format_RGB32);
     anteprima_.fill(Qt::black);
@@ -252,6 +259,7 @@ void FinestraEditore::costruisci()
     destra->addWidget(griglia_, 1);
 
     auto* campi = new QGridLayout;
+    campi_ = campi;
     id_oggetto_ = new QLineEdit(this);
     id_oggetto_->setObjectName(QStringLiteral("id_oggetto"));
     id_oggetto_->setAccessibleName(QStringLiteral("id_oggetto"));
@@ -282,6 +290,7 @@ void FinestraEditore::costruisci()
         }
         ++riga;
     }
+    prima_riga_campi_ = riga;
     for (const auto& campo : descrittore_.campi) {
         auto controllo = crea_controllo(this, campo, contesto_.archivio);
         if (campo.affianca && riga > 2) {
@@ -403,6 +412,7 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
         l->setParent(nullptr);
     }
     svuota(*corpo_);
+    sinistra_ = nullptr;  // gone with the rest: the pictures' column is laid out anew
     corpo_->setDirection(QBoxLayout::TopToBottom);
 
     // The top line: which line or scenario at the left, the title at the right.
@@ -430,6 +440,7 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
     auto* viste = new QVBoxLayout;
     viste->addWidget(picture1_);
     auto* sotto = new QHBoxLayout;
+    griglia_e_comandi_ = sotto;
     auto* elenco = new QVBoxLayout;
     elenco->addWidget(griglia_, 1);
     // Beside the commands the grid has little width: its columns share it, each at least as wide as its heading,
@@ -464,6 +475,93 @@ void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& 
     sotto->addLayout(comandi_e_pianta, 1);
     viste->addLayout(sotto, 1);
     meta->addLayout(viste, 1);
+}
+
+void FinestraEditore::griglia_sotto_i_comandi(bool sotto)
+{
+    if (!griglia_e_comandi_) return;
+    // Under them the grid takes the height left; beside them the commands' column takes the width.
+    griglia_e_comandi_->setDirection(sotto ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+    griglia_e_comandi_->setStretch(0, sotto ? 1 : 0);
+    griglia_e_comandi_->setStretch(1, sotto ? 0 : 1);
+}
+
+void FinestraEditore::campi_in_colonne(bool due)
+{
+    if (due == (colonne_campi_[0] != nullptr)) return;
+    for (QGridLayout* colonna : colonne_campi_)
+        if (colonna) {
+            campi_->removeItem(colonna);
+            for (const auto& c : controlli_) {
+                colonna->removeWidget(c->widget());
+                if (c->etichetta) colonna->removeWidget(c->etichetta);
+            }
+            delete colonna;
+        }
+    colonne_campi_ = {};
+    // Two columns, each read from its top and as tall as its own boxes: the first half of the boxes at the left.
+    if (due)
+        for (int lato = 0; lato < 2; ++lato) {
+            auto* colonna = new QGridLayout;
+            colonna->setColumnMinimumWidth(0, campi_->columnMinimumWidth(0));
+            colonna->setColumnStretch(1, 1);
+            colonna->setRowStretch(static_cast<int>(controlli_.size()), 1);
+            colonne_campi_[static_cast<std::size_t>(lato)] = colonna;
+        }
+    const int meta = static_cast<int>(controlli_.size() + 1) / 2;
+    for (int i = 0; i < static_cast<int>(controlli_.size()); ++i) {
+        const ControlloValore& c = *controlli_[static_cast<std::size_t>(i)];
+        QGridLayout& dove = due ? *colonne_campi_[i < meta ? 0 : 1] : *campi_;
+        const int riga = due ? (i < meta ? i : i - meta) : prima_riga_campi_ + i;
+        campi_->removeWidget(c.widget());
+        if (c.etichetta) {
+            campi_->removeWidget(c.etichetta);
+            dove.addWidget(c.widget(), riga, 0);
+            dove.addWidget(c.etichetta, riga, 1);
+        } else {
+            dove.addWidget(c.widget(), riga, 0, 1, 2);
+        }
+    }
+    if (due)
+        for (int lato = 0; lato < 2; ++lato) campi_->addLayout(colonne_campi_[static_cast<std::size_t>(lato)], prima_riga_campi_, lato * 2, 1, 2);
+    campi_->setColumnStretch(3, due ? 1 : 0);
+}
+
+void FinestraEditore::zona_accanto_alle_immagini(bool accanto)
+{
+    const bool ora_accanto = corpo_->indexOf(zona_propria_) >= 0;
+    if (accanto == ora_accanto) return;
+    (ora_accanto ? static_cast<QLayout*>(corpo_) : static_cast<QLayout*>(sinistra_))->removeItem(zona_propria_);
+    zona_propria_->setParent(nullptr);
+    if (accanto) corpo_->insertLayout(corpo_->indexOf(sinistra_) + 1, zona_propria_);
+    else sinistra_->addLayout(zona_propria_, 4, 0, 1, 2);
+}
+
+void FinestraEditore::scegli_disposizione()
+{
+    const DisposizioniProprie& proprie = descrittore_.disposizioni;
+    const int dell_editore = std::max(1, proprie.quante);
+    // The frame's own narrowings come after the editor's layouts, each kept as the next is tried.
+    std::vector<std::function<void(bool)>> restringimenti;
+    if (descrittore_.campi_in_due_colonne) restringimenti.emplace_back([this](bool stretta) { campi_in_colonne(!stretta); });
+    if (descrittore_.zona_propria_accanto && sinistra_) restringimenti.emplace_back([this](bool stretta) { zona_accanto_alle_immagini(!stretta); });
+    if (griglia_e_comandi_) restringimenti.emplace_back([this](bool stretta) { griglia_sotto_i_comandi(stretta); });
+    const int quante = dell_editore + static_cast<int>(restringimenti.size());
+    QWidget* corpo = area_->widget();
+    // Measured with the boxes in the window: hidden, they take no room.
+    if (disposizione_scelta_ || quante < 2 || !campi_mostrati_ || !isVisible() || !corpo || !corpo->layout()) return;
+    disposizione_scelta_ = true;
+    for (int i = 0; i < quante; ++i) {
+        const int propria = std::min(i, dell_editore - 1);
+        if (proprie.disponi) proprie.disponi(*this, propria);
+        for (std::size_t j = 0; j < restringimenti.size(); ++j) restringimenti[j](i >= dell_editore + static_cast<int>(j));
+        if (i == quante - 1) break;
+        immagini_al_minimo(*this);
+        corpo->layout()->activate();
+        const int larghezza = proprie.larghezza && i < dell_editore ? proprie.larghezza(*this, propria) : corpo->minimumSizeHint().width();
+        if (corpo_entra_in_larghezza(*this, larghezza)) break;
+    }
+    adatta_subito(*this, *area_);
 }
 
 void FinestraEditore::ordina_tab()
@@ -533,8 +631,10 @@ void FinestraEditore::apri()
 void FinestraEditore::imposta_etichette()
 {
     lab_posizione_oggetto_->setText(descrittore_.etichetta_posizione_oggetto);
-    // A window without that caption still names the box for a screen reader; a caption, through the buddy, wins.
-    posizione_oggetto_->setAccessibleName(descrittore_.etichetta_posizione_oggetto.isEmpty()
+    // A window without that caption still names the box for a screen reader; a caption, through the buddy, wins,
+    // unless it is the view box's own: the two boxes would sound alike.
+    const bool come_la_vista = descrittore_.etichetta_posizione_oggetto == lab_posizione_->text();
+    posizione_oggetto_->setAccessibleName(descrittore_.etichetta_posizione_oggetto.isEmpty() || come_la_vista
                                               ? QStringLiteral("Posizione dell'oggetto")
                                               : QString());
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
@@ -833,6 +933,7 @@ void FinestraEditore::mostra_campi(bool visibili)
         if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
+    scegli_disposizione();
     adatta_subito(*this, *area_);
 }
 
@@ -933,6 +1034,9 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
 void FinestraEditore::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
+    // Shown anew, perhaps on another screen: the layout is chosen again for its room.
+    disposizione_scelta_ = false;
+    scegli_disposizione();
     if (!mostrata_) {
         mostrata_ = true;
         centra_form(*this);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -131,6 +132,11 @@ private:
     // The boxes in the left half, the views and the commands in the right half.
     void disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi);
     void ordina_tab();  // that disposition's Tab order: the left half, then the right half as it reads
+    // The widest of the window's layouts that fits across its screen (DisposizioniProprie), once the boxes show.
+    void scegli_disposizione();
+    void griglia_sotto_i_comandi(bool sotto);
+    void campi_in_colonne(bool due);
+    void zona_accanto_alle_immagini(bool accanto);
     void apri();
     void imposta_etichette();
     void nomina_senza_didascalia();
@@ -228,6 +234,12 @@ private:
     GuardiaUscita* guardia_ = nullptr;
     QWidget* frame_modi_ = nullptr;      // the mode buttons, when the editor has modes
     std::size_t modo_ = 0;
+    QBoxLayout* griglia_e_comandi_ = nullptr;
+    QGridLayout* campi_ = nullptr;     // the boxes' grid
+    int prima_riga_campi_ = 0;         // its row of the first box
+    std::array<QGridLayout*, 2> colonne_campi_{};  // in two columns: the boxes of each, inside that grid
+    QGridLayout* sinistra_ = nullptr;  // the pictures' column, where the editor's own zone stands under them  // with the boxes at the left: the grid beside the commands, or under them
+    bool disposizione_scelta_ = false;  // since the window was last shown
     bool campi_mostrati_ = false;   // the leave checks, when the editor has any
     QImage anteprima_;
     QImage planimetria_;

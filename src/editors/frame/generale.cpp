@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <array>
 
@@ -125,6 +126,9 @@ void nomina_caselle_degli_elenchi(QWidget& finestra)
 void prepara_tastiera(QWidget& finestra)
 {
     for (QAbstractItemView* vista : finestra.findChildren<QAbstractItemView*>()) vista->setTabKeyNavigation(false);
+    // A scroll area that holds controls is no stop of Tab: the controls in it are, and it scrolls to each.
+    for (QScrollArea* area : finestra.findChildren<QScrollArea*>())
+        if (area->widget()) area->setFocusPolicy(Qt::NoFocus);
     const QWidget* fuoco = finestra.focusWidget();
     if (fuoco && !qobject_cast<const QAbstractItemView*>(fuoco)) return;
     for (QWidget* w = finestra.nextInFocusChain(); w != &finestra; w = w->nextInFocusChain())

@@ -39,8 +39,8 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
 // so that a screen reader says what the field is for, and a name of its own after the list's.
 void nomina_caselle_degli_elenchi(QWidget& finestra);
 
-// A window just shown, for the keyboard: Tab leaves its grids instead of walking their cells, and its first focus
-// is the first control Tab reaches that is not a grid.
+// A window just shown, for the keyboard: Tab leaves its grids instead of walking their cells and passes over the
+// scroll areas that hold controls, and its first focus is the first control Tab reaches that is not a grid.
 void prepara_tastiera(QWidget& finestra);
 
 // The controls of `gruppo` (itself or those inside it) that Tab stops at, in the window's present order (a list's own edit field is the list's).

@@ -26,12 +26,18 @@ void TabellaRighe::costruisci(FinestraEditore& f, const QString& titolo)
     const int n = static_cast<int>(colonne_.size());
     auto* intestazione = new QLabel(titolo, &f);
     intestazione->setObjectName(QStringLiteral("Label4"));
-    f.zona_propria()->addWidget(intestazione, 0, 0, 1, 2 * n);
     auto* zona = new QGridLayout;
     zona->setVerticalSpacing(2);
-    auto [colonna_destra, indice] = posto_di(f.corpo(), f.Salva());
-    if (colonna_destra) colonna_destra->insertLayout(indice, zona);
-    else f.zona_propria()->addLayout(zona, 1, 0, 1, 2 * n);
+    // The heading and the rows in the column of the view box, over the help: under the pictures the thirty rows
+    // would make the window taller than a 768-pixel screen.
+    auto [colonna_destra, indice] = posto_di(f.corpo(), f.findChild<QLabel*>(f.descrittore().nome_aiuto));
+    if (colonna_destra) {
+        colonna_destra->insertWidget(indice, intestazione);
+        colonna_destra->insertLayout(indice + 1, zona);
+    } else {
+        f.zona_propria()->addWidget(intestazione, 0, 0, 1, 2 * n);
+        f.zona_propria()->addLayout(zona, 1, 0, 1, 2 * n);
+    }
     intestazioni_destra_.clear();
     for (int blocco = 0; blocco < 2; ++blocco)
         for (int col = 0; col < n; ++col) {

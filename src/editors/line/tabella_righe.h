@@ -35,8 +35,7 @@ class TabellaRighe {
 public:
     TabellaRighe(std::vector<ColonnaTabella> colonne, int righe) : colonne_(std::move(colonne)), righe_(righe) {}
 
-    // The heading `titolo` (Label4) in the editor's own zone and the rows just above "Salva ": under the pictures
-    // the thirty rows would make the window taller than a 768-pixel screen.
+    // The heading `titolo` (Label4) and the rows in the frame's column of the view box, over the help.
     void costruisci(FinestraEditore& f, const QString& titolo);
 
     // The box of one row (from 0); null before the window is built or after it is gone.

@@ -212,6 +212,8 @@ DescrittoreEditore descrittore_scmt_impostazioni_varie()
     d.aiuto = QStringLiteral("Selezionare l'impostazione da memorizzare");
     d.nota = nota("l'oggetto si trova esattamente 20 m più ");
     d.prepara = [o](FinestraEditore& f) { prepara_opzioni(f, o); };
+    // Four paragraphs: beside the pictures they read whole, under them they scroll.
+    d.zona_propria_accanto = true;
     // The options and their heading stay in sight whether an object is shown or not; the code box never shows.
     d.mostra_propri = [](FinestraEditore& f, bool) {
         f.casella(QStringLiteral("var_1"))->hide();

@@ -26,6 +26,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace editors {
 namespace {
@@ -64,6 +65,8 @@ FinestraImpostazioni::FinestraImpostazioni(Contesto& contesto, QWidget* genitore
     etichette_impostazioni();
     // The window opens on the first train of its grid, whatever train was current before.
     if (modello_->rowCount() > 0) seleziona_treno(modello_->item(0, 0)->text().toLongLong());
+    // The first focus is the first setting; the commands stand just before it, a Shift+Tab or two away.
+    if (!casella(0)->isHidden()) casella(0)->setFocus(Qt::OtherFocusReason);
 }
 
 void FinestraImpostazioni::costruisci()
@@ -88,11 +91,18 @@ void FinestraImpostazioni::costruisci()
         if (riempimento_ || scelte.indexes().isEmpty()) return;
         seleziona_treno(modello_->item(scelte.indexes().front().row(), 0)->text().toLongLong());
     });
-    principale->addWidget(griglia_);
+    // The commands beside the grid, ahead of the hundred boxes in the Tab order too: the author reaches them
+    // without going through every box.
+    auto* cima = new QHBoxLayout;
+    cima->addWidget(griglia_, 1);
+    cima->addLayout(costruisci_comandi());
+    principale->addLayout(cima);
 
     // The hundred boxes scroll inside the window: their labels are long and the window keeps its size.
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("area_impostazioni"));
+    // What it holds takes the focus, never the area itself.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* pannello = new QWidget(area);
@@ -104,7 +114,10 @@ void FinestraImpostazioni::costruisci()
         const auto n = static_cast<std::size_t>(k);
         auto* box = new QLineEdit(pannello);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
-        box->setAccessibleName(i.etichetta ? QString::fromUtf8(i.etichetta) : campo_impostazione(k));
+        box->setAccessibleName(nome_casella(k));
+        const QString spiegazione = i.spiegazione ? QString::fromUtf8(i.spiegazione) : QString();
+        box->setAccessibleDescription(spiegazione);
+        box->setToolTip(spiegazione);
         box->setFixedWidth(900 / twip);
         FiltroCifreE::installa(*box, {{QLatin1Char('.'), QLatin1Char(',')}, {QLatin1Char(','), QLatin1Char(',')},
                                       {QLatin1Char('-'), QLatin1Char('-')}});
@@ -113,6 +126,7 @@ void FinestraImpostazioni::costruisci()
         etichetta->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         etichetta->setWordWrap(true);
         etichetta->setBuddy(box);
+        etichetta->setToolTip(spiegazione);
         const int colonna = k < righe_per_colonna ? 0 : 2;
         caselle->addWidget(etichetta, k % righe_per_colonna, colonna);
         caselle->addWidget(box, k % righe_per_colonna, colonna + 1);
@@ -147,7 +161,11 @@ void FinestraImpostazioni::costruisci()
     seguito->addWidget(scenario_, 1, 0);
     seguito->addWidget(trova, 1, 1);
     basso->addWidget(frame1, 1);
+    principale->addLayout(basso);
+}
 
+QLayout* FinestraImpostazioni::costruisci_comandi()
+{
     auto* pulsanti = new QVBoxLayout;
     const QString testi_preimpostazioni[] = {QStringLiteral("Impostazioni per mezzo di trazione 'alzato'"),
                                              QStringLiteral("Impostazioni per mezzo di trazione stazionato")};
@@ -165,8 +183,24 @@ void FinestraImpostazioni::costruisci()
     comandi->addWidget(command2_);
     comandi->addWidget(command4);
     pulsanti->addLayout(comandi);
-    basso->addLayout(pulsanti);
-    principale->addLayout(basso);
+    pulsanti->addStretch(1);
+    return pulsanti;
+}
+
+QString FinestraImpostazioni::nome_casella(int k)
+{
+    const char* testo = impostazioni_treno()[k].etichetta;
+    if (!testo) return campo_impostazione(k);
+    // Boxes under one caption (three "Carrelli esclusi dal freno continuo") are told apart by their order.
+    int prima = 0;
+    int tutte = 0;
+    for (int j = 0; j < numero_impostazioni; ++j)
+        if (const char* altro = impostazioni_treno()[j].etichetta; altro && std::strcmp(altro, testo) == 0) {
+            ++tutte;
+            if (j < k) ++prima;
+        }
+    const QString nome = QString::fromUtf8(testo).trimmed();
+    return tutte < 2 ? nome : QStringLiteral("%1, %2 di %3").arg(nome).arg(prima + 1).arg(tutte);
 }
 
 void FinestraImpostazioni::costruisci_barra()

@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
@@ -46,6 +47,9 @@ protected:
 
 private:
     void costruisci();
+    QLayout* costruisci_comandi();  // the presets, Modifica and Uscita
+    // What a screen reader says for box k: its caption, with its place among the boxes that share it.
+    static QString nome_casella(int k);
     void costruisci_barra();
     void etichette_impostazioni();
     void seleziona_treno(std::int64_t idtreno);

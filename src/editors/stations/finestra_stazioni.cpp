@@ -224,7 +224,6 @@ struct Stazioni : QObject {
     CampiStazione caricata;  // what the last lookup found, waiting for the frame to fill its boxes
     // Where the screen has room the window stands in four columns: the views with the station's kind and type, the
     // two option frames, the grid, the station's boxes; the panel under the last two. Elsewhere one under the other.
-    bool colonne_scelte = false;  // decided once, with the station view shown
     bool pannello_accanto = false;  // wide, and the panel fits under the grid and the boxes
     QBoxLayout* destra = nullptr;       // the frame's column of the position, the grid and the boxes
     QGridLayout* campi = nullptr;       // the frame's grid of the station's boxes
@@ -239,7 +238,8 @@ struct Stazioni : QObject {
     void costruisci();
     void disponi(bool affiancata);
     void disponi_pannello(bool accanto_alle_viste);
-    void scegli_colonne();
+    void disponi_come(int i);
+    int larghezza_disposizione(int i);
     void costruisci_pannello(QBoxLayout& colonna);
     void riempi_elenchi();
     void ricarica_tipi();
@@ -461,23 +461,25 @@ void Stazioni::disponi_pannello(bool accanto_alle_viste)
     (accanto_alle_viste ? con_pannello : f->sotto_il_corpo())->addWidget(pannello);
 }
 
-// The four columns only where both views, so laid out, fit across the room the screen gives the window.
-void Stazioni::scegli_colonne()
+// The layouts from the widest: four columns with the panel beside the views, four with the panel under
+// everything, one under the other.
+constexpr int numero_disposizioni = 3;
+
+void Stazioni::disponi_come(int i)
+{
+    disponi(i < 2);
+    disponi_pannello(i == 0);
+}
+
+// Measured in the station view: the panel view shows neither the option frames nor the boxes, and the panel
+// stands where they stood.
+int Stazioni::larghezza_disposizione(int i)
 {
     auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    QWidget* contenuto = area ? area->widget() : nullptr;
-    if (colonne_scelte || !contenuto || !contenuto->layout() || !f->isVisible() || vista->isHidden()) return;
-    colonne_scelte = true;
-    disponi(true);
-    immagini_al_minimo(*f);
-    contenuto->layout()->activate();
-    // The panel view shows neither the option frames nor the boxes: the panel stands where they stood.
-    const int largo_stazione = contenuto->minimumSizeHint().width();
+    const int largo_stazione = area && area->widget() ? area->widget()->minimumSizeHint().width() : 0;
+    if (i != 0 || !accanto) return largo_stazione;
     const int largo_colonne = modi->minimumSizeHint().width() + f->corpo()->spacing() + accanto->minimumSize().width();
-    const int largo_pannello = largo_stazione - largo_colonne + std::max(accanto->minimumSize().width(), pannello->minimumSizeHint().width());
-    // Where the panel would make the window too wide it stays under everything: the station view still fits.
-    if (!corpo_entra_in_larghezza(*f, largo_stazione)) disponi(false);
-    else disponi_pannello(corpo_entra_in_larghezza(*f, largo_pannello));
+    return largo_stazione - largo_colonne + std::max(accanto->minimumSize().width(), pannello->minimumSizeHint().width());
 }
 
 void Stazioni::costruisci_pannello(QBoxLayout& colonna)
@@ -696,7 +698,6 @@ void Stazioni::mostra_campi(bool visibili)
     f->griglia()->show();
     sistema_frame4();
     assegna_fabbricato_viaggiatori();
-    scegli_colonne();
 }
 
 void Stazioni::nascondi_pannello()
@@ -973,6 +974,9 @@ DescrittoreEditore descrittore_stazioni()
                                           .svuota = false,
                                           .anche_nascosta = true});
         }
+    d.disposizioni = {.quante = numero_disposizioni,
+                      .disponi = [s](FinestraEditore&, int i) { s->disponi_come(i); },
+                      .larghezza = [s](FinestraEditore&, int i) { return s->larghezza_disposizione(i); }};
     d.vista_griglia = [s](FinestraEditore& f, double p) {
         // The row's station is loaded first: its type decides whether the view stands 100 m before it.
         f.casella(QStringLiteral("posizione"))->setText(base::testo_numero(p));

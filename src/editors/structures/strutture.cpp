@@ -44,6 +44,8 @@ DescrittoreEditore descrittore_gallerie()
 {
     DescrittoreEditore d;
     d.codice = 113;
+    // Four colour groups one under the other are taller than a laptop's screen.
+    d.campi_in_due_colonne = true;
     d.titolo = QStringLiteral("Montagne (gallerie) ");
     d.scarto_vista = d.scarto_arrotondamento = -42;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione inizio galleria");

@@ -19,7 +19,8 @@ constexpr bool N = false;  // never shown, still loaded, saved and exported
 // lists 0 and 1 and has none. The desk-key line names its values as its label and both presets read them.
 // Box 47 is the one value both presets write: a preset sets its boxes in box order, 47 among them.
 constexpr Impostazione tabella[] = {
-    {V, 0, 2, "0=Treno, 1=Manovra,2=Manovra senza scritte 'ord...", "- Treno o manovra (valori ammessi 0,1,2)", nullptr, nullptr},  // 0 a1
+    {V, 0, 2, "0=Treno, 1=Manovra,2=Manovra senza scritte 'ord...", "- Treno o manovra (valori ammessi 0,1,2)", nullptr, nullptr,
+     "0 = treno, 1 = manovra, 2 = manovra senza le scritte degli ordini"},  // 0 a1
     {V, 0, 2, "Viaggiatori (0=secondo la composizione,1=no, 2=si)", "- Servizio merci o viaggiatori (valori ammessi 0,1,2)", nullptr, nullptr},  // 1 b1
     {V, 12, 23, "Ore", "- Ore (valore max 23)", nullptr, nullptr},  // 2 c1
     {V, 0, 59, "Minuti", "- Minuti (valore max 59)", nullptr, nullptr},  // 3 d1

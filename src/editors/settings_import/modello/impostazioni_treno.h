@@ -25,6 +25,8 @@ struct Impostazione {
     const char* riga;       // the line of a refused value
     const char* alzato;     // what the preset of a traction unit ready to run writes; null: the box is left alone
     const char* stazionato; // what the preset of a parked traction unit writes; null: left alone
+    // The whole of a caption that its design cuts short, said as the box's description and shown as its tip.
+    const char* spiegazione = nullptr;
     bool ha_limite() const { return limite >= 0; }
 };
 

@@ -67,7 +67,6 @@ struct StatoLuminoso : QObject {
     QWidget* scmt = nullptr;     // Frame5
     QWidget* linee = nullptr;    // the lines of the two signals
     QWidget* ritardo = nullptr;  // Frame1 and Label7
-    bool colonne_scelte = false;  // since the window was last shown, with the area in it
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     Elenco* elenco(QWidget* w)
@@ -229,15 +228,8 @@ void esci_da(StatoLuminoso& st, QWidget* w)
     if (nome == QLatin1String("ritardo_sg") && box->text().isEmpty()) box->setText(zero);
 }
 
-void scegli_colonne(StatoLuminoso& st);
-
 bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto == finestra && evento->type() == QEvent::Show) {
-        colonne_scelte = false;
-        scegli_colonne(*this);
-        return false;
-    }
     // Opening a list's popup or leaving the window is not leaving the box.
     if (evento->type() == QEvent::FocusOut) {
         const auto ragione = static_cast<QFocusEvent*>(evento)->reason();
@@ -344,20 +336,6 @@ void disponi_colonne(StatoLuminoso& st, bool affiancate)
         area->setMinimumSize(QSize(larghezza_parti, std::max(altezza_parti, parti.sizeHint().height())) + QSize(2, 2) * area->frameWidth());
     }
     if (st.finestra) tab_nell_ordine(*st.finestra, {ordine[0], ordine[1], ordine[2]});
-}
-
-// The parts side by side only where the window, so laid out, fits the room its screen gives it.
-void scegli_colonne(StatoLuminoso& st)
-{
-    auto* area = st.finestra->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    QWidget* corpo = area ? area->widget() : nullptr;
-    // Measured with the area in the window: hidden, it takes no room.
-    if (!corpo || !corpo->layout() || !st.finestra->isVisible() || st.area->isHidden()) return;
-    st.colonne_scelte = true;
-    disponi_colonne(st, true);
-    immagini_al_minimo(*st.finestra);
-    corpo->layout()->activate();
-    if (!corpo_entra_in_larghezza(*st.finestra, corpo->minimumSizeHint().width())) disponi_colonne(st, false);
 }
 
 void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
@@ -482,7 +460,6 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     }
     griglia->setRowStretch(r, 1);
     disponi_colonne(*st, true);
-    f.installEventFilter(st.get());
 
     scorrimento->setWidget(contenuto);
     for (int i = 0; i < numero_suggerimenti; ++i)
@@ -668,8 +645,9 @@ DescrittoreEditore descrittore_segnali_luminosi()
     d.mostra_propri = [st](FinestraEditore&, bool visibili) {
         if (!st->area) return;
         st->area->setVisible(visibili);
-        if (visibili && !st->colonne_scelte) scegli_colonne(*st);
     };
+    // The parts side by side only where the window, so laid out, fits the room its screen gives it.
+    d.disposizioni = {.quante = 2, .disponi = [st](FinestraEditore&, int i) { disponi_colonne(*st, i == 0); }};
     return d;
 }
 
