@@ -93,12 +93,31 @@ private:
 
     void disposizione(QLayout& l)
     {
-        std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> voci;
+        struct Cella {
+            int riga, colonna, righe;
+        };
+        std::vector<Cella> celle;
         auto* griglia = qobject_cast<QGridLayout*>(&l);
         for (int i = 0; i < l.count(); ++i) {
             int riga = i, colonna = 0, righe = 1, colonne = 1;
             if (griglia) griglia->getItemPosition(i, &riga, &colonna, &righe, &colonne);
-            voci.push_back({{riga, colonna}, l.itemAt(i)});
+            celle.push_back({riga, colonna, righe});
+        }
+        const auto con_fermate = [&l](int i) {
+            QLayoutItem* voce = l.itemAt(i);
+            return voce->layout() || (voce->widget() && porta_fermate(*voce->widget()));
+        };
+        std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> voci;
+        for (int i = 0; i < l.count(); ++i) {
+            const Cella& c = celle[static_cast<std::size_t>(i)];
+            // A cell as tall as several rows, with controls at its left in them (a button beside three boxes), is
+            // read after those rows; one that starts its rows, at their left, is read first.
+            bool dopo_le_righe = false;
+            for (int j = 0; j < l.count() && c.righe > 1 && !dopo_le_righe; ++j) {
+                const Cella& a = celle[static_cast<std::size_t>(j)];
+                dopo_le_righe = a.colonna < c.colonna && a.riga >= c.riga && a.riga < c.riga + c.righe && con_fermate(j);
+            }
+            voci.push_back({{dopo_le_righe ? c.riga + c.righe - 1 : c.riga, c.colonna}, l.itemAt(i)});
         }
         std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [posto, voce] : voci) {

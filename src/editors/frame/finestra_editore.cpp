@@ -122,12 +122,7 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
         if (auto* command3 = findChild<QPushButton*>(QStringLiteral("Command3"))) comandi.push_back(command3);
         guardia_ = new GuardiaUscita(*this, std::move(comandi));
     }
-    // With the boxes in the left half the window reads half by half; otherwise as it is laid out, the pictures'
-    // column (the plan view's bars and the editor's own controls under them) before the views' column.
-    if (descrittore_.disposizione == Disposizione::campi_a_sinistra)
-        ordina_tab();
-    else
-        tab_in_lettura(*this);
+    ordina_tab();
     segui_dimensione_naturale(*this, *area_);
     // Whatever brings the focus into the body (Tab from the commands below it, a check that names a box), the body
     // scrolls to show it.
@@ -561,11 +556,19 @@ void FinestraEditore::scegli_disposizione()
         const int larghezza = proprie.larghezza && i < dell_editore ? proprie.larghezza(*this, propria) : corpo->minimumSizeHint().width();
         if (corpo_entra_in_larghezza(*this, larghezza)) break;
     }
+    // The layout chosen may put controls in other columns: Tab reads them where they now stand.
+    ordina_tab();
     adatta_subito(*this, *area_);
 }
 
 void FinestraEditore::ordina_tab()
 {
+    // Without the boxes in the left half the window reads as it is laid out, the pictures' column (the plan
+    // view's bars and the editor's own controls under them) before the views' column.
+    if (descrittore_.disposizione != Disposizione::campi_a_sinistra) {
+        tab_in_lettura(*this);
+        return;
+    }
     // The views' controls in the order they read in the right half, after everything of the left half.
     std::vector<QWidget*> viste{command1_, indietro_, posizione_, avanti_, command2_};
     for (int i : {0, 1, 2, 3, 4}) viste.push_back(pulsanti_[i]);

@@ -131,7 +131,7 @@ private:
     void costruisci();
     // The boxes in the left half, the views and the commands in the right half.
     void disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi);
-    void ordina_tab();  // that disposition's Tab order: the left half, then the right half as it reads
+    void ordina_tab();  // the Tab order of the layout as it stands; with the boxes at the left, half by half
     // The widest of the window's layouts that fits across its screen (DisposizioniProprie), once the boxes show.
     void scegli_disposizione();
     void griglia_sotto_i_comandi(bool sotto);
