@@ -3,7 +3,7 @@
 
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/stations/stato_stazioni.h"
-#include "preview/track/primitive_binario.h"
+#include "preview/track/binario/primitive_binario.h"
 #include "scenario/modello/modello_percorso.h"
 
 #include <algorithm>

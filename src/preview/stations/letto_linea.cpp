@@ -4,8 +4,8 @@
 #include "preview/engine/geometria/binario_vicino.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/engine/geometria/visibilita.h"
-#include "preview/track/primitive_binario.h"
-#include "preview/track/suolo.h"
+#include "preview/track/binario/primitive_binario.h"
+#include "preview/track/ambiente/suolo.h"
 
 namespace preview::stazioni {
 

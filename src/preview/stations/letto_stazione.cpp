@@ -8,7 +8,7 @@
 #include "preview/stations/campione_stazione.h"
 #include "preview/stations/letto_linea.h"
 #include "preview/stations/stato_stazioni.h"
-#include "preview/track/primitive_binario.h"
+#include "preview/track/binario/primitive_binario.h"
 #include "preview/scenery/testa_stazione.h"
 
 #include <algorithm>

@@ -22,11 +22,11 @@
 #include "preview/scenery/tabelle_orientamento.h"
 #include "preview/scenery/testa_stazione.h"
 #include "preview/stations/stato_stazioni.h"
-#include "preview/track/caratteristiche_segnale.h"
-#include "preview/track/fabbricati_stazione.h"
-#include "preview/track/marmotta.h"
-#include "preview/track/paloni_parti.h"
-#include "preview/track/segnale_linea.h"
+#include "preview/track/segnali/caratteristiche_segnale.h"
+#include "preview/track/strutture/fabbricati_stazione.h"
+#include "preview/track/segnali/marmotta.h"
+#include "preview/track/binario/paloni_parti.h"
+#include "preview/track/segnali/segnale_linea.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "preview/engine/paloni/paloni_tipi.h"
 #include "preview/scenery/scostamenti_stazione.h"
 #include "preview/stations/paloni_lavoro.h"
-#include "preview/track/segnale_linea.h"
+#include "preview/track/segnali/segnale_linea.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "preview/engine/paloni/paloni_passo.h"
 #include "preview/engine/paloni/paloni_tipi.h"
 #include "preview/stations/paloni_lavoro.h"
-#include "preview/track/segnale_linea.h"
+#include "preview/track/segnali/segnale_linea.h"
 
 namespace preview::stazioni::dettaglio {
 

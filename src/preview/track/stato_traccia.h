@@ -2,9 +2,9 @@
 #pragma once
 
 #include "preview/engine/superficie/superficie_disegno.h"
-#include "preview/track/aggancio.h"
-#include "preview/track/cielo.h"
-#include "preview/track/immagini.h"
+#include "preview/track/ambiente/aggancio.h"
+#include "preview/track/ambiente/cielo.h"
+#include "preview/track/ambiente/immagini.h"
 
 #include <QString>
 #include <array>

@@ -8,7 +8,7 @@
 #include "preview/scenery/stato_paesaggio.h"
 #include "preview/stations/letto_stazione.h"
 #include "preview/stations/stato_stazioni.h"
-#include "preview/track/primitive_binario.h"
+#include "preview/track/binario/primitive_binario.h"
 #include "scenario/sezioni/sezioni_treno.h"
 
 #include <gtest/gtest.h>

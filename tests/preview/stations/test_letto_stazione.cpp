@@ -6,7 +6,7 @@
 #include "preview/engine/geometria/binario_vicino.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/stations/letto_stazione.h"
-#include "preview/track/primitive_binario.h"
+#include "preview/track/binario/primitive_binario.h"
 
 #include <gtest/gtest.h>
 

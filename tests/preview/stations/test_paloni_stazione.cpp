@@ -12,7 +12,7 @@
 #include "preview/scenery/parti_segnale.h"
 #include "preview/stations/paloni_stazione.h"
 #include "preview/stations/stato_stazioni.h"
-#include "preview/track/marmotta.h"
+#include "preview/track/segnali/marmotta.h"
 
 #include <gtest/gtest.h>
 
