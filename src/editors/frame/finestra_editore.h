@@ -119,6 +119,10 @@ public:
     // text box without control characters. False, after the refusal's message with one line a box and the focus on
     // the first, when one is refused.
     bool caselle_accettate(bool con_posizione);
+    // A whole-number box an editor builds outside its field table: the frame's checks read it as they read its own
+    // whole-number boxes, by the one rule whatever put the text there, naming it by `nome` on its refusal line. An
+    // empty box is the window's own to fill; a disabled one holds only what the window put there.
+    void aggiungi_casella_intera(QLineEdit& box, QString nome);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -173,6 +177,8 @@ private:
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
     QString nome_posizione() const;      // the position box as a refusal line names it: its caption
     QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
+    // The same for a box added by aggiungi_casella_intera, its digits written back ("1.500" becomes "1500").
+    QString riga_casella_intera(std::size_t casella);
     QString riga_fuori_griglia() const;  // the refusal of a typed position off the 50 m grid; empty when it stands
     bool mostra_errore_archivio(const QString& messaggio);
 
@@ -214,6 +220,11 @@ private:
     QLineEdit* posizione_oggetto_ = nullptr;
     QLabel* lab_posizione_oggetto_ = nullptr;
     std::vector<std::unique_ptr<ControlloValore>> controlli_;  // the fields' controls, in the descriptor's order
+    struct CasellaIntera {
+        QLineEdit* box;
+        QString nome;
+    };
+    std::vector<CasellaIntera> caselle_intere_;  // the editor's own whole-number boxes, in the order they read
     QLabel* treno_ = nullptr;
     QLabel* label5_ = nullptr;
     QLabel* label7_ = nullptr;  // the note, when the editor has one
