@@ -215,6 +215,8 @@ private:
     QTableView* griglia_ = nullptr;
     bool riempie_griglia_ = false;  // the refill's own changes of the current row load nothing
     bool fuoco_senza_riga_ = false;  // the grid has just got the focus with no row highlighted
+    bool riga_dal_fuoco_ = false;    // its current row is the one the view marked by itself on getting the focus
+    int riga_scelta_ = -1;           // the grid row the author chose, while its object loads
     QStandardItemModel* modello_ = nullptr;
     QLineEdit* id_oggetto_ = nullptr;
     QLineEdit* posizione_oggetto_ = nullptr;

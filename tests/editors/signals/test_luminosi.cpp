@@ -534,13 +534,24 @@ TEST(SegnaliLuminosi, UnDiscoCheRifiutaNonTrattieneIlFuoco)
     EXPECT_EQ(f.posizione()->text(), QStringLiteral("1542"));
 }
 
-TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
+namespace {
+
+// The window with two right signals entered with the keys, at 1500 numbered 1 and at 2500 numbered 2.
+editors::FinestraEditore& con_due_segnali(Banco& b)
 {
-    Banco b;
     auto& f = b.apri_attiva(1492);
     con_punto_di_ripristino(b, f);
     salva_segnale_destro(b, 1492, "1");
     salva_segnale_destro(b, 2492, "2");
+    return f;
+}
+
+}  // namespace
+
+TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
+{
+    Banco b;
+    auto& f = con_due_segnali(b);
     ASSERT_EQ(b.griglia(), (QStringList{QStringLiteral("1500"), QStringLiteral("2500")}));
     auto* g = f.griglia();
     EXPECT_EQ(g->currentIndex().row(), 1) << "the grid stands on the signal just saved";
@@ -562,6 +573,52 @@ TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
                                                                 "ORDER BY posizione_sg_uc")),
               (QStringList{QStringLiteral("1500|9"), QStringLiteral("2500|2")}));
     EXPECT_EQ(g->currentIndex().row(), 0);
+}
+
+// A move of the view to a place with no signal, by a stepping button or a typed position, leaves no grid row current
+// or highlighted; the first arrow in the grid shows the first signal. A signal stored off the window's places, which
+// the view never reaches, shows nothing and highlights nothing, and the next arrow goes on from its row.
+TEST(SegnaliLuminosi, LaVistaSenzaSegnaleNonEvidenziaRighe)
+{
+    Banco b;
+    auto& f = con_due_segnali(b);
+    ASSERT_EQ(b.griglia(), (QStringList{QStringLiteral("1500"), QStringLiteral("2500")}));
+    auto* g = f.griglia();
+    QLineEdit* posizione_sg = b.box(QStringLiteral("posizione_sg"));
+    for (const char* vista : {"Indietro", "1800"}) {
+        SCOPED_TRACE(vista);
+        ASSERT_TRUE(doppi::tab_fino_a(g));
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_EQ(posizione_sg->text(), QStringLiteral("2500"));
+        if (QPushButton* passo = f.findChild<QPushButton*>(QLatin1String(vista))) {
+            ASSERT_TRUE(doppi::premi(passo));
+        } else {
+            ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
+            f.posizione()->selectAll();
+            QTest::keyClicks(f.posizione(), QLatin1String(vista));
+            QTest::keyClick(f.posizione(), Qt::Key_Return);
+        }
+        ASSERT_EQ(f.stato_maschera(), QStringLiteral("inizio")) << f.posizione()->text().toStdString();
+        EXPECT_FALSE(g->currentIndex().isValid());
+        EXPECT_FALSE(g->selectionModel()->hasSelection());
+        ASSERT_TRUE(doppi::tab_fino_a(g));
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(posizione_sg->text(), QStringLiteral("1500"));
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(0));
+    }
+
+    b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali (id_treno, posizione_sg, tipo_sx_sg, tipo_dx_sg) VALUES (?, 1234, 2, 0)"),
+                          {QVariant(static_cast<qint64>(b.idtreno))});
+    f.aggiornagriglia();
+    ASSERT_EQ(b.griglia(), (QStringList{QStringLiteral("1234"), QStringLiteral("1500"), QStringLiteral("2500")}));
+    ASSERT_TRUE(doppi::tab_fino_a(g));
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(f.posizione()->text(), QStringLiteral("1226"));
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("inizio")) << "the view shows the signal at 1200: none";
+    EXPECT_FALSE(g->selectionModel()->hasSelection());
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(posizione_sg->text(), QStringLiteral("1500"));
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(1));
 }
 
 namespace {
