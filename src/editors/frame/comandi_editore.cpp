@@ -23,6 +23,13 @@ const QString a_capo = QStringLiteral("\r\n");
 
 bool dentro(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
 
+// The refusal lines of a box's text, naming the box.
+QString riga_non_intero(const QString& campo) { return QStringLiteral("- %1: inserire un numero intero").arg(campo); }
+QString riga_caratteri_controllo(const QString& campo)
+{
+    return QStringLiteral("- %1: non può contenere caratteri di controllo").arg(campo);
+}
+
 QString fuori_limiti(const QString& campo, double minimo, double massimo)
 {
     // A field with only a maximum: the simulator's lowest whole number means nothing to the author.
@@ -56,6 +63,10 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     posizione_rifiutata_ = false;
     errori_.clear();
     for (const auto& c : controlli_) c->normalizza();
+    // Read before the checks as the fields are, so that they see the digits ("1500", not "1.500").
+    QString righe_intere;
+    for (std::size_t i = 0; i < caselle_intere_.size(); ++i)
+        if (const QString riga = riga_casella_intera(i); !riga.isEmpty()) righe_intere += riga + a_capo;
     // Read first, so that the window's own steps and checks see the position's digits ("1500", not "1.500").
     const QString riga_posizione = riga_posizione_digitata();
     if (descrittore_.normalizza) descrittore_.normalizza(*this);
@@ -89,6 +100,7 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
                  !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
             errori_ += fuori_limiti(nome_campo(i), campo.minimo, campo.massimo) + a_capo;
     }
+    errori_ += righe_intere;
     if (descrittore_.rifiuto_proprio && descrittore_.rifiuto_proprio(*this, v)) {
         errori_.clear();
         return false;
@@ -121,10 +133,27 @@ QString FinestraEditore::riga_posizione_digitata()
 QString FinestraEditore::riga_casella(std::size_t i) const
 {
     const auto& campo = descrittore_.campi[i];
-    if (controlli_[i]->non_intero()) return QStringLiteral("- %1: inserire un numero intero").arg(nome_campo(i));
+    if (controlli_[i]->non_intero()) return riga_non_intero(nome_campo(i));
     // A pasted tab would reach the source file inside the item, as it is.
     if (campo.tipo == TipoCampo::casella && !campo.numero && !campo.proprio && base::ha_caratteri_controllo(controlli_[i]->testo()))
-        return QStringLiteral("- %1: non può contenere caratteri di controllo").arg(nome_campo(i));
+        return riga_caratteri_controllo(nome_campo(i));
+    return {};
+}
+
+void FinestraEditore::aggiungi_casella_intera(QLineEdit& box, QString nome) { caselle_intere_.push_back({&box, std::move(nome)}); }
+
+QString FinestraEditore::riga_casella_intera(std::size_t i)
+{
+    auto& [box, nome] = caselle_intere_[i];
+    const QString testo = box->text();
+    if (testo.isEmpty() || !box->isEnabled()) return {};
+    if (base::ha_caratteri_controllo(testo)) return riga_caratteri_controllo(nome);
+    // "-", "12abc" and "1,5" stand for no whole number: the window would store some other number in their place.
+    const auto numero = base::intero_digitato(testo);
+    if (!numero) return riga_non_intero(nome);
+    if (!dentro(*numero, minimo_campo, massimo_campo)) return fuori_limiti(nome, minimo_campo, massimo_campo);
+    // Every later step reads the leading number: "1.500" would be 1.5 there, "007" is 7 as it stands.
+    if (*numero != base::val(testo)) box->setText(base::testo_numero(*numero));
     return {};
 }
 
@@ -143,6 +172,11 @@ bool FinestraEditore::caselle_accettate(bool con_posizione)
             if (!fuoco) fuoco = controlli_[i]->widget();
         }
     }
+    for (std::size_t i = 0; i < caselle_intere_.size(); ++i)
+        if (const QString riga = riga_casella_intera(i); !riga.isEmpty()) {
+            righe += riga + a_capo;
+            if (!fuoco) fuoco = caselle_intere_[i].box;
+        }
     if (righe.isEmpty()) return true;
     contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + righe, QStringLiteral("Editor"),
                                  base::IconaMessaggio::avviso);

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace editors {
@@ -81,6 +82,14 @@ public:
     {
         return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() +
                                                     righe_griglia_naturali * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
+    }
+    std::function<void()> dopo_tasto;  // after the view has handled a key
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        QTableView::keyPressEvent(evento);
+        if (dopo_tasto) dopo_tasto();
     }
 };
 
@@ -236,7 +245,14 @@ void FinestraEditore::costruisci()
     for (auto* p : {indietro_, command1_, command2_, avanti_}) passi->addWidget(p);
     destra->addLayout(passi);
 
-    griglia_ = new GrigliaOggetti(this);
+    auto* griglia = new GrigliaOggetti(this);
+    // The view highlights the row a key moved to once that row's object has loaded: the highlight goes back to the
+    // row the boxes show, or to none.
+    griglia->dopo_tasto = [this] {
+        if (id_oggetto_->text().isEmpty()) griglia_->selectionModel()->clearSelection();
+        else griglia_sulla_riga_mostrata();
+    };
+    griglia_ = griglia;
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Oggetti"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -359,6 +375,7 @@ void FinestraEditore::costruisci()
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex& prima) {
         // The first row the view highlights by itself as it gets the focus is only shown, not loaded.
         const bool da_fuoco = std::exchange(fuoco_senza_riga_, false) && !prima.isValid();
+        riga_dal_fuoco_ = da_fuoco && !riempie_griglia_ && i.isValid();
         if (!riempie_griglia_ && !da_fuoco && i.isValid()) scegli_riga(i.row());
     });
     connect(timer_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -829,7 +846,11 @@ void FinestraEditore::griglia_sulla_riga_mostrata()
     // Only shown, not loaded: the boxes already hold that row.
     const bool riempiva = std::exchange(riempie_griglia_, true);
     QItemSelectionModel& selezione = *griglia_->selectionModel();
-    if (riga < 0) {
+    if (riga < 0 && riga_scelta_ >= 0 && riga_scelta_ < modello_->rowCount()) {
+        // A row whose object the view never reaches (stored off the window's places): nothing is highlighted, and
+        // the arrow keys go on from the row the author chose.
+        selezione.setCurrentIndex(modello_->index(riga_scelta_, 0), QItemSelectionModel::Clear);
+    } else if (riga < 0) {
         selezione.clear();
     } else {
         const QModelIndex i = modello_->index(riga, 0);
@@ -902,8 +923,9 @@ void FinestraEditore::carica_oggetto()
         stato_maschera_ = QStringLiteral("inizio");
     }
     aggiorna_pulsanti();
-    // A loaded row is highlighted; a view with no object keeps the highlight, which Enter in the grid brings back.
-    if (!id_oggetto_->text().isEmpty()) griglia_sulla_riga_mostrata();
+    // A loaded row is highlighted; a view with no object highlights none, so that no row seems to be the one the
+    // commands work on.
+    griglia_sulla_riga_mostrata();
     if (guardia_) guardia_->ricorda_mostrati();
 }
 
@@ -984,11 +1006,15 @@ void FinestraEditore::scegli_riga(int riga)
 {
     const QString cella = modello_->item(riga, 1) ? modello_->item(riga, 1)->text() : QString();
     if (cella.isEmpty()) return;
+    riga_dal_fuoco_ = false;
+    // The view's own change loads the object too: the grid knows the row the author chose from the start.
+    riga_scelta_ = riga;
     const double p = base::val(cella);
     posizione_->setText(base::testo_numero(descrittore_.vista_griglia ? descrittore_.vista_griglia(*this, p)
                                                                        : p + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17)));
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
     carica_oggetto();
+    riga_scelta_ = -1;
 }
 
 void FinestraEditore::Timer1_Timer()
@@ -1081,6 +1107,13 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
         const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
         if (oggetto == griglia_ && (invio || tasto == Qt::Key_Space)) {
             if (griglia_->currentIndex().isValid()) scegli_riga(griglia_->currentIndex().row());
+            return true;
+        }
+        // With no row highlighted the view marks the first by itself, faintly, as it gets the focus: the first arrow
+        // starts there and shows it, rather than pass it by.
+        if (oggetto == griglia_ && (tasto == Qt::Key_Up || tasto == Qt::Key_Down) && riga_dal_fuoco_ &&
+            !griglia_->selectionModel()->hasSelection() && griglia_->currentIndex().isValid()) {
+            scegli_riga(griglia_->currentIndex().row());
             return true;
         }
         if (invio && oggetto != griglia_) {

@@ -120,6 +120,10 @@ public:
     // text box without control characters. False, after the refusal's message with one line a box and the focus on
     // the first, when one is refused.
     bool caselle_accettate(bool con_posizione);
+    // A whole-number box an editor builds outside its field table: the frame's checks read it as they read its own
+    // whole-number boxes, by the one rule whatever put the text there, naming it by `nome` on its refusal line. An
+    // empty box is the window's own to fill; a disabled one holds only what the window put there.
+    void aggiungi_casella_intera(QLineEdit& box, QString nome);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -179,6 +183,8 @@ private:
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
     QString nome_posizione() const;      // the position box as a refusal line names it: its caption
     QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
+    // The same for a box added by aggiungi_casella_intera, its digits written back ("1.500" becomes "1500").
+    QString riga_casella_intera(std::size_t casella);
     QString riga_fuori_griglia() const;  // the refusal of a typed position off the 50 m grid; empty when it stands
     bool mostra_errore_archivio(const QString& messaggio);
 
@@ -215,11 +221,18 @@ private:
     QTableView* griglia_ = nullptr;
     bool riempie_griglia_ = false;  // the refill's own changes of the current row load nothing
     bool fuoco_senza_riga_ = false;  // the grid has just got the focus with no row highlighted
+    bool riga_dal_fuoco_ = false;    // its current row is the one the view marked by itself on getting the focus
+    int riga_scelta_ = -1;           // the grid row the author chose, while its object loads
     QStandardItemModel* modello_ = nullptr;
     QLineEdit* id_oggetto_ = nullptr;
     QLineEdit* posizione_oggetto_ = nullptr;
     QLabel* lab_posizione_oggetto_ = nullptr;
     std::vector<std::unique_ptr<ControlloValore>> controlli_;  // the fields' controls, in the descriptor's order
+    struct CasellaIntera {
+        QLineEdit* box;
+        QString nome;
+    };
+    std::vector<CasellaIntera> caselle_intere_;  // the editor's own whole-number boxes, in the order they read
     QLabel* treno_ = nullptr;
     QLabel* label5_ = nullptr;
     QLabel* label7_ = nullptr;  // the note, when the editor has one

@@ -59,18 +59,68 @@ TEST_F(Tastiera, InvioESpazioCaricanoLaRigaETabEsceDallaGriglia)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("2000"));
-    // The view moved elsewhere: Enter, and Space, bring back the row still highlighted.
+    // The view moved elsewhere highlights no row; back in the grid, Enter, and Space, load the row it marks.
     for (auto tasto : {Qt::Key_Return, Qt::Key_Space}) {
-        f.posizione()->setText(QStringLiteral("100"));
+        ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
+        f.posizione()->selectAll();
+        QTest::keyClicks(f.posizione(), QStringLiteral("100"));
+        QTest::keyClick(f.posizione(), Qt::Key_Return);
         EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->isHidden());
+        EXPECT_FALSE(g->currentIndex().isValid()) << tasto;
+        ASSERT_TRUE(doppi::tab_fino_a(g));
         QTest::keyClick(g, tasto);
-        EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("2000")) << tasto;
+        EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1000")) << tasto;
         EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->isVisible()) << tasto;
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(0)) << tasto;
     }
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Tab);
     EXPECT_NE(fuoco(), g) << "Tab leaves the grid rather than walk its cells";
-    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(g->currentIndex().row(), 0);
+}
+
+// A move of the view to a place with no object, by a stepping button or a typed position, leaves no row current or
+// highlighted; the first arrow in the grid then shows the first row, and the next goes on from it.
+TEST_F(Tastiera, LaVistaSenzaOggettoNonEvidenziaRigheELaFrecciaPartiDallaPrima)
+{
+    struct Caso {
+        const char* pulsante;  // the stepping button pressed; null: `vista` typed into the position box
+        const char* vista;
+        Qt::Key freccia;
+    };
+    const Caso casi[] = {
+        {"Avanti", nullptr, Qt::Key_Down}, {"Indietro", nullptr, Qt::Key_Up}, {nullptr, "1500", Qt::Key_Down}, {nullptr, "100", Qt::Key_Up},
+    };
+    auto& f = con_tre_righe();
+    auto* g = f.griglia();
+    QLineEdit* posizione_oggetto = f.casella(QStringLiteral("posizione_oggetto"));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pulsante ? c.pulsante : c.vista);
+        // From the last row, shown and highlighted through the grid.
+        ASSERT_TRUE(doppi::tab_fino_a(g));
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_EQ(posizione_oggetto->text(), QStringLiteral("3000"));
+        if (c.pulsante) {
+            ASSERT_TRUE(doppi::premi(f.findChild<QPushButton*>(QLatin1String(c.pulsante))));
+        } else {
+            ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
+            f.posizione()->selectAll();
+            QTest::keyClicks(f.posizione(), QLatin1String(c.vista));
+            QTest::keyClick(f.posizione(), Qt::Key_Return);
+        }
+        ASSERT_TRUE(f.casella(QStringLiteral("var_1"))->isHidden()) << "no object at " << f.posizione()->text().toStdString();
+        EXPECT_FALSE(g->currentIndex().isValid());
+        EXPECT_FALSE(g->selectionModel()->hasSelection());
+        ASSERT_TRUE(doppi::tab_fino_a(g));
+        EXPECT_FALSE(g->selectionModel()->hasSelection()) << "getting the focus highlights nothing";
+        EXPECT_TRUE(f.casella(QStringLiteral("var_1"))->isHidden()) << "nor loads anything";
+        QTest::keyClick(g, c.freccia);
+        EXPECT_EQ(posizione_oggetto->text(), QStringLiteral("1000"));
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(0));
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(posizione_oggetto->text(), QStringLiteral("2000"));
+        EXPECT_EQ(g->currentIndex().row(), 1);
+    }
 }
 
 TEST_F(Tastiera, IlPrimoFuocoELaPosizioneEInvioPassaAllaCasellaSeguente)

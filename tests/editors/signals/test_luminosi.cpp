@@ -194,6 +194,7 @@ TEST(SegnaliLuminosi, RegoleAllUscitaDalleCaselle)
         const char* resta;     // the box's text afterwards
         const char* titolo;    // of the refusal; empty: no message
         const char* messaggio;
+        bool impostato = false;  // set as a drop sets it, past the key filter: judged as the store will read it
     };
     const Caso casi[] = {
         {"tipo_sx_sg", "", "", "", ""},
@@ -214,6 +215,12 @@ TEST(SegnaliLuminosi, RegoleAllUscitaDalleCaselle)
         {"prog_m_sg_sx", "45", "045", "", ""},
         {"prog_m_sg_sx", "1234", "123", "Inserimento progressiva m", "In questo campo sono consentiti max 3 caratteri"},
         {"ritardo_sg", "", "0", "", ""},
+        // "1.500" is 1500 and "1,5" or "-" no allowed value, as a store reads them; the allowed values start at 0.
+        {"rappel_sx_sg", "1.500", "", "Inserimento rappel", "I valori ammessi sono:\r- 0 assente\r- 1 60 Km/h\r- 2 100 Km/h\r- 3 spento", true},
+        {"rappel_dx_sg", "1,5", "", "Inserimento rappel", "I valori ammessi sono:\r- 0 assente\r- 1 60 Km/h\r- 2 100 Km/h\r- 3 spento", true},
+        {"tipo_dx_sg", "-", "", "Inserimento tipo segnale", "I valori ammessi sono:\r- 0 assente\r- 1 avviso\r- 2 prima categoria", true},
+        {"itinerario_sx", "-1", "", "Inserimento itinerario", "I valori ammessi sono:\r- 0 itinerario assente\r- da 1 a 19 numero dell' itinerario", true},
+        {"avvio_dx", "3,0", "3,0", "", "", true},
     };
     Banco b;
     b.apri_attiva(1492);
@@ -224,7 +231,8 @@ TEST(SegnaliLuminosi, RegoleAllUscitaDalleCaselle)
         QLineEdit* box = b.box(QLatin1String(c.casella));
         box->setFocus();
         box->clear();
-        QTest::keyClicks(box, QLatin1String(c.testo));
+        if (c.impostato) box->setText(QLatin1String(c.testo));
+        else QTest::keyClicks(box, QLatin1String(c.testo));
         b.lascia(box);
         EXPECT_EQ(box->text(), QLatin1String(c.resta));
         if (*c.titolo) {
@@ -526,13 +534,24 @@ TEST(SegnaliLuminosi, UnDiscoCheRifiutaNonTrattieneIlFuoco)
     EXPECT_EQ(f.posizione()->text(), QStringLiteral("1542"));
 }
 
-TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
+namespace {
+
+// The window with two right signals entered with the keys, at 1500 numbered 1 and at 2500 numbered 2.
+editors::FinestraEditore& con_due_segnali(Banco& b)
 {
-    Banco b;
     auto& f = b.apri_attiva(1492);
     con_punto_di_ripristino(b, f);
     salva_segnale_destro(b, 1492, "1");
     salva_segnale_destro(b, 2492, "2");
+    return f;
+}
+
+}  // namespace
+
+TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
+{
+    Banco b;
+    auto& f = con_due_segnali(b);
     ASSERT_EQ(b.griglia(), (QStringList{QStringLiteral("1500"), QStringLiteral("2500")}));
     auto* g = f.griglia();
     EXPECT_EQ(g->currentIndex().row(), 1) << "the grid stands on the signal just saved";
@@ -554,4 +573,145 @@ TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
                                                                 "ORDER BY posizione_sg_uc")),
               (QStringList{QStringLiteral("1500|9"), QStringLiteral("2500|2")}));
     EXPECT_EQ(g->currentIndex().row(), 0);
+}
+
+// A move of the view to a place with no signal, by a stepping button or a typed position, leaves no grid row current
+// or highlighted; the first arrow in the grid shows the first signal. A signal stored off the window's places, which
+// the view never reaches, shows nothing and highlights nothing, and the next arrow goes on from its row.
+TEST(SegnaliLuminosi, LaVistaSenzaSegnaleNonEvidenziaRighe)
+{
+    Banco b;
+    auto& f = con_due_segnali(b);
+    ASSERT_EQ(b.griglia(), (QStringList{QStringLiteral("1500"), QStringLiteral("2500")}));
+    auto* g = f.griglia();
+    QLineEdit* posizione_sg = b.box(QStringLiteral("posizione_sg"));
+    for (const char* vista : {"Indietro", "1800"}) {
+        SCOPED_TRACE(vista);
+        ASSERT_TRUE(doppi::tab_fino_a(g));
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_EQ(posizione_sg->text(), QStringLiteral("2500"));
+        if (QPushButton* passo = f.findChild<QPushButton*>(QLatin1String(vista))) {
+            ASSERT_TRUE(doppi::premi(passo));
+        } else {
+            ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
+            f.posizione()->selectAll();
+            QTest::keyClicks(f.posizione(), QLatin1String(vista));
+            QTest::keyClick(f.posizione(), Qt::Key_Return);
+        }
+        ASSERT_EQ(f.stato_maschera(), QStringLiteral("inizio")) << f.posizione()->text().toStdString();
+        EXPECT_FALSE(g->currentIndex().isValid());
+        EXPECT_FALSE(g->selectionModel()->hasSelection());
+        ASSERT_TRUE(doppi::tab_fino_a(g));
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(posizione_sg->text(), QStringLiteral("1500"));
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(0));
+    }
+
+    b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali (id_treno, posizione_sg, tipo_sx_sg, tipo_dx_sg) VALUES (?, 1234, 2, 0)"),
+                          {QVariant(static_cast<qint64>(b.idtreno))});
+    f.aggiornagriglia();
+    ASSERT_EQ(b.griglia(), (QStringList{QStringLiteral("1234"), QStringLiteral("1500"), QStringLiteral("2500")}));
+    ASSERT_TRUE(doppi::tab_fino_a(g));
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(f.posizione()->text(), QStringLiteral("1226"));
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("inizio")) << "the view shows the signal at 1200: none";
+    EXPECT_FALSE(g->selectionModel()->hasSelection());
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(posizione_sg->text(), QStringLiteral("1500"));
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(1));
+}
+
+namespace {
+
+// Texts set into the window's own number boxes as a drop or an assistive tool sets them, past the key filter.
+struct CasoImpostato {
+    std::vector<std::pair<const char*, const char*>> testi;
+    bool approccio;       // the reduced-speed approach ticked, so that the distance is read
+    const char* fuoco;    // the box given the focus by a refusal; null: the focus stays
+    QString messaggio;    // the refusal; empty: stored
+    QStringList uc;       // the side and SCMT rows a stored signal has
+};
+
+void imposta(Banco& b, const CasoImpostato& c)
+{
+    for (auto [casella, testo] : c.testi) b.box(QLatin1String(casella))->setText(QString::fromUtf8(testo));
+}
+
+}  // namespace
+
+// Every number box of the window is read at Salva, Modifica and Copia by the one rule of whole numbers: "1.500" is
+// 1500 (which the window's own limits then judge), a fraction, a text that is no number or one holding a control
+// character is refused with one line naming the box, the first refused box taking the focus.
+TEST(SegnaliLuminosi, LeCaselleImpostateSiLegganoComeOgniNumeroIntero)
+{
+    using banco::righe_dati;
+    const QString scmt = QStringLiteral("- Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)\r\n");
+    const CasoImpostato casi[] = {
+        {{{"tipo_sx_sg", "2.000"}}, false, nullptr, righe_dati({"- tipo di segnale"}), {}},
+        {{{"tipo_sx_sg", "1,5"}}, false, "tipo_sx_sg", righe_dati({"- Tipo di segnale sx: inserire un numero intero"}), {}},
+        {{{"ritardo_sg", "1.500"}}, false, nullptr, righe_dati({"- ritardo segnale (massimo 400s con attivazione a 300 metri)"}), {}},
+        {{{"ritardo_sg", "2,5"}}, false, "ritardo_sg", righe_dati({"- Ritardo apertura segnale: inserire un numero intero"}), {}},
+        {{{"itinerario_sx", "1,5"}, {"numero_sx_sg", "-"}},
+         false,
+         "numero_sx_sg",
+         righe_dati({"- Numero segnale sx: inserire un numero intero", "- Numero itinerario sx: inserire un numero intero"}),
+         {}},
+        {{{"numero_sx_sg", "1\t2"}}, false, "numero_sx_sg", righe_dati({"- Numero segnale sx: non può contenere caratteri di controllo"}), {}},
+        {{{"prog_km_sg_sx", "1a"}}, false, "prog_km_sg_sx", righe_dati({"- Progressiva chilometrica Km sx: inserire un numero intero"}), {}},
+        {{{"rappel_sx_sg", "99999999999"}},
+         false,
+         "rappel_sx_sg",
+         righe_dati({"- Rappel sx: il valore deve essere compreso fra -2147483648 e 2147483647"}),
+         {}},
+        {{{"Text1", "150,5"}}, true, "Text1", scmt, {}},
+        {{{"Text1", "1.50"}}, true, "Text1", scmt, {}},
+        {{{"numero_sx_sg", "12,0"}, {"itinerario_sx", "1.0"}}, false, nullptr, {}, {QStringLiteral("1500|0|12|-1|1|0|0")}},
+        {{{"Text1", " 150 "}}, true, nullptr, {}, {QStringLiteral("1500|0|0|-1|0|0|0"), QStringLiteral("1500|3|0|1|150|0|0")}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testi.front().first + std::string("=") + c.testi.front().second);
+        Banco b;
+        b.apri_attiva(1492);
+        b.nuovo_segnale_sinistro();
+        if (c.approccio) {
+            b.tocca("Check1(2)");
+            b.scrivi(QStringLiteral("Text1"), QStringLiteral("150"));
+        }
+        imposta(b, c);
+        b.clic("Salva");
+        if (!c.messaggio.isEmpty()) {
+            EXPECT_EQ(b.amb.dialoghi.testi().join(u'|').toStdString(), c.messaggio.toStdString());
+            EXPECT_EQ(b.sg(), QStringList());
+            if (c.fuoco) {
+                EXPECT_EQ(QApplication::focusWidget(), b.box(QLatin1String(c.fuoco)));
+            }
+        } else {
+            EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|0|0|0")});
+            EXPECT_EQ(b.uc(), c.uc);
+            continue;
+        }
+
+        // A stored signal: Modifica and Copia refuse the same texts and store nothing.
+        b.nuovo_segnale_sinistro();
+        if (c.approccio) {
+            b.tocca("Check1(2)");
+            b.scrivi(QStringLiteral("Text1"), QStringLiteral("150"));
+        }
+        b.clic("Salva");
+        const QStringList memorizzato = b.sg();
+        ASSERT_EQ(memorizzato.size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        const QStringList righe_uc = b.uc();
+        for (const char* comando : {"Modifica", "Copia"}) {
+            // Shown afresh: no box holds a refused text with the focus, whose own leave check would speak first.
+            b.apri_attiva(1492);
+            b.amb.dialoghi.messaggi.clear();
+            b.amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
+            imposta(b, c);
+            b.clic(comando);
+            EXPECT_EQ(b.amb.dialoghi.testi().join(u'|').toStdString(), c.messaggio.toStdString()) << comando;
+            EXPECT_EQ(b.sg(), memorizzato) << comando;
+            EXPECT_EQ(b.uc(), righe_uc) << comando;
+        }
+    }
 }

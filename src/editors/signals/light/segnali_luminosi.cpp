@@ -135,6 +135,15 @@ QString valori_ammessi(const RegolaCodice& r)
     return QStringLiteral("I valori ammessi sono:\r") + QString::fromUtf8(r.righe).replace(QLatin1Char('|'), QLatin1Char('\r'));
 }
 
+// A code box's text read as the store reads it ("1.500" is 1500): "1,5" or "-" is none of the allowed values, which
+// start at 0. The empty left type stays empty until the store reads it as 0.
+bool fuori_codici(const QString& testo, int massimo)
+{
+    if (testo.isEmpty()) return false;
+    const auto n = base::intero_digitato(testo);
+    return !n || *n < 0 || *n > massimo;
+}
+
 void limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
 {
     if (box->text().size() <= lunghezza_massima) return;
@@ -262,6 +271,8 @@ QWidget* crea_controllo(StatoLuminoso& st, QWidget* genitore, const char* nome, 
         box->setMaximumWidth(larghezza_numero);
         FiltroSoloCifre::installa(*box);
         st.controlli.insert(n, box);
+        // A drop or an assistive tool sets a text the filter never sees: the store reads it as every whole number.
+        st.finestra->aggiungi_casella_intera(*box, accessibile);
         w = box;
     }
     w->setObjectName(n);
@@ -398,7 +409,7 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setAccessibleName(QStringLiteral("Ritardo apertura segnale"));
     auto* ritardo = new QGridLayout(frame1);
-    auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, {}));
+    auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, QStringLiteral("Ritardo apertura segnale")));
     auto* lab_ritardo = new QLabel(QStringLiteral("Ritardo apertura segnale. Inserire un valore in secondi, se=0 nessun ritardo"), frame1);
     lab_ritardo->setObjectName(QStringLiteral("Lab_ritardo_sg"));
     lab_ritardo->setWordWrap(true);
@@ -622,7 +633,7 @@ DescrittoreEditore descrittore_segnali_luminosi()
             const bool tipo_sinistro = QLatin1String(c) == QLatin1String("tipo_sx_sg");
             d.controlli_uscita.push_back({.casella = QLatin1String(c),
                                           .se_vuota = tipo_sinistro ? QString() : zero,
-                                          .errato = [m = r.massimo](FinestraEditore&, const QString& t) { return base::val(t) > m; },
+                                          .errato = [m = r.massimo](FinestraEditore&, const QString& t) { return fuori_codici(t, m); },
                                           .messaggio = valori_ammessi(r),
                                           .titolo = QString::fromUtf8(r.titolo)});
         }

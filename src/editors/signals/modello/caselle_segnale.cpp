@@ -138,7 +138,7 @@ SegnaleLuminoso segnale_da_caselle(const TestiCaselle& t)
     if (s.dx.tipo != 0 && servono_extra(t, nomi_lati[lato_destro])) s.uc_dx = leggi_extra(t, nomi_lati[lato_destro]);
     const QString distanza = testo(t, "Text1");
     const ImpostazioniScmt scmt{spuntata(t, "Check1(0)") ? 1 : 0, spuntata(t, "Check1(1)") ? 1 : 0, spuntata(t, "Check1(2)") ? 1 : 0,
-                                base::is_numeric(distanza) ? static_cast<int>(base::val(distanza)) : 0};
+                                static_cast<int>(base::intero_digitato(distanza).value_or(0))};
     if (scmt.richieste()) {
         s.scmt = scmt;
         // The export writes the SCMT settings only on a side line of the same position.
@@ -207,9 +207,10 @@ EsitoControllo controlla_segnale(TestiCaselle& t, bool con_distanza_scmt)
     for (const char* n : {"tipo_sx_sg", "rappel_sx_sg", "tavole_sx_sg", "ritardo_sg", "tipo_dx_sg", "rappel_dx_sg", "tavole_dx_sg"})
         if (!base::is_numeric(testo(t, n))) t.insert(nome(n), zero);
     if (con_distanza_scmt && spuntata(t, "Check1(2)")) {
-        // A distance with anything after its figure is refused too: the writers could not store it as typed.
-        const QString d = testo(t, "Text1");
-        if (!base::is_numeric(d) || !distanza_scmt_ammessa(base::val(d))) {
+        // Read as every whole number the author types ("1.500" is 1500): a fraction, or anything after the figure,
+        // is refused too, since the writers could not store it as typed.
+        const auto d = base::intero_digitato(testo(t, "Text1"));
+        if (!d || !distanza_scmt_ammessa(*d)) {
             t.insert(QStringLiteral("Text1"), {});
             return {R::distanza_scmt, messaggio_distanza_scmt(), QStringLiteral("Text1")};
         }
