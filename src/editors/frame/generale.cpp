@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -88,10 +89,31 @@ void imposta_pulsanti(QWidget& finestra, const QString& stato)
 {
     for (const auto& s : stati_pulsanti) {
         if (stato != QLatin1String(s.stato)) continue;
-        for (std::size_t i = 0; i < nomi_pulsanti.size(); ++i)
-            if (auto* p = finestra.findChild<QPushButton*>(QLatin1String(nomi_pulsanti[i])))
-                p->setVisible(s.visibili[i]);
+        std::array<QPushButton*, nomi_pulsanti.size()> pulsanti{};
+        for (std::size_t i = 0; i < nomi_pulsanti.size(); ++i) pulsanti[i] = finestra.findChild<QPushButton*>(QLatin1String(nomi_pulsanti[i]));
+        cambia_al_posto_del_fuoco(
+            finestra,
+            [&] {
+                for (std::size_t i = 0; i < pulsanti.size(); ++i)
+                    if (pulsanti[i]) pulsanti[i]->setVisible(s.visibili[i]);
+            },
+            {pulsanti[2], pulsanti[1], pulsanti[0], pulsanti[3], pulsanti[4]});
     }
+}
+
+void cambia_al_posto_del_fuoco(QWidget& finestra, const std::function<void()>& cambia, std::initializer_list<QWidget*> al_suo_posto)
+{
+    // The control the window gives its focus back to once it is active again.
+    QWidget* prima = finestra.window()->focusWidget();
+    if (prima && !finestra.isAncestorOf(prima)) prima = nullptr;
+    const QPointer<QWidget> fuoco(prima);
+    cambia();
+    if (!fuoco || (fuoco->isVisibleTo(&finestra) && fuoco->isEnabled())) return;
+    for (QWidget* w : al_suo_posto)
+        if (w && w->isVisibleTo(&finestra) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita)

@@ -29,6 +29,12 @@ void centra_alla_prima_apparizione(QWidget& finestra);
 // state "inizio", "salva" or "modifica"; any other text (case counts) changes nothing.
 void imposta_pulsanti(QWidget& finestra, const QString& stato);
 
+// Runs `cambia`, which shows and hides controls. Where it hid or disabled the control that held the window's focus
+// (Salva giving its place to Modifica), the focus goes to the first of `al_suo_posto` that is shown and enabled, not
+// to whatever follows in the Tab chain: the author's next key acts from the command in its place. The window need
+// not be active (a message box may stand over it).
+void cambia_al_posto_del_fuoco(QWidget& finestra, const std::function<void()>& cambia, std::initializer_list<QWidget*> al_suo_posto);
+
 // The bar of the small utility windows: "Uscita" (named `nome_uscita`, running `uscita`)
 // and the menu "?" with "Istruzioni" and "Informazioni".
 void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita);

@@ -499,10 +499,15 @@ void FinestraTreno::menu_nuovo()
 void FinestraTreno::aggiorna_stato_treno()
 {
     const bool memorizzato = !var_id_treno_->text().isEmpty();
-    command1_->setVisible(!memorizzato);
-    command2_->setVisible(memorizzato);
-    command3_->setVisible(memorizzato);
-    command4_->show();
+    cambia_al_posto_del_fuoco(
+        *this,
+        [&] {
+            command1_->setVisible(!memorizzato);
+            command2_->setVisible(memorizzato);
+            command3_->setVisible(memorizzato);
+            command4_->show();
+        },
+        {command1_, command2_, command4_});
     for (const char* nome : menu_di_treno)
         if (QAction* a = azione_menu(QLatin1String(nome))) a->setVisible(memorizzato);
 }

@@ -206,3 +206,41 @@ TEST_F(Tastiera, DopoOgniAggiornamentoLaGrigliaStaSullaRigaMostrata)
     EXPECT_FALSE(g->currentIndex().isValid());
     EXPECT_FALSE(g->selectionModel()->hasSelection());
 }
+
+// A command that gives its place to others never keeps the focus hidden: after Salva the author's next key acts from
+// Modifica, after Elimina from Nuovo, also where a box stood over the window while it stored (as a message does).
+TEST_F(Tastiera, IlFuocoPassaAlComandoCheNePrendeIlPosto)
+{
+    for (const bool coperta : {false, true}) {
+        SCOPED_TRACE(coperta ? "a window over it while it stores" : "alone");
+        auto& f = apri(velocita(), 500);
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        QWidget sopra;
+        if (coperta)
+            amb.esportazione.dopo = [&sopra] {
+                sopra.show();
+                sopra.activateWindow();
+                QApplication::setActiveWindow(&sopra);
+            };
+        ASSERT_TRUE(doppi::premi(f.Nuovo()));
+        QTest::keyClicks(f.casella(QStringLiteral("var_1")), QStringLiteral("30"));
+        ASSERT_TRUE(doppi::premi(f.Salva()));
+        sopra.hide();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        ASSERT_EQ(righe("SELECT var_1 FROM tabella_oggetti"), QStringList({"30"}));
+        EXPECT_TRUE(f.Salva()->isHidden());
+        EXPECT_EQ(fuoco(), f.Modifica()) << nome_fuoco().toStdString();
+        QTest::keyClick(fuoco(), Qt::Key_Tab);
+        EXPECT_EQ(fuoco(), f.Elimina()) << nome_fuoco().toStdString();
+        QTest::keyClick(fuoco(), Qt::Key_Space);
+        sopra.hide();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        ASSERT_EQ(righe("SELECT count(*) FROM tabella_oggetti"), QStringList({"0"}));
+        EXPECT_EQ(fuoco(), f.Nuovo()) << nome_fuoco().toStdString();
+        amb.esportazione.dopo = nullptr;
+        f.close();
+    }
+}
