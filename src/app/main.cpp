@@ -1,5 +1,6 @@
 // The program: start-up, then the main window and the event loop.
 #include "app/finestra_principale.h"
+#include "app/stile_fuoco.h"
 #include "app/traduzioni_qt.h"
 #include "preview/engine/superficie/carattere_anteprima.h"
 
@@ -12,6 +13,8 @@
 int main(int argc, char* argv[])
 {
     QApplication applicazione(argc, argv);
+    // The platform's style, with the focus shown on scroll bars too; the application owns it.
+    applicazione.setStyle(new app::StileFuoco);
     app::FinestraPrincipale finestra;
     app::OpzioniAvvio opzioni;
     // The program folder is the folder of the executable: its data files lie beside it.
