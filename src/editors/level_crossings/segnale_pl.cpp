@@ -147,6 +147,8 @@ void prepara(FinestraEditore& f, const Controlli& c)
     auto* label9 = new QLabel(QStringLiteral("Distanza dal segnale in metri"), c->frame5);
     label9->setObjectName(QStringLiteral("Label9"));
     label9->setBuddy(c->text1);
+    // A drop or an assistive tool sets a text the store would read as some other number: the frame reads it first.
+    f.aggiungi_casella_intera(*c->text1, label9->text());
     scmt->addWidget(label9);
     scmt->addWidget(c->text1);
     zona->addWidget(c->frame5, 0, 1);
