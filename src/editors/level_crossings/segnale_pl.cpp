@@ -406,8 +406,9 @@ DescrittoreEditore descrittore_segnale_pl()
         casella("ritardo_sg", "Ritardo apertura segnale. Inserire un valore in secondi, se=0 nessun ritardo", "Label8"),
     };
     d.campi[1].affianca = d.campi[5].affianca = true;
-    // Letters can be typed into the right type: the checks read its number.
+    // Letters can be typed into the right type: the checks read its number, a whole one as every type's.
     d.campi[1].filtro = FiltroTasti::nessuno;
+    d.campi[1].intero = true;
     d.campi[6].colonna = QStringLiteral("pl_protetti_sg");
     d.campi[7].predefinito = QStringLiteral("0");
     d.campi[7].frazione_propria = true;  // "- ritardo segnale (solo secondi interi)"

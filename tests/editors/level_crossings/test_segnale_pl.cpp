@@ -164,6 +164,8 @@ TEST(SegnalePl, RigheDelMessaggio)
         // A distance set into its box is a whole number of metres, as every other: not 12 for "12,5", nor 0 for "12abc".
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);!Text1=12,5", "- Distanza dal segnale in metri: inserire un numero intero\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);!Text1=12abc", "- Distanza dal segnale in metri: inserire un numero intero\r\n"},
+        // The right type takes any key, yet holds a whole number: not the 1 a leading-number reading finds.
+        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Combo_colore_dx_1=Verde;!tipo_dx_sg=1,5", "- Tipo di segnale dx: inserire un numero intero\r\n"},
     };
     BancoSegnale b;
     int vista = 0;
