@@ -384,6 +384,19 @@ TEST_F(FinestraStazioni, OgniCasellaInteraImpostataSiLeggeComeUnNumero)
                 : doppi::righe_unite(amb.archivio, QStringLiteral("SELECT ") + colonna + QStringLiteral(" FROM tabella_stazioni"));
         EXPECT_EQ(stored, QStringList{"1500"}) << c.casella;
     }
+    // Modifica and Copia read the boxes by the same rule.
+    const QStringList rifiuto{doppi::intestazione_dati + QStringLiteral("- Lunghezza: inserire un numero intero\r\n")};
+    ASSERT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    box(QStringLiteral("var_1"))->setText(QStringLiteral("-"));
+    amb.dialoghi.messaggi.clear();
+    clic(QStringLiteral("Modifica"));
+    EXPECT_EQ(messaggi(), rifiuto);
+    amb.dialoghi.messaggi.clear();
+    amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
+    clic(QStringLiteral("Copia"));
+    EXPECT_EQ(messaggi(), rifiuto);
+    EXPECT_EQ(griglia(), QStringList{"1000"});
+    EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_1 FROM tabella_stazioni")), QStringList{"400"});
 }
 
 TEST_F(FinestraStazioni, ColonneDelPannelloSecondoIlTipo)
