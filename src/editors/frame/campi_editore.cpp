@@ -28,12 +28,12 @@ namespace {
 
 constexpr int massimo_colore = 255;
 
-// A text box the author types only digits into (and "-"): it stands for a whole number.
+// A text box the author types only digits into (and "-"), or one the editor says is whole: it stands for a whole number.
 bool campo_intero(const CampoEditore& campo)
 {
-    return campo.tipo == TipoCampo::casella && campo.numero && !campo.proprio &&
-           (campo.filtro == FiltroTasti::secondo_tipo || campo.filtro == FiltroTasti::solo_cifre ||
-            campo.filtro == FiltroTasti::cifre_e_meno);
+    if (campo.tipo != TipoCampo::casella || campo.proprio) return false;
+    return campo.intero || (campo.numero && (campo.filtro == FiltroTasti::secondo_tipo || campo.filtro == FiltroTasti::solo_cifre ||
+                                             campo.filtro == FiltroTasti::cifre_e_meno));
 }
 
 QLabel* etichetta_di(QWidget* genitore, const QString& nome, QWidget* compagno)
@@ -83,6 +83,7 @@ public:
         const auto n = base::numero_digitato(box_->text());
         return !n || *n != std::floor(*n);
     }
+    bool non_numero() const override { return campo_intero(campo_) && !box_->text().isEmpty() && !base::is_numeric(box_->text()); }
     QStringList colonne() const override { return {campo_.colonna_o_nome()}; }
     void carica(const db::Riga& riga) override { box_->setText(db::testo_valore(riga[campo_.colonna_o_nome()])); }
     std::vector<QVariant> valori() const override

@@ -63,6 +63,9 @@ public:
     // After every normalising: a box that stands for a whole number holds a fraction ("12,5", "12.5"). The frame
     // refuses it, naming the box, rather than store 12 or 12.5; a window that rounds has rounded it by then.
     virtual bool non_intero() const { return false; }
+    // Before a window's own store: a box that stands for a whole number holds a text that is no number ("-", "12abc");
+    // an empty one is the window's own to fill.
+    virtual bool non_numero() const { return false; }
     // The stored columns and, in the same order, what is read from or written into them.
     virtual QStringList colonne() const = 0;
     virtual void carica(const db::Riga& riga) = 0;

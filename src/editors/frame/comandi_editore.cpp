@@ -55,7 +55,10 @@ QString FinestraEditore::nome_campo(std::size_t i) const
     // The caption the author sees, which a mode may have changed.
     if (const QLabel* l = controlli_[i]->etichetta; l && !l->text().isEmpty()) return l->text();
     const auto& campo = descrittore_.campi[i];
-    return campo.etichetta.isEmpty() ? campo.nome : campo.etichetta;
+    if (!campo.etichetta.isEmpty()) return campo.etichetta;
+    // A box whose caption stands hidden or names another control is named as a screen reader names it.
+    const QString accessibile = controlli_[i]->nominato()->accessibleName();
+    return accessibile.isEmpty() ? campo.nome : accessibile;
 }
 
 bool FinestraEditore::valida(OperazioneRiga operazione)
@@ -167,7 +170,9 @@ bool FinestraEditore::caselle_accettate(bool con_posizione)
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         controlli_[i]->cifre_intere();
-        if (const QString riga = riga_casella(i); !riga.isEmpty()) {
+        // These windows' own steps would store a text that is no number as 0: it is refused instead.
+        const QString riga = controlli_[i]->non_numero() ? riga_non_intero(nome_campo(i)) : riga_casella(i);
+        if (!riga.isEmpty()) {
             righe += riga + a_capo;
             if (!fuoco) fuoco = controlli_[i]->widget();
         }

@@ -4,7 +4,9 @@
 #include "base/numeri.h"
 #include "editors/frame/descrittore_editore.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -56,11 +58,21 @@ inline ControlloCampo non_multiplo(QString nome, double passo, QString riga)
             std::move(riga)};
 }
 
+// A whole-number box's text as its leave check judges it: by the one rule the store reads it by ("1.500" is 1500),
+// so that a text the store would refuse (a fraction, a text that is no number) is refused on leaving too. An empty
+// box passes: the store gives it its own value.
+inline bool uscita_errata(const QString& testo, const std::function<bool(double)>& fuori)
+{
+    if (testo.isEmpty()) return false;
+    const auto n = base::intero_digitato(testo);
+    return !n || fuori(*n);
+}
+
 // A leave check that refuses a number above `massimo`, with the message box the author sees.
 inline ControlloUscita uscita_oltre(QString casella, double massimo, QString messaggio, QString titolo)
 {
     return {.casella = std::move(casella),
-            .errato = [massimo](FinestraEditore&, const QString& t) { return base::val(t) > massimo; },
+            .errato = [massimo](FinestraEditore&, const QString& t) { return uscita_errata(t, [massimo](double n) { return n > massimo; }); },
             .messaggio = std::move(messaggio),
             .titolo = std::move(titolo)};
 }
@@ -70,10 +82,7 @@ inline ControlloUscita uscita_fuori_elenco(QString casella, std::initializer_lis
 {
     return {.casella = std::move(casella),
             .errato = [valori = std::vector<double>(ammessi)](FinestraEditore&, const QString& t) {
-                const double n = base::val(t);
-                for (double a : valori)
-                    if (n == a) return false;
-                return true;
+                return uscita_errata(t, [&valori](double n) { return std::find(valori.begin(), valori.end(), n) == valori.end(); });
             },
             .messaggio = std::move(messaggio),
             .titolo = std::move(titolo)};

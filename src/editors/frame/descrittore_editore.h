@@ -115,6 +115,9 @@ struct CampoEditore {
     // A whole-number box whose fraction a check of the window refuses in its own words; otherwise the frame refuses a
     // fraction ("12,5") with a line naming the box, rather than store 12 or 12.5.
     bool frazione_propria = false;
+    // A box that stands for a whole number whatever its key filter lets in (one without the digit filter): the frame
+    // reads it by the one whole-number rule, as it reads its digit-only boxes.
+    bool intero = false;
     // A control of the editor's own kind, built in place of the one `tipo` names; the frame shows, empties, loads,
     // checks and stores it as any other.
     std::function<std::unique_ptr<ControlloValore>(QWidget*, const CampoEditore&, db::Archivio&)> proprio;

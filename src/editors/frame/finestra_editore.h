@@ -116,9 +116,9 @@ public:
     // empty when it stands, its digits then written back ("1.500" becomes "1500").
     QString riga_posizione_digitata();
     // The frame's rules of its boxes for a window that writes its own rows, before it stores them: the position
-    // box as above (not for a copy, which takes its place from the answer), a whole-number box by the same rule, a
-    // text box without control characters. False, after the refusal's message with one line a box and the focus on
-    // the first, when one is refused.
+    // box as above (not for a copy, which takes its place from the answer), a whole-number box by the same rule (a
+    // text that is no number refused, an empty box left to the window), a text box without control characters.
+    // False, after the refusal's message with one line a box and the focus on the first, when one is refused.
     bool caselle_accettate(bool con_posizione);
     // A whole-number box an editor builds outside its field table: the frame's checks read it as they read its own
     // whole-number boxes, by the one rule whatever put the text there, naming it by `nome` on its refusal line. An

@@ -147,6 +147,8 @@ void prepara(FinestraEditore& f, const Controlli& c)
     auto* label9 = new QLabel(QStringLiteral("Distanza dal segnale in metri"), c->frame5);
     label9->setObjectName(QStringLiteral("Label9"));
     label9->setBuddy(c->text1);
+    // A drop or an assistive tool sets a text the store would read as some other number: the frame reads it first.
+    f.aggiungi_casella_intera(*c->text1, label9->text());
     scmt->addWidget(label9);
     scmt->addWidget(c->text1);
     zona->addWidget(c->frame5, 0, 1);
@@ -404,8 +406,9 @@ DescrittoreEditore descrittore_segnale_pl()
         casella("ritardo_sg", "Ritardo apertura segnale. Inserire un valore in secondi, se=0 nessun ritardo", "Label8"),
     };
     d.campi[1].affianca = d.campi[5].affianca = true;
-    // Letters can be typed into the right type: the checks read its number.
+    // Letters can be typed into the right type: the checks read its number, a whole one as every type's.
     d.campi[1].filtro = FiltroTasti::nessuno;
+    d.campi[1].intero = true;
     d.campi[6].colonna = QStringLiteral("pl_protetti_sg");
     d.campi[7].predefinito = QStringLiteral("0");
     d.campi[7].frazione_propria = true;  // "- ritardo segnale (solo secondi interi)"

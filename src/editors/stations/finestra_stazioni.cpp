@@ -367,6 +367,9 @@ void Stazioni::costruisci()
         colonna_modi->addWidget(frame4[g]);
     }
     var_6->setAccessibleName(QStringLiteral("Tempo di sosta o ritardo apertura segnale"));
+    // The delays are whole seconds: the frame reads them by the one rule, naming them as the author finds them.
+    f->aggiungi_casella_intera(*var_6, var_6->accessibleName());
+    f->aggiungi_casella_intera(*var_7, QStringLiteral("Ritardo apertura marmotta"));
     label7 = etichetta(modi, QStringLiteral("Label7"), testo_nota);
     label7->setWordWrap(true);
     colonna_modi->addWidget(label7);
@@ -522,6 +525,8 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
                 b->setObjectName(nome_elemento(d.nome, t));
                 b->setToolTip(QString::fromUtf8(d.suggerimento));
                 b->setAccessibleName(QString::fromUtf8(d.riga + 2).trimmed() + QLatin1Char(' ') + QString::number(t));
+                // Every value of a track is stored as a whole number, whatever put its text there.
+                f->aggiungi_casella_intera(*b, b->accessibleName());
                 caselle[t][k] = b;
                 return b;
             };
@@ -561,6 +566,7 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
     text1->setToolTip(QStringLiteral(" Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)"));
     text1->setEnabled(false);
     scmt->addWidget(etichetta(frame5, QStringLiteral("Label8"), QStringLiteral("Distanza dal segnale in metri"), text1));
+    f->aggiungi_casella_intera(*text1, QStringLiteral("Distanza dal segnale in metri"));
     scmt->addWidget(text1);
     griglia->addWidget(frame5, riga, 0, 1, numero_binari + 1);
     colonna.addWidget(pannello);
@@ -915,6 +921,8 @@ DescrittoreEditore descrittore_stazioni()
         campo.etichetta = QString::fromUtf8(k.etichetta);
         campo.suggerimento = QString::fromUtf8(k.suggerimento);
         campo.filtro = k.filtro;
+        // The boxes without a key filter hold whole numbers all the same: the station stores no fraction.
+        campo.intero = true;
         if (campo.nome == QLatin1String("var_13")) campo.nome_etichetta = QStringLiteral("Lab_secondi");
         d.campi.push_back(campo);
     }

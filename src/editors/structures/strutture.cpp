@@ -65,8 +65,11 @@ DescrittoreEditore descrittore_gallerie()
     // The length is cut down to whole 50 m pieces before it is checked, and the box shows the cut.
     d.normalizza = [](FinestraEditore& f) {
         QLineEdit* lunghezza = f.casella(QStringLiteral("var_1"));
-        const double pezzi = base::parte_intera(base::val(lunghezza->text()) / lunghezza_pezzo_galleria);
-        lunghezza->setText(base::testo_numero(pezzi * lunghezza_pezzo_galleria));
+        // Read as every typed number is ("1.249,5" is 1249.5), then cut: a fraction goes down with the pieces. A text
+        // that stands for no number stays for the frame to refuse.
+        const auto metri = base::numero_digitato(lunghezza->text());
+        if (!metri) return;
+        lunghezza->setText(base::testo_numero(base::parte_intera(*metri / lunghezza_pezzo_galleria) * lunghezza_pezzo_galleria));
     };
     d.controlli = {
         fuori_intervallo(QStringLiteral("var_1"), lunghezza_pezzo_galleria, massimo_campo, QStringLiteral("- lunghezza galleria (minimo 50 metri)")),

@@ -155,6 +155,8 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
         CampoEditore campo{nome_casella(d.campi.size()), QString::fromUtf8(c.etichetta), QString::fromUtf8(c.suggerimento),
                            QString::fromLatin1(c.predefinito), c.solo_cifre, {}};
         campo.colonna = QLatin1String(c.colonna);
+        // A box without the digit filter holds a whole number all the same: the rules store no other.
+        campo.intero = true;
         d.campi.push_back(campo);
     }
     d.archivio.tabella = QStringLiteral("planimetria");

@@ -60,6 +60,16 @@ bool intero_positivo(const QString& testo)
     return cifre.match(testo).hasMatch() && testo.toInt() > 0;
 }
 
+// A count of vehicles holding a whole number in another form ("1.500") shows, and is stored as, its digits: every
+// later step reads the leading number, and the train file takes the text as it stands ("007" is 7 as it stands).
+void cifre_del_conteggio(QString& testo)
+{
+    if (const auto n = base::intero_digitato(testo); n && *n != base::val(testo)) testo = base::testo_numero(*n);
+}
+
+// A count that stands for no whole number ("1,5"): the row would carry a fraction of a vehicle.
+bool conteggio_non_intero(const QString& testo) { return base::is_numeric(testo) && !base::intero_digitato(testo); }
+
 QString riga_di(const char* testo, int n) { return QString::fromUtf8(testo).arg(n) + a_capo_dati; }
 
 // The boxes of a vehicle the author describes: a name, and every measure that the simulator needs.
@@ -112,8 +122,12 @@ QString controlla_dati_treno(CaselleTreno& caselle)
 {
     for (auto& r : caselle.righe) {
         if (r.tipo.isEmpty()) r.id_tipo = QStringLiteral("-1");
+        cifre_del_conteggio(r.numero);
         if (r.con_tipo() && !base::is_numeric(r.freno_escluso)) r.freno_escluso = QStringLiteral("0");
-        if (numero_da_testo(r.freno_escluso) > numero_da_testo(r.numero)) r.freno_escluso = r.numero;
+        cifre_del_conteggio(r.freno_escluso);
+        // A fraction stays as typed, to be refused, rather than go down to the count unseen.
+        if (!conteggio_non_intero(r.freno_escluso) && numero_da_testo(r.freno_escluso) > numero_da_testo(r.numero))
+            r.freno_escluso = r.numero;
     }
     QString errori;
     if (caselle.treno.isEmpty())
@@ -136,6 +150,8 @@ QString controlla_dati_treno(CaselleTreno& caselle)
         if (!r.numero.isEmpty() && !r.con_tipo()) errori += riga_di("- mezzi rimorchiati (riga %1)", n);
         // The count must be a whole number of vehicles: the simulator multiplies the row by it.
         if (r.con_tipo() && !intero_positivo(r.numero)) errori += riga_di("- numero di vetture (riga %1)", n);
+        if (r.con_tipo() && conteggio_non_intero(r.freno_escluso))
+            errori += riga_di("- Rotabili con freno escluso (riga %1): inserire un numero intero", n);
         if (r.utente()) errori += controlla_riga(r, n);
     }
     return errori;

@@ -111,7 +111,9 @@ DescrittoreEditore descrittore_attivazione_treno_avanti()
     d.normalizza = [](FinestraEditore& f) {
         if (!in_modalita_2(f)) return;
         QLineEdit* limite = f.casella(QStringLiteral("var_2"));
-        limite->setText(base::testo_numero(std::floor(base::val(limite->text()) / 100) * 100));
+        // Read as every typed number is ("1.549,5" is 1549.5), then rounded: a fraction goes down with the hundreds. A
+        // text that stands for no number stays for the frame to refuse.
+        if (const auto metri = base::numero_digitato(limite->text())) limite->setText(base::testo_numero(std::floor(*metri / 100) * 100));
     };
     d.aiuto = QStringLiteral(
         "Il 'Treno avanti' deve essere attivato da questa schermata, successivamente "

@@ -86,6 +86,34 @@ TEST_F(Uscita, LasciandoLaCasellaIlValoreVieneControllato)
     }
 }
 
+// A text set into a box (a drop, an assistive tool) is judged on leaving as the store reads it: "1.500" is 1500, a
+// fraction or a text that is no number is none of the allowed values.
+TEST_F(Uscita, UnTestoImpostatoSiGiudicaComeLoLeggeIlSalvataggio)
+{
+    auto& f = finestra_attiva();
+    if (!attiva) GTEST_SKIP() << "no active window on this platform";
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        bool rifiutato;
+    } casi[] = {
+        {"var_1", "1.500", true}, {"var_1", "1,5", true}, {"var_1", "-", true},   {"var_1", "3", false},
+        {"var_2", "1.000", true}, {"var_2", "0,5", true}, {"var_2", "12abc", true}, {"var_2", "2", false},
+    };
+    for (const auto& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        QLineEdit* box = f.casella(QLatin1String(c.casella));
+        box->setFocus(Qt::MouseFocusReason);
+        box->setText(QLatin1String(c.testo));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(amb.dialoghi.messaggi.size(), c.rifiutato ? 1u : 0u) << c.casella << " " << c.testo;
+        EXPECT_EQ(box->text(), c.rifiutato ? QString() : QLatin1String(c.testo)) << c.casella << " " << c.testo;
+        EXPECT_EQ(box->hasFocus(), c.rifiutato) << c.casella << " " << c.testo;
+        if (c.rifiutato) QTest::keyClicks(box, "0");  // mended, so that the next case leaves it freely
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+}
+
 TEST_F(Uscita, UnComandoControllaPrimaLaCasellaCheSiLascia)
 {
     auto& f = finestra_attiva();

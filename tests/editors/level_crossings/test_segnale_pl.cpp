@@ -161,6 +161,11 @@ TEST(SegnalePl, RigheDelMessaggio)
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;ritardo_sg=500;Option3", ""},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;!ritardo_sg=12,5;Option1", "- ritardo segnale (solo secondi interi)\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;pl_prot_sx=5", "- passaggi a livello protetti (valori ammessi 0,1,2,3,4)\r\n"},
+        // A distance set into its box is a whole number of metres, as every other: not 12 for "12,5", nor 0 for "12abc".
+        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);!Text1=12,5", "- Distanza dal segnale in metri: inserire un numero intero\r\n"},
+        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);!Text1=12abc", "- Distanza dal segnale in metri: inserire un numero intero\r\n"},
+        // The right type takes any key, yet holds a whole number: not the 1 a leading-number reading finds.
+        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Combo_colore_dx_1=Verde;!tipo_dx_sg=1,5", "- Tipo di segnale dx: inserire un numero intero\r\n"},
     };
     BancoSegnale b;
     int vista = 0;

@@ -328,6 +328,77 @@ TEST_F(FinestraStazioni, LeCaselleImpostateSeguonoLeRegoleDelFrame)
     EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_4 FROM tabella_stazioni")), QStringList{"1000"});
 }
 
+// Every box the station stores as a whole number reads its text by the one rule, whatever put it there: the boxes
+// without a key filter, the delays and the signal panel too. A text that is no number is refused with the line
+// naming the box, not stored as 0; "1.500" is 1500.
+TEST_F(FinestraStazioni, OgniCasellaInteraImpostataSiLeggeComeUnNumero)
+{
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        const char* riga;     // the refusal line; empty: stored
+        const char* colonna;  // when stored: the column of the station row, or of track 2's row, that holds it
+    };
+    const Caso casi[] = {
+        {"var_1", "-", "- Lunghezza: inserire un numero intero", nullptr},
+        {"var_11", "12abc", "- Orario ore, minuti, secondi: inserire un numero intero", nullptr},
+        {"var_13", "1,5", "- Orario secondi: inserire un numero intero", nullptr},
+        {"var_6", "-", "- Tempo di sosta o ritardo apertura segnale: inserire un numero intero", nullptr},
+        {"rappel(1)", "-", "- rappel binario 1: inserire un numero intero", nullptr},
+        {"Text1", "12abc", "- Distanza dal segnale in metri: inserire un numero intero", nullptr},
+        {"var_6", "1.500", "", "var_6"},
+        {"numero(2)", "1.500", "", "binario var_3"},
+    };
+    for (const Caso& c : casi) {
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_stazioni"));
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti"));
+        apri(1000);
+        amb.dialoghi.messaggi.clear();
+        clic(QStringLiteral("Nuovo"));
+        scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
+        scrivi(QStringLiteral("var_1"), QStringLiteral("400"));
+        scrivi(QStringLiteral("testo_1"), QStringLiteral("ALFA"));
+        clic(QStringLiteral("Option13"));
+        scrivi(QStringLiteral("var_6"), QStringLiteral("45"));
+        clic(QStringLiteral("Option16"));
+        if (QLatin1String(c.casella) == QLatin1String("Text1")) {
+            // The distance box takes text only while the approach at reduced speed is ticked, in the signal panel.
+            clic(QStringLiteral("Command3"));
+            clic(QStringLiteral("Check1(2)"));
+        }
+        box(QLatin1String(c.casella))->setText(QString::fromUtf8(c.testo));
+        clic(QStringLiteral("Salva"));
+        const QString riga = QString::fromUtf8(c.riga);
+        EXPECT_EQ(messaggi(), riga.isEmpty() ? QStringList() : QStringList{doppi::intestazione_dati + riga + QStringLiteral("\r\n")})
+            << c.casella << " " << c.testo;
+        EXPECT_EQ(griglia(), riga.isEmpty() ? QStringList{"1000"} : QStringList()) << c.casella << " " << c.testo;
+        if (!riga.isEmpty()) {
+            EXPECT_EQ(box(QLatin1String(c.casella))->text(), QString::fromUtf8(c.testo)) << "the box keeps what the author must mend";
+            continue;
+        }
+        const QString colonna = QLatin1String(c.colonna);
+        const QStringList stored =
+            colonna.startsWith(QStringLiteral("binario "))
+                ? doppi::righe_unite(amb.archivio, QStringLiteral("SELECT ") + colonna.mid(8) +
+                                                       QStringLiteral(" FROM tabella_oggetti WHERE numero_oggetto = 201 AND var_2 = 2"))
+                : doppi::righe_unite(amb.archivio, QStringLiteral("SELECT ") + colonna + QStringLiteral(" FROM tabella_stazioni"));
+        EXPECT_EQ(stored, QStringList{"1500"}) << c.casella;
+    }
+    // Modifica and Copia read the boxes by the same rule.
+    const QStringList rifiuto{doppi::intestazione_dati + QStringLiteral("- Lunghezza: inserire un numero intero\r\n")};
+    ASSERT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    box(QStringLiteral("var_1"))->setText(QStringLiteral("-"));
+    amb.dialoghi.messaggi.clear();
+    clic(QStringLiteral("Modifica"));
+    EXPECT_EQ(messaggi(), rifiuto);
+    amb.dialoghi.messaggi.clear();
+    amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
+    clic(QStringLiteral("Copia"));
+    EXPECT_EQ(messaggi(), rifiuto);
+    EXPECT_EQ(griglia(), QStringList{"1000"});
+    EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_1 FROM tabella_stazioni")), QStringList{"400"});
+}
+
 TEST_F(FinestraStazioni, ColonneDelPannelloSecondoIlTipo)
 {
     struct Caso {

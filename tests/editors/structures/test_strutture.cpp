@@ -67,6 +67,22 @@ TEST_F(Gallerie, ControlliDeiValori)
     EXPECT_EQ(box(QStringLiteral("var_1"))->text(), QStringLiteral("0"));
 }
 
+// A length set into its box (a drop, an assistive tool) is read as every typed number before it is cut to pieces:
+// "1.249,5" is 1249.5, so 1200, not the 1.249 that would leave no piece at all.
+TEST_F(Gallerie, UnaLunghezzaImpostataSiLeggeComeOgniNumeroPrimaDelTaglio)
+{
+    apri(500);
+    amb.dialoghi.messaggi.clear();
+    f->menu_nuovo();
+    scrivi(QStringLiteral("var_2"), QStringLiteral("1"));
+    scrivi(QStringLiteral("var_3"), QStringLiteral("0"));
+    box(QStringLiteral("var_1"))->setText(QStringLiteral("1.249,5"));
+    clic("Salva");
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList());
+    EXPECT_EQ(righe(), QStringList{"550|1200|1|0"});
+    EXPECT_EQ(box(QStringLiteral("var_1"))->text(), QStringLiteral("1200")) << "the box shows the cut";
+}
+
 TEST_F(Gallerie, CicloColoriERigaEsportata)
 {
     apri(983);

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -542,5 +543,51 @@ TEST_F(Finestre, UnaCasellaInteraImpostataSiLeggeComeOgniNumero)
             << c.testo;
         EXPECT_EQ(righe_planimetria(), rifiutato ? 0 : 1) << c.testo;
         if (!rifiutato) EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_file)});
+    }
+}
+
+// Every value box of the four windows holds a whole number, the boxes without the digit filter too: a text set into
+// one that is no number or a fraction is refused with the line naming the box, not stored as 0 or as the box's
+// default; "1.000" is 1000.
+TEST_F(Finestre, OgniCasellaImpostataSiLeggeComeUnNumeroIntero)
+{
+    struct Caso {
+        const char* finestra;
+        const char* casella;
+        const char* testo;
+        const char* esito;  // the refusal line, or the exported line when stored
+    };
+    const Caso prove[] = {
+        {"Form_curve", "var_1", "-", "- Lunghezza della curva: inserire un numero intero"},
+        {"Form_esse", "var_2", "12abc", "- Tipo: inserire un numero intero"},
+        {"Form_bivi", "var_5", "-", "- Distanza palone unico: inserire un numero intero"},
+        {"Form_bivi", "var_3", "0,5", "- Deviata o Corretto tracciato: inserire un numero intero"},
+        {"Form_bivi", "var_5", "1.000", "bivio,   1000,0,1,0,1,1000"},
+        {"Form_binari", "var_2", "-", "- Velocità: inserire un numero intero"},
+        {"Form_binari", "var_3", "0,5", "- Deviata o Corretto tracciato: inserire un numero intero"},
+    };
+    for (const Caso& p : prove) {
+        const CasoFinestra& c = *std::find_if(std::begin(casi), std::end(casi),
+                                              [&](const CasoFinestra& k) { return QLatin1String(k.finestra) == QLatin1String(p.finestra); });
+        ASSERT_TRUE(principale->archivio().esegui(QStringLiteral("DELETE FROM planimetria")));
+        apri(c.finestra, 1000);
+        clic("Nuovo");
+        for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
+        if (c.opzione) clic(c.opzione);
+        box(p.casella)->setText(QString::fromUtf8(p.testo));
+        clic("Salva");
+        const QString esito = QString::fromUtf8(p.esito);
+        const bool rifiutato = esito.startsWith(QLatin1Char('-'));
+        EXPECT_EQ(messaggi(), rifiutato ? QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + esito +
+                                                      QStringLiteral("\r\n")}
+                                        : QStringList())
+            << p.finestra << " " << p.testo;
+        EXPECT_EQ(righe_planimetria(), rifiutato ? 0 : 1) << p.finestra << " " << p.testo;
+        if (rifiutato) {
+            EXPECT_EQ(box(p.casella)->text(), QString::fromUtf8(p.testo)) << "the box keeps what the author must mend";
+            EXPECT_EQ(f->focusWidget(), box(p.casella)) << p.finestra << " " << p.testo;
+        } else {
+            EXPECT_EQ(file_linea(), QStringList{esito});
+        }
     }
 }

@@ -107,6 +107,48 @@ TEST_F(FinestraTrenoTest, NuovoTrenoConUnTipoDiCatalogoEUnRotabileDellUtente)
     EXPECT_FALSE(f->dati_treno_modificati());
 }
 
+// The counts of a row are whole numbers of vehicles, whatever put their text there: "1.000" is 1000, so more than the
+// row's vehicles and brought down to them; a fraction is refused with the line naming the box; digits are stored.
+TEST_F(FinestraTrenoTest, IConteggiImpostatiSiLeggonoComeOgniNumeroIntero)
+{
+    amb.aggiungi_linea("Firenze", "Bologna", 10000);
+    struct Caso {
+        const char* numero;
+        const char* escluso;
+        const char* esito;  // the refusal line, or the stored count and brake-excluded count
+    };
+    const Caso casi[] = {
+        {"3", "1.000", "3|3"},
+        {"1.000", "2", "1000|2"},
+        {"3", "1,5", "- Rotabili con freno escluso (riga 1): inserire un numero intero"},
+    };
+    for (const Caso& c : casi) {
+        amb.archivio.esegui(QStringLiteral("DELETE FROM mezzi_rimorchiati"));
+        amb.archivio.esegui(QStringLiteral("DELETE FROM Treno"));
+        if (QWidget* aperta = amb.navigazione.aperta(QStringLiteral("Form_treno_modificato"))) amb.navigazione.chiudi(*aperta);
+        apri(true);
+        amb.dialoghi.messaggi.clear();
+        scrivi(box("treno"), QStringLiteral("286"));
+        scegli(combo("Combolinea"), QStringLiteral("Firenze-Bologna"));
+        scegli(combo("Combo1"), QStringLiteral("E444"));
+        scegli(combo("Combo2"), QStringLiteral("carro a"));
+        box("Text2")->setText(QLatin1String(c.numero));
+        box("Text8")->setText(QLatin1String(c.escluso));
+        clic("Command1");
+        const QString esito = QString::fromUtf8(c.esito);
+        if (esito.startsWith(QLatin1Char('-'))) {
+            ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.escluso;
+            EXPECT_EQ(amb.dialoghi.messaggi[0].testo, QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + esito + QStringLiteral("\r\n"));
+            EXPECT_EQ(box("Text8")->text(), QLatin1String(c.escluso)) << "the box keeps what the author must mend";
+            EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")), QStringList{});
+            continue;
+        }
+        EXPECT_EQ(righe(QStringLiteral("SELECT numero_rotabili, numero_freno_escluso FROM mezzi_rimorchiati WHERE riga_mezzo_rimorchiato = 1")),
+                  QStringList{esito})
+            << c.numero << " " << c.escluso;
+    }
+}
+
 // The first train of a line with long ends: after the save its grid row is read whole, not cut to "...".
 TEST_F(FinestraTrenoTest, DopoUnSalvataggioLeColonneMostranoIValoriInteri)
 {

@@ -113,6 +113,22 @@ TEST_F(Attivazione, ControlliPerModo)
     EXPECT_EQ(r[3], QStringLiteral("6000|12000|500|0|0|0|1|0|0|2"));
 }
 
+// A limit set into its box is read as every typed number before it goes down to its hundreds: "1.549,5" is 1549.5,
+// so 1500, not the 1.549 that would go down to 0.
+TEST_F(Attivazione, UnLimiteImpostatoSiLeggeComeOgniNumeroPrimaDellArrotondamento)
+{
+    apri(1000);
+    amb.dialoghi.messaggi.clear();
+    clic("Nuovo");
+    modo("Option2");
+    const QStringList valori{"12000", "", "23", "59", "59", "500", "10", "1"};
+    for (qsizetype i = 0; i < valori.size(); ++i) scrivi(QStringLiteral("var_%1").arg(i + 1), valori[i]);
+    box(QStringLiteral("var_2"))->setText(QStringLiteral("1.549,5"));
+    clic("Salva");
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList());
+    EXPECT_EQ(righe(), QStringList{"1000|12000|1500|23|59|59|500|10|1|2"});
+}
+
 TEST_F(Attivazione, RigheEsportateECaricamentoDelModo)
 {
     apri(986);

@@ -4,6 +4,7 @@
 
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/controlli_campo.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
@@ -139,9 +140,7 @@ QString valori_ammessi(const RegolaCodice& r)
 // start at 0. The empty left type stays empty until the store reads it as 0.
 bool fuori_codici(const QString& testo, int massimo)
 {
-    if (testo.isEmpty()) return false;
-    const auto n = base::intero_digitato(testo);
-    return !n || *n < 0 || *n > massimo;
+    return uscita_errata(testo, [massimo](double n) { return n < 0 || n > massimo; });
 }
 
 void limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
