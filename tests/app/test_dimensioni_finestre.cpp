@@ -368,9 +368,9 @@ TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
 }
 
 // Every registered window walked once round with Tab from the focus, on each screen, in the layout the screen chose:
-// as it opens, after New, in its second view, and (those with a stored row) as it opens on that row. No control is
-// read after one that stands wholly above it in its column or wholly to its left on its line; a window laid out
-// half by half reads its left half whole first, in that order.
+// as it opens, after New, after each choice it offers, in its second view, and (those with a stored row) as it opens
+// on that row. No control is read after one that stands wholly above it in its column or wholly to its left on its
+// line; a window laid out half by half reads its left half whole first, in that order.
 TEST_P(DimensioniFinestre, TabLeggeOgniFinestraComeEDisposta)
 {
     app::FinestraPrincipale& finestra = *prova.finestra;
@@ -405,6 +405,14 @@ TEST_P(DimensioniFinestre, TabLeggeOgniFinestraComeEDisposta)
             QTest::mouseClick(nuovo, Qt::LeftButton);
             assesta();
             leggi(*w, nome + QStringLiteral(" dopo Nuovo"));
+        }
+        for (auto* scelta : w->findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled())
+                continue;
+            QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
+            assesta();
+            // The choice takes the focus, and with it the Tab stop of its group.
+            leggi(*w, nome + QLatin1Char('_') + scelta->objectName());
         }
         for (const SecondaVista& v : seconde_viste) {
             if (nome != QLatin1String(v.finestra)) continue;
