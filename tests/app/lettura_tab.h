@@ -1,6 +1,7 @@
 // Walking a real window round with Tab, and whether the round reads its controls as the author reads them.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace prova {
@@ -132,7 +134,8 @@ inline QString fuori_lettura(QWidget& finestra, const std::vector<QWidget*>& gir
 }
 
 // A window laid out half by half, the boxes beside the preview: the round reads the controls left of the
-// preview whole, in reading order, then those of its half. The first fault, else empty.
+// preview whole, then those of the preview's half, the stepping and the commands before the grid and its bars;
+// each of the three in reading order. The first fault, else empty.
 inline QString fuori_meta_per_meta(QWidget& finestra, const std::vector<QWidget*>& giro)
 {
     const QWidget* anteprima = finestra.findChild<QWidget*>(QStringLiteral("Picture1"));
@@ -146,20 +149,19 @@ inline QString fuori_meta_per_meta(QWidget& finestra, const std::vector<QWidget*
     std::size_t inizio = 0;
     for (std::size_t i = 0; i < giro.size(); ++i)
         if (a_sinistra(giro[i]) && !a_sinistra(giro[(i + giro.size() - 1) % giro.size()])) inizio = i;
-    std::vector<QWidget*> sinistra;
-    std::vector<Luogo> luoghi;
-    bool a_destra = false;
+    std::vector<QWidget*> parti[3];
+    std::vector<Luogo> luoghi[3];
+    std::size_t parte = 0;
     for (std::size_t i = 0; i < giro.size(); ++i) {
         QWidget* w = giro[(inizio + i) % giro.size()];
-        if (!a_sinistra(w)) {
-            a_destra = true;
-            continue;
-        }
-        if (a_destra) return nome_di(w) + QStringLiteral(" of the left half after the right half");
-        sinistra.push_back(w);
-        luoghi.push_back(luogo_di(*w, finestra));
+        if (a_sinistra(w) && parte > 0) return nome_di(w) + QStringLiteral(" of the left half after the right half");
+        if (!a_sinistra(w)) parte = std::max<std::size_t>(parte, qobject_cast<QAbstractItemView*>(w) ? 2 : 1);
+        parti[parte].push_back(w);
+        luoghi[parte].push_back(luogo_di(*w, finestra));
     }
-    return primo_fuori_lettura(sinistra, luoghi).coppia;
+    for (std::size_t p = 0; p < 3; ++p)
+        if (QString coppia = primo_fuori_lettura(parti[p], luoghi[p]).coppia; !coppia.isEmpty()) return coppia;
+    return {};
 }
 
 }  // namespace prova

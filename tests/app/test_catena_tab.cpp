@@ -111,7 +111,7 @@ TEST_F(CatenaTab, OgniFinestraHaUnGiroSoloUgualeNeiDueVersi)
         std::sort(attesi.begin(), attesi.end());
         std::sort(giro_ordinato.begin(), giro_ordinato.end());
         EXPECT_EQ(giro_ordinato, attesi) << "Tab: " << nomi(avanti).toStdString() << "\nin the window: " << nomi(raggiungibili(*w)).toStdString();
-        EXPECT_EQ(caso.meta_per_meta ? prova::fuori_meta_per_meta(*w, avanti) : prova::fuori_lettura(*w, avanti), QString())
+        EXPECT_EQ((caso.meta_per_meta ? prova::fuori_meta_per_meta(*w, avanti) : prova::fuori_lettura(*w, avanti)).toStdString(), "")
             << "Tab: " << nomi(avanti).toStdString();
         prova.finestra->contesto().navigazione->chiudi(*w);
     }

@@ -370,7 +370,8 @@ TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
 // Every registered window walked once round with Tab from the focus, on each screen, in the layout the screen chose:
 // as it opens, after New, after each choice it offers, in its second view, and (those with a stored row) as it opens
 // on that row. No control is read after one that stands wholly above it in its column or wholly to its left on its
-// line; a window laid out half by half reads its left half whole first, in that order.
+// line; a window laid out half by half reads its left half whole first, then the stepping and the commands before the
+// grid, each part in that order.
 TEST_P(DimensioniFinestre, TabLeggeOgniFinestraComeEDisposta)
 {
     app::FinestraPrincipale& finestra = *prova.finestra;
