@@ -2,6 +2,7 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/navigazione.h"
 
+#include "lettura_tab.h"
 #include "programma_prova.h"
 
 #include <QAbstractItemView>
@@ -18,40 +19,9 @@
 
 namespace {
 
-QString nome_di(const QWidget* w)
-{
-    if (!w) return QStringLiteral("(nessuno)");
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-QString nomi(const std::vector<QWidget*>& v)
-{
-    QStringList n;
-    for (const QWidget* w : v) n << nome_di(w);
-    return n.join(u' ');
-}
-
-// The control that holds the focus, an editable list for its own edit field.
-QWidget* fuoco()
-{
-    QWidget* f = QApplication::focusWidget();
-    if (f && qobject_cast<QComboBox*>(f->parentWidget())) return f->parentWidget();
-    return f;
-}
-
-// The controls met pressing the key from the focus until the focus comes back (or leaves the window).
-std::vector<QWidget*> giro(QWidget& finestra, Qt::KeyboardModifiers tasti)
-{
-    std::vector<QWidget*> visti{fuoco()};
-    for (int i = 0; i < 200; ++i) {
-        QTest::keyClick(finestra.window()->windowHandle(), Qt::Key_Tab, tasti);
-        QWidget* f = fuoco();
-        if (f == visti.front()) break;
-        visti.push_back(f);
-        if (!f || !finestra.isAncestorOf(f)) break;
-    }
-    return visti;
-}
+using prova::fuoco;
+using prova::giro;
+using prova::nomi;
 
 // A list, a grid or a scroll bar standing as a control of its own: not a grid's heading, not a list's drop-down,
 // not the bar at the edge of a scrolled view.
@@ -75,32 +45,6 @@ std::vector<QWidget*> raggiungibili(QWidget& finestra)
             !w->focusProxy() && !qobject_cast<QComboBox*>(w->parentWidget()))
             v.push_back(w);
     return v;
-}
-
-// Where the round, started at some control, reads a control after one that stands wholly above it in the
-// same column or wholly to its left on the same line: the first such pair of the best start, else empty.
-QString fuori_lettura(QWidget& finestra, const std::vector<QWidget*>& giro)
-{
-    const auto luogo = [&finestra](const QWidget* w) { return QRect(w->mapTo(&finestra, QPoint(0, 0)), w->size()); };
-    const auto prima = [&](const QWidget* a, const QWidget* b) {
-        const QRect ra = luogo(a), rb = luogo(b);
-        const bool colonna = ra.left() <= rb.right() && rb.left() <= ra.right();
-        const bool riga = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
-        return (colonna && ra.bottom() < rb.top()) || (riga && ra.right() < rb.left());
-    };
-    QString prima_coppia;
-    for (std::size_t inizio = 0; inizio < giro.size(); ++inizio) {
-        QString coppia;
-        for (std::size_t i = 0; i < giro.size() && coppia.isEmpty(); ++i)
-            for (std::size_t j = i + 1; j < giro.size() && coppia.isEmpty(); ++j) {
-                const QWidget* a = giro[(inizio + i) % giro.size()];
-                const QWidget* b = giro[(inizio + j) % giro.size()];
-                if (prima(b, a)) coppia = nome_di(a) + QStringLiteral(" before ") + nome_di(b);
-            }
-        if (coppia.isEmpty()) return {};
-        if (prima_coppia.isEmpty()) prima_coppia = coppia;
-    }
-    return prima_coppia;
 }
 
 class CatenaTab : public ::testing::Test {
@@ -167,7 +111,8 @@ TEST_F(CatenaTab, OgniFinestraHaUnGiroSoloUgualeNeiDueVersi)
         std::sort(attesi.begin(), attesi.end());
         std::sort(giro_ordinato.begin(), giro_ordinato.end());
         EXPECT_EQ(giro_ordinato, attesi) << "Tab: " << nomi(avanti).toStdString() << "\nin the window: " << nomi(raggiungibili(*w)).toStdString();
-        if (!caso.meta_per_meta) EXPECT_EQ(fuori_lettura(*w, avanti), QString()) << "Tab: " << nomi(avanti).toStdString();
+        EXPECT_EQ((caso.meta_per_meta ? prova::fuori_meta_per_meta(*w, avanti) : prova::fuori_lettura(*w, avanti)).toStdString(), "")
+            << "Tab: " << nomi(avanti).toStdString();
         prova.finestra->contesto().navigazione->chiudi(*w);
     }
 }

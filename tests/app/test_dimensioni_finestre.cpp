@@ -6,6 +6,7 @@
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
+#include "lettura_tab.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
 
@@ -219,6 +220,13 @@ protected:
         prova.finestra->setGeometry(schermo->availableGeometry());
         prova.finestra->show();
     }
+    // A line and a train, and the stored rows the windows of su_una_riga open on.
+    bool con_le_righe()
+    {
+        bool fatto = prova.aggiungi_linea_e_treno();
+        for (const SuUnaRiga& r : su_una_riga) fatto = fatto && prova.finestra->archivio().esegui(QLatin1String(r.riga));
+        return fatto;
+    }
     prova::ProgrammaInProva prova;
 };
 
@@ -228,8 +236,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
     const QString cartella = cartella_immagini + QLatin1Char('/') + QLatin1String(GetParam().nome);
     QDir().mkpath(cartella);
 
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    for (const SuUnaRiga& r : su_una_riga) ASSERT_TRUE(finestra.archivio().esegui(QLatin1String(r.riga)));
+    ASSERT_TRUE(con_le_righe());
 
     editors::Navigazione& navigazione = *finestra.contesto().navigazione;
     const QStringList nomi = editors::finestre_registrate();
@@ -322,8 +329,7 @@ QString fuori_vista(QWidget& finestra, const QString& nome)
 TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
 {
     app::FinestraPrincipale& finestra = *prova.finestra;
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    for (const SuUnaRiga& r : su_una_riga) ASSERT_TRUE(finestra.archivio().esegui(QLatin1String(r.riga)));
+    ASSERT_TRUE(con_le_righe());
     editors::Navigazione& navigazione = *finestra.contesto().navigazione;
     QStringList tutti;
     // The station window opens on its stored row; the others show their boxes at New.
@@ -358,6 +364,79 @@ TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
     }
     tutti.removeAll(QString());
     tutti.removeDuplicates();
+    EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Every registered window walked once round with Tab from the focus, on each screen, in the layout the screen chose:
+// as it opens, after New, after each choice it offers, in its second view, and (those with a stored row) as it opens
+// on that row. No control is read after one that stands wholly above it in its column or wholly to its left on its
+// line; a window laid out half by half reads its left half whole first, then the stepping and the commands before the
+// grid, each part in that order.
+TEST_P(DimensioniFinestre, TabLeggeOgniFinestraComeEDisposta)
+{
+    app::FinestraPrincipale& finestra = *prova.finestra;
+    ASSERT_TRUE(con_le_righe());
+    editors::Navigazione& navigazione = *finestra.contesto().navigazione;
+    QStringList tutti;
+    const auto leggi = [&tutti](QWidget& w, const QString& come) {
+        if (!prova::fuoco() || !w.isAncestorOf(prova::fuoco())) {
+            tutti << come + QStringLiteral(": il fuoco non è nella finestra");
+            return;
+        }
+        const std::vector<QWidget*> giro = prova::giro(w);
+        const auto* f = qobject_cast<editors::FinestraEditore*>(&w);
+        const bool meta_per_meta = f && f->descrittore().disposizione == editors::Disposizione::campi_a_sinistra;
+        if (const QString o = meta_per_meta ? prova::fuori_meta_per_meta(w, giro) : prova::fuori_lettura(w, giro); !o.isEmpty())
+            tutti << come + QStringLiteral(": ") + o + QStringLiteral("\n  Tab: ") + prova::nomi(giro);
+    };
+    const auto apri = [&](const QString& nome, int posizione) {
+        prova.scegli_linea_e_treno();
+        finestra.stato().posizione_da_visualizzare = posizione;
+        QWidget* w = navigazione.mostra(nome);
+        assesta();
+        return w;
+    };
+    // Clear of the stored rows, which stand at 1000.
+    constexpr int senza_righe = 2500;
+    for (const QString& nome : editors::finestre_registrate()) {
+        QWidget* w = apri(nome, senza_righe);
+        ASSERT_TRUE(w) << nome.toStdString();
+        leggi(*w, nome);
+        if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
+            QTest::mouseClick(nuovo, Qt::LeftButton);
+            assesta();
+            leggi(*w, nome + QStringLiteral(" dopo Nuovo"));
+        }
+        for (auto* scelta : w->findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled())
+                continue;
+            QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
+            assesta();
+            // The choice takes the focus, and with it the Tab stop of its group.
+            leggi(*w, nome + QLatin1Char('_') + scelta->objectName());
+        }
+        for (const SecondaVista& v : seconde_viste) {
+            if (nome != QLatin1String(v.finestra)) continue;
+            auto* scelta = w->findChild<QAbstractButton*>(QLatin1String(v.scelta));
+            ASSERT_TRUE(scelta) << v.scelta;
+            QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
+            auto* pulsante = w->findChild<QPushButton*>(QLatin1String(v.pulsante));
+            ASSERT_TRUE(pulsante && pulsante->isEnabled()) << v.pulsante;
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+            assesta();
+            leggi(*w, nome + QStringLiteral(" dopo ") + QLatin1String(v.pulsante));
+        }
+        if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);
+    }
+    for (const SuUnaRiga& r : su_una_riga) {
+        const QString nome = QLatin1String(r.finestra);
+        QWidget* w = apri(nome, 1000);
+        ASSERT_TRUE(w) << r.finestra;
+        if (auto* f = qobject_cast<editors::FinestraEditore*>(w))
+            EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica")) << r.finestra << " opens on its stored row";
+        leggi(*w, nome + QStringLiteral(" su una riga"));
+        navigazione.chiudi(*w);
+    }
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
 }
 

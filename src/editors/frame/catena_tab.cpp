@@ -1,6 +1,7 @@
 // The Tab order of a window built from its layouts and from where its hand-placed controls stand.
 #include "editors/frame/catena_tab.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -23,10 +24,22 @@ bool intero(const QWidget& w)
            (qobject_cast<const QAbstractScrollArea*>(&w) && !qobject_cast<const QScrollArea*>(&w));
 }
 
-bool fermata(const QWidget& w)
+// Qt lets Tab stop at one choice of a group only, the one focused last, and takes the Tab stop from the others as
+// the focus moves among them: each keeps its place in the chain, whichever holds the stop when the order is set.
+bool scelta_di_gruppo(const QWidget& w)
 {
-    return (w.focusPolicy() & Qt::TabFocus) && !w.focusProxy() && !qobject_cast<const QComboBox*>(w.parentWidget());
+    const auto* b = qobject_cast<const QAbstractButton*>(&w);
+    return b && b->isCheckable() && (b->autoExclusive() || b->group()) && (w.focusPolicy() & Qt::ClickFocus);
 }
+
+}  // namespace
+
+bool fermata_tab(const QWidget& w)
+{
+    return ((w.focusPolicy() & Qt::TabFocus) || scelta_di_gruppo(w)) && !w.focusProxy() && !qobject_cast<const QComboBox*>(w.parentWidget());
+}
+
+namespace {
 
 // A scroll bar or a list the window placed as a control, not a part of another one: the bars a scrolled
 // view keeps at its edges, the headings of a grid.
@@ -43,9 +56,9 @@ bool controllo_proprio(const QWidget& w, const QWidget& finestra)
 // Only what Tab can stop at shapes the lines: a tall caption beside two boxes does not make them one line.
 bool porta_fermate(const QWidget& w)
 {
-    if (fermata(w)) return true;
+    if (fermata_tab(w)) return true;
     const auto dentro = w.findChildren<QWidget*>();
-    return std::any_of(dentro.begin(), dentro.end(), [](const QWidget* c) { return fermata(*c); });
+    return std::any_of(dentro.begin(), dentro.end(), [](const QWidget* c) { return fermata_tab(*c); });
 }
 
 class Lettura {
@@ -62,7 +75,7 @@ private:
     void controllo(QWidget& w)
     {
         if (w.isWindow() || !visti_.insert(&w).second) return;
-        if (fermata(w)) fermate_.push_back(&w);
+        if (fermata_tab(w)) fermate_.push_back(&w);
         if (intero(w)) return;
         if (auto* area = qobject_cast<QScrollArea*>(&w)) {
             if (area->widget()) controllo(*area->widget());

@@ -7,6 +7,10 @@ class QWidget;
 
 namespace editors {
 
+// Whether Tab stops at `w` in its place: a control that takes the focus by Tab, or a choice of a group (radio
+// buttons), at which Tab stops when it is the one chosen or last focused; a list's own edit field is the list's.
+bool fermata_tab(const QWidget& w);
+
 // The controls of `finestra` that Tab stops at, hidden and disabled ones in their place too, as the window
 // reads: the items of a layout in its order (a grid row by row, each row from the left, a column whole before
 // the next one), the controls placed by hand from the top, those that share a line from the left.

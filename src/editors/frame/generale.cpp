@@ -2,6 +2,7 @@
 #include "editors/frame/generale.h"
 
 #include "base/numeri.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 
 #include <QAbstractItemView>
@@ -165,7 +166,7 @@ std::vector<QWidget*> fermate_tab(QWidget& finestra, const QWidget& gruppo)
 {
     std::vector<QWidget*> v;
     for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra; w = w->nextInFocusChain())
-        if ((w == &gruppo || gruppo.isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox*>(w->parentWidget())) v.push_back(w);
+        if ((w == &gruppo || gruppo.isAncestorOf(w)) && fermata_tab(*w)) v.push_back(w);
     return v;
 }
 

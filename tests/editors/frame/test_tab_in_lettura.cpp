@@ -1,13 +1,16 @@
 // The Tab order a window gets from how it is laid out: walked with the Tab key through small windows of each kind.
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/doppi.h"
+#include "editors/frame/generale.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -152,4 +155,47 @@ TEST(TabInLettura, UnControlloNascostoHaIlSuoPosto)
     EXPECT_EQ(giro(f, *primo).join(u' ').toStdString(), "primo ultimo");
     nascosto->show();
     EXPECT_EQ(giro(f, *primo).join(u' ').toStdString(), "primo nascosto ultimo");
+}
+
+// Qt gives the Tab stop of a group of choices to the one last focused and takes it from the others: set while one
+// holds it, the order keeps every choice in its place, and the one chosen later is reached there.
+TEST(TabInLettura, OgniSceltaDiUnGruppoHaIlSuoPosto)
+{
+    struct Caso {
+        const char* come;
+        std::function<void(QWidget& f, const std::vector<const QWidget*>& parti)> ordina;
+    };
+    const Caso casi[] = {
+        {"as the window is laid out", [](QWidget& f, const auto&) { editors::tab_in_lettura(f); }},
+        {"part after part", [](QWidget& f, const auto& parti) { editors::tab_nell_ordine(f, parti); }},
+    };
+    doppi::applicazione();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        QWidget f;
+        auto* colonna = new QVBoxLayout(&f);
+        auto* riquadro = new QGroupBox(&f);
+        auto* scelte = new QVBoxLayout(riquadro);
+        std::vector<QRadioButton*> b;
+        for (const char* nome : {"scelta_1", "scelta_2", "scelta_3"}) {
+            b.push_back(di_nome(new QRadioButton(riquadro), nome));
+            scelte->addWidget(b.back());
+        }
+        // Made last: by creation it would stand first in the chain.
+        QWidget* prima = casella(&f, "prima");
+        colonna->addWidget(casella(&f, "dopo"));
+        colonna->insertWidget(0, riquadro);
+        colonna->insertWidget(0, prima);
+        b[0]->setChecked(true);
+        f.show();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) GTEST_SKIP() << "no active window on this platform";
+        b[0]->setFocus();
+        ASSERT_FALSE(b[2]->focusPolicy() & Qt::TabFocus) << "Qt takes the stop from the choices not focused";
+        c.ordina(f, {prima, riquadro, f.findChild<QWidget*>(QStringLiteral("dopo"))});
+        EXPECT_EQ(giro(f, *prima).join(u' ').toStdString(), "prima scelta_1 dopo");
+        QTest::mouseClick(b[2], Qt::LeftButton, {}, QPoint(4, b[2]->height() / 2));
+        ASSERT_TRUE(b[2]->isChecked());
+        EXPECT_EQ(giro(f, *prima).join(u' ').toStdString(), "prima scelta_3 dopo");
+    }
 }
