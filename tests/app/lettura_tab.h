@@ -145,23 +145,31 @@ inline QString fuori_meta_per_meta(QWidget& finestra, const std::vector<QWidget*
         const Luogo l = luogo_di(*w, finestra);
         return visto_accanto(l, confine).right() < visto_accanto(confine, l).left();
     };
-    // The round from the first control of the left half that follows one of the right half.
-    std::size_t inizio = 0;
+    // The round from the first control of the left half that follows one of the right half; with none of the left
+    // half shown (no object at the view), from whichever control reads the right half in its order.
+    std::vector<std::size_t> inizi;
     for (std::size_t i = 0; i < giro.size(); ++i)
-        if (a_sinistra(giro[i]) && !a_sinistra(giro[(i + giro.size() - 1) % giro.size()])) inizio = i;
-    std::vector<QWidget*> parti[3];
-    std::vector<Luogo> luoghi[3];
-    std::size_t parte = 0;
-    for (std::size_t i = 0; i < giro.size(); ++i) {
-        QWidget* w = giro[(inizio + i) % giro.size()];
-        if (a_sinistra(w) && parte > 0) return nome_di(w) + QStringLiteral(" of the left half after the right half");
-        if (!a_sinistra(w)) parte = std::max<std::size_t>(parte, qobject_cast<QAbstractItemView*>(w) ? 2 : 1);
-        parti[parte].push_back(w);
-        luoghi[parte].push_back(luogo_di(*w, finestra));
+        if (a_sinistra(giro[i]) && !a_sinistra(giro[(i + giro.size() - 1) % giro.size()])) inizi = {i};
+    if (inizi.empty())
+        for (std::size_t i = 0; i < giro.size(); ++i) inizi.push_back(i);
+    QString primo_difetto;
+    for (const std::size_t inizio : inizi) {
+        std::vector<QWidget*> parti[3];
+        std::vector<Luogo> luoghi[3];
+        std::size_t parte = 0;
+        QString difetto;
+        for (std::size_t i = 0; i < giro.size() && difetto.isEmpty(); ++i) {
+            QWidget* w = giro[(inizio + i) % giro.size()];
+            if (a_sinistra(w) && parte > 0) difetto = nome_di(w) + QStringLiteral(" of the left half after the right half");
+            if (!a_sinistra(w)) parte = std::max<std::size_t>(parte, qobject_cast<QAbstractItemView*>(w) ? 2 : 1);
+            parti[parte].push_back(w);
+            luoghi[parte].push_back(luogo_di(*w, finestra));
+        }
+        for (std::size_t p = 0; p < 3 && difetto.isEmpty(); ++p) difetto = primo_fuori_lettura(parti[p], luoghi[p]).coppia;
+        if (difetto.isEmpty()) return {};
+        if (primo_difetto.isEmpty()) primo_difetto = difetto;
     }
-    for (std::size_t p = 0; p < 3; ++p)
-        if (QString coppia = primo_fuori_lettura(parti[p], luoghi[p]).coppia; !coppia.isEmpty()) return coppia;
-    return {};
+    return primo_difetto;
 }
 
 }  // namespace prova

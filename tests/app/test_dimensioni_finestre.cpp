@@ -263,6 +263,11 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
             if (const QString ordine = fuori_ordine(*w, con); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
             fotografa(*w, cartella, con);
         }
+        // As it opens, before any object is shown: the layout is the screen's already.
+        if (del_frame) {
+            tutti << difetti(*w, nome + QStringLiteral("_all_apertura"), spazio, GetParam().con_spazio);
+            fotografa(*w, cartella, nome + QStringLiteral("_all_apertura"));
+        }
         // With its boxes shown, as New shows them.
         if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
             QTest::mouseClick(nuovo, Qt::LeftButton);

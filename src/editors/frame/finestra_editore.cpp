@@ -560,9 +560,12 @@ void FinestraEditore::scegli_disposizione()
     if (griglia_e_comandi_) restringimenti.emplace_back([this](bool stretta) { griglia_sotto_i_comandi(stretta); });
     const int quante = dell_editore + static_cast<int>(restringimenti.size());
     QWidget* corpo = area_->widget();
-    // Measured with the boxes in the window: hidden, they take no room.
-    if (disposizione_scelta_ || quante < 2 || !campi_mostrati_ || !isVisible() || !corpo || !corpo->layout()) return;
+    // A layout chosen while the boxes were hidden (they take no room then) is chosen again once they show: the
+    // window fits the screen as it opens, and again with its boxes.
+    if ((disposizione_scelta_ && (scelta_con_i_campi_ || !campi_mostrati_)) || quante < 2 || !isVisible() || !corpo || !corpo->layout())
+        return;
     disposizione_scelta_ = true;
+    scelta_con_i_campi_ = campi_mostrati_;
     for (int i = 0; i < quante; ++i) {
         const int propria = std::min(i, dell_editore - 1);
         if (proprie.disponi) proprie.disponi(*this, propria);

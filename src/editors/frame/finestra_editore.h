@@ -253,6 +253,7 @@ private:
     std::array<QGridLayout*, 2> colonne_campi_{};  // in two columns: the boxes of each, inside that grid
     QGridLayout* sinistra_ = nullptr;  // the pictures' column, where the editor's own zone stands under them  // with the boxes at the left: the grid beside the commands, or under them
     bool disposizione_scelta_ = false;  // since the window was last shown
+    bool scelta_con_i_campi_ = false;   // that choice measured the boxes too
     bool campi_mostrati_ = false;   // the leave checks, when the editor has any
     QImage anteprima_;
     QImage planimetria_;
