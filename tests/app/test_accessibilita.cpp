@@ -5,6 +5,7 @@
 #include "editors/frame/voci_menu.h"
 #include "editors/settings_import/modello/impostazioni_treno.h"
 
+#include "programma_con_treno.h"
 #include "programma_prova.h"
 
 #include <QAbstractItemView>
@@ -133,16 +134,14 @@ bool aggiungi_impostazioni(prova::ProgrammaInProva& prova)
 }
 
 // The program with a line, its train and the train's settings row, as a new train has them.
-class ConImpostazioni : public ::testing::Test {
+class ConImpostazioni : public prova::ProgrammaConTreno {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-        prova.finestra->show();
-        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        ProgrammaConTreno::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(aggiungi_impostazioni(prova));
     }
-    prova::ProgrammaInProva prova;
 };
 
 QString testo_accessibile(QWidget* w, QAccessible::Text quale)

@@ -3,6 +3,7 @@
 #include "editors/frame/navigazione.h"
 
 #include "lettura_tab.h"
+#include "programma_con_treno.h"
 #include "programma_prova.h"
 
 #include <QAbstractItemView>
@@ -47,15 +48,8 @@ std::vector<QWidget*> raggiungibili(QWidget& finestra)
     return v;
 }
 
-class CatenaTab : public ::testing::Test {
+class CatenaTab : public prova::ProgrammaConTreno {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-        prova.finestra->show();
-        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    }
-    prova::ProgrammaInProva prova;
 };
 
 }  // namespace

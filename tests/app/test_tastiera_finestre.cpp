@@ -3,6 +3,7 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/navigazione.h"
 
+#include "programma_con_treno.h"
 #include "programma_prova.h"
 
 #include <QAbstractItemView>
@@ -17,14 +18,8 @@
 
 namespace {
 
-class TastieraFinestre : public ::testing::Test {
+class TastieraFinestre : public prova::ProgrammaConTreno {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-        prova.finestra->show();
-        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    }
     QWidget* apri(const char* nome)
     {
         prova.scegli_linea_e_treno();
@@ -47,8 +42,6 @@ protected:
             if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&finestra) && finestra.isAncestorOf(w)) nomi << w->objectName();
         return nomi;
     }
-
-    prova::ProgrammaInProva prova;
 };
 
 }  // namespace

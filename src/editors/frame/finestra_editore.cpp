@@ -551,6 +551,11 @@ void FinestraEditore::zona_accanto_alle_immagini(bool accanto)
 
 void FinestraEditore::scegli_disposizione()
 {
+    // A layout chosen while the boxes were hidden (they take no room then) is chosen again once they show: the
+    // window fits the screen as it opens, and again with its boxes. Every step of the view comes here: the test
+    // that nothing is to be chosen goes first.
+    QWidget* corpo = area_->widget();
+    if ((disposizione_scelta_ && (scelta_con_i_campi_ || !campi_mostrati_)) || !isVisible() || !corpo || !corpo->layout()) return;
     const DisposizioniProprie& proprie = descrittore_.disposizioni;
     const int dell_editore = std::max(1, proprie.quante);
     // The frame's own narrowings come after the editor's layouts, each kept as the next is tried.
@@ -559,11 +564,7 @@ void FinestraEditore::scegli_disposizione()
     if (descrittore_.zona_propria_accanto && sinistra_) restringimenti.emplace_back([this](bool stretta) { zona_accanto_alle_immagini(!stretta); });
     if (griglia_e_comandi_) restringimenti.emplace_back([this](bool stretta) { griglia_sotto_i_comandi(stretta); });
     const int quante = dell_editore + static_cast<int>(restringimenti.size());
-    QWidget* corpo = area_->widget();
-    // A layout chosen while the boxes were hidden (they take no room then) is chosen again once they show: the
-    // window fits the screen as it opens, and again with its boxes.
-    if ((disposizione_scelta_ && (scelta_con_i_campi_ || !campi_mostrati_)) || quante < 2 || !isVisible() || !corpo || !corpo->layout())
-        return;
+    if (quante < 2) return;
     disposizione_scelta_ = true;
     scelta_con_i_campi_ = campi_mostrati_;
     for (int i = 0; i < quante; ++i) {
