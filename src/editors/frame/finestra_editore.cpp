@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -131,13 +132,13 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
         if (auto* command3 = findChild<QPushButton*>(QStringLiteral("Command3"))) comandi.push_back(command3);
         guardia_ = new GuardiaUscita(*this, std::move(comandi));
     }
+    // Last, so that a typed entry is chosen before the leave checks and the editor's own rules read the list.
+    for (QComboBox* elenco : findChildren<QComboBox*>())
+        if (elenco->isEditable()) scegli_voce_all_uscita(*elenco);
     ordina_tab();
     segui_dimensione_naturale(*this, *area_);
-    // Whatever brings the focus into the body (Tab from the commands below it, a check that names a box), the body
-    // scrolls to show it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
-        if (ora && area_->widget() && area_->widget()->isAncestorOf(ora)) area_->ensureWidgetVisible(ora);
-    });
+    // After `prepara`: a scroll area of the editor's own inside the body has scrolled to the focus first.
+    segui_il_fuoco(*area_);
     apri();
 }
 

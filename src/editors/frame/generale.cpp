@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QAction>
 #include <QKeyEvent>
@@ -203,6 +204,42 @@ int scegli_voce_del_testo(QComboBox& elenco)
     const int nominata = testo.isEmpty() ? -1 : elenco.findText(testo, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (nominata >= 0) elenco.setCurrentIndex(nominata);
     return nominata;
+}
+
+namespace {
+
+class SceltaAllUscita : public QObject {
+public:
+    explicit SceltaAllUscita(QComboBox& elenco) : QObject(&elenco), elenco_(elenco) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::FocusOut) return false;
+        // The list's own popup, another window or the menu bar taking the keys is no leaving of the list.
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::MenuBarFocusReason) return false;
+        const int prima = elenco_.currentIndex();
+        if (const int scelta = scegli_voce_del_testo(elenco_); scelta >= 0 && scelta != prima) {
+            emit elenco_.activated(scelta);
+            emit elenco_.textActivated(elenco_.itemText(scelta));
+        }
+        return false;
+    }
+
+private:
+    QComboBox& elenco_;
+};
+
+}  // namespace
+
+void scegli_voce_all_uscita(QComboBox& elenco) { elenco.installEventFilter(new SceltaAllUscita(elenco)); }
+
+void segui_il_fuoco(QScrollArea& area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, &area, [&area](QWidget*, QWidget* ora) {
+        if (ora && area.widget() && area.widget()->isAncestorOf(ora)) area.ensureWidgetVisible(ora);
+    });
 }
 
 void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }

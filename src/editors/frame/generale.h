@@ -13,6 +13,7 @@ class QEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenuBar;
+class QScrollArea;
 class QWidget;
 
 namespace editors {
@@ -61,6 +62,14 @@ void prepara_elenco_di_scelta(QComboBox& elenco);
 // Selects the entry of a chooser's list that its text names as the list shows it, as a click would, and gives
 // its index: the selected entry where its text is the box's, else the first so named; -1 where none is.
 int scegli_voce_del_testo(QComboBox& elenco);
+// The lookup lists of the editor windows: each time the focus leaves `elenco` for another control, a text that names
+// an entry as the list shows it chooses that entry as a click does (scegli_voce_del_testo, then the list's
+// `activated`). The filters and checks installed on the list before this call see the entry chosen.
+void scegli_voce_all_uscita(QComboBox& elenco);
+
+// Whatever brings the focus to a control inside `area` (Tab from a control outside it, a check that names a box),
+// the area scrolls to show it. An area inside another is to be given this before the outer one.
+void segui_il_fuoco(QScrollArea& area);
 
 // True when the key types a character; Delete, Backspace, the arrows and the selection and clipboard
 // shortcuts type none and always reach the box.

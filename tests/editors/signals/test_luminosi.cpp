@@ -55,6 +55,15 @@ struct Banco : banco::BancoOggetti {
         if (c->currentIndex() > i) c->setCurrentIndex(-1);
         while (c->currentIndex() < i) QTest::keyClick(c, Qt::Key_Down);
     }
+    // A text typed over the list's, then Tab.
+    void digita_e_lascia(const char* nome, const QString& testo)
+    {
+        QComboBox* c = elenco(nome);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(c, testo);
+        QTest::keyClick(c, Qt::Key_Tab);
+    }
     void tocca(const char* nome) { QTest::mouseClick(spunta(nome), Qt::LeftButton, {}, QPoint(5, 5)); }
     // Leaves the box for the next one, with the keys.
     void lascia(QWidget* w)
@@ -321,6 +330,59 @@ TEST(SegnaliLuminosi, ElenchiEControlliDelSalvataggio)
     b.amb.dialoghi.risposte_testo = {QStringLiteral("3.000")};
     b.clic("Copia");
     EXPECT_EQ(b.sg(), (QStringList{QStringLiteral("1500|0|0|0|0|1|1|0"), QStringLiteral("3000|0|0|0|0|1|1|0")}));
+}
+
+// A text typed as a list shows one of its entries, then Tab: the entry is chosen as a click chooses it, for the
+// lists that keep the focus on a refusal and for those that let it go; written otherwise, it is no entry.
+TEST(SegnaliLuminosi, UnTestoComeLoMostraLElencoSceglieLaVoceATab)
+{
+    struct Caso {
+        const char* elenco;
+        const char* scelta_prima;  // chosen with the arrows before the text is typed over it; empty: none
+        const char* testo;
+        const char* messaggio;  // empty: the entry is taken
+    };
+    const Caso casi[] = {
+        {"Combo_colore_sx_1", "", "Rosso", ""},
+        {"Combo_colore_sx_1", "", "Giallo", ""},
+        {"Combo_colore_dx_3", "", "Verde", ""},
+        {"Combo_colore_sx_2", "Giallo", "Verde", ""},
+        {"Combo_permissivo_dx", "", "P accesa", ""},
+        {"Combo_colore_sx_1", "", "rosso", "Inserire o selezionare un colore valido per il disco 1 sx"},
+        {"Combo_colore_sx_1", "", "Rosso ", "Inserire o selezionare un colore valido per il disco 1 sx"},
+        {"Combo_permissivo_dx", "", "p accesa", "Inserire o selezionare un permissivo valido"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.elenco) + " \"" + c.testo + "\"");
+        Banco b;
+        b.apri_attiva(1492);
+        b.clic("Nuovo");
+        if (*c.scelta_prima) b.scegli(c.elenco, QLatin1String(c.scelta_prima));
+        QComboBox* elenco = b.elenco(c.elenco);
+        b.digita_e_lascia(c.elenco, QLatin1String(c.testo));
+        if (*c.messaggio) {
+            EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{QString::fromUtf8(c.messaggio)});
+            continue;
+        }
+        EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(QApplication::focusWidget(), elenco);
+        ASSERT_GE(elenco->currentIndex(), 0);
+        EXPECT_EQ(elenco->itemText(elenco->currentIndex()), QLatin1String(c.testo));
+    }
+    // As a click: the permissive letter resets the inverted V of its side; the typed lamps are stored.
+    Banco b;
+    b.apri_attiva(1492);
+    b.clic("Nuovo");
+    b.scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("2"));
+    const std::pair<const char*, const char*> digitati[] = {{"Combo_colore_sx_1", "Rosso"}, {"Combo_colore_sx_2", "Giallo"},
+                                                            {"Combo_colore_sx_3", "Spento"}, {"Combo_v_sx", "V accesa"},
+                                                            {"Combo_permissivo_sx", "P accesa"}};
+    for (const auto& [nome, testo] : digitati) b.digita_e_lascia(nome, QLatin1String(testo));
+    EXPECT_EQ(b.elenco("Combo_v_sx")->currentText(), QStringLiteral("Assente"));
+    b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
+    b.clic("Salva");
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|0|0|0")});
 }
 
 TEST(SegnaliLuminosi, LaBarraPassaDaUnSegnaleAllAltroAllaPosizioneDellaVista)
