@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -313,8 +314,9 @@ QString fuori_vista(QWidget& finestra, const QString& nome)
 {
     QWidget* w = QApplication::focusWidget();
     if (!w || !finestra.isAncestorOf(w)) return nome + QStringLiteral(": il fuoco esce dalla finestra");
-    // A control that shows where in it the focus stands (a grid's current cell) is in sight where that part is.
-    const QRect cursore = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    // A control that shows where in it the focus stands (a grid's current cell) is in sight where that part is; a
+    // text box's cursor, drawn a few pixels wider than the place it stands at, only where it is inside the box.
+    const QRect cursore = w->inputMethodQuery(Qt::ImCursorRectangle).toRect().intersected(w->rect());
     const bool con_cursore = cursore != w->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QRect dove(w->mapTo(&finestra, con_cursore ? cursore.topLeft() : QPoint(0, 0)), con_cursore ? cursore.size() : w->size());
     for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
@@ -328,45 +330,64 @@ QString fuori_vista(QWidget& finestra, const QString& nome)
     return finestra.rect().contains(dove) ? QString() : nome + QStringLiteral("/") + w->objectName() + QStringLiteral(": col fuoco tagliato");
 }
 
-// From the keyboard only, the windows that choose their layout by the screen: Tab to New and Space where it is
-// enabled, then Tab once round the window. Every control the focus reaches stands whole in sight, scrolled to where
-// it must; on a screen with room nothing scrolls at all.
+// The windows that choose their layout by the screen: on a screen with room they do not scroll at all.
+const char* const disposte_per_lo_schermo[] = {"Form_stazioni", "Form_segnali", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
+                                               "Form_scmt_impostazioni_varie", "Form_mont"};
+
+// From the keyboard only, every registered window with a scroll area that holds controls: Tab to New and Space where
+// it is enabled, then Tab once round the window and Shift+Tab once round back. Every control the focus reaches stands
+// whole in sight, scrolled to where it must, the one the round comes back to as well; the windows that choose their
+// layout by the screen do not scroll at all on a screen with room.
 TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
 {
     app::FinestraPrincipale& finestra = *prova.finestra;
     ASSERT_TRUE(con_le_righe());
     editors::Navigazione& navigazione = *finestra.contesto().navigazione;
     QStringList tutti;
+    int camminate = 0;
     // The station window opens on its stored row; the others show their boxes at New.
-    for (const char* nome : {"Form_stazioni", "Form_segnali", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
-                             "Form_scmt_impostazioni_varie", "Form_mont"}) {
+    for (const QString& nome : editors::finestre_registrate()) {
         prova.scegli_linea_e_treno();
         finestra.stato().posizione_da_visualizzare = 1000;
-        QWidget* w = navigazione.mostra(QLatin1String(nome));
-        ASSERT_TRUE(w) << nome;
+        QWidget* w = navigazione.mostra(nome);
+        ASSERT_TRUE(w) << nome.toStdString();
         assesta();
-        ASSERT_TRUE(QApplication::focusWidget()) << nome;
+        const auto aree = w->findChildren<QScrollArea*>();
+        if (std::none_of(aree.begin(), aree.end(), [](const QScrollArea* a) { return a->widget(); })) {
+            navigazione.chiudi(*w);
+            continue;
+        }
+        ++camminate;
+        ASSERT_TRUE(QApplication::focusWidget()) << nome.toStdString();
         if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
             for (int i = 0; i < 300 && QApplication::focusWidget() != nuovo; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), nuovo) << nome;
+            ASSERT_EQ(QApplication::focusWidget(), nuovo) << nome.toStdString();
             QTest::keyClick(nuovo, Qt::Key_Space);
             assesta();
         }
-        const auto* area = w->findChild<QAbstractScrollArea*>(QStringLiteral("area_finestra"));
-        ASSERT_TRUE(area) << nome;
-        if (GetParam().con_spazio && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
-            tutti << QLatin1String(nome) + QStringLiteral(": scorre su uno schermo che ha spazio");
+        const bool per_lo_schermo = std::find_if(std::begin(disposte_per_lo_schermo), std::end(disposte_per_lo_schermo), [&nome](const char* n) {
+                                        return nome == QLatin1String(n);
+                                    }) != std::end(disposte_per_lo_schermo);
+        if (per_lo_schermo) {
+            const auto* area = w->findChild<QAbstractScrollArea*>(QStringLiteral("area_finestra"));
+            ASSERT_TRUE(area) << nome.toStdString();
+            if (GetParam().con_spazio && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+                tutti << nome + QStringLiteral(": scorre su uno schermo che ha spazio");
+        }
         QWidget* inizio = QApplication::focusWidget();
-        int fermate = 0;
-        do {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            assesta();
-            tutti << fuori_vista(*w, QLatin1String(nome));
-        } while (QApplication::focusWidget() != inizio && ++fermate < 400);
-        EXPECT_GT(fermate, 5) << nome;
-        EXPECT_LT(fermate, 400) << nome << ": Tab comes round";
+        for (const Qt::KeyboardModifiers verso : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            int fermate = 0;
+            do {
+                QTest::keyClick(QApplication::focusWidget(), verso ? Qt::Key_Backtab : Qt::Key_Tab, verso);
+                assesta();
+                if (const QString fuori = fuori_vista(*w, nome); !fuori.isEmpty()) tutti << fuori + (verso ? QStringLiteral(" (Maiusc+Tab)") : QString());
+            } while (QApplication::focusWidget() != inizio && ++fermate < 400);
+            if (per_lo_schermo) EXPECT_GT(fermate, 5) << nome.toStdString();
+            EXPECT_LT(fermate, 400) << nome.toStdString() << ": Tab comes round";
+        }
         navigazione.chiudi(*w);
     }
+    EXPECT_GT(camminate, 40) << "every frame window holds its body in a scroll area";
     tutti.removeAll(QString());
     tutti.removeDuplicates();
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");

@@ -3,6 +3,7 @@
 #include "base/numeri.h"
 #include "editors/frame/controlli_campo.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
 #include "editors/frame/insieme_campi.h"
 #include "editors/line/linea_comuni.h"
 #include "editors/scmt/descrittori.h"
@@ -141,6 +142,7 @@ void prepara_opzioni(FinestraEditore& f, const Opzioni& o)
     scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scorrimento->setWidgetResizable(true);
     scorrimento->setWidget(riquadro);
+    segui_il_fuoco(*scorrimento);
     scorrimento->setMinimumWidth(riquadro->sizeHint().width() + scorrimento->verticalScrollBar()->sizeHint().width());
     f.zona_propria()->addWidget(scorrimento, 0, 0);
 }

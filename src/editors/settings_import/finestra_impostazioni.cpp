@@ -136,6 +136,7 @@ void FinestraImpostazioni::costruisci()
         etichette_[n] = etichetta;
     }
     area->setWidget(pannello);
+    segui_il_fuoco(*area);
     principale->addWidget(area, 1);
 
     id_treno_ = new QLineEdit(this);

@@ -357,6 +357,7 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     scorrimento->setAccessibleName(QStringLiteral("Segnale"));
     scorrimento->setWidgetResizable(true);
     scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    segui_il_fuoco(*scorrimento);
     st->area = scorrimento;
     auto* contenuto = new QWidget(scorrimento);
     // Two columns side by side, so that the signal stands whole beside the views on a laptop's screen: the
