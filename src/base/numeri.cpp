@@ -376,7 +376,13 @@ std::optional<double> numero_digitato(QStringView testo)
 
 std::optional<double> intero_digitato(QStringView testo)
 {
-    const auto n = numero_digitato(testo);
+    // No box takes a power of ten: "1e400" would read as 0, "1e3" is no whole number the author means. An &H or &O
+    // form has no exponent, only its digits.
+    const QStringView t = testo.trimmed();
+    if (!t.startsWith(QLatin1Char('&')))
+        for (const QChar c : t)
+            if (const QChar m = c.toUpper(); m == QLatin1Char('E') || m == QLatin1Char('D')) return std::nullopt;
+    const auto n = numero_digitato(t);
     if (!n || *n != std::floor(*n)) return std::nullopt;
     return n;
 }

@@ -80,7 +80,9 @@ double numero_da_casella(QStringView testo, bool ammette_migliaia = false);
 std::optional<double> numero_digitato(QStringView testo);
 
 // A position or a whole count typed or set into a box, by the rule of numero_digitato, whatever put the text there
-// ("1.500" is 1500): no value for a fraction ("1,5", "1.5"), nor for a text that is no number ("-", "12abc").
+// ("1.500" is 1500, blanks around it trimmed): no value for a fraction ("1,5", "1.5"), for a text that is no number
+// ("-", "12abc"), nor for one with an exponent ("1e3", "1e400"). A number beyond the 32-bit range is read as it is:
+// the store refuses it by the box's bounds.
 std::optional<double> intero_digitato(QStringView testo);
 
 // The line that refuses a position box holding no whole number of metres, naming the box by its caption

@@ -49,7 +49,13 @@ struct DialoghiRegistrati : base::ServizioDialoghi {
         risposte.erase(risposte.begin());
         return risposta;
     }
-    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    // Each input box is answered from risposte_testo in turn; Cancel once they are used up.
+    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override
+    {
+        if (risposte_testo.isEmpty()) return std::nullopt;
+        return risposte_testo.takeFirst();
+    }
+    QStringList risposte_testo;
     QStringList titoli;
     QStringList domande;
     std::vector<bool> risposte;

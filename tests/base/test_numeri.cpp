@@ -178,6 +178,8 @@ TEST(Numeri, InteroDigitatoRifiutaFrazioniETestiCheNonSonoNumeri)
     const Caso casi[] = {
         {"1.500", 1500}, {"30.000", 30000}, {"-50", -50}, {" 1250 ", 1250}, {"1,000", 1}, {"1,5", {}}, {"1.5", {}},
         {"1.234,5", {}}, {"-", {}},         {"", {}},     {"12abc", {}},    {"1.5.0", {}},
+        // No box takes a power of ten, nor one too large for any number; a hexadecimal E is a digit.
+        {"1e400", {}},   {"1E3", {}},       {"12d2", {}}, {"&HE", 14},      {"99999999999999999999", 1e20},
     };
     for (const auto& c : casi)
         EXPECT_EQ(base::intero_digitato(QString::fromUtf8(c.testo)), c.atteso) << c.testo;

@@ -72,16 +72,17 @@ public:
     }
     void cifre_intere() override
     {
-        // A pasted "1.500" is the 1500 every typed number reads as: the box shows, and stores, its digits.
+        // A pasted "1.500" is the 1500 every typed number reads as: the box shows, and stores, its digits, without
+        // the blanks around them.
         if (!campo_intero(campo_) || !base::is_numeric(box_->text())) return;
-        const auto n = base::numero_digitato(box_->text());
-        if (n && *n == std::floor(*n) && *n != base::val(box_->text())) box_->setText(base::testo_numero(*n));
+        const QString testo = box_->text();
+        const auto n = base::intero_digitato(testo);
+        if (n && (*n != base::val(testo) || testo.trimmed() != testo)) box_->setText(base::testo_numero(*n));
     }
     bool non_intero() const override
     {
         if (!campo_intero(campo_) || campo_.frazione_propria || !base::is_numeric(box_->text())) return false;
-        const auto n = base::numero_digitato(box_->text());
-        return !n || *n != std::floor(*n);
+        return !base::intero_digitato(box_->text());
     }
     bool non_numero() const override { return campo_intero(campo_) && !box_->text().isEmpty() && !base::is_numeric(box_->text()); }
     QStringList colonne() const override { return {campo_.colonna_o_nome()}; }

@@ -22,6 +22,8 @@ namespace {
 const QString a_capo = QStringLiteral("\r\n");
 
 bool dentro(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
+// Beyond what the simulator's readers hold: the compile would undo the row, or a later step overflow.
+bool oltre_32_bit(double v) { return !dentro(v, minimo_campo, massimo_campo); }
 
 // The refusal lines of a box's text, naming the box.
 QString riga_non_intero(const QString& campo) { return QStringLiteral("- %1: inserire un numero intero").arg(campo); }
@@ -76,13 +78,22 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     if (descrittore_.prima_dei_controlli && !descrittore_.prima_dei_controlli(*this, operazione)) return false;
     if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
     const ValoriCampi v = valori();
-    // A box the window's own checks refused has had its own bounds named: the frame does not name them again.
+    // A box the window's own checks refused has had its own bounds named: the frame does not name them again. A
+    // check that reads a box and passes still has the line of the box's bounds, for a number beyond the 32-bit range.
     QSet<QString> rifiutate;
+    QHash<QString, QString> righe_proprie;
     const auto controlla = [&](const ControlloCampo& controllo) {
         v.prendi_letti();
-        if (!controllo.vale_in(operazione) || !controllo.errato(v)) return;
-        errori_ += controllo.riga + a_capo;
-        rifiutate.unite(v.prendi_letti());
+        if (!controllo.vale_in(operazione)) return;
+        const bool errato = controllo.errato(v);
+        const QSet<QString> letti = v.prendi_letti();
+        if (errato) {
+            errori_ += controllo.riga + a_capo;
+            rifiutate.unite(letti);
+            return;
+        }
+        for (const QString& nome : letti)
+            if (!righe_proprie.contains(nome)) righe_proprie.insert(nome, controllo.riga);
     };
     for (const auto& controllo : descrittore_.controlli) controlla(controllo);
     if (descrittore_.modi.attivi())
@@ -93,15 +104,14 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
         if (!riga_posizione.isEmpty()) errori_ += riga_posizione + a_capo;
         else if (const QString fuori = riga_fuori_griglia(); !fuori.isEmpty()) errori_ += fuori + a_capo;
         else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
-            errori_ += fuori_limiti(QStringLiteral("posizione oggetto"), minima, massimo_campo) + a_capo;
+            errori_ += fuori_limiti(nome_posizione(), minima, massimo_campo) + a_capo;
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
-        const auto& campo = descrittore_.campi[i];
         if (const QString riga = riga_casella(i); !riga.isEmpty())
             errori_ += riga + a_capo;
-        else if (campo.tipo == TipoCampo::casella && campo.numero && !rifiutate.contains(campo.nome) &&
-                 !dentro(base::val(controlli_[i]->testo()), campo.minimo, campo.massimo))
-            errori_ += fuori_limiti(nome_campo(i), campo.minimo, campo.massimo) + a_capo;
+        else if (!rifiutate.contains(descrittore_.campi[i].nome))
+            if (const QString fuori = riga_limiti(i, righe_proprie.value(descrittore_.campi[i].nome)); !fuori.isEmpty())
+                errori_ += fuori + a_capo;
     }
     errori_ += righe_intere;
     if (descrittore_.rifiuto_proprio && descrittore_.rifiuto_proprio(*this, v)) {
@@ -128,6 +138,7 @@ QString FinestraEditore::riga_posizione_digitata()
     if (testo.isEmpty() || testo == posizione_caricata_) return {};
     const auto numero = base::intero_digitato(testo);
     if (!numero) return base::riga_metri_non_interi(nome_posizione());
+    if (oltre_32_bit(*numero)) return fuori_limiti(nome_posizione(), descrittore_.collocazione.posizione_minima, massimo_campo);
     // Written back as the digits every later step reads ("1.500" is 1500, not 1.5).
     if (const QString cifre = base::testo_numero(*numero); cifre != testo) posizione_oggetto_->setText(cifre);
     return {};
@@ -143,20 +154,35 @@ QString FinestraEditore::riga_casella(std::size_t i) const
     return {};
 }
 
-void FinestraEditore::aggiungi_casella_intera(QLineEdit& box, QString nome) { caselle_intere_.push_back({&box, std::move(nome)}); }
+QString FinestraEditore::riga_limiti(std::size_t i, const QString& riga_propria) const
+{
+    const auto& campo = descrittore_.campi[i];
+    if (campo.tipo != TipoCampo::casella || !campo.numero) return {};
+    const double n = base::val(controlli_[i]->testo());
+    if (dentro(n, campo.minimo, campo.massimo)) return {};
+    // The window's own line tells the box's bounds; the readers' range would mean nothing to the author.
+    if (!riga_propria.isEmpty() && oltre_32_bit(n)) return riga_propria;
+    return fuori_limiti(nome_campo(i), campo.minimo, campo.massimo);
+}
+
+void FinestraEditore::aggiungi_casella_intera(QLineEdit& box, QString nome, std::function<QString()> riga_oltre)
+{
+    caselle_intere_.push_back({&box, std::move(nome), std::move(riga_oltre)});
+}
 
 QString FinestraEditore::riga_casella_intera(std::size_t i)
 {
-    auto& [box, nome] = caselle_intere_[i];
+    auto& [box, nome, riga_oltre] = caselle_intere_[i];
     const QString testo = box->text();
     if (testo.isEmpty() || !box->isEnabled()) return {};
     if (base::ha_caratteri_controllo(testo)) return riga_caratteri_controllo(nome);
     // "-", "12abc" and "1,5" stand for no whole number: the window would store some other number in their place.
     const auto numero = base::intero_digitato(testo);
     if (!numero) return riga_non_intero(nome);
-    if (!dentro(*numero, minimo_campo, massimo_campo)) return fuori_limiti(nome, minimo_campo, massimo_campo);
-    // Every later step reads the leading number: "1.500" would be 1.5 there, "007" is 7 as it stands.
-    if (*numero != base::val(testo)) box->setText(base::testo_numero(*numero));
+    if (oltre_32_bit(*numero)) return riga_oltre ? riga_oltre() : fuori_limiti(nome, minimo_campo, massimo_campo);
+    // Every later step reads the leading number: "1.500" would be 1.5 there, "007" is 7 as it stands; blanks around
+    // the digits go, as in every box.
+    if (*numero != base::val(testo) || testo.trimmed() != testo) box->setText(base::testo_numero(*numero));
     return {};
 }
 
@@ -170,8 +196,10 @@ bool FinestraEditore::caselle_accettate(bool con_posizione)
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         controlli_[i]->cifre_intere();
-        // These windows' own steps would store a text that is no number as 0: it is refused instead.
-        const QString riga = controlli_[i]->non_numero() ? riga_non_intero(nome_campo(i)) : riga_casella(i);
+        // These windows' own steps would store a text that is no number as 0: it is refused instead; and a number
+        // beyond the readers' range, which their compile would undo.
+        QString riga = controlli_[i]->non_numero() ? riga_non_intero(nome_campo(i)) : riga_casella(i);
+        if (riga.isEmpty() && oltre_32_bit(base::val(controlli_[i]->testo()))) riga = riga_limiti(i);
         if (!riga.isEmpty()) {
             righe += riga + a_capo;
             if (!fuoco) fuoco = controlli_[i]->widget();
@@ -493,8 +521,12 @@ void FinestraEditore::menu_copia()
     }
     posizione_copia_ = *numero;
     if (descrittore_.righe_proprie.attive()) {
-        const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
-        if (esito.scritta) dopo_scrittura_propria(esito, false);
+        // The window rounds the answer as the frame does: one beyond the readers' range is refused before it.
+        const double arrotondata = descrittore_.collocazione.al_metro ? *numero : base::arrotonda(*numero / 50) * 50;
+        if (!oltre_32_bit(arrotondata) || posizione_ammessa(arrotondata)) {
+            const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
+            if (esito.scritta) dopo_scrittura_propria(esito, false);
+        }
         esporta_copia();
         return;
     }

@@ -122,8 +122,10 @@ public:
     bool caselle_accettate(bool con_posizione);
     // A whole-number box an editor builds outside its field table: the frame's checks read it as they read its own
     // whole-number boxes, by the one rule whatever put the text there, naming it by `nome` on its refusal line. An
-    // empty box is the window's own to fill; a disabled one holds only what the window put there.
-    void aggiungi_casella_intera(QLineEdit& box, QString nome);
+    // empty box is the window's own to fill; a disabled one holds only what the window put there. `riga_oltre`, when
+    // set, gives the line that refuses a number beyond the 32-bit range in the box's own bounds, which the window's
+    // later checks would tell for a number within it.
+    void aggiungi_casella_intera(QLineEdit& box, QString nome, std::function<QString()> riga_oltre = {});
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -183,6 +185,9 @@ private:
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
     QString nome_posizione() const;      // the position box as a refusal line names it: its caption
     QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
+    // The refusal of a number box's value outside its bounds (those of the field, within the 32-bit range), naming
+    // it by `riga_propria` when the window's own checks have a line for the box; empty when it stands.
+    QString riga_limiti(std::size_t campo, const QString& riga_propria = {}) const;
     // The same for a box added by aggiungi_casella_intera, its digits written back ("1.500" becomes "1500").
     QString riga_casella_intera(std::size_t casella);
     QString riga_fuori_griglia() const;  // the refusal of a typed position off the 50 m grid; empty when it stands
@@ -231,6 +236,7 @@ private:
     struct CasellaIntera {
         QLineEdit* box;
         QString nome;
+        std::function<QString()> riga_oltre;
     };
     std::vector<CasellaIntera> caselle_intere_;  // the editor's own whole-number boxes, in the order they read
     QLabel* treno_ = nullptr;

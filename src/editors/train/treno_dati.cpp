@@ -60,11 +60,12 @@ bool intero_positivo(const QString& testo)
     return cifre.match(testo).hasMatch() && testo.toInt() > 0;
 }
 
-// A count of vehicles holding a whole number in another form ("1.500") shows, and is stored as, its digits: every
-// later step reads the leading number, and the train file takes the text as it stands ("007" is 7 as it stands).
+// A count of vehicles holding a whole number in another form ("1.500", " 12 ") shows, and is stored as, its digits:
+// every later step reads the leading number, and the train file takes the text as it stands ("007" is 7 as it stands).
 void cifre_del_conteggio(QString& testo)
 {
-    if (const auto n = base::intero_digitato(testo); n && *n != base::val(testo)) testo = base::testo_numero(*n);
+    const auto n = base::intero_digitato(testo);
+    if (n && (*n != base::val(testo) || testo.trimmed() != testo)) testo = base::testo_numero(*n);
 }
 
 // A count that stands for no whole number ("1,5"): the row would carry a fraction of a vehicle.

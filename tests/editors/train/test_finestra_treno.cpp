@@ -108,7 +108,8 @@ TEST_F(FinestraTrenoTest, NuovoTrenoConUnTipoDiCatalogoEUnRotabileDellUtente)
 }
 
 // The counts of a row are whole numbers of vehicles, whatever put their text there: "1.000" is 1000, so more than the
-// row's vehicles and brought down to them; a fraction is refused with the line naming the box; digits are stored.
+// row's vehicles and brought down to them; a fraction or an exponent is refused with the line naming the box; digits are
+// stored.
 TEST_F(FinestraTrenoTest, IConteggiImpostatiSiLeggonoComeOgniNumeroIntero)
 {
     amb.aggiungi_linea("Firenze", "Bologna", 10000);
@@ -121,6 +122,9 @@ TEST_F(FinestraTrenoTest, IConteggiImpostatiSiLeggonoComeOgniNumeroIntero)
         {"3", "1.000", "3|3"},
         {"1.000", "2", "1000|2"},
         {"3", "1,5", "- Rotabili con freno escluso (riga 1): inserire un numero intero"},
+        // Blanks around the digits go, as in every box; a power of ten is no count of vehicles.
+        {"  12 ", " 2 ", "12|2"},
+        {"3", "1e3", "- Rotabili con freno escluso (riga 1): inserire un numero intero"},
     };
     for (const Caso& c : casi) {
         amb.archivio.esegui(QStringLiteral("DELETE FROM mezzi_rimorchiati"));

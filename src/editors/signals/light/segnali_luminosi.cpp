@@ -249,7 +249,8 @@ bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
 
 // --- Building the area ---
 
-QWidget* crea_controllo(StatoLuminoso& st, QWidget* genitore, const char* nome, Genere genere, const QString& accessibile)
+QWidget* crea_controllo(StatoLuminoso& st, QWidget* genitore, const char* nome, Genere genere, const QString& accessibile,
+                        std::function<QString()> riga_oltre = {})
 {
     const QString n = QLatin1String(nome);
     QWidget* w = nullptr;
@@ -271,7 +272,7 @@ QWidget* crea_controllo(StatoLuminoso& st, QWidget* genitore, const char* nome, 
         FiltroSoloCifre::installa(*box);
         st.controlli.insert(n, box);
         // A drop or an assistive tool sets a text the filter never sees: the store reads it as every whole number.
-        st.finestra->aggiungi_casella_intera(*box, accessibile);
+        st.finestra->aggiungi_casella_intera(*box, accessibile, std::move(riga_oltre));
         w = box;
     }
     w->setObjectName(n);
@@ -409,7 +410,9 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setAccessibleName(QStringLiteral("Ritardo apertura segnale"));
     auto* ritardo = new QGridLayout(frame1);
-    auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, QStringLiteral("Ritardo apertura segnale")));
+    // A delay beyond any number is refused by the delay's own bound, which the store would tell for a smaller one.
+    auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, QStringLiteral("Ritardo apertura segnale"),
+                                                       [st = st.get()] { return segnali::riga_ritardo_massimo(leggi(*st)); }));
     auto* lab_ritardo = new QLabel(QStringLiteral("Ritardo apertura segnale. Inserire un valore in secondi, se=0 nessun ritardo"), frame1);
     lab_ritardo->setObjectName(QStringLiteral("Lab_ritardo_sg"));
     lab_ritardo->setWordWrap(true);

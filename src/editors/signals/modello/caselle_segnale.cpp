@@ -83,6 +83,21 @@ Attivazione attivazione_di(const TestiCaselle& t)
     return Attivazione::nessuna;
 }
 
+// The longest opening delay of each activation, and the line that refuses a longer one.
+struct MassimoRitardo {
+    Attivazione attivazione;
+    double massimo;
+    const char* riga;
+};
+constexpr MassimoRitardo massimi_ritardo[] = {
+    {Attivazione::a_700, ritardo_massimo_700, "- ritardo segnale (massimo 980s con attivazione a 700 metri)"},
+    {Attivazione::a_300, ritardo_massimo_300, "- ritardo segnale (massimo 400s con attivazione a 300 metri)"},
+};
+const MassimoRitardo& massimo_ritardo(Attivazione a)
+{
+    return a == Attivazione::a_700 ? massimi_ritardo[0] : massimi_ritardo[1];
+}
+
 void svuota_lato(TestiCaselle& t, const NomiLato& n)
 {
     for (const auto& c : caselle_extra) t.insert(nome(n.*c.casella), {});
@@ -235,12 +250,11 @@ EsitoControllo controlla_segnale(TestiCaselle& t, bool con_distanza_scmt)
     }
     const double ritardo = base::val(testo(t, "ritardo_sg"));
     const Attivazione a = attivazione_di(t);
-    if (a == Attivazione::a_700 && ritardo > ritardo_massimo_700)
-        righe += QStringLiteral("- ritardo segnale (massimo 980s con attivazione a 700 metri)") + a_capo;
-    else if (a == Attivazione::a_300 && ritardo > ritardo_massimo_300)
-        righe += QStringLiteral("- ritardo segnale (massimo 400s con attivazione a 300 metri)") + a_capo;
+    if (a != Attivazione::nessuna && ritardo > massimo_ritardo(a).massimo) righe += riga_ritardo_massimo(t) + a_capo;
     if (righe.isEmpty()) return {};
     return {R::campi, QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + righe, {}};
 }
+
+QString riga_ritardo_massimo(const TestiCaselle& t) { return QString::fromUtf8(massimo_ritardo(attivazione_di(t)).riga); }
 
 }  // namespace segnali

@@ -75,4 +75,8 @@ struct EsitoControllo {
 // lamp codes of an absent side, the emptied box of a refusal. Without `con_distanza_scmt` the SCMT distance is not judged.
 EsitoControllo controlla_segnale(TestiCaselle& t, bool con_distanza_scmt);
 
+// The line that refuses an opening delay above its bound for the activation the boxes choose (400 s at 300 metres,
+// 980 s at 700 metres; without one the delay is 0 and the 300 metres' bound is the one it comes to).
+QString riga_ritardo_massimo(const TestiCaselle& t);
+
 }  // namespace segnali

@@ -1,0 +1,130 @@
+// Every window reads a whole number set into one of its boxes by one rule at its stores, driven through the real
+// program: a text with an exponent or a number beyond what the simulator's readers hold is refused with one line
+// naming the box, by the box's own bounds where it has them, and nothing is stored.
+#include "editors/all/registrazione.h"
+#include "editors/frame/navigazione.h"
+
+#include "programma_con_treno.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NumeriAlSalvataggio : public prova::ProgrammaConTreno {
+protected:
+    QWidget* apri(const char* nome, int vista)
+    {
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = vista;
+        QWidget* w = prova.finestra->contesto().navigazione->mostra(QLatin1String(nome));
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        return w;
+    }
+    // The steps of a valid object, by ";": "box=text" sets a box, "#name" clicks a button, "@list=item" chooses an item.
+    static void prepara(QWidget& w, const char* passi)
+    {
+        for (const QString& passo : QString::fromUtf8(passi).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (passo.startsWith(QLatin1Char('#'))) {
+                QTest::mouseClick(w.findChild<QAbstractButton*>(passo.mid(1)), Qt::LeftButton);
+                continue;
+            }
+            const qsizetype uguale = passo.indexOf(QLatin1Char('='));
+            const QString nome = passo.mid(passo.startsWith(QLatin1Char('@')) ? 1 : 0, uguale - (passo.startsWith(QLatin1Char('@')) ? 1 : 0));
+            const QString testo = passo.mid(uguale + 1);
+            if (auto* c = w.findChild<QComboBox*>(nome); passo.startsWith(QLatin1Char('@'))) {
+                ASSERT_TRUE(c) << nome.toStdString();
+                const int i = c->findText(testo);
+                ASSERT_GE(i, 0) << testo.toStdString();
+                c->setFocus();
+                while (c->currentIndex() < i) QTest::keyClick(c, Qt::Key_Down);
+                emit c->activated(i);
+                continue;
+            }
+            auto* b = w.findChild<QLineEdit*>(nome);
+            ASSERT_TRUE(b) << nome.toStdString();
+            b->setText(testo);
+        }
+    }
+    QStringList righe(const char* interrogazione)
+    {
+        QStringList uscita;
+        auto r = prova.finestra->archivio().interroga(QLatin1String(interrogazione));
+        if (!r) return {r.messaggio()};
+        for (const auto& riga : *r) uscita << riga.testo(u"x");
+        return uscita;
+    }
+};
+
+struct Caso {
+    const char* finestra;
+    const char* oggetto;    // the steps of a valid object after Nuovo
+    const char* casella;    // the box set; empty: Copia of the saved object, the text its answer
+    const char* testo;
+    const char* riga;       // the refusal: a line of the invalid fields ("- ..."), or a message of its own
+    const char* memorizzate;  // the positions of the window's rows after the command, by ","
+    const char* interrogazione;
+};
+
+const char* const stazione = "@Combostazione=Stazione di transito 5 binari con scalo merci;var_1=400;testo_1=ALFA;#Option13;var_6=45;#Option16";
+const char* const segnale = "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0";
+const char* const gallerie = "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 113";
+const char* const stazioni = "SELECT posizione_oggetto AS x FROM tabella_stazioni";
+const char* const segnali = "SELECT posizione_sg AS x FROM segnali ORDER BY posizione_sg";
+
+const Caso casi[] = {
+    {"Form_mont", "var_1=100;var_2=1;var_3=0", "posizione_oggetto", "1e400", "- Posizione inizio galleria: inserire un numero intero di metri", "",
+     gallerie},
+    {"Form_mont", "var_1=100;var_2=1;var_3=0", "posizione_oggetto", " 1.500 ", "", "1500", gallerie},
+    {"Form_cartelli_indicazioni_varie", "", "posizione_oggetto", "1e400", "- Posizione cartello: inserire un numero intero di metri", "",
+     "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 906"},
+    {"Form_scmt_boe", "", "posizione_oggetto", "1E3", "- Posizione per cancellare o disegnare boe: inserire un numero intero di metri", "",
+     "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 501"},
+    {"Form_curve", "#s1", "posizione_oggetto", "99999999999999999999", "- Posizione curva: il valore deve essere compreso fra 0 e 2147483647", "",
+     "SELECT posizione_inizio AS x FROM planimetria"},
+    {"Form_stazioni", stazione, "posizione_oggetto", "2147483648", "- Posizione stazione: il valore deve essere compreso fra 0 e 2147483647",
+     "", stazioni},
+    {"Form_stazioni", stazione, "var_1", "2147483648", "- Lunghezza: il valore deve essere compreso fra -2147483648 e 2147483647", "", stazioni},
+    {"Form_segnali", segnale, "posizione_sg", "2147483648", "- Posizione segnale: il valore deve essere compreso fra 0 e 2147483647", "",
+     segnali},
+    {"Form_segnali", segnale, "ritardo_sg", "2147483648", "- ritardo segnale (massimo 400s con attivazione a 300 metri)", "", segnali},
+    {"Form_segnali", segnale, "", "2147483648", "La posizione dove copiare deve essere compresa fra 0 e 2147483647", "1500", segnali},
+    {"Form_cavalcavia", "var_1=100", "var_3", "-2147483649", "- tipo cavalcavia (valori ammessi 0,1,2)", "",
+     "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 116"},
+    {"Form_tensione_linea", "", "tensione_tensione_linea", "-2147483649", "- tensione linea (valore massimo 6375 Volt)", "",
+     "SELECT a AS x FROM tensione_linea"},
+    {"Form_suoni_rumori", "", "var_2", "-2147483649", "- Durata (valore massimo 6300)", "",
+     "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 405"},
+};
+
+}  // namespace
+
+TEST_F(NumeriAlSalvataggio, UnNumeroCheLaCasellaNonTieneERifiutatoNominandola)
+{
+    for (const Caso& c : casi) {
+        QWidget* w = apri(c.finestra, 1492);
+        ASSERT_TRUE(w) << c.finestra;
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::LeftButton);
+        prepara(*w, c.oggetto);
+        const bool copia = !*c.casella;
+        if (copia) {
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
+            prova.dialoghi.risposte_testo = QStringList{QLatin1String(c.testo)};
+        } else {
+            w->findChild<QLineEdit*>(QLatin1String(c.casella))->setText(QLatin1String(c.testo));
+        }
+        prova.dialoghi.messaggi.clear();
+        QTest::mouseClick(w->findChild<QPushButton*>(QLatin1String(copia ? "Copia" : "Salva")), Qt::LeftButton);
+        const QString riga = QString::fromUtf8(c.riga);
+        const QString atteso = riga.startsWith(QLatin1Char('-')) ? QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + riga + QStringLiteral("\r\n") : riga;
+        EXPECT_EQ(prova.dialoghi.messaggi, atteso.isEmpty() ? QStringList() : QStringList{atteso}) << c.finestra << " " << c.casella << " " << c.testo;
+        EXPECT_EQ(righe(c.interrogazione), QString::fromLatin1(c.memorizzate).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            << c.finestra << " " << c.casella << " " << c.testo;
+        prova.finestra->contesto().navigazione->chiudi(*w);
+    }
+}
