@@ -93,7 +93,10 @@ const Caso casi[] = {
     {"Form_segnali", segnale, "posizione_sg", "2147483648", "- Posizione segnale: il valore deve essere compreso fra 0 e 2147483647", "",
      segnali},
     {"Form_segnali", segnale, "ritardo_sg", "2147483648", "- ritardo segnale (massimo 400s con attivazione a 300 metri)", "", segnali},
-    {"Form_segnali", segnale, "", "2147483648", "La posizione dove copiare deve essere compresa fra 0 e 2147483647", "1500", segnali},
+    {"Form_segnali", segnale, "", "2147483648", "La posizione dove copiare deve essere compresa fra 0 e 5000", "1500", segnali},
+    // The line's length bounds a copy, not what the readers hold.
+    {"Form_mont", "var_1=100;var_2=1;var_3=0", "", "5100", "La posizione dove copiare deve essere compresa fra 0 e 5000", "1500,1550",
+     gallerie},
     {"Form_cavalcavia", "var_1=100", "var_3", "-2147483649", "- tipo cavalcavia (valori ammessi 0,1,2)", "",
      "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 116"},
     {"Form_tensione_linea", "", "tensione_tensione_linea", "-2147483649", "- tensione linea (valore massimo 6375 Volt)", "",
@@ -122,8 +125,8 @@ TEST_F(NumeriAlSalvataggio, UnNumeroCheLaCasellaNonTieneERifiutatoNominandola)
         QTest::mouseClick(w->findChild<QPushButton*>(QLatin1String(copia ? "Copia" : "Salva")), Qt::LeftButton);
         const QString riga = QString::fromUtf8(c.riga);
         const QString atteso = riga.startsWith(QLatin1Char('-')) ? QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + riga + QStringLiteral("\r\n") : riga;
-        EXPECT_EQ(prova.dialoghi.messaggi, atteso.isEmpty() ? QStringList() : QStringList{atteso}) << c.finestra << " " << c.casella << " " << c.testo;
-        EXPECT_EQ(righe(c.interrogazione), QString::fromLatin1(c.memorizzate).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        EXPECT_EQ(prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString(), atteso.toStdString()) << c.finestra << " " << c.casella << " " << c.testo;
+        EXPECT_EQ(righe(c.interrogazione).join(QLatin1Char(',')).toStdString(), c.memorizzate)
             << c.finestra << " " << c.casella << " " << c.testo;
         prova.finestra->contesto().navigazione->chiudi(*w);
     }

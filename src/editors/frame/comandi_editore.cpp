@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 
 namespace editors {
@@ -231,9 +232,12 @@ QString FinestraEditore::riga_fuori_griglia() const
 bool FinestraEditore::posizione_ammessa(double posizione)
 {
     const double minima = descrittore_.collocazione.posizione_minima;
-    if (dentro(posizione, minima, massimo_campo)) return true;
+    // The line bounds where a copy can stand, as it bounds the view; without a line, what the readers hold.
+    const int lunghezza = contesto_.stato.lunghezza;
+    const double massima = lunghezza > minima ? std::min<double>(lunghezza, massimo_campo) : massimo_campo;
+    if (dentro(posizione, minima, massima)) return true;
     contesto_.dialoghi.messaggio(QStringLiteral("La posizione dove copiare deve essere compresa fra %1 e %2")
-                                     .arg(base::testo_numero(minima), base::testo_numero(massimo_campo)),
+                                     .arg(base::testo_numero(minima), base::testo_numero(massima)),
                                  QStringLiteral("Copia oggetto"), base::IconaMessaggio::critico);
     return false;
 }

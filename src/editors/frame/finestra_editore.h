@@ -182,7 +182,7 @@ private:
     QString condizione_proprietario() const;
     QVariant id_proprietario() const;
     QVariant valore_codice() const;
-    bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
+    bool posizione_ammessa(double posizione);  // false, with the message, off the line or beyond what the readers hold
     QString nome_posizione() const;      // the position box as a refusal line names it: its caption
     QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
     // The refusal of a number box's value outside its bounds (those of the field, within the 32-bit range), naming

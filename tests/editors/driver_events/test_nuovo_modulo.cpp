@@ -87,14 +87,14 @@ TEST_F(NuovoModulo, NuovoSalvaModificaCopiaEliminaERigheEsportate)
     amb.dialoghi.messaggi.clear();
     scrivi(QStringLiteral("var_3"), QStringLiteral("1"));
     clic("Modifica");
-    amb.dialoghi.risposte_testo = {QStringLiteral("123456")};
+    amb.dialoghi.risposte_testo = {QStringLiteral("3456")};
     clic("Copia");
     EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(righe(), (QStringList{"1000|2|0|1|120|500", "123450|2|0|1|120|500"}));
-    EXPECT_EQ(esportate(), (QStringList{"nuovo modulo,     1000,2,0,1, 120,500", "nuovo modulo,   123450,2,0,1, 120,500"}));
+    EXPECT_EQ(righe(), (QStringList{"1000|2|0|1|120|500", "3450|2|0|1|120|500"}));
+    EXPECT_EQ(esportate(), (QStringList{"nuovo modulo,     1000,2,0,1, 120,500", "nuovo modulo,     3450,2,0,1, 120,500"}));
     amb.dialoghi.risposte_si_no = {true};
     clic("Elimina");
-    EXPECT_EQ(righe(), QStringList{"123450|2|0|1|120|500"});
+    EXPECT_EQ(righe(), QStringList{"3450|2|0|1|120|500"});
     EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
     EXPECT_TRUE(aiuto()->isHidden());
 }

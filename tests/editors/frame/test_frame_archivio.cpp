@@ -170,8 +170,20 @@ TEST_F(Archivio, ValoriCheIlSimulatoreNonTieneSonoRifiutati)
     amb.dialoghi.risposte_testo.push_back(QStringLiteral("-100"));
     QTest::mouseClick(f.Copia(), Qt::LeftButton);
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
-    EXPECT_EQ(amb.dialoghi.messaggi.back().testo.toStdString(), "La posizione dove copiare deve essere compresa fra 0 e 2147483647");
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo.toStdString(), "La posizione dove copiare deve essere compresa fra 0 e 5000");
     EXPECT_EQ(righe("SELECT a FROM tensione_linea"), QStringList{QStringLiteral("700")});
+    // So is one beyond the end of the line, which bounds the copy as it bounds the view.
+    amb.dialoghi.messaggi.clear();
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("5030"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo.toStdString(), "La posizione dove copiare deve essere compresa fra 0 e 5000");
+    EXPECT_EQ(righe("SELECT a FROM tensione_linea"), QStringList{QStringLiteral("700")});
+    amb.dialoghi.messaggi.clear();
+    amb.dialoghi.risposte_testo.push_back(QStringLiteral("5000"));
+    QTest::mouseClick(f.Copia(), Qt::LeftButton);
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << "the line's end itself takes a copy";
+    EXPECT_EQ(righe("SELECT a FROM tensione_linea ORDER BY a"), (QStringList{QStringLiteral("700"), QStringLiteral("5000")}));
 
     // An object placed to the metre before the route's start is refused in the same way.
     DescrittoreEditore d;
