@@ -182,7 +182,9 @@ private:
     QVariant valore_codice() const;
     bool posizione_ammessa(double posizione);  // false, with the message, outside what the compile takes
     QString nome_posizione() const;      // the position box as a refusal line names it: its caption
-    QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
+    // The frame's refusal of a box's text; empty when it stands. rifiutata: the window's own checks have refused the
+    // box, and a comma in it is not named twice (the line boards say "non si possono utilizzare virgole ...").
+    QString riga_casella(std::size_t campo, bool rifiutata = false) const;
     // The same for a box added by aggiungi_casella_intera, its digits written back ("1.500" becomes "1500").
     QString riga_casella_intera(std::size_t casella);
     QString riga_fuori_griglia() const;  // the refusal of a typed position off the 50 m grid; empty when it stands
