@@ -59,9 +59,47 @@ Esito verifica_nome_file(QStringView nome, QStringView campo)
     return Esito::ok();
 }
 
+Esito verifica_nome_scenario(QStringView nome, QStringView campo)
+{
+    if (Esito file = verifica_nome_file(nome, campo); !file) return file;
+    if (difetto_voce(nome) == DifettoVoce::virgola) return rifiuto(campo, QStringLiteral("non può contenere il carattere \",\"."));
+    return Esito::ok();
+}
+
 bool ha_caratteri_controllo(QStringView testo)
 {
     return std::any_of(testo.begin(), testo.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+DifettoVoce difetto_voce(QStringView testo)
+{
+    bool virgola = false, controllo = false, oltre_ascii = false;
+    for (QChar c : testo) {
+        virgola = virgola || c == QLatin1Char(',');
+        controllo = controllo || c.category() == QChar::Other_Control;
+        oltre_ascii = oltre_ascii || c.unicode() > 0x7f;
+    }
+    if (virgola) return DifettoVoce::virgola;
+    if (controllo) return DifettoVoce::controllo;
+    // Every character below 0x80 has its byte: the converter is asked only about the others, rare in an item.
+    if (oltre_ascii && !rappresentabile_1252(testo)) return DifettoVoce::fuori_1252;
+    return DifettoVoce::nessuno;
+}
+
+QString motivo_difetto_voce(DifettoVoce difetto)
+{
+    struct Motivo {
+        DifettoVoce difetto;
+        const char* testo;
+    };
+    static constexpr Motivo motivi[] = {
+        {DifettoVoce::virgola, "non può contenere la virgola"},
+        {DifettoVoce::controllo, "non può contenere caratteri di controllo"},
+        {DifettoVoce::fuori_1252, "contiene caratteri che non si possono scrivere nei file dello scenario"},
+    };
+    for (const Motivo& m : motivi)
+        if (m.difetto == difetto) return QString::fromUtf8(m.testo);
+    return {};
 }
 
 Risultato<QString> percorso_in_cartella(const QString& cartella, const QString& nome)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 
 namespace base {
 
@@ -16,8 +17,26 @@ namespace base {
 // an extension, any case). The message names the field (its label as the author sees it).
 Esito verifica_nome_file(QStringView nome, QStringView campo);
 
+// Refuses a name that becomes part of a scenario's name (a line end, a train number): one that cannot be a file
+// name, and one holding a comma, since the scenario's name is an item of "carica scenario" in the train file of the
+// scenario before it, where the comma would cut it and the chaining could never be written.
+Esito verifica_nome_scenario(QStringView nome, QStringView campo);
+
 // A tab, a line break or another control character: the source files would hold it as it is, inside an item.
 bool ha_caratteri_controllo(QStringView testo);
+
+// Why a text cannot stand as an item of a scenario source file, in the order the writers look. Every item of every
+// line is judged by this one rule, by the writers as they build the line and by the windows as they store the text.
+enum class DifettoVoce : std::uint8_t {
+    nessuno,     // written as it is
+    virgola,     // read back as two items, shifting the rest of the line: the writer refuses the line
+    controllo,   // a tab or a line break would stand inside the item: the writer refuses the line
+    fuori_1252,  // a character without a Windows-1252 byte: the compile refuses the line
+};
+DifettoVoce difetto_voce(QStringView testo);
+
+// What the author is told after the box's name: "non può contenere la virgola".
+QString motivo_difetto_voce(DifettoVoce difetto);
 
 // The path of a file inside a folder; refused when the name is empty, absolute,
 // or leads out of the folder ("..", a drive). "\" counts as a separator, as in the

@@ -28,10 +28,11 @@ bool oltre_32_bit(double v) { return !dentro(v, minimo_campo, massimo_campo); }
 
 // The refusal lines of a box's text, naming the box.
 QString riga_non_intero(const QString& campo) { return QStringLiteral("- %1: inserire un numero intero").arg(campo); }
-QString riga_caratteri_controllo(const QString& campo)
+QString riga_difetto_voce(const QString& campo, base::DifettoVoce difetto)
 {
-    return QStringLiteral("- %1: non può contenere caratteri di controllo").arg(campo);
+    return QStringLiteral("- %1: %2").arg(campo, base::motivo_difetto_voce(difetto));
 }
+QString riga_caratteri_controllo(const QString& campo) { return riga_difetto_voce(campo, base::DifettoVoce::controllo); }
 
 QString fuori_limiti(const QString& campo, double minimo, double massimo)
 {
@@ -108,10 +109,11 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
             errori_ += fuori_limiti(nome_posizione(), minima, massimo_campo) + a_capo;
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
-        if (const QString riga = riga_casella(i); !riga.isEmpty())
+        const auto& campo = descrittore_.campi[i];
+        if (const QString riga = riga_casella(i, rifiutate.contains(campo.nome)); !riga.isEmpty())
             errori_ += riga + a_capo;
-        else if (!rifiutate.contains(descrittore_.campi[i].nome))
-            if (const QString fuori = riga_limiti(i, righe_proprie.value(descrittore_.campi[i].nome)); !fuori.isEmpty())
+        else if (!rifiutate.contains(campo.nome))
+            if (const QString fuori = riga_limiti(i, righe_proprie.value(campo.nome)); !fuori.isEmpty())
                 errori_ += fuori + a_capo;
     }
     errori_ += righe_intere;
@@ -145,14 +147,16 @@ QString FinestraEditore::riga_posizione_digitata()
     return {};
 }
 
-QString FinestraEditore::riga_casella(std::size_t i) const
+QString FinestraEditore::riga_casella(std::size_t i, bool rifiutata) const
 {
     const auto& campo = descrittore_.campi[i];
     if (controlli_[i]->non_intero()) return riga_non_intero(nome_campo(i));
-    // A pasted tab would reach the source file inside the item, as it is.
-    if (campo.tipo == TipoCampo::casella && !campo.numero && !campo.proprio && base::ha_caratteri_controllo(controlli_[i]->testo()))
-        return riga_caratteri_controllo(nome_campo(i));
-    return {};
+    if (campo.tipo != TipoCampo::casella || campo.numero || campo.proprio) return {};
+    // A text box's text is an item of a source file: what its writer, or the compile after it, would refuse is refused
+    // here, before it is stored and then undone.
+    const base::DifettoVoce difetto = base::difetto_voce(controlli_[i]->testo());
+    if (difetto == base::DifettoVoce::nessuno || (difetto == base::DifettoVoce::virgola && rifiutata)) return {};
+    return riga_difetto_voce(nome_campo(i), difetto);
 }
 
 QString FinestraEditore::riga_limiti(std::size_t i, const QString& riga_propria) const

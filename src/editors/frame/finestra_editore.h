@@ -184,7 +184,9 @@ private:
     QVariant valore_codice() const;
     bool posizione_ammessa(double posizione);  // false, with the message, off the line or beyond what the readers hold
     QString nome_posizione() const;      // the position box as a refusal line names it: its caption
-    QString riga_casella(std::size_t campo) const;  // the frame's refusal of a box's text; empty when it stands
+    // The frame's refusal of a box's text; empty when it stands. rifiutata: the window's own checks have refused the
+    // box, and a comma in it is not named twice (the line boards say "non si possono utilizzare virgole ...").
+    QString riga_casella(std::size_t campo, bool rifiutata = false) const;
     // The refusal of a number box's value outside its bounds (those of the field, within the 32-bit range), naming
     // it by `riga_propria` when the window's own checks have a line for the box; empty when it stands.
     QString riga_limiti(std::size_t campo, const QString& riga_propria = {}) const;

@@ -47,10 +47,10 @@ ControlloLinea controlla_linea(const QString& da, const QString& a, const QStrin
     }
     if (da.isEmpty())
         esito.errori += QStringLiteral("- Istazione iniziale") + a_capo;
-    else if (auto nome = base::verifica_nome_file(da, u"Da"); !nome)
+    else if (auto nome = base::verifica_nome_scenario(da, u"Da"); !nome)
         esito.errori += QStringLiteral("- ") + nome.messaggio + a_capo;
     if (!a.isEmpty())
-        if (auto nome = base::verifica_nome_file(a, u"A (opzionale)"); !nome)
+        if (auto nome = base::verifica_nome_scenario(a, u"A (opzionale)"); !nome)
             esito.errori += QStringLiteral("- ") + nome.messaggio + a_capo;
     // Whole metres, read as every whole-number box reads its text ("1.500" is 1500). A fraction is refused, not
     // cut: a line shortened to its integer part would end before the objects placed on it.
@@ -66,8 +66,8 @@ ControlloLinea controlla_linea(const QString& da, const QString& a, const QStrin
 
 base::Esito controlla_nomi_linea(const QString& da, const QString& a)
 {
-    if (auto nome = base::verifica_nome_file(da, u"Da"); !nome) return nome;
-    if (!a.isEmpty()) return base::verifica_nome_file(a, u"A (opzionale)");
+    if (auto nome = base::verifica_nome_scenario(da, u"Da"); !nome) return nome;
+    if (!a.isEmpty()) return base::verifica_nome_scenario(a, u"A (opzionale)");
     return base::Esito::ok();
 }
 

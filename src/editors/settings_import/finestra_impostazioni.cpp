@@ -358,9 +358,9 @@ void FinestraImpostazioni::menu_modifica()
         if (normale != casella(k)->text()) casella(k)->setText(normale);
     }
     QString errori = controlla_impostazioni(testi_caselle());
-    // The name is written into the train's source file after "carica scenario, ": a pasted tab would stand there as it is.
-    if (base::ha_caratteri_controllo(scenario_->text()))
-        errori += QStringLiteral("- Scenario a seguito: non può contenere caratteri di controllo") + a_capo;
+    // The name is written into the train's source file as the item after "carica scenario, ".
+    if (const auto difetto = base::difetto_voce(scenario_->text()); difetto != base::DifettoVoce::nessuno)
+        errori += QStringLiteral("- Scenario a seguito: ") + base::motivo_difetto_voce(difetto) + a_capo;
     if (!errori.isEmpty()) {
         contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori,
                                      QStringLiteral("Editor"), base::IconaMessaggio::avviso);

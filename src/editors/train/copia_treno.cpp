@@ -164,8 +164,8 @@ void FinestraCopiaTreno::Cmd_ok_Click()
     const std::int64_t sorgente = chiave.toLongLong();
     contesto_.stato.idtreno = sorgente;
     const QString numero = n_treno_->text();
-    // The number becomes part of the new scenario's file names.
-    if (auto nome = base::verifica_nome_file(numero, u"Numero nuovo treno"); !nome) {
+    // The number becomes part of the new scenario's name, as the train window's does.
+    if (auto nome = base::verifica_nome_scenario(numero, u"Numero nuovo treno"); !nome) {
         contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:\r\n- ") + nome.messaggio + QStringLiteral("\r\n"),
                                      titolo_copia, base::IconaMessaggio::avviso);
         return;

@@ -78,8 +78,9 @@ QString controlla_riga(CaselleRiga& r, int n)
 {
     QString errori;
     if (r.nome.trimmed().isEmpty()) errori += riga_di("- nome rotabile (riga %1)", n);
-    // The name is written into the train's source file: a pasted tab would stand inside the item as it is.
-    else if (base::ha_caratteri_controllo(r.nome)) errori += riga_di("- nome rotabile (riga %1): non può contenere caratteri di controllo", n);
+    // The name is an item of the train's source file.
+    else if (const auto difetto = base::difetto_voce(r.nome); difetto != base::DifettoVoce::nessuno)
+        errori += QStringLiteral("- nome rotabile (riga %1): %2").arg(n).arg(base::motivo_difetto_voce(difetto)) + a_capo_dati;
     for (const auto& m : misure) {
         QString& testo = r.*m.casella;
         normalizza_numero(testo);
@@ -133,12 +134,8 @@ QString controlla_dati_treno(CaselleTreno& caselle)
     QString errori;
     if (caselle.treno.isEmpty())
         errori += QStringLiteral("- numero treno") + a_capo_dati;
-    else if (auto nome = base::verifica_nome_file(caselle.treno, u"Treno"); !nome)
+    else if (auto nome = base::verifica_nome_scenario(caselle.treno, u"Treno"); !nome)
         errori += QStringLiteral("- ") + nome.messaggio + a_capo_dati;
-    // The number goes into the source files, where a comma separates the items: "Scenario a seguito" could
-    // never name such a train.
-    else if (caselle.treno.contains(QLatin1Char(',')))
-        errori += QStringLiteral("- Il valore di \"Treno\" non può contenere il carattere \",\".") + a_capo_dati;
     if (base::val(caselle.id_linea) == -1) errori += QStringLiteral("- linea") + a_capo_dati;
     if (base::val(caselle.id_mezzo) == -1) errori += QStringLiteral("- mezzo di trazione") + a_capo_dati;
     if (unita_multipla(caselle.mezzo)) {

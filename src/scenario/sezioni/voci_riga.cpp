@@ -22,15 +22,13 @@ RigaSorgente& RigaSorgente::operator()(const QString& testo, QStringView separat
 
 RigaSorgente& RigaSorgente::controlla(const QString& testo, const QString& cosa, const QString& scritto)
 {
-    if (valida_ && testo.contains(QLatin1Char(','))) {
-        valida_ = false;
-        contesto_.rifiuta(QStringLiteral("%1 non può contenere la virgola: \"%2\". Correggere il testo.").arg(cosa, scritto));
-    }
-    // A tab or a line break would stand inside the item as it is, and the reader of the file would cut the line there.
-    if (valida_ && base::ha_caratteri_controllo(testo)) {
-        valida_ = false;
-        contesto_.rifiuta(QStringLiteral("%1 non può contenere caratteri di controllo: \"%2\". Correggere il testo.").arg(cosa, scritto));
-    }
+    if (!valida_) return *this;
+    // The one rule of the items, which the windows apply as they store: a character without its byte is left to the
+    // compile, which refuses the whole line.
+    const base::DifettoVoce difetto = base::difetto_voce(testo);
+    if (difetto != base::DifettoVoce::virgola && difetto != base::DifettoVoce::controllo) return *this;
+    valida_ = false;
+    contesto_.rifiuta(QStringLiteral("%1 %2: \"%3\". Correggere il testo.").arg(cosa, base::motivo_difetto_voce(difetto), scritto));
     return *this;
 }
 

@@ -256,6 +256,31 @@ TEST_F(CartelliIndicazioni, UnCarattereDiControlloNonEntraNelleRighe)
     }
 }
 
+// A line with a character that has no Windows-1252 byte is refused at Salva with the line naming its box; a comma
+// is said once, in the window's own words, even beside such a line.
+TEST_F(CartelliIndicazioni, UnCarattereFuoriDalFileNonEntraNelleRighe)
+{
+    struct Caso {
+        const char* righe[3];
+        const char* rifiuto;
+    };
+    const Caso casi[] = {
+        {{"ŁÓDŹ", "km 12", ""}, "- Riga 1: contiene caratteri che non si possono scrivere nei file dello scenario\r\n"},
+        {{"a,b", "", "Łask"},
+         "non si possono utilizzare virgole e parentesi tonde\r\n"
+         "- Riga 3: contiene caratteri che non si possono scrivere nei file dello scenario\r\n"},
+    };
+    for (const Caso& c : casi) {
+        apri(60);
+        amb.dialoghi.messaggi.clear();
+        f->menu_nuovo();
+        for (int i = 0; i < 3; ++i) box(QStringLiteral("testo_%1").arg(i + 1))->setText(QString::fromUtf8(c.righe[i]));
+        clic("Salva");
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{doppi::intestazione_dati + QString::fromUtf8(c.rifiuto)}) << c.righe[0];
+        EXPECT_EQ(righe(), QStringList()) << c.righe[0];
+    }
+}
+
 // Rows into the lines of "cartello indicatore": the shorter lines padded on both sides; a board whose lines are all
 // empty writes its own empty lines, never the board's before it.
 TEST_F(CartelliIndicazioni, RigheEsportate)

@@ -136,6 +136,9 @@ TEST_F(CopiaLinea, Rifiuti)
         {0, "", "", "Il valore di \"Da\" non può essere vuoto.", "Copia Linea"},  // the first end names the files
         {0, "Bari?", "", "Il valore di \"Da\" non può contenere il carattere \"?\".", "Copia Linea"},
         {0, "Bari", "Lecce.", "Il valore di \"A (opzionale)\" non può terminare con uno spazio o con un punto.", "Copia Linea"},
+        // The ends make the scenario's name, an item of "carica scenario" in the train file before it.
+        {0, "Al,fa", "", "Il valore di \"Da\" non può contenere il carattere \",\".", "Copia Linea"},
+        {0, "Alfa", "Om,ega", "Il valore di \"A (opzionale)\" non può contenere il carattere \",\".", "Copia Linea"},
         {0, "ancona", "", "Attenzione linea già presente in Archivio !", "Copia Linea"},
     };
     for (const auto& c : casi) {

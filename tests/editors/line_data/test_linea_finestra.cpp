@@ -252,6 +252,36 @@ TEST_F(Linea, UnaLunghezzaConDecimaliERifiutataComeInOgniCasellaIntera)
     }
 }
 
+// The ends make the scenario's name, which "carica scenario" writes as an item of the train file before it: an end
+// holding a comma is refused at Nuova linea and at Dati generali, and no line is stored or renamed.
+TEST_F(Linea, UnEstremoConLaVirgolaERifiutato)
+{
+    struct Caso {
+        const char* da;
+        const char* a;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {"Al,fa", "", "- Il valore di \"Da\" non può contenere il carattere \",\"."},
+        {"Alfa", "Om,ega", "- Il valore di \"A (opzionale)\" non può contenere il carattere \",\"."},
+    };
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);
+    for (const auto& c : casi) {
+        const QStringList rifiuto{intestazione_dati + QString::fromUtf8(c.riga) + QStringLiteral("\r\n")};
+        apri_linea(true);
+        compila(QString::fromUtf8(c.da), QString::fromUtf8(c.a), QStringLiteral("100"));
+        clic("Command1");
+        EXPECT_EQ(messaggi(), rifiuto) << c.da << c.a;
+        apri_linea(false);
+        compila(QString::fromUtf8(c.da), QString::fromUtf8(c.a), QStringLiteral("3000"));
+        clic("Command2");
+        EXPECT_EQ(messaggi(), rifiuto) << c.da << c.a;
+    }
+    EXPECT_EQ(linee(), QStringList{"Ancona||3000"});
+    EXPECT_EQ(amb.esportazione.linea, 0);
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+}
+
 TEST_F(Linea, UnaModificaNonSalvataChiedePrimaDiCambiareRiga)
 {
     amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);

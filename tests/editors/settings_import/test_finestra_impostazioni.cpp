@@ -217,6 +217,31 @@ TEST_F(Impostazioni, SalvataggioConControlliNormalizzazioneEdEsportazione)
     EXPECT_TRUE(f->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
 }
 
+// The scenario to load next is the item after "carica scenario, ": a comma would cut it there, a character without a
+// Windows-1252 byte has none in the file. Refused at Modifica with the line naming the box, nothing written.
+TEST_F(Impostazioni, LoScenarioASeguitoRifiutaCioCheIlFileDelTrenoNonPuoContenere)
+{
+    struct Caso {
+        const char* scenario;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {"Om,ega_Alfa_9", "- Scenario a seguito: non può contenere la virgola"},
+        {"Łódź_Alfa_9", "- Scenario a seguito: contiene caratteri che non si possono scrivere nei file dello scenario"},
+    };
+    apri();
+    for (const Caso& c : casi) {
+        amb.dialoghi.messaggi.clear();
+        testo("scenario")->setText(QString::fromUtf8(c.scenario));
+        clic(QStringLiteral("Command2"));
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n") +
+                                                    QString::fromUtf8(c.riga) + QStringLiteral("\r\n")})
+            << c.scenario;
+        EXPECT_EQ(riga_di(ancona_12, "scenario"), QString()) << "nothing written";
+        EXPECT_EQ(amb.esportazione.linea, 0);
+    }
+}
+
 // The scenario to load next is written after "carica scenario, ": a tab or a line break set into its box is refused.
 TEST_F(Impostazioni, UnCarattereDiControlloNelloScenarioASeguitoERifiutato)
 {

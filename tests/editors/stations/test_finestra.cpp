@@ -328,6 +328,43 @@ TEST_F(FinestraStazioni, LeCaselleImpostateSeguonoLeRegoleDelFrame)
     EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT var_4 FROM tabella_stazioni")), QStringList{"1000"});
 }
 
+// The name is an item of the "stazione" record of the train file: a comma would cut it there and a character without a
+// Windows-1252 byte has none in the file. Refused at Salva and at Modifica with the line naming the box, nothing stored;
+// an accent and the euro sign the file holds.
+TEST_F(FinestraStazioni, IlNomeRifiutaCioCheIlFileDelTrenoNonPuoContenere)
+{
+    struct Caso {
+        const char* nome;
+        const char* riga;  // the refusal line; empty: stored
+    };
+    const Caso casi[] = {
+        {"ROMA, CENTRALE", "- Nome stazione: non può contenere la virgola"},
+        {"ŁÓDŹ", "- Nome stazione: contiene caratteri che non si possono scrivere nei file dello scenario"},
+        {"Forlì €", ""},
+    };
+    apri(1000);
+    salva_nuova(1000, "ALFA");
+    ASSERT_EQ(griglia(), QStringList{"1000"});
+    for (const Caso& c : casi) {
+        const QString riga = QString::fromUtf8(c.riga);
+        const QStringList atteso = riga.isEmpty() ? QStringList() : QStringList{doppi::intestazione_dati + riga + QStringLiteral("\r\n")};
+        amb.dialoghi.messaggi.clear();
+        salva_nuova(3000, "ALFA", {{"testo_1", c.nome}});
+        EXPECT_EQ(messaggi(), atteso) << c.nome;
+        EXPECT_EQ(griglia(), riga.isEmpty() ? (QStringList{"1000", "3000"}) : QStringList{"1000"}) << c.nome;
+        EXPECT_EQ(box(QStringLiteral("testo_1"))->text(), QString::fromUtf8(c.nome));
+        if (!riga.isEmpty()) {
+            apri(1000);
+            amb.dialoghi.messaggi.clear();
+            box(QStringLiteral("testo_1"))->setText(QString::fromUtf8(c.nome));
+            clic(QStringLiteral("Modifica"));
+            EXPECT_EQ(messaggi(), atteso) << c.nome;
+        }
+    }
+    EXPECT_EQ(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT testo_1 FROM tabella_stazioni ORDER BY posizione_oggetto")),
+              (QStringList{"ALFA", QStringLiteral("Forlì €")}));
+}
+
 // Every box the station stores as a whole number reads its text by the one rule, whatever put it there: the boxes
 // without a key filter, the delays and the signal panel too. A text that is no number is refused with the line
 // naming the box, not stored as 0; "1.500" is 1500.

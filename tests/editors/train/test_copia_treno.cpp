@@ -82,6 +82,28 @@ TEST_F(FinestreTreno, CopiaTrenoCoiFileDellaSuaLineaERifiutata)
     EXPECT_EQ(amb.ripristino.conferme, 0);
 }
 
+// The number makes the new scenario's name, which "carica scenario" writes as an item of the train file before it:
+// a number holding a comma is refused as the train window refuses it, and nothing is copied.
+TEST_F(FinestreTreno, CopiaTrenoRifiutaUnNumeroConLaVirgola)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    treno(QStringLiteral("286"), linea, QStringLiteral("E444"));
+    auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
+    ASSERT_TRUE(f);
+    for (const char* numero : {"9,1", ",", "1.234,5"}) {
+        amb.dialoghi.messaggi.clear();
+        scegli(f->findChild<QComboBox*>(QStringLiteral("Combotreno")), QStringLiteral("Firenze__286"));
+        scrivi(f->findChild<QLineEdit*>(QStringLiteral("n_treno")), QLatin1String(numero));
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Cmd_ok")), Qt::LeftButton);
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
+                                                                   "- Il valore di \"Numero nuovo treno\" non può contenere il "
+                                                                   "carattere \",\".\r\n")})
+            << numero;
+    }
+    EXPECT_EQ(righe(QStringLiteral("SELECT n_treno FROM Treno")), QStringList{"286"});
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+}
+
 // Leaving the list checks it: an empty text takes the first train silently, a typed text is no train.
 TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
 {

@@ -153,6 +153,42 @@ TEST_F(FinestraTrenoTest, IConteggiImpostatiSiLeggonoComeOgniNumeroIntero)
     }
 }
 
+// The name of a vehicle the author describes is an item of "rotabili rimorchiati" in the train file: a comma would cut
+// it, a character without a Windows-1252 byte has none there. Refused with the line naming the box, nothing stored.
+TEST_F(FinestraTrenoTest, IlNomeDelRotabileRifiutaCioCheIlFileDelTrenoNonPuoContenere)
+{
+    amb.aggiungi_linea("Firenze", "Bologna", 10000);
+    struct Caso {
+        const char* nome;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {"Mio, carro", "- nome rotabile (riga 1): non può contenere la virgola"},
+        {"Łoś", "- nome rotabile (riga 1): contiene caratteri che non si possono scrivere nei file dello scenario"},
+    };
+    for (const Caso& c : casi) {
+        if (QWidget* aperta = amb.navigazione.aperta(QStringLiteral("Form_treno_modificato"))) amb.navigazione.chiudi(*aperta);
+        apri(true);
+        amb.dialoghi.messaggi.clear();
+        scrivi(box("treno"), QStringLiteral("286"));
+        scegli(combo("Combolinea"), QStringLiteral("Firenze-Bologna"));
+        scegli(combo("Combo1"), QStringLiteral("E444"));
+        clic("Command_11");
+        const std::pair<const char*, const char*> valori[] = {
+            {"Text2", "2"},  {"Text3", "12,5"},     {"Text4", "10"},  {"Text5", "20"}, {"Text6", "120"},
+            {"Text7", "B"},  {"Text38", "vettura"}, {"Text37", "50"}, {"Text36", "D"},
+        };
+        for (const auto& [nome, testo] : valori) scrivi(box(nome), QString::fromUtf8(testo));
+        box("Text101")->setText(QString::fromUtf8(c.nome));
+        clic("Command1");
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + QString::fromUtf8(c.riga) +
+                                                    QStringLiteral("\r\n")})
+            << c.nome;
+        EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")), QStringList{}) << c.nome;
+        EXPECT_EQ(amb.esportazione.treno, 0);
+    }
+}
+
 // The first train of a line with long ends: after the save its grid row is read whole, not cut to "...".
 TEST_F(FinestraTrenoTest, DopoUnSalvataggioLeColonneMostranoIValoriInteri)
 {

@@ -45,7 +45,7 @@ base::Risultato<SceltaV2> analizza_percorso_treno(const QString& p)
             cartella + scelta.linea_da_file + QLatin1Char('_') + scelta.linea_a_file + QStringLiteral("_linea.txt");
     }
     if (auto e = controlla_nomi_linea(scelta.linea_da_file, scelta.linea_a_file); !e) return rifiuto_scelta(e.messaggio);
-    if (auto e = base::verifica_nome_file(scelta.numero_treno_file, u"Numero treno"); !e) return rifiuto_scelta(e.messaggio);
+    if (auto e = base::verifica_nome_scenario(scelta.numero_treno_file, u"Numero treno"); !e) return rifiuto_scelta(e.messaggio);
     return scelta;
 }
 

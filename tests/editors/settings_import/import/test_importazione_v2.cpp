@@ -32,6 +32,9 @@ TEST(NomiFileTreno, DalNomeDelFileLineaTrenoEFileDiLinea)
         {"C:\\Scen\\CON_Napoli_1-.txt", "", "", "", ""},
         {"C:\\Scen\\Roma_Napoli _1-.txt", "", "", "", ""},
         {"C:\\Scen\\Roma_Napoli_-.txt", "", "", "", ""},
+        // A comma in an end or the number: the scenario's name could never be chained ("carica scenario").
+        {"C:\\Scen\\Om,ega_Napoli_1-.txt", "", "", "", ""},
+        {"C:\\Scen\\Roma_Napoli_9,1-.txt", "", "", "", ""},
     };
     for (const Caso& c : casi) {
         const auto s = analizza_percorso_treno(QString::fromUtf8(c.percorso));
