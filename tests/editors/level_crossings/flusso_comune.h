@@ -17,13 +17,14 @@ struct Flusso {
     const char* modificata;
     const char* parola_chiave;  // the train file section
     const char* esportata;      // its line for the modified row
+    const char* finestra = nullptr;  // the window's name when it is not the code's
 };
 
 inline void percorri(BancoOggetti& b, const Flusso& c)
 {
     SCOPED_TRACE(c.codice);
     b.amb.stato.cosa_apro = 901;
-    auto& f = b.apri(c.codice, c.vista);
+    auto& f = b.apri(c.codice, c.vista, QString::fromLatin1(c.finestra));
     EXPECT_EQ(b.amb.stato.cosa_apro, c.codice) << "the window's own code";
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.titolo));
     b.clic("Nuovo");
