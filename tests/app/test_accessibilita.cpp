@@ -314,6 +314,7 @@ TEST(Accessibilita, OgniFinestraHaLIntestazioneDelSuoProgetto)
         {"Form_segnali_pl", "Label4", "Segnali per passaggi a livello"},
         {"Form_marmotta", "Label_titolo", "Segnali bassi luminosi (marmotte)"},
         {"Form_cartelli_cantiere", "Label4", "Cartelli cantiere fischio squadra"},
+        {"Form_esegui_programma", "Label4", "Esegui programma"},
         {"Form_cartelli_plad", "Label4", "Tabella gialla passaggi a livello"},
         {"Form_cartelli_rs", "Label4", "Cartelli ripetizione segnali"},
         {"Form_cartelli_tip", "Label4", "Tabella termine itinerario di partenza"},

@@ -2,6 +2,7 @@
 #include "app/dialoghi_qt.h"
 #include "app/cursore_occupato.h"
 #include "app/traduzioni_qt.h"
+#include "../supporto/catture_prova.h"
 
 #include "servizi_prova.h"
 
@@ -40,9 +41,7 @@ BoxVisto guarda_e_premi(const std::function<void()>& apri, QMessageBox::Standard
         visto.icona = box->icon();
         for (QAbstractButton* b : box->buttons()) visto.pulsanti << b->text().remove(QLatin1Char('&'));
         visto.predefinito = box->standardButton(box->defaultButton());
-        const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE");
-        if (cattura && !cartella.isEmpty())
-            box->grab().save(cartella + QLatin1Char('/') + QLatin1String(cattura) + QStringLiteral(".png"));
+        if (cattura) prova::salva_cattura(*box, QLatin1String(cattura) + QStringLiteral(".png"));
         if (QAbstractButton* b = box->button(premi)) b->click();
         else box->reject();
     });

@@ -4,6 +4,7 @@
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
 #include "editors/train/registrazione.h"
+#include "../supporto/catture_prova.h"
 
 #include "preview/anteprima_scenario.h"
 #include "programma_prova.h"
@@ -167,9 +168,7 @@ protected:
     // Saves the window's picture where the developer asked for it (CARTELLA_CATTURE), to look at by eye.
     void cattura(const char* nome)
     {
-        const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE");
-        if (!cartella.isEmpty())
-            finestra->grab().save(cartella + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+        prova::salva_cattura(*finestra, QLatin1String(nome) + QStringLiteral(".png"));
     }
 };
 

@@ -335,6 +335,7 @@ inline NomiEtichetteFrame etichette_con_titolo_label1()
 
 struct DescrittoreEditore {
     int codice = 0;                 // the object code: rows, queries, cosa_apro
+    QString nome_finestra;          // the window's name; empty: the code table's (a second window of the same code)
     QString titolo;                 // the window's title; empty: the code table's
     QString intestazione;           // the heading at the top of the right column; empty: none
     QString nome_intestazione = QStringLiteral("Label4");

@@ -147,7 +147,8 @@ FinestraEditore::~FinestraEditore() = default;
 void FinestraEditore::costruisci()
 {
     const auto* codice = cerca_codice_oggetto(descrittore_.codice);
-    if (codice) setObjectName(QString::fromLatin1(codice->finestra));
+    if (!descrittore_.nome_finestra.isEmpty()) setObjectName(descrittore_.nome_finestra);
+    else if (codice) setObjectName(QString::fromLatin1(codice->finestra));
     if (descrittore_.titolo.isEmpty() && codice) descrittore_.titolo = QString::fromUtf8(codice->titolo);
     setWindowTitle(descrittore_.titolo);
 

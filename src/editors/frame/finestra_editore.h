@@ -55,6 +55,7 @@ public:
     QPushButton* Modifica() override { return pulsanti_[2]; }
     QPushButton* Elimina() override { return pulsanti_[3]; }
     QPushButton* Copia() override { return pulsanti_[4]; }
+    int codice_oggetto() const override { return descrittore_.codice; }
 
     // The commands (the buttons run them).
     void menu_nuovo();

@@ -25,6 +25,8 @@ public:
     virtual QPushButton* Modifica() { return nullptr; }
     virtual QPushButton* Elimina() { return nullptr; }
     virtual QPushButton* Copia() { return nullptr; }
+    // The object code whose rows the window edits, 0 for none.
+    virtual int codice_oggetto() const { return 0; }
 
     // A menu entry of the window's own bar, offered to the window before the common
     // rule runs; true when the window has handled it (its own commands and exit).

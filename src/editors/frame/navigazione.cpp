@@ -261,7 +261,9 @@ void Navigazione::esegui_voce(const VoceMenu& voce, RegolaMenu regola, QWidget* 
     case AzioneVoce::cambia_treno: {
         if (dal_principale) break;
         contesto_.stato.posizione_da_visualizzare = posizione_della_finestra(finestra);
+        // A second window of a code is not the code table's: it names its own code.
         const auto* c = cerca_finestra_oggetto(nome_di(*finestra));
+        if (const auto* m = membri(finestra); !c && m) c = cerca_codice_oggetto(m->codice_oggetto());
         chiudi(*finestra);
         if (c) contesto_.stato.cosa_apro = c->codice;
         mostra(scelta_treno);

@@ -1,4 +1,4 @@
-// The signboard windows differ only in their code, constant, texts, start values and allowed values: one table.
+// The signboard windows differ only in their code, constant, texts, start values and allowed values: one table, whose worksite row makes two windows.
 #include "editors/signboards/cartelli.h"
 
 #include "editors/frame/controlli_campo.h"
@@ -68,6 +68,15 @@ DescrittoreEditore descrittore(const Cartello& c)
     return d;
 }
 
+// The second worksite window: the worksite one under a name and a caption of its own. No code leads to it, so
+// nothing opens it.
+DescrittoreEditore esegui_programma(DescrittoreEditore cantiere)
+{
+    cantiere.nome_finestra = QString::fromLatin1(nome_esegui_programma);
+    cantiere.titolo = cantiere.intestazione = QStringLiteral("Esegui programma");
+    return cantiere;
+}
+
 }  // namespace
 
 std::vector<DescrittoreEditore> descrittori_cartelli()
@@ -79,7 +88,12 @@ std::vector<DescrittoreEditore> descrittori_cartelli()
 
 void registra_editori_cartelli()
 {
-    for (auto& d : descrittori_cartelli()) registra_editor(d.codice, [d](Contesto& c) { return new FinestraEditore(c, d); });
+    for (auto& d : descrittori_cartelli()) {
+        registra_editor(d.codice, [d](Contesto& c) { return new FinestraEditore(c, d); });
+        if (d.codice == 103)
+            registra_finestra(QString::fromLatin1(nome_esegui_programma),
+                              [e = esegui_programma(d)](Contesto& c) { return new FinestraEditore(c, e); });
+    }
 }
 
 }  // namespace editors

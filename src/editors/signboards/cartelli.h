@@ -7,7 +7,11 @@
 
 namespace editors {
 
-// The descriptors of every signboard window.
+// The second window of the worksite boards (code 103), which differs from Form_cartelli_cantiere only in its
+// name and caption.
+inline constexpr const char* nome_esegui_programma = "Form_esegui_programma";
+
+// The descriptors of the signboard windows of each code.
 std::vector<DescrittoreEditore> descrittori_cartelli();
 
 // Called once at start-up, before the first menu entry is chosen.

@@ -1,6 +1,7 @@
 // The signal repetition stretch window: its thirty rows rounded, checked, saved and deleted all at once, the line's
 // kilometre posts left alone, and the lines the line file gets.
 #include "editors/level_crossings/banco_oggetti.h"
+#include "../../supporto/catture_prova.h"
 
 #include "editors/cab_signal_events/registrazione.h"
 
@@ -105,8 +106,7 @@ TEST(RipetizioneSegnali, SalvaArrotondaECancella)
     EXPECT_EQ(b.tratti().size(), 30);
     QTest::mouseClick(b.f->findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(b.cella("rs_inizio", 16)->isHidden());
-    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
-        b.f->grab().save(cartella + QStringLiteral("/Form_ripetizione_segnali.png"));
+    prova::salva_cattura(*b.f, QStringLiteral("Form_ripetizione_segnali.png"));
 
     // Delete all from the menu: every stretch goes, the kilometre post stays.
     b.amb.dialoghi.risposte_si_no = {false};

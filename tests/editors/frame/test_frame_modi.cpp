@@ -1,5 +1,6 @@
 // The modes of an editor: the chosen mode changes captions, tool tips, defaults, the boxes shown, the checks and the caption.
 #include "banco_frame.h"
+#include "../../supporto/catture_prova.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -171,7 +172,7 @@ TEST_F(Modi, LaPosizioneDellOggettoSiLeggeIntera)
     EXPECT_FALSE(f.casella(QStringLiteral("id_oggetto"))->isVisible()) << "the key is never shown";
     QImage immagine(f.size(), QImage::Format_RGB32);
     f.render(&immagine);
-    immagine.save(QStringLiteral("frame_modi.png"));
+    prova::salva_cattura(immagine, QStringLiteral("frame_modi.png"));
 }
 
 TEST_F(Modi, UnLettoreDiSchermoNominaOgniCasellaDallaSuaEtichettaODalSuoNome)

@@ -1,5 +1,6 @@
 // A change finds the row it rewrites as the window read it: a row gone or changed elsewhere is told and left alone.
 #include "banco_frame.h"
+#include "../../supporto/catture_prova.h"
 
 #include "editors/frame/riga_letta.h"
 
@@ -126,8 +127,7 @@ TEST_F(Posizioni, LaPosizioneDellOggettoELaFinestraAScriverla)
     QTest::keyClicks(box, QStringLiteral("2345"));
     incolla(box, QStringLiteral("2345"));
     EXPECT_EQ(box->text(), QStringLiteral("1000"));
-    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
-        f.grab().save(cartella + QStringLiteral("/posizione_in_sola_lettura.png"));
+    prova::salva_cattura(f, QStringLiteral("posizione_in_sola_lettura.png"));
     QTest::mouseClick(f.Salva(), Qt::LeftButton);
     EXPECT_EQ(posizioni(), QStringList{QStringLiteral("1000")}) << "stored where the window finds it again";
 }

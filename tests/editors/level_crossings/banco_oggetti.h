@@ -33,10 +33,11 @@ public:
         amb.stato.lunghezza = 5000;
     }
 
-    editors::FinestraEditore& apri(int codice, int posizione)
+    // The window of the code, or the one named `finestra` (a second window of the code).
+    editors::FinestraEditore& apri(int codice, int posizione, const QString& finestra = {})
     {
         codice_ = codice;
-        const QString nome = QString::fromLatin1(editors::cerca_codice_oggetto(codice)->finestra);
+        const QString nome = finestra.isEmpty() ? QString::fromLatin1(editors::cerca_codice_oggetto(codice)->finestra) : finestra;
         if (QWidget* aperta = amb.navigazione.aperta(nome)) amb.navigazione.chiudi(*aperta);
         amb.stato.posizione_da_visualizzare = posizione;
         f = static_cast<editors::FinestraEditore*>(amb.navigazione.mostra(nome));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "banco_oggetti.h"
+#include "../../supporto/catture_prova.h"
 
 namespace banco {
 
@@ -17,13 +18,14 @@ struct Flusso {
     const char* modificata;
     const char* parola_chiave;  // the train file section
     const char* esportata;      // its line for the modified row
+    const char* finestra = nullptr;  // the window's name when it is not the code's
 };
 
 inline void percorri(BancoOggetti& b, const Flusso& c)
 {
     SCOPED_TRACE(c.codice);
     b.amb.stato.cosa_apro = 901;
-    auto& f = b.apri(c.codice, c.vista);
+    auto& f = b.apri(c.codice, c.vista, QString::fromLatin1(c.finestra));
     EXPECT_EQ(b.amb.stato.cosa_apro, c.codice) << "the window's own code";
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.titolo));
     b.clic("Nuovo");
@@ -39,8 +41,7 @@ inline void percorri(BancoOggetti& b, const Flusso& c)
     EXPECT_EQ(b.amb.esportazione.treno, 1);
     EXPECT_EQ(b.amb.esportazione.linea, 1) << "the line file only at load";
     // The window's picture where the developer asked for it (CARTELLA_CATTURE), to look at by eye.
-    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
-        f.grab().save(cartella + QLatin1Char('/') + f.objectName() + QStringLiteral(".png"));
+    prova::salva_cattura(f, f.objectName() + QStringLiteral(".png"));
 
     const QString modifica = QString::fromUtf8(c.modifica);
     if (!modifica.isEmpty()) b.scrivi(modifica.section(QLatin1Char('='), 0, 0), modifica.section(QLatin1Char('='), 1));

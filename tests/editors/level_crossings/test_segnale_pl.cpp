@@ -1,5 +1,6 @@
 // The protection signal window: its boxes to the stored rows and message lines, its SCMT row, its display and aids.
 #include "banco_oggetti.h"
+#include "../../supporto/catture_prova.h"
 
 #include "editors/level_crossings/registrazione.h"
 
@@ -107,8 +108,7 @@ TEST(SegnalePl, NuovoSalvaModificaCopiaElimina)
                            QStringLiteral("segnale uc,     1000,0,000,0,000,000,0,0,0,0,0,000,000,0,0,0,0,0,1,0"), QString()})
                   .join(QLatin1Char('|'))
                   .toStdString());
-    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
-        f.grab().save(cartella + QStringLiteral("/Form_segnali_pl.png"));
+    prova::salva_cattura(f, QStringLiteral("Form_segnali_pl.png"));
 
     // Moved and cleared: the SCMT row goes with the signal and keeps four zeros.
     b.compila(QStringLiteral("posizione_sg=1050;Check1(1)"));

@@ -1,6 +1,7 @@
 // The SCMT windows: objects 20 m ahead of the view to the metre, their checks, copies and moves, and the setting
 // chosen by its option followed from the window to the cell of the built scenario.
 #include "editors/level_crossings/banco_oggetti.h"
+#include "../../supporto/catture_prova.h"
 
 #include "../../scenario/sezioni_b/banco.h"
 
@@ -88,8 +89,7 @@ TEST(Scmt, VentiMetriAvantiCopiaESpostamento)
         b.clic("Salva");
         EXPECT_EQ(b.amb.dialoghi.testi(), QStringList());
         EXPECT_EQ(b.griglia(), QStringList{QStringLiteral("120")});
-        if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
-            f.grab().save(cartella + QLatin1Char('/') + f.objectName() + QStringLiteral(".png"));
+        prova::salva_cattura(f, f.objectName() + QStringLiteral(".png"));
         EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 100);
         // 101 is not exactly 20 m before it.
         b.box(QStringLiteral("posizione"))->setText(QStringLiteral("101"));
@@ -151,8 +151,7 @@ TEST(Scmt, OpzioniMostrateECopiate)
     b.amb.aggiungi_oggetto(b.idtreno, 502, 720, 5);
     b.apri(502, 500);
     EXPECT_TRUE(opzione(b, "Option2")->isChecked()) << "code 3: the red-passing sequence";
-    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
-        b.f->grab().save(cartella + QStringLiteral("/Form_scmt_impostazioni_varie.png"));
+    prova::salva_cattura(*b.f, QStringLiteral("Form_scmt_impostazioni_varie.png"));
     // Moving away leaves the choice; a new object there takes it.
     b.box(QStringLiteral("posizione"))->setText(QStringLiteral("600"));
     EXPECT_TRUE(opzione(b, "Option2")->isChecked());

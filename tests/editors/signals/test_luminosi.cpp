@@ -1,5 +1,6 @@
 // The light-signal window driven through its widgets: new, save, modify, copy and delete with their rows, the leave rules, the lists.
 #include "banco_oggetti.h"
+#include "../../supporto/catture_prova.h"
 
 #include "editors/frame/riga_letta.h"
 #include "editors/signals/registrazione.h"
@@ -132,12 +133,12 @@ TEST(SegnaliLuminosi, NuovoSalvaModificaCopiaElimina)
     EXPECT_EQ(b.griglia(), QStringList{QStringLiteral("1500")});
     EXPECT_EQ(b.amb.esportazione.treno, 1);
     EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1492);
-    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
+    if (!prova::cartella_catture().isEmpty())
     {
-        f.grab().save(cartella + QStringLiteral("/Form_segnali.png"));
+        prova::salva_cattura(f, QStringLiteral("Form_segnali.png"));
         auto* area = f.findChild<QScrollArea*>(QStringLiteral("area_segnale"));
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        f.grab().save(cartella + QStringLiteral("/Form_segnali_basso.png"));
+        prova::salva_cattura(f, QStringLiteral("Form_segnali_basso.png"));
     }
 
     // Shown again from the database, every encoding comes back.
@@ -618,8 +619,7 @@ TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
     auto* g = f.griglia();
     EXPECT_EQ(g->currentIndex().row(), 1) << "the grid stands on the signal just saved";
     EXPECT_TRUE(g->selectionModel()->isRowSelected(1));
-    if (const QString cartella = qEnvironmentVariable("CARTELLA_CATTURE"); !cartella.isEmpty())
-        f.grab().save(cartella + QStringLiteral("/Form_segnali_griglia.png"));
+    prova::salva_cattura(f, QStringLiteral("Form_segnali_griglia.png"));
     // Up shows the first signal; Modifica changes it alone.
     ASSERT_TRUE(doppi::tab_fino_a(g));
     QTest::keyClick(g, Qt::Key_Up);

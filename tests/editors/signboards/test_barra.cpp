@@ -84,3 +84,19 @@ TEST(BarraPassaggiLivelloECartelli, SenzaTrenoSoloLaLinea)
         EXPECT_TRUE(b.f->azione_menu(QStringLiteral("menu_linea"))->isEnabled()) << codice;
     }
 }
+
+// The second worksite window has no entry of its own: its "Treno" notes its code, 103, even when another window has
+// loaded since, and the chooser leads back to the worksite window.
+TEST(BarraPassaggiLivelloECartelli, IlTrenoDellaSecondaFinestraDelCantiereTornaAlCantiere)
+{
+    registra_editori_cartelli();
+    BancoOggetti b;
+    auto& esegui = b.apri(103, 2020, QString::fromLatin1(nome_esegui_programma));
+    b.amb.navigazione.mostra(finestra(107));
+    ASSERT_EQ(b.amb.stato.cosa_apro, 107);
+    esegui.azione_menu(QStringLiteral("menu_treno"))->trigger();
+    EXPECT_EQ(b.amb.stato.cosa_apro, 103);
+    b.amb.navigazione.apri_editor_oggetto();
+    EXPECT_NE(b.amb.navigazione.aperta(finestra(103)), nullptr);
+    EXPECT_EQ(b.amb.navigazione.aperta(QString::fromLatin1(nome_esegui_programma)), nullptr);
+}

@@ -3,6 +3,10 @@
 
 #include "editors/signboards/cartelli.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QTableView>
+
 using namespace banco;
 using namespace editors;
 
@@ -11,6 +15,8 @@ namespace {
 const Flusso flussi[] = {
     {103, "Cartelli cantiere fischio squadra", 1037, 1000, "var_1=3;var_2=2", "var_1, var_2", "1000|3|2", "var_1=2", "1000|2|2",
      "cartello cfs", "cartello cfs,     1000,2,2"},
+    {103, "Esegui programma", 1037, 1000, "var_1=3;var_2=2", "var_1, var_2", "1000|3|2", "var_1=2", "1000|2|2",
+     "cartello cfs", "cartello cfs,     1000,2,2", nome_esegui_programma},
     {107, "Cartelli ripetizione segnali", 1033, 1000, "var_1=5", "var_1", "1000|5", "var_1=4", "1000|4", "cartello rs",
      "cartello rs,     1000,4"},
     {108, "Tabella gialla passaggi a livello", 1069, 1000, "var_1=1", "var_1, var_2", "1000|1|0", "var_2=1", "1000|1|1",
@@ -45,7 +51,77 @@ const Caso casi[] = {
      {"- posizione oggetto", "- numero strisce bianche (valori ammessi 0,1,2)", "- sinistra/destra (valori ammessi 0,1,2)"}},
 };
 
+// What the author sees of a window, one line a thing: its name and caption, every control, every menu entry, the grid
+// and the Tab walk.
+QStringList aspetto(QWidget& f)
+{
+    QStringList righe{QStringLiteral("nome ") + f.objectName(), QStringLiteral("titolo ") + f.windowTitle()};
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        QString testo;
+        if (auto* l = qobject_cast<QLabel*>(w)) testo = l->text();
+        else if (auto* p = qobject_cast<QAbstractButton*>(w)) testo = p->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) testo = e->text();
+        // A hidden control's size is nothing the author sees.
+        const bool vista = w->isVisibleTo(&f);
+        righe << QStringLiteral("%1 %2 [%3] %4 %5 %6 %7 %8")
+                     .arg(QLatin1String(w->metaObject()->className()), w->objectName(), testo, w->toolTip(), w->accessibleName())
+                     .arg(vista)
+                     .arg(w->isEnabled())
+                     .arg(vista ? QStringLiteral("%1x%2").arg(w->width()).arg(w->height()) : QString());
+    }
+    for (QAction* a : f.findChildren<QAction*>())
+        righe << QStringLiteral("voce %1 [%2] %3").arg(a->objectName(), a->text()).arg(a->isEnabled());
+    const QAbstractItemModel* m = f.findChild<QTableView*>()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) righe << QStringLiteral("griglia %1 %2 ").arg(r).arg(c) + m->index(r, c).data().toString();
+    QStringList giro;
+    for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain())
+        if (f.isAncestorOf(w) && w->focusPolicy() & Qt::TabFocus) giro << w->objectName();
+    return righe << QStringLiteral("tab ") + giro.join(QLatin1Char(' '));
+}
+
+// Where two pictures of the windows differ, line by line.
+QStringList differenze(const QStringList& a, const QStringList& b)
+{
+    QStringList d;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i)) d << a.value(i) + QStringLiteral(" | ") + b.value(i);
+    return d;
+}
+
 }  // namespace
+
+TEST(EditoriCartelli, EseguiProgrammaECantiereSalvoNomeETitolo)
+{
+    registra_editori_cartelli();
+    BancoOggetti b;
+    b.amb.archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2) "
+                                         "VALUES (?, 103, 1000, 2, 1)"),
+                          {QVariant(static_cast<qint64>(b.idtreno))});
+    // On the stored board, then after New.
+    const auto vista = [&b](const QString& finestra) {
+        b.amb.stato.cosa_apro = 901;
+        auto& f = b.apri(103, 996, finestra);
+        f.resize(1100, 800);
+        QStringList righe = aspetto(f) << QStringLiteral("cosa_apro %1").arg(b.amb.stato.cosa_apro.value_or(0));
+        b.clic("Nuovo");
+        righe += aspetto(f);
+        b.amb.navigazione.chiudi(f);
+        return righe;
+    };
+    const QStringList cantiere = vista({});
+    const QStringList esegui = vista(QString::fromLatin1(nome_esegui_programma));
+    const QString nomi = QStringLiteral("nome Form_cartelli_cantiere | nome Form_esegui_programma");
+    const QString titoli = QStringLiteral("titolo Cartelli cantiere fischio squadra | titolo Esegui programma");
+    const QStringList d = differenze(cantiere, esegui);
+    ASSERT_EQ(d.size(), 6) << d.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(d[0], nomi);
+    EXPECT_EQ(d[1], titoli);
+    EXPECT_TRUE(d[2].startsWith(QStringLiteral("QLabel Label4 [Cartelli cantiere fischio squadra]"))) << d[2].toStdString();
+    EXPECT_TRUE(d[2].contains(QStringLiteral(" | QLabel Label4 [Esegui programma]"))) << d[2].toStdString();
+    EXPECT_EQ(d.mid(3, 3), d.mid(0, 3)) << "after New the same";
+    EXPECT_EQ(cerca_finestra_oggetto(u"Form_esegui_programma"), nullptr) << "no object code leads to it";
+}
 
 TEST(EditoriCartelli, NuovoSalvaModificaCopiaElimina)
 {

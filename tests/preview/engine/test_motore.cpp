@@ -1,5 +1,6 @@
 // Tests of the preview driver: clamps, preparation rule, frame order, copy, captions, event labels and failures shown once.
 #include "percorso_di_prova.h"
+#include "../../supporto/catture_prova.h"
 
 #include "preview/engine/motore/errori_anteprima.h"
 #include "preview/engine/motore/etichette_eventi.h"
@@ -405,7 +406,7 @@ TEST(Motore, EtichetteRicordateComeQuelleDisegnateOgniVolta) {
         primo = 0;
         ASSERT_EQ(ricordate.editor, disegnate.editor) << "posizione " << posizione;
     }
-    ricordate.editor.save(QStringLiteral("etichette_ricordate.png"));  // for looking at
+    prova::salva_cattura(ricordate.editor, QStringLiteral("etichette_ricordate.png"));
     EXPECT_GT(ricordate.superficie->testi_da_memoria(), 200u);
     EXPECT_EQ(disegnate.superficie->testi_da_memoria(), 0u);
 }

@@ -14,6 +14,7 @@ namespace prova_scena {
 namespace tipo {
 constexpr int segnale = 1, fine_rallentamento = 2, inizio_rallentamento = 3, avviso_rallentamento = 4, stazione = 10;
 constexpr int caduta_codice = 12, assenza_codice = 13, tratto_neutro = 30, chiusura_improvvisa = 40, consenso = 42;
+constexpr int ostacolo = 64;
 constexpr int immagine = 71, colore_suolo = 85, cavalcavia = 88, file_colori = 92, bivio = 95, indicatori = 101;
 constexpr int marmotta = 104, numero_binari = 120, paloni = 130;
 }  // namespace tipo

@@ -106,6 +106,44 @@ TEST(EffettiOggetti, ImmagineLasciataIndietroLiberataUnaVolta) {
     }
 }
 
+TEST(EffettiOggetti, OstacoloSuperatoFermaLaCorsa) {
+    struct Caso {
+        const char* regola;
+        double posizione;
+        std::initializer_list<std::pair<int, int>> ostacoli;  // cell, valore_4
+        double fermo;  // where the train stands after the call; 0: the run goes on
+    };
+    const Caso casi[] = {
+        {"at 20 m not even the current cell is looked at", 20, {{0, 10}}, 0},
+        {"30 m: the current cell is 1, its obstacle at 25 m is passed", 30, {{1, -25}}, 25},
+        {"30 m: an obstacle at 50 m ahead is not passed", 30, {{1, 0}}, 0},
+        {"30 m: the cell behind is 0, its obstacle at 10 m is passed", 30, {{0, 10}}, 10},
+        {"30 m: the cell behind's obstacle at 40 m is ahead", 30, {{0, 40}}, 0},
+        {"an obstacle at 0 m is none", 30, {{0, 0}}, 0},
+        {"at 76 m the cell two behind is not looked at", 76, {{0, 10}}, 0},
+        {"80 m: the current cell is 2, its obstacle at 70 m is passed", 80, {{2, -30}}, 70},
+        {"80 m: the current cell's obstacle at 100 m is ahead", 80, {{2, 0}}, 0},
+        {"80 m: the cell behind is 1, its obstacle at 70 m is passed", 80, {{1, 20}}, 70},
+        {"80 m: the cell behind's obstacle at 90 m is ahead", 80, {{1, 40}}, 0},
+        {"80 m: two behind is cell 0, its obstacle at 10 m is passed", 80, {{0, 10}}, 10},
+        {"the farther one wins over a passed one nearer", 80, {{2, -30}, {0, 90}}, 0},
+        {"of two passed the farther stands", 80, {{2, -30}, {1, 5}}, 55},
+        {"no obstacle", 80, {}, 0},
+    };
+    for (const auto& c : casi) {
+        auto m = prova_scena::percorso_dritto();
+        for (const auto& [cella, valore_4] : c.ostacoli) metti(*m, cella, ostacolo, 0, 0, 0, valore_4);
+        prova_scena::Scena z(*m, c.posizione);
+        z.s.tabella_testi[207][0] = QStringLiteral("t207");
+        z.s.velocita_treno = 5;
+        ogg_ostacolo(z.s);
+        const bool fermato = c.fermo != 0;
+        EXPECT_EQ(z.s.errore_fotogramma, fermato ? QStringLiteral(" Errore n. t207") : QString()) << c.regola;
+        EXPECT_DOUBLE_EQ(z.s.posizione_treno, fermato ? c.fermo : c.posizione) << c.regola;
+        EXPECT_DOUBLE_EQ(z.s.velocita_treno, fermato ? 0 : 5) << c.regola;
+    }
+}
+
 TEST(TimerScena, CatenaDellAggancio) {
     auto m = prova_scena::percorso_dritto();
     prova_scena::Scena z(*m, 1000);

@@ -1,12 +1,14 @@
-// Scenario-object effects of the observer's cell: consent to pass a closed signal, sudden closing, picture release, and the empty ones.
+// Scenario-object effects of the observer's cell: consent to pass a closed signal, sudden closing, picture release, the obstacle, and the empty ones.
 #include "preview/engine/scena/effetti_oggetti.h"
 
 #include "preview/engine/scena/effetti_timer.h"
 #include "preview/engine/meteo/passi_colori_meteo.h"
+#include "preview/engine/motore/errori_anteprima.h"
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/engine/scena/scena_collegamenti.h"
 
 #include <cmath>
+#include <optional>
 
 namespace preview {
 
@@ -125,6 +127,25 @@ void ogg_immagine_reset(StatoAnteprima& s) {
 // Uncoupling: no path of the editor sets its first stage, so it stays at stage 0 and
 // returns at once.
 void ogg_taglio(StatoAnteprima&) {}
+
+void ogg_ostacolo(StatoAnteprima& s) {
+    const double p = s.posizione_treno;
+    // A cell behind is looked at only from where its rounded index is no longer below 0.
+    const struct {
+        double oltre;
+        int indietro;
+    } ricerche[] = {{26, 0}, {26, 1}, {76, 2}};
+    std::optional<double> ostacolo;
+    for (const auto& r : ricerche) {
+        if (p <= r.oltre) continue;
+        const long long c = cella_arrotondata(p / 50 - r.indietro);
+        if (const auto* o = scena::oggetto(s, c, scena::tipo::ostacolo)) ostacolo = c * 50.0 + o->valore_4;
+    }
+    if (!ostacolo || *ostacolo <= 0 || p <= *ostacolo) return;
+    s.velocita_treno = 0;
+    s.posizione_treno = *ostacolo;
+    errore_e_termina(s, s.tabella_testi[207][0]);
+}
 
 void oggetti_vari(StatoAnteprima& s) {
     ogg_chiusura_improvvisa_segnale(s);

@@ -23,6 +23,7 @@ inline constexpr int assenza_codice = 13;
 inline constexpr int tratto_neutro = 30;
 inline constexpr int chiusura_improvvisa = 40;
 inline constexpr int consenso = 42;
+inline constexpr int ostacolo = 64;
 inline constexpr int immagine = 71;            // second slot of a scene picture
 inline constexpr int colore_suolo = 85;
 inline constexpr int ponte = 86;
