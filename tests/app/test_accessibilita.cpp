@@ -5,6 +5,8 @@
 #include "editors/frame/voci_menu.h"
 #include "editors/settings_import/modello/impostazioni_treno.h"
 
+#include "ascolto_fuoco.h"
+#include "lettura_tab.h"
 #include "programma_con_treno.h"
 #include "programma_prova.h"
 
@@ -200,6 +202,36 @@ TEST_F(ConImpostazioni, NessunaCoppiaDiControlliMostratiHaLoStessoNome)
     uguali.removeDuplicates();
     EXPECT_EQ(uguali.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every window in every state, walked round with Tab and back with Shift+Tab through the main window's document
+// area: the last focus event of each key, the one a screen reader speaks, names the control that has the focus.
+TEST_F(ConImpostazioni, OgniTabAnnunciaIlControlloCheHaIlFuoco)
+{
+    prova::AscoltoFuoco ascolto;
+    QStringList difetti;
+    int tasti_premuti = 0;
+    in_ogni_finestra(prova, difetti, [&](QWidget& w, const QString& nome) {
+        for (const Qt::KeyboardModifiers tasti : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            const QWidget* inizio = QApplication::focusWidget();
+            if (!inizio || !w.isAncestorOf(inizio)) continue;
+            for (int i = 0; i < 300; ++i) {
+                prova::AscoltoFuoco::prendi();
+                QTest::keyClick(w.window()->windowHandle(), Qt::Key_Tab, tasti);
+                ++tasti_premuti;
+                const std::vector<prova::EventoFuoco> eventi = prova::AscoltoFuoco::prendi();
+                QWidget* fuoco = QApplication::focusWidget();
+                if (!eventi.empty() && eventi.back().oggetto != fuoco)
+                    difetti << nome + (tasti ? QStringLiteral(": Shift+Tab a ") : QStringLiteral(": Tab a ")) + prova::nome_di(fuoco) +
+                                   QStringLiteral(", detto %1 '%2'").arg(prova::nome_di(qobject_cast<QWidget*>(eventi.back().oggetto.data())),
+                                                                       eventi.back().nome);
+                if (fuoco == inizio || !fuoco || !w.isAncestorOf(fuoco)) break;
+            }
+        }
+    });
+    difetti.removeDuplicates();
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(tasti_premuti, 1000);
 }
 
 // What a screen reader says of the control with the focus: its name and its description.
