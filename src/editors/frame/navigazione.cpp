@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/elenco_accessibile.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/membri_finestra.h"
 
@@ -62,6 +63,8 @@ QStringList finestre_registrate()
 Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* genitore)
     : QObject(genitore), contesto_(contesto), principale_(principale)
 {
+    // Before any window is built: a list met once keeps the reading it was first given.
+    nomina_gli_elenchi_per_quello_che_sono();
 }
 
 Navigazione::~Navigazione()
