@@ -3,8 +3,9 @@
 set -euo pipefail
 # qt6-translations-l10n: Qt's own buttons (Sì, No, Annulla) in Italian. fonts-liberation2: the
 # face the preview draws its texts with, loaded from its files whatever else the machine has.
-# ccache: a rebuild on the same machine compiles only what changed.
-PACCHETTI=(cmake ninja-build g++ ccache qt6-base-dev qt6-translations-l10n fonts-liberation2 libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# ccache: a rebuild on the same machine compiles only what changed. qt6-base-private-dev: the tests
+# switch on Qt's accessibility events, as a screen reader does, through its private part.
+PACCHETTI=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-liberation2 libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # The editor is a desktop program: a machine with no display gets a virtual one to start
 # it in (tools/avvia_editor.sh). The tests draw offscreen and need none, so CI skips it.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${CI:-}" ]; then

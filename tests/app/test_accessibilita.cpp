@@ -5,6 +5,8 @@
 #include "editors/frame/voci_menu.h"
 #include "editors/settings_import/modello/impostazioni_treno.h"
 
+#include "ascolto_fuoco.h"
+#include "lettura_tab.h"
 #include "programma_con_treno.h"
 #include "programma_prova.h"
 
@@ -69,12 +71,19 @@ void controlla(QWidget& w, const QString& nome, QStringList& mancanti, int& cont
             mancanti << chi + QStringLiteral(": senza nome");
         if (!ha_etichetta(c, w))
             mancanti << chi + QStringLiteral(": senza nome accessibile");
+        // A list is named by what it is: by the value it shows, two lists would sound alike, and it would be named
+        // anew at each choice.
+        if (auto* elenco = qobject_cast<QComboBox*>(c); elenco && !elenco->currentText().trimmed().isEmpty()) {
+            const QString detto = QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name).simplified();
+            if (detto.isEmpty() || detto == elenco->currentText().simplified())
+                mancanti << chi + QStringLiteral(": chiamato \"%1\" col valore che mostra").arg(detto);
+        }
     }
 }
 
 // Every registered window opened as its menu entry opens it, the line and train current: `controlla` sees it as it
-// opens, with its boxes as New shows them, and after every choice it offers (each may name its boxes anew), each
-// state under a name of its own.
+// opens, with its boxes as New shows them, after every choice it offers (each may name its boxes anew) and with a
+// value chosen in each list, each state under a name of its own.
 void in_ogni_finestra(prova::ProgrammaInProva& prova, QStringList& difetti, const std::function<void(QWidget&, const QString&)>& controlla)
 {
     editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
@@ -98,6 +107,14 @@ void in_ogni_finestra(prova::ProgrammaInProva& prova, QStringList& difetti, cons
             QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
             controlla(*w, nome + QLatin1Char('_') + scelta->objectName());
         }
+        // Each list shown with a value chosen in it, as a stored row or the author's choice leaves it.
+        bool scelti = false;
+        for (auto* elenco : w->findChildren<QComboBox*>())
+            if (elenco->isVisible() && elenco->isEnabled() && elenco->count() > 0) {
+                elenco->setCurrentIndex(elenco->count() - 1);
+                scelti = true;
+            }
+        if (scelti) controlla(*w, nome + QStringLiteral("_con_valori"));
         if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);
     }
 }
@@ -200,6 +217,80 @@ TEST_F(ConImpostazioni, NessunaCoppiaDiControlliMostratiHaLoStessoNome)
     uguali.removeDuplicates();
     EXPECT_EQ(uguali.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(prova.terminazione.codici.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every window in every state, walked round with Tab and back with Shift+Tab through the main window's document
+// area: the last focus event of each key, the one a screen reader speaks, names the control that has the focus.
+TEST_F(ConImpostazioni, OgniTabAnnunciaIlControlloCheHaIlFuoco)
+{
+    prova::AscoltoFuoco ascolto;
+    QStringList difetti;
+    int tasti_premuti = 0;
+    in_ogni_finestra(prova, difetti, [&](QWidget& w, const QString& nome) {
+        for (const Qt::KeyboardModifiers tasti : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            const QWidget* inizio = QApplication::focusWidget();
+            if (!inizio || !w.isAncestorOf(inizio)) continue;
+            for (int i = 0; i < 300; ++i) {
+                prova::AscoltoFuoco::prendi();
+                QTest::keyClick(w.window()->windowHandle(), Qt::Key_Tab, tasti);
+                ++tasti_premuti;
+                const std::vector<prova::EventoFuoco> eventi = prova::AscoltoFuoco::prendi();
+                QWidget* fuoco = QApplication::focusWidget();
+                if (!eventi.empty() && eventi.back().oggetto != fuoco)
+                    difetti << nome + (tasti ? QStringLiteral(": Shift+Tab a ") : QStringLiteral(": Tab a ")) + prova::nome_di(fuoco) +
+                                   QStringLiteral(", detto %1 '%2'").arg(prova::nome_di(qobject_cast<QWidget*>(eventi.back().oggetto.data())),
+                                                                       eventi.back().nome);
+                if (fuoco == inizio || !fuoco || !w.isAncestorOf(fuoco)) break;
+            }
+        }
+    });
+    difetti.removeDuplicates();
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(tasti_premuti, 1000);
+}
+
+// A list keeps the name of what it is whatever value it shows: its caption, with the side or the track where two
+// are alike.
+TEST_F(ConImpostazioni, UnElencoSiChiamaPerQuelloCheE)
+{
+    const struct {
+        const char* finestra;
+        std::vector<const char*> premi;  // the commands pressed first, in their order
+        const char* elenco;
+        const char* nome;
+    } casi[] = {
+        {"Form_segnali", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1 sx"},
+        {"Form_segnali", {"Nuovo"}, "Combo_colore_dx_1", "Disco 1 dx"},
+        {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1"},
+        {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_dx_1", "Disco 1 dx"},
+        {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_1(1)", "Disco 1 binario 1"},
+        {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_1(2)", "Disco 1 binario 2"},
+        {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_permissivo(2)", "Permissivo binario 2"},
+        {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_v(1)", "V rovesciata binario 1"},
+    };
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.elenco);
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        QWidget* w = navigazione.mostra(QLatin1String(caso.finestra));
+        ASSERT_TRUE(w);
+        for (const char* nome : caso.premi) {
+            auto* p = w->findChild<QPushButton*>(QLatin1String(nome));
+            ASSERT_TRUE(p) << nome;
+            QTest::mouseClick(p, Qt::LeftButton);
+        }
+        auto* elenco = w->findChild<QComboBox*>(QLatin1String(caso.elenco));
+        ASSERT_TRUE(elenco);
+        ASSERT_TRUE(elenco->isVisible());
+        ASSERT_GT(elenco->count(), 1);
+        for (const int scelta : {0, elenco->count() - 1}) {
+            elenco->setCurrentIndex(scelta);
+            EXPECT_EQ(testo_accessibile(elenco, QAccessible::Name).toStdString(), caso.nome) << elenco->currentText().toStdString();
+            EXPECT_EQ(testo_accessibile(elenco, QAccessible::Value), elenco->currentText().simplified());
+        }
+        navigazione.chiudi(*w);
+    }
 }
 
 // What a screen reader says of the control with the focus: its name and its description.

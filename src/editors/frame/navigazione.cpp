@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/elenco_accessibile.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/membri_finestra.h"
 
@@ -62,6 +63,8 @@ QStringList finestre_registrate()
 Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* genitore)
     : QObject(genitore), contesto_(contesto), principale_(principale)
 {
+    // Before any window is built: a list met once keeps the reading it was first given.
+    nomina_gli_elenchi_per_quello_che_sono();
 }
 
 Navigazione::~Navigazione()
@@ -119,6 +122,10 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
         const QSize voluta = finestra->testAttribute(Qt::WA_Resized) ? finestra->size() : QSize();
         auto* sub = contesto_.area->addSubWindow(finestra);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // The frame is no stop of Tab: reached at the wrap of the window's round it passes the focus on to the
+        // control after it and then takes the focus event for itself, so a screen reader would say the window's
+        // title, not the control that has the focus. A click on it still activates the window.
+        sub->setFocusPolicy(Qt::ClickFocus);
         if (voluta.isValid()) {
             const QSize cornice = sub->sizeHint() - finestra->sizeHint();  // title bar and borders
             sub->resize(sub->size().expandedTo(voluta + cornice));
