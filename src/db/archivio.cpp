@@ -268,10 +268,13 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso access
     db_ = db;
     motivo_ = accesso == Accesso::sola_lettura ? MotivoRifiuto::sola_lettura : MotivoRifiuto::nessuno;
     percorso_ = percorso;
-    if (::stat(percorso.c_str(), &file_aperto_) != 0)
-        file_aperto_ = {};
-    ha_contenuto_ = file_aperto_.st_size > 0;
-    registro_ = std::make_unique<RegistroScritture>(file_aperto_.st_size);
+    // Known only once the file opens as a database: until then a failure is the opening's.
+    file_aperto_ = {};
+    struct stat aperto {};
+    if (::stat(percorso.c_str(), &aperto) != 0)
+        aperto = {};
+    ha_contenuto_ = aperto.st_size > 0;
+    registro_ = std::make_unique<RegistroScritture>(aperto.st_size);
     if (!collega_registro(db_, registro_.get()))
         registro_.reset();  // every copy is then read whole by the engine's check
     copie_.clear();
@@ -291,6 +294,7 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso access
         chiudi();
         return base::Esito::errore(testo_errore_apertura(percorso, m.toUtf8().constData()));
     }
+    file_aperto_ = aperto;
     return base::Esito::ok();
 }
 
@@ -309,6 +313,7 @@ void Archivio::chiudi()
     sqlite3_close_v2(db_);
     db_ = nullptr;
     motivo_ = MotivoRifiuto::nessuno;
+    file_aperto_ = {};
     registro_.reset();
     copie_.clear();
     profondita_transazione_ = 0;
@@ -320,6 +325,8 @@ QString Archivio::errore_sqlite()
         return QStringLiteral("archivio non aperto");
     const int codice = sqlite3_extended_errcode(db_);
     if (const MotivoRifiuto motivo = motivo_del_file(codice); motivo != MotivoRifiuto::nessuno) {
+        if (file_aperto_.st_ino == 0)
+            return QStringLiteral("il file è danneggiato o non è un archivio");  // the opening fails, and says so
         rifiuta_modifiche(motivo);
         return messaggio_rifiuto();
     }
