@@ -728,7 +728,7 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCo
     }
     if (stato != StatoFileArchivio::integro && stato != StatoFileArchivio::vuoto)
         return base::Esito::errore(QStringLiteral("Impossibile verificare la copia %1.").arg(QString::fromStdString(destinazione.string())));
-    ha_contenuto_ = ha_contenuto_ || stato == StatoFileArchivio::integro;
+    ha_contenuto_ = ha_contenuto_ || (stato == StatoFileArchivio::integro && std::filesystem::file_size(scambio, ec) > 0);
     // Without a target yet, or on a file system that cannot swap, the copy is renamed and
     // the next one starts from a whole copy again.
     const std::optional<std::uint64_t> di_prima = copia.generazione;
