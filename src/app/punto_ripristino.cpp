@@ -74,15 +74,24 @@ void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito
                         QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
-void PuntoRipristinoArchivio::copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo)
+bool PuntoRipristinoArchivio::copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo)
 {
-    if (base::Esito esito = archivio_.copia_in(file, modo); !esito)
+    base::Esito esito = archivio_.copia_in(file, modo);
+    if (esito)
+        return true;
+    // A database found damaged or replaced is no copy to try again: the message says what
+    // happened, that the copies keep the last good state, and that no change is made now.
+    if (archivio_.sola_lettura())
+        dialoghi_.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    else
         avvisa_copia_non_riuscita(esito);
+    return false;
 }
 
 void PuntoRipristinoArchivio::salva_punto()
 {
-    copia(file_punto());
+    if (!copia(file_punto()) && archivio_.sola_lettura())
+        return;
     // The safety copy lags behind: it is refreshed only when strictly more than three
     // minutes have passed since it was last written.
     const QFileInfo sicurezza(testo_percorso_ripristino(file_sicurezza()));
@@ -98,7 +107,8 @@ void PuntoRipristinoArchivio::prendi_punto_avvio()
         return;
     // The checkpoint of the last run is usually the database as it is: reading both costs
     // far less than writing a copy and waiting for the disk.
-    copia(file_punto(), db::Archivio::ModoCopia::se_diversa);
+    if (!copia(file_punto(), db::Archivio::ModoCopia::se_diversa) && archivio_.sola_lettura())
+        return;
     std::error_code ec;
     if (!std::filesystem::exists(file_sicurezza(), ec))
         copia(file_sicurezza());

@@ -43,7 +43,8 @@ public:
 
 private:
     void salva_punto();
-    void copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo = db::Archivio::ModoCopia::sempre);
+    // False when the copy was not made; the author has been told why.
+    bool copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo = db::Archivio::ModoCopia::sempre);
     void tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita);
     void annulla(const QString& errore);
     void avvisa_seconda_errore(const QString& errore);

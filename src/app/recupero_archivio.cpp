@@ -120,7 +120,10 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
     const std::filesystem::path database = cartella / "database.mdb";
     std::error_code ec;
     const bool esiste = std::filesystem::exists(database, ec);
-    db::StatoFileArchivio stato = esiste ? db::esamina_file_archivio(database, false) : db::StatoFileArchivio::vuoto;
+    // A file the last run found damaged gets the full check: the quick one may pass a damage in its middle.
+    const std::filesystem::path segno = db::file_segno_danno(database);
+    const bool completo = std::filesystem::exists(segno, ec);
+    db::StatoFileArchivio stato = esiste ? db::esamina_file_archivio(database, completo) : db::StatoFileArchivio::vuoto;
     if (stato == db::StatoFileArchivio::interrotto) {
         // The rollback writes the file and deletes the journal: read-only, the file cannot
         // be read as committed, and nothing is opened to write it.
@@ -134,16 +137,23 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
         // Whatever the rollback answers, the check that follows says what the file now is; a
         // journal the engine could not roll back leaves the file damaged, and it goes aside with it.
         db::annulla_transazione_interrotta(database);
-        stato = db::esamina_file_archivio(database, false);
+        stato = db::esamina_file_archivio(database, completo);
         if (stato == db::StatoFileArchivio::interrotto)
             stato = db::StatoFileArchivio::danneggiato;
     }
     // A locked file is told by the opening, as before; a fresh folder gets its empty schema there.
-    if (stato == db::StatoFileArchivio::integro || stato == db::StatoFileArchivio::occupato)
+    if (stato == db::StatoFileArchivio::occupato)
         return base::Esito::ok();
+    // The mark has been read: a whole file (put back by hand), or the copy restored below, needs it no more.
+    if (stato == db::StatoFileArchivio::integro) {
+        std::filesystem::remove(segno, ec);
+        return base::Esito::ok();
+    }
     const bool danneggiato = stato == db::StatoFileArchivio::danneggiato;
-    if (!danneggiato && !cartella_usata(cartella))
+    if (!danneggiato && !cartella_usata(cartella)) {
+        std::filesystem::remove(segno, ec);
         return base::Esito::ok();
+    }
 
     const QString seguito = QStringLiteral(", ma la cartella ha le copie o gli scenari di un lavoro precedente.");
     const QString difetto = danneggiato ? QStringLiteral("L'archivio %1 è danneggiato.").arg(testo_percorso_recupero(database))
@@ -198,6 +208,7 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
                                        .arg(testo_percorso_recupero(copia), testo_percorso_recupero(database))
                                    + non_ripristinato);
     }
+    std::filesystem::remove(segno, ec);
     return base::Esito::ok();
 }
 

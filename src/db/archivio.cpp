@@ -2,7 +2,10 @@
 #include "db/archivio.h"
 
 #include "base/numeri.h"
+#include "db/integrita.h"
+#include "db/registro_scritture.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -198,6 +201,55 @@ QString messaggio_sola_lettura()
     return QStringLiteral("L'archivio è aperto in sola lettura: la modifica non è stata fatta.");
 }
 
+QString Archivio::messaggio_rifiuto() const
+{
+    const QString nome = QString::fromStdString(percorso_.string());
+    switch (motivo_) {
+    case MotivoRifiuto::danneggiato:
+        return QStringLiteral("L'archivio %1 è danneggiato. L'ultima copia integra resta in DATABASE.bak o nella copia di sicurezza, "
+                              "e al prossimo avvio il programma propone di ripristinarla. Fino ad allora nessuna modifica viene fatta.")
+            .arg(nome);
+    case MotivoRifiuto::sostituito:
+        return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. L'ultimo stato "
+                              "salvato resta in DATABASE.bak. Fino al riavvio del programma nessuna modifica viene fatta.")
+            .arg(nome);
+    default:
+        return messaggio_sola_lettura();
+    }
+}
+
+void Archivio::rifiuta_modifiche(MotivoRifiuto motivo)
+{
+    // What happened to the file says more than the read-only opening, and is kept once known.
+    if (motivo_ == MotivoRifiuto::danneggiato || motivo_ == MotivoRifiuto::sostituito)
+        return;
+    motivo_ = motivo;
+    // The start-up's quick look could pass a file damaged in its middle: the mark beside it
+    // asks the next start for the full check, which finds the damage and offers the copy.
+    if (motivo == MotivoRifiuto::danneggiato && db_ && sqlite3_db_readonly(db_, "main") == 0) {
+        QFile segno(QString::fromStdString(file_segno_danno(percorso_).string()));
+        segno.open(QIODevice::WriteOnly);
+    }
+}
+
+MotivoRifiuto Archivio::motivo_del_file(int codice_esteso) const
+{
+    if (codice_esteso == SQLITE_READONLY_DBMOVED)
+        return MotivoRifiuto::sostituito;
+    if ((codice_esteso & 0xff) == SQLITE_CORRUPT || (codice_esteso & 0xff) == SQLITE_NOTADB)
+        return MotivoRifiuto::danneggiato;
+    // The engine reads a file cut to nothing as a database without tables, and a file put in
+    // place of it not at all: the name is asked what it now leads to.
+    struct stat ora {};
+    if (file_aperto_.st_ino == 0)
+        return MotivoRifiuto::nessuno;  // no file of its own (a database in memory)
+    if (::stat(percorso_.c_str(), &ora) != 0 || ora.st_dev != file_aperto_.st_dev || ora.st_ino != file_aperto_.st_ino)
+        return MotivoRifiuto::sostituito;
+    if (ora.st_size == 0 && ha_contenuto_)
+        return MotivoRifiuto::danneggiato;
+    return MotivoRifiuto::nessuno;
+}
+
 base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso accesso)
 {
     chiudi();
@@ -205,19 +257,31 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso access
     // A connection is used by one thread only (the program has no other): without the
     // engine's lock around every call, as reading a row's columns takes one call each.
     const int modo = accesso == Accesso::sola_lettura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, modo | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The file layer that records this connection's writes, so that a copy can tell them from
+    // a change of the file that came from elsewhere.
+    const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, modo | SQLITE_OPEN_NOMUTEX, nome_vfs_registrato());
     if (rc != SQLITE_OK) {
         const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close(db);
         return esito;
     }
     db_ = db;
-    sola_lettura_ = accesso == Accesso::sola_lettura;
+    motivo_ = accesso == Accesso::sola_lettura ? MotivoRifiuto::sola_lettura : MotivoRifiuto::nessuno;
     percorso_ = percorso;
+    // Known only once the file opens as a database: until then a failure is the opening's.
+    file_aperto_ = {};
+    struct stat aperto {};
+    if (::stat(percorso.c_str(), &aperto) != 0)
+        aperto = {};
+    ha_contenuto_ = aperto.st_size > 0;
+    registro_ = std::make_unique<RegistroScritture>(aperto.st_size);
+    if (!collega_registro(db_, registro_.get()))
+        registro_.reset();  // every copy is then read whole by the engine's check
+    copie_.clear();
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_create_function(db_, "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, funzione_val, nullptr, nullptr);
     // One plain file, so that a copy of the file holds everything (a read-only file stays as it is).
-    const QString impostazioni = sola_lettura_ ? QStringLiteral("PRAGMA foreign_keys=OFF;")
+    const QString impostazioni = sola_lettura() ? QStringLiteral("PRAGMA foreign_keys=OFF;")
                                                : QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=OFF;");
     if (auto e = esegui_script(impostazioni); !e) {
         chiudi();
@@ -230,6 +294,7 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso access
         chiudi();
         return base::Esito::errore(testo_errore_apertura(percorso, m.toUtf8().constData()));
     }
+    file_aperto_ = aperto;
     return base::Esito::ok();
 }
 
@@ -247,25 +312,28 @@ void Archivio::chiudi()
     libera_istruzioni();
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    sola_lettura_ = false;
+    motivo_ = MotivoRifiuto::nessuno;
+    file_aperto_ = {};
+    registro_.reset();
+    copie_.clear();
     profondita_transazione_ = 0;
 }
 
-QString Archivio::errore_sqlite() const
+QString Archivio::errore_sqlite()
 {
     if (!db_)
         return QStringLiteral("archivio non aperto");
-    // A file the system does not let this program write: the program's words, not the engine's.
-    switch (sqlite3_errcode(db_) & 0xff) {
-    case SQLITE_READONLY:
-        return messaggio_sola_lettura();
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return QStringLiteral("L'archivio %1 è danneggiato: va ripristinato da DATABASE.bak o dalla copia di sicurezza.")
-            .arg(QString::fromStdString(percorso_.string()));
-    default:
-        return QString::fromUtf8(sqlite3_errmsg(db_));
+    const int codice = sqlite3_extended_errcode(db_);
+    if (const MotivoRifiuto motivo = motivo_del_file(codice); motivo != MotivoRifiuto::nessuno) {
+        if (file_aperto_.st_ino == 0)
+            return QStringLiteral("il file è danneggiato o non è un archivio");  // the opening fails, and says so
+        rifiuta_modifiche(motivo);
+        return messaggio_rifiuto();
     }
+    // A file the system does not let this program write: the program's words, not the engine's.
+    if ((codice & 0xff) == SQLITE_READONLY)
+        return sola_lettura() ? messaggio_rifiuto() : messaggio_sola_lettura();
+    return QString::fromUtf8(sqlite3_errmsg(db_));
 }
 
 base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Parametri& parametri)
@@ -280,13 +348,18 @@ base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Param
     } else {
         const QByteArray testo = sql.toUtf8();
         if (sqlite3_prepare_v3(db_, testo.constData(), static_cast<int>(testo.size()), SQLITE_PREPARE_PERSISTENT,
-                               &istruzione, nullptr) != SQLITE_OK)
-            return base::Risultato<sqlite3_stmt*>::errore(errore_sqlite() + QStringLiteral(" (") + sql + QLatin1Char(')'));
+                               &istruzione, nullptr) != SQLITE_OK) {
+            const QString errore = errore_sqlite();
+            // The statement is told only when it is at fault, not the file.
+            if (motivo_ == MotivoRifiuto::danneggiato || motivo_ == MotivoRifiuto::sostituito)
+                return base::Risultato<sqlite3_stmt*>::errore(errore);
+            return base::Risultato<sqlite3_stmt*>::errore(errore + QStringLiteral(" (") + sql + QLatin1Char(')'));
+        }
         istruzioni_.emplace(sql, istruzione);
     }
     // Refused before it runs, in the program's words rather than the engine's.
-    if (sola_lettura_ && !sqlite3_stmt_readonly(istruzione))
-        return base::Risultato<sqlite3_stmt*>::errore(messaggio_sola_lettura());
+    if (sola_lettura() && !sqlite3_stmt_readonly(istruzione))
+        return base::Risultato<sqlite3_stmt*>::errore(messaggio_rifiuto());
     if (static_cast<int>(parametri.size()) != sqlite3_bind_parameter_count(istruzione))
         return base::Risultato<sqlite3_stmt*>::errore(QStringLiteral("Numero di parametri errato per: ") + sql);
     for (std::size_t i = 0; i < parametri.size(); ++i)
@@ -342,12 +415,8 @@ base::Esito Archivio::esegui_script(const QString& sql)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
-    char* errore = nullptr;
-    if (const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &errore); rc != SQLITE_OK) {
-        const QString testo = (rc & 0xff) == SQLITE_READONLY ? messaggio_sola_lettura() : QString::fromUtf8(errore ? errore : "errore");
-        sqlite3_free(errore);
-        return base::Esito::errore(testo);
-    }
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return base::Esito::errore(errore_sqlite());
     return base::Esito::ok();
 }
 
@@ -406,16 +475,50 @@ bool scrivi_in(int f, const char* da, std::size_t n, sqlite3_int64 posizione)
     return true;
 }
 
+}  // namespace
+
+// What a copy is checked against as it is written. The file beside held a copy that passed
+// the check; a block of the database that this connection has not written since that copy was
+// taken must be as it is there, and one it has written must hold the bytes it last wrote. A
+// database that passes is exactly what the engine made from a whole one. Any other block, or a
+// length the writes do not explain, leaves the copy to the engine's check of every page.
+struct Archivio::VerificaCopia {
+    const RegistroScritture* registro = nullptr;
+    std::optional<std::uint64_t> generazione_accanto;
+    bool da_esaminare = false;
+
+    void inizia(sqlite3_int64 lunghezza)
+    {
+        da_esaminare = da_esaminare || !registro || !generazione_accanto || registro->ultima_ignota() > *generazione_accanto
+            || registro->lunghezza() != lunghezza;
+    }
+    void blocco(sqlite3_int64 dove, const char* byte, int n, bool come_accanto)
+    {
+        if (da_esaminare)
+            return;
+        const RegistroScritture::Scrittura* s = registro->scrittura(dove / blocco_registro);
+        if (s && s->generazione > *generazione_accanto)
+            da_esaminare = n != blocco_registro || impronta_blocco({byte, static_cast<std::size_t>(n)}) != s->impronta;
+        else
+            da_esaminare = !come_accanto;
+    }
+};
+
+namespace {
+
 // Brings an open file up to the database's bytes in place: only the blocks that differ are
 // written, and the file is cut or lengthened to the database's length. The file may hold
 // anything before (an older copy, a copy cut short, nothing at all): every block is compared.
-bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto)
+template <class Verifica>
+bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto, Verifica& verifica)
 {
+    static_assert(blocco_confronto == blocco_registro);
     scritto = false;
     sqlite3_int64 lunghezza = 0;
     struct stat stato {};
     if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || ::fstat(a, &stato) != 0)
         return false;
+    verifica.inizia(lunghezza);
     std::vector<char>& mio = b.archivio;
     std::vector<char>& suo = b.copia;
     bool scritto_nel_tratto = false;
@@ -431,6 +534,8 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto)
         for (int p = 0; p <= n; p += blocco_confronto) {
             const int m = std::min(blocco_confronto, n - p);
             const bool uguale = p == n || (p + m <= letti && std::memcmp(mio.data() + p, suo.data() + p, static_cast<std::size_t>(m)) == 0);
+            if (p < n)
+                verifica.blocco(posizione + p, mio.data() + p, m, uguale);
             if (!uguale && corsa < 0)
                 corsa = p;
             if (uguale && corsa >= 0) {
@@ -539,7 +644,8 @@ BlocchiCopia& Archivio::blocchi()
     return *blocchi_;
 }
 
-base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale)
+base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale,
+                                    VerificaCopia& verifica)
 {
     // A read transaction holds the shared lock on the database: no writer, of this
     // program or another, can change the file while its bytes are copied, and a journal
@@ -557,7 +663,9 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     const int a = esito && !uguale ? ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
     bool scritto = true;
     const bool era_su_disco = a >= 0 && su_disco(a);
-    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi(), scritto)))
+    // A file beside that is not as this connection last left it holds no copy it knows.
+    verifica.da_esaminare = verifica.da_esaminare || !era_su_disco;
+    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi(), scritto, verifica)))
         esito = base::Esito::errore(testo_errno(errno));
     esegui_script(QStringLiteral("COMMIT"));
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.
@@ -596,32 +704,62 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCo
     std::filesystem::remove(vecchio_provvisorio, ec);
     // Inside a transaction of this connection the file may hold pages not yet committed,
     // and no copy of them would be a state to go back to.
+    StatoCopia& copia = stato_copia(destinazione);
+    VerificaCopia verifica{registro_.get(), copia.generazione_accanto};
+    const std::uint64_t generazione = registro_ ? registro_->chiudi_generazione() : 0;
     bool uguale = false;
     base::Esito esito = sqlite3_get_autocommit(db_)
-        ? copia_file_in(scambio, modo == ModoCopia::se_diversa ? &destinazione : nullptr, uguale)
+        ? copia_file_in(scambio, modo == ModoCopia::se_diversa ? &destinazione : nullptr, uguale, verifica)
         : base::Esito::errore(QStringLiteral("una modifica è in corso"));
     if (esito && uguale)
         return esito;  // the copy there is already the database: nothing is written
+    // Whatever happens from here, the file beside no longer holds the copy it held.
+    copia.generazione_accanto.reset();
     if (!esito)
         return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), esito.messaggio));
+    // The copy is checked as it is about to take the name: the database it was read from
+    // may have been damaged under the program (a disk fault, another program writing into
+    // it), and a damaged copy would put the last good state out of reach. An empty copy is
+    // sound only of a database that never held anything.
+    const StatoFileArchivio stato = verifica.da_esaminare ? esamina_copia_archivio(scambio) : StatoFileArchivio::integro;
+    if (stato == StatoFileArchivio::danneggiato || (stato == StatoFileArchivio::vuoto && ha_contenuto_)) {
+        rifiuta_modifiche(MotivoRifiuto::danneggiato);
+        return base::Esito::errore(messaggio_rifiuto());
+    }
+    if (stato != StatoFileArchivio::integro && stato != StatoFileArchivio::vuoto)
+        return base::Esito::errore(QStringLiteral("Impossibile verificare la copia %1.").arg(QString::fromStdString(destinazione.string())));
+    ha_contenuto_ = ha_contenuto_ || (stato == StatoFileArchivio::integro && std::filesystem::file_size(scambio, ec) > 0);
     // Without a target yet, or on a file system that cannot swap, the copy is renamed and
     // the next one starts from a whole copy again.
-    if (scambio_(scambio, destinazione))
+    const std::optional<std::uint64_t> di_prima = copia.generazione;
+    copia.generazione = generazione;
+    if (scambio_(scambio, destinazione)) {
+        copia.generazione_accanto = di_prima;
         return base::Esito::ok();
+    }
     std::filesystem::rename(scambio, destinazione, ec);
     if (ec) {
+        copia.generazione = di_prima;
         std::filesystem::remove(scambio, ec);
         return base::Esito::errore(QStringLiteral("Impossibile scrivere %1.").arg(QString::fromStdString(destinazione.string())));
     }
     return base::Esito::ok();
 }
 
+Archivio::StatoCopia& Archivio::stato_copia(const std::filesystem::path& destinazione)
+{
+    for (StatoCopia& copia : copie_)
+        if (copia.destinazione == destinazione)
+            return copia;
+    return copie_.emplace_back(StatoCopia{destinazione, std::nullopt, std::nullopt});
+}
+
 base::Esito Archivio::ripristina_da(const std::filesystem::path& origine)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
-    if (sola_lettura_)
-        return base::Esito::errore(messaggio_sola_lettura());
+    if (sola_lettura())
+        return base::Esito::errore(messaggio_rifiuto());
     sqlite3* altro = nullptr;
     if (sqlite3_open_v2(origine.string().c_str(), &altro, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         const QString m = QString::fromUtf8(altro ? sqlite3_errmsg(altro) : "apertura non riuscita");
@@ -641,7 +779,7 @@ Archivio::Transazione::Transazione(Archivio& archivio) : archivio_(archivio)
     esterna_ = archivio_.profondita_transazione_ > 0;
     if (!esterna_)
         // Read-only, a deferred transaction: it only reads, and takes no write lock.
-        archivio_.esegui_script(archivio_.sola_lettura_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        archivio_.esegui_script(archivio_.sola_lettura() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     else
         // Inside another one, a savepoint: a part that fails takes back its own statements
         // and leaves the outer work to its own end.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
+
+class RegistroScritture;
 
 // One row of a query. Fields are found by name without regard to case, as the
 // stored queries and the older tables spell the same field in several ways.
@@ -60,6 +63,14 @@ struct BlocchiCopia {
 // The one answer to every change asked of a database opened read-only.
 QString messaggio_sola_lettura();
 
+// Why an open database refuses every change until the program opens it again.
+enum class MotivoRifiuto : std::uint8_t {
+    nessuno,       // changes are made
+    sola_lettura,  // opened read-only
+    danneggiato,   // the file failed the check of a copy, or the engine read it damaged or emptied
+    sostituito,    // another file took its name, or none is left there, while it was open
+};
+
 // Swaps the names of two files in one step; false when the system refuses (one of them
 // missing, a file system or kernel without the swap).
 bool scambia_file(const std::filesystem::path& a, const std::filesystem::path& b);
@@ -82,7 +93,11 @@ public:
     base::Esito apri(const std::filesystem::path& percorso, Accesso accesso = Accesso::lettura_e_scrittura);
     void chiudi();
     bool aperto() const { return db_ != nullptr; }
-    bool sola_lettura() const { return sola_lettura_; }
+    // True while every change is refused: opened read-only, or found damaged or replaced since.
+    bool sola_lettura() const { return motivo_ != MotivoRifiuto::nessuno; }
+    MotivoRifiuto motivo_rifiuto() const { return motivo_; }
+    // The answer to every change refused, in the author's words: what happened to the file.
+    QString messaggio_rifiuto() const;
     const std::filesystem::path& percorso() const { return percorso_; }
 
     // A query with positional parameters ("?"), every value bound, never spliced into the text.
@@ -97,8 +112,9 @@ public:
     int righe_cambiate() const;
 
     // A consistent copy of the whole database into another file (replaced if present):
-    // written beside it (file_di_scambio), on disk, then swapped or renamed into place, so
-    // that the file is never half-written.
+    // written beside it (file_di_scambio), on disk, checked, then swapped or renamed into
+    // place, so that the file is never half-written. A copy that fails the check never takes
+    // the name: the database is damaged, and from then on refuses every change.
     // se_diversa: a destination that already holds the same bytes is left as it is.
     enum class ModoCopia : std::uint8_t { sempre, se_diversa };
     base::Esito copia_in(const std::filesystem::path& destinazione, ModoCopia modo = ModoCopia::sempre);
@@ -129,23 +145,41 @@ public:
 
 private:
     base::Risultato<sqlite3_stmt*> prepara(const QString& sql, const Parametri& parametri);
-    QString errore_sqlite() const;
+    // The engine's last failure in the author's words. A file found damaged or replaced
+    // refuses every change from then on, and the failure says what happened to it.
+    QString errore_sqlite();
+    MotivoRifiuto motivo_del_file(int codice_esteso) const;
+    void rifiuta_modifiche(MotivoRifiuto motivo);
     void libera_istruzioni();
     BlocchiCopia& blocchi();
     // Whether an open file is as this connection last left it on disk (same file, length
     // and time of the last write), and the note of it after a sync.
     bool su_disco(int f) const;
     void segna_su_disco(int f);
-    base::Esito copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale);
+    // The copies of the database this connection made, each with the generation of the
+    // writes its file holds and the one the file beside it holds (none when not known).
+    struct StatoCopia {
+        std::filesystem::path destinazione;
+        std::optional<std::uint64_t> generazione;
+        std::optional<std::uint64_t> generazione_accanto;
+    };
+    StatoCopia& stato_copia(const std::filesystem::path& destinazione);
+    struct VerificaCopia;
+    base::Esito copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale,
+                              VerificaCopia& verifica);
 
     sqlite3* db_ = nullptr;
-    bool sola_lettura_ = false;
+    MotivoRifiuto motivo_ = MotivoRifiuto::nessuno;
     std::filesystem::path percorso_;
+    struct stat file_aperto_ {};  // the file the name led to at the opening
+    bool ha_contenuto_ = false;     // the file held pages since it was opened: empty now, it was emptied
     std::unordered_map<QString, sqlite3_stmt*> istruzioni_;  // prepared once, reused
     int profondita_transazione_ = 0;
     ScambioFile scambio_ = scambia_file;
     std::unique_ptr<BlocchiCopia> blocchi_;
     std::vector<struct stat> su_disco_;  // the copies' files as last synced, at most a few
+    std::unique_ptr<RegistroScritture> registro_;  // what this connection wrote into the file
+    std::vector<StatoCopia> copie_;
 };
 
 }  // namespace db

@@ -74,9 +74,11 @@ StatoFileArchivio esame_rapido(sqlite3* db, qint64 dimensione)
     return stato;
 }
 
-}  // namespace
+// How deep a file is read: the rapid look of every start, the engine's check of pages and
+// trees, or its full check with every index compared to its table.
+enum class Esame : std::uint8_t { rapido, pagine, completo };
 
-StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool completo)
+StatoFileArchivio esamina(const std::filesystem::path& file, Esame esame)
 {
     qint64 dimensione = 0;
     {
@@ -101,9 +103,9 @@ StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool 
         stato = stato_dopo_errore(rc);
     } else if (tabelle == "0") {
         stato = StatoFileArchivio::vuoto;
-    } else if (completo) {
+    } else if (esame != Esame::rapido) {
         QByteArray esito;
-        const int rc = primo_testo(db, "PRAGMA integrity_check", esito);
+        const int rc = primo_testo(db, esame == Esame::completo ? "PRAGMA integrity_check" : "PRAGMA quick_check", esito);
         if (rc != SQLITE_ROW)
             stato = stato_dopo_errore(rc);
         else if (esito != "ok")
@@ -113,6 +115,22 @@ StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool 
     }
     sqlite3_close(db);
     return stato;
+}
+
+}  // namespace
+
+StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool completo)
+{
+    return esamina(file, completo ? Esame::completo : Esame::rapido);
+}
+
+StatoFileArchivio esamina_copia_archivio(const std::filesystem::path& file) { return esamina(file, Esame::pagine); }
+
+std::filesystem::path file_segno_danno(const std::filesystem::path& file)
+{
+    std::filesystem::path segno = file;
+    segno += "-danneggiato";
+    return segno;
 }
 
 std::filesystem::path file_giornale(const std::filesystem::path& file)

@@ -20,6 +20,13 @@ enum class StatoFileArchivio : std::uint8_t {
 // replace the database); otherwise a quick one that every start-up can afford: every page the
 // header counts is in the file and every table's first page reads.
 StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool completo);
+// The check of a copy about to take the name of one: every page and the structure of every
+// table and index read, without comparing the indexes with their tables.
+StatoFileArchivio esamina_copia_archivio(const std::filesystem::path& file);
+
+// The mark an open database leaves beside its file when it finds the file damaged: the next
+// start gives that file the full check, which a damage in its middle needs.
+std::filesystem::path file_segno_danno(const std::filesystem::path& file);
 
 // The journal a transaction writes beside the file, under the name the engine looks for.
 std::filesystem::path file_giornale(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include "app/avvio.h"
 #include "app/rimorchiati_incorporati.h"
 #include "db/apertura.h"
+#include "db/integrita.h"
 
 #include "servizi_prova.h"
 
@@ -289,6 +290,9 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
     QByteArray pagine_rovinate = buono;  // the header and the first page whole, the rest not
     pagine_rovinate.replace(4096, pagine_rovinate.size() - 4096, QByteArray(pagine_rovinate.size() - 4096, 'x'));
     const QByteArray rovinato(4096, 'x');
+    // One page of a table written over, not the first of any: the quick look of every start reads it not.
+    QByteArray pagina_rovinata = buono;
+    pagina_rovinata.replace(pagina_rovinata.size() - 2 * 4096, 4096, QByteArray(4096, 'x'));
 
     enum class Fine : std::uint8_t { ripristinato, chiuso_dall_autore, fermato };
     struct Caso {
@@ -301,6 +305,7 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
         Fine fine;
         const char* detto;    // in the question or, when stopped, in the message
         QByteArray giornale = QByteArray();  // database.mdb-journal beside it; null: none
+        bool segnato = false;  // the last run found it damaged and left its mark beside it
     };
     const QByteArray giornale("giornale di una transazione");
     const Caso casi[] = {
@@ -312,6 +317,8 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
         {"danneggiato, DATABASE.bak", rovinato, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
         {"pagine danneggiate, DATABASE.bak", pagine_rovinate, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
         {"troncato, DATABASE.bak", buono.left(buono.size() / 2), buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato"},
+        {"una pagina danneggiata, segnato, DATABASE.bak", pagina_rovinata, buono, QByteArray(), false, true, Fine::ripristinato,
+         "è danneggiato", QByteArray(), true},
         {"danneggiato col giornale, DATABASE.bak", rovinato, buono, QByteArray(), false, true, Fine::ripristinato, "è danneggiato", giornale},
         {"mancante col giornale di un altro, DATABASE.bak", QByteArray(), buono, QByteArray(), false, true, Fine::ripristinato, "Manca l'archivio ", giornale},
         {"vuoto col giornale di un altro, DATABASE.bak", QByteArray(""), buono, QByteArray(), false, true, Fine::ripristinato, "è vuoto", giornale},
@@ -329,6 +336,7 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
         if (!c.sicurezza.isNull()) cartella.scrivi("DATABASE_copia di sicurezza.MDB", c.sicurezza);
         if (c.sorgente) cartella.scrivi("Scenari sorgenti/Roma_Napoli_linea.txt", "pendenza, 0, 5\r\n");
         if (!c.giornale.isNull()) cartella.scrivi("database.mdb-journal", c.giornale);
+        if (c.segnato) cartella.scrivi("database.mdb-danneggiato", "");
         dialoghi.risposte = {c.risposta};
         const base::Esito esito = avvia_in(cartella.percorso());
         const QString detto = QString::fromUtf8(c.detto);
@@ -346,6 +354,7 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
                 if (!c.giornale.isNull()) EXPECT_EQ(cartella.leggi("database_danneggiato.mdb-journal"), c.giornale);
             }
             EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-journal")));
+            EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-danneggiato")));  // read, and done with
             // So is a damaged DATABASE.bak that the safety copy stood in for.
             if (!c.punto.isNull() && c.punto != buono) EXPECT_EQ(cartella.leggi("DATABASE_danneggiato.bak"), c.punto);
             break;

@@ -1,10 +1,17 @@
-// The program started after a crash: a save cut short is rolled back and the author's work opens as last committed; damaged copies go aside.
+// The program started after a crash: a save cut short is rolled back and the author's work opens as last committed; damaged copies go aside;
+// a database damaged or replaced under the open editor never becomes its copies.
 #include "db/integrita.h"
+#include "editors/frame/navigazione.h"
+#include "editors/structures/strutture.h"
 #include "programma_prova.h"
 
 #include "../supporto/transazione_interrotta.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRandomGenerator>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +148,116 @@ TEST(RipresaArchivio, UnDatabaseBakDanneggiatoSiMetteDaParteQuandoRipristinaLaCo
     EXPECT_EQ(prova.programma.leggi("database_danneggiato.mdb"), rovinato);
     EXPECT_EQ(prova.programma.leggi("DATABASE_danneggiato.bak"), punto_rovinato);
     EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+}
+
+// A tunnel saved through the real window (Nuovo, its boxes typed, Salva): the messages it gave, by "|".
+std::string salva_galleria(prova::ProgrammaInProva& prova, const char* posizione)
+{
+    prova.dialoghi.messaggi.clear();
+    prova.scegli_linea_e_treno();
+    QWidget* w = prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont"));
+    EXPECT_TRUE(w);
+    if (!w)
+        return "(nessuna finestra)";
+    const auto scrivi = [w](const char* nome, const char* testo) {
+        auto* box = w->findChild<QLineEdit*>(QLatin1String(nome));
+        ASSERT_TRUE(box) << nome;
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(testo));
+    };
+    const auto clic = [w](const char* nome) {
+        auto* b = w->findChild<QAbstractButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b) << nome;
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    scrivi("posizione", posizione);
+    clic("Nuovo");
+    scrivi("var_1", "175");
+    scrivi("var_2", "1");
+    scrivi("var_3", "0");
+    clic("Salva");
+    return prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+}
+
+std::int64_t gallerie(prova::ProgrammaInProva& prova)
+{
+    auto righe = prova.finestra->archivio().interroga(QStringLiteral("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 113"));
+    return righe ? righe->front().intero(u"n") : -1;
+}
+
+// A third of the file written over in place (a disk fault, another program), the file cut to
+// nothing, or another file put at its name, under the open editor: the next save says in Italian
+// what happened, both copies keep the last good state, every later change is refused the same
+// way, and the next start offers the copy.
+TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
+{
+    struct Caso {
+        const char* nome;
+        void (*guasta)(const fs::path& database);
+        const char* messaggio;  // %1: the database's path
+        bool trovato_leggendo;  // the read of the typed position finds it: told there, and again as Salva is refused
+        bool offre_la_copia;
+    };
+    const char* danneggiato = "L'archivio %1 è danneggiato. L'ultima copia integra resta in DATABASE.bak o nella copia di sicurezza, "
+                              "e al prossimo avvio il programma propone di ripristinarla. Fino ad allora nessuna modifica viene fatta.";
+    const Caso casi[] = {
+        {"un terzo sovrascritto",
+         [](const fs::path& database) {
+             QFile file(QString::fromStdString(database.string()));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             QByteArray rumore(static_cast<int>(file.size() / 3), Qt::Uninitialized);
+             QRandomGenerator caso(113);
+             for (char& c : rumore)
+                 c = static_cast<char>(caso.generate());
+             file.seek(file.size() / 3);
+             file.write(rumore);
+         },
+         danneggiato, false, true},
+        {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
+        {"sostituito da un altro file",
+         [](const fs::path& database) {
+             const fs::path altro = database.parent_path() / "altro.mdb";
+             fs::copy_file(database.parent_path() / "DATABASE.bak", altro);
+             fs::rename(altro, database);
+         },
+         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. L'ultimo stato salvato resta in "
+         "DATABASE.bak. Fino al riavvio del programma nessuna modifica viene fatta.",
+         false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        ASSERT_EQ(salva_galleria(prova, "1000"), "");
+        ASSERT_EQ(gallerie(prova), 1);
+        // The safety copy is due at the next save, so that it too would take what the save copies.
+        prova.orologio.imposta_adesso(QDateTime::currentDateTime().addSecs(600));
+        const QByteArray punto = prova.programma.leggi("DATABASE.bak");
+        const QByteArray sicurezza = prova.programma.leggi("DATABASE_copia di sicurezza.MDB");
+
+        c.guasta(file(prova, "database.mdb"));
+        const std::string atteso = QString::fromUtf8(c.messaggio).arg(QString::fromStdString(file(prova, "database.mdb").string())).toStdString();
+        EXPECT_EQ(salva_galleria(prova, "2000"), c.trovato_leggendo ? atteso + "|" + atteso : atteso);
+        EXPECT_EQ(prova.programma.leggi("DATABASE.bak"), punto);
+        EXPECT_EQ(prova.programma.leggi("DATABASE_copia di sicurezza.MDB"), sicurezza);
+        EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+        EXPECT_EQ(salva_galleria(prova, "3000"), atteso);
+        EXPECT_EQ(prova.programma.leggi("DATABASE.bak"), punto);
+
+        prova.dialoghi.domande.clear();
+        prova.dialoghi.risposte = {true};
+        ASSERT_TRUE(prova.riavvia({}));
+        if (c.offre_la_copia) {
+            ASSERT_EQ(prova.dialoghi.domande.size(), 1);
+            EXPECT_TRUE(prova.dialoghi.domande[0].contains(QStringLiteral("Ripristinare l'archivio dalla copia DATABASE.bak del ")))
+                << prova.dialoghi.domande[0].toStdString();
+        }
+        EXPECT_EQ(gallerie(prova), 1);
+        EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+        EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
+    }
 }
 
 }  // namespace

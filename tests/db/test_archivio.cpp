@@ -1,5 +1,6 @@
 // The database layer: bound parameters, rows by name, transactions and copies.
 #include "db/archivio.h"
+#include "db/integrita.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -274,6 +275,66 @@ TEST_F(ArchivioProva, SenzaScambioLaCopiaSiRinomina)
     ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
     EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
     EXPECT_EQ(contenuto(file("DATABASE.bak.scambio")), seconda);
+}
+
+// Bytes written into the file by something else than this connection.
+void sovrascrivi(const std::filesystem::path& file, qint64 dove, qint64 quanti)
+{
+    QFile f(QString::fromStdString(file.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(dove));
+    ASSERT_EQ(f.write(QByteArray(static_cast<int>(quanti), '\xA5')), quanti);
+}
+
+// The copy checks what it is about to become: a database changed under this connection that
+// the engine reads as damaged never takes the name, and from then on every change is refused;
+// one changed by another program that is whole is copied as always.
+TEST_F(ArchivioProva, UnaCopiaDiUnArchivioDanneggiatoNonPrendeIlNome)
+{
+    struct Caso {
+        const char* nome;
+        void (*cambia)(const std::filesystem::path& database);
+        bool copiata;
+    };
+    const Caso casi[] = {
+        {"pagine che la connessione non ha scritto", [](const std::filesystem::path& f) { sovrascrivi(f, 4096 * 40, 4096 * 30); }, false},
+        {"la prima pagina, che ogni modifica scrive", [](const std::filesystem::path& f) { sovrascrivi(f, 100, 4096 - 100); }, false},
+        {"svuotato", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }, false},
+        {"una riga di un altro programma", [](const std::filesystem::path& f) {
+             db::Archivio altro;
+             ASSERT_TRUE(altro.apri(f));
+             ASSERT_TRUE(altro.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('altrui')")));
+         }, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir sua;
+        const std::filesystem::path dir = sua.path().toStdString();
+        db::Archivio a;
+        ASSERT_TRUE(a.apri(dir / "database.mdb"));
+        ASSERT_TRUE(a.esegui_script(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT)")));
+        riempi(a, 3000);
+        // Three copies: the file beside then holds one this connection made and knows.
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(a.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QStringLiteral("giro"), k + 1}));
+            ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+        }
+        ASSERT_TRUE(a.esegui(QStringLiteral("UPDATE t SET nome = 'dopo' WHERE id = 2000")));
+        const QByteArray punto = contenuto(dir / "DATABASE.bak");
+
+        c.cambia(dir / "database.mdb");
+        const base::Esito esito = a.copia_in(dir / "DATABASE.bak");
+        EXPECT_EQ(bool(esito), c.copiata) << esito.messaggio.toStdString();
+        EXPECT_EQ(db::esamina_file_archivio(dir / "DATABASE.bak", true), db::StatoFileArchivio::integro);
+        EXPECT_EQ(contenuto(dir / "DATABASE.bak") == punto, !c.copiata);
+        EXPECT_EQ(a.sola_lettura(), !c.copiata);
+        EXPECT_EQ(std::filesystem::exists(db::file_segno_danno(dir / "database.mdb")), !c.copiata);
+        if (!c.copiata) {
+            EXPECT_EQ(a.motivo_rifiuto(), db::MotivoRifiuto::danneggiato);
+            EXPECT_EQ(esito.messaggio, a.messaggio_rifiuto());
+            EXPECT_EQ(a.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('rifiutata')")).messaggio, a.messaggio_rifiuto());
+        }
+    }
 }
 
 TEST_F(ArchivioProva, ValOrdinaINumeriDeiTreni)

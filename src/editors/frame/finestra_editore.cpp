@@ -819,14 +819,20 @@ bool FinestraEditore::mostra_errore_archivio(const QString& messaggio)
     return false;
 }
 
+void FinestraEditore::mostra_errore_lettura(const QString& messaggio, db::MotivoRifiuto prima)
+{
+    if (prima != db::MotivoRifiuto::danneggiato && prima != db::MotivoRifiuto::sostituito) mostra_errore_archivio(messaggio);
+}
+
 bool FinestraEditore::aggiornagriglia()
 {
     if (descrittore_.senza_oggetti()) return false;
     const auto& a = descrittore_.archivio;
+    const db::MotivoRifiuto prima = contesto_.archivio.motivo_rifiuto();
     auto righe = contesto_.archivio.interroga(
         seleziona(a.chiave + QStringLiteral(", ") + a.posizione, QStringLiteral(" ORDER BY ") + a.posizione), parametri_proprietario());
     if (!righe) {
-        mostra_errore_archivio(righe.messaggio());
+        mostra_errore_lettura(righe.messaggio(), prima);
         return true;
     }
     // Refilling moves the highlight without the author: the view stays where it is.
@@ -894,6 +900,7 @@ void FinestraEditore::carica_oggetto()
 {
     if (descrittore_.senza_oggetti()) return;
     const auto& a = descrittore_.archivio;
+    const db::MotivoRifiuto prima = contesto_.archivio.motivo_rifiuto();
     base::Risultato<db::Righe> righe = db::Righe{};
     if (const auto& cerca = descrittore_.righe_proprie.cerca) {
         auto trovata = cerca(*this);
@@ -909,7 +916,7 @@ void FinestraEditore::carica_oggetto()
                                              parametri);
     }
     if (!righe) {
-        mostra_errore_archivio(righe.messaggio());
+        mostra_errore_lettura(righe.messaggio(), prima);
     } else if (!righe->empty()) {
         const auto& r = righe->front();
         id_oggetto_->setText(db::testo_valore(r[a.chiave]));

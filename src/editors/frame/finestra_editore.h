@@ -195,6 +195,10 @@ private:
     QString riga_casella_intera(std::size_t casella);
     QString riga_fuori_griglia() const;  // the refusal of a typed position off the 50 m grid; empty when it stands
     bool mostra_errore_archivio(const QString& messaggio);
+    // The failure of a read that only shows what is stored. A file already known damaged or
+    // replaced (prima: why it refused changes before the read) is not told again at every view:
+    // it was told when found, and every change is refused with the same words.
+    void mostra_errore_lettura(const QString& messaggio, db::MotivoRifiuto prima);
 
     Contesto& contesto_;
     Navigazione& navigazione_;

@@ -167,7 +167,7 @@ void FinestraCopiaLinea::Cmd_ok_Click()
     }
     // Read-only, the refusal is the one every change gets, which says already that nothing was done.
     if (contesto_.archivio.sola_lettura()) {
-        contesto_.dialoghi.messaggio(db::messaggio_sola_lettura(), titolo_copia, base::IconaMessaggio::critico);
+        contesto_.dialoghi.messaggio(contesto_.archivio.messaggio_rifiuto(), titolo_copia, base::IconaMessaggio::critico);
         return;
     }
     auto copia = copia_linea(contesto_.archivio, sorgente, da, a, static_cast<int>(base::val(var_lunghezza_->text())));

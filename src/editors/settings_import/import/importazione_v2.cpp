@@ -114,7 +114,7 @@ EsitoImportazione esegui_importazione(db::Archivio& archivio, base::StatoLavoro&
 {
     // Refused before any file is read: every row it would store is a change.
     if (archivio.sola_lettura()) {
-        dialoghi.messaggio(db::messaggio_sola_lettura(), QStringLiteral("Importazione scenari 20x"), base::IconaMessaggio::critico);
+        dialoghi.messaggio(archivio.messaggio_rifiuto(), QStringLiteral("Importazione scenari 20x"), base::IconaMessaggio::critico);
         return EsitoImportazione::rifiutata;
     }
     const RisultatoImportazione r = importa_scenario_v2(archivio, scelta);

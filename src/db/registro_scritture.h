@@ -1,0 +1,55 @@
+// What one connection wrote into its database file, block by block, recorded by a thin file layer under the engine.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace db {
+
+// The blocks are those the copies compare: every page of the engine (a multiple of 512
+// bytes at a multiple of its size) that is at least this long covers whole blocks.
+constexpr int blocco_registro = 4096;
+
+std::uint64_t impronta_blocco(std::string_view byte);
+
+class RegistroScritture {
+public:
+    struct Scrittura {
+        std::uint64_t impronta;     // of the bytes last written into the block
+        std::uint64_t generazione;  // the generation they were written in
+    };
+
+    explicit RegistroScritture(std::int64_t lunghezza) : lunghezza_(lunghezza) {}
+
+    // A copy starts a generation: what it reads holds every write of the generations up to
+    // the one returned, and no later one.
+    std::uint64_t chiudi_generazione() { return generazione_++; }
+
+    // The last write of a block; none when the connection never wrote it.
+    const Scrittura* scrittura(std::int64_t blocco) const;
+    // The generation of the last write whose bytes are not known block by block (a write
+    // that failed, or one of part of a block); 0 when there was none.
+    std::uint64_t ultima_ignota() const { return ultima_ignota_; }
+    // The length the file has after this connection's writes and cuts.
+    std::int64_t lunghezza() const { return lunghezza_; }
+
+    void scritto(const void* byte, int n, std::int64_t dove, bool riuscito);
+    void troncato(std::int64_t lunghezza, bool riuscito);
+
+private:
+    std::unordered_map<std::int64_t, Scrittura> blocchi_;
+    std::uint64_t generazione_ = 1;
+    std::uint64_t ultima_ignota_ = 0;
+    std::int64_t lunghezza_;
+};
+
+// The name of the engine's file layer that records the writes into a main database file;
+// registered once, on first use. It passes every call on to the system's own layer.
+const char* nome_vfs_registrato();
+// Records from now on the writes of the connection (opened with that layer) into its main file.
+bool collega_registro(sqlite3* db, RegistroScritture* registro);
+
+}  // namespace db
