@@ -162,28 +162,28 @@ TEST_F(Archivio, ValoriCheIlSimulatoreNonTieneSonoRifiutati)
                              "- Modo: il valore deve essere compreso fra 1 e 2\r\n").toStdString());
     EXPECT_TRUE(righe("SELECT a FROM tensione_linea").isEmpty()) << "nothing stored";
 
-    // A copy before the start of the route is refused, naming the position.
     f.casella(QStringLiteral("Text2"))->setText(QStringLiteral("3000"));
     f.casella(QStringLiteral("Text3"))->setText(QStringLiteral("1"));
     QTest::mouseClick(f.Salva(), Qt::LeftButton);
-    amb.dialoghi.messaggi.clear();
-    amb.dialoghi.risposte_testo.push_back(QStringLiteral("-100"));
-    QTest::mouseClick(f.Copia(), Qt::LeftButton);
-    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
-    EXPECT_EQ(amb.dialoghi.messaggi.back().testo.toStdString(), "La posizione dove copiare deve essere compresa fra 0 e 5000");
-    EXPECT_EQ(righe("SELECT a FROM tensione_linea"), QStringList{QStringLiteral("700")});
-    // So is one beyond the end of the line, which bounds the copy as it bounds the view.
-    amb.dialoghi.messaggi.clear();
-    amb.dialoghi.risposte_testo.push_back(QStringLiteral("5030"));
-    QTest::mouseClick(f.Copia(), Qt::LeftButton);
-    ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
-    EXPECT_EQ(amb.dialoghi.messaggi.back().testo.toStdString(), "La posizione dove copiare deve essere compresa fra 0 e 5000");
-    EXPECT_EQ(righe("SELECT a FROM tensione_linea"), QStringList{QStringLiteral("700")});
-    amb.dialoghi.messaggi.clear();
-    amb.dialoghi.risposte_testo.push_back(QStringLiteral("5000"));
-    QTest::mouseClick(f.Copia(), Qt::LeftButton);
-    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << "the line's end itself takes a copy";
-    EXPECT_EQ(righe("SELECT a FROM tensione_linea ORDER BY a"), (QStringList{QStringLiteral("700"), QStringLiteral("5000")}));
+    // A copy before the start of the route, or beyond the end of the line that bounds it as it bounds the view, is
+    // refused naming the bounds; the line's end itself takes one.
+    const QString rifiuto = QStringLiteral("La posizione dove copiare deve essere compresa fra 0 e 5000");
+    const struct {
+        const char* risposta;
+        QString messaggio;
+        QStringList memorizzate;
+    } copie[] = {
+        {"-100", rifiuto, {QStringLiteral("700")}},
+        {"5030", rifiuto, {QStringLiteral("700")}},
+        {"5000", {}, {QStringLiteral("700"), QStringLiteral("5000")}},
+    };
+    for (const auto& c : copie) {
+        amb.dialoghi.messaggi.clear();
+        amb.dialoghi.risposte_testo.push_back(QString::fromLatin1(c.risposta));
+        QTest::mouseClick(f.Copia(), Qt::LeftButton);
+        EXPECT_EQ(amb.dialoghi.testi().join(QLatin1Char('|')), c.messaggio) << c.risposta;
+        EXPECT_EQ(righe("SELECT a FROM tensione_linea ORDER BY a"), c.memorizzate) << c.risposta;
+    }
 
     // An object placed to the metre before the route's start is refused in the same way.
     DescrittoreEditore d;
