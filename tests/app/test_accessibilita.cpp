@@ -249,6 +249,36 @@ TEST_F(ConImpostazioni, OgniTabAnnunciaIlControlloCheHaIlFuoco)
     EXPECT_GT(tasti_premuti, 1000);
 }
 
+// A window opened in the document area announces the control that takes the focus, never one the author cannot
+// see (a hidden key box that stands first in the window's chain).
+TEST_F(ConImpostazioni, UnaFinestraApertaAnnunciaSoloControlliVisibili)
+{
+    prova::AscoltoFuoco ascolto;
+    QStringList difetti;
+    int annunci = 0;
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    for (const QString& nome : editors::finestre_registrate()) {
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        prova::AscoltoFuoco::prendi();
+        QWidget* w = navigazione.mostra(nome);
+        if (!w) {
+            difetti << nome + QStringLiteral(": non si apre");
+            continue;
+        }
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        for (const prova::EventoFuoco& e : prova::AscoltoFuoco::prendi()) {
+            auto* controllo = qobject_cast<QWidget*>(e.oggetto.data());
+            if (!controllo || !w->isAncestorOf(controllo)) continue;
+            ++annunci;
+            if (!controllo->isVisible()) difetti << nome + QStringLiteral(": detto ") + prova::nome_di(controllo) + QStringLiteral(", nascosto");
+        }
+        if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);
+    }
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(annunci, 50);
+}
+
 // A list keeps the name of what it is whatever value it shows: its caption, with the side or the track where two
 // are alike.
 TEST_F(ConImpostazioni, UnElencoSiChiamaPerQuelloCheE)

@@ -140,9 +140,11 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     connect(ospite, &QObject::destroyed, this, [this](QObject* o) {
         std::erase_if(aperte_, [o](const Aperta& a) { return a.ospite == o || !a.finestra; });
     });
+    // The first control is chosen before the host shows: shown first, the host would give the focus to the first of
+    // its chain, a hidden key box too, and a screen reader would say that box before the control that has the focus.
+    prepara_tastiera(*finestra);
     ospite->show();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ospite)) contesto_.area->setActiveSubWindow(sub);
-    prepara_tastiera(*finestra);
     aggiorna_barra_principale();
     return finestra;
 }
