@@ -371,7 +371,16 @@ std::optional<double> numero_digitato(QStringView testo)
     // Without a comma, several points can only group thousands; "1.5.0" groups nothing and means nothing.
     static const QRegularExpression gruppi(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+$"));
     if (!t.contains(QLatin1Char(',')) && t.count(QLatin1Char('.')) > 1 && !gruppi.match(t).hasMatch()) return std::nullopt;
-    return numero_da_casella(t, true);
+    const double n = numero_da_casella(t, true);
+    // A power of ten beyond any number ("1e400") reads as 0: a text with a digit other than 0 before its exponent that
+    // comes to 0 is no number the author can mean, not the start of the line.
+    if (n == 0 && !t.startsWith(QLatin1Char('&'))) {
+        for (const QChar c : t) {
+            if (c.toUpper() == QLatin1Char('E') || c.toUpper() == QLatin1Char('D')) break;
+            if (c.isDigit() && c != QLatin1Char('0')) return std::nullopt;
+        }
+    }
+    return n;
 }
 
 std::optional<double> intero_digitato(QStringView testo)

@@ -97,6 +97,8 @@ const Caso casi[] = {
     // The line's length bounds a copy, not what the readers hold.
     {"Form_mont", "var_1=100;var_2=1;var_3=0", "", "5100", "La posizione dove copiare deve essere compresa fra 0 e 5000", "1500,1550",
      gallerie},
+    // An answer with a power of ten beyond any number is none, not a copy at 0.
+    {"Form_segnali", segnale, "", "1e400", "Inserire un valore numerico", "1500", segnali},
     {"Form_cavalcavia", "var_1=100", "var_3", "-2147483649", "- tipo cavalcavia (valori ammessi 0,1,2)", "",
      "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 116"},
     {"Form_tensione_linea", "", "tensione_tensione_linea", "-2147483649", "- tensione linea (valore massimo 6375 Volt)", "",

@@ -164,6 +164,8 @@ TEST(Numeri, NumeroDigitatoSiLeggeComeIlTestDiNumeroLoAccetta)
         {"1.500", 1500},   {"2.000", 2000},      {"1.234.567", 1234567}, {"1234,5", 1234.5}, {"1.234,5", 1234.5},
         {" 1250 ", 1250},  {"-60", -60},         {"0.6", 0.6},           {"12.5", 12.5},     {"1.5.0", {}},
         {"", {}},          {"12a", {}},          {"1,2,3", {}},          {"&H10", 16},
+        // A power of ten beyond any number is none; one within is read.
+        {"1e400", {}},     {"-2,5E999", {}},     {"1e3", 1000},          {"0e400", 0},       {"0,0", 0},
     };
     for (const auto& c : casi)
         EXPECT_EQ(base::numero_digitato(QString::fromUtf8(c.testo)), c.atteso) << c.testo;
