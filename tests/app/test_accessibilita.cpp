@@ -279,6 +279,40 @@ TEST_F(ConImpostazioni, UnaFinestraApertaAnnunciaSoloControlliVisibili)
     EXPECT_GT(annunci, 50);
 }
 
+// A command that gives its place to another passes the focus straight to it: Space on Salva is followed by the one
+// focus event of Modifica, neither one of the control after Salva in the chain as Salva hides, nor one of the grid's
+// new row while the grid has no focus.
+TEST_F(ConImpostazioni, UnComandoCheCedeIlPostoAnnunciaSoloQuelloAlSuoPosto)
+{
+    const struct {
+        const char* finestra;
+        std::vector<std::pair<const char*, const char*>> caselle;
+    } casi[] = {
+        {"Form_mont", {{"var_1", "100"}, {"var_2", "1"}, {"var_3", "0"}}},
+        {"Form_cartelli_cantiere", {}},
+    };
+    prova::AscoltoFuoco ascolto;
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        QWidget* w = navigazione.mostra(QLatin1String(caso.finestra));
+        ASSERT_TRUE(w);
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::LeftButton);
+        for (const auto& [nome, testo] : caso.caselle) w->findChild<QLineEdit*>(QLatin1String(nome))->setText(QLatin1String(testo));
+        auto* salva = w->findChild<QPushButton*>(QStringLiteral("Salva"));
+        salva->setFocus(Qt::TabFocusReason);
+        prova::AscoltoFuoco::prendi();
+        QTest::keyClick(salva, Qt::Key_Space);
+        QStringList detti;
+        for (const prova::EventoFuoco& e : prova::AscoltoFuoco::prendi()) detti << e.nome;
+        EXPECT_EQ(detti.join(QLatin1Char('|')).toStdString(), "Modifica") << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        navigazione.chiudi(*w);
+    }
+}
+
 // A list keeps the name of what it is whatever value it shows: its caption, with the side or the track where two
 // are alike.
 TEST_F(ConImpostazioni, UnElencoSiChiamaPerQuelloCheE)

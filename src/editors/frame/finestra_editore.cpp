@@ -8,6 +8,7 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/griglia.h"
 #include "editors/frame/guardia_uscita.h"
 #include "editors/frame/navigazione.h"
 
@@ -76,9 +77,9 @@ constexpr int larghezza_riga_modi = 480;  // the widest row of mode buttons  // 
 
 // The grid asks room for a few rows only: in a window short of room its rows scroll before the boxes and the help
 // have to; where there is room it takes it.
-class GrigliaOggetti : public QTableView {
+class GrigliaOggetti : public Griglia {
 public:
-    using QTableView::QTableView;
+    using Griglia::Griglia;
     QSize sizeHint() const override
     {
         return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() +

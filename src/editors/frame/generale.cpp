@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 namespace editors {
 namespace {
@@ -96,12 +97,61 @@ void imposta_pulsanti(QWidget& finestra, const QString& stato)
         cambia_al_posto_del_fuoco(
             finestra,
             [&] {
-                for (std::size_t i = 0; i < pulsanti.size(); ++i)
-                    if (pulsanti[i]) pulsanti[i]->setVisible(s.visibili[i]);
+                // Those that show first: the one taking the place of a command that hides is there to take its focus.
+                for (const bool mostra : {true, false})
+                    for (std::size_t i = 0; i < pulsanti.size(); ++i)
+                        if (pulsanti[i] && s.visibili[i] == mostra) pulsanti[i]->setVisible(mostra);
             },
             {pulsanti[2], pulsanti[1], pulsanti[0], pulsanti[3], pulsanti[4]});
     }
 }
+
+namespace {
+
+// The first of `al_suo_posto` that is shown and enabled in `finestra`; none when none is.
+QWidget* primo_al_posto(const QWidget& finestra, std::initializer_list<QWidget*> al_suo_posto)
+{
+    for (QWidget* w : al_suo_posto)
+        if (w && w->isVisibleTo(&finestra) && w->isEnabled()) return w;
+    return nullptr;
+}
+
+// While it lives, the control that holds the focus passes it, as it hides, straight to the one in its place where
+// that one already shows: hidden with the focus, it would pass it down the Tab chain first, and a screen reader
+// would say that control before the one in its place.
+class PassaggioAlNascondere : public QObject {
+public:
+    PassaggioAlNascondere(QWidget& finestra, QWidget* fuoco, std::initializer_list<QWidget*> al_suo_posto)
+        : finestra_(finestra), fuoco_(fuoco), al_suo_posto_(al_suo_posto)
+    {
+        if (fuoco_) fuoco_->installEventFilter(this);
+    }
+    ~PassaggioAlNascondere() override
+    {
+        if (fuoco_) fuoco_->removeEventFilter(this);
+    }
+    PassaggioAlNascondere(const PassaggioAlNascondere&) = delete;
+    PassaggioAlNascondere& operator=(const PassaggioAlNascondere&) = delete;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == fuoco_ && evento->type() == QEvent::Hide && fuoco_->hasFocus())
+            for (QWidget* w : al_suo_posto_)
+                if (w && w != fuoco_ && w->isVisibleTo(&finestra_) && w->isEnabled()) {
+                    w->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+        return false;
+    }
+
+private:
+    QWidget& finestra_;
+    QPointer<QWidget> fuoco_;
+    std::vector<QWidget*> al_suo_posto_;
+};
+
+}  // namespace
 
 void cambia_al_posto_del_fuoco(QWidget& finestra, const std::function<void()>& cambia, std::initializer_list<QWidget*> al_suo_posto)
 {
@@ -109,13 +159,12 @@ void cambia_al_posto_del_fuoco(QWidget& finestra, const std::function<void()>& c
     QWidget* prima = finestra.window()->focusWidget();
     if (prima && !finestra.isAncestorOf(prima)) prima = nullptr;
     const QPointer<QWidget> fuoco(prima);
-    cambia();
+    {
+        const PassaggioAlNascondere passaggio(finestra, prima, al_suo_posto);
+        cambia();
+    }
     if (!fuoco || (fuoco->isVisibleTo(&finestra) && fuoco->isEnabled())) return;
-    for (QWidget* w : al_suo_posto)
-        if (w && w->isVisibleTo(&finestra) && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (QWidget* w = primo_al_posto(finestra, al_suo_posto)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita)

@@ -7,6 +7,7 @@
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/griglia.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/linea_archivio.h"
 #include "editors/line/linea_comuni.h"
@@ -67,7 +68,7 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     for (const char* nome : {"menu_nuovo", "menu_salva", "menu_modifica", "menu_elimina", "menu_copia"})
         if (QAction* portatore = azione_menu(QLatin1String(nome))) portatore->setVisible(false);
 
-    griglia_ = new QTableView(this);
+    griglia_ = new Griglia(this);
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Linee"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);

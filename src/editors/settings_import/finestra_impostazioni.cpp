@@ -6,6 +6,7 @@
 #include "db/archivio.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/griglia.h"
 #include "editors/frame/navigazione.h"
 #include "editors/frame/riga_letta.h"
 #include "editors/settings_import/scelta_file.h"
@@ -73,7 +74,7 @@ void FinestraImpostazioni::costruisci()
 {
     auto* principale = new QVBoxLayout(this);
 
-    griglia_ = new QTableView(this);
+    griglia_ = new Griglia(this);
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Treni"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);

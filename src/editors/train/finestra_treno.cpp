@@ -7,6 +7,7 @@
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/griglia.h"
 #include "editors/frame/navigazione.h"
 #include "editors/train/treno_archivio.h"
 
@@ -207,7 +208,7 @@ void FinestraTreno::costruisci()
     pannello->setMinimumSize(12200 / twip, 7000 / twip);
     principale->addWidget(pannello, 1);
 
-    griglia_ = new QTableView(pannello);
+    griglia_ = new Griglia(pannello);
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Treni"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -502,9 +503,14 @@ void FinestraTreno::aggiorna_stato_treno()
     cambia_al_posto_del_fuoco(
         *this,
         [&] {
-            command1_->setVisible(!memorizzato);
-            command2_->setVisible(memorizzato);
-            command3_->setVisible(memorizzato);
+            // Those that show first, as the frame's commands do.
+            for (const bool mostra : {true, false}) {
+                if (!memorizzato == mostra) command1_->setVisible(mostra);
+                if (memorizzato == mostra) {
+                    command2_->setVisible(mostra);
+                    command3_->setVisible(mostra);
+                }
+            }
             command4_->show();
         },
         {command1_, command2_, command4_});
