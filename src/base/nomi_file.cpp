@@ -62,7 +62,7 @@ Esito verifica_nome_file(QStringView nome, QStringView campo)
 Esito verifica_nome_scenario(QStringView nome, QStringView campo)
 {
     if (Esito file = verifica_nome_file(nome, campo); !file) return file;
-    if (difetto_voce(nome) == DifettoVoce::virgola) return rifiuto(campo, QStringLiteral("non può contenere il carattere \",\"."));
+    if (nome.contains(QLatin1Char(','))) return rifiuto(campo, QStringLiteral("non può contenere il carattere \",\"."));
     return Esito::ok();
 }
 

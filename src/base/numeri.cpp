@@ -396,6 +396,13 @@ std::optional<double> intero_digitato(QStringView testo)
     return n;
 }
 
+std::optional<QString> cifre_da_mostrare(QStringView testo)
+{
+    const auto n = intero_digitato(testo);
+    if (!n || (*n == val(testo) && testo.trimmed() == testo)) return std::nullopt;
+    return testo_numero(*n);
+}
+
 QString riga_metri_non_interi(const QString& casella)
 {
     return QStringLiteral("- %1: inserire un numero intero di metri").arg(casella);

@@ -85,6 +85,11 @@ std::optional<double> numero_digitato(QStringView testo);
 // the store refuses it by the box's bounds.
 std::optional<double> intero_digitato(QStringView testo);
 
+// The digits a box holding a whole number in another form ("1.500", " 12 ") is to show, so that every later step,
+// which reads the leading number, reads that number: none where the text already reads so ("007" is 7 as it
+// stands) or holds no whole number.
+std::optional<QString> cifre_da_mostrare(QStringView testo);
+
 // The line that refuses a position box holding no whole number of metres, naming the box by its caption
 // ("Posizione segnale").
 QString riga_metri_non_interi(const QString& casella);

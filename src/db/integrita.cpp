@@ -126,19 +126,20 @@ StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool 
 
 StatoFileArchivio esamina_copia_archivio(const std::filesystem::path& file) { return esamina(file, Esame::pagine); }
 
-std::filesystem::path file_segno_danno(const std::filesystem::path& file)
+namespace {
+
+std::filesystem::path accanto(const std::filesystem::path& file, const char* suffisso)
 {
-    std::filesystem::path segno = file;
-    segno += "-danneggiato";
-    return segno;
+    std::filesystem::path vicino = file;
+    vicino += suffisso;
+    return vicino;
 }
 
-std::filesystem::path file_giornale(const std::filesystem::path& file)
-{
-    std::filesystem::path giornale = file;
-    giornale += "-journal";
-    return giornale;
-}
+}  // namespace
+
+std::filesystem::path file_segno_danno(const std::filesystem::path& file) { return accanto(file, "-danneggiato"); }
+
+std::filesystem::path file_giornale(const std::filesystem::path& file) { return accanto(file, "-journal"); }
 
 base::Esito annulla_transazione_interrotta(const std::filesystem::path& file)
 {

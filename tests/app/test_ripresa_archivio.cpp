@@ -31,12 +31,16 @@ QStringList linee(prova::ProgrammaInProva& prova)
     return nomi;
 }
 
-// The rows of the transaction the crash cut short.
-std::int64_t oggetti_della_transazione(prova::ProgrammaInProva& prova)
+// The stored objects of a code; -1 when they cannot be read.
+std::int64_t oggetti_di_codice(prova::ProgrammaInProva& prova, int codice)
 {
-    auto righe = prova.finestra->archivio().interroga(QStringLiteral("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 118"));
+    auto righe = prova.finestra->archivio().interroga(QStringLiteral("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = ?"),
+                                                      {codice});
     return righe ? righe->front().intero(u"n") : -1;
 }
+
+// The rows of the transaction the crash cut short.
+std::int64_t oggetti_della_transazione(prova::ProgrammaInProva& prova) { return oggetti_di_codice(prova, 118); }
 
 // The journal is that of a real transaction killed mid-way; the restart is the program's own.
 TEST(RipresaArchivio, UnSalvataggioInterrottoSiAnnullaEIlLavoroSiApreSenzaDomande)
@@ -179,11 +183,7 @@ std::string salva_galleria(prova::ProgrammaInProva& prova, const char* posizione
     return prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
 }
 
-std::int64_t gallerie(prova::ProgrammaInProva& prova)
-{
-    auto righe = prova.finestra->archivio().interroga(QStringLiteral("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 113"));
-    return righe ? righe->front().intero(u"n") : -1;
-}
+std::int64_t gallerie(prova::ProgrammaInProva& prova) { return oggetti_di_codice(prova, 113); }
 
 // A third of the file written over in place (a disk fault, another program), the file cut to
 // nothing, or another file put at its name, under the open editor: the next save says in Italian

@@ -75,9 +75,7 @@ public:
         // A pasted "1.500" is the 1500 every typed number reads as: the box shows, and stores, its digits, without
         // the blanks around them.
         if (!campo_intero(campo_) || !base::is_numeric(box_->text())) return;
-        const QString testo = box_->text();
-        const auto n = base::intero_digitato(testo);
-        if (n && (*n != base::val(testo) || testo.trimmed() != testo)) box_->setText(base::testo_numero(*n));
+        if (const auto cifre = base::cifre_da_mostrare(box_->text())) box_->setText(*cifre);
     }
     bool non_intero() const override
     {

@@ -187,7 +187,7 @@ QString FinestraEditore::riga_casella_intera(std::size_t i)
     if (oltre_32_bit(*numero)) return riga_oltre ? riga_oltre() : fuori_limiti(nome, minimo_campo, massimo_campo);
     // Every later step reads the leading number: "1.500" would be 1.5 there, "007" is 7 as it stands; blanks around
     // the digits go, as in every box.
-    if (*numero != base::val(testo) || testo.trimmed() != testo) box->setText(base::testo_numero(*numero));
+    if (const auto cifre = base::cifre_da_mostrare(testo)) box->setText(*cifre);
     return {};
 }
 

@@ -109,7 +109,7 @@ void imposta_pulsanti(QWidget& finestra, const QString& stato)
 namespace {
 
 // The first of `al_suo_posto` that is shown and enabled in `finestra`; none when none is.
-QWidget* primo_al_posto(const QWidget& finestra, std::initializer_list<QWidget*> al_suo_posto)
+QWidget* primo_al_posto(const QWidget& finestra, const std::vector<QWidget*>& al_suo_posto)
 {
     for (QWidget* w : al_suo_posto)
         if (w && w->isVisibleTo(&finestra) && w->isEnabled()) return w;
@@ -121,7 +121,7 @@ QWidget* primo_al_posto(const QWidget& finestra, std::initializer_list<QWidget*>
 // would say that control before the one in its place.
 class PassaggioAlNascondere : public QObject {
 public:
-    PassaggioAlNascondere(QWidget& finestra, QWidget* fuoco, std::initializer_list<QWidget*> al_suo_posto)
+    PassaggioAlNascondere(QWidget& finestra, QWidget* fuoco, const std::vector<QWidget*>& al_suo_posto)
         : finestra_(finestra), fuoco_(fuoco), al_suo_posto_(al_suo_posto)
     {
         if (fuoco_) fuoco_->installEventFilter(this);
@@ -136,19 +136,16 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
+        // Hiding, the control is no longer shown itself: the one in its place is another.
         if (oggetto == fuoco_ && evento->type() == QEvent::Hide && fuoco_->hasFocus())
-            for (QWidget* w : al_suo_posto_)
-                if (w && w != fuoco_ && w->isVisibleTo(&finestra_) && w->isEnabled()) {
-                    w->setFocus(Qt::OtherFocusReason);
-                    break;
-                }
+            if (QWidget* w = primo_al_posto(finestra_, al_suo_posto_)) w->setFocus(Qt::OtherFocusReason);
         return false;
     }
 
 private:
     QWidget& finestra_;
     QPointer<QWidget> fuoco_;
-    std::vector<QWidget*> al_suo_posto_;
+    const std::vector<QWidget*>& al_suo_posto_;
 };
 
 }  // namespace
@@ -159,12 +156,13 @@ void cambia_al_posto_del_fuoco(QWidget& finestra, const std::function<void()>& c
     QWidget* prima = finestra.window()->focusWidget();
     if (prima && !finestra.isAncestorOf(prima)) prima = nullptr;
     const QPointer<QWidget> fuoco(prima);
+    const std::vector<QWidget*> posti(al_suo_posto);
     {
-        const PassaggioAlNascondere passaggio(finestra, prima, al_suo_posto);
+        const PassaggioAlNascondere passaggio(finestra, prima, posti);
         cambia();
     }
     if (!fuoco || (fuoco->isVisibleTo(&finestra) && fuoco->isEnabled())) return;
-    if (QWidget* w = primo_al_posto(finestra, al_suo_posto)) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = primo_al_posto(finestra, posti)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita)

@@ -64,8 +64,7 @@ bool intero_positivo(const QString& testo)
 // every later step reads the leading number, and the train file takes the text as it stands ("007" is 7 as it stands).
 void cifre_del_conteggio(QString& testo)
 {
-    const auto n = base::intero_digitato(testo);
-    if (n && (*n != base::val(testo) || testo.trimmed() != testo)) testo = base::testo_numero(*n);
+    if (const auto cifre = base::cifre_da_mostrare(testo)) testo = *cifre;
 }
 
 // A count that stands for no whole number ("1,5"): the row would carry a fraction of a vehicle.
