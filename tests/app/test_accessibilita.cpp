@@ -249,8 +249,9 @@ TEST_F(ConImpostazioni, OgniTabAnnunciaIlControlloCheHaIlFuoco)
     EXPECT_GT(tasti_premuti, 1000);
 }
 
-// A window opened in the document area announces the control that takes the focus, never one the author cannot
-// see (a hidden key box that stands first in the window's chain).
+// A window opened in the document area announces the control that takes the focus, and no other before it: neither
+// one the author cannot see (a hidden key box that stands first in the window's chain) nor the first of the chain
+// that the window's own first focus then replaces.
 TEST_F(ConImpostazioni, UnaFinestraApertaAnnunciaSoloControlliVisibili)
 {
     prova::AscoltoFuoco ascolto;
@@ -267,11 +268,14 @@ TEST_F(ConImpostazioni, UnaFinestraApertaAnnunciaSoloControlliVisibili)
             continue;
         }
         for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        const QWidget* fuoco = QApplication::focusWidget();
         for (const prova::EventoFuoco& e : prova::AscoltoFuoco::prendi()) {
             auto* controllo = qobject_cast<QWidget*>(e.oggetto.data());
             if (!controllo || !w->isAncestorOf(controllo)) continue;
             ++annunci;
             if (!controllo->isVisible()) difetti << nome + QStringLiteral(": detto ") + prova::nome_di(controllo) + QStringLiteral(", nascosto");
+            else if (controllo != fuoco)
+                difetti << nome + QStringLiteral(": detto ") + prova::nome_di(controllo) + QStringLiteral(" prima di ") + prova::nome_di(fuoco);
         }
         if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);
     }

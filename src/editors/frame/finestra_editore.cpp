@@ -141,6 +141,9 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     // After `prepara`: a scroll area of the editor's own inside the body has scrolled to the focus first.
     segui_il_fuoco(*area_);
     apri();
+    // The first focus is the view position's box, never the grid: chosen before the window shows, so that its host
+    // gives the focus there at once and a screen reader hears no other control first.
+    posizione_->setFocus(Qt::OtherFocusReason);
 }
 
 FinestraEditore::~FinestraEditore() = default;
