@@ -1,6 +1,7 @@
 // A list as a screen reader meets it: named by what it is, valued by what it shows, opened by its action.
 #include "editors/frame/elenco_accessibile.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
