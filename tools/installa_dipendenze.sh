@@ -7,9 +7,9 @@ set -euo pipefail
 # switch on Qt's accessibility events, as a screen reader does, through its private part.
 PACCHETTI=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-liberation2 libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # The editor is a desktop program: a machine with no display gets a virtual one to start
-# it in (tools/avvia_editor.sh). The tests draw offscreen and need none, so CI skips it.
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
-  PACCHETTI+=(xvfb xauth)
+# it in (tools/avvia_editor.sh), and xwininfo, with which CI sees the main window open there.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  PACCHETTI+=(xvfb xauth x11-utils)
 fi
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
