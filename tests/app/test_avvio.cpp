@@ -351,12 +351,12 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
             if (c.database.size() > 0) {
                 EXPECT_EQ(cartella.leggi("database_danneggiato.mdb"), c.database);
                 EXPECT_EQ(std::filesystem::exists(cartella.file("database_danneggiato.mdb-journal")), !c.giornale.isNull());
-                if (!c.giornale.isNull()) EXPECT_EQ(cartella.leggi("database_danneggiato.mdb-journal"), c.giornale);
+                if (!c.giornale.isNull()) { EXPECT_EQ(cartella.leggi("database_danneggiato.mdb-journal"), c.giornale); }
             }
             EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-journal")));
             EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-danneggiato")));  // read, and done with
             // So is a damaged DATABASE.bak that the safety copy stood in for.
-            if (!c.punto.isNull() && c.punto != buono) EXPECT_EQ(cartella.leggi("DATABASE_danneggiato.bak"), c.punto);
+            if (!c.punto.isNull() && c.punto != buono) { EXPECT_EQ(cartella.leggi("DATABASE_danneggiato.bak"), c.punto); }
             break;
         case Fine::chiuso_dall_autore:
             EXPECT_FALSE(esito);

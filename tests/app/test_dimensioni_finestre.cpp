@@ -382,7 +382,7 @@ TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
                 assesta();
                 if (const QString fuori = fuori_vista(*w, nome); !fuori.isEmpty()) tutti << fuori + (verso ? QStringLiteral(" (Maiusc+Tab)") : QString());
             } while (QApplication::focusWidget() != inizio && ++fermate < 400);
-            if (per_lo_schermo) EXPECT_GT(fermate, 5) << nome.toStdString();
+            if (per_lo_schermo) { EXPECT_GT(fermate, 5) << nome.toStdString(); }
             EXPECT_LT(fermate, 400) << nome.toStdString() << ": Tab comes round";
         }
         navigazione.chiudi(*w);
@@ -458,8 +458,9 @@ TEST_P(DimensioniFinestre, TabLeggeOgniFinestraComeEDisposta)
         const QString nome = QLatin1String(r.finestra);
         QWidget* w = apri(nome, 1000);
         ASSERT_TRUE(w) << r.finestra;
-        if (auto* f = qobject_cast<editors::FinestraEditore*>(w))
+        if (auto* f = qobject_cast<editors::FinestraEditore*>(w)) {
             EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica")) << r.finestra << " opens on its stored row";
+        }
         leggi(*w, nome + QStringLiteral(" su una riga"));
         navigazione.chiudi(*w);
     }

@@ -68,9 +68,10 @@ TEST(RipresaArchivio, UnSalvataggioInterrottoSiAnnullaEIlLavoroSiApreSenzaDomand
             attese.prepend(QStringLiteral("Milano"));
         }
         prova.finestra.reset();
-        if (c.senza_copie)
+        if (c.senza_copie) {
             for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
                 ASSERT_TRUE(fs::remove(file(prova, copia)));
+        }
         ASSERT_TRUE(prova::transazione_interrotta(file(prova, "database.mdb"), prova::molte_righe_oggetto));
 
         prova.dialoghi.messaggi.clear();

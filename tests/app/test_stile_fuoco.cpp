@@ -77,7 +77,7 @@ TEST(StileFuoco, IlControlloConIlFuocoSiVede)
         ASSERT_TRUE(piattaforma);
         const QColor evidenza = QApplication::palette().color(QPalette::Highlight);
         const auto [prima, dopo] = con_e_senza_fuoco(piattaforma, caso.fai);
-        if (caso.uguale_nella_piattaforma) EXPECT_EQ(prima, dopo) << "the platform's style draws the focused control as any other";
+        if (caso.uguale_nella_piattaforma) { EXPECT_EQ(prima, dopo) << "the platform's style draws the focused control as any other"; }
         EXPECT_NE(prima.pixelColor(1, prima.height() / 2), evidenza) << "the platform's style marks no focused control at its edge";
         app::StileFuoco nostro(QStyleFactory::create(QStringLiteral("Fusion")));
         const auto [con, senza] = con_e_senza_fuoco(&nostro, caso.fai);

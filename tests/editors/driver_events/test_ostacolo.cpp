@@ -53,7 +53,7 @@ TEST_F(Ostacolo, CaricamentoEntro25Metri)
         vai_a(c.vista);
         const QString attesa = QString::fromLatin1(c.caricata);
         EXPECT_EQ(f->stato_maschera(), attesa.isEmpty() ? QStringLiteral("inizio") : QStringLiteral("modifica")) << c.vista;
-        if (!attesa.isEmpty()) EXPECT_EQ(box("posizione_oggetto")->text(), attesa) << c.vista;
+        if (!attesa.isEmpty()) { EXPECT_EQ(box("posizione_oggetto")->text(), attesa) << c.vista; }
     }
 }
 

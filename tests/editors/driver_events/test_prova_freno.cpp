@@ -72,7 +72,7 @@ TEST_F(ProvaFreno, ControlliEPrimaStazione)
     for (const Caso& c : casi) {
         nuovo_da(c.vista, c.ritardo);
         EXPECT_EQ(amb.dialoghi.testi(), c.messaggi) << c.vista;
-        if (!c.messaggi.isEmpty()) EXPECT_EQ(f->stato_maschera(), QStringLiteral("salva"));
+        if (!c.messaggi.isEmpty()) { EXPECT_EQ(f->stato_maschera(), QStringLiteral("salva")); }
     }
     EXPECT_EQ(righe(), (QStringList{"500|1|40", "600|1|10000", "700|1|0"}));
     EXPECT_EQ(esportate(), (QStringList{"prova freno, 500, 1, 40", "prova freno, 600, 1, 10000", "prova freno, 700, 1, 0"}));

@@ -156,7 +156,7 @@ TEST_F(AbbassamentoArchetti, ControlliRicercaVicinaESpostamento)
     for (auto [v, trovato] : {std::pair{1175, false}, {1176, true}, {1224, true}, {1225, false}}) {
         vai_a(v);
         EXPECT_EQ(f->stato_maschera() == QLatin1String("modifica"), trovato) << v;
-        if (trovato) EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("1217"));
+        if (trovato) { EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("1217")); }
     }
 
     // Kind 2 cannot be moved; the others move to the metre.

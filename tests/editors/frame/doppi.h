@@ -67,8 +67,12 @@ public:
     {
         richieste.push_back({richiesta, titolo, base::IconaMessaggio::nessuna});
         if (risposte_testo.empty()) return std::nullopt;
-        auto r = risposte_testo.front();
+        // The text taken out of the optional, not the optional copied: GCC's flow analysis takes
+        // a copied optional string for one read before it is set.
+        const bool annullata = !risposte_testo.front().has_value();
+        const QString r = risposte_testo.front().value_or(QString());
         risposte_testo.pop_front();
+        if (annullata) return std::nullopt;
         return r;
     }
     QStringList testi() const

@@ -177,7 +177,7 @@ TEST_F(Posizioni, LaCopiaLeggeLaRispostaComeOgniNumero)
         const QStringList attese = QLatin1String(c.posizione).isEmpty() ? QStringList{posizioni().value(0)}
                                                                          : QStringList{posizioni().value(0), QLatin1String(c.posizione)};
         EXPECT_EQ(posizioni(), attese) << c.risposta;
-        if (QLatin1String(c.posizione).isEmpty()) EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.risposta;
+        if (QLatin1String(c.posizione).isEmpty()) { EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << c.risposta; }
         f.close();
     }
 }

@@ -129,7 +129,7 @@ TEST(TabellaImpostazioni, Preimpostazioni)
         if (a && c.alzato) {
             EXPECT_EQ(*a, QLatin1String(c.alzato)) << c.casella;
         }
-        if (s && c.stazionato) EXPECT_EQ(*s, QLatin1String(c.stazionato)) << c.casella;
+        if (s && c.stazionato) { EXPECT_EQ(*s, QLatin1String(c.stazionato)) << c.casella; }
     }
     int toccate = 0;
     for (int k = 0; k < numero_impostazioni; ++k) toccate += valore_preimpostato(Preimpostazione::alzato, k).has_value();

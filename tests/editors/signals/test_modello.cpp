@@ -21,7 +21,7 @@ TEST(CodificheSegnale, RitardoPermissivoTabellaEDischi)
                                                             {120, {120, Attivazione::a_300}}}) {
         EXPECT_EQ(decodifica_ritardo(c.stored), c.shown) << c.stored;
         // Thousands of seconds that are not whole seconds come back rounded, so only whole ones are stored as they were.
-        if (c.stored != 0.0025 && c.stored != 0.0035) EXPECT_DOUBLE_EQ(codifica_ritardo(c.shown, true), c.stored) << c.stored;
+        if (c.stored != 0.0025 && c.stored != 0.0035) { EXPECT_DOUBLE_EQ(codifica_ritardo(c.shown, true), c.stored) << c.stored; }
     }
     EXPECT_EQ(codifica_ritardo({120, Attivazione::a_300}, false), 0) << "no delay without the left signal";
 

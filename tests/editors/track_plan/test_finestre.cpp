@@ -542,7 +542,7 @@ TEST_F(Finestre, UnaCasellaInteraImpostataSiLeggeComeOgniNumero)
                                         : QStringList())
             << c.testo;
         EXPECT_EQ(righe_planimetria(), rifiutato ? 0 : 1) << c.testo;
-        if (!rifiutato) EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_file)});
+        if (!rifiutato) { EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_file)}); }
     }
 }
 

@@ -100,7 +100,7 @@ TEST(ConfigurazioneTreno, RigheCoerenti) {
 TEST(ConfigurazioneTreno, DopoIlCaricamentoDelCatalogo) {
     const auto cat = catalogo();
     ConfigurazioneTreno c;
-    c.righe[1] = {2, 5, 1, 0, true, std::nullopt};
+    c.righe[1] = {2, 5, 1, 0, true, std::nullopt, {}};
     c.viaggiatori = true;
     c.valori.servizio_viaggiatori = 2;
     carica_catalogo(c, cat);
@@ -379,7 +379,7 @@ TEST(ConfigurazioneTreno, ElenchiDalFileDelCatalogo) {
     PassiAnteprima passi;
     scena.installa(passi);
     ConfigurazioneTreno& c = scena.pannello();
-    c.righe[2] = {1, 4, 1, 0, true, std::nullopt};
+    c.righe[2] = {1, 4, 1, 0, true, std::nullopt, {}};
     for (int volta = 0; volta < 2; ++volta) {  // every run preparation reads the file again
         passi.configurazione_treno_inizializza(s);
         ASSERT_TRUE(s.errore_fotogramma.isEmpty()) << s.errore_fotogramma.toStdString();

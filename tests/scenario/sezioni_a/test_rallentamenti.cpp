@@ -40,8 +40,9 @@ TEST(SezioniRallentamenti, InizioFineAvvisoETavole)
         EXPECT_TRUE(valori_uguali(banco.trova(caso.inizio, 3), 60, caso.destra, t, 0, 0)) << caso.riga;
         EXPECT_TRUE(valori_uguali(banco.trova(caso.fine, 2), 60, caso.destra, t, 0, 0)) << caso.riga;
         EXPECT_EQ(banco.conta(4), caso.avviso < 0 ? 0 : 1) << caso.riga;
-        if (caso.avviso >= 0)
+        if (caso.avviso >= 0) {
             EXPECT_TRUE(valori_uguali(banco.trova(caso.avviso, 4), 60, caso.destra, 0, 0, 0)) << caso.riga;
+        }
         EXPECT_EQ(banco.conta(5), caso.prima_tavola < 0 ? 0 : 4) << caso.riga;
         for (int j = 0; caso.prima_tavola >= 0 && j < 4; ++j)
             EXPECT_TRUE(valori_uguali(banco.trova(caso.prima_tavola - j, 5), j + 1, caso.destra ? j + 1 : 0, 0, 0, 0)) << caso.riga;

@@ -117,7 +117,7 @@ TEST(SezioniRotabili, UnTestoConUnCarattereDiControlloNonVieneScritto)
         treno(banco, c.mezzo, {{1, c.rotabile, "40"}});
         const bool mezzo_errato = QString::fromUtf8(c.mezzo).contains(QLatin1Char('\t'));
         EXPECT_EQ(banco.scrivi(scrivi_mezzo_di_trazione).isEmpty(), mezzo_errato) << c.mezzo;
-        if (!mezzo_errato) EXPECT_TRUE(banco.scrivi(scrivi_rotabili_rimorchiati).isEmpty()) << c.rotabile;
+        if (!mezzo_errato) { EXPECT_TRUE(banco.scrivi(scrivi_rotabili_rimorchiati).isEmpty()) << c.rotabile; }
         EXPECT_TRUE(banco.errore.endsWith(QString::fromUtf8(c.errore))) << banco.errore.toStdString();
     }
 }

@@ -241,8 +241,9 @@ TEST(SezioniPassaggiALivello, SenzaBarriereSegnaleDiAttenzioneETavole)
         ASSERT_EQ(banco.compila({QStringLiteral("segnale pl senza barriere,%1,2,1").arg(caso.posizione)}), QString());
         EXPECT_TRUE(valori_uguali(banco.trova(static_cast<int>(std::nearbyint(caso.posizione / 50.0 + 1)), 55), 2, 1, 0, 0, 0));
         EXPECT_EQ(banco.conta(56), caso.attenzione < 0 ? 0 : 1);
-        if (caso.attenzione >= 0)
+        if (caso.attenzione >= 0) {
             EXPECT_TRUE(valori_uguali(banco.trova(caso.attenzione, 56), 2, 0, 0, 0, 0));
+        }
         EXPECT_EQ(banco.conta(99), caso.tavole);
         EXPECT_EQ(banco.compilazione.modello.avvisi_compilazione.size(), caso.avviso ? 1 : 0) << caso.posizione;
     }

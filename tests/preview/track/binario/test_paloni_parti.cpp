@@ -28,7 +28,7 @@ TEST(PaloniParti, TrattoAPaloneUnicoDelBivio) {
     auto& bivio = b.m->bivi_calcolati[2];
     bivio.posizione = 1000;
     bivio.indice_palone_unico = 120;
-    for (const auto [p, atteso] : {std::pair{1002, false}, {1003, true}, {1119, true}, {1120, false}}) {
+    for (const auto& [p, atteso] : {std::pair{1002, false}, {1003, true}, {1119, true}, {1120, false}}) {
         EXPECT_EQ(binario::bivio_no_palone(b.s, p, 2), atteso) << p;
         EXPECT_EQ(binario::bivio_no_paloneb(b.s, p), atteso) << p;
     }
@@ -59,7 +59,7 @@ TEST(PaloniParti, IsolatoreAltoPerScala) {
 }
 
 TEST(PaloniParti, BraccioDiPoligonazioneELineaInclinata) {
-    for (const auto [scala, punti] : {std::pair{8.0, 2u}, {33.0, 8u}, {33.1, 10u}}) {
+    for (const auto& [scala, punti] : {std::pair{8.0, 2u}, {33.0, 8u}, {33.1, 10u}}) {
         BancoPaloniParti b;
         binario::palone1_poligolazione(b.s, 300, 100, scala, 1);
         // The arm is the first Polyline.
@@ -70,7 +70,7 @@ TEST(PaloniParti, BraccioDiPoligonazioneELineaInclinata) {
             }
         EXPECT_EQ(b.r.nomi().count(QStringLiteral("Ellipse")), 1);
     }
-    for (const auto [dx, volte] : {std::pair{29.0, 1}, {69.0, 2}, {70.0, 3}}) {
+    for (const auto& [dx, volte] : {std::pair{29.0, 1}, {69.0, 2}, {70.0, 3}}) {
         BancoPaloniParti b;
         binario::palone1_linea_inclinata(b.s, 300, 100, dx, 10);
         EXPECT_EQ(b.r.nomi().count(QStringLiteral("Polyline")), volte) << dx;
