@@ -56,7 +56,7 @@ protected:
     }
     Richiesta richiesta(Elemento e, CampiElemento c, const char* vista = nullptr)
     {
-        Richiesta r{e, 1, lunghezza_linea, std::move(c), {}};
+        Richiesta r{e, 1, lunghezza_linea, std::move(c), {}, std::nullopt};
         r.posizione_vista = vista ? QString::fromLatin1(vista) : r.campi.posizione_oggetto;
         return r;
     }
