@@ -10,8 +10,10 @@ namespace editors {
 
 // Every frame window opens at least this big (9900 by 7500 twips).
 inline constexpr QSize dimensione_comune_finestra{660, 500};
+// The frame the preview composes, in pixels: the preview's picture shows it whole, at the picture's size.
+inline constexpr QSize fotogramma_anteprima{600, 378};
 // The views' pictures grow with the window up to the preview's own frame.
-inline constexpr int larghezza_massima_anteprima = 600;
+inline constexpr int larghezza_massima_anteprima = fotogramma_anteprima.width();
 
 // A picture of the views: its image stretched over the whole control, whose width the window's sizing sets, from
 // its smallest size up to the preview's own frame, its height following in the proportion of that smallest size.
