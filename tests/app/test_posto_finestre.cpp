@@ -91,6 +91,8 @@ QPoint piu_vicino(QPoint posto, QSize misura, QSize area)
 TEST_P(PostoFinestre, UnaFinestraRestaDoveLAutoreLaMette)
 {
     QMdiArea& area = *prova.finestra->area();
+    const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/posto_finestre/") + QLatin1String(GetParam());
+    QDir().mkpath(cartella);
     QStringList difetti;
     for (const char* nome : finestre) {
         editors::FinestraEditore* f = apri(nome);
@@ -125,9 +127,12 @@ TEST_P(PostoFinestre, UnaFinestraRestaDoveLAutoreLaMette)
             {QStringLiteral("Nuovo dopo lo spostamento"), [&] { clic(*f, "Nuovo"); }},
             {QStringLiteral("Indietro dopo lo spostamento"), [&] { clic(*f, "Indietro"); }},
         };
+        int n = 0;
         for (const auto& [dopo, passo] : passi) {
             passo();
             controlla(dopo);
+            f->Timer1_Timer();
+            prova.finestra->grab().save(QStringLiteral("%1/%2_%3.png").arg(cartella, QLatin1String(nome)).arg(++n));
         }
         // The steps above change the window's size: that is what the rule is tried on.
         EXPECT_GE(cambi_di_misura, 2) << nome;
