@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace editors {
@@ -21,6 +23,10 @@ constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is
 constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
 constexpr const char* proprieta_in_corso = "adattamento_in_corso";
 constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
+constexpr const char* proprieta_posto = "posto_della_finestra";      // where the author put the window's host
+constexpr const char* proprieta_posto_dato = "posto_dato";           // where this sizing last left it
+constexpr const char* proprieta_aperta = "apertura_finita";          // the window has been seen at its first size
+constexpr const char* nome_fine_apertura = "fine_apertura";          // the zero timer that ends the opening
 
 // The size the body asks for at `larghezza` or wider: a wrapped text needs more lines at a narrower width than
 // the hint assumes.
@@ -51,6 +57,47 @@ QSize cornice_di(const QWidget& finestra)
 }
 
 void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo);
+
+// The room a window's host stands in, in the coordinates of the host's position, and the host's outer size: the
+// main window's area for a sub-window, the screen's available area for a window of its own. Empty where the host
+// has no place of its own to keep (maximized, minimized, or an area not yet known).
+std::pair<QRect, QSize> stanza_e_misura(const QWidget& finestra, const QWidget& ospite)
+{
+    if (ospite.isMaximized() || ospite.isMinimized() || ospite.isFullScreen()) return {};
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(&ospite)) {
+        const QMdiArea* mdi = sub->mdiArea();
+        return mdi ? std::pair{QRect(QPoint(0, 0), mdi->viewport()->size()), sub->size()} : std::pair<QRect, QSize>{};
+    }
+    const QScreen* schermo = finestra.screen();
+    return schermo ? std::pair{schermo->availableGeometry(), ospite.frameGeometry().size()} : std::pair<QRect, QSize>{};
+}
+
+// The window's top-left corner stays where the author put it: a size of its layouts never moves it under the
+// mouse. Only a size that would leave the room moves it, as far as needed, and once a later size fits again it goes
+// back. A host moved by anyone but this function (the author's drag) has been put there: that becomes its place, and
+// it is not pulled back into the room while its size stays. While the window opens (until the event loop has turned
+// once with nothing left to size) it has not been seen yet: wherever its first sizes leave it is its place.
+void colloca(QWidget& finestra, QWidget& ospite, bool ridimensionata)
+{
+    const auto [stanza, misura] = stanza_e_misura(finestra, ospite);
+    if (stanza.isEmpty()) return;
+    auto* apertura = finestra.findChild<QTimer*>(QLatin1String(nome_fine_apertura), Qt::FindDirectChildrenOnly);
+    const bool in_apertura = apertura && !finestra.property(proprieta_aperta).toBool();
+    const QVariant dato = finestra.property(proprieta_posto_dato);
+    const bool spostata_da_altri = !dato.isValid() || dato.toPoint() != ospite.pos();
+    if (spostata_da_altri) finestra.setProperty(proprieta_posto, ospite.pos());
+    if (!spostata_da_altri || ridimensionata) {
+        const QPoint posto = finestra.property(proprieta_posto).toPoint();
+        const QPoint dove(std::max(stanza.left(), std::min(posto.x(), stanza.left() + stanza.width() - misura.width())),
+                          std::max(stanza.top(), std::min(posto.y(), stanza.top() + stanza.height() - misura.height())));
+        if (dove != ospite.pos()) ospite.move(dove);
+    }
+    finestra.setProperty(proprieta_posto_dato, ospite.pos());
+    if (in_apertura) {
+        finestra.setProperty(proprieta_posto, ospite.pos());
+        apertura->start();
+    }
+}
 
 void adatta(QWidget& finestra, QScrollArea& area)
 {
@@ -144,16 +191,10 @@ void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo
         }
     }
     voluta = voluta.boundedTo(massima);
-    if (voluta + cornice != ospite.size()) ospite.resize(voluta + cornice);
+    const bool ridimensionata = voluta + cornice != ospite.size();
+    if (ridimensionata) ospite.resize(voluta + cornice);
     finestra.setProperty(proprieta_adattata, ospite.size());
-    if (!sub) return;
-    // A window that grew stays inside the main window's area.
-    if (QMdiArea* mdi = sub->mdiArea()) {
-        const QSize spazio = mdi->viewport()->size();
-        const int x = std::max(0, std::min(sub->x(), spazio.width() - sub->width()));
-        const int y = std::max(0, std::min(sub->y(), spazio.height() - sub->height()));
-        if (x != sub->x() || y != sub->y()) sub->move(x, y);
-    }
+    colloca(finestra, ospite, ridimensionata);
 }
 
 class DimensioneNaturale : public QObject {
@@ -216,6 +257,12 @@ void adatta_subito(QWidget& finestra, QScrollArea& area)
 void segui_dimensione_naturale(QWidget& finestra, QScrollArea& area)
 {
     auto* filtro = new DimensioneNaturale(finestra, area);
+    // Started again by each sizing of the opening: it fires once the event loop has turned with nothing left to size.
+    auto* apertura = new QTimer(&finestra);
+    apertura->setObjectName(QLatin1String(nome_fine_apertura));
+    apertura->setSingleShot(true);
+    apertura->setInterval(0);
+    QObject::connect(apertura, &QTimer::timeout, &finestra, [&finestra] { finestra.setProperty(proprieta_aperta, true); });
     finestra.installEventFilter(filtro);
     if (area.widget()) area.widget()->installEventFilter(filtro);
 }

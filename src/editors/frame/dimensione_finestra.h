@@ -10,8 +10,10 @@ namespace editors {
 
 // Every frame window opens at least this big (9900 by 7500 twips).
 inline constexpr QSize dimensione_comune_finestra{660, 500};
+// The frame the preview composes, in pixels: the preview's picture shows it whole, at the picture's size.
+inline constexpr QSize fotogramma_anteprima{600, 378};
 // The views' pictures grow with the window up to the preview's own frame.
-inline constexpr int larghezza_massima_anteprima = 600;
+inline constexpr int larghezza_massima_anteprima = fotogramma_anteprima.width();
 
 // A picture of the views: its image stretched over the whole control, whose width the window's sizing sets, from
 // its smallest size up to the preview's own frame, its height following in the proportion of that smallest size.
@@ -43,9 +45,10 @@ void immagini_al_minimo(QWidget& finestra);
 
 // The window grows to show every control whole: when it is shown and whenever boxes appear (New, a loaded object,
 // a mode), wrapped texts counted at their full height for the width they get; where the screen has room its
-// pictures grow too, towards the preview's own frame. It never shrinks, so the author's own resize stays; in the
-// main window's area its frame grows with it and it moves up or left rather than leave it. The body stands in
-// `area`: beyond the largest size it scrolls.
+// pictures grow too, towards the preview's own frame. The author's own resize stays; in the main window's area its
+// frame grows with it. Its top-left corner stays where the author put it (or where it opened): a size that would
+// leave the room moves it only as far as needed, and back once a later size fits. The body stands in `area`: beyond
+// the largest size it scrolls.
 void segui_dimensione_naturale(QWidget& finestra, QScrollArea& area);
 // The same at once, after the boxes shown changed: every control stands where it belongs, at its size, before the
 // event loop turns again (a click that follows lands on what the author sees).

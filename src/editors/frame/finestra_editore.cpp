@@ -70,8 +70,8 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
 }
 
 constexpr int righe_griglia_naturali = 4;
-// The smallest pictures: the preview in the proportion of its own 600 by 378 frame, the plan view as designed.
-constexpr QSize dimensione_anteprima{320, 320 * 378 / 600};
+// The smallest pictures: the preview in the proportion of its own frame, the plan view as designed.
+constexpr QSize dimensione_anteprima{320, 320 * fotogramma_anteprima.height() / fotogramma_anteprima.width()};
 constexpr QSize dimensione_planimetria{320, 140};
 constexpr int larghezza_riga_modi = 480;  // the widest row of mode buttons  // the rows the grid asks room for
 
@@ -191,7 +191,8 @@ void FinestraEditore::costruisci()
     auto* sinistra = new QGridLayout;
     sinistra_ = sinistra;
     corpo->addLayout(sinistra);
-    anteprima_ = QImage(dimensione_anteprima, QImage::Format_RGB32);
+    // The preview draws its own frame whole; the picture shows it at the picture's size.
+    anteprima_ = QImage(fotogramma_anteprima, QImage::Format_RGB32);
     anteprima_.fill(Qt::black);
     planimetria_ = QImage(dimensione_planimetria, QImage::Format_RGB32);
     planimetria_.fill(Qt::white);
@@ -1061,10 +1062,13 @@ void FinestraEditore::disegna(bool prepara_scena)
     // The load, and where the editor asks for it the tick after a change, prepare the scene again; every tick redraws.
     int primo_disegno = prepara_scena || prepara_scena_ ? 1 : 0;
     prepara_scena_ = false;
-    alla_misura(anteprima_, *picture1_);
     alla_misura(planimetria_, *picture2_);
     contesto_.anteprima.aggiorna_anteprima_editor(anteprima_, p, primo_disegno, descrittore_.anteprima.opzioni);
-    picture1_->setPixmap(QPixmap::fromImage(anteprima_));
+    // The preview's whole frame, its caption rows written on it, shrinks with the picture: at any size of the
+    // window's layouts the captions cover the share of the scene they cover at full size, and the scene is whole.
+    picture1_->setPixmap(QPixmap::fromImage(picture1_->size() == anteprima_.size() || picture1_->size().isEmpty()
+                                                ? anteprima_
+                                                : anteprima_.scaled(picture1_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     contesto_.anteprima.disegna_planimetria(planimetria_, p, hscroll4_->value(), hscroll1_->value());
     picture2_->setPixmap(QPixmap::fromImage(planimetria_));
 }

@@ -1,0 +1,214 @@
+// The frame's windows in the real main window on 1024x768 and 1366x768: a window stays where the author put it
+// through the sizes of its layouts, and the preview's caption rows cover no more of the picture than at full size.
+#include "editors/all/registrazione.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/navigazione.h"
+
+#include "programma_prova.h"
+#include "../editors/frame/schermo_di_prova.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+const bool schermi_impostati = [] {
+    prova::schermi_offscreen("schermi_posto_finestre.json", R"([
+        {"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
+    return true;
+}();
+
+// The windows whose layouts change size the most as their boxes show and hide.
+const char* const finestre[] = {"Form_segnali", "Form_stazioni", "Form_mont"};
+
+void assesta()
+{
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+// The main window maximized on the screen of the case, a line and a train chosen.
+class PostoFinestre : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(schermi_impostati);
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        QScreen* schermo = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String(GetParam())) schermo = s;
+        ASSERT_TRUE(schermo);
+        prova.finestra->setScreen(schermo);
+        prova.finestra->setGeometry(schermo->availableGeometry());
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    }
+    editors::FinestraEditore* apri(const char* nome)
+    {
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        auto* f = qobject_cast<editors::FinestraEditore*>(prova.finestra->contesto().navigazione->mostra(QLatin1String(nome)));
+        if (!f) return nullptr;
+        f->timer()->stop();
+        assesta();
+        return f;
+    }
+    static void clic(QWidget& f, const char* nome)
+    {
+        auto* b = f.findChild<QPushButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << nome;
+        QTest::mouseClick(b, Qt::LeftButton);
+        assesta();
+    }
+    static void scrivi_posizione(QWidget& f, const QString& testo)
+    {
+        auto* box = f.findChild<QLineEdit*>(QStringLiteral("posizione"));
+        ASSERT_TRUE(box);
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+        assesta();
+    }
+    prova::ProgrammaInProva prova;
+};
+
+// Where a sub-window whose place is `posto` stands at its size: there, or as near as the area lets it.
+QPoint piu_vicino(QPoint posto, QSize misura, QSize area)
+{
+    return {std::max(0, std::min(posto.x(), area.width() - misura.width())), std::max(0, std::min(posto.y(), area.height() - misura.height()))};
+}
+
+TEST_P(PostoFinestre, UnaFinestraRestaDoveLAutoreLaMette)
+{
+    QMdiArea& area = *prova.finestra->area();
+    const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/posto_finestre/") + QLatin1String(GetParam());
+    QDir().mkpath(cartella);
+    QStringList difetti;
+    for (const char* nome : finestre) {
+        editors::FinestraEditore* f = apri(nome);
+        ASSERT_TRUE(f) << nome;
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_TRUE(sub) << nome;
+        // Each of the author's steps, then where the window stands: its place, or as near as its size lets it.
+        QPoint posto = sub->pos();
+        QSize prima = sub->size();
+        int cambi_di_misura = 0;
+        const auto controlla = [&](const QString& dopo) {
+            const QPoint atteso = piu_vicino(posto, sub->size(), area.viewport()->size());
+            if (sub->pos() != atteso)
+                difetti << QStringLiteral("%1 dopo %2: %3x%4 in %5,%6, atteso in %7,%8 (posto %9,%10)")
+                               .arg(QLatin1String(nome), dopo)
+                               .arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())
+                               .arg(atteso.x()).arg(atteso.y()).arg(posto.x()).arg(posto.y());
+            if (sub->size() != prima) ++cambi_di_misura;
+            prima = sub->size();
+        };
+        const std::vector<std::pair<QString, std::function<void()>>> passi{
+            {QStringLiteral("Nuovo"), [&] { clic(*f, "Nuovo"); }},
+            {QStringLiteral("Avanti"), [&] { clic(*f, "Avanti"); }},
+            {QStringLiteral("Nuovo di nuovo"), [&] { clic(*f, "Nuovo"); }},
+            {QStringLiteral("una posizione scritta"), [&] { scrivi_posizione(*f, QStringLiteral("1200")); }},
+            // The author drags the window to the right, as far as it stays whole: that is its place from now on.
+            {QStringLiteral("lo spostamento dell'autore"), [&] {
+                 posto = piu_vicino(QPoint(area.viewport()->width(), 12), sub->size(), area.viewport()->size());
+                 sub->move(posto);
+                 assesta();
+             }},
+            {QStringLiteral("Nuovo dopo lo spostamento"), [&] { clic(*f, "Nuovo"); }},
+            {QStringLiteral("Indietro dopo lo spostamento"), [&] { clic(*f, "Indietro"); }},
+        };
+        int n = 0;
+        for (const auto& [dopo, passo] : passi) {
+            passo();
+            controlla(dopo);
+            f->Timer1_Timer();
+            prova.finestra->grab().save(QStringLiteral("%1/%2_%3.png").arg(cartella, QLatin1String(nome)).arg(++n));
+        }
+        // The steps above change the window's size: that is what the rule is tried on.
+        EXPECT_GE(cambi_di_misura, 2) << nome;
+        prova.finestra->contesto().navigazione->chiudi(*f);
+    }
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The box round the pixels where two pictures of the same size differ.
+QRect dove_differiscono(const QImage& a, const QImage& b)
+{
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// The share of a picture that the caption rows cover: the box round what they change of it.
+double quota_didascalie(const QImage& con, const QImage& senza)
+{
+    const QRect r = dove_differiscono(con, senza);
+    return static_cast<double>(r.width()) * r.height() / (static_cast<double>(con.width()) * con.height());
+}
+
+constexpr int con_righe = 31;    // gradient, kilometre value and cab code rows, no event labels
+constexpr int senza_righe = 16;  // no rows, no event labels
+
+TEST_P(PostoFinestre, LeDidascalieCopronoDellAnteprimaQuantoATuttaMisura)
+{
+    const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/posto_finestre/") + QLatin1String(GetParam());
+    QDir().mkpath(cartella);
+    QStringList difetti;
+    for (const char* nome : finestre) {
+        editors::FinestraEditore* f = apri(nome);
+        ASSERT_TRUE(f) << nome;
+        // The layout with the boxes, where the preview is at its smallest.
+        clic(*f, "Nuovo");
+        auto* figura = f->findChild<QLabel*>(QStringLiteral("Picture1"));
+        ASSERT_TRUE(figura);
+        const auto disegnata = [&](int opzioni) {
+            f->imposta_opzioni_anteprima(opzioni);
+            f->Timer1_Timer();
+            return figura->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage senza = disegnata(senza_righe);
+        ASSERT_TRUE(dove_differiscono(senza, disegnata(senza_righe)).isEmpty()) << nome << ": the same frame twice";
+        const QImage con = disegnata(con_righe);
+        con.save(cartella + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+        // The same frame at the preview's full size.
+        const double p = f->posizione()->text().toDouble();
+        const auto intera = [&](int opzioni) {
+            QImage i(600, 378, QImage::Format_RGB32);
+            int primo = 0;
+            prova.finestra->contesto().anteprima.aggiorna_anteprima_editor(i, p, primo, opzioni);
+            return i;
+        };
+        const double a_tutta_misura = quota_didascalie(intera(con_righe), intera(senza_righe));
+        const double nella_finestra = quota_didascalie(con, senza);
+        ASSERT_GT(a_tutta_misura, 0.02) << nome << ": the rows are drawn";
+        // A pixel or two of smoothing round the rows is no cover.
+        if (nella_finestra > a_tutta_misura * 1.15)
+            difetti << QStringLiteral("%1: anteprima %2x%3, le righe ne coprono il %4%, a tutta misura il %5%")
+                           .arg(QLatin1String(nome))
+                           .arg(figura->width())
+                           .arg(figura->height())
+                           .arg(qRound(nella_finestra * 100))
+                           .arg(qRound(a_tutta_misura * 100));
+        prova.finestra->contesto().navigazione->chiudi(*f);
+    }
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestre, ::testing::Values("1024x768", "1366x768"), [](const auto& info) {
+    std::string n = info.param;
+    return n.replace(n.find('x'), 1, "_");
+});
+
+}  // namespace
