@@ -185,6 +185,31 @@ std::string salva_galleria(prova::ProgrammaInProva& prova, const char* posizione
 
 std::int64_t gallerie(prova::ProgrammaInProva& prova) { return oggetti_di_codice(prova, 113); }
 
+// The middle third of a file written over with noise in place, as a disk fault or another program leaves it.
+void sovrascrivi_un_terzo(const fs::path& percorso)
+{
+    QFile file(QString::fromStdString(percorso.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray rumore(static_cast<int>(file.size() / 3), Qt::Uninitialized);
+    QRandomGenerator caso(113);
+    for (char& c : rumore)
+        c = static_cast<char>(caso.generate());
+    file.seek(file.size() / 3);
+    file.write(rumore);
+}
+
+// Tunnels stored from a position on, in its cell, more than the cell has room for with one more:
+// the compile refuses a tunnel saved there ("Troppi oggetti alla posizione "). The tunnel window
+// stores a tunnel typed at 2030 at 2050, the first metre of its cell.
+void affolla_cella(prova::ProgrammaInProva& prova, int posizione)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(prova.finestra->archivio().esegui(
+            QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                           "VALUES (1, 113, ?, 175, 1, 0)"),
+            {posizione + i}));
+}
+
 // A third of the file written over in place (a disk fault, another program), the file cut to
 // nothing, or another file put at its name, under the open editor: the next save says in Italian
 // what happened, both copies keep the last good state, every later change is refused the same
@@ -201,18 +226,7 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
     const char* danneggiato = "L'archivio %1 è danneggiato. L'ultima copia integra resta in DATABASE.bak o nella copia di sicurezza, "
                               "e al prossimo avvio il programma propone di ripristinarla. Fino ad allora nessuna modifica viene fatta.";
     const Caso casi[] = {
-        {"un terzo sovrascritto",
-         [](const fs::path& database) {
-             QFile file(QString::fromStdString(database.string()));
-             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             QByteArray rumore(static_cast<int>(file.size() / 3), Qt::Uninitialized);
-             QRandomGenerator caso(113);
-             for (char& c : rumore)
-                 c = static_cast<char>(caso.generate());
-             file.seek(file.size() / 3);
-             file.write(rumore);
-         },
-         danneggiato, false, true},
+        {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
         {"sostituito da un altro file",
          [](const fs::path& database) {
@@ -258,6 +272,43 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
         EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
     }
+}
+
+// DATABASE.bak damaged in place under the open editor, then a save the compile refuses: the
+// damaged checkpoint never goes over the database. The database stays as it is, with the change,
+// the author is told in one line why it was not undone, and once the author takes the change
+// back, the next save is kept and the checkpoint is whole again.
+TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+    sovrascrivi_un_terzo(file(prova, "DATABASE.bak"));
+    ASSERT_EQ(db::esamina_copia_archivio(file(prova, "DATABASE.bak")), db::StatoFileArchivio::danneggiato);
+
+    affolla_cella(prova, 2051);
+    const std::string detto = salva_galleria(prova, "2030");
+    EXPECT_NE(detto.find("Troppi oggetti alla posizione "), std::string::npos) << detto;
+    EXPECT_TRUE(QString::fromStdString(detto).endsWith(
+        QStringLiteral("\r\nL'ultima modifica non è stata annullata e resta nell'archivio: la copia DATABASE.bak è danneggiata.")))
+        << detto;
+    EXPECT_EQ(prova.dialoghi.messaggi.size(), 1);
+    EXPECT_EQ(prova.dialoghi.icone.back(), base::IconaMessaggio::critico);
+    EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
+    EXPECT_EQ(gallerie(prova), 5);
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
+
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 113 AND posizione_oggetto >= 2000")));
+    ASSERT_EQ(salva_galleria(prova, "3000"), "");
+    EXPECT_EQ(gallerie(prova), 2);
+    EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+    prova.dialoghi.domande.clear();
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(prova.dialoghi.domande, QStringList{});
+    EXPECT_EQ(gallerie(prova), 2);
 }
 
 }  // namespace
