@@ -14,6 +14,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -309,6 +318,138 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
     ASSERT_TRUE(prova.riavvia({}));
     EXPECT_EQ(prova.dialoghi.domande, QStringList{});
     EXPECT_EQ(gallerie(prova), 2);
+}
+
+// What the child of a crash trial writes into its pipe.
+constexpr char detto_annullamento = 'M';  // the box of the undo is shown
+constexpr char detto_fine = 'F';          // the save returned without that box
+
+const char* const nome_figlio = "RipresaArchivio.FiglioDelleProveDiCrash";
+
+// The child of the crash trials: the editor started on the folder they left, then a save the
+// compile refuses. As the box of the undo shows, it says so through the pipe and, when told to,
+// waits there as an author reading it; otherwise the author's OK comes at once. It runs only
+// in a process of its own, started by the trials, and ends only by their kill.
+TEST(RipresaArchivio, FiglioDelleProveDiCrash)
+{
+    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
+    const bool aspetta = qEnvironmentVariableIntValue("PROVA_CRASH_ASPETTA") != 0;
+    prova::ProgrammaInProva prova;
+    prova.programma.cartella.remove();  // the kill leaves no empty folder behind
+    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_strutture))
+        std::_Exit(3);
+    prova.finestra->show();
+    prova.dialoghi.al_messaggio = [tubo, aspetta](const QString& testo) {
+        if (!testo.endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
+            return;
+        (void)!::write(tubo, &detto_annullamento, 1);
+        while (aspetta)
+            ::pause();
+    };
+    // The window open first, so that the crowded cell is a part of the change the compile refuses.
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+    affolla_cella(prova, 2051);
+    salva_galleria(prova, "2030");
+    (void)!::write(tubo, &detto_fine, 1);
+    for (;;)
+        ::pause();
+}
+
+// Runs the child above in a process of its own (this test program again, with that test alone),
+// waits for the word that the undo's box is shown and kills the child with SIGKILL the given
+// milliseconds later, as a crash or a power cut does. The child's word; 0 when it gave none.
+char figlio_ucciso(const fs::path& cartella, bool aspetta, int millisecondi)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return 0;
+    // Made before the fork: the child only replaces itself.
+    std::vector<std::string> variabili;
+    for (char** v = environ; *v; ++v)
+        variabili.emplace_back(*v);
+    variabili.push_back("PROVA_CRASH_CARTELLA=" + cartella.string());
+    variabili.push_back("PROVA_CRASH_TUBO=" + std::to_string(tubo[1]));
+    variabili.push_back(std::string("PROVA_CRASH_ASPETTA=") + (aspetta ? "1" : "0"));
+    std::vector<char*> ambiente;
+    for (std::string& v : variabili)
+        ambiente.push_back(v.data());
+    ambiente.push_back(nullptr);
+    std::string programma = "/proc/self/exe";
+    std::string filtro = std::string("--gtest_filter=") + nome_figlio;
+    char* argomenti[] = {programma.data(), filtro.data(), nullptr};
+    const pid_t figlio = ::fork();
+    if (figlio < 0)
+        return 0;
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        const int nulla = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulla, STDOUT_FILENO);
+        ::execve(programma.c_str(), argomenti, ambiente.data());
+        ::_exit(127);
+    }
+    ::close(tubo[1]);
+    char detto = 0;
+    pollfd attesa{tubo[0], POLLIN, 0};
+    if (::poll(&attesa, 1, 120 * 1000) > 0 && ::read(tubo[0], &detto, 1) != 1)
+        detto = 0;
+    if (millisecondi > 0)
+        ::usleep(static_cast<useconds_t>(millisecondi) * 1000);
+    ::kill(figlio, SIGKILL);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ::close(tubo[0]);
+    return detto;
+}
+
+// The compile refuses a save, the author is told the change will be undone, and the program is
+// killed while the box is open or some milliseconds after the author's OK (while the scenario
+// files are rebuilt and the checkpoint written): the next start finds the change undone, with
+// nothing said, and the database whole.
+TEST(RipresaArchivio, UnaModificaDettaAnnullataRestaAnnullataDopoUnCrash)
+{
+    struct Caso {
+        const char* nome;
+        bool aspetta;  // the box stays open until the kill
+        int millisecondi;
+    };
+    const Caso casi[] = {
+        {"con il messaggio aperto", true, 0},
+        {"subito dopo OK", false, 0},
+        {"15 ms dopo OK", false, 15},
+        {"60 ms dopo OK", false, 60},
+        {"260 ms dopo OK", false, 260},
+    };
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+    prova.finestra.reset();
+    // Each trial starts from the same folder: the database and its copies as that save left them.
+    const char* const tenuti[] = {"database.mdb", "DATABASE.bak", "DATABASE_copia di sicurezza.MDB"};
+    std::vector<QByteArray> prima;
+    for (const char* nome : tenuti)
+        prima.push_back(prova.programma.leggi(nome));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova.finestra.reset();
+        for (const char* nome : {"database.mdb-journal", "DATABASE.bak.scambio", "DATABASE_copia di sicurezza.MDB.scambio"})
+            fs::remove(file(prova, nome));
+        for (std::size_t i = 0; i < std::size(tenuti); ++i)
+            prova.programma.scrivi(tenuti[i], prima[i]);
+        EXPECT_EQ(figlio_ucciso(prova.programma.percorso(), c.aspetta, c.millisecondi), detto_annullamento);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(prova.dialoghi.domande, QStringList{});
+        EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+        EXPECT_EQ(gallerie(prova), 1);
+        EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
+    }
 }
 
 }  // namespace
