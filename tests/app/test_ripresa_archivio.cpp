@@ -7,6 +7,8 @@
 
 #include "../supporto/transazione_interrotta.h"
 
+#include <sqlite3.h>
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -449,6 +451,63 @@ TEST(RipresaArchivio, UnaModificaDettaAnnullataRestaAnnullataDopoUnCrash)
         EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
         EXPECT_EQ(gallerie(prova), 1);
         EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
+    }
+}
+
+// The engine's failures at a save, told in Italian with what became of the change: a full disk
+// (the file may grow no further) and a file another program holds locked for its own change.
+// The database stays as it was, and once the cause is gone the same save is kept.
+TEST(RipresaArchivio, IGuastiDelMotoreSiDiconoInItaliano)
+{
+    struct Caso {
+        const char* nome;
+        // Makes the cause, and returns what takes it away.
+        std::function<std::function<void()>(prova::ProgrammaInProva&)> causa;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"disco pieno",
+         [](prova::ProgrammaInProva& prova) -> std::function<void()> {
+             db::Archivio& archivio = prova.finestra->archivio();
+             // The file may grow no further (the engine keeps the limit at the pages it has): rows
+             // like a tunnel's, of another train, fill what room is left, as on a full disk.
+             EXPECT_TRUE(archivio.esegui_script(QStringLiteral("PRAGMA max_page_count = 1")));
+             for (int i = 0; i < 100000; ++i)
+                 if (!archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, "
+                                                     "var_3) VALUES (2, 113, ?, 175, 1, 0)"),
+                                      {i}))
+                     break;
+             return [&archivio] {
+                 EXPECT_TRUE(archivio.esegui_script(QStringLiteral("PRAGMA max_page_count = 1073741823")));
+                 EXPECT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE id_treno = 2")));
+             };
+         },
+         "Errore dell'archivio: il disco è pieno. La modifica non è stata fatta."},
+        {"file bloccato da un altro programma",
+         [](prova::ProgrammaInProva& prova) -> std::function<void()> {
+             // The editor waits for the lock no longer than the test needs.
+             EXPECT_TRUE(prova.finestra->archivio().esegui_script(QStringLiteral("PRAGMA busy_timeout = 1")));
+             sqlite3* altro = nullptr;
+             EXPECT_EQ(sqlite3_open_v2(file(prova, "database.mdb").c_str(), &altro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(altro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+             return [altro] { sqlite3_close(altro); };
+         },
+         "Errore dell'archivio: il file dell'archivio è bloccato da un altro programma. La modifica non è stata fatta."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        ASSERT_EQ(salva_galleria(prova, "1000"), "");
+        const std::function<void()> togli = c.causa(prova);
+        EXPECT_EQ(salva_galleria(prova, "2000"), c.messaggio);
+        togli();
+        EXPECT_EQ(gallerie(prova), 1);
+        EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+        EXPECT_EQ(salva_galleria(prova, "2000"), "");
+        EXPECT_EQ(gallerie(prova), 2);
     }
 }
 
