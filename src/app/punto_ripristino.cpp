@@ -130,9 +130,8 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
     // nothing said, and the restore itself is one transaction of the engine.
     if (base::Esito esito = archivio_.ripristina_da(file_punto()); !esito) {
         // The database stays as it is, with the change, and the author is told why in one line.
-        dialoghi_.messaggio(errore + a_capo + QStringLiteral("L'ultima modifica non è stata annullata e resta nell'archivio: ") + esito.messaggio
-                                + QLatin1Char('.'),
-                            QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        const QString perche = QStringLiteral("L'ultima modifica non è stata annullata e resta nell'archivio: ") + esito.messaggio;
+        dialoghi_.messaggio(errore + a_capo + perche + QLatin1Char('.'), QStringLiteral("Editor"), base::IconaMessaggio::critico);
         finestre_.aggiorna_finestre_aperte();
         return;
     }

@@ -261,7 +261,8 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso access
     // a change of the file that came from elsewhere.
     const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, modo | SQLITE_OPEN_NOMUTEX, nome_vfs_registrato());
     if (rc != SQLITE_OK) {
-        const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, testo_codice_sqlite(db ? sqlite3_extended_errcode(db) : rc)));
+        const QString motivo = testo_codice_sqlite(db ? sqlite3_extended_errcode(db) : rc);
+        const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, motivo));
         sqlite3_close(db);
         return esito;
     }
@@ -337,8 +338,9 @@ QString Archivio::errore_sqlite(Effetto effetto)
     const QString causa = testo_codice_sqlite(codice);
     if (file_aperto_.st_ino == 0)
         return causa;  // the opening fails, and tells it after the file's name
-    return QStringLiteral("Errore dell'archivio: ") + causa
-        + (effetto == Effetto::modifica ? QStringLiteral(". La modifica non è stata fatta.") : QStringLiteral(". Nessun dato è stato cambiato."));
+    const QString esito = effetto == Effetto::modifica ? QStringLiteral("La modifica non è stata fatta.")
+                                                       : QStringLiteral("Nessun dato è stato cambiato.");
+    return QStringLiteral("Errore dell'archivio: ") + causa + QStringLiteral(". ") + esito;
 }
 
 base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Parametri& parametri)

@@ -312,7 +312,8 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
     EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
     EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
 
-    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 113 AND posizione_oggetto >= 2000")));
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 113 AND posizione_oggetto >= 2000")));
     ASSERT_EQ(salva_galleria(prova, "3000"), "");
     EXPECT_EQ(gallerie(prova), 2);
     EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
