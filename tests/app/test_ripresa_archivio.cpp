@@ -1,5 +1,6 @@
 // The program started after a crash: a save cut short is rolled back and the author's work opens as last committed; damaged copies go aside;
-// a database damaged or replaced under the open editor never becomes its copies.
+// a database damaged or replaced under the open editor never becomes its copies, nor a damaged checkpoint the database; a change told
+// undone stays undone after a crash; the engine's failures are told in Italian.
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
 #include "editors/structures/strutture.h"
