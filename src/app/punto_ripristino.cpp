@@ -125,13 +125,17 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
             return;
         }
     }
-    dialoghi_.messaggio(errore + a_capo + QStringLiteral(" L'ultima modifica sarà anullata."));
+    // Undone before the author is told: a crash (a power cut, a kill) after the box must find
+    // the change taken back, as the box said. A crash before it finds the change kept and
+    // nothing said, and the restore itself is one transaction of the engine.
     if (base::Esito esito = archivio_.ripristina_da(file_punto()); !esito) {
-        dialoghi_.messaggio(esito.messaggio + a_capo + QStringLiteral("L'ultima modifica non è stata annullata e resta nell'archivio."),
-                            QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        // The database stays as it is, with the change, and the author is told why in one line.
+        const QString perche = QStringLiteral("L'ultima modifica non è stata annullata e resta nell'archivio: ") + esito.messaggio;
+        dialoghi_.messaggio(errore + a_capo + perche + QLatin1Char('.'), QStringLiteral("Editor"), base::IconaMessaggio::critico);
         finestre_.aggiorna_finestre_aperte();
         return;
     }
+    dialoghi_.messaggio(errore + a_capo + QStringLiteral(" L'ultima modifica sarà anullata."));
     finestre_.aggiorna_finestre_aperte();
 
     base::EsitoCompilazione ricostruito;

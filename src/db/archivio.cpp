@@ -2,6 +2,7 @@
 #include "db/archivio.h"
 
 #include "base/numeri.h"
+#include "db/errori_sqlite.h"
 #include "db/integrita.h"
 #include "db/registro_scritture.h"
 
@@ -23,10 +24,9 @@ namespace db {
 
 namespace {
 
-QString testo_errore_apertura(const std::filesystem::path& percorso, const char* dettaglio)
+QString testo_errore_apertura(const std::filesystem::path& percorso, const QString& motivo)
 {
-    return QStringLiteral("Impossibile aprire l'archivio %1: %2")
-        .arg(QString::fromStdString(percorso.string()), QString::fromUtf8(dettaglio));
+    return QStringLiteral("Impossibile aprire l'archivio %1: %2").arg(QString::fromStdString(percorso.string()), motivo);
 }
 
 // The system's reason for a failed copy in the author's words; the rarest ones by number.
@@ -261,7 +261,8 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso access
     // a change of the file that came from elsewhere.
     const int rc = sqlite3_open_v2(percorso.string().c_str(), &db, modo | SQLITE_OPEN_NOMUTEX, nome_vfs_registrato());
     if (rc != SQLITE_OK) {
-        const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        const QString motivo = testo_codice_sqlite(db ? sqlite3_extended_errcode(db) : rc);
+        const base::Esito esito = base::Esito::errore(testo_errore_apertura(percorso, motivo));
         sqlite3_close(db);
         return esito;
     }
@@ -285,14 +286,14 @@ base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso access
                                                : QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=OFF;");
     if (auto e = esegui_script(impostazioni); !e) {
         chiudi();
-        return base::Esito::errore(testo_errore_apertura(percorso, e.messaggio.toUtf8().constData()));
+        return base::Esito::errore(testo_errore_apertura(percorso, e.messaggio));
     }
     // A file that is not a database fails here, not at the first query of an editor.
     auto prova = interroga(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!prova) {
         const QString m = prova.messaggio();
         chiudi();
-        return base::Esito::errore(testo_errore_apertura(percorso, m.toUtf8().constData()));
+        return base::Esito::errore(testo_errore_apertura(percorso, m));
     }
     file_aperto_ = aperto;
     return base::Esito::ok();
@@ -319,10 +320,10 @@ void Archivio::chiudi()
     profondita_transazione_ = 0;
 }
 
-QString Archivio::errore_sqlite()
+QString Archivio::errore_sqlite(Effetto effetto)
 {
     if (!db_)
-        return QStringLiteral("archivio non aperto");
+        return QStringLiteral("L'archivio non è aperto.");
     const int codice = sqlite3_extended_errcode(db_);
     if (const MotivoRifiuto motivo = motivo_del_file(codice); motivo != MotivoRifiuto::nessuno) {
         if (file_aperto_.st_ino == 0)
@@ -333,7 +334,13 @@ QString Archivio::errore_sqlite()
     // A file the system does not let this program write: the program's words, not the engine's.
     if ((codice & 0xff) == SQLITE_READONLY)
         return sola_lettura() ? messaggio_rifiuto() : messaggio_sola_lettura();
-    return QString::fromUtf8(sqlite3_errmsg(db_));
+    // The engine's own words are English: the author reads what happened, and what became of the change.
+    const QString causa = testo_codice_sqlite(codice);
+    if (file_aperto_.st_ino == 0)
+        return causa;  // the opening fails, and tells it after the file's name
+    const QString esito = effetto == Effetto::modifica ? QStringLiteral("La modifica non è stata fatta.")
+                                                       : QStringLiteral("Nessun dato è stato cambiato.");
+    return QStringLiteral("Errore dell'archivio: ") + causa + QStringLiteral(". ") + esito;
 }
 
 base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Parametri& parametri)
@@ -349,7 +356,7 @@ base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Param
         const QByteArray testo = sql.toUtf8();
         if (sqlite3_prepare_v3(db_, testo.constData(), static_cast<int>(testo.size()), SQLITE_PREPARE_PERSISTENT,
                                &istruzione, nullptr) != SQLITE_OK) {
-            const QString errore = errore_sqlite();
+            const QString errore = errore_sqlite(Effetto::lettura);
             // The statement is told only when it is at fault, not the file.
             if (motivo_ == MotivoRifiuto::danneggiato || motivo_ == MotivoRifiuto::sostituito)
                 return base::Risultato<sqlite3_stmt*>::errore(errore);
@@ -364,7 +371,7 @@ base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Param
         return base::Risultato<sqlite3_stmt*>::errore(QStringLiteral("Numero di parametri errato per: ") + sql);
     for (std::size_t i = 0; i < parametri.size(); ++i)
         if (lega(istruzione, static_cast<int>(i + 1), parametri[i]) != SQLITE_OK)
-            return base::Risultato<sqlite3_stmt*>::errore(errore_sqlite());
+            return base::Risultato<sqlite3_stmt*>::errore(errore_sqlite(effetto_di(istruzione)));
     return istruzione;
 }
 
@@ -389,7 +396,7 @@ base::Risultato<Righe> Archivio::interroga(const QString& sql, const Parametri& 
         righe.emplace_back(nomi, std::move(valori));
     }
     const bool ok = rc == SQLITE_DONE;
-    const QString errore = ok ? QString() : errore_sqlite();
+    const QString errore = ok ? QString() : errore_sqlite(effetto_di(istruzione));
     sqlite3_reset(istruzione);
     if (!ok)
         return base::Risultato<Righe>::errore(errore);
@@ -406,18 +413,25 @@ base::Esito Archivio::esegui(const QString& sql, const Parametri& parametri)
     while ((rc = sqlite3_step(istruzione)) == SQLITE_ROW) {
     }
     const bool ok = rc == SQLITE_DONE;
-    const QString errore = ok ? QString() : errore_sqlite();
+    const QString errore = ok ? QString() : errore_sqlite(effetto_di(istruzione));
     sqlite3_reset(istruzione);
     return ok ? base::Esito::ok() : base::Esito::errore(errore);
 }
 
-base::Esito Archivio::esegui_script(const QString& sql)
+base::Esito Archivio::esegui_script(const QString& sql) { return esegui_script(sql, Effetto::modifica); }
+
+base::Esito Archivio::esegui_script(const QString& sql, Effetto effetto)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return base::Esito::errore(errore_sqlite());
+        return base::Esito::errore(errore_sqlite(effetto));
     return base::Esito::ok();
+}
+
+Archivio::Effetto Archivio::effetto_di(sqlite3_stmt* istruzione)
+{
+    return sqlite3_stmt_readonly(istruzione) ? Effetto::lettura : Effetto::modifica;
 }
 
 std::int64_t Archivio::ultimo_id() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
@@ -432,11 +446,11 @@ base::Esito copia_pagine(sqlite3* da, sqlite3* a)
 {
     sqlite3_backup* copia = sqlite3_backup_init(a, "main", da, "main");
     if (!copia)
-        return base::Esito::errore(QString::fromUtf8(sqlite3_errmsg(a)));
+        return base::Esito::errore(testo_codice_sqlite(sqlite3_extended_errcode(a)));
     const int rc = sqlite3_backup_step(copia, -1);
     sqlite3_backup_finish(copia);
     if (rc != SQLITE_DONE)
-        return base::Esito::errore(QString::fromUtf8(sqlite3_errstr(rc)));
+        return base::Esito::errore(testo_codice_sqlite(rc));
     return base::Esito::ok();
 }
 
@@ -651,7 +665,7 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     // program or another, can change the file while its bytes are copied, and a journal
     // left by a writer that died is rolled back before the first read. Outside a
     // transaction of this connection the file then holds exactly what was committed.
-    if (base::Esito e = esegui_script(QStringLiteral("BEGIN")); !e)
+    if (base::Esito e = esegui_script(QStringLiteral("BEGIN"), Effetto::lettura); !e)
         return e;
     base::Esito esito = base::Esito::ok();
     if (auto letto = interroga(QStringLiteral("SELECT count(*) FROM sqlite_master")); !letto)
@@ -754,17 +768,45 @@ Archivio::StatoCopia& Archivio::stato_copia(const std::filesystem::path& destina
     return copie_.emplace_back(StatoCopia{destinazione, std::nullopt, std::nullopt});
 }
 
+base::Esito Archivio::controlla_da_ripristinare(const std::filesystem::path& origine) const
+{
+    const QString nome = QString::fromStdString(origine.filename().string());
+    switch (esamina_copia_archivio(origine)) {
+    case StatoFileArchivio::integro:
+        return base::Esito::ok();
+    case StatoFileArchivio::vuoto:
+        // Empty is the copy of a database that never held anything, and of no other.
+        if (!ha_contenuto_)
+            return base::Esito::ok();
+        return base::Esito::errore(QStringLiteral("la copia %1 è vuota").arg(nome));
+    case StatoFileArchivio::danneggiato:
+        return base::Esito::errore(QStringLiteral("la copia %1 è danneggiata").arg(nome));
+    case StatoFileArchivio::occupato:
+        return base::Esito::errore(QStringLiteral("la copia %1 è bloccata da un altro programma").arg(nome));
+    case StatoFileArchivio::interrotto:
+        break;
+    }
+    return base::Esito::errore(QStringLiteral("una modifica della copia %1 è stata interrotta a metà").arg(nome));
+}
+
 base::Esito Archivio::ripristina_da(const std::filesystem::path& origine)
 {
     if (!db_)
-        return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
+        return base::Esito::errore(QStringLiteral("l'archivio non è aperto"));
     if (sola_lettura())
-        return base::Esito::errore(messaggio_rifiuto());
+        return base::Esito::errore(QStringLiteral("l'archivio non accetta modifiche"));
+    // The pages go over the database as they are: a copy damaged since it was written (a disk
+    // fault, another program writing into it) would spread its damage over the whole database
+    // and put every confirmed change out of reach. It is checked as a copy is before it takes
+    // a name, and a copy that fails leaves the database as it is.
+    if (base::Esito controllo = controlla_da_ripristinare(origine); !controllo)
+        return controllo;
     sqlite3* altro = nullptr;
-    if (sqlite3_open_v2(origine.string().c_str(), &altro, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const QString m = QString::fromUtf8(altro ? sqlite3_errmsg(altro) : "apertura non riuscita");
+    if (const int rc = sqlite3_open_v2(origine.string().c_str(), &altro, SQLITE_OPEN_READONLY, nullptr); rc != SQLITE_OK) {
+        const QString motivo = testo_codice_sqlite(altro ? sqlite3_extended_errcode(altro) : rc);
         sqlite3_close(altro);
-        return base::Esito::errore(QStringLiteral("Impossibile leggere %1: %2").arg(QString::fromStdString(origine.string()), m));
+        return base::Esito::errore(
+            QStringLiteral("la copia %1 non si può leggere: %2").arg(QString::fromStdString(origine.filename().string()), motivo));
     }
     libera_istruzioni();
     base::Esito esito = copia_pagine(altro, db_);

@@ -120,7 +120,9 @@ public:
     base::Esito copia_in(const std::filesystem::path& destinazione, ModoCopia modo = ModoCopia::sempre);
     // How copia_in swaps the new copy with the old one (tests stand in a refusing one).
     void usa_scambio(ScambioFile scambio) { scambio_ = scambio; }
-    // Replaces the whole content with that of another database file.
+    // Replaces the whole content with that of another database file, once that file passes the
+    // check of a copy; otherwise, or when the engine fails, the database stays as it was. The
+    // failure is a clause (lowercase, no final stop) saying why, to follow the caller's words.
     base::Esito ripristina_da(const std::filesystem::path& origine);
 
     // A transaction that rolls back unless confirmed. Nested in another, it is a part of the outer
@@ -145,10 +147,18 @@ public:
 
 private:
     base::Risultato<sqlite3_stmt*> prepara(const QString& sql, const Parametri& parametri);
-    // The engine's last failure in the author's words. A file found damaged or replaced
-    // refuses every change from then on, and the failure says what happened to it.
-    QString errore_sqlite();
+    // Whether a failed statement was to change the database or only to read it: the failure
+    // then tells the change not made, or no data changed.
+    enum class Effetto : std::uint8_t { lettura, modifica };
+    static Effetto effetto_di(sqlite3_stmt* istruzione);
+    base::Esito esegui_script(const QString& sql, Effetto effetto);
+    // The engine's last failure in the author's words: what happened, and what became of the
+    // change. A file found damaged or replaced refuses every change from then on, and the
+    // failure says what happened to it.
+    QString errore_sqlite(Effetto effetto);
     MotivoRifiuto motivo_del_file(int codice_esteso) const;
+    // Whether a file may be restored over the database: a clause saying why not.
+    base::Esito controlla_da_ripristinare(const std::filesystem::path& origine) const;
     void rifiuta_modifiche(MotivoRifiuto motivo);
     void libera_istruzioni();
     BlocchiCopia& blocchi();

@@ -1,6 +1,8 @@
 // Whether a database file is whole.
 #include "db/integrita.h"
 
+#include "db/errori_sqlite.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -151,10 +153,9 @@ base::Esito annulla_transazione_interrotta(const std::filesystem::path& file)
         // The first read of a read-write connection rolls the journal back and deletes it.
         rc = primo_testo(db, "SELECT count(*) FROM sqlite_master", tabelle);
     }
-    const QString motivo = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
     if (rc != SQLITE_OK && rc != SQLITE_ROW)
-        return base::Esito::errore(motivo);
+        return base::Esito::errore(testo_codice_sqlite(rc));
     return base::Esito::ok();
 }
 

@@ -26,6 +26,13 @@ struct ProgrammaInProva {
         programma.copia_dati();
         return avvia_finestra(registra);
     }
+    // The program started on a folder another process of the test made and left, with the windows of registra.
+    base::Esito avvia_in(const std::filesystem::path& cartella, const std::function<void()>& registra = {})
+    {
+        applicazione();
+        programma.altrove = cartella;
+        return avvia_finestra(registra);
+    }
     // The program closed and started again on the same folder, whose data files are there already;
     // scrivibile answers for the system whether the program may write a path.
     base::Esito riavvia(app::ProvaScrittura scrivibile)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace prova {
@@ -30,6 +31,7 @@ struct DialoghiRegistrati : base::ServizioDialoghi {
     QStringList messaggi;
     std::vector<base::IconaMessaggio> icone;
     std::vector<QString>* sequenza = nullptr;  // shared log of events, when a test follows their order
+    std::function<void(const QString&)> al_messaggio;  // run as each box is shown, before the author's OK
 
     void messaggio(const QString& testo, const QString& titolo, base::IconaMessaggio icona) override
     {
@@ -38,6 +40,8 @@ struct DialoghiRegistrati : base::ServizioDialoghi {
         titoli.append(titolo);
         if (sequenza)
             sequenza->push_back(QStringLiteral("messaggio"));
+        if (al_messaggio)
+            al_messaggio(testo);
     }
     // Each question is noted and answered from risposte in turn; Yes once they are used up.
     bool domanda_si_no(const QString& testo, const QString&, base::IconaMessaggio) override
@@ -87,7 +91,8 @@ inline QString cartella_dati()
 // A temporary program folder; with_dati copies the shipped help files into it.
 struct CartellaProgramma {
     QTemporaryDir cartella;
-    std::filesystem::path percorso() const { return std::filesystem::path(cartella.path().toStdString()); }
+    std::filesystem::path altrove;  // a folder made by another process, in place of the temporary one
+    std::filesystem::path percorso() const { return altrove.empty() ? std::filesystem::path(cartella.path().toStdString()) : altrove; }
     std::filesystem::path file(const char* nome) const { return percorso() / nome; }
 
     void copia_aiuto(const char* nome) const

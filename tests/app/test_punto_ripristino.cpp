@@ -215,4 +215,54 @@ TEST_F(Ripristino, IlTipoDellEsitoDecideNonIlSuoTesto)
     EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Errore di compilazione."))) << dialoghi.messaggi[0].toStdString();
 }
 
+// A checkpoint damaged since it was written is never copied over the database: the database keeps
+// the rejected change, whole, and one line says why it was not undone; nothing is rebuilt.
+TEST_F(Ripristino, UnPuntoGuastoNonSiRipristinaELaModificaRestaDetta)
+{
+    struct Caso {
+        const char* nome;
+        void (*guasta)(const std::filesystem::path& punto);
+        const char* perche;
+    };
+    const Caso casi[] = {
+        {"la seconda pagina sovrascritta",
+         [](const std::filesystem::path& punto) {
+             QFile f(QString::fromStdString(punto.string()));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(4096);
+             f.write(QByteArray(4096, '\x5a'));
+         },
+         "la copia DATABASE.bak è danneggiata"},
+        {"l'intestazione sovrascritta",
+         [](const std::filesystem::path& punto) {
+             QFile f(QString::fromStdString(punto.string()));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(QByteArray(100, 'x'));
+         },
+         "la copia DATABASE.bak è danneggiata"},
+        {"svuotato", [](const std::filesystem::path& punto) { std::filesystem::resize_file(punto, 0); },
+         "la copia DATABASE.bak è vuota"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM t")));
+        aggiungi("accettata");
+        punto->conferma_modifica();
+        c.guasta(punto->file_punto());
+        aggiungi("rifiutata");
+        dialoghi = {};
+        dialoghi.sequenza = &sequenza;
+        sequenza.clear();
+
+        EXPECT_FALSE(punto->copia_ripristina_database(errore));
+        EXPECT_EQ(dialoghi.messaggi,
+                  QStringList{errore + QStringLiteral("\r\nL'ultima modifica non è stata annullata e resta nell'archivio: ")
+                              + QString::fromUtf8(c.perche) + QLatin1Char('.')});
+        EXPECT_EQ(dialoghi.icone, std::vector<base::IconaMessaggio>{base::IconaMessaggio::critico});
+        EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("rifiutata")}));
+        EXPECT_EQ(sequenza, (std::vector<QString>{"messaggio", "aggiorna"}));
+        EXPECT_FALSE(archivio.sola_lettura());
+    }
+}
+
 }  // namespace

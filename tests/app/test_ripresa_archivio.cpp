@@ -1,5 +1,6 @@
 // The program started after a crash: a save cut short is rolled back and the author's work opens as last committed; damaged copies go aside;
-// a database damaged or replaced under the open editor never becomes its copies.
+// a database damaged or replaced under the open editor never becomes its copies, nor a damaged checkpoint the database; a change told
+// undone stays undone after a crash; the engine's failures are told in Italian.
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
 #include "editors/structures/strutture.h"
@@ -7,12 +8,23 @@
 
 #include "../supporto/transazione_interrotta.h"
 
+#include <sqlite3.h>
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +198,31 @@ std::string salva_galleria(prova::ProgrammaInProva& prova, const char* posizione
 
 std::int64_t gallerie(prova::ProgrammaInProva& prova) { return oggetti_di_codice(prova, 113); }
 
+// The middle third of a file written over with noise in place, as a disk fault or another program leaves it.
+void sovrascrivi_un_terzo(const fs::path& percorso)
+{
+    QFile file(QString::fromStdString(percorso.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray rumore(static_cast<int>(file.size() / 3), Qt::Uninitialized);
+    QRandomGenerator caso(113);
+    for (char& c : rumore)
+        c = static_cast<char>(caso.generate());
+    file.seek(file.size() / 3);
+    file.write(rumore);
+}
+
+// Tunnels stored from a position on, in its cell, more than the cell has room for with one more:
+// the compile refuses a tunnel saved there ("Troppi oggetti alla posizione "). The tunnel window
+// stores a tunnel typed at 2030 at 2050, the first metre of its cell.
+void affolla_cella(prova::ProgrammaInProva& prova, int posizione)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(prova.finestra->archivio().esegui(
+            QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                           "VALUES (1, 113, ?, 175, 1, 0)"),
+            {posizione + i}));
+}
+
 // A third of the file written over in place (a disk fault, another program), the file cut to
 // nothing, or another file put at its name, under the open editor: the next save says in Italian
 // what happened, both copies keep the last good state, every later change is refused the same
@@ -202,18 +239,7 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
     const char* danneggiato = "L'archivio %1 è danneggiato. L'ultima copia integra resta in DATABASE.bak o nella copia di sicurezza, "
                               "e al prossimo avvio il programma propone di ripristinarla. Fino ad allora nessuna modifica viene fatta.";
     const Caso casi[] = {
-        {"un terzo sovrascritto",
-         [](const fs::path& database) {
-             QFile file(QString::fromStdString(database.string()));
-             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             QByteArray rumore(static_cast<int>(file.size() / 3), Qt::Uninitialized);
-             QRandomGenerator caso(113);
-             for (char& c : rumore)
-                 c = static_cast<char>(caso.generate());
-             file.seek(file.size() / 3);
-             file.write(rumore);
-         },
-         danneggiato, false, true},
+        {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
         {"sostituito da un altro file",
          [](const fs::path& database) {
@@ -258,6 +284,233 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         EXPECT_EQ(gallerie(prova), 1);
         EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
         EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
+    }
+}
+
+// DATABASE.bak damaged in place under the open editor, then a save the compile refuses: the
+// damaged checkpoint never goes over the database. The database stays as it is, with the change,
+// the author is told in one line why it was not undone, and once the author takes the change
+// back, the next save is kept and the checkpoint is whole again.
+TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+    sovrascrivi_un_terzo(file(prova, "DATABASE.bak"));
+    ASSERT_EQ(db::esamina_copia_archivio(file(prova, "DATABASE.bak")), db::StatoFileArchivio::danneggiato);
+
+    affolla_cella(prova, 2051);
+    const std::string detto = salva_galleria(prova, "2030");
+    EXPECT_NE(detto.find("Troppi oggetti alla posizione "), std::string::npos) << detto;
+    EXPECT_TRUE(QString::fromStdString(detto).endsWith(
+        QStringLiteral("\r\nL'ultima modifica non è stata annullata e resta nell'archivio: la copia DATABASE.bak è danneggiata.")))
+        << detto;
+    EXPECT_EQ(prova.dialoghi.messaggi.size(), 1);
+    EXPECT_EQ(prova.dialoghi.icone.back(), base::IconaMessaggio::critico);
+    EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
+    EXPECT_EQ(gallerie(prova), 5);
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
+
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 113 AND posizione_oggetto >= 2000")));
+    ASSERT_EQ(salva_galleria(prova, "3000"), "");
+    EXPECT_EQ(gallerie(prova), 2);
+    EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+    prova.dialoghi.domande.clear();
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(prova.dialoghi.domande, QStringList{});
+    EXPECT_EQ(gallerie(prova), 2);
+}
+
+// What the child of a crash trial writes into its pipe.
+constexpr char detto_annullamento = 'M';  // the box of the undo is shown
+constexpr char detto_fine = 'F';          // the save returned without that box
+
+const char* const nome_figlio = "RipresaArchivio.FiglioDelleProveDiCrash";
+
+// The child of the crash trials: the editor started on the folder they left, then a save the
+// compile refuses. As the box of the undo shows, it says so through the pipe and, when told to,
+// waits there as an author reading it; otherwise the author's OK comes at once. It runs only
+// in a process of its own, started by the trials, and ends only by their kill.
+TEST(RipresaArchivio, FiglioDelleProveDiCrash)
+{
+    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
+    const bool aspetta = qEnvironmentVariableIntValue("PROVA_CRASH_ASPETTA") != 0;
+    prova::ProgrammaInProva prova;
+    prova.programma.cartella.remove();  // the kill leaves no empty folder behind
+    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_strutture))
+        std::_Exit(3);
+    prova.finestra->show();
+    prova.dialoghi.al_messaggio = [tubo, aspetta](const QString& testo) {
+        if (!testo.endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
+            return;
+        (void)!::write(tubo, &detto_annullamento, 1);
+        while (aspetta)
+            ::pause();
+    };
+    // The window open first, so that the crowded cell is a part of the change the compile refuses.
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+    affolla_cella(prova, 2051);
+    salva_galleria(prova, "2030");
+    (void)!::write(tubo, &detto_fine, 1);
+    for (;;)
+        ::pause();
+}
+
+// Runs the child above in a process of its own (this test program again, with that test alone),
+// waits for the word that the undo's box is shown and kills the child with SIGKILL the given
+// milliseconds later, as a crash or a power cut does. The child's word; 0 when it gave none.
+char figlio_ucciso(const fs::path& cartella, bool aspetta, int millisecondi)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return 0;
+    // Made before the fork: the child only replaces itself.
+    std::vector<std::string> variabili;
+    for (char** v = environ; *v; ++v)
+        variabili.emplace_back(*v);
+    variabili.push_back("PROVA_CRASH_CARTELLA=" + cartella.string());
+    variabili.push_back("PROVA_CRASH_TUBO=" + std::to_string(tubo[1]));
+    variabili.push_back(std::string("PROVA_CRASH_ASPETTA=") + (aspetta ? "1" : "0"));
+    std::vector<char*> ambiente;
+    for (std::string& v : variabili)
+        ambiente.push_back(v.data());
+    ambiente.push_back(nullptr);
+    std::string programma = "/proc/self/exe";
+    std::string filtro = std::string("--gtest_filter=") + nome_figlio;
+    char* argomenti[] = {programma.data(), filtro.data(), nullptr};
+    const pid_t figlio = ::fork();
+    if (figlio < 0)
+        return 0;
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        const int nulla = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulla, STDOUT_FILENO);
+        ::execve(programma.c_str(), argomenti, ambiente.data());
+        ::_exit(127);
+    }
+    ::close(tubo[1]);
+    char detto = 0;
+    pollfd attesa{tubo[0], POLLIN, 0};
+    if (::poll(&attesa, 1, 120 * 1000) > 0 && ::read(tubo[0], &detto, 1) != 1)
+        detto = 0;
+    if (millisecondi > 0)
+        ::usleep(static_cast<useconds_t>(millisecondi) * 1000);
+    ::kill(figlio, SIGKILL);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ::close(tubo[0]);
+    return detto;
+}
+
+// The compile refuses a save, the author is told the change will be undone, and the program is
+// killed while the box is open or some milliseconds after the author's OK (while the scenario
+// files are rebuilt and the checkpoint written): the next start finds the change undone, with
+// nothing said, and the database whole.
+TEST(RipresaArchivio, UnaModificaDettaAnnullataRestaAnnullataDopoUnCrash)
+{
+    struct Caso {
+        const char* nome;
+        bool aspetta;  // the box stays open until the kill
+        int millisecondi;
+    };
+    const Caso casi[] = {
+        {"con il messaggio aperto", true, 0},
+        {"subito dopo OK", false, 0},
+        {"15 ms dopo OK", false, 15},
+        {"60 ms dopo OK", false, 60},
+        {"260 ms dopo OK", false, 260},
+    };
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+    prova.finestra.reset();
+    // Each trial starts from the same folder: the database and its copies as that save left them.
+    const char* const tenuti[] = {"database.mdb", "DATABASE.bak", "DATABASE_copia di sicurezza.MDB"};
+    std::vector<QByteArray> prima;
+    for (const char* nome : tenuti)
+        prima.push_back(prova.programma.leggi(nome));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova.finestra.reset();
+        for (const char* nome : {"database.mdb-journal", "DATABASE.bak.scambio", "DATABASE_copia di sicurezza.MDB.scambio"})
+            fs::remove(file(prova, nome));
+        for (std::size_t i = 0; i < std::size(tenuti); ++i)
+            prova.programma.scrivi(tenuti[i], prima[i]);
+        EXPECT_EQ(figlio_ucciso(prova.programma.percorso(), c.aspetta, c.millisecondi), detto_annullamento);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(prova.dialoghi.domande, QStringList{});
+        EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+        EXPECT_EQ(gallerie(prova), 1);
+        EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
+    }
+}
+
+// The engine's failures at a save, told in Italian with what became of the change: a full disk
+// (the file may grow no further) and a file another program holds locked for its own change.
+// The database stays as it was, and once the cause is gone the same save is kept.
+TEST(RipresaArchivio, IGuastiDelMotoreSiDiconoInItaliano)
+{
+    struct Caso {
+        const char* nome;
+        // Makes the cause, and returns what takes it away.
+        std::function<std::function<void()>(prova::ProgrammaInProva&)> causa;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"disco pieno",
+         [](prova::ProgrammaInProva& prova) -> std::function<void()> {
+             db::Archivio& archivio = prova.finestra->archivio();
+             // The file may grow no further (the engine keeps the limit at the pages it has): rows
+             // like a tunnel's, of another train, fill what room is left, as on a full disk.
+             EXPECT_TRUE(archivio.esegui_script(QStringLiteral("PRAGMA max_page_count = 1")));
+             for (int i = 0; i < 100000; ++i)
+                 if (!archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, "
+                                                     "var_3) VALUES (2, 113, ?, 175, 1, 0)"),
+                                      {i}))
+                     break;
+             return [&archivio] {
+                 EXPECT_TRUE(archivio.esegui_script(QStringLiteral("PRAGMA max_page_count = 1073741823")));
+                 EXPECT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE id_treno = 2")));
+             };
+         },
+         "Errore dell'archivio: il disco è pieno. La modifica non è stata fatta."},
+        {"file bloccato da un altro programma",
+         [](prova::ProgrammaInProva& prova) -> std::function<void()> {
+             // The editor waits for the lock no longer than the test needs.
+             EXPECT_TRUE(prova.finestra->archivio().esegui_script(QStringLiteral("PRAGMA busy_timeout = 1")));
+             sqlite3* altro = nullptr;
+             EXPECT_EQ(sqlite3_open_v2(file(prova, "database.mdb").c_str(), &altro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(altro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+             return [altro] { sqlite3_close(altro); };
+         },
+         "Errore dell'archivio: il file dell'archivio è bloccato da un altro programma. La modifica non è stata fatta."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        ASSERT_EQ(salva_galleria(prova, "1000"), "");
+        const std::function<void()> togli = c.causa(prova);
+        EXPECT_EQ(salva_galleria(prova, "2000"), c.messaggio);
+        togli();
+        EXPECT_EQ(gallerie(prova), 1);
+        EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+        EXPECT_EQ(salva_galleria(prova, "2000"), "");
+        EXPECT_EQ(gallerie(prova), 2);
     }
 }
 

@@ -67,11 +67,13 @@ const DatiTipo& dati(Tipo tipo)
     return dati_tipi[0];
 }
 
-// What a child tells of a row through the pipe: its commit is about to run, or has returned.
+// What a child tells of a row through the pipe: its commit is about to run, or has returned, or
+// the author has been told that the change that wrote it is undone.
 struct Resoconto {
     std::int64_t numero;
-    std::int64_t confermata;  // 0: the commit is about to run; 1: it has returned
+    std::int64_t confermata;  // 0: the commit is about to run; 1: it has returned; 2: told undone
 };
+constexpr std::int64_t detta_annullata = 2;
 
 struct Opzioni {
     Tipo tipo = Tipo::punto;
@@ -101,21 +103,39 @@ base::Esito inserisci_riga(db::Archivio& archivio, std::int64_t numero)
                            {prefisso_riga + QString::number(numero), riempitivo});
 }
 
+// The box of a rejected change: its row is told to the pipe as the author reads that it is undone.
+struct DialoghiDellAnnullamento final : base::ServizioDialoghi {
+    int scrittura = -1;
+    std::int64_t numero = 0;  // the row of the change being saved
+    void messaggio(const QString& testo, const QString&, base::IconaMessaggio) override
+    {
+        const Resoconto resoconto{numero, detta_annullata};
+        if (testo.endsWith(QStringLiteral(" L'ultima modifica sarà anullata."))
+            && write(scrittura, &resoconto, sizeof resoconto) != sizeof resoconto)
+            std::_Exit(5);
+    }
+    bool domanda_si_no(const QString&, const QString&, base::IconaMessaggio) override { return false; }
+    std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
 // The child of a checkpoint trial: the editor's start (open, checkpoint), then saves without
 // end, every fourth one rejected by the compile and undone. The number of each row that
-// stands is written to the pipe once its commit has returned, and before its checkpoint.
+// stands is written to the pipe once its commit has returned, and before its checkpoint; that
+// of a rejected one as the author is told it is undone.
 [[noreturn]] void figlio_punto(const fs::path& cartella, const QString& password, std::int64_t primo, int scrittura)
 {
     db::Archivio archivio;
     if (!db::apri_database(archivio, cartella / "database.mdb", password))
         std::_Exit(3);
-    base::DialoghiMuti dialoghi;
+    DialoghiDellAnnullamento dialoghi;
+    dialoghi.scrittura = scrittura;
     base::OrologioManuale orologio(QDateTime::currentDateTime());
     FinestreAssenti finestre;
     app::PuntoRipristinoArchivio punto(archivio, dialoghi, orologio, finestre,
                                        [] { return base::EsitoCompilazione::ok(); });
     punto.conferma_modifica();
     for (std::int64_t numero = primo;; ++numero) {
+        dialoghi.numero = numero;
         // Past the three minutes of the safety copy at every save: both copies are written.
         orologio.avanza(200 * 1000);
         if (!inserisci_riga(archivio, numero))
@@ -378,16 +398,23 @@ int main(int argc, char* argv[])
     std::uniform_int_distribution<long long> ritardi(0, dati(o.tipo).giri * giro.count() + 20000);
     // Every row a commit was about to take: none other may be in the database after an avvio trial.
     std::set<std::int64_t> annunciate(confermate);
+    // Every row of a change the author was told is undone: none may be in the database.
+    std::set<std::int64_t> dette_annullate;
 
     int danneggiate = 0;
     int con_righe_perse = 0;
     long long righe_perse = 0;
     int con_righe_annullate = 0;
+    int con_righe_dette_annullate = 0;
     int finite_da_sole = 0;
     for (int prova = 1; prova <= o.prove; ++prova) {
         bool finito_da_solo = false;
         const std::chrono::microseconds ritardo(ritardi(casuale));
         for (const Resoconto& r : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo)) {
+            if (r.confermata == detta_annullata) {
+                dette_annullate.insert(r.numero);
+                continue;
+            }
             annunciate.insert(r.numero);
             if (r.confermata)
                 confermate.insert(r.numero);
@@ -422,6 +449,9 @@ int main(int argc, char* argv[])
         if (o.tipo == Tipo::avvio)
             for (std::int64_t numero : presenti)
                 annullate_presenti += annunciate.count(numero) == 0;
+        long long dette_presenti = 0;
+        for (std::int64_t numero : presenti)
+            dette_presenti += dette_annullate.count(numero);
         if (!danno.isEmpty()) {
             ++danneggiate;
             std::printf("prova %d (ritardo %lld us): danneggiato: %s\n", prova, static_cast<long long>(ritardo.count()), qPrintable(danno));
@@ -429,6 +459,10 @@ int main(int argc, char* argv[])
             ++con_righe_perse;
             righe_perse += perse;
             std::printf("prova %d (ritardo %lld us): %lld righe confermate perse\n", prova, static_cast<long long>(ritardo.count()), perse);
+        } else if (dette_presenti > 0) {
+            ++con_righe_dette_annullate;
+            std::printf("prova %d (ritardo %lld us): %lld righe dette annullate presenti\n", prova,
+                        static_cast<long long>(ritardo.count()), dette_presenti);
         } else if (annullate_presenti > 0) {
             ++con_righe_annullate;
             std::printf("prova %d (ritardo %lld us): %lld righe di una transazione interrotta presenti\n", prova,
@@ -436,8 +470,10 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("%s: %d prove (seme %u, giro %lld ms, %zu righe confermate), %d danneggiate, %d con righe perse (%lld righe), "
-                "%d con righe di transazioni interrotte, %d figli finiti prima dell'uccisione\n",
+                "%d con righe di transazioni interrotte, %d con righe dette annullate, %d figli finiti prima dell'uccisione\n",
                 dati(o.tipo).titolo, o.prove, o.seme, static_cast<long long>(giro.count() / 1000), confermate.size(), danneggiate,
-                con_righe_perse, righe_perse, con_righe_annullate, finite_da_sole);
-    return danneggiate == 0 && con_righe_perse == 0 && con_righe_annullate == 0 && finite_da_sole == 0 ? 0 : 1;
+                con_righe_perse, righe_perse, con_righe_annullate, con_righe_dette_annullate, finite_da_sole);
+    return danneggiate == 0 && con_righe_perse == 0 && con_righe_annullate == 0 && con_righe_dette_annullate == 0 && finite_da_sole == 0
+        ? 0
+        : 1;
 }
