@@ -86,11 +86,11 @@ void AnteprimaScenario::aggiorna_anteprima(QImage& immagine, double posizione) {
 
 void AnteprimaScenario::aggiorna_anteprima_editor(QImage& immagine, double posizione, int& primo_disegno,
                                                   int opzioni) {
-    // Every compile brings a new route model, and what the run's preparation builds from it (the mountains, the
-    // ground, the weather and light in force, the structures near the view) holds for the compile it was built
-    // from: the first redraw after a compile prepares the run again, whichever window asks, after whatever change.
-    // A window opened afresh does the same at its load.
-    if (motore_.compilazione_preparata() != modello_.numero_compilazione) primo_disegno = 1;
+    // What the run's preparation builds from the route model (the mountains, the ground, the weather and light in
+    // force, the structures near the view) holds for the content it was built from: the first redraw after a
+    // compile that changed the built files prepares the run again, whichever window asks, after whatever change.
+    // A compile of the same rows (a window's load rewrites the files) leaves the scene and its states as they are.
+    if (motore_.contenuto_preparato() != modello_.numero_contenuto) primo_disegno = 1;
     motore_.imposta_posizioni_tensione(posizioni_tensione());
     motore_.aggiorna_anteprima(immagine, testo_posizione(posizione), 0, primo_disegno, opzioni);
 }

@@ -138,8 +138,9 @@ public:
     void componi_fotogramma();
     void azzera_stato_fotogramma();
 
-    // The compile of the route model the run was last prepared over; none before the first preparation.
-    std::optional<std::uint64_t> compilazione_preparata() const { return compilazione_preparata_; }
+    // The content of the route model (its count of compiles that changed the built files) the run was last
+    // prepared over; none before the first preparation.
+    std::optional<std::uint64_t> contenuto_preparato() const { return contenuto_preparato_; }
 
     // The gradient caption's value in per mille at the observer.
     int pendenza_osservatore() const;
@@ -167,7 +168,7 @@ private:
     std::vector<std::int32_t> posizioni_tensione_;
     QSet<QString> errori_mostrati_;
     std::uint64_t compilazione_errori_ = 0;
-    std::optional<std::uint64_t> compilazione_preparata_;
+    std::optional<std::uint64_t> contenuto_preparato_;
 };
 
 }  // namespace preview
