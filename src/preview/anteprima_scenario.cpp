@@ -80,17 +80,19 @@ const std::vector<CurvaPlanimetria>& AnteprimaScenario::curve() {
 }
 
 void AnteprimaScenario::aggiorna_anteprima(QImage& immagine, double posizione) {
-    // Every compile brings a new route model: the first redraw after it prepares the run.
-    int primo_disegno = compilazione_preparata_ == modello_.numero_compilazione ? 0 : 1;
+    int primo_disegno = 0;
     aggiorna_anteprima_editor(immagine, posizione, primo_disegno, opzioni_anteprima::predefinite);
 }
 
 void AnteprimaScenario::aggiorna_anteprima_editor(QImage& immagine, double posizione, int& primo_disegno,
                                                   int opzioni) {
+    // What the run's preparation builds from the route model (the mountains, the ground, the weather and light in
+    // force, the structures near the view) holds for the content it was built from: the first redraw after a
+    // compile that changed the built files prepares the run again, whichever window asks, after whatever change.
+    // A compile of the same rows (a window's load rewrites the files) leaves the scene and its states as they are.
+    if (motore_.contenuto_preparato() != modello_.numero_contenuto) primo_disegno = 1;
     motore_.imposta_posizioni_tensione(posizioni_tensione());
     motore_.aggiorna_anteprima(immagine, testo_posizione(posizione), 0, primo_disegno, opzioni);
-    if (primo_disegno == 1 && motore_.stato().anteprima_inizializzata)
-        compilazione_preparata_ = modello_.numero_compilazione;
 }
 
 void AnteprimaScenario::disegna_planimetria(QImage& immagine, double posizione, int zoom, int orientamento) {

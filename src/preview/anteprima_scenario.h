@@ -8,7 +8,6 @@
 #include "preview/engine/scena/scena_anteprima.h"
 
 #include <memory>
-#include <optional>
 
 namespace db {
 class Archivio;
@@ -45,7 +44,6 @@ private:
     // The scene logic and its one-shot timers, run by the editor's event loop.
     FabbricaTemporizzatoriQt temporizzatori_;
     ScenaAnteprima scena_;
-    std::optional<std::uint64_t> compilazione_preparata_;
 
     struct Chiave {
         std::int64_t id = -1;

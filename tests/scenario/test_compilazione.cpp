@@ -364,5 +364,24 @@ TEST(Compilazione, PosizioneDellOsservatore)
     }
 }
 
+// The preview prepares its scene again only for a compile that changed the built files: a window's load compiles
+// the same rows again and must leave the scene's states as they stand.
+TEST(Compilazione, IlContenutoCambiaSoloConIFileCompilati)
+{
+    test::Compilazione comp;
+    const QStringList linea{QStringLiteral("lunghezza percorso,   1000")};
+    ASSERT_TRUE(comp.compila(linea).riuscito());
+    const auto contenuto = comp.modello.numero_contenuto;
+    const auto compilazioni = comp.modello.numero_compilazione;
+    EXPECT_GT(contenuto, 0u) << "the first compile is a content";
+    ASSERT_TRUE(comp.compila(linea).riuscito());
+    EXPECT_EQ(comp.modello.numero_compilazione, compilazioni + 1);
+    EXPECT_EQ(comp.modello.numero_contenuto, contenuto) << "the same sources, the same content";
+    ASSERT_TRUE(comp.compila({QStringLiteral("lunghezza percorso,   1200")}).riuscito());
+    EXPECT_EQ(comp.modello.numero_contenuto, contenuto + 1) << "a changed line";
+    ASSERT_TRUE(comp.compila(linea).riuscito());
+    EXPECT_EQ(comp.modello.numero_contenuto, contenuto + 2) << "back to the first: still a change";
+}
+
 }  // namespace
 }  // namespace scenario

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <algorithm>
 #include <filesystem>
 
@@ -185,10 +186,17 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
         {nome_treno + QStringLiteral(".si3"), contenuto_file_scenario},
         {nome_treno + QStringLiteral(".da3"), contenuto_file_celle},
     };
+    std::size_t impronta = 0;
     for (const auto& f : file) {
-        const base::EsitoCompilazione scritto = scrivi_file_compilato(cartella_destinazione, f.nome, f.contenuto(m));
+        const QByteArray contenuto = f.contenuto(m);
+        impronta = qHashMulti(impronta, f.nome, contenuto);
+        const base::EsitoCompilazione scritto = scrivi_file_compilato(cartella_destinazione, f.nome, contenuto);
         if (!scritto.riuscito())
             return scritto;
+    }
+    if (m.numero_contenuto == 0 || impronta != m.impronta_contenuto) {
+        m.impronta_contenuto = impronta;
+        ++m.numero_contenuto;
     }
     scansione_bivi(m);
     base::EsitoCompilazione riuscita = base::EsitoCompilazione::ok();

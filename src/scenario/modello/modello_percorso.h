@@ -250,6 +250,11 @@ public:
 
     // Counts the compiles: the preview empties its own picture list when it changes.
     std::uint64_t numero_compilazione = 0;
+    // Counts the compiles whose built files differ from those of the compile before: what the preview's
+    // preparation builds from the model holds until it changes, and a compile of the same rows (a window's
+    // load rewrites the files) leaves the scene as it stands.
+    std::uint64_t numero_contenuto = 0;
+    std::size_t impronta_contenuto = 0;
 
     // The upper bound of the cells; -1 while the model is not sized.
     int ultima_cella() const { return static_cast<int>(celle_percorso.size()) - 1; }

@@ -147,6 +147,7 @@ void MotoreAnteprima::inizializza_anteprima() {
 void MotoreAnteprima::prepara_anteprima_percorso() {
     StatoAnteprima& s = stato_;
     const auto& dati = modello_.dati_scenario;
+    contenuto_preparato_ = modello_.numero_contenuto;
     s.nome_linea_anteprima = dati.nome_linea_scenario;
     s.nome_treno_anteprima = dati.nome_treno_scenario;
     // The junctions the compile of this route model traced stay: the preview would meet

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QSet>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace scenario {
@@ -136,6 +138,10 @@ public:
     void componi_fotogramma();
     void azzera_stato_fotogramma();
 
+    // The content of the route model (its count of compiles that changed the built files) the run was last
+    // prepared over; none before the first preparation.
+    std::optional<std::uint64_t> contenuto_preparato() const { return contenuto_preparato_; }
+
     // The gradient caption's value in per mille at the observer.
     int pendenza_osservatore() const;
     // The texts of the caption rows (slot, text), as scrivi_didascalie_anteprima writes them.
@@ -162,6 +168,7 @@ private:
     std::vector<std::int32_t> posizioni_tensione_;
     QSet<QString> errori_mostrati_;
     std::uint64_t compilazione_errori_ = 0;
+    std::optional<std::uint64_t> contenuto_preparato_;
 };
 
 }  // namespace preview
