@@ -222,6 +222,31 @@ TEST_F(LetturaElenchi, UnElencoOffreIlValoreCheMostraETutteLeVoci)
     }
 }
 
+// In every window, as it opens and after New, each list shown says the last entry chosen in it, and offers all.
+TEST_F(LetturaElenchi, OgniElencoDiOgniFinestraDiceIlSuoValore)
+{
+    QStringList difetti;
+    int letti = 0;
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    for (const QString& nome : editors::finestre_registrate()) {
+        QWidget* w = apri(nome.toLatin1().constData(), {"Nuovo"});
+        if (!w) continue;
+        for (auto* elenco : w->findChildren<QComboBox*>()) {
+            if (!elenco->isVisible() || elenco->count() == 0) continue;
+            elenco->setCurrentIndex(elenco->count() - 1);
+            QAccessibleInterface* i = interfaccia(elenco);
+            const QString voci = i->childCount() > 0 && i->child(0) ? QString::number(i->child(0)->childCount()) : QStringLiteral("nessuna");
+            const QString detto = valore_detto(i) + QStringLiteral(" / ") + voci;
+            const QString atteso = elenco->currentText() + QStringLiteral(" / ") + QString::number(elenco->count());
+            if (detto != atteso) difetti << nome + QLatin1Char(' ') + elenco->objectName() + QStringLiteral(": ") + detto;
+            ++letti;
+        }
+        if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);
+    }
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GE(letti, 15);
+}
+
 // Down and Up in a list without an edit field tell the new value as text inserted where the shown value was
 // selected, which Orca speaks; nothing tells the value taken away, which Orca would call a deleted selection. A
 // value chosen in the open drop-down is told once, by the focus that comes back to the list: not again as text.
