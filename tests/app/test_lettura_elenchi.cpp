@@ -280,6 +280,7 @@ TEST_F(LetturaElenchi, UnTastoCheCambiaIlValoreFaDireIlNuovo)
 
         elenco->showPopup();
         ASSERT_TRUE(elenco->view()->isVisible());
+        EXPECT_TRUE(interfaccia(elenco)->state().expanded);
         QTest::keyClick(elenco->view(), Qt::Key_Down);
         QTest::keyClick(elenco->view(), Qt::Key_Return);
         QCoreApplication::processEvents();
