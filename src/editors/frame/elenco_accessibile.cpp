@@ -25,7 +25,8 @@ public:
     {
         elenco->view()->installEventFilter(this);
         connect(elenco, &QComboBox::currentTextChanged, this, [this, elenco](const QString& testo) {
-            if (elenco->isEditable() || tendina_appena_chiusa_) return;  // an edit field tells its own text
+            // An edit field tells its own text.
+            if (elenco->isEditable() || tendina_appena_chiusa_ || !QAccessible::isActive()) return;
             QAccessibleTextInsertEvent evento(elenco, 0, testo);
             QAccessible::updateAccessibility(&evento);
         });
