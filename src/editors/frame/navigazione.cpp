@@ -2,6 +2,7 @@
 #include "editors/frame/navigazione.h"
 
 #include "base/numeri.h"
+#include "editors/frame/casella_accessibile.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/elenco_accessibile.h"
@@ -65,6 +66,7 @@ Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* g
 {
     // Before any window is built: a list met once keeps the reading it was first given.
     nomina_gli_elenchi_per_quello_che_sono();
+    leggi_le_caselle_per_intero();
 }
 
 Navigazione::~Navigazione()
