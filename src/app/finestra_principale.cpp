@@ -9,6 +9,7 @@
 #include "base/orologi.h"
 #include "editors/frame/lettura_modello.h"
 #include "preview/anteprima_scenario.h"
+#include "preview/engine/guida/finestra.h"
 #include "scenario/lettura/compilatore.h"
 #include "scenario/modello/modello_percorso.h"
 
@@ -139,6 +140,7 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
     auto reale = std::make_unique<preview::AnteprimaScenario>(*modello_, stato_, &archivio_, servizi_anteprima);
     // The stop before a terminus shows in every open position box; written after the
     // redraw that found it, so that the boxes' own redraws do not run inside the engine.
+    reale->motore().schermo = preview::guida::schermo_principale;
     reale->motore().posizione_fermata = [this](int posizione) {
         QTimer::singleShot(0, this, [this, posizione] {
             aggiornamento_->scrivi_posizione_finestre(QString::number(posizione));

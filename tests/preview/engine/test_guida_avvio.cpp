@@ -170,3 +170,23 @@ TEST(AvvioCorsa, DidascalieDelPannello) {
     for (const auto& c : casi) EXPECT_EQ(trova(c.controllo, c.elemento), QString::fromUtf8(c.testo)) << c.controllo;
     EXPECT_EQ(d.size(), 78u);
 }
+
+TEST(AvvioCorsa, LaScenaPosizionaIlTreno) {
+    // Without a placing of its own the run start places the train through the scene: the
+    // start stays clear of the last station's end, and the events count as long past.
+    auto m = prova::percorso_dritto(5000);
+    auto& st = m->dati_scenario.elenco_stazioni[1];
+    st.tipo_stazione = 1;
+    st.inizio_stazione = 1000;
+    st.fine_stazione = 1300;
+    StatoAnteprima s = prova::stato_su(*m, 1234.7);
+    StatoGuida g;
+    Risposte d;
+    d.risposta = QStringLiteral("4000");
+    s.dialoghi = &d;
+    avvia_corsa(s, g, ServiziAvvio{});
+    EXPECT_DOUBLE_EQ(s.posizione_treno, 1300 - 64);
+    EXPECT_EQ(s.scena.treno_riposizionato, -1);
+    EXPECT_EQ(s.scena.treno_partito, 1);
+    EXPECT_DOUBLE_EQ(s.scena.ora_segnale_700, s.ora_scenario - 300);
+}

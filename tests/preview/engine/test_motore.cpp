@@ -501,3 +501,44 @@ TEST(Motore, LOrologioDiSistemaDaLOraLocale) {
     else
         qputenv("TZ", zona);
 }
+
+TEST(Motore, LaPrimaPreparazioneDisponeLaFinestraEAvvisaDelloSchermo) {
+    struct Caso {
+        const char* regola;
+        bool con_schermo;
+        int larghezza, bit;
+        int avvisi;  // of the narrow screen, of the few colours
+    };
+    const Caso casi[] = {
+        {"no screen told: nothing to warn of", false, 0, 0, 0},
+        {"a wide, deep screen: no warning", true, 1920, 32, 0},
+        {"narrower than 790 pixels: warned once", true, 780, 32, 1},
+        {"fewer than 28 bits per pixel: warned once", true, 1024, 16, 1},
+        {"both: two warnings", true, 640, 16, 2},
+    };
+    for (const auto& c : casi) {
+        MotoreDiProva b;
+        int letture = 0;
+        if (c.con_schermo)
+            b.motore->schermo = [&] {
+                ++letture;
+                guida::Schermo s;
+                s.larghezza_pixel = c.larghezza;
+                s.bit_per_pixel = c.bit;
+                return s;
+            };
+        QImage immagine(600, 378, QImage::Format_RGB32);
+        for (int i = 0; i < 3; ++i) {
+            int primo = 1;
+            b.motore->aggiorna_anteprima(immagine, QStringLiteral("1000"), 0, primo, 15);
+        }
+        const auto& testi = b.motore->stato().tabella_testi;
+        int avvisi = 0;
+        for (const auto& m : b.dialoghi.messaggi)
+            avvisi += m.testo == testi[24][0] || m.testo == testi[160][1];
+        EXPECT_FALSE(testi[24][0].isEmpty());
+        EXPECT_EQ(avvisi, c.avvisi) << c.regola;
+        EXPECT_EQ(letture, c.con_schermo ? 1 : 0) << c.regola << ": the screen is read by the one set-up";
+        EXPECT_EQ(guida::riquadro_di(b.motore->disposizione_finestra(), "Picture2"), QRect(0, 0, 600, 378)) << c.regola;
+    }
+}

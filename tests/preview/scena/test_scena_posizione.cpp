@@ -149,3 +149,103 @@ TEST(ScenaPosizione, FileColoriDellUltimoOggettoPassato) {
     scenario_stabilizza(z.s);
     EXPECT_EQ(z.s.colori.colore_linea_aerea.esterno.r, 100);
 }
+
+TEST(PosizionaTreno, PosizioneDiPartenzaTenutaDentroIlPercorso) {
+    // The train is 22 m long: the start keeps 42 m from the route's start.
+    struct Caso {
+        const char* regola;
+        int schema_prima;          // layout code of the first station (0: no station)
+        int fine_prima;
+        int fine_ultima;           // end of a second, last station (0: none)
+        int testa_ultima;
+        int cella_ostacolo, metri_ostacolo;  // -1: no obstacle
+        double chiesta, attesa;
+    };
+    const Caso casi[] = {
+        {"no station, no obstacle: the position asked", 0, 0, 0, 0, -1, 0, 3000, 3000},
+        {"near the route's start: the train's length and 20 m", 0, 0, 0, 0, -1, 0, 10, 42},
+        {"inside the first station: 116 m before its end", 1, 1000, 0, 0, -1, 0, 500, 884},
+        {"a first station of layout 7 lets the train start inside it", 7, 1000, 0, 0, -1, 0, 500, 500},
+        {"layout 48 alike", 48, 1000, 0, 0, -1, 0, 500, 500},
+        {"layout 47, still the train's length from the start", 47, 1000, 0, 0, -1, 0, 30, 42},
+        {"beyond the last station: 64 m before its end", 1, 1000, 5000, 0, -1, 0, 6000, 4936},
+        {"beyond a terminus: 170 m before its end", 1, 1000, 5000, 1, -1, 0, 6000, 4830},
+        {"with the first station the last one, its own end bounds the start", 1, 1000, 0, 0, -1, 0, 2000, 936},
+        {"30 m before the first obstacle (cell × 50 + its metres)", 0, 0, 0, 0, 40, 20, 3000, 1990},
+        {"the obstacle comes last: it wins over the first station's margin", 1, 1000, 5000, 0, 18, 0, 500, 870},
+    };
+    for (const auto& c : casi) {
+        auto m = prova_scena::percorso_dritto();
+        if (c.schema_prima != 0) prova_scena::stazione(*m, 1, c.fine_prima - 400, c.fine_prima).tipo_stazione =
+            static_cast<std::uint8_t>(c.schema_prima);
+        if (c.fine_ultima != 0)
+            prova_scena::stazione(*m, 2, c.fine_ultima - 400, c.fine_ultima).testa_2 = static_cast<std::uint8_t>(c.testa_ultima);
+        if (c.cella_ostacolo >= 0) metti(*m, c.cella_ostacolo, ostacolo, 0, 0, 0, c.metri_ostacolo);
+        prova_scena::Scena z(*m, 1000);
+        posiziona_treno(z.s, c.chiesta, 1);
+        EXPECT_DOUBLE_EQ(z.s.posizione_treno, c.attesa) << c.regola;
+    }
+}
+
+TEST(PosizionaTreno, EventiPassatiPartenzaETimerDellaFermata) {
+    struct Caso {
+        const char* regola;
+        int modo;
+        double velocita;
+        int partito;
+    };
+    const Caso casi[] = {
+        {"asked to start", 1, 0, 1},
+        {"standing and not asked: not started", 0, 0, 0},
+        {"moving: started", 0, 3.5, 1},
+    };
+    for (const auto& c : casi) {
+        auto m = prova_scena::percorso_dritto();
+        prova_scena::Scena z(*m, 1000);
+        z.logica->timer().abilita(TimerScena::mt_fermata_treno);
+        z.s.velocita_treno = c.velocita;
+        posiziona_treno(z.s, 2000, c.modo);
+        const StatoScena& e = z.s.scena;
+        const double prima = z.s.ora_scenario - 300;
+        for (double t : {e.ora_ingresso_stazione, e.ora_posizione_stazione, e.ora_segnale_700, e.ora_segnale_250,
+                         e.ora_marmotta_150})
+            EXPECT_DOUBLE_EQ(t, prima) << c.regola;
+        EXPECT_DOUBLE_EQ(e.ora_fermata_stazione, z.s.ora_scenario) << c.regola;
+        EXPECT_EQ(e.treno_riposizionato, -1) << c.regola;
+        EXPECT_EQ(e.treno_partito, c.partito) << c.regola;
+        EXPECT_FALSE(z.logica->timer().abilitato(TimerScena::mt_fermata_treno)) << c.regola;
+    }
+}
+
+TEST(NomePercorsoNomeTreno, LineaETrenoDalNomeDelFile) {
+    struct Caso {
+        const char* nome;
+        const char* linea;  // null: the name is refused
+        const char* treno;
+    };
+    const Caso casi[] = {
+        {"Milano_2301.txt", "Milano", "2301"},
+        {"Roma_Napoli_2301.txt", "Roma_Napoli", "2301"},
+        {"a_b_c.d.e", "a_b", "c"},
+        {"Milano_2301", "Milano", "2301"},  // no ".": the whole name
+        {"Milano.txt_2301", nullptr, nullptr},
+        {"_2301.txt", nullptr, nullptr},
+        {"Milano2301.txt", nullptr, nullptr},
+        {".txt", nullptr, nullptr},
+    };
+    for (const auto& c : casi) {
+        StatoAnteprima s;
+        s.tabella_testi[33][0] = QStringLiteral("nome dello scenario non valido");
+        QString linea = QStringLiteral("prima"), treno = QStringLiteral("prima");
+        const bool ok = nome_percorso_nome_treno(s, QString::fromUtf8(c.nome), linea, treno);
+        EXPECT_EQ(ok, c.linea != nullptr) << c.nome;
+        if (c.linea) {
+            EXPECT_EQ(linea, QString::fromUtf8(c.linea)) << c.nome;
+            EXPECT_EQ(treno, QString::fromUtf8(c.treno)) << c.nome;
+            EXPECT_TRUE(s.errore_fotogramma.isEmpty()) << c.nome;
+        } else {
+            EXPECT_EQ(linea, QStringLiteral("prima")) << c.nome;
+            EXPECT_EQ(s.errore_fotogramma, QStringLiteral(" Errore n. nome dello scenario non valido")) << c.nome;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "preview/engine/guida/stato_guida.h"
 #include "preview/engine/motore/stato_anteprima.h"
+#include "preview/engine/scena/scena_posizione.h"
 
 #include <QString>
 #include <functional>
@@ -19,9 +20,10 @@ public:
     virtual std::pair<QString, QString> conferma_orario(const QString& ore, const QString& minuti) = 0;
 };
 
-// What the run start calls of the scene: the placing of the train at a position.
+// What the run start calls of the scene: the placing of the train at a position (the
+// scene's own unless a caller puts another in).
 struct ServiziAvvio {
-    std::function<void(StatoAnteprima&, double posizione, int modo)> posiziona_treno;
+    std::function<void(StatoAnteprima&, double posizione, int modo)> posiziona_treno = preview::posiziona_treno;
     QuadroOrario* quadro_orario = nullptr;
 };
 

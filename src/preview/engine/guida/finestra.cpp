@@ -1,6 +1,10 @@
 // The layout of the run's window: the screen checks, the window's size and position, the frame picture and the panel controls.
 #include "preview/engine/guida/finestra.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace preview::guida {
@@ -25,6 +29,21 @@ QRect centrato_sul_pannello(int alto, QSize dimensione) {
 }
 
 }  // namespace
+
+Schermo schermo_principale() {
+    Schermo schermo;
+    const auto* applicazione = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const QScreen* principale = applicazione ? QGuiApplication::primaryScreen() : nullptr;
+    if (!principale) return schermo;
+    schermo.larghezza_pixel = principale->geometry().width();
+    const int profondita = principale->depth();
+    schermo.bit_per_pixel = profondita == 24 ? 32 : profondita;
+    const double dpi_x = principale->logicalDotsPerInchX();
+    const double dpi_y = principale->logicalDotsPerInchY();
+    if (dpi_x > 0) schermo.twip_per_pixel_x = std::max(1, static_cast<int>(std::lround(1440.0 / dpi_x)));
+    if (dpi_y > 0) schermo.twip_per_pixel_y = std::max(1, static_cast<int>(std::lround(1440.0 / dpi_y)));
+    return schermo;
+}
 
 DisposizioneFinestra sistema_finestre(StatoAnteprima& s, StatoGuida& g, const Schermo& schermo) {
     DisposizioneFinestra d;

@@ -22,6 +22,10 @@ struct Schermo {
     int altezza_interna = 0;  // the window's inner height, pixels
 };
 
+// The primary screen as the layout reads it (the defaults above without a screen). A
+// 24-bit colour pixel is held in 32 bits, as the frame's own pixels are.
+Schermo schermo_principale();
+
 struct ControlloPannello {
     const char* nome;
     int elemento = -1;  // element of a control array, -1 for a single control

@@ -36,12 +36,6 @@ struct StatoArco {
 void disegna_arco(SuperficieDisegno& fotogramma, StatoArco& arco, std::int32_t colore_arco, double luce_diurna,
                   bool in_galleria, int servizio_viaggiatori, double passo_tempo_scena);
 
-// The stop values last taken from a station.
-struct StatoSosta {
-    std::int32_t sosta_minima = 0;
-    std::int32_t sosta_massima = 0;
-};
-
 // A stop time between the current station's minimum and maximum; at least 2 s for a
 // train and 1 s for a shunting movement. On the open line (stazione_corrente 0) the
 // values of the last station stand; the station's values are read only when it is > 0.

@@ -130,6 +130,9 @@ void MotoreAnteprima::inizializza_anteprima() {
     else if (lunghezza == 0) errore_fatale(s, QStringLiteral("6: il file testi.dat è vuoto o danneggiato"));
     gestisci_errore();
 
+    // The drawing surface's window is laid out once, with the texts of its two warnings at hand.
+    disposizione_finestra_ = guida::sistema_finestre(s, guida_, schermo ? schermo() : guida::Schermo{});
+
     const base::Esito colori = carica_colori_predefiniti(s.cartella_programma, s.colori, s.tabella_testi[45][0]);
     if (!colori) errore_fatale(s, colori.messaggio);
     gestisci_errore();

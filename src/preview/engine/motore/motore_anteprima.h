@@ -1,6 +1,8 @@
 // The preview driver: set-up, run preparation, position clamps, the frame in painter's order, the copy into the editor's picture and its captions.
 #pragma once
 
+#include "preview/engine/guida/finestra.h"
+#include "preview/engine/guida/stato_guida.h"
 #include "preview/engine/motore/elenco_passi.h"
 #include "preview/engine/motore/stato_anteprima.h"
 #include "preview/engine/superficie/superficie_immagine.h"
@@ -128,6 +130,9 @@ public:
     // Told the whole number the position stops at before a terminus (every open
     // editor's position box shows it).
     std::function<void(int)> posizione_fermata;
+    // The screen the drawing surface's window is laid out for, read once by the set-up;
+    // empty: a screen wide and deep enough, that warns of nothing.
+    std::function<guida::Schermo()> schermo;
 
     // One redraw as an editor asks for it: position text, reduction (0 = 1:1 centre),
     // first-drawing flag (in and out), option bits. A picture of the frame's size in 32-bit
@@ -141,6 +146,8 @@ public:
     // The content of the route model (its count of compiles that changed the built files) the run was last
     // prepared over; none before the first preparation.
     std::optional<std::uint64_t> contenuto_preparato() const { return contenuto_preparato_; }
+    // The layout of the drawing surface's window, made once by the set-up.
+    const guida::DisposizioneFinestra& disposizione_finestra() const { return disposizione_finestra_; }
 
     // The gradient caption's value in per mille at the observer.
     int pendenza_osservatore() const;
@@ -166,6 +173,8 @@ private:
     SuperficieImmagine didascalie_{0, 0};  // drawn into each editor's picture in turn
     bool scambio_pixel_ = true;
     std::vector<std::int32_t> posizioni_tensione_;
+    guida::StatoGuida guida_;  // the driving run's state beside the drawing surface
+    guida::DisposizioneFinestra disposizione_finestra_;
     QSet<QString> errori_mostrati_;
     std::uint64_t compilazione_errori_ = 0;
     std::optional<std::uint64_t> contenuto_preparato_;

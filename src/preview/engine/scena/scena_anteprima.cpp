@@ -65,7 +65,8 @@ void ScenaAnteprima::azzera_stato_percorso() {
     StatoScena& z = s.scena;
     for (TimerScena t : tutti_i_timer) timer_.disabilita(t);
     for (int i = 1; i <= numero_timer_suoni; ++i) timer_.disabilita_suono(i);
-    // What outlives a run: the links, the per-run tables just built, the mast scan time.
+    // What outlives a run: the links, the per-run tables just built, the mast scan time and
+    // the stop values last taken from a station.
     StatoScena nuovo;
     nuovo.timer = z.timer;
     nuovo.collegamenti = z.collegamenti;
@@ -74,6 +75,7 @@ void ScenaAnteprima::azzera_stato_percorso() {
     nuovo.cursore_memorizza_paloni = z.cursore_memorizza_paloni;
     nuovo.cursore_stabilizza_paloni = z.cursore_stabilizza_paloni;
     nuovo.ora_scansione_paloni = z.ora_scansione_paloni;
+    nuovo.sosta_casuale = z.sosta_casuale;
     nuovo.tratti_velocita_deviata = z.tratti_velocita_deviata;
     nuovo.tratti_rallentamento = z.tratti_rallentamento;
     nuovo.file_messaggi = z.file_messaggi;

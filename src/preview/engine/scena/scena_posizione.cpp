@@ -9,6 +9,10 @@
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/engine/scena/scena_collegamenti.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace preview {
 
 namespace {
@@ -20,7 +24,75 @@ constexpr TimerScena timer_aggancio[] = {
     TimerScena::taglio_sgancio_maglia,
 };
 
+// Layout codes of a first station that a train may start inside of: the start only
+// keeps the train's own length clear of the route's start.
+constexpr int schemi_partenza_interna[] = {7, 8, 47, 48};
+
+// Margins of the start position, metres.
+constexpr double margine_inizio = 20;              // beyond the train's length from the route's start
+constexpr double margine_prima_stazione = 116;     // before the first station's end
+constexpr double margine_ultima_testa = 170;       // before a terminus's end
+constexpr double margine_ultima_stazione = 64;     // before any other last station's end
+constexpr double margine_ostacolo = 30;            // before the first obstacle
+constexpr double anticipo_eventi = 300;            // seconds: the events count as long past
+
+// The last filled record of the station list (the list ends at the first empty one); null without stations.
+const scenario::StazioneScenario* ultima_stazione(const StatoAnteprima& s) {
+    const scenario::StazioneScenario* ultima = nullptr;
+    for (int k = 1; k < scenario::numero_stazioni_scenario; ++k) {
+        const auto* st = scena::stazione(s, k);
+        if (!st || st->tipo_stazione == 0) break;
+        ultima = st;
+    }
+    return ultima;
+}
+
+// The position of the first obstacle along the route, or nothing.
+std::optional<double> primo_ostacolo(const StatoAnteprima& s) {
+    for (long long k = 0; k <= s.modello->ultima_cella(); ++k)
+        if (const auto* o = scena::oggetto(s, k, scena::tipo::ostacolo)) return static_cast<double>(k * 50 + o->valore_4);
+    return std::nullopt;
+}
+
 }  // namespace
+
+void posiziona_treno(StatoAnteprima& s, double posizione, int modo) {
+    StatoScena& z = s.scena;
+    double p = posizione;
+    if (s.modello) {
+        const auto* prima = scena::stazione(s, 1);
+        const int schema = prima ? prima->tipo_stazione : 0;
+        const bool interna = std::find(std::begin(schemi_partenza_interna), std::end(schemi_partenza_interna), schema) !=
+                             std::end(schemi_partenza_interna);
+        if (!interna && prima) p = std::max(p, prima->fine_stazione - margine_prima_stazione);
+        p = std::max(p, s.lunghezza_treno + margine_inizio);
+        // A route without stations has no end to keep clear of.
+        if (const auto* ultima = ultima_stazione(s))
+            p = std::min(p, ultima->fine_stazione - (ultima->testa_2 != 0 ? margine_ultima_testa : margine_ultima_stazione));
+        if (const auto ostacolo = primo_ostacolo(s)) p = std::min(p, *ostacolo - margine_ostacolo);
+    }
+    s.posizione_treno = p;
+    z.treno_riposizionato = -1;
+    const double passato = s.ora_scenario - anticipo_eventi;
+    z.ora_ingresso_stazione = z.ora_posizione_stazione = z.ora_segnale_700 = z.ora_segnale_250 = z.ora_marmotta_150 = passato;
+    z.ora_fermata_stazione = s.ora_scenario;
+    if (modo != 0 || s.velocita_treno != 0) z.treno_partito = 1;
+    if (z.timer) z.timer->disabilita(TimerScena::mt_fermata_treno);
+}
+
+bool nome_percorso_nome_treno(StatoAnteprima& s, const QString& nome, QString& linea, QString& treno) {
+    // A name without "." is taken whole.
+    qsizetype punto = nome.indexOf(u'.');
+    if (punto < 0) punto = nome.size();
+    const qsizetype trattino = punto > 0 ? nome.lastIndexOf(u'_', punto - 1) : -1;
+    if (trattino <= 0) {
+        errore_e_termina(s, s.tabella_testi[33][0]);
+        return false;
+    }
+    linea = nome.left(trattino);
+    treno = nome.mid(trattino + 1, punto - trattino - 1);
+    return true;
+}
 
 void azzera_numero_binari(StatoAnteprima& s) {
     s.posizione_cambio_binari = 0;

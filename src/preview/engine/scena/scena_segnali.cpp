@@ -1,10 +1,12 @@
 // Signal and dwarf-signal aspects: line signals, line dwarfs, departure signals and dwarfs of the current station.
 #include "preview/engine/scena/scena_segnali.h"
 
+#include "preview/engine/meteo/meteo_pioggia.h"
 #include "preview/engine/scena/effetti_timer.h"
 #include "preview/engine/motore/errori_anteprima.h"
 #include "preview/engine/scena/scena_celle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace preview {
@@ -36,7 +38,133 @@ bool percorso_chiuso(const StatoAnteprima& s, const scenario::StazioneScenario& 
     return t == 2 ? (g.lampada_1 == 2 && g.lampada_2 < 2) : (g.lampada_2 < 2 && g.lampada_3 < 2);
 }
 
+// The train-ahead restriction, metres: how far behind the train ahead a signal can be
+// affected, how far the train ahead must be past a first-category signal for it to
+// close, and the distances to the next closed signal below which a signal closes too
+// (the longer one inside a repetition stretch) or shows a warning.
+constexpr double portata_treno_avanti = 4500;
+constexpr double margine_treno_avanti = 25;
+constexpr double distanza_chiusura = 500;
+constexpr double distanza_chiusura_ripetizione = 800;
+constexpr double distanza_avviso = 1200;
+
+// The left signal of the line signal in cell k, when there is one: its type (1 warning, 2 first category).
+int tipo_sinistro_in_cella(const StatoAnteprima& s, long long k) {
+    const auto* o = scena::oggetto(s, k, scena::tipo::segnale);
+    return o ? scena::tipo_sinistro(*o) : 0;
+}
+
+bool in_tratto_ripetizione(const StatoAnteprima& s, double posizione) {
+    for (const auto& r : s.modello->dati_scenario.tratti_ripetizione_segnali)
+        if (r.tipo_rs != 0 && r.inizio <= posizione && posizione < r.fine) return true;
+    return false;
+}
+
+// What a signal at posizione shows with the next closed signal at prossimo_chiuso.
+RestrizioneTrenoAvanti restrizione_da_distanza(const StatoAnteprima& s, double posizione, bool prima_categoria,
+                                               double prossimo_chiuso) {
+    const double d = prossimo_chiuso - posizione;
+    const double chiusura = in_tratto_ripetizione(s, posizione) ? distanza_chiusura_ripetizione : distanza_chiusura;
+    if (d < chiusura) return prima_categoria ? RestrizioneTrenoAvanti::chiuso : RestrizioneTrenoAvanti::avviso;
+    if (d < distanza_avviso) return RestrizioneTrenoAvanti::avviso;
+    return RestrizioneTrenoAvanti::nessuna;
+}
+
+// A packed lamp whose left colour shows at most yellow (the right signal keeps its colour).
+int al_piu_giallo(int valore) { return valore / 10 > 3 ? 30 + valore % 10 : valore; }
+
+// The brake test's stages: the pipe charged (with the reservoirs full) lets the test
+// begin, the brake applied and held for 10 s lights the first lamp, released for 5 s
+// more ends it.
+constexpr double condotta_carica = 4.95;      // bar
+constexpr double condotta_frenata = 4.3;      // bar
+constexpr double cilindri_frenati = 3000;
+constexpr double serbatoi_pieni = 5000;
+constexpr double attesa_frenatura = 10;       // seconds
+constexpr double attesa_sfrenatura = 5;       // seconds
+
+// A stop at the station begins: its random stop time is drawn once, when the entry is
+// first met (the entry keeps ora_fermata_stazione at "none" afterwards).
+void inizia_sosta(StatoAnteprima& s, const scenario::StazioneScenario& st) {
+    StatoScena& z = s.scena;
+    if (z.ora_fermata_stazione == evento_mai || st.modo_partenza == 0 || !s.casuale || !s.modello) return;
+    z.tempo_sosta = tempo_sosta_casuale(z.sosta_casuale, s.stazione_corrente, st.tempo_casuale_min,
+                                        st.tempo_casuale_max, s.modello->dati_scenario.tipo_servizio, *s.casuale);
+}
+
 }  // namespace
+
+RestrizioneTrenoAvanti treno_avanti_restrizione(const StatoAnteprima& s, double posizione, bool prima_categoria) {
+    const double T = s.treno_avanti_posizione;
+    if (T <= 0 || !s.modello || posizione > T || T - posizione > portata_treno_avanti) return RestrizioneTrenoAvanti::nessuna;
+    const double limite = T - margine_treno_avanti;
+    if (posizione > limite) return RestrizioneTrenoAvanti::nessuna;
+    // The signal that protects the train ahead: the nearest first-category one it has
+    // passed by the margin. A signal beyond it is not restricted.
+    long long protezione = -1;
+    for (long long k = scena::intero(limite / 50); k >= 0 && k * 50 > posizione; --k)
+        if (tipo_sinistro_in_cella(s, k) == 2) {
+            protezione = k;
+            break;
+        }
+    if (protezione < 0) return prima_categoria ? RestrizioneTrenoAvanti::chiuso : RestrizioneTrenoAvanti::nessuna;
+    // From it back to the signal asked for: each signal between closes or warns by its
+    // distance to the next closed one, and one that closes is the next closed one behind.
+    double prossimo_chiuso = static_cast<double>(protezione * 50);
+    for (long long k = protezione - 1; k >= 0 && k * 50 > posizione; --k) {
+        const int tipo = tipo_sinistro_in_cella(s, k);
+        if (tipo < 1) continue;
+        const double q = static_cast<double>(k * 50);
+        if (restrizione_da_distanza(s, q, tipo == 2, prossimo_chiuso) == RestrizioneTrenoAvanti::chiuso) prossimo_chiuso = q;
+    }
+    return restrizione_da_distanza(s, posizione, prima_categoria, prossimo_chiuso);
+}
+
+void mt_treno_avanti_segnale_linea(StatoAnteprima& s, long long cella, int posto) {
+    if (s.treno_avanti_posizione <= 0) return;
+    const auto* c = scena::cella(s, cella);
+    if (!c || posto < 0 || posto >= scenario::numero_posti_cella) return;
+    const scenario::OggettoCella& o = c->oggetti[static_cast<std::size_t>(posto)];
+    const int tipo = scena::tipo_sinistro(o);
+    if (tipo < 1) return;
+    StatoSegnali& g = s.segnali;
+    switch (treno_avanti_restrizione(s, static_cast<double>(cella * 50), tipo == 2)) {
+        case RestrizioneTrenoAvanti::chiuso:
+            g.aspetto_lampada_1 = chiusa(o.valore_1, true);
+            g.aspetto_lampada_2 = chiusa(o.valore_2, false);
+            g.aspetto_lampada_3 = chiusa(o.valore_3, false);
+            g.segnale_aperto = 0;
+            break;
+        case RestrizioneTrenoAvanti::avviso:
+            // A warning only takes colours away: a lamp at danger or off stays so.
+            g.aspetto_lampada_1 = al_piu_giallo(g.aspetto_lampada_1);
+            g.aspetto_lampada_2 = al_piu_giallo(g.aspetto_lampada_2);
+            g.aspetto_lampada_3 = al_piu_giallo(g.aspetto_lampada_3);
+            break;
+        case RestrizioneTrenoAvanti::nessuna:
+            break;
+    }
+}
+
+void mt_treno_avanti_segnale_partenza(StatoAnteprima& s) {
+    if (s.treno_avanti_posizione <= 0) return;
+    const auto* st = scena::stazione(s, s.stazione_corrente);
+    if (!st) return;
+    // The departure signals stand at the station's end and lead onto the line ahead.
+    switch (treno_avanti_restrizione(s, st->fine_stazione, true)) {
+        case RestrizioneTrenoAvanti::chiuso:
+            mt_chiude_segnale_partenza(s);
+            break;
+        case RestrizioneTrenoAvanti::avviso:
+            for (int t = 1; t <= 5; ++t) {
+                SegnalePartenza& g = s.segnali.segnali_partenza[static_cast<std::size_t>(t)];
+                for (int* lampada : {&g.lampada_1, &g.lampada_2, &g.lampada_3}) *lampada = std::min(*lampada, 3);
+            }
+            break;
+        case RestrizioneTrenoAvanti::nessuna:
+            break;
+    }
+}
 
 bool segnale_via_libera_per_transito(int c1, int c2, int c3) {
     if (c1 == 2) return c2 > 3 || (c2 == 3 && c3 == 4);
@@ -78,6 +206,7 @@ void mt_aspetto_segnale_linea(StatoAnteprima& s, long long cella, int posto) {
             s.segnali.aspetto_lampada_3 = chiusa(o.valore_3, false);
         }
     }
+    mt_treno_avanti_segnale_linea(s, cella, posto);
     const long long p = cella * 50 - 45;
     if (p - 100 < s.posizione_treno && s.posizione_treno < p) {
         z.avvicinamento_segnale = 1;
@@ -148,6 +277,7 @@ void mt_aspetto_segnale_partenza(StatoAnteprima& s) {
     if (m < st->fine_stazione + 25) {
         mt_chiude_segnale_partenza(s);
         if (st->inizio_stazione - 50 < m && m < st->inizio_stazione + 49) {
+            inizia_sosta(s, *st);
             z.ora_fermata_stazione = evento_mai;
             if (c != 0 && st->fermata_segnale_aperto == 0) z.ritardo_marmotta_scaduto = 0;
         }
@@ -175,6 +305,10 @@ void mt_aspetto_segnale_partenza(StatoAnteprima& s) {
     }
     std::int32_t risultato = 0;
     mt_test_segnale_partenza(s, risultato);
+    {
+        const SegnalePartenza& g = s.segnali.segnali_partenza[static_cast<std::size_t>(binario_percorso(*st))];
+        if (g.lampada_1 > 2 || g.lampada_2 > 2) mt_treno_avanti_segnale_partenza(s);
+    }
     const double q = st->fine_stazione - 58;
     if (st->fine_stazione - 158 < s.posizione_treno && s.posizione_treno < q) {
         const int t = binario_percorso(*st);
@@ -193,6 +327,49 @@ void mt_aspetto_marmotta_stazione(StatoAnteprima& s) {
     if (d == 0 || ritardo_scaduto(s.scena, d, s.ora_scenario))
         for (int t = 1; t <= 5; ++t)
             s.segnali.marmotte_partenza[static_cast<std::size_t>(t)] = scena::binario(*st, t).marmotta_binario;
+}
+
+void mt_prova_freno(StatoAnteprima& s, const PressioniProvaFreno& p) {
+    StatoSegnali& g = s.segnali;
+    StatoScena& z = s.scena;
+    const bool carica = p.condotta_generale >= condotta_carica;
+    const bool frenata = p.condotta_generale <= condotta_frenata && p.cilindri_freno >= cilindri_frenati;
+    switch (g.fase_prova_freno) {
+        case 1:
+            if (carica && p.serbatoi_principali >= serbatoi_pieni) g.fase_prova_freno = 2;
+            break;
+        case 2:
+            if (frenata) {
+                g.fase_prova_freno = 3;
+                z.ora_prova_freno = s.ora_scenario;
+            }
+            break;
+        case 3:
+            // Released too early: the application is timed again.
+            if (!frenata) {
+                g.fase_prova_freno = 2;
+            } else if (s.ora_scenario - z.ora_prova_freno >= attesa_frenatura) {
+                g.fase_prova_freno = 4;
+                z.ora_prova_freno = s.ora_scenario;
+            }
+            break;
+        case 4:
+            if (!carica || p.cilindri_freno >= cilindri_frenati) {
+                z.ora_prova_freno = s.ora_scenario;
+            } else if (s.ora_scenario - z.ora_prova_freno >= attesa_sfrenatura) {
+                g.fase_prova_freno = 0;
+                g.prova_freno_completata = 1;
+                if (s.casuale && s.modello) {
+                    const auto* st = scena::stazione(s, s.stazione_corrente);
+                    z.tempo_sosta = tempo_sosta_casuale(z.sosta_casuale, s.stazione_corrente,
+                                                        st ? st->tempo_casuale_min : 0, st ? st->tempo_casuale_max : 0,
+                                                        s.modello->dati_scenario.tipo_servizio, *s.casuale);
+                }
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace preview

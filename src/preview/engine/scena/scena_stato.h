@@ -47,6 +47,12 @@ struct RitardoSuono {
     std::int32_t altri_dati = 0;
 };
 
+// The stop values last taken from a station by the random stop time; 0 until one is met.
+struct StatoSosta {
+    std::int32_t sosta_minima = 0;
+    std::int32_t sosta_massima = 0;
+};
+
 struct StatoScena {
     // Links to the timer window, to the procedures of the other parts of the preview
     // and to the lineside drawers; set by ScenaAnteprima.
@@ -67,6 +73,7 @@ struct StatoScena {
     std::int32_t orario_partenza_raggiunto = 0;
     std::int32_t secondi_iniziali = 0;  // seconds since the run started: the clock stands still
     double tempo_sosta = 0;             // stop time of a driving run; nothing counts it down here
+    StatoSosta sosta_casuale;           // kept from run to run, as the program keeps it
 
     // --- Approach to a signal (read by the speed supervision of driving runs) ----------
     std::int32_t avvicinamento_segnale = 0;
@@ -105,6 +112,10 @@ struct StatoScena {
     // --- Stations, turnouts ------------------------------------------------------------
     std::int32_t stazione_entro_2000 = 0;
     std::array<ZonaScambi, 3> zone_scambi{};
+
+    // --- Placing of the train at a run's start -----------------------------------------
+    std::int32_t treno_partito = 0;  // 1 once the run has started (asked so, or the train moves)
+    double ora_prova_freno = 0;      // when the brake test's current stage began
 
     // --- Uncoupling (stage 0: no path of the editor starts it) -----------------------
     std::int32_t stato_taglio = 0;
