@@ -913,6 +913,7 @@ DescrittoreEditore descrittore_stazioni()
     d.scarto_vista = 25;           // object position Int(x / 50) * 50
     d.scarto_arrotondamento = 25;
     d.cammino = false;             // the timer never walks the view to the stored station
+    d.anteprima.prepara_al_caricamento = false;  // the load draws the departure signals as the preview left them
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione stazione");
     d.archivio.tabella = QStringLiteral("tabella_stazioni");
     for (const CasellaStazione& k : caselle_stazione) {

@@ -277,6 +277,14 @@ TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
 
 // The position box read by the one rule of every typed number whatever put its text there: "1.500" is 1500; a
 // fraction or a lone "-" is refused with the line naming the box, at Salva and at Modifica.
+// The window opens on the scene the preview has prepared: the departure signals keep their aspect.
+TEST_F(FinestraStazioni, LAperturaDisegnaDaQuelloCheLAnteprimaHaPreparato)
+{
+    amb.anteprima.primi_disegni.clear();
+    apri(1000);
+    EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{0});
+}
+
 TEST_F(FinestraStazioni, LaPosizioneImpostataSiLeggeComeOgniNumero)
 {
     apri(1000);

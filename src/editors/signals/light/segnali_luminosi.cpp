@@ -596,6 +596,8 @@ DescrittoreEditore descrittore_segnali_luminosi()
     // The signal of a view x is Int((x + 16) / 50) * 50 and is viewed from 8 m before it.
     d.scarto_vista = 9;
     d.scarto_arrotondamento = 9;
+    // The load draws from the scene the preview has prepared: sudden closings and consents keep their state.
+    d.anteprima.prepara_al_caricamento = false;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
     d.riga_posizione_vuota = QStringLiteral("- posizione segnale");
     d.archivio.tabella = QStringLiteral("segnali");
