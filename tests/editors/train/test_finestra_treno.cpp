@@ -564,8 +564,8 @@ TEST_F(FinestraTrenoTest, LaBarraPassaAgliEditoriAttraversoLaScelta)
     EXPECT_EQ(visibili({"Combo2", "Text2", "Combo3", "Command_11", "Cmd_elimina_riga_1"}), QStringList{"Combo2"});
     QAction* elimina = f->azione_menu(QStringLiteral("menu_elimina"));
     ASSERT_TRUE(elimina && elimina->menu());
-    // The one carrier of this window that can be chosen: its own delete commands.
-    EXPECT_TRUE(elimina->isEnabled());
+    // Its entries follow the stored rows, but the menu stays disabled after the load: only the buttons remove.
+    EXPECT_FALSE(elimina->isEnabled());
     EXPECT_EQ(elimina->menu()->actions().size(), 5);
     EXPECT_TRUE(elimina->menu()->actions().back()->isEnabled());  // the train shown is stored
     EXPECT_TRUE(elimina->menu()->actions()[0]->isEnabled());   // row 1 is stored
