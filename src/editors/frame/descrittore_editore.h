@@ -278,6 +278,8 @@ struct AnteprimaEditore {
     // rewritten the scenario files the preview reads.
     bool prepara_dopo_copia = false;
     int opzioni = 15;                    // the preview's drawing switches: every caption and label
+    // The zoom and orientation bars run from their highest value at the left end to their lowest at the right.
+    bool barre_decrescenti = false;
 };
 
 // What the companion-row hook is told: it runs inside the row's own transaction.
