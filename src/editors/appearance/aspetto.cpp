@@ -57,6 +57,9 @@ DescrittoreEditore descrittore_nebbia()
 {
     DescrittoreEditore d;
     d.codice = 118;
+    d.intestazione = QStringLiteral("Nebbia");
+    d.nome_intestazione = QStringLiteral("Label6");
+    d.intestazione_in_grassetto = true;
     d.scarto_vista = d.scarto_arrotondamento = 50;
     // Views below 25 m start the fog one cell before the line; the compile takes it at 50 m.
     d.collocazione.posizione_minima = -50;
@@ -82,6 +85,10 @@ DescrittoreEditore descrittore_pioggia()
 {
     DescrittoreEditore d;
     d.codice = 117;
+    // The heading is Label5; the help text is Label4.
+    d.intestazione = QStringLiteral("Pioggia");
+    d.nome_intestazione = QStringLiteral("Label5");
+    d.nome_aiuto = QStringLiteral("Label4");
     d.scarto_vista = d.scarto_arrotondamento = 50;
     d.collocazione.posizione_minima = -50;
     d.cammino = false;

@@ -57,6 +57,7 @@ DescrittoreEditore descrittore_assenza_codice()
 {
     // No value box: the label of the first box carries the help.
     DescrittoreEditore d = evento(302, "Assenza codice improvvisa", 0, "Posizione assenza codice improvvisa", "Lab_var_1");
+    d.intestazione_in_grassetto = true;
     d.aiuto = QStringLiteral(
         "Serve per inserire un tratto di 50 metri di assenza codice che potrà provocare la frenatura della ripetizione "
         "segnali.\r\n"

@@ -341,6 +341,7 @@ struct DescrittoreEditore {
     QString titolo;                 // the window's title; empty: the code table's
     QString intestazione;           // the heading at the top of the right column; empty: none
     QString nome_intestazione = QStringLiteral("Label4");
+    bool intestazione_in_grassetto = false;
     NomiEtichetteFrame etichette_frame;
     Disposizione disposizione = Disposizione::immagini_a_sinistra;
     DisposizioniProprie disposizioni;

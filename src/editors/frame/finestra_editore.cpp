@@ -268,6 +268,11 @@ void FinestraEditore::costruisci()
     corpo->addLayout(destra, 1);
     if (!descrittore_.intestazione.isEmpty()) {
         titolo_ = etichetta(this, descrittore_.nome_intestazione, descrittore_.intestazione, nullptr);
+        if (descrittore_.intestazione_in_grassetto) {
+            QFont grassetto = titolo_->font();
+            grassetto.setBold(true);
+            titolo_->setFont(grassetto);
+        }
         destra->addWidget(titolo_);
     }
     treno_ = new QLabel(this);
