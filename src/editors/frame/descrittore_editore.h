@@ -351,6 +351,7 @@ struct DescrittoreEditore {
     bool campi_in_due_colonne = false;
     bool zona_propria_accanto = false;
     int scarto_vista = 13;          // an object at p is viewed from p + scarto_vista - 17
+    bool apre_a_zero = false;       // a carried position of 0 or less opens the view at 0 rather than at 1
     int scarto_arrotondamento = 13; // object position Int((x + 25 - scarto_arrotondamento) / 50) * 50
     QString etichetta_posizione_oggetto;                   // caption of Lab_posizione_oggetto
     QString riga_posizione_vuota = QStringLiteral("- posizione oggetto");  // the first check's line

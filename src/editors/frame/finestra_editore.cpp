@@ -685,7 +685,7 @@ void FinestraEditore::apri()
         if (posizione_->text() == portata) posizione_Change(); else posizione_->setText(portata);
     }
     const bool all_inizio = base::val(posizione_->text()) <= 0;
-    if (all_inizio) posizione_->setText(QStringLiteral("1"));
+    if (all_inizio) posizione_->setText(descrittore_.apre_a_zero ? QStringLiteral("0") : QStringLiteral("1"));
     indietro_->setEnabled(!all_inizio);
     command1_->setEnabled(!all_inizio);
     if (base::is_numeric(posizione_->text())) disegna(descrittore_.anteprima.prepara_al_caricamento);

@@ -911,6 +911,7 @@ DescrittoreEditore descrittore_stazioni()
     d.scarto_vista = 25;           // object position Int(x / 50) * 50
     d.scarto_arrotondamento = 25;
     d.cammino = false;             // the timer never walks the view to the stored station
+    d.apre_a_zero = true;          // a station at the line's start is seen from 0
     // The heading stays when the station view is hidden: it is the frame's, not the view's.
     d.intestazione = QStringLiteral("Stazioni, fermate, posti di comunicazione");
     d.anteprima.prepara_al_caricamento = false;  // the load draws the departure signals as the preview left them

@@ -285,6 +285,23 @@ TEST_F(FinestraStazioni, LAperturaDisegnaDaQuelloCheLAnteprimaHaPreparato)
     EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{0});
 }
 
+// A carried position of 0 or less opens the window at the line's start, 0, from which there is no stepping back.
+TEST_F(FinestraStazioni, UnaPosizionePortataNonPositivaApreAZero)
+{
+    for (int portata : {0, -30}) {
+        apri(portata);
+        EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("0")) << portata;
+        EXPECT_FALSE(w<QPushButton>(QStringLiteral("Indietro"))->isEnabled()) << portata;
+        EXPECT_FALSE(w<QPushButton>(QStringLiteral("Command1"))->isEnabled()) << portata;
+        EXPECT_TRUE(w<QPushButton>(QStringLiteral("Command2"))->isEnabled()) << portata;
+    }
+    // One metre forward and back again reaches 0 once more.
+    clic(QStringLiteral("Command2"));
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("1"));
+    clic(QStringLiteral("Command1"));
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("0"));
+}
+
 TEST_F(FinestraStazioni, LaPosizioneImpostataSiLeggeComeOgniNumero)
 {
     apri(1000);
