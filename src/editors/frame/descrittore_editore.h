@@ -176,7 +176,10 @@ struct ControlloCampo {
     std::function<bool(const ValoriCampi&)> errato;
     QString riga;
     std::vector<OperazioneRiga> solo_in;  // the operations it runs in; empty: every one
+    // Set: the line is built from the values, for a bound that other boxes move; `riga` is then unused.
+    std::function<QString(const ValoriCampi&)> riga_dai_valori;
     bool vale_in(OperazioneRiga o) const { return solo_in.empty() || std::find(solo_in.begin(), solo_in.end(), o) != solo_in.end(); }
+    QString testo(const ValoriCampi& v) const { return riga_dai_valori ? riga_dai_valori(v) : riga; }
 };
 
 // A check made when the author leaves a box, and again before every command of the window: Qt cannot keep
