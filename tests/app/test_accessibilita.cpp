@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -523,6 +524,39 @@ TEST(Accessibilita, OgniFinestraHaLIntestazioneDelSuoProgetto)
         navigazione.chiudi(*w);
     }
     EXPECT_EQ(mancanti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The five edit entries: not in the bar at all in the signal and scene windows, greyed in the others.
+TEST(Accessibilita, LeVociDiComandoDellaBarraSecondoLaFinestra)
+{
+    const struct {
+        const char* finestra;
+        bool mostrate;
+    } casi[] = {{"Form_segnali", false}, {"Form_marmotta", false}, {"Form_suolo", false}, {"Form_fiume", false},
+                {"Form_nebbia", false},  {"Form_pioggia", false},  {"Form_immagini", false}, {"Form_sfondo", false},
+                {"Form_pl", true},       {"Form_rall", true},      {"Form_ponti", true}};
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    const QStringList comandi{"Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
+    for (const auto& c : casi) {
+        prova.scegli_linea_e_treno();
+        QWidget* w = navigazione.mostra(QLatin1String(c.finestra));
+        ASSERT_TRUE(w) << c.finestra;
+        auto* barra = w->findChild<QMenuBar*>();
+        ASSERT_TRUE(barra) << c.finestra;
+        QStringList visibili, attive;
+        for (QAction* a : barra->actions())
+            if (comandi.contains(a->text()) && a->isVisible()) {
+                visibili << a->text();
+                if (a->isEnabled()) attive << a->text();
+            }
+        EXPECT_EQ(visibili, c.mostrate ? comandi : QStringList{}) << c.finestra;
+        EXPECT_EQ(attive, QStringList{}) << c.finestra;
+        navigazione.chiudi(*w);
+    }
 }
 
 // The move group's spinner: a short name, the paragraph beside it as its description.

@@ -68,6 +68,7 @@ DescrittoreEditore descrittore_fiumi()
 {
     DescrittoreEditore d;
     d.codice = 115;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
     d.titolo = d.intestazione = QStringLiteral("Fiumi, strade o ferrovie");
     // The heading is Label1: the captions of the view box and the zoom bar take other names.
     d.nome_intestazione = QStringLiteral("Label1");

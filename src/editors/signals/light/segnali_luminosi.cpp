@@ -590,6 +590,7 @@ DescrittoreEditore descrittore_segnali_luminosi()
     auto st = std::make_shared<StatoLuminoso>();
     DescrittoreEditore d;
     d.codice = segnali::codice_segnale_luminoso;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.titolo = d.intestazione = QStringLiteral("Segnali luminosi");
     d.disposizione = Disposizione::campi_a_sinistra;
