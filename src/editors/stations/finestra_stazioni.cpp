@@ -748,8 +748,8 @@ void Stazioni::mostra_pannello()
         for (QComboBox* s : scelte[t]) s->setVisible(visibile);
     }
     pannello->show();
-    // The plan view and its bars give their room to the panel while it is shown.
-    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2", "Picture2"})
+    // The grid and the plan view's bars give their room to the panel while it is shown; the plan view stays in sight.
+    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
         if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->hide();
     f->griglia()->hide();
     f->imposta_opzioni_anteprima(opzioni_vista_pannello);

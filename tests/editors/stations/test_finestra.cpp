@@ -699,3 +699,28 @@ TEST_F(FinestraStazioni, EntrambeLeVisteStannoInUnoSchermoLargo1024)
     EXPECT_GE(disco->view()->minimumWidth(), disco->fontMetrics().horizontalAdvance(QStringLiteral("Verde lampeggiante (fase 1)")));
     cattura("stazioni_pannello.png");
 }
+
+// With the signal panel shown the plan view stays in sight beside it; only the grid, the plan view's bars and their
+// captions give their room. Back at the station view they all return.
+TEST_F(FinestraStazioni, IlPannelloDeiBinariTieneLaPlanimetria)
+{
+    apri(1000);
+    clic(QStringLiteral("Nuovo"));
+    scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
+    const QStringList nascosti_col_pannello{"HScroll1", "HScroll4", "Label1", "Label2"};
+    const auto visibili = [this](const QStringList& nomi) {
+        QStringList v;
+        for (const QString& n : nomi)
+            if (w<QWidget>(n)->isVisibleTo(f)) v << n;
+        return v;
+    };
+    clic(QStringLiteral("Command3"));
+    ASSERT_TRUE(w<QWidget>(QStringLiteral("pannello_binari"))->isVisibleTo(f));
+    const QStringList viste{"Picture2", "Picture1"};
+    EXPECT_EQ(visibili(nascosti_col_pannello + viste), viste);
+    EXPECT_FALSE(f->griglia()->isVisibleTo(f));
+    cattura("stazioni_pannello_con_planimetria.png");
+    clic(QStringLiteral("Command3"));
+    EXPECT_EQ(visibili(nascosti_col_pannello + viste), nascosti_col_pannello + viste);
+    EXPECT_TRUE(f->griglia()->isVisibleTo(f));
+}
