@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -435,13 +436,14 @@ TEST_F(ConImpostazioni, NelleImpostazioniModificaEVicinoAlPrimoFuoco)
     EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
-// The title each window's design gives it, in the label its design names.
+// The title each window's design gives it, in the label its design names, bold where the design has it so.
 TEST(Accessibilita, OgniFinestraHaLIntestazioneDelSuoProgetto)
 {
     struct Intestazione {
         const char* finestra;
         const char* etichetta;
         const char* testo;
+        bool grassetto = false;
     };
     const Intestazione intestazioni[] = {
         {"Form_messaggio", "Label4", "Messaggio"},
@@ -454,7 +456,7 @@ TEST(Accessibilita, OgniFinestraHaLIntestazioneDelSuoProgetto)
         {"Form_sfondo", "Label4", "Sfondo"},
         {"Form_colori", "Label4", "Colori esterni"},
         {"Form_abbattimenti_codice", "Label4", "Abbattimenti codice"},
-        {"Form_assenza_codice_improvvisa", "Label4", "Assenza codice improvvisa"},
+        {"Form_assenza_codice_improvvisa", "Label4", "Assenza codice improvvisa", true},
         {"Form_consenso_superamento_segnale", "Label4", "Consenso superamento segnale"},
         {"Form_improvvisa_chiusura", "Label4", "Improvvisa chiusura segnale"},
         {"Form_scmt_approccio_tronchino", "Label1", "SCMT approccio al tronchino"},
@@ -480,6 +482,27 @@ TEST(Accessibilita, OgniFinestraHaLIntestazioneDelSuoProgetto)
         {"Form_tabelle_fermata", "Label4", "Tabelle orientamento fermata"},
         {"Form_rall", "Label5", "Rallentamenti"},
         {"Form_segnali_pl_sb", "Label5", "Segnali per passaggi a livello senza barriere"},
+        {"Form_pl", "Label4", "Passaggi a livello"},
+        {"Form_cartelli_velocita", "Label4", "Indicatori di velocità massima"},
+        {"Form_cartelli_indicazioni_varie", "Label4", "Cartelli indicazioni varie"},
+        {"Form_paloni", "Label4", "Paloni"},
+        {"Form_mont", "Label4", "Montagne (gallerie) "},
+        {"Form_ponti", "Label4", "Ponti"},
+        {"Form_cavalcavia", "Label4", "Cavalcavia"},
+        {"Form_fiume", "Label1", "Fiumi, strade o ferrovie"},
+        {"Form_nebbia", "Label6", "Nebbia", true},
+        {"Form_pioggia", "Label5", "Pioggia"},
+        {"Form_immagini", "Label_titolo", "Immagini"},
+        {"Form_stazioni", "Label4", "Stazioni, fermate, posti di comunicazione"},
+        {"Form_velocita_limite", "Label4", "Velocità massima"},
+        {"Form_aderenza", "Label4", "Aderenza"},
+        {"Form_progressive_chilometriche", "Label4", "Progressive chilometriche", true},
+        {"Form_ripetizione_segnali", "Label4", "Ripetizione segnali"},
+        {"Form_tensione_linea", "Label4", "Tensione di linea"},
+        {"Form_abbassamento_archetti_tn", "Label1", "Abbassamenti archetti e tratti neutri"},
+        {"Form_tensione_derivazione_corrente", "Label4", "Derivazione corrente difficoltosa"},
+        {"Form_tensione_linea_azzeramento", "Label4", "Azzeramento tensione linea"},
+        {"Form_cambia_scenario", "Label4", "Cambia scenario"},
     };
     prova::ProgrammaInProva prova;
     ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
@@ -496,11 +519,44 @@ TEST(Accessibilita, OgniFinestraHaLIntestazioneDelSuoProgetto)
         }
         bool trovata = false;
         for (const QLabel* l : w->findChildren<QLabel*>(QLatin1String(i.etichetta)))
-            trovata = trovata || (l->text() == QString::fromUtf8(i.testo) && l->isVisibleTo(w));
+            trovata = trovata || (l->text() == QString::fromUtf8(i.testo) && l->isVisibleTo(w) && l->font().bold() == i.grassetto);
         if (!trovata) mancanti << QLatin1String(i.finestra) + QLatin1Char('/') + QLatin1String(i.etichetta);
         navigazione.chiudi(*w);
     }
     EXPECT_EQ(mancanti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The five edit entries: not in the bar at all in the signal and scene windows, greyed in the others.
+TEST(Accessibilita, LeVociDiComandoDellaBarraSecondoLaFinestra)
+{
+    const struct {
+        const char* finestra;
+        bool mostrate;
+    } casi[] = {{"Form_segnali", false}, {"Form_marmotta", false}, {"Form_suolo", false}, {"Form_fiume", false},
+                {"Form_nebbia", false},  {"Form_pioggia", false},  {"Form_immagini", false}, {"Form_sfondo", false},
+                {"Form_pl", true},       {"Form_rall", true},      {"Form_ponti", true}};
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+    const QStringList comandi{"Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
+    for (const auto& c : casi) {
+        prova.scegli_linea_e_treno();
+        QWidget* w = navigazione.mostra(QLatin1String(c.finestra));
+        ASSERT_TRUE(w) << c.finestra;
+        auto* barra = w->findChild<QMenuBar*>();
+        ASSERT_TRUE(barra) << c.finestra;
+        QStringList visibili, attive;
+        for (QAction* a : barra->actions())
+            if (comandi.contains(a->text()) && a->isVisible()) {
+                visibili << a->text();
+                if (a->isEnabled()) attive << a->text();
+            }
+        EXPECT_EQ(visibili, c.mostrate ? comandi : QStringList{}) << c.finestra;
+        EXPECT_EQ(attive, QStringList{}) << c.finestra;
+        navigazione.chiudi(*w);
+    }
 }
 
 // The move group's spinner: a short name, the paragraph beside it as its description.

@@ -35,6 +35,7 @@ DescrittoreEditore descrittore_suolo()
 {
     DescrittoreEditore d;
     d.codice = 114;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
     // Four colour groups one under the other are taller than a laptop's screen.
     d.campi_in_due_colonne = true;
     d.titolo = QStringLiteral("Colore suolo");
@@ -57,6 +58,10 @@ DescrittoreEditore descrittore_nebbia()
 {
     DescrittoreEditore d;
     d.codice = 118;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
+    d.intestazione = QStringLiteral("Nebbia");
+    d.nome_intestazione = QStringLiteral("Label6");
+    d.intestazione_in_grassetto = true;
     d.scarto_vista = d.scarto_arrotondamento = 50;
     // Views below 25 m start the fog one cell before the line; the compile takes it at 50 m.
     d.collocazione.posizione_minima = -50;
@@ -82,6 +87,11 @@ DescrittoreEditore descrittore_pioggia()
 {
     DescrittoreEditore d;
     d.codice = 117;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
+    // The heading is Label5; the help text is Label4.
+    d.intestazione = QStringLiteral("Pioggia");
+    d.nome_intestazione = QStringLiteral("Label5");
+    d.nome_aiuto = QStringLiteral("Label4");
     d.scarto_vista = d.scarto_arrotondamento = 50;
     d.collocazione.posizione_minima = -50;
     d.cammino = false;
@@ -108,6 +118,7 @@ DescrittoreEditore descrittore_sfondo()
 {
     DescrittoreEditore d;
     d.codice = 316;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
     d.intestazione = QStringLiteral("Sfondo");
     d.scarto_vista = d.scarto_arrotondamento = 17;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione inizio del nuovo sfondo");

@@ -114,6 +114,10 @@ DescrittoreEditore descrittore_immagini()
 {
     DescrittoreEditore d;
     d.codice = 304;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
+    // Label4 is the move group's instructions: the heading has a name of its own.
+    d.intestazione = QStringLiteral("Immagini");
+    d.nome_intestazione = QStringLiteral("Label_titolo");
     d.nuovo_lascia_fuoco = true;
     // To the metre: a new picture stands 20 m in front of the view.
     d.scarto_vista = d.scarto_arrotondamento = -3;

@@ -4,6 +4,9 @@
 #include "editors/frame/controlli_campo.h"
 #include "editors/frame/insieme_campi.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace editors {
 namespace {
 
@@ -19,6 +22,16 @@ double impacchettato(std::initializer_list<double> cifre)
     double v = 0;
     for (double c : cifre) v = v * 40 + c;
     return v;
+}
+
+// The highest message window height that (height x 40 + message passed) x 40 + message not passed keeps within 16 bits
+// for the message numbers given, at most 300; -1 when the two numbers alone pass it.
+constexpr double altezza_massima_finestra = 300;
+double altezza_massima(const ValoriCampi& v)
+{
+    const double messaggi = impacchettato({v.numero(QStringLiteral("var_3")), v.numero(QStringLiteral("var_4"))});
+    if (messaggi > massimo_16_bit) return -1;
+    return std::min(altezza_massima_finestra, std::floor((massimo_16_bit - messaggi) / (40 * 40)));
 }
 
 DescrittoreEditore evento(int codice, const char* titolo, int k, const char* etichetta_posizione, const char* nome_aiuto = "Label5")
@@ -57,6 +70,7 @@ DescrittoreEditore descrittore_assenza_codice()
 {
     // No value box: the label of the first box carries the help.
     DescrittoreEditore d = evento(302, "Assenza codice improvvisa", 0, "Posizione assenza codice improvvisa", "Lab_var_1");
+    d.intestazione_in_grassetto = true;
     d.aiuto = QStringLiteral(
         "Serve per inserire un tratto di 50 metri di assenza codice che potrà provocare la frenatura della ripetizione "
         "segnali.\r\n"
@@ -104,7 +118,17 @@ DescrittoreEditore descrittore_improvvisa_chiusura()
     d.campi[6].nome_etichetta = QStringLiteral("lab_var_7");
     const QString apertura = QStringLiteral("- ritardo apertura dopo improvvisa chiusura (valori ammessi 0 e da 3 a 500)");
     d.controlli = {
-        fuori_intervallo(QStringLiteral("var_5"), minimo_campo, 300, QStringLiteral("- altezza finestra (valore massimo 300)")),
+        // The height shares its 16-bit value with the two message numbers: its line names the highest height that value
+        // holds beside the numbers given, never more than the window's own 300.
+        ControlloCampo{.errato = [](const ValoriCampi& v) {
+                           const double massimo = altezza_massima(v);
+                           return massimo >= 0 && v.numero(QStringLiteral("var_5")) > massimo;
+                       },
+                       .riga = {},
+                       .solo_in = {},
+                       .riga_dai_valori = [](const ValoriCampi& v) {
+                           return QStringLiteral("- altezza finestra (valore massimo %1)").arg(altezza_massima(v));
+                       }},
         fuori_intervallo(QStringLiteral("var_6"), minimo_campo, 500, QStringLiteral("- ritardo consegna (valore massimo 500)")),
         // Above 500, or 1 and 2: one line either way.
         {[](const ValoriCampi& v) {
@@ -117,12 +141,9 @@ DescrittoreEditore descrittore_improvvisa_chiusura()
         {[](const ValoriCampi& v) { return impacchettato({v.numero(QStringLiteral("var_1")), v.numero(QStringLiteral("var_2"))}) > massimo_16_bit; },
          QStringLiteral("- numeri dei moduli troppo grandi per il file dello scenario (modulo superato x 40 + modulo non superato, "
                         "massimo 65535)")},
-        {[](const ValoriCampi& v) {
-             return impacchettato({v.numero(QStringLiteral("var_5")), v.numero(QStringLiteral("var_3")), v.numero(QStringLiteral("var_4"))}) >
-                    massimo_16_bit;
-         },
-         QStringLiteral("- altezza finestra e numeri dei messaggi troppo grandi per il file dello scenario ((altezza x 40 + messaggio "
-                        "superato) x 40 + messaggio non superato, massimo 65535)")},
+        {[](const ValoriCampi& v) { return altezza_massima(v) < 0; },
+         QStringLiteral("- numeri dei messaggi troppo grandi per il file dello scenario (messaggio superato x 40 + messaggio "
+                        "non superato, massimo 65535)")},
     };
     d.aiuto = QStringLiteral("Serve per simulare l'improvvisa chiusura di un segnale luminoso.\r\nConsultare il manuale.");
     return d;

@@ -89,13 +89,14 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
         if (!controllo.vale_in(operazione)) return;
         const bool errato = controllo.errato(v);
         const QSet<QString> letti = v.prendi_letti();
+        const QString riga = controllo.testo(v);
         if (errato) {
-            errori_ += controllo.riga + a_capo;
+            errori_ += riga + a_capo;
             rifiutate.unite(letti);
             return;
         }
         for (const QString& nome : letti)
-            if (!righe_proprie.contains(nome)) righe_proprie.insert(nome, controllo.riga);
+            if (!righe_proprie.contains(nome)) righe_proprie.insert(nome, riga);
     };
     for (const auto& controllo : descrittore_.controlli) controlla(controllo);
     if (descrittore_.modi.attivi())

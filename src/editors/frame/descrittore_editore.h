@@ -176,7 +176,10 @@ struct ControlloCampo {
     std::function<bool(const ValoriCampi&)> errato;
     QString riga;
     std::vector<OperazioneRiga> solo_in;  // the operations it runs in; empty: every one
+    // Set: the line is built from the values, for a bound that other boxes move; `riga` is then unused.
+    std::function<QString(const ValoriCampi&)> riga_dai_valori;
     bool vale_in(OperazioneRiga o) const { return solo_in.empty() || std::find(solo_in.begin(), solo_in.end(), o) != solo_in.end(); }
+    QString testo(const ValoriCampi& v) const { return riga_dai_valori ? riga_dai_valori(v) : riga; }
 };
 
 // A check made when the author leaves a box, and again before every command of the window: Qt cannot keep
@@ -278,6 +281,8 @@ struct AnteprimaEditore {
     // rewritten the scenario files the preview reads.
     bool prepara_dopo_copia = false;
     int opzioni = 15;                    // the preview's drawing switches: every caption and label
+    // The zoom and orientation bars run from their highest value at the left end to their lowest at the right.
+    bool barre_decrescenti = false;
 };
 
 // What the companion-row hook is told: it runs inside the row's own transaction.
@@ -339,6 +344,7 @@ struct DescrittoreEditore {
     QString titolo;                 // the window's title; empty: the code table's
     QString intestazione;           // the heading at the top of the right column; empty: none
     QString nome_intestazione = QStringLiteral("Label4");
+    bool intestazione_in_grassetto = false;
     NomiEtichetteFrame etichette_frame;
     Disposizione disposizione = Disposizione::immagini_a_sinistra;
     DisposizioniProprie disposizioni;
@@ -348,6 +354,7 @@ struct DescrittoreEditore {
     bool campi_in_due_colonne = false;
     bool zona_propria_accanto = false;
     int scarto_vista = 13;          // an object at p is viewed from p + scarto_vista - 17
+    bool apre_a_zero = false;       // a carried position of 0 or less opens the view at 0 rather than at 1
     int scarto_arrotondamento = 13; // object position Int((x + 25 - scarto_arrotondamento) / 50) * 50
     QString etichetta_posizione_oggetto;                   // caption of Lab_posizione_oggetto
     QString riga_posizione_vuota = QStringLiteral("- posizione oggetto");  // the first check's line

@@ -120,6 +120,45 @@ QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& tes
     return p;
 }
 
+// A bar whose value may fall as its thumb moves right. Qt then draws the thumb so and steps it so with the keys,
+// but its arrows and its track still step the value as on a rising bar, away from where the author clicked:
+// a click steps it the way the thumb is drawn.
+class BarraVista : public QScrollBar {
+public:
+    BarraVista(QWidget* genitore, bool decrescente) : QScrollBar(Qt::Horizontal, genitore)
+    {
+        setInvertedAppearance(decrescente);
+        connect(this, &QAbstractSlider::actionTriggered, this, [this](int azione) {
+            if (!col_mouse_ || !invertedAppearance()) return;
+            int passo = 0;
+            switch (azione) {
+            case SliderSingleStepAdd: passo = -singleStep(); break;
+            case SliderSingleStepSub: passo = singleStep(); break;
+            case SliderPageStepAdd: passo = -pageStep(); break;
+            case SliderPageStepSub: passo = pageStep(); break;
+            default: return;
+            }
+            // The action has moved the position but not yet the value: the value is where the click started from.
+            setSliderPosition(std::clamp(value() + passo, minimum(), maximum()));
+        });
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        col_mouse_ = true;
+        QScrollBar::mousePressEvent(evento);
+    }
+    void mouseReleaseEvent(QMouseEvent* evento) override
+    {
+        QScrollBar::mouseReleaseEvent(evento);
+        col_mouse_ = false;
+    }
+
+private:
+    bool col_mouse_ = false;  // the steps come from the arrows and the track, held down or repeating
+};
+
 }  // namespace
 
 FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descrittore, QWidget* genitore)
@@ -202,10 +241,10 @@ void FinestraEditore::costruisci()
     picture2_ = new ImmagineVista(dimensione_planimetria, this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setAccessibleName(QStringLiteral("Planimetria"));
-    hscroll1_ = new QScrollBar(Qt::Horizontal, this);
+    hscroll1_ = new BarraVista(this, descrittore_.anteprima.barre_decrescenti);
     hscroll1_->setObjectName(QStringLiteral("HScroll1"));
     hscroll1_->setRange(-50, 50);
-    hscroll4_ = new QScrollBar(Qt::Horizontal, this);
+    hscroll4_ = new BarraVista(this, descrittore_.anteprima.barre_decrescenti);
     hscroll4_->setObjectName(QStringLiteral("HScroll4"));
     hscroll4_->setRange(0, 10);
     hscroll4_->setValue(5);
@@ -230,6 +269,11 @@ void FinestraEditore::costruisci()
     corpo->addLayout(destra, 1);
     if (!descrittore_.intestazione.isEmpty()) {
         titolo_ = etichetta(this, descrittore_.nome_intestazione, descrittore_.intestazione, nullptr);
+        if (descrittore_.intestazione_in_grassetto) {
+            QFont grassetto = titolo_->font();
+            grassetto.setBold(true);
+            titolo_->setFont(grassetto);
+        }
         destra->addWidget(titolo_);
     }
     treno_ = new QLabel(this);
@@ -642,7 +686,7 @@ void FinestraEditore::apri()
         if (posizione_->text() == portata) posizione_Change(); else posizione_->setText(portata);
     }
     const bool all_inizio = base::val(posizione_->text()) <= 0;
-    if (all_inizio) posizione_->setText(QStringLiteral("1"));
+    if (all_inizio) posizione_->setText(descrittore_.apre_a_zero ? QStringLiteral("0") : QStringLiteral("1"));
     indietro_->setEnabled(!all_inizio);
     command1_->setEnabled(!all_inizio);
     if (base::is_numeric(posizione_->text())) disegna(descrittore_.anteprima.prepara_al_caricamento);

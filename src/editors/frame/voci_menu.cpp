@@ -177,6 +177,7 @@ std::unordered_map<QString, QAction*> costruisci_barra(QMenuBar& barra, BarraMen
             azione = genitore ? genitore->addAction(titolo) : barra.addAction(titolo);
             if (v->azione == AzioneVoce::comando) {
                 azione->setEnabled(false);  // the buttons are the way to these commands
+                azione->setVisible(!opzioni.comandi_nascosti);
             } else if (!opzioni.voci_senza_azione.contains(nome)) {
                 QObject::connect(azione, &QAction::triggered, &barra, [v, esegui] { esegui(*v); });
             }

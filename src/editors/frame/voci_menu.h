@@ -73,6 +73,7 @@ struct OpzioniBarra {
     bool cartelli_velocita_prima = false;  // "Cartelli indicatori velocità linea" before "Altimetria"
     QStringList voci_con_verifica;         // editor entries that use the checking switch in this window
     QStringList voci_senza_azione;         // entries that do nothing in this window
+    bool comandi_nascosti = false;         // the five edit entries are not in the bar at all, rather than greyed
 };
 
 // Builds the menus of a bar into `barra`; every entry with an action calls `esegui`.

@@ -33,6 +33,7 @@ DescrittoreEditore descrittore_passaggio_livello()
 {
     DescrittoreEditore d;
     d.codice = 102;
+    d.intestazione = QStringLiteral("Passaggi a livello");
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.scarto_vista = d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione passaggio a livello");

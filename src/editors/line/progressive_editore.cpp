@@ -56,7 +56,7 @@ void salva_progressive(FinestraEditore& f, const Caselle& c)
 
 void prepara(FinestraEditore& f, const Caselle& c)
 {
-    c->costruisci(f, QStringLiteral("Progressive chilometriche"));
+    c->costruisci(f, QStringLiteral("Progressive chilometriche"), true);
     for (int i = 0; i < righe_progressive; ++i)
         for (Colonna col : {inizio, fine}) {
             QLineEdit* box = c->casella(col, i);

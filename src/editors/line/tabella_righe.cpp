@@ -21,11 +21,16 @@ constexpr int righe_per_blocco = 15;
 
 }  // namespace
 
-void TabellaRighe::costruisci(FinestraEditore& f, const QString& titolo)
+void TabellaRighe::costruisci(FinestraEditore& f, const QString& titolo, bool titolo_in_grassetto)
 {
     const int n = static_cast<int>(colonne_.size());
     auto* intestazione = new QLabel(titolo, &f);
     intestazione->setObjectName(QStringLiteral("Label4"));
+    if (titolo_in_grassetto) {
+        QFont grassetto = intestazione->font();
+        grassetto.setBold(true);
+        intestazione->setFont(grassetto);
+    }
     auto* zona = new QGridLayout;
     zona->setVerticalSpacing(2);
     // The heading and the rows in the column of the view box, over the help: under the pictures the thirty rows

@@ -36,7 +36,7 @@ public:
     TabellaRighe(std::vector<ColonnaTabella> colonne, int righe) : colonne_(std::move(colonne)), righe_(righe) {}
 
     // The heading `titolo` (Label4) and the rows in the frame's column of the view box, over the help.
-    void costruisci(FinestraEditore& f, const QString& titolo);
+    void costruisci(FinestraEditore& f, const QString& titolo, bool titolo_in_grassetto = false);
 
     // The box of one row (from 0); null before the window is built or after it is gone.
     QLineEdit* casella(int colonna, int riga) const;

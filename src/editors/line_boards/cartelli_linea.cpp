@@ -37,6 +37,7 @@ DescrittoreEditore descrittore_cartelli_velocita()
 {
     DescrittoreEditore d;
     d.codice = 905;
+    d.intestazione = QStringLiteral("Indicatori di velocità massima");
     d.scarto_vista = d.scarto_arrotondamento = 9;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione cartello");
     for (const auto& c : caselle_velocita) {
@@ -65,6 +66,7 @@ DescrittoreEditore descrittore_cartelli_indicazioni()
 {
     DescrittoreEditore d;
     d.codice = 906;
+    d.intestazione = QStringLiteral("Cartelli indicazioni varie");
     d.scarto_vista = d.scarto_arrotondamento = 35;
     // Views 0 to 9 m place a board at -50, the cell the compile puts first.
     d.collocazione.posizione_minima = -50;
@@ -97,6 +99,7 @@ DescrittoreEditore descrittore_paloni()
 {
     DescrittoreEditore d;
     d.codice = 910;
+    d.intestazione = QStringLiteral("Paloni");
     d.scarto_vista = d.scarto_arrotondamento = 13;
     d.etichetta_posizione_oggetto = QStringLiteral("Punto di inizio del nuovo tipo di paloni");
     d.campi = {casella_campo("var_1", "Tipo di paloni", "Tipo di paloni: valori ammessi 0 1 e 2", "0")};

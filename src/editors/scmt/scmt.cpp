@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace editors {
@@ -102,6 +105,67 @@ public:
     }
 };
 
+// An option whose caption is a paragraph: the button's own text, wrapped beside its indicator, so that a click on any
+// of its lines chooses it and a screen reader reads it as the button's.
+class OpzioneParagrafo : public QRadioButton {
+public:
+    OpzioneParagrafo(const QString& testo, QWidget* genitore) : QRadioButton(testo, genitore), paragrafo_(new QLabel(testo, this))
+    {
+        paragrafo_->setWordWrap(true);
+        paragrafo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+        // However wide the column, the button keeps the room of its paragraph at its least width.
+        setMinimumSize(minimumSizeHint());
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int larghezza) const override
+    {
+        return std::max(indicatore().height(), paragrafo_->heightForWidth(std::max(1, larghezza - scarto_testo())));
+    }
+    // As a wrapped label beside the button would ask: the paragraph's own preferred shape, and at least wide enough
+    // that it keeps its lines when the window opens at its natural size.
+    QSize sizeHint() const override
+    {
+        const QSize p = paragrafo_->sizeHint();
+        return {scarto_testo() + std::max(p.width(), larghezza_opzioni), std::max(minimumSizeHint().height(), p.height())};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int larghezza = scarto_testo() + larghezza_opzioni;
+        return {larghezza, heightForWidth(larghezza)};
+    }
+
+protected:
+    bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
+    void resizeEvent(QResizeEvent* evento) override
+    {
+        QRadioButton::resizeEvent(evento);
+        paragrafo_->setGeometry(scarto_testo(), 0, width() - scarto_testo(), height());
+        paragrafo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        // The indicator and the focus frame as the style draws them; the paragraph draws its own lines.
+        QStylePainter pittore(this);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        o.text.clear();
+        o.rect = QRect(QPoint(0, 0), indicatore());
+        pittore.drawControl(QStyle::CE_RadioButton, o);
+    }
+
+private:
+    QSize indicatore() const
+    {
+        return {style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this),
+                style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this)};
+    }
+    int scarto_testo() const { return indicatore().width() + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this); }
+    QLabel* paragrafo_;
+};
+
 struct OpzioniImpostazioni {
     QButtonGroup* gruppo = nullptr;
 };
@@ -114,20 +178,10 @@ void prepara_opzioni(FinestraEditore& f, const Opzioni& o)
     auto* colonna = new QVBoxLayout(riquadro);
     o->gruppo = new QButtonGroup(riquadro);
     for (const auto& op : opzioni_scmt) {
-        auto* b = new QRadioButton(riquadro);
+        auto* b = new OpzioneParagrafo(QString::fromUtf8(op.testo), riquadro);
         b->setObjectName(QLatin1String(op.nome));
-        // A caption that is a paragraph: a label beside the button wraps it.
-        auto* testo = new QLabel(QString::fromUtf8(op.testo), riquadro);
-        testo->setWordWrap(true);
-        testo->setBuddy(b);
-        // Wide enough that a paragraph keeps its lines when the window opens at its natural size.
-        testo->setMinimumWidth(larghezza_opzioni);
-        testo->setMinimumHeight(testo->heightForWidth(larghezza_opzioni));
         b->setAccessibleName(QString::fromUtf8(op.testo).section(QLatin1Char('.'), 0, 0));
-        auto* riga = new QHBoxLayout;
-        riga->addWidget(b, 0, Qt::AlignTop);
-        riga->addWidget(testo, 1);
-        colonna->addLayout(riga);
+        colonna->addWidget(b);
         o->gruppo->addButton(b, static_cast<int>(op.codice));
     }
     // Where no object is shown yet the end of SCMT is chosen.

@@ -191,7 +191,7 @@ QComboBox* elenco(QWidget* genitore, const QString& nome)
 // Every control of the window that the frame does not own, and the state the station Parts share.
 struct Stazioni : QObject {
     FinestraEditore* f = nullptr;
-    QWidget* vista = nullptr;  // the station view's own groups: heading, kind and type
+    QWidget* vista = nullptr;  // the station view's own groups: kind and type
     QWidget* modi = nullptr;   // the departure-signal and dwarf-signal frames with the note
     QGroupBox* gruppi[3] = {};
     QRadioButton* opzioni[numero_opzioni + 1] = {};
@@ -279,8 +279,6 @@ void Stazioni::costruisci()
     vista->setObjectName(QStringLiteral("vista_stazione"));
     auto* colonna = new QVBoxLayout(vista);
     colonna->setContentsMargins(0, 0, 0, 0);
-    auto* heading = etichetta(vista, QStringLiteral("Label4"), QStringLiteral("Stazioni, fermate, posti di comunicazione"));
-    colonna->addWidget(heading);
 
     // The kind beside the two narrower choices one over the other: the column stays as narrow as the views.
     auto* scelte_tipo = new QGridLayout;
@@ -750,8 +748,8 @@ void Stazioni::mostra_pannello()
         for (QComboBox* s : scelte[t]) s->setVisible(visibile);
     }
     pannello->show();
-    // The plan view and its bars give their room to the panel while it is shown.
-    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2", "Picture2"})
+    // The grid and the plan view's bars give their room to the panel while it is shown; the plan view stays in sight.
+    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
         if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->hide();
     f->griglia()->hide();
     f->imposta_opzioni_anteprima(opzioni_vista_pannello);
@@ -913,6 +911,10 @@ DescrittoreEditore descrittore_stazioni()
     d.scarto_vista = 25;           // object position Int(x / 50) * 50
     d.scarto_arrotondamento = 25;
     d.cammino = false;             // the timer never walks the view to the stored station
+    d.apre_a_zero = true;          // a station at the line's start is seen from 0
+    // The heading stays when the station view is hidden: it is the frame's, not the view's.
+    d.intestazione = QStringLiteral("Stazioni, fermate, posti di comunicazione");
+    d.anteprima.prepara_al_caricamento = false;  // the load draws the departure signals as the preview left them
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione stazione");
     d.archivio.tabella = QStringLiteral("tabella_stazioni");
     for (const CasellaStazione& k : caselle_stazione) {

@@ -68,7 +68,12 @@ DescrittoreEditore descrittore_fiumi()
 {
     DescrittoreEditore d;
     d.codice = 115;
-    d.titolo = QStringLiteral("Fiumi, strade o ferrovie");
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
+    d.titolo = d.intestazione = QStringLiteral("Fiumi, strade o ferrovie");
+    // The heading is Label1: the captions of the view box and the zoom bar take other names.
+    d.nome_intestazione = QStringLiteral("Label1");
+    d.etichette_frame = etichette_con_titolo_label1();
+    d.nome_aiuto = QStringLiteral("Label7");
     d.scarto_vista = d.scarto_arrotondamento = -13;
     d.collocazione.al_metro = true;
     d.collocazione.spostamento = true;

@@ -46,7 +46,7 @@ DescrittoreEditore descrittore_gallerie()
     d.codice = 113;
     // Four colour groups one under the other are taller than a laptop's screen.
     d.campi_in_due_colonne = true;
-    d.titolo = QStringLiteral("Montagne (gallerie) ");
+    d.titolo = d.intestazione = QStringLiteral("Montagne (gallerie) ");
     d.scarto_vista = d.scarto_arrotondamento = -42;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione inizio galleria");
     d.campi = {casella_campo("var_1", "Lunghezza galleria", "valore minimo 50 metri"),
@@ -98,6 +98,7 @@ DescrittoreEditore descrittore_ponti()
 {
     DescrittoreEditore d;
     d.codice = 106;
+    d.intestazione = QStringLiteral("Ponti");
     d.scarto_vista = d.scarto_arrotondamento = 5;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione ponte");
     d.campi = {casella_campo("var_1", "Lunghezza ponte", ""), casella_campo("var_2", "Tipo ringhiera", "valori ammessi 0,1")};
@@ -117,6 +118,7 @@ DescrittoreEditore descrittore_cavalcavia()
 {
     DescrittoreEditore d;
     d.codice = 116;
+    d.intestazione = QStringLiteral("Cavalcavia");
     d.scarto_vista = d.scarto_arrotondamento = 0;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione cavalcavia");
     d.riga_posizione_vuota = QStringLiteral("- posizione cavalcavia");

@@ -150,6 +150,7 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     d.domanda_elimina = QString::fromUtf8(planimetria::descrizione(e).domanda_elimina);
     d.etichetta_posizione_oggetto = QString::fromUtf8(w.etichetta_posizione);
     d.barra.cartelli_velocita_prima = e == Elemento::esse;
+    d.anteprima.barre_decrescenti = true;
     for (const Casella& c : w.caselle) {
         if (!c.etichetta) break;
         CampoEditore campo{nome_casella(d.campi.size()), QString::fromUtf8(c.etichetta), QString::fromUtf8(c.suggerimento),

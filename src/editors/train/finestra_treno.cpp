@@ -320,8 +320,9 @@ void FinestraTreno::costruisci_barra()
     auto* barra = new QMenuBar(this);
     layout()->setMenuBar(barra);
     installa_barra(*barra);
-    // "Elimina" is this window's own submenu, the one carrier that can be chosen: the row removals and
-    // the delete of the train, each offered only while there is a stored row or train to remove.
+    // "Elimina" carries this window's own removals, each entry kept enabled while there is a stored row or
+    // train to remove; the menu itself stays disabled, so that a composition or the hidden rows of a
+    // multiple unit are never removed without the question the buttons ask.
     QAction* elimina = azione_menu(QStringLiteral("menu_elimina"));
     if (!elimina) return;
     auto* menu = new QMenu(this);
@@ -338,7 +339,7 @@ void FinestraTreno::costruisci_barra()
     treno->setEnabled(false);
     connect(var_id_treno_, &QLineEdit::textChanged, treno, [treno](const QString& t) { treno->setEnabled(!t.isEmpty()); });
     elimina->setMenu(menu);
-    elimina->setEnabled(true);
+    elimina->setEnabled(false);
 }
 
 bool FinestraTreno::aggiornagriglia()

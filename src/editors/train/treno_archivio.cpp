@@ -188,11 +188,11 @@ base::Risultato<std::int64_t> salva_nuovo_treno(db::Archivio& archivio, const Ca
         !e)
         return R::errore(e.messaggio);
     const std::int64_t idtreno = archivio.ultimo_id();
+    // Each row keeps the number of its window row, as a modification keeps it: an emptied row leaves a gap.
     const auto scrivi = righe_da_scrivere(caselle);
-    int numero_riga = 0;
     for (int i = 0; i < righe_composizione; ++i)
         if (scrivi[i])
-            if (auto e = aggiungi_riga(archivio, idtreno, caselle.righe[i], ++numero_riga); !e) return R::errore(e.messaggio);
+            if (auto e = aggiungi_riga(archivio, idtreno, caselle.righe[i], i + 1); !e) return R::errore(e.messaggio);
     if (auto e = crea_righe_predefinite(archivio, idtreno, idlinea); !e) return R::errore(e.messaggio);
     if (auto e = transazione.conferma(); !e) return R::errore(e.messaggio);
     return idtreno;

@@ -727,13 +727,8 @@ void testa_di_stazione(StatoAnteprima& s, const Lavoro& l) {
             paesaggio::testa_stazione_2binari(s);
             return;
         }
-        // The seven-track head cuts its third track's stops at the first platform's edge:
-        // the last row the bed left of it.
-        const StrisciaMarciapiede& b = s.stazioni.prendi().marciapiedi[0].bordo;
-        const int n = b.numero;
-        const std::array<PuntoGdi, 2> bordo{n > 0 ? b.punti[static_cast<std::size_t>(100 - n)] : PuntoGdi{},
-                                            n > 0 ? b.punti[static_cast<std::size_t>(99 + n)] : PuntoGdi{}};
-        paesaggio::testa_stazione(s, bordo);
+        // The seven-track head cuts its third track's stops at the first platform's outer edge.
+        paesaggio::testa_stazione(s, s.stazioni.prendi().marciapiedi[0].piano.bordo_esterno());
     }
 }
 

@@ -22,6 +22,14 @@ struct StrisciaMarciapiede {
     }
     PuntoGdi& primo_ultimo() { return punti[static_cast<std::size_t>(100 - numero)]; }
     PuntoGdi& secondo_ultimo() { return punti[static_cast<std::size_t>(99 + numero)]; }
+    // Two points of a top strip's outer edge, where a terminus cuts the feet of its third track's buffer stops: the
+    // first vertices of the second pair (slot 98) and of the 45th (slot 55). The slots keep their points from frame
+    // to frame: where this frame appended fewer than 45 pairs, slot 55 holds an earlier frame's vertex, and the
+    // nearest outer vertex of this frame stands for it, on the same edge. Fewer than two pairs: two equal points, no line.
+    std::array<PuntoGdi, 2> bordo_esterno() const {
+        if (numero < 2) return {};
+        return {punti[static_cast<std::size_t>(numero >= 45 ? 55 : 100 - numero)], punti[98]};
+    }
 };
 
 // One platform: its top, its face, and 0 not begun, 1 open, 3 closed in this frame.

@@ -174,7 +174,8 @@ TEST_F(Pioggia, ValoriInizioERigheEsportate)
     f->menu_nuovo();
     EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("-50"));
     EXPECT_EQ(salva_con({"var_1", "var_2"}, {"30", "50"}), QString());
-    EXPECT_EQ(aiuto(f)->text().count(QStringLiteral("della  luminosità")), 1);
+    // The rain window's help is Label4: its Label5 is the heading.
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label4"))->text().count(QStringLiteral("della  luminosità")), 1);
     controlla_casi({"var_1", "var_2"},
                    {{"100,100", ""},
                     {",", ""},

@@ -45,21 +45,26 @@ TEST(EventiCodice, RigheDelMessaggio)
     const char* richiusura = "- ritardo richiusura (valori ammessi da 3 a 500)";
     const char* moduli = "- numeri dei moduli troppo grandi per il file dello scenario (modulo superato x 40 + modulo non superato, "
                          "massimo 65535)";
-    const char* messaggi = "- altezza finestra e numeri dei messaggi troppo grandi per il file dello scenario ((altezza x 40 + "
-                           "messaggio superato) x 40 + messaggio non superato, massimo 65535)";
+    const char* messaggi = "- numeri dei messaggi troppo grandi per il file dello scenario (messaggio superato x 40 + "
+                           "messaggio non superato, massimo 65535)";
+    // The height's one line names the highest height the file holds beside the message numbers given.
     verifica_messaggi(315, {{"var_5=40;var_6=500;var_7=0;var_8=3", {}},
                    {"var_1=1637;var_2=15;var_3=7;var_4=8", {}},
                    {"var_1=1639", {moduli}},
-                   {"var_5=40;var_3=39", {messaggi}},
-                   {"var_5=300", {messaggi}},
+                   {"var_5=39;var_3=39", {}},
+                   {"var_5=40;var_3=39", {"- altezza finestra (valore massimo 39)"}},
+                   {"var_5=300", {"- altezza finestra (valore massimo 40)"}},
+                   {"var_5=0;var_3=1638;var_4=15", {}},
+                   {"var_5=1;var_3=1638;var_4=15", {"- altezza finestra (valore massimo 0)"}},
+                   {"var_5=0;var_3=1638;var_4=16", {messaggi}},
                    {"var_7=1", {apertura}},
                    {"var_7=2", {apertura}},
                    {"var_7=3", {}},
                    {"var_8=", {richiusura}},
                    {"var_8=2", {richiusura}},
                    {"posizione_oggetto=;var_5=301;var_6=501;var_7=501;var_8=501",
-                    {"- posizione oggetto", "- altezza finestra (valore massimo 300)", "- ritardo consegna (valore massimo 500)",
-                     apertura, richiusura, messaggi}}});
+                    {"- posizione oggetto", "- altezza finestra (valore massimo 40)", "- ritardo consegna (valore massimo 500)",
+                     apertura, richiusura}}});
 }
 
 TEST(EventiCodice, PosizioneProposta)

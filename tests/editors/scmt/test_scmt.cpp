@@ -170,3 +170,30 @@ TEST(Scmt, OpzioniMostrateECopiate)
     b.clic("Copia");
     EXPECT_TRUE(b.righe(QStringLiteral("var_1")).contains(QStringLiteral("1234|3")));
 }
+
+// Each option's paragraph is the button's own caption: a click on its last line chooses it.
+TEST(Scmt, UnClicSulParagrafoSceglieLOpzione)
+{
+    registra_editori_scmt();
+    BancoOggetti b;
+    b.apri(502, 500);
+    b.f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.f));
+    const struct {
+        const char* nome;
+        const char* inizio;  // the first words of its paragraph
+    } casi[] = {{"Option1", "Questa impostazione serve quando l'inizio dell'SCMT"},
+                {"Option2", "Questa impostazione serve nel caso particolare di segnali da superare a via impedita"},
+                {"Option3", "Questa impostazione serve per togliere la boa anticipata."},
+                {"Option4", "Questa impostazione serve quando la fine dell'SCMT"}};
+    for (const auto& c : casi) {
+        QRadioButton* o = opzione(b, c.nome);
+        ASSERT_TRUE(o) << c.nome;
+        EXPECT_TRUE(o->text().startsWith(QString::fromUtf8(c.inizio))) << c.nome;
+        // The paragraph wraps inside the button: the button is as tall as its lines.
+        EXPECT_GT(o->height(), 2 * o->fontMetrics().height()) << c.nome;
+        o->ensurePolished();
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->width() / 2, o->height() - 4));
+        EXPECT_TRUE(o->isChecked()) << c.nome;
+    }
+}

@@ -441,6 +441,15 @@ TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
     EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
 }
 
+// The window opens on the scene the preview has prepared: a departure signal stays as it stands, a sudden closing too.
+TEST(SegnaliLuminosi, LAperturaDisegnaDaQuelloCheLAnteprimaHaPreparato)
+{
+    Banco b;
+    b.amb.anteprima.primi_disegni.clear();
+    b.apri(luminoso, 1000);
+    EXPECT_EQ(b.amb.anteprima.primi_disegni, std::vector<int>{0});
+}
+
 TEST(SegnaliLuminosi, LaVistaCamminaVersoIlSegnaleMemorizzato)
 {
     Banco b;

@@ -277,6 +277,31 @@ TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
 
 // The position box read by the one rule of every typed number whatever put its text there: "1.500" is 1500; a
 // fraction or a lone "-" is refused with the line naming the box, at Salva and at Modifica.
+// The window opens on the scene the preview has prepared: the departure signals keep their aspect.
+TEST_F(FinestraStazioni, LAperturaDisegnaDaQuelloCheLAnteprimaHaPreparato)
+{
+    amb.anteprima.primi_disegni.clear();
+    apri(1000);
+    EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{0});
+}
+
+// A carried position of 0 or less opens the window at the line's start, 0, from which there is no stepping back.
+TEST_F(FinestraStazioni, UnaPosizionePortataNonPositivaApreAZero)
+{
+    for (int portata : {0, -30}) {
+        apri(portata);
+        EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("0")) << portata;
+        EXPECT_FALSE(w<QPushButton>(QStringLiteral("Indietro"))->isEnabled()) << portata;
+        EXPECT_FALSE(w<QPushButton>(QStringLiteral("Command1"))->isEnabled()) << portata;
+        EXPECT_TRUE(w<QPushButton>(QStringLiteral("Command2"))->isEnabled()) << portata;
+    }
+    // One metre forward and back again reaches 0 once more.
+    clic(QStringLiteral("Command2"));
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("1"));
+    clic(QStringLiteral("Command1"));
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("0"));
+}
+
 TEST_F(FinestraStazioni, LaPosizioneImpostataSiLeggeComeOgniNumero)
 {
     apri(1000);
@@ -673,4 +698,29 @@ TEST_F(FinestraStazioni, EntrambeLeVisteStannoInUnoSchermoLargo1024)
     auto* disco = w<QComboBox>(QStringLiteral("Combo_2(5)"));
     EXPECT_GE(disco->view()->minimumWidth(), disco->fontMetrics().horizontalAdvance(QStringLiteral("Verde lampeggiante (fase 1)")));
     cattura("stazioni_pannello.png");
+}
+
+// With the signal panel shown the plan view stays in sight beside it; only the grid, the plan view's bars and their
+// captions give their room. Back at the station view they all return.
+TEST_F(FinestraStazioni, IlPannelloDeiBinariTieneLaPlanimetria)
+{
+    apri(1000);
+    clic(QStringLiteral("Nuovo"));
+    scegli(QStringLiteral("Combostazione"), QStringLiteral("Stazione di transito 5 binari con scalo merci"));
+    const QStringList nascosti_col_pannello{"HScroll1", "HScroll4", "Label1", "Label2"};
+    const auto visibili = [this](const QStringList& nomi) {
+        QStringList v;
+        for (const QString& n : nomi)
+            if (w<QWidget>(n)->isVisibleTo(f)) v << n;
+        return v;
+    };
+    clic(QStringLiteral("Command3"));
+    ASSERT_TRUE(w<QWidget>(QStringLiteral("pannello_binari"))->isVisibleTo(f));
+    const QStringList viste{"Picture2", "Picture1"};
+    EXPECT_EQ(visibili(nascosti_col_pannello + viste), viste);
+    EXPECT_FALSE(f->griglia()->isVisibleTo(f));
+    cattura("stazioni_pannello_con_planimetria.png");
+    clic(QStringLiteral("Command3"));
+    EXPECT_EQ(visibili(nascosti_col_pannello + viste), nascosti_col_pannello + viste);
+    EXPECT_TRUE(f->griglia()->isVisibleTo(f));
 }

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -279,6 +281,48 @@ TEST_P(FinestrePlanimetria, CaricaNuovoSalvaModificaCopiaElimina)
     EXPECT_EQ(pulsanti_visibili(), QStringList{"Nuovo"});
     EXPECT_EQ(file_linea(), QStringList{QLatin1String(c.riga_modificata)});
     EXPECT_TRUE(terminazione.codici.empty());
+}
+
+// Both bars of the plan view fall as the thumb moves right: the highest value stands at the left end, a click on
+// the right arrow or the right key lowers it and one on the left arrow raises it.
+TEST_P(FinestrePlanimetria, LeBarreDellaPlanimetriaScendonoVersoDestra)
+{
+    const CasoFinestra& c = GetParam();
+    apri(c.finestra, 1000);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const char* nome : {"HScroll4", "HScroll1"}) {
+        auto* barra = f->findChild<QScrollBar*>(QLatin1String(nome));
+        ASSERT_TRUE(barra) << nome;
+        auto cursore = [barra] {
+            QStyleOptionSlider o;
+            o.initFrom(barra);
+            o.orientation = Qt::Horizontal;
+            o.minimum = barra->minimum();
+            o.maximum = barra->maximum();
+            o.sliderPosition = o.sliderValue = barra->value();
+            o.pageStep = barra->pageStep();
+            o.singleStep = barra->singleStep();
+            o.upsideDown = barra->invertedAppearance();
+            o.subControls = QStyle::SC_All;
+            return barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, barra);
+        };
+        barra->setValue(barra->maximum());
+        const QRect alto = cursore();
+        barra->setValue(barra->minimum());
+        const QRect basso = cursore();
+        EXPECT_LT(alto.center().x(), basso.center().x()) << nome << ": the highest value at the left end";
+        barra->setValue(0);
+        // A click beside the right end, on its arrow.
+        QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 4, barra->height() / 2));
+        EXPECT_EQ(barra->value(), barra->minimum() < 0 ? -1 : 0) << nome;
+        QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(4, barra->height() / 2));
+        QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(4, barra->height() / 2));
+        EXPECT_EQ(barra->value(), barra->minimum() < 0 ? 1 : 2) << nome << ": the left arrow raises it";
+        barra->setFocus();
+        QTest::keyClick(barra, Qt::Key_Right);
+        EXPECT_EQ(barra->value(), barra->minimum() < 0 ? 0 : 1) << nome << ": so does the key";
+    }
 }
 
 TEST_P(FinestrePlanimetria, DopoUnAnnullamentoLeRigheRipristinateEUnMessaggioChiaro)

@@ -107,6 +107,34 @@ TEST_F(FinestraTrenoTest, NuovoTrenoConUnTipoDiCatalogoEUnRotabileDellUtente)
     EXPECT_FALSE(f->dati_treno_modificati());
 }
 
+// A new train's towed rows keep the number of their window row, as a modification keeps them: row 2 emptied after
+// rows 1 to 3 were filled leaves rows 1 and 3.
+TEST_F(FinestraTrenoTest, UnNuovoTrenoTieneIlNumeroDelleSueRighe)
+{
+    amb.aggiungi_linea("Firenze", "Bologna", 10000);
+    apri(true);
+    scrivi(box("treno"), QStringLiteral("287"));
+    scegli(combo("Combolinea"), QStringLiteral("Firenze-Bologna"));
+    scegli(combo("Combo1"), QStringLiteral("E444"));
+    const struct {
+        const char *tipo, *numero, *quanti;
+    } righe_finestra[] = {{"Combo2", "Text2", "3"}, {"Combo3", "Text9", "2"}, {"Combo4", "Text16", "4"}};
+    for (const auto& r : righe_finestra) {
+        scegli(combo(r.tipo), QStringLiteral("carro a"));
+        scrivi(box(r.numero), QLatin1String(r.quanti));
+    }
+    scegli(combo("Combo3"), QString());
+    scrivi(box("Text9"), QString());
+    clic("Command1");
+    ASSERT_FALSE(amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Il nuovo treno è stato memorizzato"));
+    const auto t = righe(QStringLiteral("SELECT idtreno FROM Treno")).value(0).toLongLong();
+    EXPECT_EQ(righe(QStringLiteral("SELECT riga_mezzo_rimorchiato, numero_rotabili FROM mezzi_rimorchiati WHERE id_treno = ? "
+                                   "ORDER BY riga_mezzo_rimorchiato"),
+                    {id(t)}),
+              (QStringList{"1|3", "3|4"}));
+}
+
 // The counts of a row are whole numbers of vehicles, whatever put their text there: "1.000" is 1000, so more than the
 // row's vehicles and brought down to them; a fraction or an exponent is refused with the line naming the box; digits are
 // stored.
@@ -564,8 +592,8 @@ TEST_F(FinestraTrenoTest, LaBarraPassaAgliEditoriAttraversoLaScelta)
     EXPECT_EQ(visibili({"Combo2", "Text2", "Combo3", "Command_11", "Cmd_elimina_riga_1"}), QStringList{"Combo2"});
     QAction* elimina = f->azione_menu(QStringLiteral("menu_elimina"));
     ASSERT_TRUE(elimina && elimina->menu());
-    // The one carrier of this window that can be chosen: its own delete commands.
-    EXPECT_TRUE(elimina->isEnabled());
+    // Its entries follow the stored rows, but the menu stays disabled after the load: only the buttons remove.
+    EXPECT_FALSE(elimina->isEnabled());
     EXPECT_EQ(elimina->menu()->actions().size(), 5);
     EXPECT_TRUE(elimina->menu()->actions().back()->isEnabled());  // the train shown is stored
     EXPECT_TRUE(elimina->menu()->actions()[0]->isEnabled());   // row 1 is stored

@@ -654,3 +654,29 @@ TEST(PaloniStazione, SchermatePerFamiglia) {
 }
 
 }  // namespace
+
+// The line where a terminus cuts the feet of its third track's buffer stops is the first platform's outer edge: the
+// outer vertices of the top strip's slots 55 and 98, or, where the frame appended fewer than 45 pairs and slot 55 is
+// an earlier frame's, the nearest outer vertex of this frame in its place.
+TEST(PaloniStazione, IlTaglioDeiTronchiniSegueIlBordoEsternoDelMarciapiede) {
+    const struct {
+        int coppie;         // pairs appended in this frame
+        int primo, secondo;  // the slots of the two points; -1: no line
+    } casi[] = {{88, 55, 98}, {45, 55, 98}, {44, 56, 98}, {10, 90, 98}, {2, 98, 98}, {1, -1, -1}, {0, -1, -1}};
+    for (const auto& c : casi) {
+        stazioni::StrisciaMarciapiede piano;
+        // An earlier frame's outline fills every slot; this frame's pairs overwrite theirs.
+        for (int i = 0; i < 200; ++i) piano.punti[static_cast<std::size_t>(i)] = {-1000 - i, -1000 - i};
+        for (int k = 1; k <= c.coppie; ++k) piano.aggiungi({k, 300 - k}, {1000 + k, 300 - k});
+        const std::array<PuntoGdi, 2> linea = piano.bordo_esterno();
+        if (c.primo < 0) {
+            EXPECT_EQ(linea[0], linea[1]) << c.coppie;
+            continue;
+        }
+        EXPECT_EQ(linea[0], piano.punti[static_cast<std::size_t>(c.primo)]) << c.coppie;
+        EXPECT_EQ(linea[1], piano.punti[static_cast<std::size_t>(c.secondo)]) << c.coppie;
+        // Both are outer vertices (first of their pair) written in this frame.
+        EXPECT_LT(linea[0].x, 1000) << c.coppie;
+        EXPECT_GT(linea[0].x, 0) << c.coppie;
+    }
+}

@@ -90,6 +90,7 @@ DescrittoreEditore descrittore_marmotta()
     auto o = std::make_shared<OpzioniRitardo>();
     DescrittoreEditore d;
     d.codice = 109;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
     d.titolo = d.intestazione = QStringLiteral("Segnali bassi luminosi (marmotte)");
     // Label4 is the note under the boxes.
     d.nome_intestazione = QStringLiteral("Label_titolo");

@@ -590,12 +590,15 @@ DescrittoreEditore descrittore_segnali_luminosi()
     auto st = std::make_shared<StatoLuminoso>();
     DescrittoreEditore d;
     d.codice = segnali::codice_segnale_luminoso;
+    d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
     d.titolo = d.intestazione = QStringLiteral("Segnali luminosi");
     d.disposizione = Disposizione::campi_a_sinistra;
     // The signal of a view x is Int((x + 16) / 50) * 50 and is viewed from 8 m before it.
     d.scarto_vista = 9;
     d.scarto_arrotondamento = 9;
+    // The load draws from the scene the preview has prepared: sudden closings and consents keep their state.
+    d.anteprima.prepara_al_caricamento = false;
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione segnale");
     d.riga_posizione_vuota = QStringLiteral("- posizione segnale");
     d.archivio.tabella = QStringLiteral("segnali");
