@@ -564,17 +564,54 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto, Veri
     return ::ftruncate(a, lunghezza) == 0;
 }
 
-// True when the file already holds every byte of the database, and no more.
-bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file, BlocchiCopia& b)
+// Whether an open file is a copy's own: a plain file with this one name, not the database
+// under another name (a link to it, symbolic links being refused at the opening).
+bool file_proprio_della_copia(int f, const struct stat& archivio)
+{
+    struct stat stato {};
+    return ::fstat(f, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_nlink == 1
+        && !(stato.st_dev == archivio.st_dev && stato.st_ino == archivio.st_ino);
+}
+
+// The file a copy is written into, never through a link: a name that leads elsewhere (a symbolic
+// link, a hard link to the database or to any other file) is taken away, which leaves the file it
+// led to as it is, and a new file takes it. Writing through it would write the database itself,
+// and the swap would then give the copy's name to the live database.
+int apri_file_copia(const std::filesystem::path& file, const struct stat& archivio)
+{
+    int f = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (f >= 0 && file_proprio_della_copia(f, archivio))
+        return f;
+    if (f < 0 && errno != ELOOP)
+        return -1;
+    if (f >= 0)
+        ::close(f);
+    if (::unlink(file.c_str()) != 0)
+        return -1;
+    f = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (f >= 0 && !file_proprio_della_copia(f, archivio)) {
+        ::close(f);
+        errno = EEXIST;
+        return -1;
+    }
+    return f;
+}
+
+// True when the file already holds every byte of the database, and no more: a file of its own,
+// not the database reached through a link.
+bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file, const struct stat& archivio, BlocchiCopia& b)
 {
     sqlite3_int64 lunghezza = 0;
-    std::error_code ec;
-    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || !std::filesystem::is_regular_file(file, ec)
-        || std::filesystem::file_size(file, ec) != static_cast<std::uintmax_t>(lunghezza) || ec)
+    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK)
         return false;
-    const int f = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int f = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (f < 0)
         return false;
+    struct stat stato {};
+    if (!file_proprio_della_copia(f, archivio) || ::fstat(f, &stato) != 0 || stato.st_size != lunghezza) {
+        ::close(f);
+        return false;
+    }
     std::vector<char>& mio = b.archivio;
     std::vector<char>& suo = b.copia;
     bool uguali = true;
@@ -659,8 +696,8 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     sqlite3_file* da = nullptr;
     if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
         esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
-    uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da, blocchi());
-    const int a = esito && !uguale ? ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
+    uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da, file_aperto_, blocchi());
+    const int a = esito && !uguale ? apri_file_copia(file, file_aperto_) : -1;
     bool scritto = true;
     const bool era_su_disco = a >= 0 && su_disco(a);
     // A file beside that is not as this connection last left it holds no copy it knows.

@@ -277,6 +277,57 @@ TEST_F(ArchivioProva, SenzaScambioLaCopiaSiRinomina)
     EXPECT_EQ(contenuto(file("DATABASE.bak.scambio")), seconda);
 }
 
+// A copy's file, or the one beside it, replaced by a link to the database: the copy is written into a file of its
+// own, which takes the name, and the database stays the one file with its name: no copy becomes the live database.
+TEST_F(ArchivioProva, UnCollegamentoAllArchivioAlPostoDiUnaCopiaNonDiventaLaCopia)
+{
+    struct Caso {
+        const char* nome;
+        const char* file;
+        bool simbolico;
+        db::Archivio::ModoCopia modo;
+    };
+    const Caso casi[] = {
+        {"file accanto, collegamento simbolico", "DATABASE.bak.scambio", true, db::Archivio::ModoCopia::sempre},
+        {"file accanto, collegamento fisico", "DATABASE.bak.scambio", false, db::Archivio::ModoCopia::sempre},
+        {"copia, collegamento simbolico", "DATABASE.bak", true, db::Archivio::ModoCopia::se_diversa},
+        {"copia, collegamento fisico", "DATABASE.bak", false, db::Archivio::ModoCopia::se_diversa},
+    };
+    riempi(archivio, 100);
+    int riga = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+        ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+        std::filesystem::remove(file(c.file));
+        if (c.simbolico)
+            std::filesystem::create_symlink(file("database.mdb"), file(c.file));
+        else
+            std::filesystem::create_hard_link(file("database.mdb"), file(c.file));
+        // Two copies: the link, wherever it stood, is met as the file beside by one of them.
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QString::fromUtf8(c.nome), ++riga}));
+            const base::Esito esito = archivio.copia_in(file("DATABASE.bak"), c.modo);
+            ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        }
+        for (const char* nome : {"DATABASE.bak", "DATABASE.bak.scambio"}) {
+            SCOPED_TRACE(nome);
+            struct stat stato {};
+            ASSERT_EQ(::lstat(file(nome).c_str(), &stato), 0);
+            EXPECT_TRUE(S_ISREG(stato.st_mode));
+            EXPECT_EQ(stato.st_nlink, 1u);
+            EXPECT_NE(stato.st_ino, inode(file("database.mdb")));
+        }
+        EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+        // A change of the database after the copy stays out of it.
+        const std::vector<QString> copiati = nomi_in(file("DATABASE.bak"));
+        ASSERT_EQ(copiati.size(), 100u);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = 'dopo la copia' WHERE id = 50")));
+        EXPECT_EQ(nomi_in(file("DATABASE.bak")), copiati);
+        EXPECT_EQ(nomi_in(file("database.mdb")).at(49), QStringLiteral("dopo la copia"));
+    }
+}
+
 // Bytes written into the file by something else than this connection.
 void sovrascrivi(const std::filesystem::path& file, qint64 dove, qint64 quanti)
 {
