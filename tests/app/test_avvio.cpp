@@ -7,7 +7,15 @@
 
 #include "servizi_prova.h"
 
+#include <QFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -238,6 +246,75 @@ TEST_F(Avvio, UnAltroEditorSullaCartellaOffreLaSolaLetturaOLaFine)
     EXPECT_EQ(scrittura.messaggio, db::messaggio_sola_lettura());
     archivio.chiudi();
     EXPECT_EQ(programma.leggi("database.mdb"), prima);  // neither compacted nor written
+}
+
+// The number of a process of this machine that has ended.
+qint64 processo_finito()
+{
+    const pid_t figlio = ::fork();
+    if (figlio == 0)
+        ::_exit(0);
+    ::waitpid(figlio, nullptr, 0);
+    return figlio;
+}
+
+// No file of the process can grow while it lives: a write fails as on a full disk.
+struct FileSenzaSpazio {
+    rlimit prima {};
+    void (*segnale)(int) = nullptr;
+    FileSenzaSpazio()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &prima);
+        segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit nessuno = prima;
+        nessuno.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &nessuno);
+    }
+    ~FileSenzaSpazio()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &prima);
+        std::signal(SIGXFSZ, segnale);
+    }
+};
+
+// The lock left by an editor that was killed is no other editor: on a disk with room it is
+// taken again; on a full one, where it can be neither removed by the lock's own care nor
+// written anew, the author is told of the full disk, not of another editor.
+TEST_F(Avvio, IlBloccoDiUnEditorFinitoSuUnDiscoPienoSiDiceComeTale)
+{
+    ASSERT_TRUE(avvia());
+    archivio.chiudi();
+    valori.blocco.reset();
+    const std::filesystem::path blocco = programma.file("editor_in_uso.lck");
+    auto lascia_blocco = [&] {
+        QFile f(QString::fromStdString(blocco.string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(processo_finito()) + "\neditor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    };
+
+    lascia_blocco();
+    ASSERT_TRUE(avvia());
+    EXPECT_TRUE(dialoghi.domande.isEmpty()) << dialoghi.domande.join(u'|').toStdString();
+    EXPECT_TRUE(valori.blocco);
+    EXPECT_FALSE(valori.sola_lettura);
+    archivio.chiudi();
+    valori.blocco.reset();
+
+    lascia_blocco();
+    spazio = 0;
+    dialoghi.risposte = {false};
+    base::Esito esito = base::Esito::ok();
+    {
+        FileSenzaSpazio pieno;
+        esito = avvia();
+    }
+    EXPECT_FALSE(esito);
+    ASSERT_EQ(dialoghi.domande.size(), 1);
+    EXPECT_TRUE(dialoghi.domande[0].startsWith(QStringLiteral("Lo spazio sul disco della cartella ")))
+        << dialoghi.domande[0].toStdString();
+    EXPECT_TRUE(dialoghi.domande[0].contains(QStringLiteral("è esaurito")));
+    EXPECT_TRUE(dialoghi.domande[0].contains(QStringLiteral("sola lettura")));
+    EXPECT_FALSE(dialoghi.domande[0].contains(QStringLiteral("Un altro editor")));
 }
 
 // A folder the program may not write: said once, which folder and what follows; the database
