@@ -479,28 +479,43 @@ bool scrivi_in(int f, const char* da, std::size_t n, sqlite3_int64 posizione)
 
 // What a copy is checked against as it is written. The file beside held a copy that passed
 // the check; a block of the database that this connection has not written since that copy was
-// taken must be as it is there, and one it has written must hold the bytes it last wrote. A
-// database that passes is exactly what the engine made from a whole one. Any other block, or a
-// length the writes do not explain, leaves the copy to the engine's check of every page.
+// taken must be as it is there, and one it has written must hold the bytes it last wrote, and
+// have held, before each write, what the connection last wrote there or, before its first, what
+// the copy beside holds. A database that passes is exactly what the engine made from a whole one.
+// Without a copy beside that this connection knows, the copy is left to the engine's check of
+// every page and tree; a change this connection did not make (a block, or the length, that its
+// writes do not explain) to the engine's full check, indexes compared with their tables: what
+// was changed under the program may be anything, such as a row moved away from its index.
 struct Archivio::VerificaCopia {
     const RegistroScritture* registro = nullptr;
     std::optional<std::uint64_t> generazione_accanto;
-    bool da_esaminare = false;
+    bool da_esaminare = false;  // every page and tree read
+    bool estranea = false;      // a change not of this connection: the full check
 
     void inizia(sqlite3_int64 lunghezza)
     {
-        da_esaminare = da_esaminare || !registro || !generazione_accanto || registro->ultima_ignota() > *generazione_accanto
-            || registro->lunghezza() != lunghezza;
+        da_esaminare = da_esaminare || !registro || !generazione_accanto || registro->ultima_ignota() > *generazione_accanto;
+        estranea = estranea
+            || (registro && (registro->ultima_estranea() > generazione_accanto.value_or(0) || registro->lunghezza() != lunghezza));
     }
-    void blocco(sqlite3_int64 dove, const char* byte, int n, bool come_accanto)
+    void blocco(sqlite3_int64 dove, const char* byte, int n, bool come_accanto, const char* accanto)
     {
-        if (da_esaminare)
+        if (da_esaminare || estranea)
             return;
-        const RegistroScritture::Scrittura* s = registro->scrittura(dove / blocco_registro);
-        if (s && s->generazione > *generazione_accanto)
-            da_esaminare = n != blocco_registro || impronta_blocco({byte, static_cast<std::size_t>(n)}) != s->impronta;
-        else
-            da_esaminare = !come_accanto;
+        const std::int64_t b = dove / blocco_registro;
+        const RegistroScritture::Scrittura* s = registro->scrittura(b);
+        if (!s || s->generazione <= *generazione_accanto) {
+            estranea = !come_accanto;
+            return;
+        }
+        if (n != blocco_registro || impronta_blocco({byte, static_cast<std::size_t>(n)}) != s->impronta) {
+            estranea = true;
+            return;
+        }
+        // First written after the copy beside was taken: that copy holds what the block held before.
+        if (s->prima_generazione > *generazione_accanto)
+            if (const std::uint64_t* prima = registro->originale(b))
+                estranea = !accanto || impronta_blocco({accanto, static_cast<std::size_t>(blocco_registro)}) != *prima;
     }
 };
 
@@ -535,7 +550,8 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto, Veri
             const int m = std::min(blocco_confronto, n - p);
             const bool uguale = p == n || (p + m <= letti && std::memcmp(mio.data() + p, suo.data() + p, static_cast<std::size_t>(m)) == 0);
             if (p < n)
-                verifica.blocco(posizione + p, mio.data() + p, m, uguale);
+                verifica.blocco(posizione + p, mio.data() + p, m, uguale,
+                                p + blocco_confronto <= letti ? suo.data() + p : nullptr);
             if (!uguale && corsa < 0)
                 corsa = p;
             if (uguale && corsa >= 0) {
@@ -758,7 +774,9 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCo
     // may have been damaged under the program (a disk fault, another program writing into
     // it), and a damaged copy would put the last good state out of reach. An empty copy is
     // sound only of a database that never held anything.
-    const StatoFileArchivio stato = verifica.da_esaminare ? esamina_copia_archivio(scambio) : StatoFileArchivio::integro;
+    const StatoFileArchivio stato = verifica.estranea ? esamina_file_archivio(scambio, true)
+        : verifica.da_esaminare                    ? esamina_copia_archivio(scambio)
+                                                   : StatoFileArchivio::integro;
     if (stato == StatoFileArchivio::danneggiato || (stato == StatoFileArchivio::vuoto && ha_contenuto_)) {
         rifiuta_modifiche(MotivoRifiuto::danneggiato);
         return base::Esito::errore(messaggio_rifiuto());
