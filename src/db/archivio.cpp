@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -613,30 +614,31 @@ int apri_file_copia(const std::filesystem::path& file, const struct stat& archiv
     return f;
 }
 
-// True when the file already holds every byte of the database, and no more: a file of its own,
-// not the database reached through a link.
-bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file, const struct stat& archivio, BlocchiCopia& b)
+// The header of a database file: the engine's change counter, which every commit advances, and
+// every other field that says what the file holds.
+constexpr int lunghezza_intestazione = 100;
+
+// True when the file holds the database as it is now: a file of its own (not the database reached
+// through a link), as long, and with the same header: a copy taken after its last commit. Only the
+// two headers are read, so that the start-up does not read two whole files to find what it nearly
+// always finds. A file changed since without a commit (a damage of either) passes: the copy there
+// is then kept, which is what a copy of a damaged database must never replace, and the next
+// checkpoint, which reads the whole database, writes the copy anew.
+bool stessa_versione(sqlite3_file* da, const std::filesystem::path& file, const struct stat& archivio)
 {
     sqlite3_int64 lunghezza = 0;
-    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK)
+    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || lunghezza < lunghezza_intestazione)
         return false;
     const int f = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (f < 0)
         return false;
     struct stat stato {};
-    if (!file_proprio_della_copia(f, archivio) || ::fstat(f, &stato) != 0 || stato.st_size != lunghezza) {
-        ::close(f);
-        return false;
-    }
-    std::vector<char>& mio = b.archivio;
-    std::vector<char>& suo = b.copia;
-    bool uguali = true;
-    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza;) {
-        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
-        uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK && leggi_da(f, suo.data(), n, posizione) == n
-            && std::memcmp(mio.data(), suo.data(), static_cast<std::size_t>(n)) == 0;
-        posizione += n;
-    }
+    char mio[lunghezza_intestazione];
+    char suo[lunghezza_intestazione];
+    const bool uguali = file_proprio_della_copia(f, archivio) && ::fstat(f, &stato) == 0 && stato.st_size == lunghezza
+        && da->pMethods->xRead(da, mio, lunghezza_intestazione, 0) == SQLITE_OK
+        && leggi_da(f, suo, lunghezza_intestazione, 0) == lunghezza_intestazione
+        && std::memcmp(mio, suo, lunghezza_intestazione) == 0;
     ::close(f);
     return uguali;
 }
@@ -712,7 +714,7 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     sqlite3_file* da = nullptr;
     if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
         esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
-    uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da, file_aperto_, blocchi());
+    uguale = esito && se_diversa_da && stessa_versione(da, *se_diversa_da, file_aperto_);
     const int a = esito && !uguale ? apri_file_copia(file, file_aperto_) : -1;
     bool scritto = true;
     const bool era_su_disco = a >= 0 && su_disco(a);
