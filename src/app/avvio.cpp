@@ -245,8 +245,10 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
         valori.sola_lettura = true;
     }
     const db::ImpostazioniProgramma impostazioni = db::ImpostazioniProgramma::leggi(cartella);
-    if (base::Esito recupero = recupera_archivio(cartella, valori.sola_lettura, dialoghi); !recupero)
-        return recupero;
+    const base::Risultato<AperturaDopoRecupero> recupero = recupera_archivio(cartella, valori.sola_lettura, dialoghi);
+    if (!recupero)
+        return base::Esito::errore(recupero.messaggio());
+    valori.sola_lettura = valori.sola_lettura || *recupero == AperturaDopoRecupero::sola_lettura;
     const auto accesso = valori.sola_lettura ? db::Archivio::Accesso::sola_lettura : db::Archivio::Accesso::lettura_e_scrittura;
 
     segna(opzioni, "compattazione");
