@@ -4,9 +4,14 @@
 #include "app/aggiornamenti.h"
 #include "db/apertura.h"
 
+#include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace app {
@@ -36,14 +41,54 @@ void segna(const OpzioniAvvio& opzioni, const char* passo)
         opzioni.traccia(QString::fromLatin1(passo));
 }
 
+// Room under which a lock file that cannot be written is told as a full disk: too little for
+// the lock, and for any save after it.
+constexpr std::uintmax_t spazio_minimo_blocco = 1 << 20;
+
 class BloccoFile : public BloccoCartella {
 public:
     explicit BloccoFile(const std::filesystem::path& file) : blocco_(QString::fromStdString(file.string())) {}
-    // False only when another process holds the lock; a folder where no lock file can
-    // be written (read-only) holds no other editor either.
-    bool prendi() { return blocco_.tryLock(0) || blocco_.error() != QLockFile::LockFailedError; }
+    Esito prendi(const std::filesystem::path& cartella, const SpazioLibero& spazio_libero)
+    {
+        if (blocco_.tryLock(0))
+            return Esito::preso;
+        // The lock of an editor that no longer runs is removed by the lock itself only when it
+        // can write the mark of that removal beside it; on a full disk it cannot, and the
+        // dead editor's lock would read as a running one.
+        if (blocco_.error() == QLockFile::LockFailedError) {
+            if (!di_un_editor_finito())
+                return Esito::altro_editor;
+            blocco_.removeStaleLockFile();
+            if (blocco_.tryLock(0))
+                return Esito::preso;
+            if (blocco_.error() == QLockFile::LockFailedError)
+                return Esito::altro_editor;
+        }
+        const std::optional<std::uintmax_t> spazio = spazio_libero ? spazio_libero(cartella) : std::nullopt;
+        if (spazio && *spazio < spazio_minimo_blocco)
+            return Esito::spazio_esaurito;
+        // A folder where no lock file can be written (read-only) holds no other editor either.
+        return Esito::preso;
+    }
 
 private:
+    // The lock names a process of this machine that is no longer running: none of that number,
+    // or one of a boot before this one (the lock's fifth line, when it has one).
+    bool di_un_editor_finito() const
+    {
+        qint64 processo = 0;
+        QString macchina, programma;
+        if (!blocco_.getLockInfo(&processo, &macchina, &programma) || processo <= 0)
+            return false;
+        if (!macchina.isEmpty() && macchina != QSysInfo::machineHostName())
+            return false;
+        QFile file(blocco_.fileName());
+        const QList<QByteArray> righe = file.open(QIODevice::ReadOnly) ? file.read(4096).split('\n') : QList<QByteArray>();
+        if (righe.size() > 4 && !righe[4].isEmpty() && righe[4] != QSysInfo::bootUniqueId())
+            return true;
+        return ::kill(static_cast<pid_t>(processo), 0) != 0 && errno == ESRCH;
+    }
+
     QLockFile blocco_;
 };
 
@@ -75,12 +120,13 @@ void compatta_e_avvisa(const std::filesystem::path& cartella, const QString& pas
 
 }  // namespace
 
-std::shared_ptr<BloccoCartella> BloccoCartella::prendi(const std::filesystem::path& cartella_programma)
+BloccoCartella::Presa BloccoCartella::prendi(const std::filesystem::path& cartella_programma, const SpazioLibero& spazio_libero)
 {
     auto blocco = std::make_shared<BloccoFile>(cartella_programma / "editor_in_uso.lck");
-    if (!blocco->prendi())
-        return nullptr;
-    return blocco;
+    const Esito esito = blocco->prendi(cartella_programma, spazio_libero);
+    if (esito != Esito::preso)
+        return {nullptr, esito};
+    return {std::move(blocco), esito};
 }
 
 QString testo_informazioni()
@@ -184,17 +230,25 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     const std::optional<std::filesystem::path> non_scrivibile = primo_non_scrivibile(cartella, opzioni.scrivibile);
     if (non_scrivibile) {
         valori.sola_lettura = true;
-    } else if (valori.blocco = BloccoCartella::prendi(cartella); !valori.blocco) {
-        // Two editors writing one folder would each save over the other's changes.
-        const QString domanda = QStringLiteral("Un altro editor ha già aperto la cartella %1.").arg(testo_percorso(cartella))
+    } else if (BloccoCartella::Presa presa = BloccoCartella::prendi(cartella, opzioni.spazio_libero);
+               (valori.blocco = presa.blocco) == nullptr) {
+        // Two editors writing one folder would each save over the other's changes; on a full
+        // disk no change could be saved either.
+        const QString motivo = presa.esito == BloccoCartella::Esito::spazio_esaurito
+            ? QStringLiteral("Lo spazio sul disco della cartella %1 è esaurito: il programma non può segnarla come aperta, "
+                             "e nessuna modifica potrebbe essere salvata.")
+            : QStringLiteral("Un altro editor ha già aperto la cartella %1.");
+        const QString domanda = motivo.arg(testo_percorso(cartella))
             + QStringLiteral("\r\nAprire l'archivio in sola lettura? Scegliendo No il programma sarà chiuso.");
         if (!dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::domanda))
             return base::Esito::errore({});
         valori.sola_lettura = true;
     }
     const db::ImpostazioniProgramma impostazioni = db::ImpostazioniProgramma::leggi(cartella);
-    if (base::Esito recupero = recupera_archivio(cartella, valori.sola_lettura, dialoghi); !recupero)
-        return recupero;
+    const base::Risultato<AperturaDopoRecupero> recupero = recupera_archivio(cartella, valori.sola_lettura, dialoghi);
+    if (!recupero)
+        return base::Esito::errore(recupero.messaggio());
+    valori.sola_lettura = valori.sola_lettura || *recupero == AperturaDopoRecupero::sola_lettura;
     const auto accesso = valori.sola_lettura ? db::Archivio::Accesso::sola_lettura : db::Archivio::Accesso::lettura_e_scrittura;
 
     segna(opzioni, "compattazione");

@@ -39,8 +39,18 @@ enum class EsitoCompattazione : std::uint8_t {
 // The mark that an editor is running on a program folder (a lock file beside the database).
 class BloccoCartella {
 public:
-    // Null when another running editor holds the folder.
-    static std::shared_ptr<BloccoCartella> prendi(const std::filesystem::path& cartella_programma);
+    enum class Esito : std::uint8_t {
+        preso,            // the folder is this editor's (or no lock file can be written there: no other editor either)
+        altro_editor,     // another running editor holds it
+        spazio_esaurito,  // the lock file cannot be written for lack of room on the disk
+    };
+    struct Presa {
+        std::shared_ptr<BloccoCartella> blocco;  // null unless taken
+        Esito esito = Esito::preso;
+    };
+    // A lock left by an editor that ended without removing it (killed, a power cut) is no
+    // other editor: it is removed and the lock taken again.
+    static Presa prendi(const std::filesystem::path& cartella_programma, const SpazioLibero& spazio_libero);
     virtual ~BloccoCartella() = default;
 };
 

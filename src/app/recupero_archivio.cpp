@@ -65,6 +65,21 @@ bool metti_da_parte(const std::filesystem::path& file, const std::filesystem::pa
 
 QString nome_file_recupero(const std::filesystem::path& file) { return QString::fromStdString(file.filename().string()); }
 
+// A file whose every page and tree reads but whose indexes do not match their tables (the
+// full check fails, the check of pages passes) loses nothing when the indexes are built again
+// from the tables: they are, and the file is opened as it is, with every confirmed change.
+bool indici_ricostruiti(const std::filesystem::path& database, base::ServizioDialoghi& dialoghi)
+{
+    if (db::esamina_copia_archivio(database) != db::StatoFileArchivio::integro || !db::ricostruisci_indici(database)
+        || db::esamina_file_archivio(database, true) != db::StatoFileArchivio::integro)
+        return false;
+    dialoghi.messaggio(QStringLiteral("Gli indici dell'archivio %1 erano danneggiati e sono stati ricostruiti dalle tabelle, "
+                                      "che erano integre: nessun dato è andato perso.")
+                           .arg(testo_percorso_recupero(database)),
+                       QStringLiteral("Editor"), base::IconaMessaggio::informazione);
+    return true;
+}
+
 }  // namespace
 
 bool scrivibile_dal_sistema(const std::filesystem::path& percorso)
@@ -115,8 +130,10 @@ CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella)
     return esito;
 }
 
-base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura, base::ServizioDialoghi& dialoghi)
+base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura,
+                                                        base::ServizioDialoghi& dialoghi)
 {
+    using R = base::Risultato<AperturaDopoRecupero>;
     const std::filesystem::path database = cartella / "database.mdb";
     std::error_code ec;
     const bool esiste = std::filesystem::exists(database, ec);
@@ -128,7 +145,7 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
         // The rollback writes the file and deletes the journal: read-only, the file cannot
         // be read as committed, and nothing is opened to write it.
         if (sola_lettura)
-            return base::Esito::errore(
+            return R::errore(
                 QStringLiteral("Una modifica dell'archivio %1 è stata interrotta a metà: il file %2 ne conserva il contenuto di prima.")
                     .arg(testo_percorso_recupero(database), nome_file_recupero(db::file_giornale(database)))
                 + a_capo_recupero
@@ -143,16 +160,20 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
     }
     // A locked file is told by the opening, as before; a fresh folder gets its empty schema there.
     if (stato == db::StatoFileArchivio::occupato)
-        return base::Esito::ok();
+        return AperturaDopoRecupero::normale;
     // The mark has been read: a whole file (put back by hand), or the copy restored below, needs it no more.
     if (stato == db::StatoFileArchivio::integro) {
         std::filesystem::remove(segno, ec);
-        return base::Esito::ok();
+        return AperturaDopoRecupero::normale;
     }
     const bool danneggiato = stato == db::StatoFileArchivio::danneggiato;
+    if (danneggiato && !sola_lettura && indici_ricostruiti(database, dialoghi)) {
+        std::filesystem::remove(segno, ec);
+        return AperturaDopoRecupero::normale;
+    }
     if (!danneggiato && !cartella_usata(cartella)) {
         std::filesystem::remove(segno, ec);
-        return base::Esito::ok();
+        return AperturaDopoRecupero::normale;
     }
 
     const QString seguito = QStringLiteral(", ma la cartella ha le copie o gli scenari di un lavoro precedente.");
@@ -160,14 +181,24 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
         : esiste                        ? QStringLiteral("L'archivio %1 è vuoto").arg(testo_percorso_recupero(database)) + seguito
                                         : QStringLiteral("Manca l'archivio %1").arg(testo_percorso_recupero(database)) + seguito;
     const CopiaRipristinabile scelta = copia_ripristinabile(cartella);
-    if (!scelta.copia)
-        return base::Esito::errore(difetto + a_capo_recupero
-                                   + QStringLiteral("Nessuna copia (DATABASE.bak o 'DATABASE_copia di sicurezza.MDB') "
-                                                    "è integra e può sostituirlo."));
+    const QString nessuna_copia = QStringLiteral("Nessuna copia (DATABASE.bak o 'DATABASE_copia di sicurezza.MDB') "
+                                                 "è integra e può sostituirlo.");
+    if (!scelta.copia && (!danneggiato || !db::schema_leggibile(database)))
+        return R::errore(difetto + a_capo_recupero + nessuna_copia);
+    if (!scelta.copia) {
+        // The damaged file is all that is left of the work: ending the program would keep the
+        // author from it. Read-only, nothing of it is written, nor copied over the copies, and
+        // the mark stays, so that the next start checks it in full again.
+        dialoghi.messaggio(difetto + a_capo_recupero + nessuna_copia + a_capo_recupero
+                               + QStringLiteral("L'archivio è aperto in sola lettura: linee, treni e oggetti che si possono ancora "
+                                                "leggere si vedono, ma non si possono modificare."),
+                           QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return AperturaDopoRecupero::sola_lettura;
+    }
     const std::filesystem::path& copia = *scelta.copia;
     const QFileInfo info(testo_percorso_recupero(copia));
     if (sola_lettura)
-        return base::Esito::errore(difetto + a_capo_recupero
+        return R::errore(difetto + a_capo_recupero
                                    + QStringLiteral("La copia %1 potrebbe sostituirlo, ma la cartella non può essere scritta.")
                                          .arg(info.fileName()));
     const std::filesystem::path da_parte = nome_da_parte(cartella, QStringLiteral("database_danneggiato"), QStringLiteral(".mdb"));
@@ -186,15 +217,15 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
             + QStringLiteral("Anche la copia DATABASE.bak è danneggiata: resta nella cartella come %1.").arg(nome_file_recupero(*punto_da_parte));
     domanda += a_capo_recupero + QStringLiteral("Scegliendo No il programma sarà chiuso.");
     if (!dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::avviso))
-        return base::Esito::errore({});
+        return R::errore({});
 
     const QString non_ripristinato = QStringLiteral(": l'archivio non è stato ripristinato.");
     if (punto_da_parte && !metti_da_parte(punto, *punto_da_parte))
-        return base::Esito::errore(QStringLiteral("Non è stato possibile mettere da parte la copia %1 come %2")
+        return R::errore(QStringLiteral("Non è stato possibile mettere da parte la copia %1 come %2")
                                        .arg(testo_percorso_recupero(punto), testo_percorso_recupero(*punto_da_parte))
                                    + non_ripristinato);
     if (danneggiato && !metti_da_parte(database, da_parte))
-        return base::Esito::errore(difetto + a_capo_recupero
+        return R::errore(difetto + a_capo_recupero
                                    + QStringLiteral("Non è stato possibile metterlo da parte come %1").arg(testo_percorso_recupero(da_parte))
                                    + non_ripristinato);
     // A journal with no file of its own to roll back (the engine deletes one beside an empty
@@ -204,12 +235,12 @@ base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_l
     std::filesystem::copy_file(copia, database, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         std::filesystem::remove(database, ec);
-        return base::Esito::errore(QStringLiteral("Non è stato possibile copiare %1 in %2")
+        return R::errore(QStringLiteral("Non è stato possibile copiare %1 in %2")
                                        .arg(testo_percorso_recupero(copia), testo_percorso_recupero(database))
                                    + non_ripristinato);
     }
     std::filesystem::remove(segno, ec);
-    return base::Esito::ok();
+    return AperturaDopoRecupero::normale;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "base/servizi.h"
 
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,6 +40,12 @@ CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella);
 // which the next checkpoint would overwrite. Ok when the start-up may go on to the opening (a
 // fresh folder gets the empty schema there); otherwise the start-up ends, with the message to
 // show (empty when the author chose to end and has been told already).
-base::Esito recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura, base::ServizioDialoghi& dialoghi);
+// A database whose tables are whole but whose indexes are not has its indexes rebuilt from the
+// tables and is opened, the author told so in one line; one that is damaged when no copy is whole
+// either is opened read-only, so that the author can still see the work (the answer is then
+// sola_lettura, and the author has been told why).
+enum class AperturaDopoRecupero : std::uint8_t { normale, sola_lettura };
+base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura,
+                                                        base::ServizioDialoghi& dialoghi);
 
 }  // namespace app

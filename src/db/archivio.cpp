@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -493,28 +494,43 @@ bool scrivi_in(int f, const char* da, std::size_t n, sqlite3_int64 posizione)
 
 // What a copy is checked against as it is written. The file beside held a copy that passed
 // the check; a block of the database that this connection has not written since that copy was
-// taken must be as it is there, and one it has written must hold the bytes it last wrote. A
-// database that passes is exactly what the engine made from a whole one. Any other block, or a
-// length the writes do not explain, leaves the copy to the engine's check of every page.
+// taken must be as it is there, and one it has written must hold the bytes it last wrote, and
+// have held, before each write, what the connection last wrote there or, before its first, what
+// the copy beside holds. A database that passes is exactly what the engine made from a whole one.
+// Without a copy beside that this connection knows, the copy is left to the engine's check of
+// every page and tree; a change this connection did not make (a block, or the length, that its
+// writes do not explain) to the engine's full check, indexes compared with their tables: what
+// was changed under the program may be anything, such as a row moved away from its index.
 struct Archivio::VerificaCopia {
     const RegistroScritture* registro = nullptr;
     std::optional<std::uint64_t> generazione_accanto;
-    bool da_esaminare = false;
+    bool da_esaminare = false;  // every page and tree read
+    bool estranea = false;      // a change not of this connection: the full check
 
     void inizia(sqlite3_int64 lunghezza)
     {
-        da_esaminare = da_esaminare || !registro || !generazione_accanto || registro->ultima_ignota() > *generazione_accanto
-            || registro->lunghezza() != lunghezza;
+        da_esaminare = da_esaminare || !registro || !generazione_accanto || registro->ultima_ignota() > *generazione_accanto;
+        estranea = estranea
+            || (registro && (registro->ultima_estranea() > generazione_accanto.value_or(0) || registro->lunghezza() != lunghezza));
     }
-    void blocco(sqlite3_int64 dove, const char* byte, int n, bool come_accanto)
+    void blocco(sqlite3_int64 dove, const char* byte, int n, bool come_accanto, const char* accanto)
     {
-        if (da_esaminare)
+        if (da_esaminare || estranea)
             return;
-        const RegistroScritture::Scrittura* s = registro->scrittura(dove / blocco_registro);
-        if (s && s->generazione > *generazione_accanto)
-            da_esaminare = n != blocco_registro || impronta_blocco({byte, static_cast<std::size_t>(n)}) != s->impronta;
-        else
-            da_esaminare = !come_accanto;
+        const std::int64_t b = dove / blocco_registro;
+        const RegistroScritture::Scrittura* s = registro->scrittura(b);
+        if (!s || s->generazione <= *generazione_accanto) {
+            estranea = !come_accanto;
+            return;
+        }
+        if (n != blocco_registro || impronta_blocco({byte, static_cast<std::size_t>(n)}) != s->impronta) {
+            estranea = true;
+            return;
+        }
+        // First written after the copy beside was taken: that copy holds what the block held before.
+        if (s->prima_generazione > *generazione_accanto)
+            if (const std::uint64_t* prima = registro->originale(b))
+                estranea = !accanto || impronta_blocco({accanto, static_cast<std::size_t>(blocco_registro)}) != *prima;
     }
 };
 
@@ -549,7 +565,8 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto, Veri
             const int m = std::min(blocco_confronto, n - p);
             const bool uguale = p == n || (p + m <= letti && std::memcmp(mio.data() + p, suo.data() + p, static_cast<std::size_t>(m)) == 0);
             if (p < n)
-                verifica.blocco(posizione + p, mio.data() + p, m, uguale);
+                verifica.blocco(posizione + p, mio.data() + p, m, uguale,
+                                p + blocco_confronto <= letti ? suo.data() + p : nullptr);
             if (!uguale && corsa < 0)
                 corsa = p;
             if (uguale && corsa >= 0) {
@@ -578,26 +595,64 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto, Veri
     return ::ftruncate(a, lunghezza) == 0;
 }
 
-// True when the file already holds every byte of the database, and no more.
-bool stessi_byte(sqlite3_file* da, const std::filesystem::path& file, BlocchiCopia& b)
+// Whether an open file is a copy's own: a plain file with this one name, not the database
+// under another name (a link to it, symbolic links being refused at the opening).
+bool file_proprio_della_copia(int f, const struct stat& archivio)
+{
+    struct stat stato {};
+    return ::fstat(f, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_nlink == 1
+        && !(stato.st_dev == archivio.st_dev && stato.st_ino == archivio.st_ino);
+}
+
+// The file a copy is written into, never through a link: a name that leads elsewhere (a symbolic
+// link, a hard link to the database or to any other file) is taken away, which leaves the file it
+// led to as it is, and a new file takes it. Writing through it would write the database itself,
+// and the swap would then give the copy's name to the live database.
+int apri_file_copia(const std::filesystem::path& file, const struct stat& archivio)
+{
+    int f = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (f >= 0 && file_proprio_della_copia(f, archivio))
+        return f;
+    if (f < 0 && errno != ELOOP)
+        return -1;
+    if (f >= 0)
+        ::close(f);
+    if (::unlink(file.c_str()) != 0)
+        return -1;
+    f = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (f >= 0 && !file_proprio_della_copia(f, archivio)) {
+        ::close(f);
+        errno = EEXIST;
+        return -1;
+    }
+    return f;
+}
+
+// The header of a database file: the engine's change counter, which every commit advances, and
+// every other field that says what the file holds.
+constexpr int lunghezza_intestazione = 100;
+
+// True when the file holds the database as it is now: a file of its own (not the database reached
+// through a link), as long, and with the same header: a copy taken after its last commit. Only the
+// two headers are read, so that the start-up does not read two whole files to find what it nearly
+// always finds. A file changed since without a commit (a damage of either) passes: the copy there
+// is then kept, which is what a copy of a damaged database must never replace, and the next
+// checkpoint, which reads the whole database, writes the copy anew.
+bool stessa_versione(sqlite3_file* da, const std::filesystem::path& file, const struct stat& archivio)
 {
     sqlite3_int64 lunghezza = 0;
-    std::error_code ec;
-    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || !std::filesystem::is_regular_file(file, ec)
-        || std::filesystem::file_size(file, ec) != static_cast<std::uintmax_t>(lunghezza) || ec)
+    if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || lunghezza < lunghezza_intestazione)
         return false;
-    const int f = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int f = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (f < 0)
         return false;
-    std::vector<char>& mio = b.archivio;
-    std::vector<char>& suo = b.copia;
-    bool uguali = true;
-    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza;) {
-        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
-        uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK && leggi_da(f, suo.data(), n, posizione) == n
-            && std::memcmp(mio.data(), suo.data(), static_cast<std::size_t>(n)) == 0;
-        posizione += n;
-    }
+    struct stat stato {};
+    char mio[lunghezza_intestazione];
+    char suo[lunghezza_intestazione];
+    const bool uguali = file_proprio_della_copia(f, archivio) && ::fstat(f, &stato) == 0 && stato.st_size == lunghezza
+        && da->pMethods->xRead(da, mio, lunghezza_intestazione, 0) == SQLITE_OK
+        && leggi_da(f, suo, lunghezza_intestazione, 0) == lunghezza_intestazione
+        && std::memcmp(mio, suo, lunghezza_intestazione) == 0;
     ::close(f);
     return uguali;
 }
@@ -673,8 +728,8 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std
     sqlite3_file* da = nullptr;
     if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
         esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
-    uguale = esito && se_diversa_da && stessi_byte(da, *se_diversa_da, blocchi());
-    const int a = esito && !uguale ? ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
+    uguale = esito && se_diversa_da && stessa_versione(da, *se_diversa_da, file_aperto_);
+    const int a = esito && !uguale ? apri_file_copia(file, file_aperto_) : -1;
     bool scritto = true;
     const bool era_su_disco = a >= 0 && su_disco(a);
     // A file beside that is not as this connection last left it holds no copy it knows.
@@ -735,7 +790,9 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCo
     // may have been damaged under the program (a disk fault, another program writing into
     // it), and a damaged copy would put the last good state out of reach. An empty copy is
     // sound only of a database that never held anything.
-    const StatoFileArchivio stato = verifica.da_esaminare ? esamina_copia_archivio(scambio) : StatoFileArchivio::integro;
+    const StatoFileArchivio stato = verifica.estranea ? esamina_file_archivio(scambio, true)
+        : verifica.da_esaminare                    ? esamina_copia_archivio(scambio)
+                                                   : StatoFileArchivio::integro;
     if (stato == StatoFileArchivio::danneggiato || (stato == StatoFileArchivio::vuoto && ha_contenuto_)) {
         rifiuta_modifiche(MotivoRifiuto::danneggiato);
         return base::Esito::errore(messaggio_rifiuto());

@@ -115,7 +115,8 @@ public:
     // written beside it (file_di_scambio), on disk, checked, then swapped or renamed into
     // place, so that the file is never half-written. A copy that fails the check never takes
     // the name: the database is damaged, and from then on refuses every change.
-    // se_diversa: a destination that already holds the same bytes is left as it is.
+    // se_diversa: a destination that already holds the database as it is now (as long, with the
+    // same header, which every commit changes) is left as it is.
     enum class ModoCopia : std::uint8_t { sempre, se_diversa };
     base::Esito copia_in(const std::filesystem::path& destinazione, ModoCopia modo = ModoCopia::sempre);
     // How copia_in swaps the new copy with the old one (tests stand in a refusing one).

@@ -159,4 +159,35 @@ base::Esito annulla_transazione_interrotta(const std::filesystem::path& file)
     return base::Esito::ok();
 }
 
+bool schema_leggibile(const std::filesystem::path& file)
+{
+    {
+        QFile f(QString::fromStdString(file.string()));
+        if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3", 16))
+            return false;
+    }
+    sqlite3* db = nullptr;
+    QByteArray tabelle;
+    const bool letto = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && primo_testo(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tabelle) == SQLITE_ROW && tabelle != "0";
+    sqlite3_close(db);
+    return letto;
+}
+
+base::Esito ricostruisci_indici(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN IMMEDIATE; REINDEX; COMMIT;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        return base::Esito::errore(QStringLiteral("gli indici non sono stati ricostruiti"));
+    return base::Esito::ok();
+}
+
 }  // namespace db

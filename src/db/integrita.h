@@ -24,6 +24,14 @@ StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool 
 // table and index read, without comparing the indexes with their tables.
 StatoFileArchivio esamina_copia_archivio(const std::filesystem::path& file);
 
+// Whether the file opens as a database and the list of its tables reads: what a read-only
+// opening needs to show what is left of a damaged file.
+bool schema_leggibile(const std::filesystem::path& file);
+
+// Rebuilds every index of the file from its tables (REINDEX), in one transaction: a read-write
+// opening of the file, never a creation. The caller checks the file afterwards.
+base::Esito ricostruisci_indici(const std::filesystem::path& file);
+
 // The mark an open database leaves beside its file when it finds the file damaged: the next
 // start gives that file the full check, which a damage in its middle needs.
 std::filesystem::path file_segno_danno(const std::filesystem::path& file);

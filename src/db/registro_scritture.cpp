@@ -16,6 +16,24 @@ const RegistroScritture::Scrittura* RegistroScritture::scrittura(std::int64_t bl
     return it == blocchi_.end() ? nullptr : &it->second;
 }
 
+const std::uint64_t* RegistroScritture::originale(std::int64_t blocco) const
+{
+    const auto it = originali_.find(blocco);
+    return it == originali_.end() ? nullptr : &it->second;
+}
+
+void RegistroScritture::prima_di_scrivere(std::int64_t blocco, std::string_view byte)
+{
+    const std::uint64_t impronta = impronta_blocco(byte);
+    if (const Scrittura* s = scrittura(blocco)) {
+        if (s->impronta != impronta)
+            ultima_estranea_ = generazione_;
+        return;
+    }
+    // Before the first write: a copy taken earlier holds the block as it was, and must hold these bytes.
+    originali_.try_emplace(blocco, impronta);
+}
+
 void RegistroScritture::scritto(const void* byte, int n, std::int64_t dove, bool riuscito)
 {
     // What a failed write left in the file, or the rest of a block written in part, is not
@@ -27,8 +45,14 @@ void RegistroScritture::scritto(const void* byte, int n, std::int64_t dove, bool
         return;
     }
     const auto* dati = static_cast<const char*>(byte);
-    for (int p = 0; p < n; p += blocco_registro)
-        blocchi_[(dove + p) / blocco_registro] = {impronta_blocco({dati + p, static_cast<std::size_t>(blocco_registro)}), generazione_};
+    for (int p = 0; p < n; p += blocco_registro) {
+        const std::uint64_t impronta = impronta_blocco({dati + p, static_cast<std::size_t>(blocco_registro)});
+        const auto [it, nuovo] = blocchi_.try_emplace((dove + p) / blocco_registro, Scrittura{impronta, generazione_, generazione_});
+        if (!nuovo) {
+            it->second.impronta = impronta;
+            it->second.generazione = generazione_;
+        }
+    }
     if (dove + n > lunghezza_)
         lunghezza_ = dove + n;
 }
@@ -57,10 +81,29 @@ sqlite3_file* interno(sqlite3_file* f) { return reinterpret_cast<FileRegistrato*
 
 int chiudi(sqlite3_file* f) { return interno(f)->pMethods->xClose(interno(f)); }
 int leggi(sqlite3_file* f, void* dove, int n, sqlite3_int64 da) { return interno(f)->pMethods->xRead(interno(f), dove, n, da); }
+// The blocks a write is about to cover, as the file holds them: a block the engine writes back
+// may hold what it read of a change made under it (a damaged page it changed and wrote back),
+// which the bytes written alone would never show.
+void prima_di_scrivere(sqlite3_file* f, RegistroScritture& r, int n, sqlite3_int64 dove)
+{
+    if (dove % blocco_registro != 0 || n % blocco_registro != 0)
+        return;  // a write the record cannot follow: the next copies are read whole
+    char blocco[blocco_registro];
+    for (int p = 0; p < n; p += blocco_registro) {
+        // Beyond the end of the file the block holds nothing yet.
+        if (interno(f)->pMethods->xRead(interno(f), blocco, blocco_registro, dove + p) != SQLITE_OK)
+            break;
+        r.prima_di_scrivere((dove + p) / blocco_registro, {blocco, sizeof blocco});
+    }
+}
+
 int scrivi(sqlite3_file* f, const void* byte, int n, sqlite3_int64 dove)
 {
+    RegistroScritture* r = reinterpret_cast<FileRegistrato*>(f)->registro;
+    if (r)
+        prima_di_scrivere(f, *r, n, dove);
     const int rc = interno(f)->pMethods->xWrite(interno(f), byte, n, dove);
-    if (RegistroScritture* r = reinterpret_cast<FileRegistrato*>(f)->registro)
+    if (r)
         r->scritto(byte, n, dove, rc == SQLITE_OK);
     return rc;
 }
@@ -142,6 +185,11 @@ VfsRegistrato* vfs_registrato()
 }  // namespace
 
 const char* nome_vfs_registrato() { return vfs_registrato()->vfs.zName; }
+
+sqlite3_file* file_di_sistema(sqlite3_file* file)
+{
+    return file && file->pMethods == &metodi_registrati ? interno(file) : file;
+}
 
 bool collega_registro(sqlite3* db, RegistroScritture* registro)
 {

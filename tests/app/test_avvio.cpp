@@ -7,7 +7,15 @@
 
 #include "servizi_prova.h"
 
+#include <QFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -240,6 +248,75 @@ TEST_F(Avvio, UnAltroEditorSullaCartellaOffreLaSolaLetturaOLaFine)
     EXPECT_EQ(programma.leggi("database.mdb"), prima);  // neither compacted nor written
 }
 
+// The number of a process of this machine that has ended.
+qint64 processo_finito()
+{
+    const pid_t figlio = ::fork();
+    if (figlio == 0)
+        ::_exit(0);
+    ::waitpid(figlio, nullptr, 0);
+    return figlio;
+}
+
+// No file of the process can grow while it lives: a write fails as on a full disk.
+struct FileSenzaSpazio {
+    rlimit prima {};
+    void (*segnale)(int) = nullptr;
+    FileSenzaSpazio()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &prima);
+        segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit nessuno = prima;
+        nessuno.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &nessuno);
+    }
+    ~FileSenzaSpazio()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &prima);
+        std::signal(SIGXFSZ, segnale);
+    }
+};
+
+// The lock left by an editor that was killed is no other editor: on a disk with room it is
+// taken again; on a full one, where it can be neither removed by the lock's own care nor
+// written anew, the author is told of the full disk, not of another editor.
+TEST_F(Avvio, IlBloccoDiUnEditorFinitoSuUnDiscoPienoSiDiceComeTale)
+{
+    ASSERT_TRUE(avvia());
+    archivio.chiudi();
+    valori.blocco.reset();
+    const std::filesystem::path blocco = programma.file("editor_in_uso.lck");
+    auto lascia_blocco = [&] {
+        QFile f(QString::fromStdString(blocco.string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(processo_finito()) + "\neditor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    };
+
+    lascia_blocco();
+    ASSERT_TRUE(avvia());
+    EXPECT_TRUE(dialoghi.domande.isEmpty()) << dialoghi.domande.join(u'|').toStdString();
+    EXPECT_TRUE(valori.blocco);
+    EXPECT_FALSE(valori.sola_lettura);
+    archivio.chiudi();
+    valori.blocco.reset();
+
+    lascia_blocco();
+    spazio = 0;
+    dialoghi.risposte = {false};
+    base::Esito esito = base::Esito::ok();
+    {
+        FileSenzaSpazio pieno;
+        esito = avvia();
+    }
+    EXPECT_FALSE(esito);
+    ASSERT_EQ(dialoghi.domande.size(), 1);
+    EXPECT_TRUE(dialoghi.domande[0].startsWith(QStringLiteral("Lo spazio sul disco della cartella ")))
+        << dialoghi.domande[0].toStdString();
+    EXPECT_TRUE(dialoghi.domande[0].contains(QStringLiteral("è esaurito")));
+    EXPECT_TRUE(dialoghi.domande[0].contains(QStringLiteral("sola lettura")));
+    EXPECT_FALSE(dialoghi.domande[0].contains(QStringLiteral("Un altro editor")));
+}
+
 // A folder the program may not write: said once, which folder and what follows; the database
 // is opened read-only and nothing of the folder is written, not even the upgrades it still lacks.
 TEST_F(Avvio, CartellaNonScrivibileApreLArchivioInSolaLettura)
@@ -373,6 +450,91 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
             break;
         }
         archivio.chiudi();
+    }
+}
+
+// The file with one row of a table given another value in its page, so that it no longer matches its
+// index: every page reads, only the full check fails.
+QByteArray riga_fuori_dal_suo_indice(const std::filesystem::path& file)
+{
+    qint64 pagina = 0;
+    {
+        db::Archivio lettore;
+        EXPECT_TRUE(lettore.apri(file, db::Archivio::Accesso::sola_lettura));
+        auto p = lettore.interroga(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'prova_indice' AND pagetype = 'leaf' LIMIT 1"));
+        EXPECT_TRUE(p && !p->empty());
+        pagina = p && !p->empty() ? p->front().valore(0).toLongLong() : 0;
+    }
+    QFile f(QString::fromStdString(file.string()));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray byte = f.readAll();
+    const qsizetype misura = uchar(byte.at(16)) << 8 | uchar(byte.at(17));
+    const qsizetype dove = byte.indexOf("chiave-0042", (pagina - 1) * misura);
+    EXPECT_GE(dove, (pagina - 1) * misura);
+    EXPECT_LT(dove, pagina * misura);
+    byte[dove + 10] = '9';  // chiave-0049, in the table only
+    return byte;
+}
+
+// Never locked out: a database whose tables are whole but whose indexes are not has them rebuilt
+// and opens with every row, told in one line; one damaged when its copies are damaged too opens
+// read-only, for the author to see the work, and nothing of it is written.
+TEST_F(Avvio, UnArchivioDanneggiatoSenzaCopieIntegreNonChiudeFuoriLAutore)
+{
+    ASSERT_TRUE(avvia());
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Roma', 'Napoli', 5000)")));
+    ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE prova_indice (id INTEGER PRIMARY KEY, chiave TEXT);"
+                                                      "CREATE INDEX prova_indice_chiave ON prova_indice (chiave)")));
+    for (int k = 0; k < 100; ++k)
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO prova_indice (chiave) VALUES (?)"),
+                                    {QStringLiteral("chiave-%1").arg(k, 4, 10, QLatin1Char('0'))}));
+    archivio.chiudi();
+    const QByteArray buono = programma.leggi("database.mdb");
+    const QByteArray indice_guasto = riga_fuori_dal_suo_indice(programma.file("database.mdb"));
+    QByteArray pagina_rovinata = buono;
+    pagina_rovinata.replace(pagina_rovinata.size() - 2 * 4096, 4096, QByteArray(4096, 'x'));
+
+    struct Caso {
+        const char* nome;
+        QByteArray database;  // DATABASE.bak and the safety copy are the same
+        bool sola_lettura;
+        const char* detto;
+    };
+    const Caso casi[] = {
+        {"indici danneggiati", indice_guasto, false, "Gli indici dell'archivio "},
+        {"una pagina danneggiata", pagina_rovinata, true, "L'archivio è aperto in sola lettura"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma cartella;
+        cartella.copia_aiuto("treno.dat");
+        for (const char* nome : {"database.mdb", "DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
+            cartella.scrivi(nome, c.database);
+        // The last run found it damaged: the start gives it the full check.
+        cartella.scrivi("database.mdb-danneggiato", "");
+        ASSERT_EQ(db::esamina_file_archivio(cartella.file("database.mdb"), true), db::StatoFileArchivio::danneggiato);
+        const base::Esito esito = avvia_in(cartella.percorso());
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        EXPECT_TRUE(dialoghi.domande.isEmpty()) << dialoghi.domande.join(u'|').toStdString();
+        ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(dialoghi.messaggi[0].contains(QString::fromUtf8(c.detto))) << dialoghi.messaggi[0].toStdString();
+        EXPECT_EQ(valori.sola_lettura, c.sola_lettura);
+        EXPECT_EQ(archivio.sola_lettura(), c.sola_lettura);
+        EXPECT_GT(conta("SELECT count(*) AS n FROM sqlite_master"), 0);
+        if (c.sola_lettura) {
+            archivio.chiudi();
+            EXPECT_EQ(cartella.leggi("database.mdb"), c.database);  // not written
+            EXPECT_TRUE(std::filesystem::exists(cartella.file("database.mdb-danneggiato")));
+        } else {
+            EXPECT_EQ(conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma'"), 1);
+            EXPECT_EQ(conta("SELECT count(*) AS n FROM prova_indice"), 100);
+            // The row changed in its page is found through the rebuilt index under the value it now has.
+            EXPECT_EQ(conta("SELECT count(*) AS n FROM prova_indice WHERE chiave = 'chiave-0049'"), 2);
+            archivio.chiudi();
+            EXPECT_EQ(db::esamina_file_archivio(cartella.file("database.mdb"), true), db::StatoFileArchivio::integro);
+            EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-danneggiato")));
+        }
+        EXPECT_EQ(cartella.leggi("DATABASE.bak"), c.database);
     }
 }
 

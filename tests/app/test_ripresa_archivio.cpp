@@ -241,6 +241,18 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
     const Caso casi[] = {
         {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
+        // The free-list fields of the header pointing past the file's end: the engine reads them, and
+        // writes them back with the save's change, as if they were its own.
+        {"i campi delle pagine libere nell'intestazione",
+         [](const fs::path& database) {
+             QFile file(QString::fromStdString(database.string()));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             const qint64 pagine = file.size() / 1024;
+             file.seek(32);
+             const char campi[8] = {0, 0, char(pagine >> 8), char(pagine), 0, 0, 0, 7};
+             file.write(campi, sizeof campi);
+         },
+         danneggiato, false, true},
         {"sostituito da un altro file",
          [](const fs::path& database) {
              const fs::path altro = database.parent_path() / "altro.mdb";

@@ -277,6 +277,57 @@ TEST_F(ArchivioProva, SenzaScambioLaCopiaSiRinomina)
     EXPECT_EQ(contenuto(file("DATABASE.bak.scambio")), seconda);
 }
 
+// A copy's file, or the one beside it, replaced by a link to the database: the copy is written into a file of its
+// own, which takes the name, and the database stays the one file with its name: no copy becomes the live database.
+TEST_F(ArchivioProva, UnCollegamentoAllArchivioAlPostoDiUnaCopiaNonDiventaLaCopia)
+{
+    struct Caso {
+        const char* nome;
+        const char* file;
+        bool simbolico;
+        db::Archivio::ModoCopia modo;
+    };
+    const Caso casi[] = {
+        {"file accanto, collegamento simbolico", "DATABASE.bak.scambio", true, db::Archivio::ModoCopia::sempre},
+        {"file accanto, collegamento fisico", "DATABASE.bak.scambio", false, db::Archivio::ModoCopia::sempre},
+        {"copia, collegamento simbolico", "DATABASE.bak", true, db::Archivio::ModoCopia::se_diversa},
+        {"copia, collegamento fisico", "DATABASE.bak", false, db::Archivio::ModoCopia::se_diversa},
+    };
+    riempi(archivio, 100);
+    int riga = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+        ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+        std::filesystem::remove(file(c.file));
+        if (c.simbolico)
+            std::filesystem::create_symlink(file("database.mdb"), file(c.file));
+        else
+            std::filesystem::create_hard_link(file("database.mdb"), file(c.file));
+        // Two copies: the link, wherever it stood, is met as the file beside by one of them.
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QString::fromUtf8(c.nome), ++riga}));
+            const base::Esito esito = archivio.copia_in(file("DATABASE.bak"), c.modo);
+            ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        }
+        for (const char* nome : {"DATABASE.bak", "DATABASE.bak.scambio"}) {
+            SCOPED_TRACE(nome);
+            struct stat stato {};
+            ASSERT_EQ(::lstat(file(nome).c_str(), &stato), 0);
+            EXPECT_TRUE(S_ISREG(stato.st_mode));
+            EXPECT_EQ(stato.st_nlink, 1u);
+            EXPECT_NE(stato.st_ino, inode(file("database.mdb")));
+        }
+        EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+        // A change of the database after the copy stays out of it.
+        const std::vector<QString> copiati = nomi_in(file("DATABASE.bak"));
+        ASSERT_EQ(copiati.size(), 100u);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = 'dopo la copia' WHERE id = 50")));
+        EXPECT_EQ(nomi_in(file("DATABASE.bak")), copiati);
+        EXPECT_EQ(nomi_in(file("database.mdb")).at(49), QStringLiteral("dopo la copia"));
+    }
+}
+
 // Bytes written into the file by something else than this connection.
 void sovrascrivi(const std::filesystem::path& file, qint64 dove, qint64 quanti)
 {
@@ -334,6 +385,105 @@ TEST_F(ArchivioProva, UnaCopiaDiUnArchivioDanneggiatoNonPrendeIlNome)
             EXPECT_EQ(esito.messaggio, a.messaggio_rifiuto());
             EXPECT_EQ(a.esegui(QStringLiteral("INSERT INTO t (nome) VALUES ('rifiutata')")).messaggio, a.messaggio_rifiuto());
         }
+    }
+}
+
+// A whole number of four bytes, high byte first, as the database's header holds it.
+void scrivi_intero(const std::filesystem::path& file, qint64 dove, quint32 valore)
+{
+    QFile f(QString::fromStdString(file.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(dove));
+    const char byte[4] = {char(valore >> 24), char(valore >> 16), char(valore >> 8), char(valore)};
+    ASSERT_EQ(f.write(byte, 4), 4);
+}
+
+quint32 leggi_intero(const std::filesystem::path& file, qint64 dove)
+{
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(dove))
+        return 0;
+    const QByteArray b = f.read(4);
+    return b.size() == 4 ? quint32(uchar(b[0])) << 24 | quint32(uchar(b[1])) << 16 | quint32(uchar(b[2])) << 8 | uchar(b[3]) : 0;
+}
+
+// The free-list fields of the header (its first trunk page and its count) pointing past the end
+// of the file: the engine reads the header again, changes it and writes it back with them.
+void guasta_lista_libere(const std::filesystem::path& database)
+{
+    const quint32 pagine = leggi_intero(database, 28);
+    scrivi_intero(database, 32, pagine + 300);
+    scrivi_intero(database, 36, 7);
+}
+
+// A row of the table given another value in its page, so that it no longer matches its index, with
+// the change counter advanced as a writer advances it: every page reads, only the full check fails.
+void sposta_riga_dal_suo_indice(const std::filesystem::path& database)
+{
+    qint64 pagina = 0, misura = 0;
+    {
+        db::Archivio lettore;
+        ASSERT_TRUE(lettore.apri(database, db::Archivio::Accesso::sola_lettura));
+        auto p = lettore.interroga(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 't' AND pagetype = 'leaf' LIMIT 1 OFFSET 3"));
+        auto m = lettore.interroga(QStringLiteral("PRAGMA page_size"));
+        ASSERT_TRUE(p && m && !p->empty() && !m->empty());
+        pagina = p->front().valore(0).toLongLong();
+        misura = m->front().valore(0).toLongLong();
+    }
+    QFile f(QString::fromStdString(database.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((pagina - 1) * misura));
+    QByteArray byte = f.read(misura);
+    // The letters of one row's name, in the middle of the page.
+    const qsizetype dove = byte.indexOf(QByteArray(200, byte.at(byte.size() - 10)));
+    ASSERT_GE(dove, 0);
+    byte[dove + 100] = byte.at(dove + 100) == 'z' ? 'y' : 'z';
+    ASSERT_TRUE(f.seek((pagina - 1) * misura));
+    ASSERT_EQ(f.write(byte), misura);
+    f.close();
+    const quint32 contatore = leggi_intero(database, 24) + 1;
+    scrivi_intero(database, 24, contatore);
+    scrivi_intero(database, 92, contatore);
+}
+
+// Damage made in the file while it is open that the check of pages alone, or the record of what the
+// program wrote, would let through: the saves after it never make the damaged file a copy. The last
+// whole copy keeps its name, the database refuses every change and gets its mark.
+TEST(Archivio, UnDannoFattoSottoLArchivioApertoNonPassaNelleCopieDeiSalvataggiSeguenti)
+{
+    struct Caso {
+        const char* nome;
+        void (*guasta)(const std::filesystem::path& database);
+    };
+    const Caso casi[] = {
+        {"la lista delle pagine libere, che il programma riscrive", guasta_lista_libere},
+        {"una riga che non corrisponde più al suo indice", sposta_riga_dal_suo_indice},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir sua;
+        const std::filesystem::path dir = sua.path().toStdString();
+        db::Archivio a;
+        ASSERT_TRUE(a.apri(dir / "database.mdb"));
+        ASSERT_TRUE(a.esegui_script(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT); CREATE INDEX t_nome ON t (nome)")));
+        riempi(a, 3000);
+        // Three saves: the file beside then holds a copy this connection made and knows.
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(a.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QStringLiteral("giro"), k + 1}));
+            ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+        }
+        const QByteArray punto = contenuto(dir / "DATABASE.bak");
+        c.guasta(dir / "database.mdb");
+        ASSERT_EQ(db::esamina_file_archivio(dir / "database.mdb", true), db::StatoFileArchivio::danneggiato);
+        // Two saves, each a change the engine makes in place and a checkpoint.
+        for (int k = 0; k < 2; ++k) {
+            (void)a.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QStringLiteral("dopo"), 2000 + k});
+            (void)a.copia_in(dir / "DATABASE.bak");
+        }
+        EXPECT_EQ(db::esamina_file_archivio(dir / "DATABASE.bak", true), db::StatoFileArchivio::integro);
+        EXPECT_EQ(contenuto(dir / "DATABASE.bak"), punto);
+        EXPECT_EQ(a.motivo_rifiuto(), db::MotivoRifiuto::danneggiato);
+        EXPECT_TRUE(std::filesystem::exists(db::file_segno_danno(dir / "database.mdb")));
     }
 }
 

@@ -11,7 +11,7 @@ enum class Regola : std::uint8_t {
     non_multiplo_50,    // 0 or no multiple of 50
     troppo_grande,      // beyond what a position of the line can hold
     nessuna_opzione,    // no curve option is set
-    oltre_1,            // the number is above 1
+    non_0_1,            // the number is neither 0 nor 1: the scenario files give these fields as 0 or 1
     fuori_1_2,          // the number is below 1 or above 2
     non_0_1_2,          // the text is not exactly "0", "1" or "2"
 };
@@ -31,17 +31,17 @@ constexpr Controllo controlli[] = {
     {Elemento::curva, 0, Regola::troppo_grande, "- lunghezza (il valore massimo è 1000000000)"},
     {Elemento::curva, posizione, Regola::nessuna_opzione, "- tipo di curva (scegliere un tipo di curva)"},
     {Elemento::esse, posizione, Regola::posizione_vuota, nullptr},
-    {Elemento::esse, 0, Regola::oltre_1, "- direzione (valori: 0=destra sinistra; 1=sinistra destra)"},
-    {Elemento::esse, 1, Regola::oltre_1, "- tipo di curva ad esse (valori: 0=curva stretta; 1=curva ampia)"},
+    {Elemento::esse, 0, Regola::non_0_1, "- direzione (valori: 0=destra sinistra; 1=sinistra destra)"},
+    {Elemento::esse, 1, Regola::non_0_1, "- tipo di curva ad esse (valori: 0=curva stretta; 1=curva ampia)"},
     {Elemento::bivio, posizione, Regola::posizione_vuota, nullptr},
-    {Elemento::bivio, 0, Regola::oltre_1, "- punta/calcio (valori: 0=punta; 1=calcio)"},
-    {Elemento::bivio, 1, Regola::oltre_1, "- sinistra/destra (valori: 0=sinistra; 1=destra)"},
-    {Elemento::bivio, 2, Regola::oltre_1, "- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"},
+    {Elemento::bivio, 0, Regola::non_0_1, "- punta/calcio (valori: 0=punta; 1=calcio)"},
+    {Elemento::bivio, 1, Regola::non_0_1, "- sinistra/destra (valori: 0=sinistra; 1=destra)"},
+    {Elemento::bivio, 2, Regola::non_0_1, "- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"},
     {Elemento::bivio, 3, Regola::non_0_1_2, "- velocità deviata (valori: 0=30 km/h; 1=60 km/h; 2=100 km/h)"},
     {Elemento::binari, posizione, Regola::posizione_vuota, nullptr},
     {Elemento::binari, 0, Regola::fuori_1_2, "- numero binari (valori: 1=binario unico; 2=doppio binario)"},
-    {Elemento::binari, 2, Regola::oltre_1, "- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"},
-    {Elemento::binari, 1, Regola::oltre_1, "- velocità deviata (valori: 0=30 km/h; 1=60 km/h o 100 km/h)"},
+    {Elemento::binari, 2, Regola::non_0_1, "- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"},
+    {Elemento::binari, 1, Regola::non_0_1, "- velocità deviata (valori: 0=30 km/h; 1=60 km/h o 100 km/h)"},
 };
 
 // The value boxes of each kind, and what a box that holds no number becomes.
@@ -67,7 +67,7 @@ bool errato(Regola regola, const QString& testo, const CampiElemento& c)
     case Regola::non_multiplo_50: return n == 0 || n / 50 != base::parte_intera(n / 50);
     case Regola::troppo_grande: return n > lunghezza_massima;
     case Regola::nessuna_opzione: return c.parola_curva.isEmpty();
-    case Regola::oltre_1: return n > 1;
+    case Regola::non_0_1: return n != 0 && n != 1;
     case Regola::fuori_1_2: return n < 1 || n > 2;
     case Regola::non_0_1_2: return testo != u"0" && testo != u"1" && testo != u"2";
     }

@@ -635,3 +635,42 @@ TEST_F(Finestre, OgniCasellaImpostataSiLeggeComeUnNumeroIntero)
         }
     }
 }
+
+// A 0/1 box takes 0 or 1 and nothing else: a number below 0, typed or set, is refused with the box's own line, as one
+// above 1 is, and nothing is stored.
+TEST_F(Finestre, UnaCasella01PrendeSolo0O1)
+{
+    struct Caso {
+        const char* finestra;
+        const char* casella;
+        const char* testo;
+        const char* riga;
+    };
+    const Caso prove[] = {
+        {"Form_esse", "var_1", "-5", "- direzione (valori: 0=destra sinistra; 1=sinistra destra)"},
+        {"Form_esse", "var_2", "-1", "- tipo di curva ad esse (valori: 0=curva stretta; 1=curva ampia)"},
+        {"Form_bivi", "var_1", "-5", "- punta/calcio (valori: 0=punta; 1=calcio)"},
+        {"Form_bivi", "var_2", "-5", "- sinistra/destra (valori: 0=sinistra; 1=destra)"},
+        {"Form_bivi", "var_3", "-5", "- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"},
+        {"Form_bivi", "var_3", "2", "- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"},
+        {"Form_binari", "var_2", "-5", "- velocità deviata (valori: 0=30 km/h; 1=60 km/h o 100 km/h)"},
+        {"Form_binari", "var_3", "-5", "- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"},
+    };
+    for (const Caso& p : prove) {
+        const CasoFinestra& c = *std::find_if(std::begin(casi), std::end(casi),
+                                              [&](const CasoFinestra& k) { return QLatin1String(k.finestra) == QLatin1String(p.finestra); });
+        apri(c.finestra, 1000);
+        clic("Nuovo");
+        for (auto [nome, testo] : c.caselle) scrivi(nome, QString::fromLatin1(testo));
+        // A box with the digit filter takes no "-" from the keys: the text is set, as a paste sets it.
+        scrivi(p.casella, QString::fromLatin1(p.testo));
+        if (box(p.casella)->text() != QLatin1String(p.testo)) box(p.casella)->setText(QString::fromLatin1(p.testo));
+        clic("Salva");
+        EXPECT_EQ(messaggi(), QStringList{QStringLiteral("Inserire correttamente i seguenti dati:\r\n") + QString::fromUtf8(p.riga)
+                                          + QStringLiteral("\r\n")})
+            << p.finestra << " " << p.casella << " " << p.testo;
+        EXPECT_EQ(righe_planimetria(), 0) << p.finestra << " " << p.casella << " " << p.testo;
+        EXPECT_EQ(file_linea(), QStringList{}) << p.finestra << " " << p.casella;
+        dialoghi.messaggi.clear();
+    }
+}

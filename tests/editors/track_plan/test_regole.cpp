@@ -197,8 +197,9 @@ TEST_F(Regole, CampiErratiInUnSoloMessaggio)
         {Elemento::bivio, campi("1000", {"0", "0", "0", "01", "13"}), {velocita_bivio}},
         {Elemento::bivio, campi("1000", {"0", "0", "0", "-1", "13"}), {velocita_bivio}},
         {Elemento::bivio, campi("1000", {"0", "0", "0", "3", "13"}), {velocita_bivio}},
-        // -1 on the route passes and counts as diverging.
-        {Elemento::bivio, campi("1000", {"0", "0", "-1", "0", "13"}), {}},
+        // A 0/1 box takes nothing else: -1 on the route is refused, as 2 is, where it once passed as diverging.
+        {Elemento::bivio, campi("1000", {"0", "0", "-1", "0", "13"}), {"- deviata/corretto tracciato (valori: 0=deviata; 1=corretto tracciato)"}},
+        {Elemento::esse, campi("1000", {"-5", "0"}), {"- direzione (valori: 0=destra sinistra; 1=sinistra destra)"}},
         {Elemento::binari, campi("100", {"2", "0", "0"}), {vietate}},
         {Elemento::binari, campi("150", {"3", "0", "0"}), {numero_binari}},
         {Elemento::binari, campi("3000", {"", "", ""}), {numero_binari}},
