@@ -828,6 +828,13 @@ Archivio::StatoCopia& Archivio::stato_copia(const std::filesystem::path& destina
 base::Esito Archivio::controlla_da_ripristinare(const std::filesystem::path& origine) const
 {
     const QString nome = QString::fromStdString(origine.filename().string());
+    // A checkpoint that is a link (to the database or elsewhere) is no copy of its own: restoring the
+    // database from itself takes nothing back, and from another file brings in what no save wrote.
+    struct stat stato {};
+    if (::lstat(origine.c_str(), &stato) == 0
+        && (!S_ISREG(stato.st_mode) || stato.st_nlink != 1
+            || (stato.st_dev == file_aperto_.st_dev && stato.st_ino == file_aperto_.st_ino)))
+        return base::Esito::errore(QStringLiteral("la copia %1 non è un file a sé ma un collegamento").arg(nome));
     switch (esamina_copia_archivio(origine)) {
     case StatoFileArchivio::integro:
         return base::Esito::ok();

@@ -337,6 +337,50 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
     EXPECT_EQ(gallerie(prova), 2);
 }
 
+// DATABASE.bak made a link to the database (or to a copy of it) under the open editor, then a save the
+// compile refuses: the undo restores from no link, and says so in its one line.
+TEST(RipresaArchivio, UnPuntoDiRipristinoCheECollegamentoNonSiRipristina)
+{
+    const struct {
+        const char* caso;
+        bool simbolico;
+        bool al_database;
+    } casi[] = {
+        {"symbolic link to the database", true, true},
+        {"hard link to the database", false, true},
+        {"hard link to another whole copy", false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        prova::ProgrammaInProva prova;
+        ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        ASSERT_EQ(salva_galleria(prova, "1000"), "");
+        const fs::path punto = file(prova, "DATABASE.bak");
+        fs::path bersaglio = file(prova, "database.mdb");
+        if (!c.al_database) {
+            bersaglio = file(prova, "altra_copia.mdb");
+            fs::copy_file(punto, bersaglio);
+        }
+        fs::remove(punto);
+        if (c.simbolico)
+            fs::create_symlink(bersaglio, punto);
+        else
+            fs::create_hard_link(bersaglio, punto);
+
+        affolla_cella(prova, 2051);
+        const std::string detto = salva_galleria(prova, "2030");
+        EXPECT_TRUE(QString::fromStdString(detto).endsWith(QStringLiteral(
+            "\r\nL'ultima modifica non è stata annullata e resta nell'archivio: la copia DATABASE.bak non è un file a sé "
+            "ma un collegamento.")))
+            << detto;
+        EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
+        EXPECT_EQ(gallerie(prova), 5);
+        EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    }
+}
+
 // What the child of a crash trial writes into its pipe.
 constexpr char detto_annullamento = 'M';  // the box of the undo is shown
 constexpr char detto_fine = 'F';          // the save returned without that box
