@@ -5,17 +5,95 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 #include <system_error>
 
 namespace editors {
+namespace {
 
-QString scegli_file_testo(Contesto& contesto, QWidget* genitore, const QString& filtro)
+// The columns of the list of files: the size and the date of a file are written in the program's locale. The list's
+// own model writes them in the system's, whatever language the program speaks ("19 Dec 2026").
+enum ColonnaFile : int { nome = 0, dimensione = 1, tipo = 2, data_modifica = 3 };
+
+class ElencoFile : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int ruolo) const override
+    {
+        const auto* file = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (ruolo != Qt::DisplayRole || !file || !indice.isValid()) return QIdentityProxyModel::data(indice, ruolo);
+        const QModelIndex origine = mapToSource(indice);
+        if (indice.column() == dimensione && !file->isDir(origine)) return QLocale().formattedDataSize(file->size(origine));
+        if (indice.column() == data_modifica) return QLocale().toString(file->lastModified(origine), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, ruolo);
+    }
+};
+
+// Qt's own dialog (where the platform has none) sizes its columns for English values: each column is given the room
+// its header takes ("Dimensione", not "Dimensior") and its values ("Documento in testo semplice"), each folder's as
+// it is read, and the dialog grows, within the screen, to show them side by side.
+class DialogoFile : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        QFileDialog::showEvent(evento);
+        vista_ = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!vista_) return;
+        if (auto* file = findChild<QFileSystemModel*>(); file && !collegato_) {
+            connect(file, &QFileSystemModel::directoryLoaded, this, [this] { adatta_colonne(); });
+            collegato_ = true;
+        }
+        adatta_colonne();
+    }
+
+private:
+    void adatta_colonne()
+    {
+        QHeaderView* intestazione = vista_->header();
+        int totale = 0;
+        for (int c = 0; c < intestazione->count(); ++c) {
+            const int prima = intestazione->sectionSize(c);
+            // As wide as its values too, save the names, which may be long: they keep the room the dialog gives.
+            if (c != nome) vista_->resizeColumnToContents(c);
+            const int larghezza = std::max({prima, intestazione->sectionSize(c), intestazione->sectionSizeHint(c)});
+            intestazione->resizeSection(c, larghezza);
+            if (!intestazione->isSectionHidden(c)) totale += larghezza;
+        }
+        const int manca = totale - vista_->viewport()->width();
+        if (manca <= 0) return;
+        const QScreen* schermo = screen();
+        const int massima = schermo ? schermo->availableGeometry().width() : width() + manca;
+        resize(std::min(width() + manca, massima), height());
+    }
+
+    QTreeView* vista_ = nullptr;
+    bool collegato_ = false;
+};
+
+}  // namespace
+
+QString scegli_file_testo(Contesto& contesto, QWidget* genitore, const QString& cartella, const QString& filtro)
 {
     QString percorso;
-    if (contesto.scelta_file)
+    if (contesto.scelta_file) {
         percorso = contesto.scelta_file->scegli_file(filtro);
-    else
-        percorso = QFileDialog::getOpenFileName(genitore, QString(), QDir::currentPath(), filtro);
+    } else {
+        DialogoFile dialogo(genitore, QString(), cartella, filtro);
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogo.setProxyModel(new ElencoFile(&dialogo));
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) percorso = dialogo.selectedFiles().front();
+    }
     // The dialog may leave the process in the folder it ended in; every relative path of the program
     // (data files, the source files) is read from the program folder.
     std::error_code errore;
