@@ -8,8 +8,13 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <algorithm>
 #include <system_error>
@@ -36,6 +41,22 @@ public:
     }
 };
 
+}  // namespace
+
+// A list's entry as the list draws it: its font, and its icon at the list's size.
+QStyleOptionViewItem opzione_voce(const QListView& elenco)
+{
+    QStyleOptionViewItem opzione;
+    opzione.initFrom(&elenco);
+    const int icona = elenco.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &elenco);
+    opzione.decorationSize = elenco.iconSize().isValid() ? elenco.iconSize() : QSize(icona, icona);
+    opzione.decorationPosition = QStyleOptionViewItem::Left;
+    opzione.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return opzione;
+}
+
+namespace {
+
 // Qt's own dialog (where the platform has none) sizes its columns for English values: each column is given the room
 // its header takes ("Dimensione", not "Dimensior") and its values ("Documento in testo semplice"), each folder's as
 // it is read, and the dialog grows, within the screen, to show them side by side.
@@ -53,10 +74,32 @@ protected:
             connect(file, &QFileSystemModel::directoryLoaded, this, [this] { adatta_colonne(); });
             collegato_ = true;
         }
+        adatta_luoghi();
         adatta_colonne();
     }
 
 private:
+    // The list of places at the left as wide as its names ("Computer", not "Compu...").
+    void adatta_luoghi()
+    {
+        auto* luoghi = findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* divisore = findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!luoghi || !divisore || !luoghi->model() || divisore->indexOf(luoghi) != 0) return;
+        const QStyleOptionViewItem opzione = opzione_voce(*luoghi);
+        int serve = 0;
+        for (int r = 0; r < luoghi->model()->rowCount(); ++r) {
+            const QModelIndex voce = luoghi->model()->index(r, 0);
+            serve = std::max(serve, luoghi->itemDelegateForIndex(voce)->sizeHint(opzione, voce).width());
+        }
+        serve += 2 * luoghi->frameWidth() + luoghi->verticalScrollBar()->sizeHint().width();
+        QList<int> parti = divisore->sizes();
+        if (parti.size() < 2 || parti[0] >= serve) return;
+        parti[1] = std::max(0, parti[1] - (serve - parti[0]));
+        parti[0] = serve;
+        // What the places take from the files, the columns' fitting gives back by growing the dialog.
+        divisore->setSizes(parti);
+    }
+
     void adatta_colonne()
     {
         QHeaderView* intestazione = vista_->header();

@@ -2,6 +2,7 @@
 #include "banco_importazione.h"
 
 #include "editors/settings_import/import/finestra_importa.h"
+#include "editors/settings_import/scelta_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,9 +10,11 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
 #include <QTranslator>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -166,8 +169,8 @@ protected:
 };
 
 // "Trova Treno" opens the file dialog in the program folder, whatever folder is current; the dialog writes sizes and
-// dates as the program's locale does, and each column is as wide as its header ("Dimensione", not "Dimensior") and,
-// save the name's, as its value.
+// dates as the program's locale does, each column is as wide as its header ("Dimensione", not "Dimensior") and, save
+// the name's, as its value, and the list of places as its names ("Computer").
 TEST_F(DialogoDelTreno, SiApreNellaCartellaDelProgrammaConDateEColonneLeggibili)
 {
     // The program's start-up: its locale Italian, and Qt's own texts in Italian.
@@ -211,6 +214,14 @@ TEST_F(DialogoDelTreno, SiApreNellaCartellaDelProgrammaConDateEColonneLeggibili)
                 int serve = intestazione->fontMetrics().horizontalAdvance(titolo) + 2 * margine;
                 if (c > 0) serve = std::max(serve, vista->fontMetrics().horizontalAdvance(riga.back()));
                 colonne.emplace_back(intestazione->sectionSize(c), serve);
+            }
+            if (auto* luoghi = dialogo->findChild<QListView*>(QStringLiteral("sidebar"))) {
+                const QStyleOptionViewItem opzione = editors::opzione_voce(*luoghi);
+                for (int r = 0; r < luoghi->model()->rowCount(); ++r) {
+                    const QModelIndex voce = luoghi->model()->index(r, 0);
+                    titoli << voce.data().toString();
+                    colonne.emplace_back(luoghi->viewport()->width(), luoghi->itemDelegateForIndex(voce)->sizeHint(opzione, voce).width());
+                }
             }
             if (const QByteArray png = qgetenv("CATTURA_DIALOGO_FILE"); !png.isEmpty()) dialogo->grab().save(QString::fromLocal8Bit(png));
         }
