@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -609,6 +610,26 @@ TEST_F(FinestraTrenoTest, LeDidascalieNonSonoTagliate)
         larghezza += intestazione->sectionSize(c);
     }
     EXPECT_LE(larghezza, f->griglia()->viewport()->width());
+}
+
+// From the keyboard: the grid taking the focus marks its first row without loading it; Enter on it loads that train,
+// as a click does.
+TEST_F(FinestraTrenoTest, InvioSullaRigaCorrenteCaricaIlTreno)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    const auto primo = treno("9", linea, "E444");
+    apri(false);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->activateWindow();
+    QTableView* g = f->griglia();
+    g->setFocus();
+    // As the view marks it by itself on taking the focus.
+    g->selectionModel()->setCurrentIndex(g->model()->index(0, 1), QItemSelectionModel::NoUpdate);
+    EXPECT_TRUE(box("treno")->text().isEmpty()) << "only marked, not loaded";
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(box("treno")->text(), QStringLiteral("9"));
+    EXPECT_EQ(amb.stato.idtreno, primo);
 }
 
 // The width a box gives its text, as the box lays it out: inside its frame and its margins of two pixels a side.
