@@ -150,12 +150,17 @@ TEST(StileFuoco, LeVociDiUnElencoApertoSonoIntere)
                 }
                 EXPECT_LE(discesa->width(), schermo);
                 EXPECT_GE(discesa->width(), elenco->width());
-                if (discesa->width() < schermo) EXPECT_GE(vista->viewport()->width(), piu_larga);
-                else EXPECT_GE(discesa->x(), elenco->screen()->availableGeometry().x());
+                if (discesa->width() < schermo) {
+                    EXPECT_GE(vista->viewport()->width(), piu_larga);
+                } else {
+                    EXPECT_GE(discesa->x(), elenco->screen()->availableGeometry().x());
+                }
             }
             elenco->hidePopup();
             delete elenco;
         }
-        if (!caso.modificabile || caso.larghezza >= 500) EXPECT_EQ(larghezze[1], larghezze[0]) << "as the platform opens it";
+        if (!caso.modificabile || caso.larghezza >= 500) {
+            EXPECT_EQ(larghezze[1], larghezze[0]) << "as the platform opens it";
+        }
     }
 }
