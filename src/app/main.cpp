@@ -15,12 +15,13 @@ int main(int argc, char* argv[])
     QApplication applicazione(argc, argv);
     // The platform's style, with the focus shown on scroll bars too; the application owns it.
     applicazione.setStyle(new app::StileFuoco);
-    app::FinestraPrincipale finestra;
     app::OpzioniAvvio opzioni;
     // The program folder is the folder of the executable: its data files lie beside it.
     opzioni.cartella_programma = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-    // Without the catalogue Qt's buttons stay in English; the program works all the same.
+    // Before any window: each takes the program's locale as it is made. Without the catalogue Qt's buttons stay in
+    // English; the program works all the same.
     app::installa_traduzioni_qt(applicazione, opzioni.cartella_programma);
+    app::FinestraPrincipale finestra;
     if (base::Esito esito = finestra.avvia(opzioni); !esito) {
         // No message: the author chose to end, answering the start-up's question.
         if (esito.messaggio.isEmpty())

@@ -1,10 +1,13 @@
-// The program's widget style: the platform's own, with a visible mark on a scroll bar or a grid that holds the focus.
+// The program's widget style: the platform's own, with a visible mark on a scroll bar or a grid that holds the focus,
+// and a list's drop-down as wide as its entries.
 #include "app/stile_fuoco.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFrame>
 #include <QPainter>
 #include <QPen>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -49,6 +52,22 @@ int StileFuoco::pixelMetric(PixelMetric misura, const QStyleOption* opzione, con
     const int base = QProxyStyle::pixelMetric(misura, opzione, widget);
     // A frame one pixel thin would hide the mark under the grid's headings and cells.
     return misura == PM_DefaultFrameWidth && griglia(widget) ? std::max(base, 2) : base;
+}
+
+QRect StileFuoco::subControlRect(ComplexControl controllo, const QStyleOptionComplex* opzione, SubControl parte,
+                                 const QWidget* widget) const
+{
+    QRect r = QProxyStyle::subControlRect(controllo, opzione, parte, widget);
+    const auto* elenco = qobject_cast<const QComboBox*>(widget);
+    // A list the platform opens as a menu is made as wide as its entries by the list itself.
+    if (controllo != CC_ComboBox || parte != SC_ComboBoxListBoxPopup || !elenco || styleHint(SH_ComboBox_Popup, opzione, widget))
+        return r;
+    const QAbstractItemView* vista = elenco->view();
+    int larghezza = vista->sizeHintForColumn(elenco->modelColumn()) + 2 * vista->frameWidth();
+    if (elenco->count() > elenco->maxVisibleItems()) larghezza += vista->verticalScrollBar()->sizeHint().width();
+    if (const auto* cornice = qobject_cast<const QFrame*>(vista->parentWidget())) larghezza += 2 * cornice->frameWidth();
+    r.setWidth(std::max(r.width(), larghezza));
+    return r;
 }
 
 }  // namespace app

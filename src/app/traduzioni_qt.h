@@ -1,4 +1,4 @@
-// Qt's own texts (the buttons of message boxes and file dialogs) in Italian.
+// The program's language: Qt's own texts (the buttons of message boxes and file dialogs) and its dates in Italian.
 #pragma once
 
 #include <filesystem>
@@ -7,9 +7,10 @@ class QCoreApplication;
 
 namespace app {
 
-// Loads Qt's Italian catalogue into the application, from the program folder's "translations"
-// first and then from where Qt's installation keeps them; false when neither has it (the
-// buttons then stay in English, nothing else changes). The translator lives with the application.
+// Makes Italian the program's locale (dates, and the texts Qt takes from it), then loads Qt's Italian catalogue into
+// the application, from the program folder's "translations" first and then from where Qt's installation keeps them,
+// with the few texts of Qt's dialogs that catalogue lacks; false when neither folder has the catalogue (its buttons
+// then stay in English, nothing else changes). The translators live with the application.
 bool installa_traduzioni_qt(QCoreApplication& applicazione, const std::filesystem::path& cartella_programma);
 
 }  // namespace app

@@ -7,6 +7,11 @@
 #include "servizi_prova.h"
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -179,6 +184,21 @@ TEST_F(DialoghiQtTest, IPulsantiDiQtSonoInItalianoEUnBoxDuranteLEsportazioneHaLa
     EXPECT_EQ(puntatore, Qt::ArrowCursor);
     ASSERT_TRUE(QGuiApplication::overrideCursor());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the busy pointer comes back after the box";
+}
+
+// The program speaks Italian in the texts Qt writes for it: dates ("19 dic 2026", not "19 Dec 2026") and the kind of a
+// file in the file dialog ("Cartella", which Qt's own catalogue lacks), whatever the system's language.
+TEST_F(DialoghiQtTest, IlProgrammaScriveDateETipiDiFileInItaliano)
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale::c());
+    app::installa_traduzioni_qt(*QCoreApplication::instance(), {});
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 19), QStringLiteral("d MMM yyyy")), QStringLiteral("19 dic 2026"));
+    const QAbstractFileIconProvider tipi;
+    EXPECT_EQ(tipi.type(QFileInfo(QDir::tempPath())), QStringLiteral("Cartella"));
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Size"), QStringLiteral("Dimensione")) << "Qt's catalogue still answers";
+    QLocale::setDefault(prima);
 }
 
 }  // namespace

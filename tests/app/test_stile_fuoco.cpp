@@ -1,9 +1,13 @@
-// The program's style shows where the focus is on a scroll bar and on a grid, which the platform's style draws alike either way.
+// The program's style shows where the focus is on a scroll bar and on a grid, which the platform's style draws alike either
+// way, and opens a list's entries whole.
 #include "app/stile_fuoco.h"
 
 #include "servizi_prova.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QScreen>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -86,5 +91,76 @@ TEST(StileFuoco, IlControlloConIlFuocoSiVede)
         EXPECT_EQ(con.pixelColor(con.width() - 2, con.height() / 2), evidenza) << "the frame at the right edge";
         EXPECT_EQ(con.pixelColor(con.width() / 2, con.height() - 2), evidenza) << "the frame at the bottom";
         delete piattaforma;
+    }
+}
+
+// A list's drop-down is as wide as its widest entry, where the screen has room: "Verde lampeggiante (fase 1)" is not
+// cut to "Verde lam… (fase 1)" in a narrow list. A list wider than its entries, and a list the platform opens as a
+// menu (not editable), open as the platform opens them.
+TEST(StileFuoco, LeVociDiUnElencoApertoSonoIntere)
+{
+    prova::applicazione();
+    const QString lunga = QStringLiteral("Fermata su binario unico con banchina a sinistra, lunga");
+    const struct {
+        const char* caso;
+        bool modificabile;
+        int larghezza;  // of the list
+        int voci;       // entries besides the long ones
+        int ripeti;     // the long entry, written so many times over
+    } casi[] = {
+        {"elenco stretto", true, 80, 0, 1},
+        {"elenco stretto con la barra di scorrimento", true, 80, 20, 1},
+        {"voce piu larga dello schermo", true, 80, 0, 8},
+        {"elenco piu largo delle voci", true, 500, 0, 1},
+        {"elenco non modificabile", false, 80, 0, 1},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        int larghezze[2] = {};  // the drop-down's, with the platform's style and with the program's
+        for (int nostro = 0; nostro < 2; ++nostro) {
+            // The program's style owns the platform's it is made of.
+            std::unique_ptr<QStyle> stile(QStyleFactory::create(QStringLiteral("Fusion")));
+            ASSERT_TRUE(stile);
+            if (nostro) stile = std::make_unique<app::StileFuoco>(stile.release());
+            QWidget finestra;
+            finestra.resize(caso.larghezza + 40, 100);
+            auto* elenco = new QComboBox(&finestra);
+            elenco->setStyle(stile.get());
+            elenco->setEditable(caso.modificabile);
+            elenco->setGeometry(10, 10, caso.larghezza, 25);
+            elenco->addItem(QStringLiteral("Verde lampeggiante (fase 1)"));
+            elenco->addItem(QStringList(caso.ripeti, lunga).join(QLatin1Char(' ')));
+            for (int v = 0; v < caso.voci; ++v) elenco->addItem(QStringLiteral("Rosso %1").arg(v));
+            finestra.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+            // The arrow at the list's right end opens it.
+            QTest::mouseClick(elenco, Qt::LeftButton, {}, QPoint(elenco->width() - 6, elenco->height() / 2));
+            QAbstractItemView* vista = elenco->view();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+            QWidget* discesa = vista->window();
+            larghezze[nostro] = discesa->width();
+            if (nostro && caso.modificabile) {
+                const int schermo = elenco->screen()->availableGeometry().width();
+                int piu_larga = 0;
+                QStyleOptionViewItem opzione;
+                opzione.initFrom(vista);
+                for (int r = 0; r < elenco->count(); ++r) {
+                    const QModelIndex voce = elenco->model()->index(r, 0);
+                    piu_larga = std::max(piu_larga, vista->itemDelegateForIndex(voce)->sizeHint(opzione, voce).width());
+                }
+                EXPECT_LE(discesa->width(), schermo);
+                EXPECT_GE(discesa->width(), elenco->width());
+                if (discesa->width() < schermo) {
+                    EXPECT_GE(vista->viewport()->width(), piu_larga);
+                } else {
+                    EXPECT_GE(discesa->x(), elenco->screen()->availableGeometry().x());
+                }
+            }
+            elenco->hidePopup();
+            delete elenco;
+        }
+        if (!caso.modificabile || caso.larghezza >= 500) {
+            EXPECT_EQ(larghezze[1], larghezze[0]) << "as the platform opens it";
+        }
     }
 }

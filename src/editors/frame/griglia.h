@@ -1,6 +1,9 @@
-// The grid of every editor window: a table view that tells a screen reader of its cells only while it has the focus.
+// The grid of every editor window: a table view that tells a screen reader of its cells only while it has the focus,
+// and takes Enter on its marked row as the choice of that row.
 #pragma once
 
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTableView>
 
 namespace editors {
@@ -18,6 +21,15 @@ protected:
             QTableView::currentChanged(attuale, precedente);
         else
             QAbstractItemView::currentChanged(attuale, precedente);
+    }
+    // The row the view marks by itself as it takes the focus is current but not selected: Enter on it selects it, as
+    // a click does, so that the windows that load the row the author selects load it from the keyboard too.
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+        if (invio && currentIndex().isValid() && selectionModel() && !selectionModel()->isRowSelected(currentIndex().row(), currentIndex().parent()))
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTableView::keyPressEvent(evento);
     }
 };
 

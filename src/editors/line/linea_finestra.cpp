@@ -116,6 +116,10 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!riempimento_) mostra_riga();
     });
+    // A refill makes the first row current without showing it (after Salva, the new line): a click on that row,
+    // or Enter on the grid, raises no change of row, and shows it here.
+    connect(griglia_, &QAbstractItemView::clicked, this, [this] { mostra_riga_se_nuova(); });
+    connect(griglia_, &QAbstractItemView::activated, this, [this] { mostra_riga_se_nuova(); });
     connect(salva_, &QPushButton::clicked, this, [this] { menu_salva(); });
     connect(modifica_, &QPushButton::clicked, this, [this] { menu_modifica(); });
     connect(elimina_, &QPushButton::clicked, this, [this] { menu_elimina(); });
@@ -186,6 +190,15 @@ void FinestraLinea::mostra_riga()
     linea_a_->setText(modello_->item(riga, 2)->text());
     lunghezza_->setText(modello_->item(riga, 3)->text());
     dati_modificati_ = false;
+}
+
+void FinestraLinea::mostra_riga_se_nuova()
+{
+    const int riga = griglia_->currentIndex().row();
+    if (riga < 0) return;
+    // The line the boxes show stays as the author is editing it.
+    const bool mostrata = salva_->isHidden() && id_linea_->text() == modello_->item(riga, 0)->text();
+    if (!mostrata) mostra_riga();
 }
 
 void FinestraLinea::torna_alla_prima()

@@ -40,6 +40,8 @@ protected:
 private:
     void menu_nuovo();
     void mostra_riga();
+    // The row display for the grid's current row, unless the boxes show its line already.
+    void mostra_riga_se_nuova();
     bool valida(int& lunghezza);
     // Refuses, telling why, ends whose files would be too long or be another scenario's.
     bool file_accettati(std::int64_t idlinea, const QString& da, const QString& a);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -339,7 +340,8 @@ void FinestraImpostazioni::preimposta(int indice)
 
 void FinestraImpostazioni::trova_scenario()
 {
-    const QString percorso = scegli_file_testo(contesto_, this);
+    // No folder of its own: the process's current folder.
+    const QString percorso = scegli_file_testo(contesto_, this, QDir::currentPath());
     if (percorso.isEmpty()) return;
     const auto nome = scenario_da_percorso(percorso);
     if (!nome) {

@@ -5,17 +5,138 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QListView>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+#include <algorithm>
 #include <system_error>
 
 namespace editors {
+namespace {
 
-QString scegli_file_testo(Contesto& contesto, QWidget* genitore, const QString& filtro)
+// The columns of the list of files: the size and the date of a file are written in the program's locale. The list's
+// own model writes them in the system's, whatever language the program speaks ("19 Dec 2026").
+enum ColonnaFile : int { nome = 0, dimensione = 1, tipo = 2, data_modifica = 3 };
+
+class ElencoFile : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int ruolo) const override
+    {
+        const auto* file = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (ruolo != Qt::DisplayRole || !file || !indice.isValid()) return QIdentityProxyModel::data(indice, ruolo);
+        const QModelIndex origine = mapToSource(indice);
+        if (indice.column() == dimensione && !file->isDir(origine)) return QLocale().formattedDataSize(file->size(origine));
+        if (indice.column() == data_modifica) return QLocale().toString(file->lastModified(origine), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, ruolo);
+    }
+};
+
+}  // namespace
+
+// A list's entry as the list draws it: its font, and its icon at the list's size.
+QStyleOptionViewItem opzione_voce(const QListView& elenco)
+{
+    QStyleOptionViewItem opzione;
+    opzione.initFrom(&elenco);
+    const int icona = elenco.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &elenco);
+    opzione.decorationSize = elenco.iconSize().isValid() ? elenco.iconSize() : QSize(icona, icona);
+    opzione.decorationPosition = QStyleOptionViewItem::Left;
+    opzione.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return opzione;
+}
+
+namespace {
+
+// Qt's own dialog (where the platform has none) sizes its columns for English values: each column is given the room
+// its header takes ("Dimensione", not "Dimensior") and its values ("Documento in testo semplice"), each folder's as
+// it is read, and the dialog grows, within the screen, to show them side by side.
+class DialogoFile : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        QFileDialog::showEvent(evento);
+        vista_ = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!vista_) return;
+        if (auto* file = findChild<QFileSystemModel*>(); file && !collegato_) {
+            connect(file, &QFileSystemModel::directoryLoaded, this, [this] { adatta_colonne(); });
+            collegato_ = true;
+        }
+        adatta_luoghi();
+        adatta_colonne();
+    }
+
+private:
+    // The list of places at the left as wide as its names ("Computer", not "Compu...").
+    void adatta_luoghi()
+    {
+        auto* luoghi = findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* divisore = findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!luoghi || !divisore || !luoghi->model() || divisore->indexOf(luoghi) != 0) return;
+        const QStyleOptionViewItem opzione = opzione_voce(*luoghi);
+        int serve = 0;
+        for (int r = 0; r < luoghi->model()->rowCount(); ++r) {
+            const QModelIndex voce = luoghi->model()->index(r, 0);
+            serve = std::max(serve, luoghi->itemDelegateForIndex(voce)->sizeHint(opzione, voce).width());
+        }
+        serve += 2 * luoghi->frameWidth() + luoghi->verticalScrollBar()->sizeHint().width();
+        QList<int> parti = divisore->sizes();
+        if (parti.size() < 2 || parti[0] >= serve) return;
+        parti[1] = std::max(0, parti[1] - (serve - parti[0]));
+        parti[0] = serve;
+        // What the places take from the files, the columns' fitting gives back by growing the dialog.
+        divisore->setSizes(parti);
+    }
+
+    void adatta_colonne()
+    {
+        QHeaderView* intestazione = vista_->header();
+        int totale = 0;
+        for (int c = 0; c < intestazione->count(); ++c) {
+            const int prima = intestazione->sectionSize(c);
+            // As wide as its values too, save the names, which may be long: they keep the room the dialog gives.
+            if (c != nome) vista_->resizeColumnToContents(c);
+            const int larghezza = std::max({prima, intestazione->sectionSize(c), intestazione->sectionSizeHint(c)});
+            intestazione->resizeSection(c, larghezza);
+            if (!intestazione->isSectionHidden(c)) totale += larghezza;
+        }
+        const int manca = totale - vista_->viewport()->width();
+        if (manca <= 0) return;
+        const QScreen* schermo = screen();
+        const int massima = schermo ? schermo->availableGeometry().width() : width() + manca;
+        resize(std::min(width() + manca, massima), height());
+    }
+
+    QTreeView* vista_ = nullptr;
+    bool collegato_ = false;
+};
+
+}  // namespace
+
+QString scegli_file_testo(Contesto& contesto, QWidget* genitore, const QString& cartella, const QString& filtro)
 {
     QString percorso;
-    if (contesto.scelta_file)
+    if (contesto.scelta_file) {
         percorso = contesto.scelta_file->scegli_file(filtro);
-    else
-        percorso = QFileDialog::getOpenFileName(genitore, QString(), QDir::currentPath(), filtro);
+    } else {
+        DialogoFile dialogo(genitore, QString(), cartella, filtro);
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogo.setProxyModel(new ElencoFile(&dialogo));
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) percorso = dialogo.selectedFiles().front();
+    }
     // The dialog may leave the process in the folder it ended in; every relative path of the program
     // (data files, the source files) is read from the program folder.
     std::error_code errore;

@@ -23,6 +23,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -53,22 +55,25 @@ struct ColonnaRiga {
     bool cifre;                // digits only
     bool catalogo;             // filled from the catalogue, typed only for a user-defined vehicle
     const char* suggerimento;  // tool tip
+    const char* piu_largo;     // the widest value the box holds, read whole; nullptr: any fits the box
 };
 constexpr ColonnaRiga colonne[] = {
-    {"Lab2", "Numero", 3480, 255, {"Text2", "Text9", "Text16", "Text23"}, true, false, nullptr},
-    {"Lab3", "Massa", 3480, 255, {"Text3", "Text10", "Text17", "Text24"}, false, true, nullptr},
-    {"Lab4", "Massa frenata", 3360, 495, {"Text4", "Text11", "Text18", "Text25"}, false, true, nullptr},
-    {"Lab5", "Lungh.", 3480, 255, {"Text5", "Text12", "Text19", "Text26"}, false, true, nullptr},
-    {"Lab6", "Velocità max", 3480, 255, {"Text6", "Text13", "Text20", "Text27"}, true, true, nullptr},
-    {"Lab7", "Rango", 3480, 255, {"Text7", "Text14", "Text21", "Text28"}, false, true, "Valori ammessi: A,B,C"},
-    {"Lab8", "Rotabili con freno escluso", 3000, 855, {"Text8", "Text15", "Text22", "Text29"}, true, false, nullptr},
-    {"Lab9", "Vettura o Carro", 3360, 495, {"Text38", "Text39", "Text40", "Text41"}, false, true, "Valori ammessi: vettura o carro"},
-    {"Lab10", "Param. freno", 3360, 495, {"Text37", "Text35", "Text33", "Text31"}, true, true, "Valore max 100"},
-    {"Lab11", "Dischi o Ceppi", 3360, 495, {"Text36", "Text34", "Text32", "Text30"}, false, true, "Valori ammessi: D,C"},
+    {"Lab2", "Numero", 3480, 255, {"Text2", "Text9", "Text16", "Text23"}, true, false, nullptr, nullptr},
+    {"Lab3", "Massa", 3480, 255, {"Text3", "Text10", "Text17", "Text24"}, false, true, nullptr, nullptr},
+    {"Lab4", "Massa frenata", 3360, 495, {"Text4", "Text11", "Text18", "Text25"}, false, true, nullptr, nullptr},
+    {"Lab5", "Lungh.", 3480, 255, {"Text5", "Text12", "Text19", "Text26"}, false, true, nullptr, nullptr},
+    {"Lab6", "Velocità max", 3480, 255, {"Text6", "Text13", "Text20", "Text27"}, true, true, nullptr, nullptr},
+    {"Lab7", "Rango", 3480, 255, {"Text7", "Text14", "Text21", "Text28"}, false, true, "Valori ammessi: A,B,C", nullptr},
+    {"Lab8", "Rotabili con freno escluso", 3000, 855, {"Text8", "Text15", "Text22", "Text29"}, true, false, nullptr, nullptr},
+    {"Lab9", "Vettura o Carro", 3360, 495, {"Text38", "Text39", "Text40", "Text41"}, false, true, "Valori ammessi: vettura o carro", "vettura"},
+    {"Lab10", "Param. freno", 3360, 495, {"Text37", "Text35", "Text33", "Text31"}, true, true, "Valore max 100", nullptr},
+    {"Lab11", "Dischi o Ceppi", 3360, 495, {"Text36", "Text34", "Text32", "Text30"}, false, true, "Valori ammessi: D,C", nullptr},
 };
 constexpr int alto_riga[righe_composizione] = {3840, 4320, 4800, 5280};
 constexpr int sinistra_colonna = 3240;
 constexpr int passo_colonna = 720;
+constexpr int larghezza_casella = 615;
+constexpr int sinistra_elimina_riga = 10560;
 
 // The catalogue fields that fill a row's catalogue boxes, in box order.
 struct CampoCatalogo {
@@ -133,6 +138,44 @@ void adatta_etichetta(QLabel& l)
     r.setTop(r.bottom() + 1 - altezza);
     l.setGeometry(r);
     l.setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+// The width a box of this size needs to show `testo` whole, inside its frame and the margins it lays its text out in:
+// a longer text scrolls, and shows its end only.
+int larghezza_per_testo(const QLineEdit& box, const QString& testo)
+{
+    QStyleOptionFrame opzione;
+    opzione.initFrom(&box);
+    opzione.rect = box.rect();
+    opzione.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &box) : 0;
+    const QRect interno = box.style()->subElementRect(QStyle::SE_LineEditContents, &opzione, &box).marginsRemoved(box.textMargins());
+    constexpr int margine_testo = 2;  // a side, within the contents
+    const int testo_e_cursore = box.fontMetrics().horizontalAdvance(testo) + 1;
+    return box.width() - interno.width() + 2 * margine_testo + testo_e_cursore;
+}
+
+// The left edges and widths of the value columns, in pixels: each as wide as the boxes of the grid, or as its widest
+// value needs, the columns after a wider one moved along by as much.
+struct MisuraColonne {
+    std::array<int, 10> sinistra{}, larghezza{};
+    int sinistra_elimina = 0;  // "Elimina riga"
+};
+MisuraColonne misura_colonne(QWidget& pannello)
+{
+    QLineEdit sonda(&pannello);
+    sonda.setGeometry(luogo(0, 0, larghezza_casella, 285));
+    MisuraColonne m;
+    int x = sinistra_colonna / twip;
+    for (int c = 0; c < 10; ++c) {
+        m.sinistra[c] = x;
+        m.larghezza[c] = larghezza_casella / twip;
+        if (const char* testo = colonne[c].piu_largo)
+            m.larghezza[c] = std::max(m.larghezza[c], larghezza_per_testo(sonda, QString::fromUtf8(testo)));
+        x += m.larghezza[c] + (passo_colonna - larghezza_casella) / twip;
+    }
+    const int scarto = x - (sinistra_colonna + 10 * passo_colonna) / twip;
+    m.sinistra_elimina = sinistra_elimina_riga / twip + scarto;
+    return m;
 }
 
 template <typename T>
@@ -245,10 +288,12 @@ void FinestraTreno::costruisci()
     command_11_ = pulsante(pannello, "Command_11", "Dichiarazione\nnuovi rotabili", luogo(7080, 1320, 1455, 495));
     command_11_->setAccessibleName(QStringLiteral("Dichiarazione nuovi rotabili"));
 
+    const MisuraColonne misura = misura_colonne(*pannello);
     for (int c = 0; c < 10; ++c) {
         const ColonnaRiga& col = colonne[c];
         etichette_[c + 1] = etichetta(pannello, col.etichetta_nome, QString::fromUtf8(col.etichetta),
-                                      luogo(sinistra_colonna + c * passo_colonna, col.alto_etichetta, 615, col.altezza_etichetta));
+                                      luogo(0, col.alto_etichetta, 0, col.altezza_etichetta));
+        etichette_[c + 1]->setGeometry(misura.sinistra[c], etichette_[c + 1]->y(), misura.larghezza[c], etichette_[c + 1]->height());
         adatta_etichetta(*etichette_[c + 1]);
     }
     for (int i = 0; i < righe_composizione; ++i) {
@@ -272,7 +317,7 @@ void FinestraTreno::costruisci()
             auto* box = new QLineEdit(pannello);
             box->setObjectName(QLatin1String(col.caselle[i]));
             box->setAccessibleName(QString::fromUtf8(col.etichetta) + di_riga);
-            box->setGeometry(luogo(sinistra_colonna + c * passo_colonna, alto_riga[i], 615, 285));
+            box->setGeometry(misura.sinistra[c], alto_riga[i] / twip, misura.larghezza[c], 285 / twip);
             if (col.suggerimento) box->setToolTip(QString::fromUtf8(col.suggerimento));
             if (col.cifre) FiltroSoloCifre::installa(*box);
             if (col.catalogo) box->setEnabled(false);
@@ -283,7 +328,8 @@ void FinestraTreno::costruisci()
                 if (c == numero && !caricamento_) abilita_righe_composizione();
             });
         }
-        r.elimina = pulsante(pannello, "", "Elimina riga", luogo(10560, alto_riga[i], 1215, 285));
+        r.elimina = pulsante(pannello, "", "Elimina riga", luogo(0, alto_riga[i], 1215, 285));
+        r.elimina->move(misura.sinistra_elimina, r.elimina->y());
         r.elimina->setObjectName(QStringLiteral("Cmd_elimina_riga_") + n);
         r.elimina->setAccessibleName(QStringLiteral("Elimina riga ") + n);
         connect(r.elimina, &QPushButton::clicked, this, [this, i] { menu_elimina_riga(i + 1); });
@@ -292,6 +338,8 @@ void FinestraTreno::costruisci()
         connect(r.nome, &QLineEdit::textChanged, this, [this] { dati_treno_modificati_ = true; });
     }
     etichette_[0]->setBuddy(righe_[0].tipo);
+    // The window's margin at the right of "Elimina riga" stays as it is where the columns grew.
+    pannello->setMinimumWidth(std::max(pannello->minimumWidth(), misura.sinistra_elimina + (12200 - sinistra_elimina_riga) / twip));
 
     command1_ = pulsante(pannello, "Command1", "Salva", luogo(3675, 6075, 1065, 465));
     // "Modifica" stands where "Salva" stands: each mode shows only one of them.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <functional>
 
 using namespace editors;
 
@@ -37,10 +38,10 @@ protected:
         for (int i = 0; i < m->rowCount(); ++i) r << m->item(i, 1)->text() + QLatin1Char('/') + m->item(i, 2)->text();
         return r;
     }
-    void scegli_riga(int riga)
+    void scegli_riga(int riga, int colonna = 1)
     {
         auto* g = f().griglia();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(riga, 1)).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(riga, colonna)).center());
     }
     void compila(const QString& da, const QString& a, const QString& lunghezza)
     {
@@ -301,6 +302,58 @@ TEST_F(Linea, UnaModificaNonSalvataChiedePrimaDiCambiareRiga)
     scegli_riga(1);
     EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Bari"));
     EXPECT_EQ(amb.dialoghi.domande.size(), 1u) << "nothing changed: no question";
+}
+
+// After Salva the new line is the grid's current row: a click on its current cell, or Enter on the grid, shows it
+// and opens the menus of its objects, as a click on any other row does.
+TEST_F(Linea, LaRigaCorrenteDopoUnSalvataggioSiApreConUnClicOInvio)
+{
+    const struct {
+        const char* modo;
+        std::function<void()> scegli;
+    } casi[] = {
+        {"clic sulla cella corrente", [&] { scegli_riga(0, 0); }},
+        {"clic su un'altra cella della riga", [&] { scegli_riga(0, 2); }},
+        {"Invio sulla griglia", [&] {
+             f().griglia()->setFocus();
+             QTest::keyClick(f().griglia(), Qt::Key_Return);
+         }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.modo);
+        amb.archivio.esegui(QStringLiteral("DELETE FROM Linea"));
+        apri_linea(true);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        compila(QStringLiteral("Bari"), QStringLiteral("Lecce"), QStringLiteral("42000"));
+        clic("Command1");
+        ASSERT_EQ(f().griglia()->currentIndex().row(), 0) << "the new line is the current row";
+        ASSERT_TRUE(box("linea_da")->text().isEmpty());
+        caso.scegli();
+        EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Bari"));
+        EXPECT_EQ(box("linea_a")->text(), QStringLiteral("Lecce"));
+        EXPECT_EQ(box("lunghezza")->text(), QStringLiteral("42000"));
+        EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Uscita"}));
+        EXPECT_TRUE(f().azione_menu(QStringLiteral("menu_linea"))->isEnabled());
+        EXPECT_TRUE(f().azione_menu(QStringLiteral("menu_oggetti"))->isEnabled());
+        EXPECT_TRUE(amb.dialoghi.domande.empty());
+    }
+}
+
+// The row whose line the boxes show is not loaded again: the author's edits stay, with no question.
+TEST_F(Linea, LaRigaGiaMostrataNonSiRicarica)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);
+    apri_linea(false);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    scrivi("lunghezza", QStringLiteral("3100"));
+    scegli_riga(0, 0);
+    f().griglia()->setFocus();
+    QTest::keyClick(f().griglia(), Qt::Key_Return);
+    EXPECT_EQ(box("lunghezza")->text(), QStringLiteral("3100"));
+    EXPECT_TRUE(amb.dialoghi.domande.empty());
+    EXPECT_TRUE(f().dati_modificati());
 }
 
 TEST_F(Linea, EliminaLaLineaMostrataConISuoiDati)

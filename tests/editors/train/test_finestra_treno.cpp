@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 namespace prova {
@@ -635,6 +638,72 @@ TEST_F(FinestraTrenoTest, LeDidascalieNonSonoTagliate)
         larghezza += intestazione->sectionSize(c);
     }
     EXPECT_LE(larghezza, f->griglia()->viewport()->width());
+}
+
+// From the keyboard: the grid taking the focus marks its first row without loading it; Enter on it loads that train,
+// as a click does.
+TEST_F(FinestraTrenoTest, InvioSullaRigaCorrenteCaricaIlTreno)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    const auto primo = treno("9", linea, "E444");
+    apri(false);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->activateWindow();
+    QTableView* g = f->griglia();
+    g->setFocus();
+    // As the view marks it by itself on taking the focus.
+    g->selectionModel()->setCurrentIndex(g->model()->index(0, 1), QItemSelectionModel::NoUpdate);
+    EXPECT_TRUE(box("treno")->text().isEmpty()) << "only marked, not loaded";
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(box("treno")->text(), QStringLiteral("9"));
+    EXPECT_EQ(amb.stato.idtreno, primo);
+}
+
+// The width a box gives its text, as the box lays it out: inside its frame and its margins of two pixels a side.
+int spazio_del_testo(const QLineEdit& box)
+{
+    QStyleOptionFrame opzione;
+    opzione.initFrom(&box);
+    opzione.rect = box.rect();
+    opzione.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &box) : 0;
+    const QRect interno = box.style()->subElementRect(QStyle::SE_LineEditContents, &opzione, &box).marginsRemoved(box.textMargins());
+    return interno.width() - 2 * 2;
+}
+
+// Each value of a stored row is read whole in its box: "vettura" and "carro", not "ettura"; the boxes of a row do
+// not overlap one another nor the row's "Elimina riga".
+TEST_F(FinestraTrenoTest, IValoriDelleRigheSiLeggonoInteri)
+{
+    const auto t = treno(QStringLiteral("2345"), amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000),
+                         QStringLiteral("E 464"));
+    riga(t, 1, QStringLiteral("media distanza a"), media_distanza, 3);
+    riga(t, 2, QStringLiteral("carro a"), carro_a, 12);
+    amb.archivio.esegui(QStringLiteral("UPDATE mezzi_rimorchiati SET viaggiatori = 'vettura', lunghezza = '26.5', "
+                                       "massa_frenata = '157' WHERE riga_mezzo_rimorchiato = 1"));
+    apri(false);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    seleziona(0);
+    EXPECT_EQ(box("Text38")->text(), QStringLiteral("vettura"));
+    EXPECT_EQ(box("Text39")->text(), QStringLiteral("carro"));
+    const std::vector<std::vector<const char*>> righe_caselle = {
+        {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text38", "Text37", "Text36", "Cmd_elimina_riga_1"},
+        {"Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text39", "Text35", "Text34", "Cmd_elimina_riga_2"},
+    };
+    for (const auto& nomi : righe_caselle) {
+        int destra = 0;
+        for (const char* nome : nomi) {
+            QWidget* c = w(nome);
+            EXPECT_GT(c->x(), destra) << nome << " stands clear of the control at its left";
+            destra = c->geometry().right();
+            EXPECT_LE(destra, f->width()) << nome;
+            auto* b = qobject_cast<QLineEdit*>(c);
+            if (!b) continue;
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 1, spazio_del_testo(*b)) << nome << " " << b->text().toStdString();
+        }
+    }
+    if (const QByteArray png = qgetenv("CATTURA_FINESTRA_TRENO"); !png.isEmpty()) f->grab().save(QString::fromLocal8Bit(png));
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ void FinestraImporta::aggiorna_pulsanti()
 
 void FinestraImporta::menuapri_treno_Click()
 {
-    varsorgente_treno_->setText(QDir::toNativeSeparators(scegli_file_testo(contesto_, this)));
+    // The dialog opens in the program folder, where the author keeps the scenarios to import.
+    const QString cartella = QString::fromStdString(contesto_.cartella_programma.string());
+    varsorgente_treno_->setText(QDir::toNativeSeparators(scegli_file_testo(contesto_, this, cartella)));
     scelta_ = scegli_file_treno(contesto_.archivio, contesto_.dialoghi, varsorgente_treno_->text());
     if (!scelta_) {
         varsorgente_->clear();

@@ -2,8 +2,22 @@
 #include "banco_importazione.h"
 
 #include "editors/settings_import/import/finestra_importa.h"
+#include "editors/settings_import/scelta_file.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QListView>
+#include <QLocale>
+#include <QTranslator>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -133,6 +147,100 @@ TEST_F(FinestraImportaProva, ImportazioneAnnullataDallaCompilazione)
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
     EXPECT_TRUE(amb.dialoghi.messaggi[0].testo.startsWith(QStringLiteral("Importazione annullata")));
     EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
+}
+
+// The window with the program's own file dialog, as the author meets it.
+class DialogoDelTreno : public BancoImportazione {
+protected:
+    DialogoDelTreno() : f(amb.contesto)
+    {
+        amb.contesto.cartella_programma = std::filesystem::path(amb.cartella.path().toStdString());
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
+    ~DialogoDelTreno() override
+    {
+        QLocale::setDefault(prima_);
+        QDir::setCurrent(corrente_);
+    }
+    const QLocale prima_;
+    const QString corrente_ = QDir::currentPath();
+    FinestraImporta f;
+};
+
+// "Trova Treno" opens the file dialog in the program folder, whatever folder is current; the dialog writes sizes and
+// dates as the program's locale does, each column is as wide as its header ("Dimensione", not "Dimensior") and, save
+// the name's, as its value, and the list of places as its names ("Computer").
+TEST_F(DialogoDelTreno, SiApreNellaCartellaDelProgrammaConDateEColonneLeggibili)
+{
+    // The program's start-up: its locale Italian, and Qt's own texts in Italian.
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italiano);
+    QTranslator traduttore;
+    ASSERT_TRUE(traduttore.load(italiano, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        << "Qt's Italian catalogue is not installed";
+    QCoreApplication::installTranslator(&traduttore);
+    const QString treno = amb.cartella.path() + QStringLiteral("/Roma_2345-.txt");
+    {
+        QFile file(treno);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(123456, 'x'));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 19), QTime(8, 53)), QFileDevice::FileModificationTime));
+    }
+    QTemporaryDir altrove;
+    ASSERT_TRUE(QDir::setCurrent(altrove.path()));
+
+    QString cartella;
+    QStringList riga, titoli;
+    std::vector<std::pair<int, int>> colonne;  // each section's width, and the width its header's text needs
+    QTimer cerca;
+    cerca.setInterval(5);
+    QObject::connect(&cerca, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        cerca.stop();
+        cartella = dialogo->directory().absolutePath();
+        auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (vista) {
+            dialogo->setViewMode(QFileDialog::Detail);
+            QAbstractItemModel* m = vista->model();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) > 0 && !m->index(0, 1, vista->rootIndex()).data().toString().isEmpty(); }));
+            for (int c = 0; c < m->columnCount(vista->rootIndex()); ++c) {
+                riga << m->index(0, c, vista->rootIndex()).data().toString();
+                QHeaderView* intestazione = vista->header();
+                const QString titolo = m->headerData(c, Qt::Horizontal).toString();
+                titoli << titolo;
+                const int margine = intestazione->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, intestazione);
+                int serve = intestazione->fontMetrics().horizontalAdvance(titolo) + 2 * margine;
+                if (c > 0) serve = std::max(serve, vista->fontMetrics().horizontalAdvance(riga.back()));
+                colonne.emplace_back(intestazione->sectionSize(c), serve);
+            }
+            if (auto* luoghi = dialogo->findChild<QListView*>(QStringLiteral("sidebar"))) {
+                const QStyleOptionViewItem opzione = editors::opzione_voce(*luoghi);
+                for (int r = 0; r < luoghi->model()->rowCount(); ++r) {
+                    const QModelIndex voce = luoghi->model()->index(r, 0);
+                    titoli << voce.data().toString();
+                    colonne.emplace_back(luoghi->viewport()->width(), luoghi->itemDelegateForIndex(voce)->sizeHint(opzione, voce).width());
+                }
+            }
+            if (const QByteArray png = qgetenv("CATTURA_DIALOGO_FILE"); !png.isEmpty()) dialogo->grab().save(QString::fromLocal8Bit(png));
+        }
+        dialogo->reject();
+    });
+    cerca.start();
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    cerca.stop();
+    QCoreApplication::removeTranslator(&traduttore);
+
+    EXPECT_EQ(QFileInfo(cartella).canonicalFilePath(), QFileInfo(amb.cartella.path()).canonicalFilePath());
+    ASSERT_EQ(riga.size(), 4);
+    EXPECT_EQ(riga[0], QStringLiteral("Roma_2345-.txt"));
+    EXPECT_EQ(riga[1], QStringLiteral("120,56 KiB"));
+    EXPECT_EQ(riga[3], QLocale().toString(QDateTime(QDate(2026, 12, 19), QTime(8, 53)), QLocale::ShortFormat));
+    for (std::size_t c = 0; c < colonne.size(); ++c) EXPECT_GE(colonne[c].first, colonne[c].second) << titoli[int(c)].toStdString();
+    // Cancelled: nothing chosen, and the program folder is the current folder again.
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty());
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(amb.cartella.path()).canonicalFilePath());
 }
 
 }  // namespace
