@@ -127,7 +127,9 @@ TEST_F(AnteprimaDopoIlSalvataggio, LAnteprimaDopoIlSalvataggioEQuellaDiUnaFinest
         SCOPED_TRACE(std::string(c.finestra) + " " + c.oggetto);
         ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto <> 0")));
         ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM tabella_stazioni")));
-        if (*c.prima) ASSERT_TRUE(prova.finestra->archivio().esegui(QLatin1String(c.prima)));
+        if (*c.prima) {
+            ASSERT_TRUE(prova.finestra->archivio().esegui(QLatin1String(c.prima)));
+        }
         prova.finestra->ripristino().conferma_modifica();
         editors::FinestraEditore* f = apri(c.finestra, c.guarda);
         ASSERT_TRUE(f);

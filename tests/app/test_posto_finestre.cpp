@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -208,7 +209,8 @@ TEST_P(PostoFinestre, LeDidascalieCopronoDellAnteprimaQuantoATuttaMisura)
 
 INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestre, ::testing::Values("1024x768", "1366x768"), [](const auto& info) {
     std::string n = info.param;
-    return n.replace(n.find('x'), 1, "_");
+    std::replace(n.begin(), n.end(), 'x', '_');
+    return n;
 });
 
 }  // namespace
