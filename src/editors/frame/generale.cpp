@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/tasti_barra.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -167,6 +168,7 @@ void cambia_al_posto_del_fuoco(QWidget& finestra, const std::function<void()>& c
 
 void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QString& nome_uscita, std::function<void()> uscita)
 {
+    raggiungi_le_barre_coi_tasti();
     QAction* esci = barra.addAction(QStringLiteral("Uscita"));
     esci->setObjectName(nome_uscita);
     QObject::connect(esci, &QAction::triggered, &barra, std::move(uscita));
@@ -262,10 +264,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() != QEvent::FocusOut) return false;
-        // The list's own popup, another window or the menu bar taking the keys is no leaving of the list.
-        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::MenuBarFocusReason) return false;
+        if (!lascia_il_controllo(*evento)) return false;
         const int prima = elenco_.currentIndex();
         if (const int scelta = scegli_voce_del_testo(elenco_); scelta >= 0 && scelta != prima) {
             emit elenco_.activated(scelta);
@@ -287,6 +286,13 @@ void segui_il_fuoco(QScrollArea& area)
     QObject::connect(qApp, &QApplication::focusChanged, &area, [&area](QWidget*, QWidget* ora) {
         if (ora && area.widget() && area.widget()->isAncestorOf(ora)) area.ensureWidgetVisible(ora);
     });
+}
+
+bool lascia_il_controllo(const QEvent& evento)
+{
+    if (evento.type() != QEvent::FocusOut) return false;
+    const auto motivo = static_cast<const QFocusEvent&>(evento).reason();
+    return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::MenuBarFocusReason;
 }
 
 void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }

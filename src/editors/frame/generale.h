@@ -55,6 +55,12 @@ std::vector<QWidget*> fermate_tab(QWidget& finestra, const QWidget& gruppo);
 // Tab goes through `parti` one after another, each in its own order, as a window laid out anew reads.
 void tab_nell_ordine(QWidget& finestra, const std::vector<const QWidget*>& parti);
 
+// True when `evento` is the focus leaving a control for another one: its own popup opening, another window (a
+// message box) coming up or the menu bar taking the keys is no leaving, and the focus comes back to the control. The
+// rules that run when the author leaves a box wait for a real leaving: one that showed a message or moved the focus
+// as the bar took the keys would take them back from it.
+bool lascia_il_controllo(const QEvent& evento);
+
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
 // Makes `elenco` the list of a chooser: the author types a name or picks one, and neither adds an entry; the
 // names it completes and the one it takes on leaving are those written as the list shows them, case and all.

@@ -4,6 +4,7 @@
 
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -121,11 +122,8 @@ bool GuardiaUscita::verso_la_navigazione(const QWidget* nuovo) const
 
 bool GuardiaUscita::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() != QEvent::FocusOut || in_corso_) return false;
-    // The window losing the focus (a message box, another window), a popup opening or the menu bar taking the keys
-    // is no leaving of the box.
+    if (in_corso_ || !lascia_il_controllo(*evento)) return false;
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || motivo == Qt::MenuBarFocusReason) return false;
     Casella* c = casella_di(oggetto);
     if (!c) return false;
     // The focus is already the new widget's. A click on a command button checks the box when its command runs (a

@@ -9,11 +9,14 @@
 #include "editors/frame/generale.h"
 #include "editors/frame/membri_finestra.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <unordered_map>
 
@@ -34,6 +37,20 @@ int posizione_della_finestra(QWidget* finestra)
     auto* m = membri(finestra);
     QLineEdit* box = m ? m->posizione() : nullptr;
     return box ? static_cast<int>(base::val(box->text())) : 0;
+}
+
+// Ctrl+F4 closes the window as the sub-window's own Ctrl+W does: the desktop's key for a window of a document area.
+void chiudi_anche_con_ctrl_f4(QMdiSubWindow& sub)
+{
+    const QList<QKeySequence> chiudi = QKeySequence::keyBindings(QKeySequence::Close);
+    const QMenu* menu = sub.systemMenu();
+    if (!menu || chiudi.isEmpty()) return;
+    for (QAction* a : menu->actions())
+        if (a->shortcuts() == chiudi) {
+            const QKeySequence ctrl_f4(Qt::CTRL | Qt::Key_F4);
+            if (!chiudi.contains(ctrl_f4)) a->setShortcuts(chiudi + QList<QKeySequence>{ctrl_f4});
+            return;
+        }
 }
 
 const QString scelta_treno = QStringLiteral("Form_scelta_treno");
@@ -128,6 +145,7 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
         // control after it and then takes the focus event for itself, so a screen reader would say the window's
         // title, not the control that has the focus. A click on it still activates the window.
         sub->setFocusPolicy(Qt::ClickFocus);
+        chiudi_anche_con_ctrl_f4(*sub);
         if (voluta.isValid()) {
             const QSize cornice = sub->sizeHint() - finestra->sizeHint();  // title bar and borders
             sub->resize(sub->size().expandedTo(voluta + cornice));

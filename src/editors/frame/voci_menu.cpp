@@ -1,6 +1,8 @@
 // The menu table as data, and the one builder that turns a bar's rows into Qt menus.
 #include "editors/frame/voci_menu.h"
 
+#include "editors/frame/tasti_barra.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -158,6 +160,7 @@ std::vector<const VoceMenu*> voci_della_barra(BarraMenu barra)
 std::unordered_map<QString, QAction*> costruisci_barra(QMenuBar& barra, BarraMenu quale, const OpzioniBarra& opzioni,
                                                        const std::function<void(const VoceMenu&)>& esegui)
 {
+    raggiungi_le_barre_coi_tasti();
     std::unordered_map<QString, QAction*> azioni;
     // genitori[l] is the submenu that receives the children of level l + 1.
     std::array<QMenu*, 5> genitori{};

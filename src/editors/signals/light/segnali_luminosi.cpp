@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -238,12 +237,8 @@ void esci_da(StatoLuminoso& st, QWidget* w)
 
 bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    // Opening a list's popup or leaving the window is not leaving the box.
-    if (evento->type() == QEvent::FocusOut) {
-        const auto ragione = static_cast<QFocusEvent*>(evento)->reason();
-        if (ragione != Qt::PopupFocusReason && ragione != Qt::ActiveWindowFocusReason)
-            if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w);
-    }
+    if (lascia_il_controllo(*evento))
+        if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w);
     return QObject::eventFilter(oggetto, evento);
 }
 
