@@ -2,7 +2,7 @@
 // stands at the control that has the focus, told last and once, and hears what the keys then do in it.
 #include "editors/frame/navigazione.h"
 
-#include "ascolto_lettore.h"
+#include "posto_lettore.h"
 #include "lettura_tab.h"
 #include "programma_con_treno.h"
 
@@ -20,8 +20,8 @@
 
 namespace {
 
-using prova::AscoltoLettore;
-using prova::EventoLettore;
+using prova::PostoLettore;
+using prova::EventoPosto;
 
 void lascia_andare()
 {
@@ -122,26 +122,26 @@ protected:
 
     // Since the last take: the screen reader stands at the control that has the focus, told last by name, with no
     // window told active after it, and finds that control again when it looks for the focused one at a key.
-    void sta_al_fuoco(AscoltoLettore& lettore, const char* dopo)
+    void sta_al_fuoco(PostoLettore& lettore, const char* dopo)
     {
         SCOPED_TRACE(dopo);
         QWidget* fuoco = QApplication::focusWidget();
         ASSERT_TRUE(fuoco);
-        const QAccessible::Id atteso = AscoltoLettore::di(fuoco);
-        const std::vector<EventoLettore> eventi = lettore.prendi();
+        const QAccessible::Id atteso = PostoLettore::di(fuoco);
+        const std::vector<EventoPosto> eventi = lettore.prendi();
         std::size_t ultimo_fuoco = eventi.size();
         for (std::size_t i = 0; i < eventi.size(); ++i)
-            if (eventi[i].tipo == EventoLettore::Tipo::fuoco) ultimo_fuoco = i;
+            if (eventi[i].tipo == EventoPosto::Tipo::fuoco) ultimo_fuoco = i;
         ASSERT_LT(ultimo_fuoco, eventi.size()) << "no focus told";
-        EXPECT_EQ(AscoltoLettore::descrivi(eventi[ultimo_fuoco].chi).toStdString(), AscoltoLettore::descrivi(atteso).toStdString());
+        EXPECT_EQ(PostoLettore::descrivi(eventi[ultimo_fuoco].chi).toStdString(), PostoLettore::descrivi(atteso).toStdString());
         EXPECT_FALSE(eventi[ultimo_fuoco].nome.trimmed().isEmpty());
-        EXPECT_EQ(std::count_if(eventi.begin(), eventi.end(), [atteso](const EventoLettore& e) { return e.tipo == EventoLettore::Tipo::fuoco && e.chi == atteso; }), 1)
+        EXPECT_EQ(std::count_if(eventi.begin(), eventi.end(), [atteso](const EventoPosto& e) { return e.tipo == EventoPosto::Tipo::fuoco && e.chi == atteso; }), 1)
             << "the control is told once";
         for (std::size_t i = ultimo_fuoco + 1; i < eventi.size(); ++i)
-            EXPECT_FALSE(eventi[i].tipo == EventoLettore::Tipo::attiva) << "told active after the focus: " << AscoltoLettore::descrivi(eventi[i].chi).toStdString();
-        EXPECT_EQ(AscoltoLettore::descrivi(lettore.posto()).toStdString(), AscoltoLettore::descrivi(atteso).toStdString());
+            EXPECT_FALSE(eventi[i].tipo == EventoPosto::Tipo::attiva) << "told active after the focus: " << PostoLettore::descrivi(eventi[i].chi).toStdString();
+        EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(atteso).toStdString());
         lettore.tasto();
-        EXPECT_EQ(AscoltoLettore::descrivi(lettore.posto()).toStdString(), AscoltoLettore::descrivi(atteso).toStdString())
+        EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(atteso).toStdString())
             << "what the screen reader finds focused from its window at a key";
     }
 };
@@ -166,7 +166,7 @@ TEST_F(AnnuncioFinestre, UnaFinestraApertaDalMenuLasciaIlLettoreAlControllo)
         {"menu_sg", "Form_segnali", true},                         // Segnali luminosi
         {"menu_importa", "Form_importa", true},
     };
-    AscoltoLettore lettore;
+    PostoLettore lettore;
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.finestra);
         lettore.prendi();
@@ -196,7 +196,7 @@ TEST_F(AnnuncioFinestre, LaTendinaDiUnElencoLasciaIlLettoreAllElenco)
         {"menu_fiume_strada", "Form_fiume", true, "Nuovo", Qt::Key_Space, "Combofiume"},  // a list without an edit field
         {"menu_sg", "Form_segnali", true, "Nuovo", Qt::Key_Space, "Combo_permissivo_sx"},  // Segnali luminosi
     };
-    AscoltoLettore lettore;
+    PostoLettore lettore;
     const auto tab_fino_a = [](QWidget* meta) {
         for (int i = 0; i < 80 && prova::fuoco() != meta; ++i) premi(Qt::Key_Tab);
     };
@@ -223,7 +223,7 @@ TEST_F(AnnuncioFinestre, LaTendinaDiUnElencoLasciaIlLettoreAllElenco)
 
         premi(Qt::Key_Down, Qt::AltModifier);
         ASSERT_TRUE(elenco->view()->isVisible()) << "Alt+Down opens the drop-down";
-        EXPECT_TRUE(dentro(lettore.posto(), elenco->view())) << "open, the screen reader stands at " << AscoltoLettore::descrivi(lettore.posto()).toStdString();
+        EXPECT_TRUE(dentro(lettore.posto(), elenco->view())) << "open, the screen reader stands at " << PostoLettore::descrivi(lettore.posto()).toStdString();
         premi(Qt::Key_Escape);
         ASSERT_FALSE(elenco->view()->isVisible());
         tastiera_alla_principale(*prova.finestra);
@@ -233,11 +233,11 @@ TEST_F(AnnuncioFinestre, LaTendinaDiUnElencoLasciaIlLettoreAllElenco)
         EXPECT_EQ(elenco->currentIndex(), 1);
         QWidget* fuoco = QApplication::focusWidget();
         bool detto = false;
-        for (const EventoLettore& e : lettore.prendi())
-            detto = detto || (e.tipo == EventoLettore::Tipo::testo && (e.oggetto == elenco || (e.oggetto && e.oggetto == elenco->lineEdit())));
+        for (const EventoPosto& e : lettore.prendi())
+            detto = detto || (e.tipo == EventoPosto::Tipo::testo && (e.oggetto == elenco || (e.oggetto && e.oggetto == elenco->lineEdit())));
         EXPECT_TRUE(detto) << "the new value is told";
         lettore.tasto();
-        EXPECT_EQ(AscoltoLettore::descrivi(lettore.posto()).toStdString(), AscoltoLettore::descrivi(AscoltoLettore::di(fuoco)).toStdString())
+        EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(PostoLettore::di(fuoco)).toStdString())
             << "the screen reader stands at the list whose value Down changed";
         chiudi(w);
     }
@@ -248,7 +248,7 @@ TEST_F(AnnuncioFinestre, LaTendinaDiUnElencoLasciaIlLettoreAllElenco)
 // from there: it finds the command, not the window round it.
 TEST_F(AnnuncioFinestre, TabNellaFinestraDiImportazioneRestaAiSuoiControlli)
 {
-    AscoltoLettore lettore;
+    PostoLettore lettore;
     for (const bool file_scelti : {false, true}) {
         SCOPED_TRACE(file_scelti ? "file scelti" : "in attesa dei file");
         QWidget* w = apri("menu_importa", "Form_importa", true);
@@ -268,7 +268,7 @@ TEST_F(AnnuncioFinestre, TabNellaFinestraDiImportazioneRestaAiSuoiControlli)
                     ASSERT_TRUE(fuoco && w->isAncestorOf(fuoco)) << "Tab leaves the window for " << prova::nome_di(fuoco).toStdString();
                     EXPECT_EQ(fuoco->objectName().toStdString(), comando);
                     lettore.tasto();
-                    EXPECT_EQ(AscoltoLettore::descrivi(lettore.posto()).toStdString(), AscoltoLettore::descrivi(AscoltoLettore::di(fuoco)).toStdString())
+                    EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(PostoLettore::di(fuoco)).toStdString())
                         << (alla_principale ? "from the main window" : "");
                 }
         chiudi(w);

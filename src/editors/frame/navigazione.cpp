@@ -65,10 +65,11 @@ QStringList finestre_registrate()
 Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* genitore)
     : QObject(genitore), contesto_(contesto), principale_(principale)
 {
+    // Before any window is built, as the readings below: a window met once keeps the reading it was first given.
+    il_fuoco_resta_al_controllo();
     // Before any window is built: a list met once keeps the reading it was first given.
     nomina_gli_elenchi_per_quello_che_sono();
     leggi_le_caselle_per_intero();
-    il_fuoco_resta_al_controllo();
 }
 
 Navigazione::~Navigazione()

@@ -16,7 +16,7 @@ namespace prova {
 
 // One event as the bridge sends it: a focus, a window that says it became active or stopped being, or a change of a
 // control's text or value (what a screen reader speaks of a control that keeps the focus).
-struct EventoLettore {
+struct EventoPosto {
     enum class Tipo { fuoco, attiva, disattiva, testo } tipo;
     QAccessible::Id chi = 0;
     QPointer<QObject> oggetto;
@@ -28,27 +28,27 @@ struct EventoLettore {
 // the window's active state, told by the state the window has when the change comes; and a screen reader's place is
 // kept as Orca keeps it: a focus moves it to the focused object and its window (the nearest frame or dialog round
 // it), and a window that says it became active, other than the one the place is in, takes the place.
-class AscoltoLettore : public QObject {
+class PostoLettore : public QObject {
 public:
-    AscoltoLettore()
+    PostoLettore()
     {
         corrente_ = this;
         precedente_ = QAccessible::installUpdateHandler(&registra);
         qApp->installEventFilter(this);
         if (QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility()) a->setActive(true);
     }
-    ~AscoltoLettore() override
+    ~PostoLettore() override
     {
         if (QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility()) a->setActive(false);
         qApp->removeEventFilter(this);
         QAccessible::installUpdateHandler(precedente_);
         corrente_ = nullptr;
     }
-    AscoltoLettore(const AscoltoLettore&) = delete;
-    AscoltoLettore& operator=(const AscoltoLettore&) = delete;
+    PostoLettore(const PostoLettore&) = delete;
+    PostoLettore& operator=(const PostoLettore&) = delete;
 
     // The events since the last call, taken.
-    std::vector<EventoLettore> prendi() { return std::exchange(eventi_, {}); }
+    std::vector<EventoPosto> prendi() { return std::exchange(eventi_, {}); }
 
     // The object the screen reader stands at, and the window it takes as active.
     QAccessible::Id posto() const { return posto_; }
@@ -96,7 +96,7 @@ protected:
     {
         // The bridge hears the program's active window change in the window events Qt sends as it does.
         if ((evento->type() == QEvent::WindowActivate || evento->type() == QEvent::WindowDeactivate) && evento->spontaneous())
-            aggiungi(evento->type() == QEvent::WindowActivate ? EventoLettore::Tipo::attiva : EventoLettore::Tipo::disattiva,
+            aggiungi(evento->type() == QEvent::WindowActivate ? EventoPosto::Tipo::attiva : EventoPosto::Tipo::disattiva,
                      QAccessible::queryAccessibleInterface(oggetto));
         return QObject::eventFilter(oggetto, evento);
     }
@@ -121,44 +121,44 @@ private:
         QAccessibleInterface* i = e->accessibleInterface();
         if (!i) return;
         switch (e->type()) {
-        case QAccessible::Focus: corrente_->aggiungi(EventoLettore::Tipo::fuoco, i); break;
+        case QAccessible::Focus: corrente_->aggiungi(EventoPosto::Tipo::fuoco, i); break;
         case QAccessible::StateChanged:
             // The bridge turns a change of the active state of a window into "active" or "not active" by the state the
             // window has as the event comes, whatever changed.
             if (static_cast<QAccessibleStateChangeEvent*>(e)->changedStates().active && i->role() == QAccessible::Window)
-                corrente_->aggiungi(i->state().active ? EventoLettore::Tipo::attiva : EventoLettore::Tipo::disattiva, i);
+                corrente_->aggiungi(i->state().active ? EventoPosto::Tipo::attiva : EventoPosto::Tipo::disattiva, i);
             break;
         case QAccessible::TextInserted:
         case QAccessible::TextRemoved:
         case QAccessible::TextUpdated:
-        case QAccessible::ValueChanged: corrente_->aggiungi(EventoLettore::Tipo::testo, i); break;
+        case QAccessible::ValueChanged: corrente_->aggiungi(EventoPosto::Tipo::testo, i); break;
         default: break;
         }
     }
 
-    void aggiungi(EventoLettore::Tipo tipo, QAccessibleInterface* i)
+    void aggiungi(EventoPosto::Tipo tipo, QAccessibleInterface* i)
     {
         if (!i) return;
         const QAccessible::Id id = QAccessible::uniqueId(i);
         eventi_.push_back({tipo, id, i->object(), i->text(QAccessible::Name)});
         switch (tipo) {
-        case EventoLettore::Tipo::fuoco:
+        case EventoPosto::Tipo::fuoco:
             posto_ = id;
             if (QAccessibleInterface* f = finestra_di(i)) finestra_ = QAccessible::uniqueId(f);
             break;
-        case EventoLettore::Tipo::attiva:
+        case EventoPosto::Tipo::attiva:
             if (id != finestra_) posto_ = finestra_ = id;
             break;
-        case EventoLettore::Tipo::disattiva:
+        case EventoPosto::Tipo::disattiva:
             if (id == finestra_) posto_ = finestra_ = 0;
             break;
-        case EventoLettore::Tipo::testo: break;
+        case EventoPosto::Tipo::testo: break;
         }
     }
 
-    static inline AscoltoLettore* corrente_ = nullptr;
+    static inline PostoLettore* corrente_ = nullptr;
     QAccessible::UpdateHandler precedente_ = nullptr;
-    std::vector<EventoLettore> eventi_;
+    std::vector<EventoPosto> eventi_;
     QAccessible::Id posto_ = 0;
     QAccessible::Id finestra_ = 0;
 };
