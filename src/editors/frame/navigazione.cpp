@@ -6,6 +6,7 @@
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/elenco_accessibile.h"
+#include "editors/frame/finestre_accessibili.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/membri_finestra.h"
 
@@ -81,6 +82,8 @@ QStringList finestre_registrate()
 Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* genitore)
     : QObject(genitore), contesto_(contesto), principale_(principale)
 {
+    // Before any window is built, as the readings below: a window met once keeps the reading it was first given.
+    il_fuoco_resta_al_controllo();
     // Before any window is built: a list met once keeps the reading it was first given.
     nomina_gli_elenchi_per_quello_che_sono();
     leggi_le_caselle_per_intero();

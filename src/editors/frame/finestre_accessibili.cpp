@@ -1,0 +1,102 @@
+// The program's windows as a screen reader meets them: one report of each activation, the focus where the control is.
+#include "editors/frame/finestre_accessibili.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWindow>
+
+namespace editors {
+namespace {
+
+// Qt tells a screen reader of a window's activation twice: as the program's active window changes (the platform's
+// bridge hears that itself), and again as a state change of the active window at every move of the system's keyboard
+// focus to or from the window's surface. The second report is made of the window's state as it stands, so it says
+// "active" for the main window also as a menu or a drop-down of it takes the keyboard and gives it back, which leaves
+// the active window as it is; and it comes after the focus the menu or the drop-down hands back was told. The window
+// surface takes these focus events only to send that report and, for a move by Tab between windows, to focus the
+// first or last control: those moves pass.
+class SoloAttivazioniVere : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if ((evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) && oggetto->isWindowType() &&
+            oggetto->inherits("QWidgetWindow")) {
+            const Qt::FocusReason perche = static_cast<QFocusEvent*>(evento)->reason();
+            return perche != Qt::TabFocusReason && perche != Qt::BacktabFocusReason;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+// A window of the document area as Qt reads it, named by its title, with its one child, the window it hosts; but
+// focused only when it holds the focus itself. Qt's own reading calls it focused whenever a control inside it has
+// the focus, and a screen reader that looks for the focused object from the main window (after the main window was
+// told active, at any key) stops at the first one it meets: the window's frame, in place of the control.
+class FinestraInterna : public QAccessibleWidget {
+public:
+    explicit FinestraInterna(QMdiSubWindow* finestra) : QAccessibleWidget(finestra, QAccessible::Window) {}
+
+    QString text(QAccessible::Text quale) const override
+    {
+        if (quale == QAccessible::Name) return finestra()->windowTitle().remove(QStringLiteral("[*]"));
+        return QAccessibleWidget::text(quale);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = finestra()->focusPolicy() != Qt::NoFocus;
+        s.focused = finestra()->hasFocus();
+        s.movable = s.sizeable = !finestra()->isMaximized();
+        s.invisible = !finestra()->isVisible();
+        s.disabled = !finestra()->isEnabled();
+        if (const QWidget* area = finestra()->parentWidget()) s.offscreen = !area->contentsRect().contains(finestra()->geometry());
+        return s;
+    }
+    // The title bar's buttons are the window system's part, not the author's controls: the one child is the window.
+    int childCount() const override { return finestra()->widget() ? 1 : 0; }
+    QAccessibleInterface* child(int indice) const override
+    {
+        return indice == 0 && finestra()->widget() ? QAccessible::queryAccessibleInterface(finestra()->widget()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* figlio) const override
+    {
+        return figlio && figlio->object() && figlio->object() == finestra()->widget() ? 0 : -1;
+    }
+    QRect rect() const override
+    {
+        if (finestra()->isHidden()) return {};
+        return {finestra()->mapToGlobal(QPoint(0, 0)), finestra()->size()};
+    }
+
+private:
+    QMdiSubWindow* finestra() const { return static_cast<QMdiSubWindow*>(widget()); }
+};
+
+QAccessibleInterface* interfaccia_finestra(const QString& classe, QObject* oggetto)
+{
+    auto* finestra = classe == QLatin1String(QMdiSubWindow::staticMetaObject.className()) ? qobject_cast<QMdiSubWindow*>(oggetto) : nullptr;
+    return finestra ? new FinestraInterna(finestra) : nullptr;
+}
+
+}  // namespace
+
+void il_fuoco_resta_al_controllo()
+{
+    static const bool installata = (QAccessible::installFactory(interfaccia_finestra), true);
+    (void)installata;
+    // The filter lives with the application object it watches: a program that makes a new one gets a new filter.
+    static QPointer<QObject> filtro;
+    if (!filtro && QCoreApplication::instance()) {
+        filtro = new SoloAttivazioniVere(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filtro);
+    }
+}
+
+}  // namespace editors

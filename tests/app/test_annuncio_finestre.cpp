@@ -1,0 +1,276 @@
+// What a screen reader follows as windows open from the menus by keys and as a list's drop-down opens and closes: it
+// stands at the control that has the focus, told last and once, and hears what the keys then do in it.
+#include "editors/frame/navigazione.h"
+
+#include "posto_lettore.h"
+#include "lettura_tab.h"
+#include "programma_con_treno.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using prova::PostoLettore;
+using prova::EventoPosto;
+
+void lascia_andare()
+{
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+// A key as the keyboard gives it: to the window that holds the system's keyboard focus, a menu's or a drop-down's too.
+void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier)
+{
+    QWindow* w = QGuiApplication::focusWindow();
+    ASSERT_TRUE(w) << "no window has the keyboard";
+    QTest::keyClick(w, tasto, modificatori);
+    lascia_andare();
+}
+
+// As a menu or a drop-down closes, the window system gives the keyboard back to the main window: the test's platform
+// does not, so it is done here as the desktop's does it.
+void tastiera_alla_principale(QMainWindow& principale)
+{
+    principale.windowHandle()->requestActivate();
+    lascia_andare();
+}
+
+// The menus from the bar down to the one that holds `voce`, the bar's own first; none when the bar does not reach it.
+bool via_per(const QList<QAction*>& voci, const QAction* voce, std::vector<QMenu*>& via)
+{
+    for (QAction* a : voci) {
+        QMenu* m = a->menu();
+        if (!m || !a->isVisible()) continue;
+        via.push_back(m);
+        if (m->actions().contains(voce) || via_per(m->actions(), voce, via)) return true;
+        via.pop_back();
+    }
+    return false;
+}
+
+// The entry chosen by keys alone: Alt, Right to its menu on the bar, Down to open it, Down to each entry on the way,
+// Right into a submenu, Return on the entry.
+void scegli_dal_menu(QMenuBar& barra, const QString& nome_voce)
+{
+    QAction* voce = nullptr;
+    for (QAction* a : barra.findChildren<QAction*>(nome_voce))
+        if (!a->menu()) voce = a;
+    ASSERT_TRUE(voce) << nome_voce.toStdString();
+    std::vector<QMenu*> menu;
+    ASSERT_TRUE(via_per(barra.actions(), voce, menu)) << nome_voce.toStdString();
+    premi(Qt::Key_Alt);
+    for (int i = 0; i < 20 && barra.activeAction() != menu.front()->menuAction(); ++i) premi(Qt::Key_Right);
+    ASSERT_EQ(barra.activeAction(), menu.front()->menuAction()) << "Alt and Right reach " << menu.front()->title().toStdString();
+    premi(Qt::Key_Down);
+    for (std::size_t livello = 0; livello < menu.size(); ++livello) {
+        const bool ultimo = livello + 1 == menu.size();
+        QAction* prossima = ultimo ? voce : menu[livello + 1]->menuAction();
+        for (int i = 0; i < 60 && menu[livello]->activeAction() != prossima; ++i) premi(Qt::Key_Down);
+        ASSERT_EQ(menu[livello]->activeAction(), prossima) << "Down reaches " << prossima->text().toStdString();
+        premi(ultimo ? Qt::Key_Return : Qt::Key_Right);
+    }
+}
+
+// Whether the screen reader's object `id` is `o` or stands inside it.
+bool dentro(QAccessible::Id id, const QObject* o)
+{
+    for (QAccessibleInterface* i = QAccessible::accessibleInterface(id); i; i = i->parent())
+        if (i->object() == o) return true;
+    return false;
+}
+
+class AnnuncioFinestre : public prova::ProgrammaConTreno {
+protected:
+    void SetUp() override
+    {
+        ProgrammaConTreno::SetUp();
+        if (HasFatalFailure()) return;
+        // A second train: a chooser's list has a value for Down to go to.
+        ASSERT_TRUE(prova.finestra->archivio().esegui(
+            QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2347', 1, 'E 464')")));
+        prova.finestra->ripristino().conferma_modifica();
+        tastiera_alla_principale(*prova.finestra);
+    }
+
+    // The window of `finestra` opened by keys through the main bar's `voce`, the keyboard back with the main window.
+    QWidget* apri(const char* voce, const char* finestra, bool scelti)
+    {
+        auto& stato = prova.finestra->stato();
+        if (scelti) prova.scegli_linea_e_treno();
+        else stato.idtreno = 0;
+        stato.posizione_da_visualizzare = 1000;
+        scegli_dal_menu(*prova.finestra->menuBar(), QLatin1String(voce));
+        if (::testing::Test::HasFatalFailure()) return nullptr;
+        tastiera_alla_principale(*prova.finestra);
+        return prova.finestra->contesto().navigazione->aperta(QLatin1String(finestra));
+    }
+    void chiudi(QWidget* w)
+    {
+        prova.finestra->contesto().navigazione->chiudi(*w);
+        tastiera_alla_principale(*prova.finestra);
+    }
+
+    // Since the last take: the screen reader stands at the control that has the focus, told last by name, with no
+    // window told active after it, and finds that control again when it looks for the focused one at a key.
+    void sta_al_fuoco(PostoLettore& lettore, const char* dopo)
+    {
+        SCOPED_TRACE(dopo);
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_TRUE(fuoco);
+        const QAccessible::Id atteso = PostoLettore::di(fuoco);
+        const std::vector<EventoPosto> eventi = lettore.prendi();
+        std::size_t ultimo_fuoco = eventi.size();
+        for (std::size_t i = 0; i < eventi.size(); ++i)
+            if (eventi[i].tipo == EventoPosto::Tipo::fuoco) ultimo_fuoco = i;
+        ASSERT_LT(ultimo_fuoco, eventi.size()) << "no focus told";
+        EXPECT_EQ(PostoLettore::descrivi(eventi[ultimo_fuoco].chi).toStdString(), PostoLettore::descrivi(atteso).toStdString());
+        EXPECT_FALSE(eventi[ultimo_fuoco].nome.trimmed().isEmpty());
+        EXPECT_EQ(std::count_if(eventi.begin(), eventi.end(), [atteso](const EventoPosto& e) { return e.tipo == EventoPosto::Tipo::fuoco && e.chi == atteso; }), 1)
+            << "the control is told once";
+        for (std::size_t i = ultimo_fuoco + 1; i < eventi.size(); ++i)
+            EXPECT_FALSE(eventi[i].tipo == EventoPosto::Tipo::attiva) << "told active after the focus: " << PostoLettore::descrivi(eventi[i].chi).toStdString();
+        EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(atteso).toStdString());
+        lettore.tasto();
+        EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(atteso).toStdString())
+            << "what the screen reader finds focused from its window at a key";
+    }
+};
+
+}  // namespace
+
+// Each window opened from the main bar by keys, as the desktop gives the keyboard back to the main window once the
+// menu closes: the screen reader is left at the control with the focus, not at the main window ("Editor frame.").
+TEST_F(AnnuncioFinestre, UnaFinestraApertaDalMenuLasciaIlLettoreAlControllo)
+{
+    const struct {
+        const char* voce;
+        const char* finestra;
+        bool scelti;  // the line and the train chosen: else an object editor opens its chooser first
+    } casi[] = {
+        {"menu_linea_dati_generali", "Form_linea", true},         // Tabella Linea
+        {"menu_treno_dati_generali", "Form_treno_modificato", true},  // Tabella Treni
+        {"menu_montagna", "Form_scelta_treno", false},             // Ricerca treno
+        {"menu_velocita", "Form_velocita_limite", true},
+        {"menu_montagna", "Form_mont", true},                      // Gallerie
+        {"menu_stazioni", "Form_stazioni", true},
+        {"menu_sg", "Form_segnali", true},                         // Segnali luminosi
+        {"menu_importa", "Form_importa", true},
+    };
+    PostoLettore lettore;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        lettore.prendi();
+        QWidget* w = apri(caso.voce, caso.finestra, caso.scelti);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+        sta_al_fuoco(lettore, "aperta");
+        chiudi(w);
+    }
+}
+
+// A list's drop-down opened and closed by keys: as it opens the screen reader stands in its entries; once closed, at
+// the list, and Down there tells the list's new value to the list the screen reader stands at.
+TEST_F(AnnuncioFinestre, LaTendinaDiUnElencoLasciaIlLettoreAllElenco)
+{
+    const struct {
+        const char* voce;
+        const char* finestra;
+        bool scelti;
+        const char* prima;  // the control reached by Tab and pressed first, that shows the list
+        Qt::Key tasto;      // the key that presses it
+        const char* elenco;
+    } casi[] = {
+        {"menu_montagna", "Form_scelta_treno", false, nullptr, {}, "Combotreno"},      // Ricerca treno: a list with an edit field
+        {"menu_treno_dati_generali", "Form_treno_modificato", true, "DBGrid1", Qt::Key_Return, "Combo1"},  // Tabella Treni
+        {"menu_fiume_strada", "Form_fiume", true, "Nuovo", Qt::Key_Space, "Combofiume"},  // a list without an edit field
+        {"menu_sg", "Form_segnali", true, "Nuovo", Qt::Key_Space, "Combo_permissivo_sx"},  // Segnali luminosi
+    };
+    PostoLettore lettore;
+    const auto tab_fino_a = [](QWidget* meta) {
+        for (int i = 0; i < 80 && prova::fuoco() != meta; ++i) premi(Qt::Key_Tab);
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        QWidget* w = apri(caso.voce, caso.finestra, caso.scelti);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(w);
+        if (caso.prima) {
+            auto* prima = w->findChild<QWidget*>(QLatin1String(caso.prima));
+            ASSERT_TRUE(prima);
+            tab_fino_a(prima);
+            ASSERT_EQ(prova::fuoco(), prima) << "Tab reaches " << caso.prima;
+            premi(caso.tasto);
+        }
+        auto* elenco = w->findChild<QComboBox*>(QLatin1String(caso.elenco));
+        ASSERT_TRUE(elenco);
+        ASSERT_GE(elenco->count(), 2);
+        tab_fino_a(elenco);
+        ASSERT_EQ(prova::fuoco(), elenco) << "Tab reaches the list";
+        elenco->setCurrentIndex(0);
+        lascia_andare();
+        lettore.prendi();
+
+        premi(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(elenco->view()->isVisible()) << "Alt+Down opens the drop-down";
+        EXPECT_TRUE(dentro(lettore.posto(), elenco->view())) << "open, the screen reader stands at " << PostoLettore::descrivi(lettore.posto()).toStdString();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(elenco->view()->isVisible());
+        tastiera_alla_principale(*prova.finestra);
+        sta_al_fuoco(lettore, "chiusa");
+
+        premi(Qt::Key_Down);
+        EXPECT_EQ(elenco->currentIndex(), 1);
+        QWidget* fuoco = QApplication::focusWidget();
+        bool detto = false;
+        for (const EventoPosto& e : lettore.prendi())
+            detto = detto || (e.tipo == EventoPosto::Tipo::testo && (e.oggetto == elenco || (e.oggetto && e.oggetto == elenco->lineEdit())));
+        EXPECT_TRUE(detto) << "the new value is told";
+        lettore.tasto();
+        EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(PostoLettore::di(fuoco)).toStdString())
+            << "the screen reader stands at the list whose value Down changed";
+        chiudi(w);
+    }
+}
+
+// The import window, in both its states, walked with Tab and Shift+Tab: the focus stays on its one command, and the
+// screen reader with it; also when it stands at the main window as the key comes, and looks for the focused object
+// from there: it finds the command, not the window round it.
+TEST_F(AnnuncioFinestre, TabNellaFinestraDiImportazioneRestaAiSuoiControlli)
+{
+    PostoLettore lettore;
+    for (const bool file_scelti : {false, true}) {
+        SCOPED_TRACE(file_scelti ? "file scelti" : "in attesa dei file");
+        QWidget* w = apri("menu_importa", "Form_importa", true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(w);
+        if (file_scelti) {
+            for (const char* nome : {"varsorgente", "varsorgente_treno"}) w->findChild<QLineEdit*>(QLatin1String(nome))->setText(QStringLiteral("x"));
+            premi(Qt::Key_Tab);
+        }
+        const char* comando = file_scelti ? "Command1" : "Command2";
+        for (const bool alla_principale : {false, true})
+            for (const Qt::KeyboardModifiers tasti : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)})
+                for (int i = 0; i < 3; ++i) {
+                    if (alla_principale) lettore.come_se_attiva(prova.finestra.get());
+                    premi(Qt::Key_Tab, tasti);
+                    QWidget* fuoco = QApplication::focusWidget();
+                    ASSERT_TRUE(fuoco && w->isAncestorOf(fuoco)) << "Tab leaves the window for " << prova::nome_di(fuoco).toStdString();
+                    EXPECT_EQ(fuoco->objectName().toStdString(), comando);
+                    lettore.tasto();
+                    EXPECT_EQ(PostoLettore::descrivi(lettore.posto()).toStdString(), PostoLettore::descrivi(PostoLettore::di(fuoco)).toStdString())
+                        << (alla_principale ? "from the main window" : "");
+                }
+        chiudi(w);
+    }
+}
