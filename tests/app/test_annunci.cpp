@@ -20,7 +20,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -359,6 +361,42 @@ TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
     difetti.removeDuplicates();
     EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GT(controlli, 1000);
+}
+
+// Tab from box to box of a station shown: each box is told as the focus once, and its text selected as it takes the
+// focus is read with it, not on its own before it ("400 selected. Lunghezza text. 400 selected.").
+TEST_F(Annunci, UnaCasellaRaggiuntaConTabDiceIlSuoTestoUnaVolta)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                       "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa')")));
+    QWidget* w = apri("Form_stazioni");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(in<QLineEdit>(w, "var_1")->text(), QStringLiteral("400"));
+    AscoltoLettore ascolto;
+    in<QTableView>(w, "DBGrid1")->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    int caselle = 0;
+    for (int i = 0; i < 6; ++i) {
+        AscoltoLettore::prendi();
+        QTest::keyClick(w->window()->windowHandle(), Qt::Key_Tab);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        auto* casella = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!casella) continue;
+        ++caselle;
+        SCOPED_TRACE(prova::nome_di(casella).toStdString());
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(fuochi[0].oggetto, casella);
+        const qsizetype fuoco = ultimo(eventi, e_fuoco);
+        for (qsizetype k = 0; k < fuoco; ++k) {
+            const Annuncio& a = eventi[std::size_t(k)];
+            EXPECT_FALSE(a.tipo == QAccessible::TextCaretMoved || a.tipo == QAccessible::TextSelectionChanged) << elenco(eventi);
+        }
+    }
+    EXPECT_GE(caselle, 3);
 }
 
 }  // namespace

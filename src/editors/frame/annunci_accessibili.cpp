@@ -78,6 +78,15 @@ bool ha_il_fuoco(const QWidget& w)
     return fuoco && (fuoco == &w || fuoco->isAncestorOf(&w));
 }
 
+// Whether the screen reader was last told the focus is on `w` or the control it is part of. A box that takes the
+// focus selects its text before the focus is told: told then, the selection would be read once on its own and again
+// with the box ("400 selected. Lunghezza text. 400 selected.").
+bool fuoco_detto(const QWidget& w)
+{
+    const auto* detto = qobject_cast<const QWidget*>(annunci().ultimo_fuoco.data());
+    return detto && (detto == &w || detto->isAncestorOf(&w) || w.isAncestorOf(detto));
+}
+
 bool e_cursore(QAccessible::Event tipo)
 {
     return tipo == QAccessible::TextCaretMoved || tipo == QAccessible::TextSelectionChanged;
@@ -273,7 +282,7 @@ void riprendi()
             e.setChild(figlio);
             invia(e);
         }
-        if (t.cursore && w && ha_il_fuoco(*w)) {
+        if (t.cursore && w && ha_il_fuoco(*w) && fuoco_detto(*w)) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
             QAccessibleTextInterface* testo = i ? i->textInterface() : nullptr;
             QAccessibleTextCursorEvent e(o, testo ? testo->cursorPosition() : 0);
@@ -303,7 +312,7 @@ void filtra(QAccessibleEvent* evento)
         bool passa = true;
         if (w && mostra_o_nasconde) passa = cambio_proprio(*w, tipo);
         else if (w && !w->isVisible()) passa = false;
-        else if (w && e_cursore(tipo)) passa = ha_il_fuoco(*w);
+        else if (w && e_cursore(tipo)) passa = ha_il_fuoco(*w) && fuoco_detto(*w);
         // Held in a pause, told when it ends.
         if (passa && !(a.pause > 0 && trattieni(*evento))) invia(*evento);
     }

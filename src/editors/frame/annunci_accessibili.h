@@ -9,8 +9,9 @@ namespace editors {
 // where a listener of Qt's own took its place):
 // - a control that is hidden, or inside a hidden one, sends no event and is not among the children its container
 //   offers; the focus it takes while hidden is told once it shows, if it still has it;
-// - a box without the focus sends no caret or selection moves: a screen reader would show it on braille as though
-//   it had the focus, or take it for the focus before the focus event and then say nothing when that comes;
+// - a box sends no caret or selection moves but while it has the focus and the screen reader has been told so:
+//   told of a box without the focus, a screen reader shows it on braille as though it had the focus, or takes it
+//   for the focus and then finds the focus event no news; told before the focus, it reads the selection twice;
 // - a control hidden or shown with its container is told by its container's change alone.
 void annuncia_solo_il_visibile();
 
