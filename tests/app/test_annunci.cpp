@@ -338,6 +338,14 @@ TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
             if (!descrizione.isEmpty() && descrizione == nome) difetti << chi + QStringLiteral(": descrizione uguale al nome '%1'").arg(nome);
             if (!descrizione.isEmpty() && descrizione == gruppo_di(c))
                 difetti << chi + QStringLiteral(": descrizione uguale al titolo del gruppo '%1'").arg(descrizione);
+            if (const auto* g = qobject_cast<const QGroupBox*>(c); g && !g->title().isEmpty()) {
+                // A titled frame is said by its title as the focus enters it: it is named so, and labels the
+                // controls in it rather than being labelled by one of them (whose value it would say first).
+                if (nome != g->title().simplified().remove(QLatin1Char('&'))) difetti << chi + QStringLiteral(": il gruppo si chiama '%1'").arg(nome);
+                for (const auto& [altra, relazione] : i->relations())
+                    if (relazione == QAccessible::Label && altra->object() && g->isAncestorOf(qobject_cast<QWidget*>(altra->object())))
+                        difetti << chi + QStringLiteral(": il gruppo è detto da un suo controllo");
+            }
             if (i->role() == QAccessible::ComboBox && i->childCount() > 1) {
                 // What a screen reader reads as an editable list's value: its field's text, else the field's name.
                 QAccessibleInterface* campo = i->child(1);

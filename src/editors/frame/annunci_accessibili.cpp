@@ -391,7 +391,7 @@ public:
         auto r = QAccessibleWidget::relations(quali);
         if (const QGroupBox* g = gruppo(); g && (quali & QAccessible::Labelled) && !g->title().isEmpty())
             for (QWidget* figlio : figli_mostrati(*g))
-                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(figlio)) r.append({i, QAccessible::Label});
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(figlio)) r.append({i, QAccessible::Labelled});
         return r;
     }
     QStringList actionNames() const override
