@@ -49,9 +49,11 @@ bool da_controllare(const QWidget* w, const QWidget& finestra)
     return true;
 }
 
-// What a screen reader says: the accessible name, a button's own caption, or the buddy label's text.
+// What a screen reader says: the accessible name, a button's own caption, or the buddy label's text. A list's edit
+// field is read through its list, which names it.
 bool ha_etichetta(QWidget* w, const QWidget& finestra)
 {
+    if (auto* elenco = qobject_cast<QComboBox*>(w->parentWidget()); elenco && elenco->lineEdit() == w) return ha_etichetta(elenco, finestra);
     if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w); i && !i->text(QAccessible::Name).trimmed().isEmpty())
         return true;
     for (const QLabel* l : finestra.findChildren<QLabel*>())
@@ -180,7 +182,8 @@ QString gruppo_di(const QWidget* w, const QWidget& finestra)
 }
 
 // The controls shown that a screen reader names alike and nothing tells apart: a name shared is allowed only where
-// each one's name or description says its frame, and no two say the same.
+// each one stands in a titled frame, which a screen reader says as the focus enters it, or its name or description
+// says its frame, and no two say the same.
 void nomi_uguali(QWidget& w, const QString& nome, QStringList& uguali)
 {
     std::map<QString, std::vector<QWidget*>> per_nome;
@@ -195,8 +198,8 @@ void nomi_uguali(QWidget& w, const QString& nome, QStringList& uguali)
         for (QWidget* c : controlli) {
             const QString descrizione = testo_accessibile(c, QAccessible::Description);
             const QString gruppo = gruppo_di(c, w);
-            const QString tutto = detto + QLatin1Char('\n') + descrizione;
-            const bool detto_il_gruppo = !gruppo.isEmpty() && tutto.contains(gruppo);
+            const QString tutto = gruppo + QLatin1Char('\n') + detto + QLatin1Char('\n') + descrizione;
+            const bool detto_il_gruppo = !gruppo.isEmpty();
             if (!detto_il_gruppo || visti.contains(tutto))
                 uguali << nome + QStringLiteral(": \"%1\" (%2)").arg(detto, c->objectName());
             visti << tutto;
@@ -362,13 +365,16 @@ TEST_F(ConImpostazioni, UnElencoSiChiamaPerQuelloCheE)
     }
 }
 
-// What a screen reader says of the control with the focus: its name and its description.
+// What a screen reader says of the control with the focus: its name and its description, in the titled frame it
+// stands in (said as the focus enters the frame).
 QString detto_del_fuoco()
 {
     QWidget* w = QApplication::focusWidget();
     if (!w) return QStringLiteral("(nessuno)");
     const QString descrizione = testo_accessibile(w, QAccessible::Description);
-    return testo_accessibile(w, QAccessible::Name) + (descrizione.isEmpty() ? QString() : QStringLiteral(" - ") + descrizione);
+    const QString gruppo = gruppo_di(w, *w->window());
+    return (gruppo.isEmpty() ? QString() : gruppo + QStringLiteral(": ")) + testo_accessibile(w, QAccessible::Name) +
+           (descrizione.isEmpty() ? QString() : QStringLiteral(" - ") + descrizione);
 }
 
 // Tab after Tab once round the window, from the keyboard only: each control it reaches says something of its own.

@@ -278,9 +278,9 @@ GruppoColore::GruppoColore(QWidget* genitore, const QString& nome, const QString
 
 void GruppoColore::imposta_titolo(const QString& titolo)
 {
+    // The title names the group, and a screen reader says it as the focus enters the group: the boxes in it need
+    // it no more ("Rosso" of one group and of another stand apart by it).
     setTitle(titolo);
-    for (QLineEdit* c : caselle_) c->setAccessibleDescription(titolo);
-    pulsante_->setAccessibleDescription(titolo);
 }
 
 QColor GruppoColore::colore() const

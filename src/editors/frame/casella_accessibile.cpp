@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QValidator>
 
 namespace editors {
@@ -15,6 +16,9 @@ public:
 
     QString text(QAccessible::Text quale) const override
     {
+        // A list's edit field is read through its list, which gives the name: a name of its own would be read again
+        // as the list's value whenever the field is empty ("Treno editable combo box. Treno.").
+        if (quale == QAccessible::Name && nel_suo_elenco()) return {};
         QString testo;
         if (quale == QAccessible::Value && casella()->echoMode() == QLineEdit::Normal) testo = casella()->text();
         else if (quale == QAccessible::Value && casella()->echoMode() != QLineEdit::NoEcho)
@@ -126,6 +130,11 @@ public:
 
 private:
     QLineEdit* casella() const { return static_cast<QLineEdit*>(widget()); }
+    bool nel_suo_elenco() const
+    {
+        const auto* elenco = qobject_cast<const QComboBox*>(casella()->parentWidget());
+        return elenco && elenco->lineEdit() == casella();
+    }
     // -2 asks at the cursor.
     int al_cursore(int posizione) const { return posizione == -2 ? cursorPosition() : posizione; }
     bool nascosto(int* inizio, int* fine) const

@@ -2,6 +2,7 @@
 #include "editors/frame/finestra_editore.h"
 
 #include "base/numeri.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/codici_oggetto.h"
@@ -90,6 +91,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evento) override
     {
+        // A key that moves the highlight loads that row: the screen reader hears the row's cell as the focus once the
+        // row has loaded, after what the load changed.
+        PausaAnnunci pausa;
         QTableView::keyPressEvent(evento);
         if (dopo_tasto) dopo_tasto();
     }
@@ -715,11 +719,22 @@ void FinestraEditore::imposta_etichette()
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         if (descrittore_.campi[i].affianca) controlli_[i]->nominato()->setAccessibleName(descrittore_.campi[i].etichetta);
         else controlli_[i]->imposta_etichetta(descrittore_.campi[i].etichetta);
-        controlli_[i]->widget()->setToolTip(descrittore_.campi[i].suggerimento);
+        suggerisci(i, descrittore_.campi[i].suggerimento);
     }
     label5_->setText(descrittore_.aiuto);
     if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.al_nuovo, false);
     else nomina_senza_didascalia();
+}
+
+void FinestraEditore::suggerisci(std::size_t campo, const QString& suggerimento)
+{
+    // A hint that only repeats the caption tells nothing more, and a screen reader would read it as the control's
+    // description after the same words as its name.
+    const ControlloValore& c = *controlli_[campo];
+    QString didascalia = c.nominato()->accessibleName();
+    if (didascalia.isEmpty() && c.etichetta) didascalia = c.etichetta->text();
+    const bool ripete = suggerimento.simplified() == didascalia.remove(QLatin1Char('&')).simplified();
+    c.widget()->setToolTip(ripete ? QString() : suggerimento);
 }
 
 void FinestraEditore::nomina_senza_didascalia()
@@ -776,7 +791,7 @@ void FinestraEditore::scegli_modo(std::size_t modo, bool dall_autore)
         for (std::size_t i = 0; i < controlli_.size(); ++i) {
             if (descrittore_.campi[i].nome != cm.nome) continue;
             if (!cm.etichetta.isEmpty()) controlli_[i]->imposta_etichetta(cm.etichetta);
-            if (!cm.suggerimento.isEmpty()) controlli_[i]->widget()->setToolTip(cm.suggerimento);
+            if (!cm.suggerimento.isEmpty()) suggerisci(i, cm.suggerimento);
             if (dall_autore && !cm.predefinito.isEmpty()) controlli_[i]->imposta_testo(cm.predefinito);
         }
     for (const auto& [nome, testo] : m.nascosti)
@@ -884,6 +899,7 @@ bool FinestraEditore::aggiornagriglia()
         mostra_errore_lettura(righe.messaggio(), prima);
         return true;
     }
+    PausaAnnunci pausa;
     // Refilling moves the highlight without the author: the view stays where it is.
     riempie_griglia_ = true;
     modello_->setRowCount(0);
@@ -923,6 +939,9 @@ void FinestraEditore::griglia_sulla_riga_mostrata()
 
 bool FinestraEditore::posizione_Change()
 {
+    // The boxes are emptied and hidden, then the row at the new place fills and shows them: a screen reader hears
+    // what differs at the end, not every step.
+    PausaAnnunci pausa;
     pulisci_campi();
     mostra_campi(false);
     const double valore = base::val(posizione_->text());
@@ -1068,6 +1087,7 @@ void FinestraEditore::scegli_riga(int riga)
 {
     const QString cella = modello_->item(riga, 1) ? modello_->item(riga, 1)->text() : QString();
     if (cella.isEmpty()) return;
+    PausaAnnunci pausa;
     riga_dal_fuoco_ = false;
     // The view's own change loads the object too: the grid knows the row the author chose from the start.
     riga_scelta_ = riga;

@@ -147,6 +147,7 @@ private:
     void apri();
     void imposta_etichette();
     void nomina_senza_didascalia();
+    void suggerisci(std::size_t campo, const QString& suggerimento);  // the field's hint as its tooltip
     void carica_oggetto();
     void pulisci_campi();
     void mostra_campi(bool visibili);

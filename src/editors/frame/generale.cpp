@@ -184,15 +184,9 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
 
 void nomina_caselle_degli_elenchi(QWidget& finestra)
 {
-    const auto etichette = finestra.findChildren<QLabel*>();
     for (QComboBox* elenco : finestra.findChildren<QComboBox*>()) {
         QLineEdit* casella = elenco->lineEdit();
-        if (!casella || !casella->accessibleName().isEmpty()) continue;
-        QString nome = elenco->accessibleName();
-        for (const QLabel* l : etichette)
-            if (nome.isEmpty() && l->buddy() == elenco) nome = l->text().remove(QLatin1Char('&')).simplified();
-        casella->setAccessibleName(nome.isEmpty() ? elenco->objectName() : nome);
-        if (casella->objectName().isEmpty()) casella->setObjectName(elenco->objectName() + QStringLiteral("_testo"));
+        if (casella && casella->objectName().isEmpty()) casella->setObjectName(elenco->objectName() + QStringLiteral("_testo"));
     }
 }
 

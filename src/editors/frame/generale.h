@@ -42,8 +42,8 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
 
 // True when `evento` on `oggetto` is the focus leaving the editable list `elenco` (or its
 // text box) for another control of `finestra`: the moment a chooser checks the choice.
-// The edit field inside every editable list of the window gets the list's accessible name, or its label's caption,
-// so that a screen reader says what the field is for, and a name of its own after the list's.
+// The edit field inside every editable list of the window gets an object name of its own after the list's. A screen
+// reader reads it through its list, which names it.
 void nomina_caselle_degli_elenchi(QWidget& finestra);
 
 // A window just shown, for the keyboard: Tab leaves its grids instead of walking their cells and passes over the

@@ -2,6 +2,7 @@
 #include "editors/frame/navigazione.h"
 
 #include "base/numeri.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/casella_accessibile.h"
 #include "editors/frame/codici_oggetto.h"
 #include "editors/frame/contesto.h"
@@ -11,6 +12,7 @@
 #include "editors/frame/membri_finestra.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <unordered_map>
 
 namespace editors {
@@ -87,6 +90,7 @@ Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* g
     // Before any window is built: a list met once keeps the reading it was first given.
     nomina_gli_elenchi_per_quello_che_sono();
     leggi_le_caselle_per_intero();
+    annuncia_solo_il_visibile();
 }
 
 Navigazione::~Navigazione()
@@ -162,6 +166,8 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     // Only the registry is tidied here: a window destroyed with the main window must not touch its bar.
     connect(ospite, &QObject::destroyed, this, [this](QObject* o) {
         std::erase_if(aperte_, [o](const Aperta& a) { return a.ospite == o || !a.finestra; });
+        // Once the window is gone (its controls pass the focus among themselves as they go).
+        QTimer::singleShot(0, this, [this] { fuoco_dopo_la_chiusura(); });
     });
     // The first control is chosen before the host shows: shown first, the host would give the focus to the first of
     // its chain, a hidden key box too, and a screen reader would say that box before the control that has the focus.
@@ -182,6 +188,19 @@ void Navigazione::chiudi(QWidget& finestra)
     togli(ospite);
     ospite->removeEventFilter(this);
     ospite->close();
+}
+
+void Navigazione::fuoco_dopo_la_chiusura()
+{
+    if (const QWidget* fuoco = QApplication::focusWidget(); fuoco && fuoco->isVisible()) return;
+    if (!contesto_.area || !contesto_.area->isVisible()) return;
+    // The window that stays active has its own control take the focus again; with none, the document area does,
+    // where the author stands with the main window's menus in reach.
+    QWidget* destinazione = contesto_.area;
+    if (const QMdiSubWindow* attiva = contesto_.area->activeSubWindow(); attiva && attiva->widget()) {
+        destinazione = attiva->widget()->focusWidget() ? attiva->widget()->focusWidget() : attiva->widget();
+    }
+    destinazione->setFocus(Qt::OtherFocusReason);
 }
 
 void Navigazione::togli(QObject* ospite)

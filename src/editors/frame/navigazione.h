@@ -88,6 +88,8 @@ private:
         QPointer<QWidget> ospite;  // the sub-window holding it, or the window itself
     };
     void togli(QObject* ospite);
+    // After a window is gone, the focus is on a control that is there and shown, and a screen reader hears which.
+    void fuoco_dopo_la_chiusura();
     void aggiorna_barra_principale();
     void imposta_flag(FlagVoce flag);
     QString finestra_del_codice(int codice) const;

@@ -1,0 +1,443 @@
+// The one way the program's accessibility events reach a screen reader, and the containers that offer only the
+// controls shown.
+#include "editors/frame/annunci_accessibili.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace editors {
+namespace {
+
+// What one object told during a pause, reduced to what a screen reader needs at its end.
+struct Tenuto {
+    QPointer<QObject> oggetto;
+    std::optional<bool> mostrato_prima;  // from its first show or hide: whether it showed before the pause
+    std::optional<QString> testo_prima;  // from its first text change: its text before the pause
+    QAccessible::Event ultimo_testo = QAccessible::TextUpdated;
+    bool nome = false;
+    bool descrizione = false;
+    bool valore = false;
+    bool cursore = false;
+    QAccessible::State stati;                           // every state that changed
+    std::vector<std::pair<int, QAccessible::Event>> celle;  // a view's cells selected or unselected: the last of each
+};
+
+// The rule's own state: Qt takes one plain function for every event of the program.
+struct Annunci {
+    QAccessible::UpdateHandler destinatario = nullptr;
+    int pause = 0;
+    std::vector<Tenuto> tenuti;
+    bool fuoco_tenuto = false;
+    // The focus taken while hidden, told once it shows.
+    QPointer<QObject> fuoco_in_attesa;
+    int figlio_in_attesa = -1;
+    // The last focus told, so that a grid's cell is told when it is another.
+    QPointer<QObject> ultimo_fuoco;
+    int ultimo_figlio = -1;
+};
+
+Annunci& annunci()
+{
+    static Annunci a;
+    return a;
+}
+
+void invia(QAccessibleEvent& evento)
+{
+    Annunci& a = annunci();
+    if (evento.type() == QAccessible::Focus) {
+        a.ultimo_fuoco = evento.object();
+        a.ultimo_figlio = evento.child();
+        a.fuoco_in_attesa = nullptr;
+    }
+    if (a.destinatario) {
+        a.destinatario(&evento);
+        return;
+    }
+    if (QPlatformAccessibility* piattaforma = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        piattaforma->notifyAccessibilityUpdate(&evento);
+}
+
+// The control that has the focus, or a part of it that keeps the caret for it (a list's edit field, a spin box's box).
+bool ha_il_fuoco(const QWidget& w)
+{
+    const QWidget* fuoco = QApplication::focusWidget();
+    return fuoco && (fuoco == &w || fuoco->isAncestorOf(&w));
+}
+
+// Whether the screen reader was last told the focus is on `w` or the control it is part of. A box that takes the
+// focus selects its text before the focus is told: told then, the selection would be read once on its own and again
+// with the box ("400 selected. Lunghezza text. 400 selected.").
+bool fuoco_detto(const QWidget& w)
+{
+    const auto* detto = qobject_cast<const QWidget*>(annunci().ultimo_fuoco.data());
+    return detto && (detto == &w || detto->isAncestorOf(&w) || w.isAncestorOf(detto));
+}
+
+bool e_cursore(QAccessible::Event tipo)
+{
+    return tipo == QAccessible::TextCaretMoved || tipo == QAccessible::TextSelectionChanged;
+}
+
+bool e_testo(QAccessible::Event tipo)
+{
+    return tipo == QAccessible::TextUpdated || tipo == QAccessible::TextInserted || tipo == QAccessible::TextRemoved;
+}
+
+// A show or hide of the control itself, not one it takes with its container: the container's tells it.
+bool cambio_proprio(const QWidget& w, QAccessible::Event tipo)
+{
+    if (w.isWindow()) return true;
+    if (tipo == QAccessible::ObjectHide) return !w.parentWidget() || w.parentWidget()->isVisible();
+    return w.isVisible() && w.testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+QString testo_di(QObject* oggetto)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(oggetto);
+    QAccessibleTextInterface* t = i ? i->textInterface() : nullptr;
+    return t ? t->text(0, t->characterCount()) : QString();
+}
+
+// The text before a change, from the text after it and what the change took out and put in.
+QString testo_prima_del_cambio(const QAccessibleEvent& evento)
+{
+    const QString dopo = testo_di(evento.object());
+    if (evento.type() == QAccessible::TextUpdated) {
+        const auto& e = static_cast<const QAccessibleTextUpdateEvent&>(evento);
+        return dopo.left(e.changePosition()) + e.textRemoved() + dopo.mid(e.changePosition() + e.textInserted().size());
+    }
+    if (evento.type() == QAccessible::TextInserted) {
+        const auto& e = static_cast<const QAccessibleTextInsertEvent&>(evento);
+        return dopo.left(e.changePosition()) + dopo.mid(e.changePosition() + e.textInserted().size());
+    }
+    const auto& e = static_cast<const QAccessibleTextRemoveEvent&>(evento);
+    return dopo.left(e.changePosition()) + e.textRemoved() + dopo.mid(e.changePosition());
+}
+
+// The bits of a set of states are its only data: sets are joined and compared bit by bit.
+quint64 bit_di(const QAccessible::State& s)
+{
+    static_assert(sizeof(QAccessible::State) == sizeof(quint64));
+    quint64 b = 0;
+    std::memcpy(&b, &s, sizeof b);
+    return b;
+}
+
+QAccessible::State unione(const QAccessible::State& a, const QAccessible::State& b)
+{
+    const quint64 bit = bit_di(a) | bit_di(b);
+    QAccessible::State s;
+    std::memcpy(static_cast<void*>(&s), &bit, sizeof bit);
+    return s;
+}
+
+Tenuto& tenuto(QObject* oggetto)
+{
+    for (Tenuto& t : annunci().tenuti)
+        if (t.oggetto == oggetto) return t;
+    annunci().tenuti.push_back({oggetto});
+    return annunci().tenuti.back();
+}
+
+// Whether a pause holds the event back; the rest (a view's rows added or removed, an object made or destroyed, a
+// window activated) is told as it happens, for the screen reader's picture of the program to stay true.
+bool trattieni(const QAccessibleEvent& evento)
+{
+    Annunci& a = annunci();
+    const QAccessible::Event tipo = evento.type();
+    QObject* oggetto = evento.object();
+    if (!oggetto) return false;
+    if (tipo == QAccessible::Focus) {
+        a.fuoco_tenuto = true;
+        return true;
+    }
+    if (tipo == QAccessible::ObjectShow || tipo == QAccessible::ObjectHide) {
+        Tenuto& t = tenuto(oggetto);
+        if (!t.mostrato_prima) t.mostrato_prima = tipo == QAccessible::ObjectHide;
+        return true;
+    }
+    if (e_testo(tipo)) {
+        Tenuto& t = tenuto(oggetto);
+        if (!t.testo_prima) t.testo_prima = testo_prima_del_cambio(evento);
+        t.ultimo_testo = tipo;
+        return true;
+    }
+    switch (tipo) {
+    case QAccessible::NameChanged: tenuto(oggetto).nome = true; return true;
+    case QAccessible::DescriptionChanged: tenuto(oggetto).descrizione = true; return true;
+    case QAccessible::ValueChanged: tenuto(oggetto).valore = true; return true;
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged: tenuto(oggetto).cursore = true; return true;
+    case QAccessible::StateChanged: {
+        Tenuto& t = tenuto(oggetto);
+        t.stati = unione(t.stati, static_cast<const QAccessibleStateChangeEvent&>(evento).changedStates());
+        return true;
+    }
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::Selection: {
+        Tenuto& t = tenuto(oggetto);
+        std::erase_if(t.celle, [&](const auto& c) { return c.first == evento.child(); });
+        t.celle.emplace_back(evento.child(), tipo);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// The focus as a screen reader follows it: a grid's current cell, the control otherwise.
+std::pair<QWidget*, int> fuoco_attuale()
+{
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || !fuoco->isVisible()) return {nullptr, -1};
+    if (auto* vista = qobject_cast<QAbstractItemView*>(fuoco); vista && vista->currentIndex().isValid()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
+        QAccessibleTableInterface* tabella = i ? i->tableInterface() : nullptr;
+        if (QAccessibleInterface* cella = tabella ? tabella->cellAt(vista->currentIndex().row(), vista->currentIndex().column()) : nullptr)
+            return {fuoco, i->indexOfChild(cella)};
+    }
+    return {fuoco, -1};
+}
+
+void invia_fuoco(QObject* oggetto, int figlio)
+{
+    QAccessibleEvent fuoco(oggetto, QAccessible::Focus);
+    fuoco.setChild(figlio);
+    invia(fuoco);
+}
+
+// The end of the last pause: each object's changes once, in the order a screen reader builds its picture from,
+// and the focus last.
+void riprendi()
+{
+    Annunci& a = annunci();
+    std::vector<Tenuto> tenuti = std::exchange(a.tenuti, {});
+    const bool fuoco_tenuto = std::exchange(a.fuoco_tenuto, false);
+    if (!QAccessible::isActive()) return;
+    auto visibile_prima = [&tenuti](const QWidget* w) {
+        for (const Tenuto& t : tenuti)
+            if (t.oggetto == w && t.mostrato_prima) return *t.mostrato_prima;
+        return w->isVisible();
+    };
+    for (const Tenuto& t : tenuti) {
+        auto* w = qobject_cast<QWidget*>(t.oggetto.data());
+        if (!w || !t.mostrato_prima || *t.mostrato_prima == w->isVisible()) continue;
+        const QWidget* genitore = w->isWindow() ? nullptr : w->parentWidget();
+        const bool proprio = w->isVisible() ? !genitore || visibile_prima(genitore) : !genitore || genitore->isVisible();
+        if (!proprio) continue;
+        QAccessibleEvent e(w, w->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        invia(e);
+    }
+    for (const Tenuto& t : tenuti) {
+        QObject* o = t.oggetto;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!o || (w && !w->isVisible())) continue;
+        if (t.testo_prima) {
+            const QString ora = testo_di(o);
+            if (ora != *t.testo_prima) {
+                if (t.ultimo_testo == QAccessible::TextInserted) {
+                    // A text told as put in whole (a list's new value) is told so again.
+                    QAccessibleTextInsertEvent e(o, 0, ora);
+                    invia(e);
+                } else {
+                    QAccessibleTextUpdateEvent e(o, 0, *t.testo_prima, ora);
+                    invia(e);
+                }
+            }
+        }
+        if (t.nome) {
+            QAccessibleEvent e(o, QAccessible::NameChanged);
+            invia(e);
+        }
+        if (t.descrizione) {
+            QAccessibleEvent e(o, QAccessible::DescriptionChanged);
+            invia(e);
+        }
+        if (t.valore) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+            QAccessibleValueInterface* v = i ? i->valueInterface() : nullptr;
+            QAccessibleValueChangeEvent e(o, v ? v->currentValue() : QVariant(i ? i->text(QAccessible::Value) : QString()));
+            invia(e);
+        }
+        if (bit_di(t.stati) != 0) {
+            QAccessibleStateChangeEvent e(o, t.stati);
+            invia(e);
+        }
+        for (const auto& [figlio, tipo] : t.celle) {
+            QAccessibleEvent e(o, tipo);
+            e.setChild(figlio);
+            invia(e);
+        }
+        if (t.cursore && w && ha_il_fuoco(*w) && fuoco_detto(*w)) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+            QAccessibleTextInterface* testo = i ? i->textInterface() : nullptr;
+            QAccessibleTextCursorEvent e(o, testo ? testo->cursorPosition() : 0);
+            invia(e);
+        }
+    }
+    const auto [fuoco, figlio] = fuoco_attuale();
+    if (fuoco && (fuoco_tenuto || fuoco != a.ultimo_fuoco || figlio != a.ultimo_figlio)) invia_fuoco(fuoco, figlio);
+}
+
+void filtra(QAccessibleEvent* evento)
+{
+    Annunci& a = annunci();
+    auto* w = qobject_cast<QWidget*>(evento->object());
+    const QAccessible::Event tipo = evento->type();
+    if (w && !w->isVisible() && tipo == QAccessible::Focus) {
+        a.fuoco_in_attesa = w;
+        a.figlio_in_attesa = evento->child();
+        return;
+    }
+    const bool mostra_o_nasconde = tipo == QAccessible::ObjectShow || tipo == QAccessible::ObjectHide;
+    if (w && mostra_o_nasconde && a.pause > 0) {
+        // Every show and hide is held, those a control takes with its container too: the end of the pause compares
+        // each control with how it stood before.
+        trattieni(*evento);
+    } else {
+        bool passa = true;
+        if (w && mostra_o_nasconde) passa = cambio_proprio(*w, tipo);
+        else if (w && !w->isVisible()) passa = false;
+        else if (w && e_cursore(tipo)) passa = ha_il_fuoco(*w) && fuoco_detto(*w);
+        // Held in a pause, told when it ends.
+        if (passa && !(a.pause > 0 && trattieni(*evento))) invia(*evento);
+    }
+    // A focus taken while hidden is told once the control shows, if it still has it.
+    if (tipo == QAccessible::ObjectShow && a.fuoco_in_attesa) {
+        auto* atteso = qobject_cast<QWidget*>(a.fuoco_in_attesa.data());
+        if (atteso && atteso->isVisible() && atteso == QApplication::focusWidget()) {
+            const int figlio = a.figlio_in_attesa;
+            a.fuoco_in_attesa = nullptr;
+            QAccessibleEvent fuoco(atteso, QAccessible::Focus);
+            fuoco.setChild(figlio);
+            if (a.pause > 0) a.fuoco_tenuto = true;
+            else invia(fuoco);
+        }
+    }
+}
+
+// The widgets a container offers a screen reader: its child widgets as Qt offers them, less those hidden.
+QList<QWidget*> figli_mostrati(const QWidget& contenitore)
+{
+    QList<QWidget*> figli;
+    for (QObject* o : contenitore.children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden() || qobject_cast<QFocusFrame*>(w) || qobject_cast<QMenu*>(w) ||
+            w->objectName() == QLatin1String("qt_rubberband") || w->objectName() == QLatin1String("qt_spinbox_lineedit"))
+            continue;
+        figli << w;
+    }
+    return figli;
+}
+
+// A plain container (a window's body, a panel, a scroll area's viewport) and a titled group: their children are
+// the controls shown. The group reads as Qt reads it: named by its title, a check box when it can be ticked, the
+// label of the controls in it.
+class ContenitoreAccessibile : public QAccessibleWidget {
+public:
+    explicit ContenitoreAccessibile(QWidget* w) : QAccessibleWidget(w, ruolo(w)) {}
+
+    int childCount() const override { return int(figli_mostrati(*widget()).size()); }
+    QAccessibleInterface* child(int indice) const override
+    {
+        const QList<QWidget*> figli = figli_mostrati(*widget());
+        return indice >= 0 && indice < figli.size() ? QAccessible::queryAccessibleInterface(figli.at(indice)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* figlio) const override
+    {
+        if (!figlio || !figlio->object()) return -1;
+        return int(figli_mostrati(*widget()).indexOf(qobject_cast<QWidget*>(figlio->object())));
+    }
+
+    QString text(QAccessible::Text quale) const override
+    {
+        QString testo = QAccessibleWidget::text(quale);
+        if (const QGroupBox* g = gruppo(); g && testo.isEmpty()) {
+            if (quale == QAccessible::Name) testo = QString(g->title()).remove(QLatin1Char('&'));
+            else if (quale == QAccessible::Description) testo = g->toolTip();
+        }
+        return testo;
+    }
+    QAccessible::Role role() const override
+    {
+        if (const QGroupBox* g = gruppo()) return g->isCheckable() ? QAccessible::CheckBox : QAccessible::Grouping;
+        return QAccessibleWidget::role();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const QGroupBox* g = gruppo()) {
+            s.checkable = g->isCheckable();
+            s.checked = g->isChecked();
+        }
+        return s;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation quali) const override
+    {
+        auto r = QAccessibleWidget::relations(quali);
+        if (const QGroupBox* g = gruppo(); g && (quali & QAccessible::Labelled) && !g->title().isEmpty())
+            for (QWidget* figlio : figli_mostrati(*g))
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(figlio)) r.append({i, QAccessible::Labelled});
+        return r;
+    }
+    QStringList actionNames() const override
+    {
+        const QGroupBox* g = gruppo();
+        return g && g->isCheckable() ? QStringList{toggleAction()} : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& azione) override
+    {
+        if (QGroupBox* g = gruppo(); g && azione == toggleAction()) g->setChecked(!g->isChecked());
+        else QAccessibleWidget::doAction(azione);
+    }
+
+private:
+    static QAccessible::Role ruolo(const QWidget* w) { return qobject_cast<const QGroupBox*>(w) ? QAccessible::Grouping : QAccessible::Client; }
+    QGroupBox* gruppo() const { return qobject_cast<QGroupBox*>(widget()); }
+};
+
+QAccessibleInterface* interfaccia_contenitore(const QString& classe, QObject* oggetto)
+{
+    // Asked at each class from the object's own up: a class of the program's own reaches QWidget's or QGroupBox's,
+    // where Qt would give a plain widget's reading or its group's.
+    if (classe != QLatin1String("QWidget") && classe != QLatin1String("QGroupBox")) return nullptr;
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    return w ? new ContenitoreAccessibile(w) : nullptr;
+}
+
+}  // namespace
+
+PausaAnnunci::PausaAnnunci() { ++annunci().pause; }
+
+PausaAnnunci::~PausaAnnunci()
+{
+    if (--annunci().pause == 0) riprendi();
+}
+
+QAccessible::UpdateHandler inoltra_annunci_a(QAccessible::UpdateHandler destinatario)
+{
+    return std::exchange(annunci().destinatario, destinatario);
+}
+
+void annuncia_solo_il_visibile()
+{
+    static const bool installata = (QAccessible::installFactory(interfaccia_contenitore), true);
+    (void)installata;
+    QAccessible::installUpdateHandler(filtra);
+}
+
+}  // namespace editors

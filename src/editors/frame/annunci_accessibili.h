@@ -1,0 +1,34 @@
+// What a screen reader is told: only the controls the author can meet, and of a window reloaded only what changed.
+#pragma once
+
+#include <QAccessible>
+
+namespace editors {
+
+// From the first call on, what the program tells a screen reader passes through one rule (a later call puts it back
+// where a listener of Qt's own took its place):
+// - a control that is hidden, or inside a hidden one, sends no event and is not among the children its container
+//   offers; the focus it takes while hidden is told once it shows, if it still has it;
+// - a box sends no caret or selection moves but while it has the focus and the screen reader has been told so:
+//   told of a box without the focus, a screen reader shows it on braille as though it had the focus, or takes it
+//   for the focus and then finds the focus event no news; told before the focus, it reads the selection twice;
+// - a control hidden or shown with its container is told by its container's change alone.
+void annuncia_solo_il_visibile();
+
+// While one lives, a window's reload (a row loaded, boxes emptied and refilled, controls hidden and shown again)
+// is held back; when the last one ends a screen reader is told only what changed from before: each control's new
+// text and state once, what hid or showed, and last the focus, the current cell of a grid that has it included, so
+// that the control the author stands on is what the screen reader speaks.
+class PausaAnnunci {
+public:
+    PausaAnnunci();
+    ~PausaAnnunci();
+    PausaAnnunci(const PausaAnnunci&) = delete;
+    PausaAnnunci& operator=(const PausaAnnunci&) = delete;
+};
+
+// Where the events that pass the rule go: the platform's screen reader bridge while none is given. A listener put
+// here hears what a screen reader would hear; the one it replaces is returned.
+QAccessible::UpdateHandler inoltra_annunci_a(QAccessible::UpdateHandler destinatario);
+
+}  // namespace editors

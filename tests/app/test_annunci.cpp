@@ -1,0 +1,410 @@
+// What a screen reader is told as the author works: the focus after a command, the row a grid moves to, nothing of
+// the controls the author cannot see, and nothing said twice.
+#include "editors/all/registrazione.h"
+#include "editors/frame/navigazione.h"
+
+#include "ascolto_lettore.h"
+#include "lettura_tab.h"
+#include "programma_con_treno.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+using prova::Annuncio;
+using prova::AscoltoLettore;
+
+QString nome_tipo(QAccessible::Event tipo)
+{
+    switch (tipo) {
+    case QAccessible::Focus: return QStringLiteral("fuoco");
+    case QAccessible::ObjectShow: return QStringLiteral("mostrato");
+    case QAccessible::ObjectHide: return QStringLiteral("nascosto");
+    case QAccessible::NameChanged: return QStringLiteral("nome");
+    case QAccessible::DescriptionChanged: return QStringLiteral("descrizione");
+    case QAccessible::ValueChanged: return QStringLiteral("valore");
+    case QAccessible::StateChanged: return QStringLiteral("stato");
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated: return QStringLiteral("testo");
+    case QAccessible::TextCaretMoved: return QStringLiteral("cursore");
+    case QAccessible::TextSelectionChanged: return QStringLiteral("selezione testo");
+    case QAccessible::SelectionAdd:
+    case QAccessible::Selection: return QStringLiteral("selezionato");
+    case QAccessible::SelectionRemove: return QStringLiteral("deselezionato");
+    default: return QStringLiteral("evento %1").arg(int(tipo), 0, 16);
+    }
+}
+
+// The events as a line each: what a failure shows of what the screen reader was told.
+std::string elenco(const std::vector<Annuncio>& eventi)
+{
+    QStringList righe;
+    for (const Annuncio& a : eventi)
+        righe << QStringLiteral("%1 %2 '%3'%4").arg(nome_tipo(a.tipo), prova::nome_di(qobject_cast<QWidget*>(a.oggetto.data())), a.nome,
+                                                   a.figlio >= 0 ? QStringLiteral(" cella %1").arg(a.figlio) : QString());
+    return righe.join(QLatin1Char('\n')).toStdString();
+}
+
+// The index of the last event that satisfies `p`, or -1.
+qsizetype ultimo(const std::vector<Annuncio>& eventi, const std::function<bool(const Annuncio&)>& p)
+{
+    for (qsizetype i = qsizetype(eventi.size()) - 1; i >= 0; --i)
+        if (p(eventi[std::size_t(i)])) return i;
+    return -1;
+}
+
+bool e_fuoco(const Annuncio& a) { return a.tipo == QAccessible::Focus; }
+bool e_testo(const Annuncio& a)
+{
+    return a.tipo == QAccessible::TextUpdated || a.tipo == QAccessible::TextInserted || a.tipo == QAccessible::TextRemoved;
+}
+
+void lascia_lavorare()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class Annunci : public prova::ProgrammaConTreno {
+protected:
+    editors::Navigazione& navigazione() { return *prova.finestra->contesto().navigazione; }
+    QWidget* apri(const char* nome)
+    {
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        QWidget* w = navigazione().mostra(QLatin1String(nome));
+        lascia_lavorare();
+        return w;
+    }
+    template <typename T>
+    static T* in(QWidget* w, const char* nome)
+    {
+        return w ? w->findChild<T*>(QLatin1String(nome)) : nullptr;
+    }
+};
+
+// The line catalogue after Salva: the boxes are emptied and "Da" takes the focus. The screen reader hears the focus
+// come to "Da" after the box is emptied, and no caret or selection of "Da" before it: one of those, told while "Da"
+// already has the focus by the time the screen reader reads it, has it take "Da" silently and then find the focus
+// event no news.
+TEST_F(Annunci, DopoSalvaIlFuocoArrivaADaDopoCheSiESvuotata)
+{
+    prova.finestra->stato().nuova_linea = true;
+    QWidget* w = navigazione().mostra(QStringLiteral("Form_linea"));
+    ASSERT_TRUE(w);
+    lascia_lavorare();
+    auto* da = in<QLineEdit>(w, "linea_da");
+    auto* salva = in<QPushButton>(w, "Command1");
+    ASSERT_TRUE(da && salva);
+    da->setText(QStringLiteral("Pisa"));
+    in<QLineEdit>(w, "linea_a")->setText(QStringLiteral("Lucca"));
+    in<QLineEdit>(w, "lunghezza")->setText(QStringLiteral("3000"));
+    salva->setFocus(Qt::TabFocusReason);
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(salva, Qt::Key_Space);
+    lascia_lavorare();
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), da);
+    ASSERT_TRUE(da->text().isEmpty());
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    const qsizetype fuoco = ultimo(eventi, e_fuoco);
+    ASSERT_GE(fuoco, 0) << elenco(eventi);
+    const Annuncio& f = eventi[std::size_t(fuoco)];
+    EXPECT_EQ(f.oggetto, da) << elenco(eventi);
+    EXPECT_EQ(f.nome, QStringLiteral("Da"));
+    EXPECT_TRUE(f.stati.focused);
+    const qsizetype testo = ultimo(eventi, [da](const Annuncio& a) { return a.oggetto == da && e_testo(a); });
+    EXPECT_GE(testo, 0) << elenco(eventi);
+    EXPECT_LT(testo, fuoco) << elenco(eventi);
+    for (qsizetype i = 0; i < fuoco; ++i) {
+        const Annuncio& a = eventi[std::size_t(i)];
+        EXPECT_FALSE(a.oggetto == da && (a.tipo == QAccessible::TextCaretMoved || a.tipo == QAccessible::TextSelectionChanged))
+            << elenco(eventi);
+    }
+}
+
+// A window closed by its Uscita, pressed from the keyboard or chosen in its bar: the screen reader hears where the
+// focus lands, a control of the main window that is there and shown, and no control of the window that went.
+TEST_F(Annunci, UscitaDiceDoveVaIlFuoco)
+{
+    const struct {
+        const char* finestra;
+        const char* pulsante;  // the Uscita button pressed with Space; none: the bar's Uscita
+    } casi[] = {
+        {"Form_linea", "Command4"},
+        {"Form_treno_modificato", "Command4"},
+        {"Form_impostazioni", "Command4"},
+        {"Form_mont", nullptr},
+        {"Form_stazioni", nullptr},
+    };
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno) VALUES (1)")));
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        AscoltoLettore ascolto;
+        if (caso.pulsante) {
+            auto* uscita = in<QPushButton>(w, caso.pulsante);
+            ASSERT_TRUE(uscita);
+            uscita->setFocus(Qt::TabFocusReason);
+            lascia_lavorare();
+            AscoltoLettore::prendi();
+            QTest::keyClick(uscita, Qt::Key_Space);
+        } else {
+            QAction* uscita = nullptr;
+            for (QAction* a : w->findChild<QMenuBar*>()->actions())
+                if (a->text() == QLatin1String("Uscita")) uscita = a;
+            ASSERT_TRUE(uscita);
+            AscoltoLettore::prendi();
+            uscita->trigger();
+        }
+        lascia_lavorare();
+        ASSERT_FALSE(navigazione().aperta(QLatin1String(caso.finestra)));
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_TRUE(fuoco) << elenco(eventi);
+        EXPECT_TRUE(fuoco->isVisible());
+        EXPECT_EQ(fuoco->window(), prova.finestra.get());
+        const qsizetype i = ultimo(eventi, e_fuoco);
+        ASSERT_GE(i, 0) << elenco(eventi);
+        const Annuncio& f = eventi[std::size_t(i)];
+        EXPECT_EQ(f.oggetto, fuoco) << elenco(eventi);
+        EXPECT_FALSE(f.nome.isEmpty()) << elenco(eventi);
+        EXPECT_TRUE(f.stati.focused) << elenco(eventi);
+        for (const Annuncio& a : eventi)
+            if (e_fuoco(a)) {
+                EXPECT_TRUE(a.oggetto) << "il fuoco a un controllo che non c'è più\n" << elenco(eventi);
+            }
+    }
+}
+
+// A station loaded with one Down in the grid, the first after the grid takes the focus and the next: the screen
+// reader is told few things, the row is selected, and the focus event last names the current cell of the new row.
+TEST_F(Annunci, UnaFrecciaNellaGrigliaDelleStazioniDiceLaRiga)
+{
+    for (int p : {1000, 2000, 3000})
+        ASSERT_TRUE(prova.finestra->archivio().esegui(
+            QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                           "Combocodicestazione, testo_1) VALUES (1, 200, %1, 400, 1, 1, 1, 91, 'S%1')")
+                .arg(p)));
+    prova.scegli_linea_e_treno();
+    prova.finestra->stato().posizione_da_visualizzare = 0;
+    QWidget* w = navigazione().mostra(QStringLiteral("Form_stazioni"));
+    ASSERT_TRUE(w);
+    lascia_lavorare();
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    ASSERT_TRUE(griglia);
+    AscoltoLettore ascolto;
+    griglia->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    // From a view with no station the first Down shows the station's boxes, each of them; the next only change them.
+    const struct {
+        int riga;
+        std::size_t al_piu;
+    } passi[] = {{0, 50}, {1, 20}, {2, 20}};
+    for (const auto& [attesa, al_piu] : passi) {
+        SCOPED_TRACE(attesa);
+        AscoltoLettore::prendi();
+        QTest::keyClick(griglia, Qt::Key_Down);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        ASSERT_EQ(griglia->currentIndex().row(), attesa);
+        ASSERT_EQ(in<QLineEdit>(w, "posizione_oggetto")->text(), QString::number(1000 * (attesa + 1)));
+        EXPECT_LE(eventi.size(), al_piu) << elenco(eventi);
+        const qsizetype i = ultimo(eventi, e_fuoco);
+        ASSERT_GE(i, 0) << elenco(eventi);
+        // Only the scroll bars the window's new size takes or gives back may come after it: nothing a screen reader
+        // would read of the row or its boxes.
+        for (qsizetype k = i + 1; k < qsizetype(eventi.size()); ++k) {
+            const QAccessible::Event tipo = eventi[std::size_t(k)].tipo;
+            EXPECT_TRUE(tipo == QAccessible::ObjectShow || tipo == QAccessible::ObjectHide) << "dopo il fuoco\n" << elenco(eventi);
+        }
+        const Annuncio& f = eventi[std::size_t(i)];
+        EXPECT_EQ(f.oggetto, griglia);
+        EXPECT_EQ(f.ruolo, QAccessible::Cell);
+        QAccessibleInterface* tabella = QAccessible::queryAccessibleInterface(griglia);
+        QAccessibleInterface* cella = tabella->child(f.figlio);
+        ASSERT_TRUE(cella);
+        ASSERT_TRUE(cella->tableCellInterface());
+        EXPECT_EQ(cella->tableCellInterface()->rowIndex(), attesa);
+        EXPECT_EQ(f.nome, griglia->model()->index(attesa, 0).data().toString());
+        EXPECT_TRUE(cella->state().selected);
+        EXPECT_TRUE(cella->state().focused);
+    }
+}
+
+// Every interface under `i` that a screen reader walks to, `i` first. A list's children are its drop-down and its
+// edit field, read through it; a grid's are its cells; a menu bar's are its entries, whose menus open when chosen.
+void per_ogni_interfaccia(QAccessibleInterface* i, const std::function<void(QAccessibleInterface*)>& f, int profondita = 0)
+{
+    if (!i || profondita > 40) return;
+    f(i);
+    if (i->role() == QAccessible::ComboBox || i->role() == QAccessible::MenuBar || i->tableInterface()) return;
+    for (int k = 0; k < i->childCount(); ++k) per_ogni_interfaccia(i->child(k), f, profondita + 1);
+}
+
+// Every registered window as it opens and after Nuovo, and the frame window after a save: the controls it offers
+// a screen reader are those shown, and no control hidden (the key boxes, a row's hidden number) tells anything.
+TEST_F(Annunci, UnControlloNascostoNonCeENonDiceNulla)
+{
+    QStringList difetti;
+    int interfacce = 0;
+    auto nel_albero = [&](QWidget& w, const QString& stato) {
+        per_ogni_interfaccia(QAccessible::queryAccessibleInterface(&w), [&](QAccessibleInterface* i) {
+            ++interfacce;
+            if (auto* c = qobject_cast<QWidget*>(i->object()); c && !c->isVisible())
+                difetti << stato + QStringLiteral(": offerto ") + prova::nome_di(c) + QStringLiteral(" '") + i->text(QAccessible::Name) +
+                               QStringLiteral("', nascosto");
+        });
+    };
+    auto detti = [&](const QString& stato) {
+        for (const Annuncio& a : AscoltoLettore::prendi())
+            if (a.oggetto && !a.visibile && a.tipo != QAccessible::ObjectHide)
+                difetti << stato + QStringLiteral(": detto ") + nome_tipo(a.tipo) + QLatin1Char(' ') +
+                               prova::nome_di(qobject_cast<QWidget*>(a.oggetto.data())) + QStringLiteral(", nascosto");
+    };
+    AscoltoLettore ascolto;
+    for (const QString& nome : editors::finestre_registrate()) {
+        AscoltoLettore::prendi();
+        QWidget* w = apri(nome.toLatin1().constData());
+        if (!w) continue;
+        detti(nome);
+        nel_albero(*w, nome);
+        if (auto* nuovo = in<QPushButton>(w, "Nuovo"); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
+            QTest::mouseClick(nuovo, Qt::LeftButton);
+            lascia_lavorare();
+            detti(nome + QStringLiteral(" Nuovo"));
+            nel_albero(*w, nome + QStringLiteral(" Nuovo"));
+        }
+        if (nome == QLatin1String("Form_mont")) {
+            for (const auto& [casella, testo] : {std::pair{"var_1", "100"}, {"var_2", "1"}, {"var_3", "0"}})
+                in<QLineEdit>(w, casella)->setText(QLatin1String(testo));
+            AscoltoLettore::prendi();
+            QTest::mouseClick(in<QPushButton>(w, "Salva"), Qt::LeftButton);
+            lascia_lavorare();
+            EXPECT_FALSE(in<QLineEdit>(w, "id_oggetto")->text().isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+            detti(nome + QStringLiteral(" Salva"));
+            nel_albero(*w, nome + QStringLiteral(" Salva"));
+        }
+        if (QWidget* ancora = navigazione().aperta(nome)) navigazione().chiudi(*ancora);
+    }
+    difetti.removeDuplicates();
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(interfacce, 2000);
+}
+
+// The title of the nearest titled frame round `w`: a screen reader says it as the focus enters the frame.
+QString gruppo_di(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (const auto* g = qobject_cast<const QGroupBox*>(p); g && !g->title().isEmpty()) return g->title().simplified().remove(QLatin1Char('&'));
+    return {};
+}
+
+// Every control of every window, as it opens and after Nuovo: a screen reader says nothing of it twice. Its
+// description is neither its name nor the title of the frame it stands in (said as the focus enters the frame), and
+// a list whose edit field is empty has no value a screen reader reads in the field's name.
+TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
+{
+    QStringList difetti;
+    int controlli = 0;
+    auto controlla = [&](QWidget& w, const QString& stato) {
+        per_ogni_interfaccia(QAccessible::queryAccessibleInterface(&w), [&](QAccessibleInterface* i) {
+            auto* c = qobject_cast<QWidget*>(i->object());
+            if (!c || c == &w || !c->isVisible()) return;
+            ++controlli;
+            const QString nome = i->text(QAccessible::Name).simplified();
+            const QString descrizione = i->text(QAccessible::Description).simplified();
+            const QString chi = stato + QLatin1Char(' ') + prova::nome_di(c);
+            if (!descrizione.isEmpty() && descrizione == nome) difetti << chi + QStringLiteral(": descrizione uguale al nome '%1'").arg(nome);
+            if (!descrizione.isEmpty() && descrizione == gruppo_di(c))
+                difetti << chi + QStringLiteral(": descrizione uguale al titolo del gruppo '%1'").arg(descrizione);
+            if (const auto* g = qobject_cast<const QGroupBox*>(c); g && !g->title().isEmpty()) {
+                // A titled frame is said by its title as the focus enters it: it is named so, and labels the
+                // controls in it rather than being labelled by one of them (whose value it would say first).
+                if (nome != g->title().simplified().remove(QLatin1Char('&'))) difetti << chi + QStringLiteral(": il gruppo si chiama '%1'").arg(nome);
+                for (const auto& [altra, relazione] : i->relations())
+                    if (relazione == QAccessible::Label && altra->object() && g->isAncestorOf(qobject_cast<QWidget*>(altra->object())))
+                        difetti << chi + QStringLiteral(": il gruppo è detto da un suo controllo");
+            }
+            if (i->role() == QAccessible::ComboBox && i->childCount() > 1) {
+                // What a screen reader reads as an editable list's value: its field's text, else the field's name.
+                QAccessibleInterface* campo = i->child(1);
+                const QString testo = campo && campo->textInterface() ? campo->textInterface()->text(0, campo->textInterface()->characterCount()) : QString();
+                const QString valore = testo.isEmpty() && campo ? campo->text(QAccessible::Name).simplified() : testo.simplified();
+                if (!valore.isEmpty() && valore == nome) difetti << chi + QStringLiteral(": il valore ripete il nome '%1'").arg(nome);
+            }
+        });
+    };
+    for (const QString& nome : editors::finestre_registrate()) {
+        QWidget* w = apri(nome.toLatin1().constData());
+        if (!w) continue;
+        controlla(*w, nome);
+        if (auto* nuovo = in<QPushButton>(w, "Nuovo"); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
+            QTest::mouseClick(nuovo, Qt::LeftButton);
+            lascia_lavorare();
+            controlla(*w, nome + QStringLiteral(" Nuovo"));
+        }
+        if (QWidget* ancora = navigazione().aperta(nome)) navigazione().chiudi(*ancora);
+    }
+    difetti.removeDuplicates();
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(controlli, 1000);
+}
+
+// Tab from box to box of a station shown: each box is told as the focus once, and its text selected as it takes the
+// focus is read with it, not on its own before it ("400 selected. Lunghezza text. 400 selected.").
+TEST_F(Annunci, UnaCasellaRaggiuntaConTabDiceIlSuoTestoUnaVolta)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                       "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa')")));
+    QWidget* w = apri("Form_stazioni");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(in<QLineEdit>(w, "var_1")->text(), QStringLiteral("400"));
+    AscoltoLettore ascolto;
+    in<QTableView>(w, "DBGrid1")->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    int caselle = 0;
+    for (int i = 0; i < 6; ++i) {
+        AscoltoLettore::prendi();
+        QTest::keyClick(w->window()->windowHandle(), Qt::Key_Tab);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        auto* casella = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!casella) continue;
+        ++caselle;
+        SCOPED_TRACE(prova::nome_di(casella).toStdString());
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(fuochi[0].oggetto, casella);
+        const qsizetype fuoco = ultimo(eventi, e_fuoco);
+        for (qsizetype k = 0; k < fuoco; ++k) {
+            const Annuncio& a = eventi[std::size_t(k)];
+            EXPECT_FALSE(a.tipo == QAccessible::TextCaretMoved || a.tipo == QAccessible::TextSelectionChanged) << elenco(eventi);
+        }
+    }
+    EXPECT_GE(caselle, 3);
+}
+
+}  // namespace
