@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -410,10 +411,65 @@ private:
     QGroupBox* gruppo() const { return qobject_cast<QGroupBox*>(widget()); }
 };
 
-QAccessibleInterface* interfaccia_contenitore(const QString& classe, QObject* oggetto)
+// A radio button read as Qt reads it, less the titled group it stands in as its label: a screen reader says the
+// group as the focus enters it, and would say it again as the button's group ("Tipologia panel. Tipologia.
+// Stazione radio button").
+class OpzioneAccessibile : public QAccessibleWidget {
+public:
+    explicit OpzioneAccessibile(QRadioButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) { addControllingSignal(QStringLiteral("toggled(bool)")); }
+
+    QString text(QAccessible::Text quale) const override
+    {
+        QString testo;
+        if (quale == QAccessible::Name) {
+            testo = widget()->accessibleName();
+            if (testo.isEmpty()) testo = QString(pulsante()->text()).remove(QLatin1Char('&'));
+        }
+        return testo.isEmpty() ? QAccessibleWidget::text(quale) : testo;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = pulsante()->isChecked();
+        s.pressed = pulsante()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList azioni;
+        if (widget()->isEnabled()) azioni << toggleAction();
+        return azioni + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& azione) override
+    {
+        if (!widget()->isEnabled()) return;
+        if (azione == toggleAction() || azione == pressAction()) pulsante()->click();
+        else QAccessibleWidget::doAction(azione);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation quali) const override
+    {
+        auto r = QAccessibleWidget::relations(quali);
+        r.removeIf([this](const QPair<QAccessibleInterface*, QAccessible::Relation>& p) {
+            const auto* gruppo = p.first ? qobject_cast<const QGroupBox*>(p.first->object()) : nullptr;
+            return p.second == QAccessible::Label && gruppo && gruppo->isAncestorOf(widget());
+        });
+        return r;
+    }
+
+private:
+    QRadioButton* pulsante() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* interfaccia_propria(const QString& classe, QObject* oggetto)
 {
     // Asked at each class from the object's own up: a class of the program's own reaches QWidget's or QGroupBox's,
     // where Qt would give a plain widget's reading or its group's.
+    if (classe == QLatin1String("QRadioButton")) {
+        auto* b = qobject_cast<QRadioButton*>(oggetto);
+        return b ? new OpzioneAccessibile(b) : nullptr;
+    }
     if (classe != QLatin1String("QWidget") && classe != QLatin1String("QGroupBox")) return nullptr;
     auto* w = qobject_cast<QWidget*>(oggetto);
     return w ? new ContenitoreAccessibile(w) : nullptr;
@@ -435,7 +491,7 @@ QAccessible::UpdateHandler inoltra_annunci_a(QAccessible::UpdateHandler destinat
 
 void annuncia_solo_il_visibile()
 {
-    static const bool installata = (QAccessible::installFactory(interfaccia_contenitore), true);
+    static const bool installata = (QAccessible::installFactory(interfaccia_propria), true);
     (void)installata;
     QAccessible::installUpdateHandler(filtra);
 }
