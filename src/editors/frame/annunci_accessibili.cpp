@@ -42,6 +42,7 @@ struct Annunci {
     int pause = 0;
     std::vector<Tenuto> tenuti;
     bool fuoco_tenuto = false;
+    QPointer<QObject> oggetto_fuoco_tenuto;  // what the held focus named: the control, or the list for its field
     // The focus taken while hidden, told once it shows.
     QPointer<QObject> fuoco_in_attesa;
     int figlio_in_attesa = -1;
@@ -79,14 +80,17 @@ bool ha_il_fuoco(const QWidget& w)
     return fuoco && (fuoco == &w || fuoco->isAncestorOf(&w));
 }
 
+// One control for the focus: itself, or a control and its part (a list and its edit field).
+bool stesso_controllo(const QObject* a, const QWidget& w)
+{
+    const auto* c = qobject_cast<const QWidget*>(a);
+    return c && (c == &w || c->isAncestorOf(&w) || w.isAncestorOf(c));
+}
+
 // Whether the screen reader was last told the focus is on `w` or the control it is part of. A box that takes the
 // focus selects its text before the focus is told: told then, the selection would be read once on its own and again
 // with the box ("400 selected. Lunghezza text. 400 selected.").
-bool fuoco_detto(const QWidget& w)
-{
-    const auto* detto = qobject_cast<const QWidget*>(annunci().ultimo_fuoco.data());
-    return detto && (detto == &w || detto->isAncestorOf(&w) || w.isAncestorOf(detto));
-}
+bool fuoco_detto(const QWidget& w) { return stesso_controllo(annunci().ultimo_fuoco.data(), w); }
 
 bool e_cursore(QAccessible::Event tipo)
 {
@@ -164,6 +168,7 @@ bool trattieni(const QAccessibleEvent& evento)
     if (!oggetto) return false;
     if (tipo == QAccessible::Focus) {
         a.fuoco_tenuto = true;
+        a.oggetto_fuoco_tenuto = oggetto;
         return true;
     }
     if (tipo == QAccessible::ObjectShow || tipo == QAccessible::ObjectHide) {
@@ -200,18 +205,15 @@ bool trattieni(const QAccessibleEvent& evento)
     }
 }
 
-// The focus as a screen reader follows it: a grid's current cell, the control otherwise.
-std::pair<QWidget*, int> fuoco_attuale()
+// The cell of a grid's current index as the grid's child, or -1.
+int cella_corrente(QObject* oggetto)
 {
-    QWidget* fuoco = QApplication::focusWidget();
-    if (!fuoco || !fuoco->isVisible()) return {nullptr, -1};
-    if (auto* vista = qobject_cast<QAbstractItemView*>(fuoco); vista && vista->currentIndex().isValid()) {
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
-        QAccessibleTableInterface* tabella = i ? i->tableInterface() : nullptr;
-        if (QAccessibleInterface* cella = tabella ? tabella->cellAt(vista->currentIndex().row(), vista->currentIndex().column()) : nullptr)
-            return {fuoco, i->indexOfChild(cella)};
-    }
-    return {fuoco, -1};
+    auto* vista = qobject_cast<QAbstractItemView*>(oggetto);
+    if (!vista || !vista->currentIndex().isValid()) return -1;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
+    QAccessibleTableInterface* tabella = i ? i->tableInterface() : nullptr;
+    QAccessibleInterface* cella = tabella ? tabella->cellAt(vista->currentIndex().row(), vista->currentIndex().column()) : nullptr;
+    return cella ? i->indexOfChild(cella) : -1;
 }
 
 void invia_fuoco(QObject* oggetto, int figlio)
@@ -290,8 +292,15 @@ void riprendi()
             invia(e);
         }
     }
-    const auto [fuoco, figlio] = fuoco_attuale();
-    if (fuoco && (fuoco_tenuto || fuoco != a.ultimo_fuoco || figlio != a.ultimo_figlio)) invia_fuoco(fuoco, figlio);
+    // The focus as a screen reader follows it: the control named by the focus held (a list rather than its field),
+    // else the one that has it; a grid's current cell.
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || !fuoco->isVisible()) return;
+    QObject* bersaglio = fuoco;
+    if (QObject* tenuto = std::exchange(a.oggetto_fuoco_tenuto, nullptr); fuoco_tenuto && stesso_controllo(tenuto, *fuoco)) bersaglio = tenuto;
+    const int figlio = cella_corrente(bersaglio);
+    const bool nuovo = !fuoco_detto(*fuoco) || (figlio >= 0 && (bersaglio != a.ultimo_fuoco || figlio != a.ultimo_figlio));
+    if (fuoco_tenuto || nuovo) invia_fuoco(bersaglio, figlio);
 }
 
 void filtra(QAccessibleEvent* evento)
