@@ -346,6 +346,13 @@ TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
                     if (relazione == QAccessible::Label && altra->object() && g->isAncestorOf(qobject_cast<QWidget*>(altra->object())))
                         difetti << chi + QStringLiteral(": il gruppo è detto da un suo controllo");
             }
+            // A control labelled by the titled frame it stands in would have that title said again after it
+            // (a radio button's group, "Tipologia panel. Tipologia. Stazione").
+            if (i->role() == QAccessible::RadioButton)
+                for (const auto& [altra, relazione] : i->relations())
+                    if (const auto* g = altra ? qobject_cast<const QGroupBox*>(altra->object()) : nullptr;
+                        relazione == QAccessible::Label && g && g->isAncestorOf(c))
+                        difetti << chi + QStringLiteral(": detto dal gruppo '%1' in cui sta").arg(g->title());
             if (i->role() == QAccessible::ComboBox && i->childCount() > 1) {
                 // What a screen reader reads as an editable list's value: its field's text, else the field's name.
                 QAccessibleInterface* campo = i->child(1);

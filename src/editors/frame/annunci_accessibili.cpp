@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -41,6 +42,7 @@ struct Annunci {
     int pause = 0;
     std::vector<Tenuto> tenuti;
     bool fuoco_tenuto = false;
+    QPointer<QObject> oggetto_fuoco_tenuto;  // what the held focus named: the control, or the list for its field
     // The focus taken while hidden, told once it shows.
     QPointer<QObject> fuoco_in_attesa;
     int figlio_in_attesa = -1;
@@ -78,14 +80,17 @@ bool ha_il_fuoco(const QWidget& w)
     return fuoco && (fuoco == &w || fuoco->isAncestorOf(&w));
 }
 
+// One control for the focus: itself, or a control and its part (a list and its edit field).
+bool stesso_controllo(const QObject* a, const QWidget& w)
+{
+    const auto* c = qobject_cast<const QWidget*>(a);
+    return c && (c == &w || c->isAncestorOf(&w) || w.isAncestorOf(c));
+}
+
 // Whether the screen reader was last told the focus is on `w` or the control it is part of. A box that takes the
 // focus selects its text before the focus is told: told then, the selection would be read once on its own and again
 // with the box ("400 selected. Lunghezza text. 400 selected.").
-bool fuoco_detto(const QWidget& w)
-{
-    const auto* detto = qobject_cast<const QWidget*>(annunci().ultimo_fuoco.data());
-    return detto && (detto == &w || detto->isAncestorOf(&w) || w.isAncestorOf(detto));
-}
+bool fuoco_detto(const QWidget& w) { return stesso_controllo(annunci().ultimo_fuoco.data(), w); }
 
 bool e_cursore(QAccessible::Event tipo)
 {
@@ -163,6 +168,7 @@ bool trattieni(const QAccessibleEvent& evento)
     if (!oggetto) return false;
     if (tipo == QAccessible::Focus) {
         a.fuoco_tenuto = true;
+        a.oggetto_fuoco_tenuto = oggetto;
         return true;
     }
     if (tipo == QAccessible::ObjectShow || tipo == QAccessible::ObjectHide) {
@@ -199,18 +205,15 @@ bool trattieni(const QAccessibleEvent& evento)
     }
 }
 
-// The focus as a screen reader follows it: a grid's current cell, the control otherwise.
-std::pair<QWidget*, int> fuoco_attuale()
+// The cell of a grid's current index as the grid's child, or -1.
+int cella_corrente(QObject* oggetto)
 {
-    QWidget* fuoco = QApplication::focusWidget();
-    if (!fuoco || !fuoco->isVisible()) return {nullptr, -1};
-    if (auto* vista = qobject_cast<QAbstractItemView*>(fuoco); vista && vista->currentIndex().isValid()) {
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
-        QAccessibleTableInterface* tabella = i ? i->tableInterface() : nullptr;
-        if (QAccessibleInterface* cella = tabella ? tabella->cellAt(vista->currentIndex().row(), vista->currentIndex().column()) : nullptr)
-            return {fuoco, i->indexOfChild(cella)};
-    }
-    return {fuoco, -1};
+    auto* vista = qobject_cast<QAbstractItemView*>(oggetto);
+    if (!vista || !vista->currentIndex().isValid()) return -1;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
+    QAccessibleTableInterface* tabella = i ? i->tableInterface() : nullptr;
+    QAccessibleInterface* cella = tabella ? tabella->cellAt(vista->currentIndex().row(), vista->currentIndex().column()) : nullptr;
+    return cella ? i->indexOfChild(cella) : -1;
 }
 
 void invia_fuoco(QObject* oggetto, int figlio)
@@ -289,8 +292,15 @@ void riprendi()
             invia(e);
         }
     }
-    const auto [fuoco, figlio] = fuoco_attuale();
-    if (fuoco && (fuoco_tenuto || fuoco != a.ultimo_fuoco || figlio != a.ultimo_figlio)) invia_fuoco(fuoco, figlio);
+    // The focus as a screen reader follows it: the control named by the focus held (a list rather than its field),
+    // else the one that has it; a grid's current cell.
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || !fuoco->isVisible()) return;
+    QObject* bersaglio = fuoco;
+    if (QObject* tenuto = std::exchange(a.oggetto_fuoco_tenuto, nullptr); fuoco_tenuto && stesso_controllo(tenuto, *fuoco)) bersaglio = tenuto;
+    const int figlio = cella_corrente(bersaglio);
+    const bool nuovo = !fuoco_detto(*fuoco) || (figlio >= 0 && (bersaglio != a.ultimo_fuoco || figlio != a.ultimo_figlio));
+    if (fuoco_tenuto || nuovo) invia_fuoco(bersaglio, figlio);
 }
 
 void filtra(QAccessibleEvent* evento)
@@ -410,10 +420,65 @@ private:
     QGroupBox* gruppo() const { return qobject_cast<QGroupBox*>(widget()); }
 };
 
-QAccessibleInterface* interfaccia_contenitore(const QString& classe, QObject* oggetto)
+// A radio button read as Qt reads it, less the titled group it stands in as its label: a screen reader says the
+// group as the focus enters it, and would say it again as the button's group ("Tipologia panel. Tipologia.
+// Stazione radio button").
+class OpzioneAccessibile : public QAccessibleWidget {
+public:
+    explicit OpzioneAccessibile(QRadioButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) { addControllingSignal(QStringLiteral("toggled(bool)")); }
+
+    QString text(QAccessible::Text quale) const override
+    {
+        QString testo;
+        if (quale == QAccessible::Name) {
+            testo = widget()->accessibleName();
+            if (testo.isEmpty()) testo = QString(pulsante()->text()).remove(QLatin1Char('&'));
+        }
+        return testo.isEmpty() ? QAccessibleWidget::text(quale) : testo;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = pulsante()->isChecked();
+        s.pressed = pulsante()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList azioni;
+        if (widget()->isEnabled()) azioni << toggleAction();
+        return azioni + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& azione) override
+    {
+        if (!widget()->isEnabled()) return;
+        if (azione == toggleAction() || azione == pressAction()) pulsante()->click();
+        else QAccessibleWidget::doAction(azione);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation quali) const override
+    {
+        auto r = QAccessibleWidget::relations(quali);
+        r.removeIf([this](const QPair<QAccessibleInterface*, QAccessible::Relation>& p) {
+            const auto* gruppo = p.first ? qobject_cast<const QGroupBox*>(p.first->object()) : nullptr;
+            return p.second == QAccessible::Label && gruppo && gruppo->isAncestorOf(widget());
+        });
+        return r;
+    }
+
+private:
+    QRadioButton* pulsante() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* interfaccia_propria(const QString& classe, QObject* oggetto)
 {
     // Asked at each class from the object's own up: a class of the program's own reaches QWidget's or QGroupBox's,
     // where Qt would give a plain widget's reading or its group's.
+    if (classe == QLatin1String("QRadioButton")) {
+        auto* b = qobject_cast<QRadioButton*>(oggetto);
+        return b ? new OpzioneAccessibile(b) : nullptr;
+    }
     if (classe != QLatin1String("QWidget") && classe != QLatin1String("QGroupBox")) return nullptr;
     auto* w = qobject_cast<QWidget*>(oggetto);
     return w ? new ContenitoreAccessibile(w) : nullptr;
@@ -435,7 +500,7 @@ QAccessible::UpdateHandler inoltra_annunci_a(QAccessible::UpdateHandler destinat
 
 void annuncia_solo_il_visibile()
 {
-    static const bool installata = (QAccessible::installFactory(interfaccia_contenitore), true);
+    static const bool installata = (QAccessible::installFactory(interfaccia_propria), true);
     (void)installata;
     QAccessible::installUpdateHandler(filtra);
 }
