@@ -8,6 +8,7 @@
 #include "preview/engine/meteo/meteo_casuale.h"
 
 #include "programma_con_treno.h"
+#include "passi_finestra.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -69,36 +70,6 @@ protected:
         casuale_ = preview::CasualeRiproducibile(1234);
         scenario->motore().stato().casuale = &casuale_;
     }
-    static void prepara(QWidget& w, const char* passi)
-    {
-        for (const QString& passo : QString::fromUtf8(passi).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (passo.startsWith(QLatin1Char('#'))) {
-                auto* b = w.findChild<QAbstractButton*>(passo.mid(1));
-                ASSERT_TRUE(b) << passo.toStdString();
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                continue;
-            }
-            const bool elenco = passo.startsWith(QLatin1Char('@'));
-            const qsizetype uguale = passo.indexOf(QLatin1Char('='));
-            const QString nome = passo.mid(elenco ? 1 : 0, uguale - (elenco ? 1 : 0));
-            const QString testo = passo.mid(uguale + 1);
-            if (elenco) {
-                auto* c = w.findChild<QComboBox*>(nome);
-                ASSERT_TRUE(c) << nome.toStdString();
-                const int i = c->findText(testo);
-                ASSERT_GE(i, 0) << testo.toStdString();
-                c->setFocus();
-                while (c->currentIndex() < i) QTest::keyClick(c, Qt::Key_Down);
-                emit c->activated(i);
-                continue;
-            }
-            auto* b = w.findChild<QLineEdit*>(nome);
-            ASSERT_TRUE(b) << nome.toStdString();
-            b->setFocus();
-            b->selectAll();
-            QTest::keyClicks(b, testo);
-        }
-    }
     // The view moved to a position and drawn: one tick, then one from the same random numbers.
     QImage fotogramma(editors::FinestraEditore& f, int posizione)
     {
@@ -138,7 +109,7 @@ TEST_F(AnteprimaDopoIlSalvataggio, LAnteprimaDopoIlSalvataggioEQuellaDiUnaFinest
         f->Timer1_Timer();
         prova.dialoghi.messaggi.clear();
         QTest::mouseClick(f->Nuovo(), Qt::LeftButton);
-        prepara(*f, c.oggetto);
+        prova::esegui_passi(*f, c.oggetto, prova::Scrittura::digitata);
         QTest::mouseClick(f->Salva(), Qt::LeftButton);
         ASSERT_TRUE(prova.dialoghi.messaggi.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));

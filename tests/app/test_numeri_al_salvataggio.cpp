@@ -5,6 +5,7 @@
 #include "editors/frame/navigazione.h"
 
 #include "programma_con_treno.h"
+#include "passi_finestra.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,31 +26,6 @@ protected:
         QWidget* w = prova.finestra->contesto().navigazione->mostra(QLatin1String(nome));
         for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
         return w;
-    }
-    // The steps of a valid object, by ";": "box=text" sets a box, "#name" clicks a button, "@list=item" chooses an item.
-    static void prepara(QWidget& w, const char* passi)
-    {
-        for (const QString& passo : QString::fromUtf8(passi).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (passo.startsWith(QLatin1Char('#'))) {
-                QTest::mouseClick(w.findChild<QAbstractButton*>(passo.mid(1)), Qt::LeftButton);
-                continue;
-            }
-            const qsizetype uguale = passo.indexOf(QLatin1Char('='));
-            const QString nome = passo.mid(passo.startsWith(QLatin1Char('@')) ? 1 : 0, uguale - (passo.startsWith(QLatin1Char('@')) ? 1 : 0));
-            const QString testo = passo.mid(uguale + 1);
-            if (auto* c = w.findChild<QComboBox*>(nome); passo.startsWith(QLatin1Char('@'))) {
-                ASSERT_TRUE(c) << nome.toStdString();
-                const int i = c->findText(testo);
-                ASSERT_GE(i, 0) << testo.toStdString();
-                c->setFocus();
-                while (c->currentIndex() < i) QTest::keyClick(c, Qt::Key_Down);
-                emit c->activated(i);
-                continue;
-            }
-            auto* b = w.findChild<QLineEdit*>(nome);
-            ASSERT_TRUE(b) << nome.toStdString();
-            b->setText(testo);
-        }
     }
     QStringList righe(const char* interrogazione)
     {
@@ -115,7 +91,7 @@ TEST_F(NumeriAlSalvataggio, UnNumeroCheLaCasellaNonTieneERifiutatoNominandola)
         QWidget* w = apri(c.finestra, 1492);
         ASSERT_TRUE(w) << c.finestra;
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::LeftButton);
-        prepara(*w, c.oggetto);
+        prova::esegui_passi(*w, c.oggetto, prova::Scrittura::impostata);
         const bool copia = !*c.casella;
         if (copia) {
             QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
