@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -10,15 +12,26 @@
 
 namespace prova {
 
-// Points the offscreen platform at a description of `schermi` (its JSON list of screens), kept as `nome` in the
-// test's build folder. Every test case is a process of its own and many start at once: each writes its copy
-// apart and moves it into place in one step, so that no process reads a description another is still writing.
+// Points the offscreen platform at a description of `schermi` (its JSON list of screens), kept in the test's
+// build folder under `nome` marked with a digest of its text. Every test case is a process of its own and many
+// start at once: a description, once in place, is never written over (a replacing rename is not atomic on every
+// file system, and a process could find no file in between), and a new one is written apart and linked into
+// place in one step, so that no process reads a description another is still writing.
 inline void schermi_offscreen(const std::string& nome, const std::string& schermi)
 {
-    const std::string file = QT_TESTCASE_BUILDDIR "/" + nome;
-    const std::string provvisorio = file + "." + std::to_string(::getpid());
-    std::ofstream(provvisorio) << R"({"screens": )" << schermi << "}";
-    std::rename(provvisorio.c_str(), file.c_str());
+    const std::string testo = R"({"screens": )" + schermi + "}";
+    std::uint32_t impronta = 2166136261u;
+    for (unsigned char c : testo) impronta = (impronta ^ c) * 16777619u;
+    char cifre[9];
+    std::snprintf(cifre, sizeof cifre, "%08x", impronta);
+    const std::string file = QT_TESTCASE_BUILDDIR "/" + nome + "." + cifre;
+    if (::access(file.c_str(), R_OK) != 0) {
+        const std::string provvisorio = file + "." + std::to_string(::getpid());
+        std::ofstream(provvisorio) << testo;
+        if (::link(provvisorio.c_str(), file.c_str()) != 0 && errno != EEXIST)
+            std::rename(provvisorio.c_str(), file.c_str());
+        std::remove(provvisorio.c_str());
+    }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file));
 }
 
