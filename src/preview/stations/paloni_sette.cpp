@@ -75,7 +75,7 @@ struct CasoTesta {
     Palo palo;
     bool corretto;
     Valori negativo, positivo;
-    bool copie;           // wire ends 4 and 6 from 0 and 2 (and, before the start, then 0 and 2 from 1 and 3)
+    bool copie;           // wire ends 4 and 6 from 0 and 2 (then, before the start, 0 and 2 from 1 and 3)
     double oltre_tiene;   // the ends are parked once the eye is this far past the mast (0: never)
     std::int32_t e;       // upper wires' shift, -2: by the last-but-one rule, -3: by the first track's
 };

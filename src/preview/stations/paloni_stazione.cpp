@@ -875,11 +875,10 @@ void campata_osservatore(StatoAnteprima& s, Lavoro& l, std::int32_t S, std::int3
 
 void incroci_campata(StatoAnteprima& s, const Lavoro& l, std::int32_t S, std::int32_t c, double f, std::int32_t& n) {
     auto& q = s.linea_aerea.punti_filo;
-    // The wide stations bend only the previous station's exit wire by the curve.
-    const bool curva_propria = l.p.pali != FormaPali::sette_binari;
     auto incroci = [&](const scenario::StazioneScenario& st, bool propria) {
         if (st.con_scambi != 1) return;
-        const double curva = propria && !curva_propria ? 0.0 : c / 5.0;
+        // The wide stations bend only the previous station's exit wire by the curve.
+        const double curva = propria && l.p.pali == FormaPali::sette_binari ? 0.0 : c / 5.0;
         const std::int32_t a = st.fine_stazione - S;
         const std::int32_t b = propria ? S - st.inizio_stazione : 0;
         if (a == -150 || (propria && b == -200)) {

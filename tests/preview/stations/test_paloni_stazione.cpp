@@ -539,26 +539,29 @@ TEST(PaloniStazione, PortaliLontaniDelleStazioniLarghe) {
         int codice;
         bool intermedio, esterno;
     };
+    // The slice 150 m inside the start and 250 m before the end, from 200 m to 171 m ahead: the far form.
+    const int S = 2150;
     for (const Caso& c : {Caso{1, true, true}, Caso{41, true, true}, Caso{51, true, false}}) {
-        BancoPaloni b(c.codice);
-        b.disegna(1950.5);
-        const int S = 2150;  // 200 m ahead: the far form, 150 m inside the start and 250 m before the end
-        const auto R = b.destro(S, -2.5, -5.8);
-        SuperficieRegistrata intermedio(600, 378), esterno(600, 378);
-        auto portale = [&](SuperficieRegistrata& su, double x, double lungo, double x2, double alto) {
-            b.a_mano(su, S, [&](StatoAnteprima& s) {
-                s.tipo_palo = 1;
-                binario::palone1_palone_lontano(s, R.x + x * R.w, R.y + 1.4 * R.h, lungo * R.w, 1, x2 ? R.x + x2 * R.w : 0,
-                                                x2 ? R.y : 0, x2 ? 1 : 0, alto * R.h);
-            });
-        };
-        portale(intermedio, 8.4, 10.5, 0, 0);
-        portale(esterno, 25, 6.2, 31, 8);
-        EXPECT_EQ(b.contiene(intermedio), c.intermedio) << c.codice;
-        const auto& attesa = esterno.chiamate().back();
-        const auto fatte = b.chiamate("PolyPolyline");
-        const bool trovato = std::any_of(fatte.begin(), fatte.end(), [&](const auto& k) { return k.numeri == attesa.numeri; });
-        EXPECT_EQ(trovato, c.esterno) << c.codice;
+        for (int d = 200; d >= 171; --d) {
+            BancoPaloni b(c.codice);
+            b.disegna(S - d + 0.5);
+            const auto R = b.destro(S, -2.5, -5.8);
+            SuperficieRegistrata intermedio(600, 378), esterno(600, 378);
+            auto portale = [&](SuperficieRegistrata& su, double x, double lungo, double x2, double alto) {
+                b.a_mano(su, S, [&](StatoAnteprima& s) {
+                    s.tipo_palo = 1;
+                    binario::palone1_palone_lontano(s, R.x + x * R.w, R.y + 1.4 * R.h, lungo * R.w, 1, x2 ? R.x + x2 * R.w : 0,
+                                                    x2 ? R.y : 0, x2 ? 1 : 0, alto * R.h);
+                });
+            };
+            portale(intermedio, 8.4, 10.5, 0, 0);
+            portale(esterno, 25, 6.2, 31, 8);
+            EXPECT_EQ(b.contiene(intermedio), c.intermedio) << c.codice << ' ' << d;
+            const auto& attesa = esterno.chiamate().back();
+            const auto fatte = b.chiamate("PolyPolyline");
+            const bool trovato = std::any_of(fatte.begin(), fatte.end(), [&](const auto& k) { return k.numeri == attesa.numeri; });
+            EXPECT_EQ(trovato, c.esterno) << c.codice << ' ' << d;
+        }
     }
 }
 
@@ -706,17 +709,24 @@ TEST(PaloniStazione, IsolatoreDelPaloDiTestaATreFili) {
         int codice;
         double posizione;
         QStringList parti;
+        bool estremo;  // the end mast's extra insulator drawn
     };
     const Caso casi[] = {
-        {101, 1900.5, {"isolatore", "tirante", "braccio", "braccio"}},
-        {101, 1950.5, {"isolatore", "isolatore", "tirante", "braccio", "braccio"}},
-        {85, 1900.5, {"isolatore", "tirante", "braccio", "tirante", "braccio", "braccio"}},
-        {85, 1950.5, {"isolatore", "tirante", "braccio", "isolatore", "isolatore", "tirante", "braccio", "braccio"}},
+        {101, 1900.5, {"isolatore", "tirante", "braccio", "braccio"}, true},
+        {101, 1950.5, {"isolatore", "isolatore", "tirante", "braccio", "braccio"}, true},
+        {85, 1900.5, {"isolatore", "tirante", "braccio", "tirante", "braccio", "braccio"}, false},
+        {85, 1950.5, {"isolatore", "tirante", "braccio", "isolatore", "isolatore", "tirante", "braccio", "braccio"}, true},
     };
     for (const Caso& c : casi) {
         BancoPaloni b(c.codice);
         b.disegna(c.posizione);
-        EXPECT_EQ(b.parti(inizio_paloni), c.parti) << c.codice << ' ' << c.posizione << ' ' << b.parti(inizio_paloni).join(u' ').toStdString();
+        const int S = inizio_paloni;
+        EXPECT_EQ(b.parti(S), c.parti) << c.codice << ' ' << c.posizione << ' ' << b.parti(S).join(u' ').toStdString();
+        // The end mast stands 2.76 m further left; straight track, stagger +0.2 at the whole hundred.
+        proietta_punto_binario(b.z.s, S, 1.5 - 2.76, 8.0, -1);
+        const double w = b.z.s.larghezza_proiettata, x = b.z.s.punto_schermo_x - 6 * w, y = b.z.s.punto_schermo_y;
+        const QString estremo = QStringLiteral("%1 %2 %3 %4").arg(S).arg(r((0.2 + 4.39) * w + x)).arg(r(1.4 * b.z.s.altezza_proiettata + y)).arg(r(w));
+        EXPECT_EQ(b.di(QStringLiteral("isolatore")).contains(estremo), c.estremo) << c.codice << ' ' << c.posizione;
     }
 }
 
