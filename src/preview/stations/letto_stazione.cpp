@@ -232,8 +232,7 @@ void calcola_letto_stazione(StatoAnteprima& s, const ProfiloLetto& p) {
             spostamenti_zona(v, zona_ingresso, u);
             spostamenti_zona(v, zona_uscita, m + phi - st->fine_stazione - 50);
         }
-        if (p.comunicazioni != Comunicazioni::nessuna && pr &&
-            (pr->con_scambi == 1 || p.comunicazioni == Comunicazioni::solo_precedente))
+        if (p.comunicazioni != Comunicazioni::nessuna && pr && pr->con_scambi == 1)
             spostamenti_zona(v, zona_uscita, m + phi - pr->fine_stazione - 50);
         if (binario_unico && p.comunicazioni != Comunicazioni::solo_precedente) v.fill(0);
         scrivi_binari_linea(s, k, c);

@@ -12,7 +12,7 @@ enum class Comunicazioni : std::uint8_t {
     da_record,        // where the station record says it has them
     sempre,           // every station of the family
     nessuna,          // never: the crossover tracks lie on the line tracks
-    solo_precedente,  // only the exit crossover of the previous station, also on single track
+    solo_precedente,  // only the exit crossover of the previous station (where it has one), also on single track
 };
 
 // How a family finishes its bed after the rails: the terminus head and the raised platforms.

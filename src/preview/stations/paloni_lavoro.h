@@ -42,6 +42,7 @@ struct Lavoro {
     bool galleria = false;  // the station's tunnel form
     bool testa = false;
     std::int32_t correzione_inizio_ciclo = 0;
+    std::int32_t inizio_ciclo = 0;  // the farthest slice of the frame
     // Departure-signal groups: stack heights of tracks 1..4 (index 0 unused), support
     // offsets, plate shapes and arrows of the two gantries, their drops.
     std::array<double, 6> H{};

@@ -75,7 +75,7 @@ struct CasoTesta {
     Palo palo;
     bool corretto;
     Valori negativo, positivo;
-    bool copie;           // wire ends 4 and 6 from 0 and 2 (and, before the start, 0 and 2 from 1 and 3)
+    bool copie;           // wire ends 4 and 6 from 0 and 2 (then, before the start, 0 and 2 from 1 and 3)
     double oltre_tiene;   // the ends are parked once the eye is this far past the mast (0: never)
     std::int32_t e;       // upper wires' shift, -2: by the last-but-one rule, -3: by the first track's
 };
@@ -111,12 +111,14 @@ bool casi_teste(StatoAnteprima& s, Estremi& x, Palo palo, bool corretto, double 
     for (const CasoTesta& c : casi_testa) {
         if (c.palo != palo || c.corretto != corretto) continue;
         if (c.copie) {
+            // The outer wires first take the farther mast's main ends; before the start the
+            // main wires then start from its head ends.
+            q[4] = q[0];
+            q[6] = q[2];
             if (palo == Palo::prima_di_inizio) {
                 q[0] = q[1];
                 q[2] = q[3];
             }
-            q[4] = q[0];
-            q[6] = q[2];
         }
         const Valori& w = v < 0 ? c.negativo : c.positivo;
         x.a = w.a, x.b = w.b, x.c = w.c, x.d = w.d, x.f = w.f, x.g = w.g, x.j = w.j, x.k = w.k;

@@ -258,8 +258,9 @@ void paloni_lontani(StatoAnteprima& s, Lavoro& l) {
         const double rs = l.sporgenza_sx;
         chiama_disegnatore(g.palone1_palone_lontanoa, s, R.x - rs * R.w, R.y + 1.4 * R.h, (rs + 6.0) * R.w, 1.0,
                            R.x + (l.sporgenza_palo_dx + 6.0) * R.w, R.y, 1.0, 8 * R.h);
-        // The portals over the outer tracks.
-        if (l.p.sette.portali_esterni && l.di > 50 && l.df > 50)
+        // The portals over the outer tracks: the intermediate one stands in layout 460 too,
+        // which has no outer one.
+        if (l.di > 50 && l.df > 50)
             binario::palone1_palone_lontano(s, R.x + 8.4 * R.w, R.y + 1.4 * R.h, (10.5 - l.arretramento) * R.w, 1, 0, 0, 0, 0);
         if (l.p.sette.portali_esterni && l.di > 100 && l.df > 100)
             binario::palone1_palone_lontano(s, R.x + 25 * R.w, R.y + 1.4 * R.h, 6.2 * R.w, 1, R.x + 31 * R.w, R.y, 1, 8 * R.h);
@@ -669,7 +670,7 @@ void segnali_partenza(StatoAnteprima& s, Lavoro& l) {
         const double y = L.y + (l.altezza_12 + 0.4) * L.w;
         testa_segnale(s, l, 2, L.x + (l.G2 + 2.5 - 0.87 * E) * L.w, y, L.w, false, false);
         if (l.st.con_scambi == 1 || l.st.gruppo_scambi != 0)
-            testa_segnale(s, l, 3, L.x + (l.G1 + 10.5 + E) * L.w, y, L.w, false, false);
+            testa_segnale(s, l, 3, L.x + (l.G1 + 10.5 + E) * L.w, y, L.w, l.quadrato_3, l.freccia_3);
     }
     ripristina(s, L);
     const int b = l.st.percorso_in_stazione == 1 && l.st.fine_marciapiede == 0 ? 0 : 1;
@@ -698,7 +699,7 @@ void marmotte(StatoAnteprima& s, const Lavoro& l) {
 // The name boards: 100 m inside the start and 50 m before the end (except in layout 24,
 // 100 m before it when the signal stands beyond the platform).
 void cartelli_nome(StatoAnteprima& s, const Lavoro& l) {
-    if (!l.aperta) return;
+    // The wide stations stand their boards on tunnel cells too.
     if (l.p.pali == FormaPali::sette_binari) {
         // A long station has three boards toward its end; the others one 50 m before it
         // (150 m before a terminus' end) and one 100 m inside its start.
@@ -708,6 +709,7 @@ void cartelli_nome(StatoAnteprima& s, const Lavoro& l) {
         if (qui) paesaggio::disegna_cartello_nome_stazione(s);
         return;
     }
+    if (!l.aperta) return;
     const bool oltre = l.p.pali != FormaPali::quattro_fili && l.st.fine_marciapiede != 0;
     if (l.di != 100 && l.df != (oltre ? 100 : 50)) return;
     if (l.forma.lato_destro)
@@ -738,7 +740,8 @@ bool prima_della_campata(StatoAnteprima& s, Lavoro& l, std::int32_t S, double& v
     const double P = s.posizione_treno;
     const std::int32_t M = s.metro_corrente;
     s.metro_in_esame = S;
-    s.tipo_palo = tipo_paloni(s, S + 50);
+    // The wide stations ask first beyond the farthest slice, the others at the mast ahead.
+    s.tipo_palo = tipo_paloni(s, (l.p.pali == FormaPali::sette_binari ? l.inizio_ciclo : S) + 50);
     if (s.tipo_palo > 0) s.tipo_palo = tipo_paloni(s, S);
     chiama_disegnatore(disegnatori_linea(s).cavalcavia_ridisegna_rotaie_sopra, s);
     if (!scena::in_galleria(s, cella_arrotondata((P - 5) / 50)) &&
@@ -874,6 +877,8 @@ void incroci_campata(StatoAnteprima& s, const Lavoro& l, std::int32_t S, std::in
     auto& q = s.linea_aerea.punti_filo;
     auto incroci = [&](const scenario::StazioneScenario& st, bool propria) {
         if (st.con_scambi != 1) return;
+        // The wide stations bend only the previous station's exit wire by the curve.
+        const double curva = propria && l.p.pali == FormaPali::sette_binari ? 0.0 : c / 5.0;
         const std::int32_t a = st.fine_stazione - S;
         const std::int32_t b = propria ? S - st.inizio_stazione : 0;
         if (a == -150 || (propria && b == -200)) {
@@ -883,7 +888,7 @@ void incroci_campata(StatoAnteprima& s, const Lavoro& l, std::int32_t S, std::in
         }
         if (a == -50 || (propria && b == -100)) {
             q[4] = q[0];
-            q[5] = {r(q[3].x - 6 + c / 5.0 + (q[1].x - q[3].x + 10) * f), q[3].y};
+            q[5] = {r(q[3].x - 6 + curva + (q[1].x - q[3].x + 10) * f), q[3].y};
             n = 3;
         }
     };
@@ -985,7 +990,8 @@ void disegna_paloni_stazione(StatoAnteprima& s, const ProfiloPaloni& p) {
 
     const double P = s.posizione_treno;
     const std::int32_t M = s.metro_corrente;
-    std::int32_t S = M - M % 50 + s.distanza_disegno + l.correzione_inizio_ciclo;
+    l.inizio_ciclo = M - M % 50 + s.distanza_disegno + l.correzione_inizio_ciclo;
+    std::int32_t S = l.inizio_ciclo;
     for (; S >= M + 6; S -= 50) {
         l.S = S;
         s.metro_in_esame = S;

@@ -207,15 +207,18 @@ void paloni_vicini_tre(StatoAnteprima& s, Lavoro& l) {
     }
     punti_b(s, l);
     if (!l.aperta) {
-        sezioni_palo(s, x + l.k3 * w, w);
+        // On single track the column in a tunnel stands at the mast's own x.
+        sezioni_palo(s, x + (t.binario_unico ? 0 : l.k3) * w, w);
         piede_b(s, l, false);
         return;
     }
     if (d > 8 && d < 70) {
         chiama_disegnatore(g.palone1_isolatore_alto, s, r((z + 4.4 + l.k1) * w + x), r(1.4 * h + y), w);
         if (l.dentro) chiama_disegnatore(g.palone1_isolatore_alto, s, r((z - 5.1 + l.k4) * w + x), r(1.4 * h + y), w);
-        if (t.testate && estremo(l)) chiama_disegnatore(g.palone1_isolatore_alto, s, r((z + 4.39) * w + x), r(1.4 * h + y), w);
     }
+    // The end mast's extra insulator: with the others below 70 m, on single track at any distance.
+    if (t.testate && estremo(l) && d > 8 && (d < 70 || t.binario_unico))
+        chiama_disegnatore(g.palone1_isolatore_alto, s, r((z + 4.39) * w + x), r(1.4 * h + y), w);
     if (d > 8) chiama_disegnatore(g.palone1_linea_inclinata, s, 0.27 * w + x + l.k3 * w, 0.6 * h + y, 3.2 * w, 0.85 * h);
     if (d > 7) {
         auto braccio = [&](double verso_sx, double verso_dx, int quale) {

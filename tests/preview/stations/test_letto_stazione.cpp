@@ -81,10 +81,22 @@ TEST(LettoStazione, IlBinarioDiIncrocioScorreSulSecondoPrimaDellaStazione) {
     EXPECT_GT(fuori, 3);
 }
 
+// The exit crossover of the station just passed: that of the current station (layout 24),
+// or, for a single-track halt (bu1) ahead, that of the previous one, which the halt lays
+// only where that station has crossovers.
 TEST(LettoStazione, IlBinarioDiIncrocioDopoLaStazioneEQuelliFermiSenzaComunicazioni) {
-    for (int comunicazioni : {1, 0}) {
-        Letto l(1680.5, comunicazioni);
-        stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(LettoBinario::stazione24));
+    struct Caso {
+        LettoBinario famiglia;
+        int comunicazioni;
+    };
+    for (const Caso c : {Caso{LettoBinario::stazione24, 1}, Caso{LettoBinario::stazione24, 0}, Caso{LettoBinario::stazionebu1, 1},
+                         Caso{LettoBinario::stazionebu1, 0}}) {
+        Letto l(1680.5, c.comunicazioni);
+        if (c.famiglia == LettoBinario::stazionebu1) {
+            metti_stazione(*l.m, 2, 111, 2500, 2800, 0);
+            l.s.stazione_corrente = 2;
+        }
+        stazioni::calcola_letto_stazione(l.s, stazioni::profilo_letto(c.famiglia));
         const PuntoGdi* r = binario::punti_rotaie(l.s);
         int visti = 0;
         for (int k = 10; k < 85; ++k) {
@@ -92,9 +104,9 @@ TEST(LettoStazione, IlBinarioDiIncrocioDopoLaStazioneEQuelliFermiSenzaComunicazi
             if (!(u > 50 && u < 100)) continue;
             ++visti;
             // Track 4 lies on the place of track 1 (shifts 4460, 4440, 4360, 4410), or on track 2 without crossovers.
-            const double c = comunicazioni ? 4360 : 0, d = comunicazioni ? 4410 : 0;
-            EXPECT_EQ(r[1020 + k].x, x_su_campione(l.s, k, 3500 - c)) << k;
-            EXPECT_EQ(r[1020 + 169 - k].x, x_su_campione(l.s, k, 3740 - d)) << k;
+            const double sc = c.comunicazioni ? 4360 : 0, sd = c.comunicazioni ? 4410 : 0;
+            EXPECT_EQ(r[1020 + k].x, x_su_campione(l.s, k, 3500 - sc)) << c.comunicazioni << ' ' << k;
+            EXPECT_EQ(r[1020 + 169 - k].x, x_su_campione(l.s, k, 3740 - sd)) << c.comunicazioni << ' ' << k;
         }
         EXPECT_GT(visti, 3);
     }

@@ -12,6 +12,8 @@
 #include "preview/scenery/parti_segnale.h"
 #include "preview/stations/paloni_stazione.h"
 #include "preview/stations/stato_stazioni.h"
+#include "preview/engine/geometria/visibilita.h"
+#include "preview/track/binario/paloni_parti.h"
 #include "preview/track/segnali/marmotta.h"
 
 #include <gtest/gtest.h>
@@ -529,6 +531,227 @@ TEST(PaloniStazione, QuintoGruppoDiSegnali) {
     }
 }
 
+// The far masts inside a wide station: the main portal, the intermediate portal at
+// x_R + 8.4 w where both station distances pass 50 m (layout 460 too), and the outer one
+// at x_R + 25 w where both pass 100 m (not in layout 460).
+TEST(PaloniStazione, PortaliLontaniDelleStazioniLarghe) {
+    struct Caso {
+        int codice;
+        bool intermedio, esterno;
+    };
+    // The slice 150 m inside the start and 250 m before the end, from 200 m to 171 m ahead: the far form.
+    const int S = 2150;
+    for (const Caso& c : {Caso{1, true, true}, Caso{41, true, true}, Caso{51, true, false}}) {
+        for (int d = 200; d >= 171; --d) {
+            BancoPaloni b(c.codice);
+            b.disegna(S - d + 0.5);
+            const auto R = b.destro(S, -2.5, -5.8);
+            SuperficieRegistrata intermedio(600, 378), esterno(600, 378);
+            auto portale = [&](SuperficieRegistrata& su, double x, double lungo, double x2, double alto) {
+                b.a_mano(su, S, [&](StatoAnteprima& s) {
+                    s.tipo_palo = 1;
+                    binario::palone1_palone_lontano(s, R.x + x * R.w, R.y + 1.4 * R.h, lungo * R.w, 1, x2 ? R.x + x2 * R.w : 0,
+                                                    x2 ? R.y : 0, x2 ? 1 : 0, alto * R.h);
+                });
+            };
+            portale(intermedio, 8.4, 10.5, 0, 0);
+            portale(esterno, 25, 6.2, 31, 8);
+            EXPECT_EQ(b.contiene(intermedio), c.intermedio) << c.codice << ' ' << d;
+            const auto& attesa = esterno.chiamate().back();
+            const auto fatte = b.chiamate("PolyPolyline");
+            const bool trovato = std::any_of(fatte.begin(), fatte.end(), [&](const auto& k) { return k.numeri == attesa.numeri; });
+            EXPECT_EQ(trovato, c.esterno) << c.codice << ' ' << d;
+        }
+    }
+}
+
+// The wider heads' span over the observer 50 m before the station start: the wires over
+// the outer tracks start at the first mast's main wire ends (points 4 and 6 take 0 and 2),
+// the main wires at its head points (0 and 2 take 1 and 3, the head's 17 and 19).
+TEST(PaloniStazione, CampataDavantiAllInizioDelleTesteLarghe) {
+    for (const int codice : {41, 51}) {
+        for (const int percorso : {0, 1}) {
+            BancoPaloni b(codice, percorso);
+            b.disegna(1960.5);
+            const int S = inizio_paloni;  // the first mast, the last slice drawn; straight track: stagger +0.2
+            StatoAnteprima& s = b.z.s;
+            proietta_punto_binario(s, S, 1.5 - 2.76, 8.0, -1);
+            const double wl = s.larghezza_proiettata, xl = s.punto_schermo_x - 6 * wl, yl = s.punto_schermo_y, hl = s.altezza_proiettata;
+            proietta_punto_binario(s, S, 2.35 - 1.38, 8.0, 1);
+            const double wr = s.larghezza_proiettata, xr = s.punto_schermo_x + 1.5 * 2.76 * wr, yr = s.punto_schermo_y, hr = s.altezza_proiettata;
+            const auto& q = s.linea_aerea.punti_filo;
+            EXPECT_EQ(q[4], (PuntoGdi{r(xl + 4.72 * wl), r(yl + 2.17 * hl)})) << codice << ' ' << percorso;
+            EXPECT_EQ(q[6], (PuntoGdi{r(xr + 1.78 * wr), r(yr + 2.17 * hr)})) << codice << ' ' << percorso;
+            EXPECT_EQ(q[0], (PuntoGdi{r(xl + 6.98 * wl), r(yl + 2.17 * hl)})) << codice << ' ' << percorso;
+            EXPECT_EQ(q[2], (PuntoGdi{r(xr - 0.81 * wr), r(yr + 2.17 * hr)})) << codice << ' ' << percorso;
+        }
+    }
+}
+
+// The crossover wire of the span over the observer where a crossover ends 50 m past a
+// station end: on a curve layout 24 adds a fifth of the curve class to its near end, at
+// this station's ends and at the previous one's; the wide stations only at the previous
+// one's.
+TEST(PaloniStazione, FiloDiIncrocioSopraLOsservatoreInCurva) {
+    struct Caso {
+        int codice;
+        bool precedente;  // the crossover of the previous station's exit, not of this one's entry
+        bool quinto;      // c1 / 5 added
+    };
+    for (const Caso& c : {Caso{11, false, true}, Caso{11, true, true}, Caso{1, false, false}, Caso{1, true, true},
+                          Caso{41, false, false}, Caso{51, true, true}}) {
+        BancoPaloni b(c.codice);
+        prova::curva_sinistra(*b.m, 1000, 9999, 300);
+        double osservatore = inizio_paloni - 89.5;  // the span from 1900, 100 m before the start
+        if (c.precedente) {
+            // This station becomes the second; the first ends 50 m before the span at 1750.
+            auto& seconda = b.m->dati_scenario.elenco_stazioni[2];
+            seconda = b.st();
+            b.st() = {};
+            auto& prima = prova_scena::stazione(*b.m, 1, 1400, 1700, 1400);
+            prima.tipo_stazione = static_cast<std::uint8_t>(c.codice);
+            prima.con_scambi = 1;
+            b.z.s.stazione_corrente = 2;
+            osservatore = 1760.5;
+        }
+        b.disegna(osservatore);
+        StatoAnteprima& s = b.z.s;
+        const int S = c.precedente ? 1750 : 1900;
+        std::int32_t c1 = 0;
+        test_curva(s, c1, S);
+        ASSERT_NE(c1 / 5.0, 0.0);
+        const auto& q = s.linea_aerea.punti_filo;
+        const double t = static_cast<double>(arrotonda(s.posizione_treno * 100 + 550) % 5000) / 5000;
+        const double x5 = q[3].x - 6 + (q[1].x - q[3].x + 10) * t;
+        EXPECT_EQ(q[5].x, r(x5 + (c.quinto ? c1 / 5.0 : 0))) << c.codice << ' ' << c.precedente << ' ' << c1;
+        EXPECT_EQ(q[4], q[0]) << c.codice << ' ' << c.precedente;
+    }
+}
+
+// After the slices the wide stations take the mast type for the span over the observer
+// beyond the farthest slice (the loop's start + 50), layout 24 at the mast ahead: where
+// the catenary ends there, the wide stations draw no wires over the observer.
+TEST(PaloniStazione, TipoDiPaloDellaCampataSopraLOsservatore) {
+    struct Caso {
+        int codice;
+        bool fili;
+    };
+    for (const Caso& c : {Caso{11, true}, Caso{1, false}, Caso{41, false}, Caso{51, false}}) {
+        BancoPaloni b(c.codice);
+        memorizza_paloni(b.z.s, 2100 + 1500 + 50, 0);
+        b.disegna(2110.5);
+        const auto& q = b.z.s.linea_aerea.punti_filo;
+        const std::vector<int> campata{q[0].x, q[0].y, q[1].x, q[1].y};
+        bool disegnata = false;
+        for (const auto& k : b.chiamate("PolyPolyline")) {
+            std::size_t n = 0;
+            while (n < k.numeri.size() && k.numeri[n] == 2) ++n;
+            if (k.numeri.size() >= n + 4 && std::equal(campata.begin(), campata.end(), k.numeri.begin() + static_cast<long>(n)))
+                disegnata = true;
+        }
+        EXPECT_EQ(disegnata, c.fili) << c.codice;
+    }
+}
+
+// The station name boards of the wide stations stand on tunnel cells too; those of layout
+// 24 do not.
+TEST(PaloniStazione, CartelliNomeSuCelleInGalleria) {
+    struct Caso {
+        int codice;
+        bool galleria;
+        int cartelli;
+    };
+    for (const Caso& c : {Caso{2, false, 2}, Caso{2, true, 2}, Caso{42, true, 2}, Caso{52, true, 2}, Caso{22, false, 2},
+                          Caso{22, true, 0}}) {
+        BancoPaloni b(c.codice);
+        b.st().nome_stazione = QStringLiteral("Prova");
+        // The boards' slices, 100 m inside the start and 50 m before the end; not the station's own cell.
+        if (c.galleria)
+            for (int metro : {2100, 2350}) b.m->celle_percorso[static_cast<std::size_t>(metro / 50)].galleria = 1;
+        b.disegna(2000.5);
+        // One letter at a time: the boards are counted by their first.
+        int n = 0;
+        for (const auto& k : b.registro.chiamate())
+            if (k.nome == QLatin1String("DrawText") && k.testo == QStringLiteral("P")) ++n;
+        EXPECT_EQ(n, c.cartelli) << c.codice << ' ' << c.galleria;
+    }
+}
+
+// A two-track station in the open hangs track 3's head 10.5 m right of the left mast, with
+// square lamps and an arrow by the right gantry's type byte, as track 1's go by its own.
+TEST(PaloniStazione, SegnaleDelTerzoBinarioADueBinari) {
+    struct Caso {
+        int dx_3;
+        bool quadrato, freccia;
+    };
+    for (const Caso& c : {Caso{0, false, false}, Caso{1, false, false}, Caso{2, true, false}, Caso{3, true, true}}) {
+        BancoPaloni b(21);
+        b.st().binari[2] = {3, 0, 0, 0, static_cast<std::uint8_t>(c.dx_3), 0};
+        b.z.s.segnali.segnali_partenza[3] = {3, 0, 0, 0};
+        b.disegna(2250.5);
+        const int S = fine_paloni - 50;
+        const auto L = b.sinistro(S, 0, 0);
+        SuperficieRegistrata atteso(600, 378);
+        b.a_mano(atteso, S, [&](StatoAnteprima& s) {
+            const double x = L.x + 10.5 * L.w, y = L.y + 0.4 * L.w;
+            if (c.freccia) scenografia::disegna_freccia(s, x, y - 1.1 * L.w, L.w, true);
+            scenografia::disegna_disco(s, x, y, L.w, 3, false, c.quadrato);
+        });
+        EXPECT_TRUE(b.contiene(atteso)) << c.dx_3;
+    }
+}
+
+// The left mast's insulators of the three-wire layouts by the observer's distance: below
+// 70 m only, but the extra one of a bu260 end mast from 8 m on at any distance (layout
+// 2360 keeps it below 70 m with the others).
+TEST(PaloniStazione, IsolatoreDelPaloDiTestaATreFili) {
+    struct Caso {
+        int codice;
+        double posizione;
+        QStringList parti;
+        bool estremo;  // the end mast's extra insulator drawn
+    };
+    const Caso casi[] = {
+        {101, 1900.5, {"isolatore", "tirante", "braccio", "braccio"}, true},
+        {101, 1950.5, {"isolatore", "isolatore", "tirante", "braccio", "braccio"}, true},
+        {85, 1900.5, {"isolatore", "tirante", "braccio", "tirante", "braccio", "braccio"}, false},
+        {85, 1950.5, {"isolatore", "tirante", "braccio", "isolatore", "isolatore", "tirante", "braccio", "braccio"}, true},
+    };
+    for (const Caso& c : casi) {
+        BancoPaloni b(c.codice);
+        b.disegna(c.posizione);
+        const int S = inizio_paloni;
+        EXPECT_EQ(b.parti(S), c.parti) << c.codice << ' ' << c.posizione << ' ' << b.parti(S).join(u' ').toStdString();
+        // The end mast stands 2.76 m further left; straight track, stagger +0.2 at the whole hundred.
+        proietta_punto_binario(b.z.s, S, 1.5 - 2.76, 8.0, -1);
+        const double w = b.z.s.larghezza_proiettata, x = b.z.s.punto_schermo_x - 6 * w, y = b.z.s.punto_schermo_y;
+        const QString estremo = QStringLiteral("%1 %2 %3 %4").arg(S).arg(r((0.2 + 4.39) * w + x)).arg(r(1.4 * b.z.s.altezza_proiettata + y)).arg(r(w));
+        EXPECT_EQ(b.di(QStringLiteral("isolatore")).contains(estremo), c.estremo) << c.codice << ' ' << c.posizione;
+    }
+}
+
+// On a tunnel cell the left mast of the three-wire layouts is only its column and board
+// anchor: layout 2360 puts it 0.7 m further right at the masts 50 m inside the ends, as
+// in the open; bu260 at the mast's own x.
+TEST(PaloniStazione, ColonnaDelPaloInGalleriaATreFili) {
+    struct Caso {
+        int codice;
+        double spostamento;  // m right of the mast's x
+    };
+    for (const Caso& c : {Caso{85, 0.7}, Caso{101, 0.0}}) {
+        BancoPaloni b(c.codice);
+        for (int k = 38; k < 50; ++k) b.m->celle_percorso[static_cast<std::size_t>(k)].galleria = 1;
+        std::vector<std::int32_t> ancore;
+        b.d.disegna_tavola = [&](StatoAnteprima& s, std::int32_t cella) {
+            if (cella == (inizio_paloni + 50) / 50) ancore.push_back(s.linea_aerea.palo_sinistro_x);
+        };
+        b.disegna(1950.5);
+        const auto L = b.sinistro(inizio_paloni + 50, 0, 0);
+        ASSERT_EQ(ancore.size(), 1u) << c.codice;
+        EXPECT_EQ(ancore[0], r(L.x + c.spostamento * L.w)) << c.codice;
+    }
+}
+
 // Kilometre posts: never within 100 m of the station area, except for codes 25 and 26.
 TEST(PaloniStazione, CippiFuoriDallAreaDellaStazione) {
     struct Caso {
@@ -629,7 +852,9 @@ TEST(PaloniStazione, SchermatePerFamiglia) {
                           Caso{92, 2230.5, "paloni_stazione_92"}, Caso{102, 2230.5, "paloni_stazione_102"},
                           Caso{112, 2230.5, "paloni_stazione_112"}, Caso{-112, 2120.5, "paloni_stazione_112_galleria"},
                           Caso{2, 2230.5, "paloni_stazione_2"}, Caso{42, 2230.5, "paloni_stazione_42"},
-                          Caso{52, 2230.5, "paloni_stazione_52"}}) {
+                          Caso{52, 2230.5, "paloni_stazione_52"}, Caso{42, 1900.5, "paloni_stazione_42_lontano"},
+                          Caso{52, 1900.5, "paloni_stazione_52_lontano"}, Caso{52, 1960.5, "paloni_stazione_52_davanti"},
+                          Caso{42, 1960.5, "paloni_stazione_42_davanti"}}) {
         prova_binario::Vista v(prova::percorso_dritto());
         // With the scenery too: the tunnel bore and the mountains.
         Installazione in{*v.modello, v.motore.stato(), v.motore.passi(), v.scena.disegnatori(), v.scena.collegamenti()};
@@ -646,6 +871,7 @@ TEST(PaloniStazione, SchermatePerFamiglia) {
         if (galleria) st.posizione_stazione = 2200;
         for (auto& t : st.binari) t = {2, 0, 0, 1, 0, 0};
         st.binari[0].segnale_dx = 3;
+        st.binari[2].segnale_dx = 3;
         v.disegna(c.posizione);
         v.disegna(c.posizione);
         const QString percorso = prova_binario::salva_schermata(v.fotogramma(), QString::fromLatin1(c.nome));
