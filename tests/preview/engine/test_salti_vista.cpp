@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace preview;
@@ -15,8 +16,9 @@ using namespace preview;
 namespace {
 
 // Fog from 3000 m to 4000 m, the colour file 1 from 2000 m, second-type masts from
-// 5000 m, a single track from 6000 m, rain from 6950 m and a bridge over 8000..8120 m:
-// every state the scene preparation rebuilds from the objects passed.
+// 5000 m, a single track from 6000 m, rain from 6950 m, a bridge over 8000..8120 m and
+// picture 1 beside the track at 1800 m: every state the scene preparation rebuilds from
+// the objects passed.
 void oggetti(scenario::ModelloPercorso& m) {
     auto metti = [&m](int metro, scenario::OggettoCella o) {
         for (auto& posto : m.celle_percorso[static_cast<std::size_t>(metro / 50)].oggetti)
@@ -33,11 +35,31 @@ void oggetti(scenario::ModelloPercorso& m) {
     metti(6950, {81, 100, 30, 0, 0, 0});
     for (int metro = 8000; metro <= 8100; metro += 50)
         metti(metro, {86, 120, 0, 0, static_cast<std::int16_t>(metro == 8100), static_cast<std::uint8_t>(metro == 8000)});
+    // The picture as the compiler stores it, in the cell after its own: 5 m to the right,
+    // 4 m high and 6 m wide (each size in centimetres to the power 0.8333).
+    const auto cm = [](double v) { return static_cast<std::int16_t>(std::lrint(std::pow(v, 0.8333))); };
+    metti(1850, {70, 1, cm(500), cm(400), cm(600), (1 + 5) * 20 + 15});
+    metti(1850, {71, 1, 0, 0, 500, 0});
 }
 
-// One preview of the editors over its own copy of the line, in its own program folder.
+// The program folder the views share: the shipped data, the colour file 1 and picture 1 of the scenario.
+const QString& cartella_programma() {
+    static QTemporaryDir cartella;
+    static const QString percorso = [] {
+        prova::copia_cartella(prova::cartella_dati(), cartella.path());
+        QDir(cartella.path()).mkpath(QStringLiteral("scenari"));
+        QFile colori(cartella.filePath(QStringLiteral("scenari/prova_1_colori1.txt")));
+        if (colori.open(QIODevice::WriteOnly)) colori.write("\"linea aerea\",250,40,40,10,0\r\n");
+        QImage immagine(64, 48, QImage::Format_RGB32);
+        immagine.fill(QColor(170, 40, 30));
+        immagine.save(cartella.filePath(QStringLiteral("scenari/prova_1_immagine1.bmp")));
+        return cartella.path();
+    }();
+    return percorso;
+}
+
+// One preview of the editors over its own copy of the line.
 struct Vista {
-    QTemporaryDir cartella;
     std::unique_ptr<scenario::ModelloPercorso> m = prova::percorso_dritto(12000);
     base::StatoLavoro lavoro;
     prova::DialoghiRegistrati dialoghi;
@@ -47,14 +69,10 @@ struct Vista {
     QImage immagine = QImage(600, 378, QImage::Format_RGB32);
 
     Vista() {
-        prova::copia_cartella(prova::cartella_dati(), cartella.path());
-        QDir(cartella.path()).mkpath(QStringLiteral("scenari"));
-        QFile colori(cartella.filePath(QStringLiteral("scenari/prova_1_colori1.txt")));
-        if (colori.open(QIODevice::WriteOnly)) colori.write("\"linea aerea\",250,40,40,10,0\r\n");
         m->dati_scenario.ore_inizio = 12;
         oggetti(*m);
         anteprima = std::make_unique<AnteprimaScenario>(
-            *m, lavoro, nullptr, ServiziMotore{&dialoghi, &orologio, &casuale, cartella.path()});
+            *m, lavoro, nullptr, ServiziMotore{&dialoghi, &orologio, &casuale, cartella_programma()});
     }
     StatoAnteprima& s() { return anteprima->motore().stato(); }
     // A window's draw at a view (the first of a window prepares the scene), then a tick of its timer.
@@ -99,6 +117,11 @@ std::vector<double> stato_ricostruito(StatoAnteprima& s) {
     for (auto p : l.ponti_inizio) v.push_back(p);
     for (auto p : l.ponti_fine) v.push_back(p);
     for (auto i : s.immagini_caricate) v.push_back(i);
+    for (const auto& c : s.modello->celle_percorso)
+        for (const auto& o : c.oggetti)
+            if (o.codice == 71) v.push_back(o.valore_5);
+    v.push_back(s.meteo.posizione_banco_nebbia);
+    v.push_back(s.meteo.visibilita_nebbia);
     return v;
 }
 
@@ -119,6 +142,11 @@ TEST(SaltiVista, DopoUnSaltoLaScenaEQuellaDiUnaVistaAppenaAperta) {
         {"into the fog and back before it", {500, 3500, 1000}},
         {"from the fog past its end", {3500, 5000}},
         {"from past the fog back into it", {5000, 3500}},
+        {"from before the fog, its bank in sight, back to the start", {2000, 500}},
+        {"from before the fog to far before it", {2500, 1200}},
+        {"the picture ahead, after a jump away and back", {1000, 9000, 1000}},
+        {"the picture ahead, from far behind", {9000, 1500}},
+        {"from the picture's view past it", {1500, 2500}},
         {"the colour file in force, and back before its object", {2500, 1000}},
         {"forward over the colour object", {1000, 2500}},
         {"forward over the mast change and the single track", {1000, 6500}},
