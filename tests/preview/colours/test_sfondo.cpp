@@ -221,6 +221,51 @@ TEST_F(Sfondo, SenzaCambioDiLuceLaSpazzataLasciaLaCopiaComeLaRifarebbe)
         EXPECT_EQ(sfondo.immagine_mostrata->get_pixel(1000, y), rgb(arrotonda(232 * 0.25), arrotonda(3 * 0.25), arrotonda(y * 0.25))) << y;
 }
 
+// The scene prepared afresh (a jump of the view) while a sweep is under way: every row of
+// the copy takes the new light at once, and the sweeps after it keep every row there.
+TEST_F(Sfondo, StabilizzareAMetaSpazzataPortaOgniRigaAllaNuovaLuce)
+{
+    luce.ora_scenario = 23400;  // half the daylight
+    variazioni[0] = {0, 1, 0, 0};
+    disegna_a(1000);
+    const auto spazzata = [&] {
+        do
+            luminosita_sfondo_varia(sfondo, luce.luce_diurna);
+        while (sfondo.riga_luminosita_sfondo != 0);
+    };
+    const auto ogni_riga_a = [&](double fattore) {
+        int diverse = 0;
+        for (int y = 0; y < 240; ++y)
+            diverse += sfondo.immagine_mostrata->get_pixel(1000, y) !=
+                       rgb(arrotonda(232 * fattore), arrotonda(3 * fattore), arrotonda(y * fattore));
+        return diverse;
+    };
+    spazzata();
+    struct Caso {
+        const char* regola;
+        double ora;      // the clock of the new preparation
+        int gia_fatte;   // scan lines of the running sweep already done
+        double fattore;  // the light of the new preparation
+    };
+    const Caso casi[] = {
+        {"to full daylight, a quarter of the sweep done", 12 * 3600, 60, 1.0},
+        {"back to half the daylight, half of it done", 23400, 120, 0.5},
+        {"to full daylight, three quarters done", 12 * 3600, 180, 1.0},
+        {"back to half the daylight, the sweep just begun", 23400, 1, 0.5},
+    };
+    for (const auto& c : casi) {
+        for (int k = 0; k < c.gia_fatte; ++k)
+            luminosita_sfondo_varia(sfondo, luce.luce_diurna);
+        luce.ora_scenario = c.ora;
+        ContestoSfondo contesto_nuovo = contesto();
+        stabilizza_luminosita_sfondo(sfondo, false, contesto_nuovo);
+        EXPECT_EQ(ogni_riga_a(c.fattore), 0) << c.regola;
+        spazzata();
+        spazzata();
+        EXPECT_EQ(ogni_riga_a(c.fattore), 0) << c.regola << ", after two more sweeps";
+    }
+}
+
 TEST_F(Sfondo, UnPuntoBloccatoNonSiScurisce)
 {
     luce.ora_scenario = 0;  // night

@@ -94,6 +94,7 @@ TEST(AvvioCorsa, PosizioneEOrario) {
         g.prossimo_controllo_velocita = 99;
         g.segnali_restrittivi = 3;
         s.scena.avvicinamento_segnale = 1;
+        s.segnali.fase_prova_freno = 3;  // a brake test under way
         bool posizionato = false;
         ServiziAvvio servizi;
         servizi.quadro_orario = &o;
@@ -119,6 +120,7 @@ TEST(AvvioCorsa, PosizioneEOrario) {
         EXPECT_EQ(g.movimento_in_stazione, 1) << c.regola;
         EXPECT_EQ(g.segnali_restrittivi, 0) << c.regola;  // the two values of the 30 km/h rule
         EXPECT_EQ(s.scena.avvicinamento_segnale, 0) << c.regola;
+        EXPECT_EQ(s.segnali.fase_prova_freno, 0) << c.regola << ": the brake test ends with the run";
         // The distance pen goes on over the jump.
         const double atteso = std::fmod(std::nearbyint(300 + 1234.7 - c.posizione), 1000);
         EXPECT_DOUBLE_EQ(g.distanza_zona, atteso) << c.regola;

@@ -2,6 +2,7 @@
 #include "percorso_di_prova.h"
 
 #include "preview/engine/guida/informazioni.h"
+#include "preview/engine/scena/scena_segnali.h"
 #include "preview/engine/superficie/superficie_registrata.h"
 
 #include <gtest/gtest.h>
@@ -132,60 +133,95 @@ TEST(InformazioniGuida, MessaggiDellaFermata) {
         const char* regola;
         int stazione, modo_partenza, metro;
         double velocita;
-        bool assegnato, prova_freno, porte;
+        bool assegnato;
+        int fase_prova_freno;
+        bool porte;
         double orologio;
         QStringList righe;
     };
     const QString N;
     const Caso casi[] = {
-        {"open line", 0, 5, 1300, 0, false, false, false, 1.2, {}},
-        {"a station without a stop", 1, 0, 1300, 0, false, false, false, 1.2, {}},
-        {"not yet 50 m into the station", 1, 5, 1040, 3, false, false, false, 1.2, {}},
-        {"running in: the distance to the stopping point", 1, 5, 1100, 5, false, false, false, 1.2,
+        {"open line", 0, 5, 1300, 0, false, 0, false, 1.2, {}},
+        {"a station without a stop", 1, 0, 1300, 0, false, 0, false, 1.2, {}},
+        {"not yet 50 m into the station", 1, 5, 1040, 3, false, 0, false, 1.2, {}},
+        {"running in: the distance to the stopping point", 1, 5, 1100, 5, false, 0, false, 1.2,
          {QStringLiteral("T69  211 m")}},
-        {"standing, the departure not allowed", 1, 5, 1300, 0, false, false, false, 1.2,
+        {"standing, the departure not allowed", 1, 5, 1300, 0, false, 0, false, 1.2,
          {QStringLiteral("T70"), QStringLiteral("T82")}},
-        {"the departure allowed, prompt lit", 1, 5, 1300, 0, true, false, false, 1.2,
+        {"the departure allowed, prompt lit", 1, 5, 1300, 0, true, 0, false, 1.2,
          {QStringLiteral("T83"), QStringLiteral("T85")}},
-        {"the departure allowed, prompt dark", 1, 5, 1300, 0, true, false, false, 0.5, {N, QStringLiteral("T85")}},
-        {"the doors still working", 1, 5, 1300, 0, true, false, true, 1.2, {QStringLiteral("T83"), QStringLiteral("T84")}},
-        {"the brake test holds the train", 1, 5, 1300, 0, true, true, false, 1.2,
+        {"the departure allowed, prompt dark", 1, 5, 1300, 0, true, 0, false, 0.5, {N, QStringLiteral("T85")}},
+        {"the doors still working", 1, 5, 1300, 0, true, 0, true, 1.2, {QStringLiteral("T83"), QStringLiteral("T84")}},
+        {"the brake test holds the train", 1, 5, 1300, 0, true, 2, false, 1.2,
          {QStringLiteral("T70"), QStringLiteral("T82")}},
-        {"pulling out past the stopping point: the prompt steady", 1, 5, 1350, 5, true, false, false, 0.5,
+        {"in its last stage too", 1, 5, 1300, 0, true, 4, false, 1.2, {QStringLiteral("T70"), QStringLiteral("T82")}},
+        {"pulling out past the stopping point: the prompt steady", 1, 5, 1350, 5, true, 0, false, 0.5,
          {QStringLiteral("T83"), QStringLiteral("T85")}},
-        {"running in with the signal already open", 1, 5, 1100, 5, true, false, false, 1.2,
+        {"running in with the signal already open", 1, 5, 1100, 5, true, 0, false, 1.2,
          {QStringLiteral("T69  211 m")}},
     };
     for (const auto& c : casi) {
         st.modo_partenza = static_cast<std::uint8_t>(c.modo_partenza);
         StatoAnteprima s = prova::stato_su(*m, c.metro);
-        StatoGuida g;
         testi(s);
         s.metro_corrente = c.metro;
         s.stazione_corrente = c.stazione;
         s.velocita_treno = c.velocita;
         s.segnali.segnale_partenza_assegnato = c.assegnato ? 1 : 0;
-        g.prova_freno_in_corso = c.prova_freno ? 1 : 0;
+        s.segnali.fase_prova_freno = c.fase_prova_freno;
         mt_calcola_d_punto_fermata_stazione(s, 0);
-        const auto righe = righe_fermata_partenza(s, g, {2, c.porte}, c.orologio);
+        const auto righe = righe_fermata_partenza(s, {2, c.porte}, c.orologio);
         EXPECT_EQ(QStringList(righe.begin(), righe.end()), c.righe) << c.regola;
     }
     // Written centred in the band 400..600; a dark prompt leaves its row empty.
     st.modo_partenza = 5;
     SuperficieRegistrata r(600, 378);
     StatoAnteprima s = ferma_alla_stazione(*m, r);
-    StatoGuida g;
     s.riga_base_informazioni = 2;
-    scrivi_informazioni_fermata_partenza(s, g, {}, 0, 1.2);
+    scrivi_informazioni_fermata_partenza(s, {}, 0, 1.2);
     EXPECT_EQ(scritte(r), (std::vector<std::pair<std::vector<std::int64_t>, QString>>{
                               {{400, 2, 600, 22, 0x125}, QStringLiteral("T70")},
                               {{400, 22, 600, 42, 0x125}, QStringLiteral("T82")}}));
     EXPECT_DOUBLE_EQ(s.scena.distanza_punto_fermata, 11);  // half the train past the station's position
     r.azzera();
     s.segnali.segnale_partenza_assegnato = 1;
-    scrivi_informazioni_fermata_partenza(s, g, {}, 0, 0.5);
+    scrivi_informazioni_fermata_partenza(s, {}, 0, 0.5);
     EXPECT_EQ(scritte(r), (std::vector<std::pair<std::vector<std::int64_t>, QString>>{
                               {{400, 22, 600, 42, 0x125}, QStringLiteral("T85")}}));
+}
+
+// The brake test has one flag, its stage: while mt_prova_freno steps it, the stop message
+// holds the train though the departure signal is open; the test's end lets it go.
+TEST(InformazioniGuida, LaProvaFrenoInCorsoTieneIlTreno) {
+    const auto m = percorso_con_fermata();
+    SuperficieRegistrata r(600, 378);
+    StatoAnteprima s = ferma_alla_stazione(*m, r);
+    s.segnali.segnale_partenza_assegnato = 1;
+    mt_calcola_d_punto_fermata_stazione(s, 0);
+    const std::vector<QString> trattenuto = {QStringLiteral("T70"), QStringLiteral("T82")};
+    const std::vector<QString> partenza = {QStringLiteral("T83"), QStringLiteral("T85")};
+    ASSERT_EQ(righe_fermata_partenza(s, {}, 1.2), partenza) << "no test: the departure is allowed";
+    const PressioniProvaFreno carica{5.0, 0, 6000}, frenata{4.2, 3500, 6000};
+    struct Passo {
+        const char* regola;
+        PressioniProvaFreno pressioni;
+        double secondi;
+        std::vector<QString> righe;
+    };
+    s.segnali.fase_prova_freno = 1;  // the test asked for at this stop
+    const Passo passi[] = {
+        {"the pipe charged: the test begins", carica, 0, trattenuto},
+        {"the brake applied", frenata, 0, trattenuto},
+        {"held for 10 s", frenata, 10, trattenuto},
+        {"released, not yet 5 s", carica, 0, trattenuto},
+        {"released for 5 s: the test is over", carica, 5, partenza},
+    };
+    for (const auto& p : passi) {
+        s.ora_scenario += p.secondi;
+        mt_prova_freno(s, p.pressioni);
+        EXPECT_EQ(righe_fermata_partenza(s, {}, 1.2), p.righe) << p.regola;
+    }
+    EXPECT_EQ(s.segnali.prova_freno_completata, 1);
 }
 
 TEST(InformazioniGuida, NienteMessaggiVicinoAdUnAggancio) {
@@ -206,10 +242,9 @@ TEST(InformazioniGuida, NienteMessaggiVicinoAdUnAggancio) {
     for (const auto& c : casi) {
         SuperficieRegistrata r(600, 378);
         StatoAnteprima s = ferma_alla_stazione(*m, r);
-        StatoGuida g;
         s.scena.fine_manovra = c.fine_manovra;
         s.aggancio.aggancio_in_vista = c.aggancio_in_vista;
-        scrivi_informazioni_fermata_partenza(s, g, {}, 0, 1.2);
+        scrivi_informazioni_fermata_partenza(s, {}, 0, 1.2);
         EXPECT_EQ(scritte(r).size(), c.scritti ? 2u : 0u) << c.regola;
         // The stopping distance is worked out whether or not the messages are written.
         EXPECT_DOUBLE_EQ(s.scena.distanza_punto_fermata, 11) << c.regola;

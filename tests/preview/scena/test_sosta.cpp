@@ -2,6 +2,7 @@
 #include "scena_prova.h"
 
 #include "preview/engine/meteo/meteo_casuale.h"
+#include "preview/engine/scena/scena_logica.h"
 #include "preview/engine/scena/scena_segnali.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,19 @@ scenario::StazioneScenario& stazione_con_sosta(scenario::ModelloPercorso& m, int
     st.tempo_casuale_max = static_cast<std::uint8_t>(massima);
     return st;
 }
+
+// That station current, the observer at a position, with random numbers of its own.
+struct InStazione {
+    std::unique_ptr<scenario::ModelloPercorso> m = prova_scena::percorso_dritto();
+    scenario::StazioneScenario& st;
+    prova_scena::Scena z;
+    CasualeRiproducibile casuale;
+    InStazione(int modo_partenza, int minima, int massima, double posizione)
+        : st(stazione_con_sosta(*m, modo_partenza, minima, massima)), z(*m, posizione) {
+        z.s.casuale = &casuale;
+        z.s.stazione_corrente = 1;
+    }
+};
 
 }  // namespace
 
@@ -37,25 +51,17 @@ TEST(TempoSosta, EstrattoQuandoCominciaLaSostaInStazione) {
         {"no random times: 1 s for a shunting movement", 5, 0, 0, 1010, 1, 1},
     };
     for (const auto& c : casi) {
-        auto m = prova_scena::percorso_dritto();
-        stazione_con_sosta(*m, c.modo_partenza, c.minima, c.massima);
-        m->dati_scenario.tipo_servizio = static_cast<std::uint8_t>(c.tipo_servizio);
-        prova_scena::Scena z(*m, c.posizione);
-        CasualeRiproducibile casuale;
-        z.s.casuale = &casuale;
-        z.s.stazione_corrente = 1;
-        mt_aspetto_segnale_partenza(z.s);
-        EXPECT_DOUBLE_EQ(z.s.scena.tempo_sosta, c.atteso) << c.regola;
+        InStazione in(c.modo_partenza, c.minima, c.massima, c.posizione);
+        in.m->dati_scenario.tipo_servizio = static_cast<std::uint8_t>(c.tipo_servizio);
+        mt_aspetto_segnale_partenza(in.z.s);
+        EXPECT_DOUBLE_EQ(in.z.s.scena.tempo_sosta, c.atteso) << c.regola;
     }
 }
 
 TEST(TempoSosta, UnaSolaVoltaPerSosta) {
-    auto m = prova_scena::percorso_dritto();
-    auto& st = stazione_con_sosta(*m, 5, 40, 40);
-    prova_scena::Scena z(*m, 1010);
-    CasualeRiproducibile casuale;
-    z.s.casuale = &casuale;
-    z.s.stazione_corrente = 1;
+    InStazione in(5, 40, 40, 1010);
+    auto& st = in.st;
+    auto& z = in.z;
     mt_aspetto_segnale_partenza(z.s);
     EXPECT_DOUBLE_EQ(z.s.scena.tempo_sosta, 40);
     // The next frames at the entry find the stop begun: the time stays.
@@ -66,12 +72,8 @@ TEST(TempoSosta, UnaSolaVoltaPerSosta) {
 }
 
 TEST(ProvaFreno, QuattroFasiEPoiLaSosta) {
-    auto m = prova_scena::percorso_dritto();
-    stazione_con_sosta(*m, 5, 25, 25);
-    prova_scena::Scena z(*m, 1200);
-    CasualeRiproducibile casuale;
-    z.s.casuale = &casuale;
-    z.s.stazione_corrente = 1;
+    InStazione in(5, 25, 25, 1200);
+    auto& z = in.z;
     StatoSegnali& g = z.s.segnali;
     g.fase_prova_freno = 1;
     const PressioniProvaFreno scarica{4.0, 0, 6000}, carica{5.0, 0, 6000}, frenata{4.2, 3500, 6000},
@@ -109,4 +111,54 @@ TEST(ProvaFreno, RilasciataTroppoPrestoRicomincia) {
     mt_prova_freno(z.s, {4.2, 3500, 6000});
     EXPECT_EQ(g.fase_prova_freno, 0);
     EXPECT_EQ(g.prova_freno_completata, 0);
+}
+
+TEST(TempoSosta, ImpostatoAncheDalleMarmotteDellaStazione) {
+    InStazione in(5, 30, 30, 1010);
+    auto& st = in.st;
+    auto& z = in.z;
+    struct Passo {
+        const char* regola;
+        double posizione;
+        int minima_massima;  // the station's random times, both
+        int modo_partenza;
+        double atteso;
+    };
+    const Passo passi[] = {
+        {"entering a station with a stop: its time", 1010, 30, 5, 30},
+        {"still at the entry: the time taken stays", 1020, 50, 5, 30},
+        {"inside the station past its entry: nothing taken", 1300, 60, 5, 30},
+        {"at the entry again: the stop begins again", 1000, 40, 5, 40},
+        {"a station without a stop, left", 1300, 45, 0, 40},
+        {"and entered again: nothing taken", 1010, 45, 0, 40},
+    };
+    for (const auto& p : passi) {
+        z.a(p.posizione);
+        st.tempo_casuale_min = st.tempo_casuale_max = static_cast<std::uint8_t>(p.minima_massima);
+        st.modo_partenza = static_cast<std::uint8_t>(p.modo_partenza);
+        mt_aspetto_marmotta_stazione(z.s);
+        EXPECT_DOUBLE_EQ(z.s.scena.tempo_sosta, p.atteso) << p.regola << " at " << p.posizione;
+    }
+}
+
+TEST(ProvaFreno, LeLuciDellaProvaFinitaSiSpengonoOltreLaStazione) {
+    struct Caso {
+        const char* regola;
+        double posizione, velocita;
+        int completata;
+    };
+    const Caso casi[] = {
+        {"moving past the end of the station area: the lamps go out", 1510, 5, 0},
+        {"standing past its end: they stay", 1510, 0, 1},
+        {"moving inside the area: they stay", 1450, 5, 1},
+        {"moving at its end: they stay", 1500, 5, 1},
+    };
+    for (const auto& c : casi) {
+        InStazione in(5, 0, 0, c.posizione);
+        auto& z = in.z;
+        z.s.velocita_treno = c.velocita;
+        z.s.segnali.prova_freno_completata = 1;
+        aggiorna_stato_scena(z.s);
+        EXPECT_EQ(z.s.segnali.prova_freno_completata, c.completata) << c.regola;
+    }
 }

@@ -218,6 +218,9 @@ void stabilizza_luminosita_sfondo(StatoSfondo& s, bool bloccato, ContestoSfondo&
     }
     c.luce.luce_diurna = luce;
     if (!bloccato) {
+        // The sweep starts again at the first row: one in progress has written some rows with
+        // the light before the jump, which the calls below would not reach again.
+        s.riga_luminosita_sfondo = 0;
         const long altezza = s.immagine_mostrata ? s.immagine_mostrata->altezza() : 0;
         for (long k = 0; k < altezza + 5; ++k)
             luminosita_sfondo_varia(s, c.luce.luce_diurna);

@@ -95,7 +95,7 @@ void avvia_corsa(StatoAnteprima& s, StatoGuida& g, const ServiziAvvio& servizi) 
         if (servizi.posiziona_treno) servizi.posiziona_treno(s, nuova, 1);
     }
     // From here on also when the train stays where it is: a fresh start of the run.
-    g.prova_freno_in_corso = 0;
+    s.segnali.fase_prova_freno = 0;  // a brake test under way ends with the run
     g.stato_pl_senza_barriere = 0;
     g.prossimo_controllo_velocita = 0;
     s.treno_avanti_stato = 1;

@@ -107,22 +107,22 @@ void scrivi_informazioni(StatoAnteprima& s, const StatoGuida& g) {
     for (const auto& [slot, testo] : righe_informazioni(s, g)) scrivi_riga(s, testo, riga(s, 10, 180, slot), a_sinistra);
 }
 
-StatoFermata stato_fermata(const StatoAnteprima& s, const StatoGuida& g) {
+StatoFermata stato_fermata(const StatoAnteprima& s) {
     const scenario::StazioneScenario* st = stazione_attuale(s);
     const double d = s.scena.distanza_punto_fermata;
     if (!st || st->modo_partenza == 0 || d == valore_nessuno) return StatoFermata::nessuna;
     const bool fermo = std::abs(s.velocita_treno) <= in_moto;
     // The brake test holds the train whatever the signal shows.
-    const bool consentita = s.segnali.segnale_partenza_assegnato == 1 && g.prova_freno_in_corso == 0;
+    const bool consentita = s.segnali.segnale_partenza_assegnato == 1 && s.segnali.fase_prova_freno == 0;
     if (consentita && (fermo || d <= 0)) return StatoFermata::partenza;
     if (!fermo) return StatoFermata::avvicinamento;
     return StatoFermata::attesa;
 }
 
-std::vector<QString> righe_fermata_partenza(StatoAnteprima& s, const StatoGuida& g, const PorteTreno& porte,
+std::vector<QString> righe_fermata_partenza(StatoAnteprima& s, const PorteTreno& porte,
                                             double orologio_sistema) {
     const auto testo = [&s](int voce) { return s.tabella_testi[static_cast<std::size_t>(voce)][0]; };
-    switch (stato_fermata(s, g)) {
+    switch (stato_fermata(s)) {
     case StatoFermata::nessuna: return {};
     case StatoFermata::avvicinamento:
         return {testo(69) + QStringLiteral("  ") + intero(s.scena.distanza_punto_fermata) + QStringLiteral(" m")};
@@ -137,11 +137,11 @@ std::vector<QString> righe_fermata_partenza(StatoAnteprima& s, const StatoGuida&
     return {};
 }
 
-void scrivi_informazioni_fermata_partenza(StatoAnteprima& s, const StatoGuida& g, const PorteTreno& porte,
+void scrivi_informazioni_fermata_partenza(StatoAnteprima& s, const PorteTreno& porte,
                                           std::int32_t numero_rotabili_rimorchiati, double orologio_sistema) {
     mt_calcola_d_punto_fermata_stazione(s, numero_rotabili_rimorchiati);
     if (!s.superficie || !mostra_informazioni_fermata_partenza(s)) return;
-    const auto righe = righe_fermata_partenza(s, g, porte, orologio_sistema);
+    const auto righe = righe_fermata_partenza(s, porte, orologio_sistema);
     s.superficie->imposta_penna(s.colori.colore_informazioni_scritta.esterno.colore_attuale);
     for (std::size_t n = 0; n < righe.size(); ++n)
         if (!righe[n].isEmpty()) scrivi_riga(s, righe[n], riga(s, 400, 600, static_cast<int>(n)), centrato);

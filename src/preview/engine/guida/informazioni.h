@@ -29,16 +29,16 @@ enum class StatoFermata : std::uint8_t {
     attesa,         // standing, the departure not allowed yet (or the brake test going on)
     partenza,       // the departure allowed: standing, or pulling out past the stopping point
 };
-StatoFermata stato_fermata(const StatoAnteprima& s, const StatoGuida& g);
+StatoFermata stato_fermata(const StatoAnteprima& s);
 
 // The stop and departure messages (one or two rows, top first); the departure prompt
 // blinks on orologio_sistema (seconds since midnight) while the train stands.
-std::vector<QString> righe_fermata_partenza(StatoAnteprima& s, const StatoGuida& g, const PorteTreno& porte,
+std::vector<QString> righe_fermata_partenza(StatoAnteprima& s, const PorteTreno& porte,
                                             double orologio_sistema);
 // Works out the stopping distance, then writes the messages centred in the band x 400
 // to 600 of the frame picture, 20 pixels a row from riga_base_informazioni; near a
 // coupling and after it nothing is written.
-void scrivi_informazioni_fermata_partenza(StatoAnteprima& s, const StatoGuida& g, const PorteTreno& porte,
+void scrivi_informazioni_fermata_partenza(StatoAnteprima& s, const PorteTreno& porte,
                                           std::int32_t numero_rotabili_rimorchiati, double orologio_sistema);
 
 }  // namespace preview::guida

@@ -49,7 +49,6 @@ struct StatoGuida {
     double ora_codice_180 = 0;                     // when the driver noted a code 180
 
     // --- Run start ------------------------------------------------------------------
-    std::int32_t prova_freno_in_corso = 0;
     std::int32_t stato_pl_senza_barriere = 0;
     double ora_superamento_segnale = 0;
     // 1 while the train stands at a stop it has not left yet; a run starts standing.

@@ -328,6 +328,7 @@ void aggiorna_stato_scena(StatoAnteprima& s) {
     if (s.stazione_corrente > 0) {
         mt_aspetto_segnale_partenza(s);
         mt_aspetto_marmotta_stazione(s);
+        mt_fine_prova_freno(s);
         if (s.scena.distanza_punto_fermata != evento_mai) mt_movimento_in_stazione(s);
     }
     if (!sfondo_bloccato(s)) {

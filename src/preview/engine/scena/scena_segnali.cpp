@@ -83,13 +83,26 @@ constexpr double serbatoi_pieni = 5000;
 constexpr double attesa_frenatura = 10;       // seconds
 constexpr double attesa_sfrenatura = 5;       // seconds
 
+// The stop at the current station goes on for its random stop time.
+void estrai_tempo_sosta(StatoAnteprima& s) {
+    if (!s.casuale || !s.modello) return;
+    StatoScena& z = s.scena;
+    const auto* st = scena::stazione(s, s.stazione_corrente);
+    z.tempo_sosta = tempo_sosta_casuale(z.sosta_casuale, s.stazione_corrente, st ? st->tempo_casuale_min : 0,
+                                        st ? st->tempo_casuale_max : 0, s.modello->dati_scenario.tipo_servizio,
+                                        *s.casuale);
+}
+
+// The observer at the entry of the station area, where a stop at the station begins.
+bool all_ingresso(const StatoAnteprima& s, const scenario::StazioneScenario& st) {
+    return st.inizio_stazione - 50 < s.metro_corrente && s.metro_corrente < st.inizio_stazione + 49;
+}
+
 // A stop at the station begins: its random stop time is drawn once, when the entry is
 // first met (the entry keeps ora_fermata_stazione at "none" afterwards).
 void inizia_sosta(StatoAnteprima& s, const scenario::StazioneScenario& st) {
-    StatoScena& z = s.scena;
-    if (z.ora_fermata_stazione == evento_mai || st.modo_partenza == 0 || !s.casuale || !s.modello) return;
-    z.tempo_sosta = tempo_sosta_casuale(z.sosta_casuale, s.stazione_corrente, st.tempo_casuale_min,
-                                        st.tempo_casuale_max, s.modello->dati_scenario.tipo_servizio, *s.casuale);
+    if (s.scena.ora_fermata_stazione == evento_mai || st.modo_partenza == 0) return;
+    estrai_tempo_sosta(s);
 }
 
 }  // namespace
@@ -276,7 +289,7 @@ void mt_aspetto_segnale_partenza(StatoAnteprima& s) {
     const int c = st->modo_partenza;
     if (m < st->fine_stazione + 25) {
         mt_chiude_segnale_partenza(s);
-        if (st->inizio_stazione - 50 < m && m < st->inizio_stazione + 49) {
+        if (all_ingresso(s, *st)) {
             inizia_sosta(s, *st);
             z.ora_fermata_stazione = evento_mai;
             if (c != 0 && st->fermata_segnale_aperto == 0) z.ritardo_marmotta_scaduto = 0;
@@ -323,10 +336,23 @@ void mt_aspetto_segnale_partenza(StatoAnteprima& s) {
 void mt_aspetto_marmotta_stazione(StatoAnteprima& s) {
     const auto* st = scena::stazione(s, s.stazione_corrente);
     if (!st) return;
+    StatoScena& z = s.scena;
+    // The stop the dwarfs govern begins at the entry too; the time is taken once per entry.
+    if (!all_ingresso(s, *st)) {
+        z.sosta_marmotte_iniziata = 0;
+    } else if (z.sosta_marmotte_iniziata == 0 && st->modo_partenza != 0) {
+        estrai_tempo_sosta(s);
+        z.sosta_marmotte_iniziata = 1;
+    }
     const int d = st->modo_marmotta;
-    if (d == 0 || ritardo_scaduto(s.scena, d, s.ora_scenario))
+    if (d == 0 || ritardo_scaduto(z, d, s.ora_scenario))
         for (int t = 1; t <= 5; ++t)
             s.segnali.marmotte_partenza[static_cast<std::size_t>(t)] = scena::binario(*st, t).marmotta_binario;
+}
+
+void mt_fine_prova_freno(StatoAnteprima& s) {
+    const auto* st = scena::stazione(s, s.stazione_corrente);
+    if (st && s.velocita_treno != 0 && s.posizione_treno > st->fine_stazione) s.segnali.prova_freno_completata = 0;
 }
 
 void mt_prova_freno(StatoAnteprima& s, const PressioniProvaFreno& p) {
@@ -359,12 +385,7 @@ void mt_prova_freno(StatoAnteprima& s, const PressioniProvaFreno& p) {
             } else if (s.ora_scenario - z.ora_prova_freno >= attesa_sfrenatura) {
                 g.fase_prova_freno = 0;
                 g.prova_freno_completata = 1;
-                if (s.casuale && s.modello) {
-                    const auto* st = scena::stazione(s, s.stazione_corrente);
-                    z.tempo_sosta = tempo_sosta_casuale(z.sosta_casuale, s.stazione_corrente,
-                                                        st ? st->tempo_casuale_min : 0, st ? st->tempo_casuale_max : 0,
-                                                        s.modello->dati_scenario.tipo_servizio, *s.casuale);
-                }
+                estrai_tempo_sosta(s);
             }
             break;
         default:

@@ -21,7 +21,8 @@ void mt_chiude_segnale_partenza(StatoAnteprima& s);
 void mt_assegna_segnale_partenza(StatoAnteprima& s);
 // Consulted for the stop-time bookkeeping of driving runs: always 0.
 void mt_test_segnale_partenza(StatoAnteprima& s, std::int32_t& risultato);
-// The dwarf signals of the current station.
+// The dwarf signals of the current station; at the entry of a station with a stop, the
+// random stop time, once per entry.
 void mt_aspetto_marmotta_stazione(StatoAnteprima& s);
 
 // What a train running ahead makes of a signal behind it.
@@ -49,8 +50,12 @@ struct PressioniProvaFreno {
     double serbatoi_principali = 0;   // the model's units
 };
 // One step of the brake test of a driving run (fase_prova_freno 1 to 4, lamps of the
-// test lit from stage 3); at its end the stop goes on for a random stop time.
+// test lit from stage 3); at its end the stop goes on for a random stop time. The stage
+// is the test's one flag: above 0 the test holds the train, the run start clears it.
 void mt_prova_freno(StatoAnteprima& s, const PressioniProvaFreno& p);
+// The lamps of a completed brake test go out once the moving train is past the end of
+// the current station's area.
+void mt_fine_prova_freno(StatoAnteprima& s);
 
 // True when the three lamp colours show a clear aspect for a train passing through.
 bool segnale_via_libera_per_transito(int c1, int c2, int c3);

@@ -74,6 +74,9 @@ struct StatoScena {
     std::int32_t secondi_iniziali = 0;  // seconds since the run started: the clock stands still
     double tempo_sosta = 0;             // stop time of a driving run; nothing counts it down here
     StatoSosta sosta_casuale;           // kept from run to run, as the program keeps it
+    // 1 while the observer is at the entry of the current station and the dwarf signals'
+    // procedure has taken the stop time there: one stop time per entry.
+    std::int32_t sosta_marmotte_iniziata = 0;
 
     // --- Approach to a signal (read by the speed supervision of driving runs) ----------
     std::int32_t avvicinamento_segnale = 0;
