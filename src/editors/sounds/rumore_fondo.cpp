@@ -25,8 +25,11 @@ DescrittoreEditore descrittore_rumore_fondo()
                         "variazioni sono massime"),
          QStringLiteral("5")},
     };
+    d.campi[0].minimo = 1;
+    d.campi[0].massimo = 3;
     d.controlli = {
-        fuori_intervallo(QStringLiteral("var_1"), 1, 3, QStringLiteral("- numero del suono (inserire un valore maggiore di 0)")),
+        // The line names the least value only: the largest, beyond it, is the frame's line of the box's bounds.
+        sotto(QStringLiteral("var_1"), 1, QStringLiteral("- numero del suono (inserire un valore maggiore di 0)")),
         fuori_intervallo(QStringLiteral("var_2"), 0, 10, QStringLiteral("- incidenza della velocità sul volume (valore massimo 10)")),
         fuori_intervallo(QStringLiteral("var_3"), 0, 10, QStringLiteral("- Incidenza della velocità sulla frequenza (valore massimo 10)")),
     };
