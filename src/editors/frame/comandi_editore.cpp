@@ -43,10 +43,11 @@ QString fuori_limiti(const QString& campo, double minimo, double massimo)
         .arg(campo, base::testo_numero(minimo), base::testo_numero(massimo));
 }
 
-// A box of digits holds no number below 0: a refusal names 0 as its least value, not the readers' least.
-double minimo_della_casella(const QWidget& box, double minimo)
+// A box of digits without bounds of its own holds no number below 0: a refusal names 0 as its least value, not the
+// readers' least (a box with a largest value of its own is told only that).
+double minimo_della_casella(const QWidget& box, double minimo, double massimo)
 {
-    return minimo <= minimo_campo && FiltroSoloCifre::installato(box) ? 0 : minimo;
+    return minimo <= minimo_campo && massimo >= massimo_campo && FiltroSoloCifre::installato(box) ? 0 : minimo;
 }
 
 }  // namespace
@@ -175,7 +176,7 @@ QString FinestraEditore::riga_limiti(std::size_t i, const QString& riga_propria)
     const bool limiti_propri = campo.minimo > minimo_campo || campo.massimo < massimo_campo;
     // The window's own line tells the box's bounds; the readers' range would mean nothing to the author.
     if (!riga_propria.isEmpty() && !limiti_propri && oltre_32_bit(n)) return riga_propria;
-    return fuori_limiti(nome_campo(i), minimo_della_casella(*controlli_[i]->widget(), campo.minimo), campo.massimo);
+    return fuori_limiti(nome_campo(i), minimo_della_casella(*controlli_[i]->widget(), campo.minimo, campo.massimo), campo.massimo);
 }
 
 void FinestraEditore::aggiungi_casella_intera(QLineEdit& box, QString nome, std::function<QString()> riga_oltre)
@@ -192,7 +193,7 @@ QString FinestraEditore::riga_casella_intera(std::size_t i)
     // "-", "12abc" and "1,5" stand for no whole number: the window would store some other number in their place.
     const auto numero = base::intero_digitato(testo);
     if (!numero) return riga_non_intero(nome);
-    if (oltre_32_bit(*numero)) return riga_oltre ? riga_oltre() : fuori_limiti(nome, minimo_della_casella(*box, minimo_campo), massimo_campo);
+    if (oltre_32_bit(*numero)) return riga_oltre ? riga_oltre() : fuori_limiti(nome, minimo_della_casella(*box, minimo_campo, massimo_campo), massimo_campo);
     // Every later step reads the leading number: "1.500" would be 1.5 there, "007" is 7 as it stands; blanks around
     // the digits go, as in every box.
     if (const auto cifre = base::cifre_da_mostrare(testo)) box->setText(*cifre);

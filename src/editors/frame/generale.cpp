@@ -319,23 +319,20 @@ namespace {
 constexpr const char* nome_solo_cifre = "solo_cifre";
 
 // What a key filter lets a box take, for a text that arrives whole (pasted, dropped, set through the accessibility
-// interface): the digits, and each character of `altri` as the character it maps to, as the key would type it.
+// interface): the digits and the characters whose keys it lets through (a pasted "1.249,5" stays as it came, to be
+// read as every number box reads it).
 class CaratteriDelFiltro : public QValidator {
 public:
-    CaratteriDelFiltro(QObject* genitore, QHash<QChar, QChar> altri) : QValidator(genitore), altri_(std::move(altri)) {}
+    CaratteriDelFiltro(QObject* genitore, QList<QChar> altri) : QValidator(genitore), altri_(std::move(altri)) {}
     State validate(QString& testo, int&) const override
     {
-        for (QChar& c : testo) {
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
-            const auto altro = altri_.constFind(c);
-            if (altro == altri_.constEnd()) return Invalid;
-            c = *altro;
-        }
+        for (const QChar c : testo)
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !altri_.contains(c)) return Invalid;
         return Acceptable;
     }
 
 private:
-    QHash<QChar, QChar> altri_;
+    QList<QChar> altri_;
 };
 
 }  // namespace
@@ -371,7 +368,7 @@ bool FiltroSoloCifre::eventFilter(QObject* oggetto, QEvent* evento)
 
 void FiltroCifreE::installa(QLineEdit& casella, QHash<QChar, QChar> altri)
 {
-    casella.setValidator(new CaratteriDelFiltro(&casella, altri));
+    casella.setValidator(new CaratteriDelFiltro(&casella, altri.keys()));
     casella.installEventFilter(new FiltroCifreE(&casella, std::move(altri)));
 }
 

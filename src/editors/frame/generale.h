@@ -106,8 +106,8 @@ protected:
 };
 
 // Digits reach the box; each typed key of `altri` types the character it maps to
-// ("." typing ","); every other key that types something is dropped. A text that arrives whole is read the same way,
-// and refused where it holds another character.
+// ("." typing ","); every other key that types something is dropped. A text that arrives whole is refused where it
+// holds a character none of those keys types.
 class FiltroCifreE : public QObject {
 public:
     FiltroCifreE(QObject* genitore, QHash<QChar, QChar> altri) : QObject(genitore), altri_(std::move(altri)) {}

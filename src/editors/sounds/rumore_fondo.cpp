@@ -25,11 +25,10 @@ DescrittoreEditore descrittore_rumore_fondo()
                         "variazioni sono massime"),
          QStringLiteral("5")},
     };
-    d.campi[0].minimo = 1;
-    d.campi[0].massimo = 3;
     d.controlli = {
-        // The line names the least value only: the largest, beyond it, is the frame's line of the box's bounds.
+        // The first line names the least value only; the largest has a line of its own.
         sotto(QStringLiteral("var_1"), 1, QStringLiteral("- numero del suono (inserire un valore maggiore di 0)")),
+        sopra(QStringLiteral("var_1"), 3, QStringLiteral("- numero del suono (valori ammessi 1,2,3)")),
         fuori_intervallo(QStringLiteral("var_2"), 0, 10, QStringLiteral("- incidenza della velocità sul volume (valore massimo 10)")),
         fuori_intervallo(QStringLiteral("var_3"), 0, 10, QStringLiteral("- Incidenza della velocità sulla frequenza (valore massimo 10)")),
     };
