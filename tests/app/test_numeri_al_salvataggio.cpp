@@ -65,7 +65,7 @@ const Caso casi[] = {
      "SELECT posizione_inizio AS x FROM planimetria"},
     {"Form_stazioni", stazione, "posizione_oggetto", "2147483648", "- Posizione stazione: il valore deve essere compreso fra 0 e 2147483647",
      "", stazioni},
-    {"Form_stazioni", stazione, "var_1", "2147483648", "- Lunghezza: il valore deve essere compreso fra -2147483648 e 2147483647", "", stazioni},
+    {"Form_stazioni", stazione, "var_1", "2147483648", "- Lunghezza: il valore deve essere compreso fra 100 e 2147483647", "", stazioni},
     {"Form_segnali", segnale, "posizione_sg", "2147483648", "- Posizione segnale: il valore deve essere compreso fra 0 e 2147483647", "",
      segnali},
     {"Form_segnali", segnale, "ritardo_sg", "2147483648", "- ritardo segnale (massimo 400s con attivazione a 300 metri)", "", segnali},

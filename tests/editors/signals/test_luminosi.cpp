@@ -174,11 +174,12 @@ TEST(SegnaliLuminosi, NuovoSalvaModificaCopiaElimina)
     EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, QStringLiteral("La posizione del segnale non può essere accettata !"));
     EXPECT_EQ(b.amb.dialoghi.messaggi.back().titolo, QStringLiteral("Inserimento dati"));
     // A copy runs the checks of a save.
-    b.box(QStringLiteral("rappel_sx_sg"))->setText(QStringLiteral("1,5"));
+    const QString numero = b.box(QStringLiteral("numero_sx_sg"))->text();
+    b.box(QStringLiteral("numero_sx_sg"))->setText(QStringLiteral("1,5"));
     b.amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
     b.clic("Copia");
-    EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, banco::righe_dati({"- Rappel sx: inserire un numero intero"}));
-    b.box(QStringLiteral("rappel_sx_sg"))->setText(QStringLiteral("0"));
+    EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, banco::righe_dati({"- Numero segnale sx: inserire un numero intero"}));
+    b.box(QStringLiteral("numero_sx_sg"))->setText(numero);
     EXPECT_EQ(b.sg().size(), 2);
     EXPECT_EQ(b.amb.esportazione.treno, 5) << "every numeric copy answer exports";
     // A box its own rule refuses as the author leaves it is left for the copy: the rule's message, and no question.
