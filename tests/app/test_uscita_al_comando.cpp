@@ -37,15 +37,8 @@ const char* nome_via(Via v)
     return "";
 }
 
-class UscitaAlComando : public prova::ProgrammaConTreno {
+class UscitaAlComando : public prova::ProgrammaAttivoConTreno {
 protected:
-    void SetUp() override
-    {
-        ProgrammaConTreno::SetUp();
-        prova.scegli_linea_e_treno();
-        prova.finestra->activateWindow();
-        if (!QTest::qWaitForWindowActive(prova.finestra.get())) GTEST_SKIP() << "no active window on this platform";
-    }
     editors::Navigazione& navigazione() { return *prova.finestra->contesto().navigazione; }
     QWidget* apri(const char* nome, int vista)
     {

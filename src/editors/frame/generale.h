@@ -66,10 +66,10 @@ bool lascia_il_controllo(const QEvent& evento);
 // The leaving a store gives the control being edited: a focus event of a type of its own, which lascia_il_controllo
 // takes as a real leaving and the control itself ignores (the focus stays where it is, nothing is told).
 QEvent::Type uscita_per_comando();
-// The same within `finestra`: the focus going on to a control of another window is no leaving either (the author may
-// come back); a store in `finestra` leaves the control all the same.
-bool lascia_il_controllo(const QEvent& evento, const QWidget& finestra);
 void lascia_per_il_comando(QWidget& controllo);
+// lascia_il_controllo within `finestra`: the focus going on to a control of another window is no leaving either (the
+// author may come back); a store in `finestra` leaves the control all the same.
+bool lascia_il_controllo(const QEvent& evento, const QWidget& finestra);
 
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
 // Makes `elenco` the list of a chooser: the author types a name or picks one, and neither adds an entry; the
