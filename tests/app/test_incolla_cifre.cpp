@@ -1,5 +1,5 @@
 // In every registered window, a box whose keys type the digits only takes nothing else however the text arrives:
-// pasted with Ctrl+V, or set through the accessibility interface as an assistive tool sets it.
+// pasted with Ctrl+V, or set, inserted or replaced through the accessibility interface as an assistive tool does.
 #include "editors/frame/navigazione.h"
 
 #include "programma_con_treno.h"
@@ -55,6 +55,12 @@ TEST_F(IncollaCifre, UnaCasellaDiCifreNonPrendeAltroComunqueArriviIlTesto)
             if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box)) {
                 a->setText(QAccessible::Value, QStringLiteral("-5"));
                 if (box->text().contains(QLatin1Char('-'))) difetti << dove + QStringLiteral(" impostato: ") + box->text();
+                if (QAccessibleEditableTextInterface* t = a->editableTextInterface()) {
+                    t->insertText(0, QStringLiteral("-"));
+                    if (box->text().contains(QLatin1Char('-'))) difetti << dove + QStringLiteral(" inserito: ") + box->text();
+                    t->replaceText(0, 1, QStringLiteral("-"));
+                    if (box->text().contains(QLatin1Char('-'))) difetti << dove + QStringLiteral(" sostituito: ") + box->text();
+                }
             }
             box->setText(QString());
         }
