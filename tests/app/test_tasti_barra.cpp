@@ -71,16 +71,8 @@ struct Tasto {
     Qt::KeyboardModifiers modificatori = Qt::NoModifier;
 };
 
-class TastiBarra : public prova::ProgrammaConTreno {
+class TastiBarra : public prova::ProgrammaAttivoConTreno {
 protected:
-    void SetUp() override
-    {
-        ProgrammaConTreno::SetUp();
-        prova.scegli_linea_e_treno();
-        prova.finestra->activateWindow();
-        if (!QTest::qWaitForWindowActive(prova.finestra.get())) GTEST_SKIP() << "no active window on this platform";
-    }
-
     editors::Navigazione& navigazione() { return *prova.finestra->contesto().navigazione; }
 
     // The window opened as its menu entry would open it, `pulsante` pressed, the focus on `controllo` (null: where the

@@ -33,10 +33,7 @@ public:
             QAccessibleWidget::setText(quale, testo);
             return;
         }
-        QString nuovo = testo;
-        int posizione = 0;
-        if (casella()->validator() && casella()->validator()->validate(nuovo, posizione) != QValidator::Acceptable) return;
-        casella()->setText(nuovo);
+        imposta_se_ammesso(testo);
     }
     QAccessible::State state() const override
     {
@@ -121,15 +118,22 @@ public:
     }
     QString attributes(int, int* inizio, int* fine) const override { return attributi_per_intero(characterCount(), inizio, fine); }
 
-    void deleteText(int inizio, int fine) override { casella()->setText(casella()->text().remove(inizio, fine - inizio)); }
-    void insertText(int posizione, const QString& testo) override { casella()->setText(casella()->text().insert(posizione, testo)); }
+    void deleteText(int inizio, int fine) override { imposta_se_ammesso(casella()->text().remove(inizio, fine - inizio)); }
+    void insertText(int posizione, const QString& testo) override { imposta_se_ammesso(casella()->text().insert(posizione, testo)); }
     void replaceText(int inizio, int fine, const QString& testo) override
     {
-        casella()->setText(casella()->text().replace(inizio, fine - inizio, testo));
+        imposta_se_ammesso(casella()->text().replace(inizio, fine - inizio, testo));
     }
 
 private:
     QLineEdit* casella() const { return static_cast<QLineEdit*>(widget()); }
+    // An assistive tool's edit takes what the box's validator takes, as a paste does, and nothing else.
+    void imposta_se_ammesso(QString nuovo) const
+    {
+        int posizione = 0;
+        if (casella()->validator() && casella()->validator()->validate(nuovo, posizione) != QValidator::Acceptable) return;
+        casella()->setText(nuovo);
+    }
     bool nel_suo_elenco() const
     {
         const auto* elenco = qobject_cast<const QComboBox*>(casella()->parentWidget());

@@ -43,6 +43,13 @@ QString fuori_limiti(const QString& campo, double minimo, double massimo)
         .arg(campo, base::testo_numero(minimo), base::testo_numero(massimo));
 }
 
+// A box of digits without bounds of its own holds no number below 0: a refusal names 0 as its least value, not the
+// readers' least (a box with a largest value of its own is told only that).
+double minimo_della_casella(const QWidget& box, double minimo, double massimo)
+{
+    return minimo <= minimo_campo && massimo >= massimo_campo && FiltroSoloCifre::installato(box) ? 0 : minimo;
+}
+
 }  // namespace
 
 ValoriCampi FinestraEditore::valori() const
@@ -166,9 +173,10 @@ QString FinestraEditore::riga_limiti(std::size_t i, const QString& riga_propria)
     if (campo.tipo != TipoCampo::casella || !campo.numero) return {};
     const double n = base::val(controlli_[i]->testo());
     if (dentro(n, campo.minimo, campo.massimo)) return {};
+    const bool limiti_propri = campo.minimo > minimo_campo || campo.massimo < massimo_campo;
     // The window's own line tells the box's bounds; the readers' range would mean nothing to the author.
-    if (!riga_propria.isEmpty() && oltre_32_bit(n)) return riga_propria;
-    return fuori_limiti(nome_campo(i), campo.minimo, campo.massimo);
+    if (!riga_propria.isEmpty() && !limiti_propri && oltre_32_bit(n)) return riga_propria;
+    return fuori_limiti(nome_campo(i), minimo_della_casella(*controlli_[i]->widget(), campo.minimo, campo.massimo), campo.massimo);
 }
 
 void FinestraEditore::aggiungi_casella_intera(QLineEdit& box, QString nome, std::function<QString()> riga_oltre)
@@ -185,7 +193,7 @@ QString FinestraEditore::riga_casella_intera(std::size_t i)
     // "-", "12abc" and "1,5" stand for no whole number: the window would store some other number in their place.
     const auto numero = base::intero_digitato(testo);
     if (!numero) return riga_non_intero(nome);
-    if (oltre_32_bit(*numero)) return riga_oltre ? riga_oltre() : fuori_limiti(nome, minimo_campo, massimo_campo);
+    if (oltre_32_bit(*numero)) return riga_oltre ? riga_oltre() : fuori_limiti(nome, minimo_della_casella(*box, minimo_campo, massimo_campo), massimo_campo);
     // Every later step reads the leading number: "1.500" would be 1.5 there, "007" is 7 as it stands; blanks around
     // the digits go, as in every box.
     if (const auto cifre = base::cifre_da_mostrare(testo)) box->setText(*cifre);
@@ -196,8 +204,10 @@ bool FinestraEditore::caselle_accettate(bool con_posizione)
 {
     QString righe;
     QWidget* fuoco = nullptr;
-    if (const QString riga = con_posizione ? riga_posizione_digitata() : QString(); !riga.isEmpty()) {
-        righe += riga + a_capo;
+    QString riga_posizione = con_posizione ? riga_posizione_digitata() : QString();
+    if (riga_posizione.isEmpty() && con_posizione && !posizione_oggetto_->text().isEmpty()) riga_posizione = riga_fuori_griglia();
+    if (!riga_posizione.isEmpty()) {
+        righe += riga_posizione + a_capo;
         fuoco = posizione_oggetto_;
     }
     for (std::size_t i = 0; i < controlli_.size(); ++i) {

@@ -179,6 +179,7 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     // Last, so that a typed entry is chosen before the leave checks and the editor's own rules read the list.
     for (QComboBox* elenco : findChildren<QComboBox*>())
         if (elenco->isEditable()) scegli_voce_all_uscita(*elenco);
+    segui_lasciati_senza_regole();
     ordina_tab();
     segui_dimensione_naturale(*this, *area_);
     // After `prepara`: a scroll area of the editor's own inside the body has scrolled to the focus first.
@@ -208,7 +209,12 @@ void FinestraEditore::costruisci()
         for (const char* nome : {"menu_nuovo", "menu_salva", "menu_modifica", "menu_elimina", "menu_copia"})
             if (QAction* a = azione_menu(QLatin1String(nome))) {
                 a->setEnabled(true);
-                connect(a, &QAction::triggered, this, [this, voce = QString::fromLatin1(nome)] { descrittore_.voce_propria(*this, voce); });
+                connect(a, &QAction::triggered, this, [this, voce = QString::fromLatin1(nome)] {
+                    // An entry that stores what the boxes hold checks them first, as the frame's own commands do.
+                    const bool memorizza = voce == u"menu_salva" || voce == u"menu_modifica" || voce == u"menu_copia";
+                    if (memorizza && !uscita_accettata()) return;
+                    descrittore_.voce_propria(*this, voce);
+                });
             }
 
     // The body scrolls where a small screen cannot hold it whole; at its natural size it shows no scroll bar.
@@ -831,7 +837,30 @@ QAction* FinestraEditore::azione_menu(const QString& nome) const
     return trovata == azioni_.end() ? nullptr : trovata->second;
 }
 
-bool FinestraEditore::uscita_accettata() { return !guardia_ || guardia_->prima_del_comando(); }
+void FinestraEditore::segui_lasciati_senza_regole()
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
+        // The bar hands the keys on to whatever control the author picks next: the control it took them from stays left.
+        if (!prima || !isAncestorOf(prima) || qobject_cast<QMenuBar*>(prima)) return;
+        auto& lasciati = lasciati_senza_regole_;
+        const auto trovato = std::find(lasciati.begin(), lasciati.end(), prima);
+        const bool senza_regole = !ora || !isAncestorOf(ora) || qobject_cast<QMenuBar*>(ora);
+        if (senza_regole && trovato == lasciati.end()) lasciati.emplace_back(prima);
+        // A real leaving has run its rules.
+        else if (!senza_regole && trovato != lasciati.end()) lasciati.erase(trovato);
+    });
+}
+
+bool FinestraEditore::uscita_accettata()
+{
+    std::vector<QPointer<QWidget>> da_lasciare = std::exchange(lasciati_senza_regole_, {});
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco) &&
+                                                      std::find(da_lasciare.begin(), da_lasciare.end(), fuoco) == da_lasciare.end())
+        da_lasciare.insert(da_lasciare.begin(), fuoco);
+    for (const auto& controllo : da_lasciare)
+        if (controllo) lascia_per_il_comando(*controllo);
+    return !guardia_ || guardia_->prima_del_comando();
+}
 
 int FinestraEditore::arrotonda_posizione_oggetto(QStringView testo) const
 {
@@ -1095,6 +1124,10 @@ void FinestraEditore::scegli_riga(int riga)
     posizione_->setText(base::testo_numero(descrittore_.vista_griglia ? descrittore_.vista_griglia(*this, p)
                                                                        : p + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17)));
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
+    // A row stored off the 50 m grid (typed where such a position was not yet refused) is no view's object: its own
+    // row loads it, so that it can still be changed or deleted.
+    const auto& c = descrittore_.collocazione;
+    if (c.posizione_digitabile && !c.al_metro && c.tolleranza <= 0 && std::fmod(p, 50) != 0) posizione_oggetto_->setText(base::testo_numero(p));
     carica_oggetto();
     riga_scelta_ = -1;
 }

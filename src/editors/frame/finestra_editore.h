@@ -5,6 +5,7 @@
 #include "editors/frame/membri_finestra.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -73,7 +74,8 @@ public:
     void imposta_opzioni_anteprima(int opzioni) { descrittore_.anteprima.opzioni = opzioni; }
 
     // The leave checks of the boxes a store is about to read: every command that stores runs them first and does
-    // not run when a box was refused.
+    // not run when a box was refused. The control being edited (the focused one, and those left for the menu bar,
+    // a popup or another window) is first left as Tab would leave it, so that every rule of its leaving runs.
     bool uscita_accettata();
 
     // The chosen mode (an index into the descriptor's modes), and its choice: by the author, with the mode's
@@ -136,6 +138,7 @@ protected:
 
 private:
     void costruisci();
+    void segui_lasciati_senza_regole();
     // The boxes in the left half, the views and the commands in the right half.
     void disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi);
     void ordina_tab();  // the Tab order of the layout as it stands; with the boxes at the left, half by half
@@ -259,6 +262,9 @@ private:
     QWidget* frame1_ = nullptr;          // the move group, when the window has one
     QSpinBox* updown1_ = nullptr;
     GuardiaUscita* guardia_ = nullptr;
+    // The controls the focus left for the menu bar, a popup or another window, which ran no leaving rule: the next
+    // store leaves them first.
+    std::vector<QPointer<QWidget>> lasciati_senza_regole_;
     QWidget* frame_modi_ = nullptr;      // the mode buttons, when the editor has modes
     std::size_t modo_ = 0;
     QBoxLayout* griglia_e_comandi_ = nullptr;

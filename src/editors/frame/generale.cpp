@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
@@ -282,14 +283,71 @@ void segui_il_fuoco(QScrollArea& area)
     });
 }
 
+QEvent::Type uscita_per_comando()
+{
+    static const auto tipo = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return tipo;
+}
+
+void lascia_per_il_comando(QWidget& controllo)
+{
+    // A list's edit field leaves as the list: its rules watch the list.
+    QWidget* lasciato = &controllo;
+    if (auto* elenco = qobject_cast<QComboBox*>(controllo.parentWidget()); elenco && elenco->lineEdit() == &controllo) lasciato = elenco;
+    QFocusEvent uscita(uscita_per_comando(), Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(lasciato, &uscita);
+}
+
+bool lascia_il_controllo(const QEvent& evento, const QWidget& finestra)
+{
+    if (!lascia_il_controllo(evento)) return false;
+    if (evento.type() == uscita_per_comando()) return true;
+    const QWidget* nuovo = QApplication::focusWidget();
+    return nuovo && finestra.isAncestorOf(nuovo);
+}
+
 bool lascia_il_controllo(const QEvent& evento)
 {
+    if (evento.type() == uscita_per_comando()) return true;
     if (evento.type() != QEvent::FocusOut) return false;
     const auto motivo = static_cast<const QFocusEvent&>(evento).reason();
     return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::MenuBarFocusReason;
 }
 
-void FiltroSoloCifre::installa(QWidget& casella) { casella.installEventFilter(new FiltroSoloCifre(&casella)); }
+namespace {
+
+constexpr const char* nome_solo_cifre = "solo_cifre";
+
+// What a key filter lets a box take, for a text that arrives whole (pasted, dropped, set through the accessibility
+// interface): the digits and the characters whose keys it lets through (a pasted "1.249,5" stays as it came, to be
+// read as every number box reads it).
+class CaratteriDelFiltro : public QValidator {
+public:
+    CaratteriDelFiltro(QObject* genitore, QList<QChar> altri) : QValidator(genitore), altri_(std::move(altri)) {}
+    State validate(QString& testo, int&) const override
+    {
+        for (const QChar c : testo)
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !altri_.contains(c)) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    QList<QChar> altri_;
+};
+
+}  // namespace
+
+void FiltroSoloCifre::installa(QWidget& casella)
+{
+    casella.installEventFilter(new FiltroSoloCifre(&casella));
+    casella.setProperty(nome_solo_cifre, true);
+    if (auto* box = qobject_cast<QLineEdit*>(&casella)) box->setValidator(new CaratteriDelFiltro(box, {}));
+}
+
+bool FiltroSoloCifre::installato(const QWidget& casella)
+{
+    return casella.property(nome_solo_cifre).toBool();
+}
 
 bool tasto_digita(const QKeyEvent& tasto)
 {
@@ -310,6 +368,7 @@ bool FiltroSoloCifre::eventFilter(QObject* oggetto, QEvent* evento)
 
 void FiltroCifreE::installa(QLineEdit& casella, QHash<QChar, QChar> altri)
 {
+    casella.setValidator(new CaratteriDelFiltro(&casella, altri.keys()));
     casella.installEventFilter(new FiltroCifreE(&casella, std::move(altri)));
 }
 

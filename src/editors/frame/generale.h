@@ -1,6 +1,7 @@
 // Small helpers of the editor windows: placing a window, the button states, the digits-only key filter.
 #pragma once
 
+#include <QEvent>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -59,7 +60,16 @@ void tab_nell_ordine(QWidget& finestra, const std::vector<const QWidget*>& parti
 // message box) coming up or the menu bar taking the keys is no leaving, and the focus comes back to the control. The
 // rules that run when the author leaves a box wait for a real leaving: one that showed a message or moved the focus
 // as the bar took the keys would take them back from it.
+// A command about to store gives this leaving to the control the author was editing (lascia_per_il_comando), so
+// that every rule waiting for a real leaving runs before the store reads the control.
 bool lascia_il_controllo(const QEvent& evento);
+// The leaving a store gives the control being edited: a focus event of a type of its own, which lascia_il_controllo
+// takes as a real leaving and the control itself ignores (the focus stays where it is, nothing is told).
+QEvent::Type uscita_per_comando();
+void lascia_per_il_comando(QWidget& controllo);
+// lascia_il_controllo within `finestra`: the focus going on to a control of another window is no leaving either (the
+// author may come back); a store in `finestra` leaves the control all the same.
+bool lascia_il_controllo(const QEvent& evento, const QWidget& finestra);
 
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento);
 // Makes `elenco` the list of a chooser: the author types a name or picks one, and neither adds an entry; the
@@ -82,18 +92,22 @@ void segui_il_fuoco(QScrollArea& area);
 bool tasto_digita(const QKeyEvent& tasto);
 
 // The key filter of a number box: only the digits reach it as typed characters; keys that
-// type nothing pass, pasted text is not filtered.
+// type nothing pass. A text box gets a validator of the same digits besides, so that a paste, a drop or a text set
+// through the accessibility interface brings in nothing the keys would not; the window's own texts still show.
 class FiltroSoloCifre : public QObject {
 public:
     using QObject::QObject;
     // Installs one filter (a child of `casella`) on the box.
     static void installa(QWidget& casella);
+    // The box takes the digits only: no number below 0 reaches it.
+    static bool installato(const QWidget& casella);
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };
 
 // Digits reach the box; each typed key of `altri` types the character it maps to
-// ("." typing ","); every other key that types something is dropped.
+// ("." typing ","); every other key that types something is dropped. A text that arrives whole is refused where it
+// holds a character none of those keys types.
 class FiltroCifreE : public QObject {
 public:
     FiltroCifreE(QObject* genitore, QHash<QChar, QChar> altri) : QObject(genitore), altri_(std::move(altri)) {}

@@ -106,9 +106,10 @@ bool GuardiaUscita::prima_del_comando()
     da_vedere.insert(da_vedere.begin(), finestra_.focusWidget());
     for (const auto& box : da_vedere)
         if (Casella* c = box ? casella_di(box) : nullptr; c && !controlla(*c, true)) return false;
-    // A text refused once and then left as it was is never stored.
+    // Whatever way the author came to the command, a box the author changed is judged before it is stored: a text
+    // refused once and left as it was, or one whose leaving never ran (an empty box holds nothing to refuse).
     for (auto& c : caselle_)
-        if (c.box && c.rifiutata && !controlla(c, true)) return false;
+        if (c.box && (c.rifiutata || !testo_di(*c.box).isEmpty()) && !controlla(c, true)) return false;
     return true;
 }
 
@@ -126,6 +127,11 @@ bool GuardiaUscita::eventFilter(QObject* oggetto, QEvent* evento)
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
     Casella* c = casella_di(oggetto);
     if (!c) return false;
+    // Left for a store that is about to run: its check comes with the command's, once.
+    if (evento->type() == uscita_per_comando()) {
+        in_sospeso_.emplace_back(c->box);
+        return false;
+    }
     // The focus is already the new widget's. A click on a command button checks the box when its command runs (a
     // Tab onto the button is a leaving like any other); a move about the window stores nothing and holds no one.
     QWidget* nuovo = QApplication::focusWidget();

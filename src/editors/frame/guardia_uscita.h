@@ -22,8 +22,8 @@ public:
     // may always leave a box with one of them.
     void ricorda_mostrati();
     // Before a command that stores the boxes: the check of the box that holds the focus, of the boxes left for a
-    // command or for a control that moves about the window, and of those left as they were after a refusal;
-    // false: a box was refused, the author told, and the command must not run.
+    // command or for a control that moves about the window, then of every other box whose text the window did not
+    // show itself; false: a box was refused, the author told once, and the command must not run.
     bool prima_del_comando();
 
 protected:

@@ -227,7 +227,8 @@ std::vector<ControlloCampo> controlli_campi(const Controlli& c)
     const std::vector<OperazioneRiga> salva_modifica{OperazioneRiga::salva, OperazioneRiga::modifica};
     const std::vector<OperazioneRiga> copia{OperazioneRiga::copia};
     return {
-        {[](const ValoriCampi& v) { return v.numero(QStringLiteral("tipo_sx_sg")) > 2; },
+        // As its line says; the box's own leaving refuses 3, before every store too.
+        {[](const ValoriCampi& v) { return v.numero(QStringLiteral("tipo_sx_sg")) > 3; },
          QStringLiteral("- tipo di segnale (valori ammessi 0,1,2,3)")},
         {[](const ValoriCampi& v) {
              return v.numero(QStringLiteral("tipo_sx_sg")) != 0 && v.numero(QStringLiteral("Combocodice_colore_sx_1")) == -1;

@@ -39,6 +39,7 @@ struct Ritardo {
     const char* sotto;
 };
 constexpr double ritardo_minimo = 3;
+constexpr double lunghezza_minima = 100;
 constexpr Ritardo ritardo_segnale_inizio = {980, "- ritardo apertura segnale (massimo 980s con attivazione all'inizio della stazione)",
                                             "- ritardo apertura segnale (inserire un valore maggiore di 2 secondi)"};
 constexpr Ritardo ritardo_segnale_asse = {400, "- ritardo apertura segnale (massimo 400s con attivazione al centro della stazione)",
@@ -90,6 +91,16 @@ void normalizza(QString& testo)
 
 }  // namespace
 
+void limita_casella(int var, double& minimo, double& massimo)
+{
+    for (const ValoreCompilato& v : valori_compilati)
+        if (v.var == var && !v.ammette_negativo) minimo = 0;
+    for (const Massimo& m : massimi)
+        if (m.var == var) massimo = m.massimo;
+    if (var == 1) minimo = lunghezza_minima;
+    if (var == 2 || var == 3) massimo = 1;
+}
+
 void normalizza_valori(CampiStazione& c)
 {
     for (int n = 1; n <= 17; ++n) normalizza(c.var[static_cast<std::size_t>(n)]);
@@ -105,7 +116,7 @@ QString controlla_dati(const CampiStazione& c, const QString& posizione_vista, c
 
     if (c.posizione_oggetto.isEmpty()) aggiungi("- posizione oggetto");
     const double lunghezza = var(1);
-    if (lunghezza < 100) aggiungi("- lunghezza stazione (valore minimo 100 metri)");
+    if (lunghezza < lunghezza_minima) aggiungi("- lunghezza stazione (valore minimo 100 metri)");
     if (lunghezza > 1000 && !conferma_lunga()) aggiungi("- lunghezza stazione ");
     if (numero(c.codice_stazione) == -1) aggiungi("- tipo di stazione");
     if (var(2) > 1) aggiungi("- percorso in stazione (valori ammessi 0,1)");

@@ -12,6 +12,10 @@ inline const QString titolo_stazione_lunga = QStringLiteral("Avviso per stazione
 inline const QString domanda_stazione_lunga = QStringLiteral(
     "Si è impostato un valore di lunghezza della stazione molto elevato. Si desidera memorizzare ugualmente la stazione?");
 
+// Narrows `minimo` and `massimo` (what the simulator's readers hold) to the least and the largest value of the
+// station box var_<var> that its checks let through: the bounds a refusal of a number beyond those readers names.
+void limita_casella(int var, double& minimo, double& massimo);
+
 // Every number box (var_1 to var_17, then the thirteen boxes of each track) that holds no number becomes "0".
 void normalizza_valori(CampiStazione& c);
 

@@ -925,6 +925,7 @@ DescrittoreEditore descrittore_stazioni()
         campo.filtro = k.filtro;
         // The boxes without a key filter hold whole numbers all the same: the station stores no fraction.
         campo.intero = true;
+        stazioni::limita_casella(campo.nome.mid(4).toInt(), campo.minimo, campo.massimo);
         if (campo.nome == QLatin1String("var_13")) campo.nome_etichetta = QStringLiteral("Lab_secondi");
         d.campi.push_back(campo);
     }

@@ -92,17 +92,17 @@ TEST_F(TensioneLinea, ControlliDelleDueModalita)
         {false, {"6399", "0", "0", "0", "0"}, "", "1000|6375|0|0|0|0"},
         {false, {"24", "", "", "", ""}, "", "1000|0|0|0|0|0"},
         {false, {"6400", "2", "0", "1", "0"}, "- tensione linea (valore massimo 6375 Volt)\r\n", ""},
-        {false, {"7000", "8", "2", "2", "4"},
+        {false, {"7000", "8", "2", "1", "3"},
          "- tensione linea (valore massimo 6375 Volt)\r\n- resistenza tensione linea (valori da 0 a 7)\r\n"
-         "- variazione resistenza (valori ammessi 0,1)\r\n- variazione tensione (valori ammessi 0,1)\r\n"
-         "- scatti (valori ammessi 0,1,2,3)\r\n",
+         "- variazione resistenza (valori ammessi 0,1)\r\n",
          ""},
+        // A box with a rule of its own as the author leaves it is left for the store: its own message, alone.
+        {false, {"7000", "8", "2", "2", "3"}, "Valori ammessi 0,1", ""},
+        {false, {"7000", "8", "2", "1", "4"}, "Valori ammessi 0,1,2,3", ""},
         {true, {"7", "3", "3"}, "", "1000|7|3|0|100|3"},
         {true, {"8", "2", "1"}, "- variazioni tensione linea (valori da 0 a 7)\r\n", ""},
-        {true, {"9", "4", "4"},
-         "- variazioni tensione linea (valori da 0 a 7)\r\n- qualità tensione linea (valori ammessi 0,1,2,3)\r\n"
-         "- scatti (valori ammessi 0,1,2,3)\r\n",
-         ""},
+        {true, {"9", "4", "3"}, "- variazioni tensione linea (valori da 0 a 7)\r\n- qualità tensione linea (valori ammessi 0,1,2,3)\r\n", ""},
+        {true, {"9", "4", "4"}, "Valori ammessi 0,1,2,3", ""},
     };
     for (const auto& c : casi) {
         amb.archivio.esegui(QStringLiteral("DELETE FROM tensione_linea"));
@@ -120,9 +120,12 @@ TEST_F(TensioneLinea, ControlliDelleDueModalita)
         if (righe.isEmpty()) {
             EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join(u'/').toStdString();
             EXPECT_EQ(punti(), QStringList{QLatin1String(c.riga)}) << *c.testi.begin();
-        } else {
+        } else if (righe.startsWith(QLatin1Char('-'))) {
             EXPECT_EQ(messaggi(), QStringList{doppi::intestazione_dati + righe});
             EXPECT_EQ(amb.dialoghi.messaggi[0].icona, base::IconaMessaggio::avviso);
+            EXPECT_TRUE(punti().isEmpty());
+        } else {
+            EXPECT_EQ(messaggi(), QStringList{righe});
             EXPECT_TRUE(punti().isEmpty());
         }
     }

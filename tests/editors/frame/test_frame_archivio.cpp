@@ -158,7 +158,7 @@ TEST_F(Archivio, ValoriCheIlSimulatoreNonTieneSonoRifiutati)
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(amb.dialoghi.messaggi.back().testo.toStdString(),
               QStringLiteral("Inserire correttamente i seguenti dati:\r\n"
-                             "- Tensione: il valore deve essere compreso fra -2147483648 e 2147483647\r\n"
+                             "- Tensione: il valore deve essere compreso fra 0 e 2147483647\r\n"
                              "- Modo: il valore deve essere compreso fra 1 e 2\r\n").toStdString());
     EXPECT_TRUE(righe("SELECT a FROM tensione_linea").isEmpty()) << "nothing stored";
 

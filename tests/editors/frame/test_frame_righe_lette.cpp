@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <algorithm>
 
 using namespace editors;
 
@@ -104,6 +105,16 @@ protected:
         QApplication::clipboard()->setText(testo);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
+    // A text that reaches a box past its key filter all the same (a stored row shown, the window's own steps): a paste
+    // of it brings in nothing, and the text is read by the one rule of numbers.
+    static void imposta(QLineEdit* box, const QString& testo)
+    {
+        const QString prima = box->text();
+        incolla(box, testo);
+        const bool cifre = std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.isDigit(); });
+        EXPECT_EQ(box->text(), cifre ? testo : prima) << testo.toStdString() << ": pasted";
+        box->setText(testo);
+    }
     static QLineEdit* posizione_oggetto(FinestraEditore& f) { return f.casella(QStringLiteral("posizione_oggetto")); }
 };
 
@@ -136,7 +147,7 @@ TEST_F(Posizioni, UnaPosizioneDigitataSiLeggeComeOgniNumeroEStaSullaGrigliaDella
 {
     auto& f = apri(descrittore(true, false), 996);
     struct Caso {
-        const char* incollato;
+        const char* impostato;
         const char* riga;  // the refusal line; empty: stored
     };
     const Caso casi[] = {
@@ -147,11 +158,11 @@ TEST_F(Posizioni, UnaPosizioneDigitataSiLeggeComeOgniNumeroEStaSullaGrigliaDella
     for (const auto& c : casi) {
         amb.dialoghi.messaggi.clear();
         QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
-        incolla(posizione_oggetto(f), QLatin1String(c.incollato));
+        imposta(posizione_oggetto(f), QLatin1String(c.impostato));
         QTest::mouseClick(f.Salva(), Qt::LeftButton);
         const QString riga = QLatin1String(c.riga);
         EXPECT_EQ(amb.dialoghi.testi(), riga.isEmpty() ? QStringList() : QStringList{doppi::intestazione_dati + riga + QStringLiteral("\r\n")})
-            << c.incollato;
+            << c.impostato;
     }
     EXPECT_EQ(posizioni(), QStringList{QStringLiteral("1500")}) << "\"1.500\" is fifteen hundred metres, not 1.5";
 }
@@ -241,7 +252,7 @@ TEST_F(Posizioni, UnaCasellaDiCifreLeggeIlNumeroComeOgniAltro)
     auto& f = apri(descrittore(false, false), 996);
     QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
     QLineEdit* velocita = f.casella(QStringLiteral("var_1"));
-    incolla(velocita, QStringLiteral("1.500"));
+    imposta(velocita, QStringLiteral("1.500"));
     QTest::mouseClick(f.Salva(), Qt::LeftButton);
     EXPECT_EQ(velocita->text(), QStringLiteral("1500"));
     EXPECT_EQ(righe("SELECT var_1 FROM tabella_oggetti"), QStringList{QStringLiteral("1500")}) << "not 1.5";

@@ -73,7 +73,7 @@ TEST(ControlliSegnalePlSenzaBarriere, RigheDelMessaggio)
 
 namespace {
 
-// A text pasted into a box: the digit filter lets no point or comma be typed, but a paste goes by it.
+// A text pasted into a box: the digit filter lets no point or comma be typed, and a paste brings in none either.
 void incolla_in(QLineEdit* box, const QString& testo)
 {
     box->setFocus();
@@ -81,6 +81,9 @@ void incolla_in(QLineEdit* box, const QString& testo)
     QApplication::clipboard()->setText(testo);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
+
+// A text that reaches the box past its key filter all the same (a stored row shown, the window's own steps).
+void imposta_in(QLineEdit* box, const QString& testo) { box->setText(testo); }
 
 }  // namespace
 
@@ -94,7 +97,8 @@ TEST(ControlliNumeriInteri, UnaFrazioneInUnaCasellaDiInteriERifiutataOArrotondat
         b.amb.dialoghi.messaggi.clear();
         b.clic("Nuovo");
         incolla_in(b.box(QStringLiteral("var_2")), QLatin1String(incollato));
-        ASSERT_EQ(b.box(QStringLiteral("var_2"))->text(), QLatin1String(incollato));
+        ASSERT_EQ(b.box(QStringLiteral("var_2"))->text(), QString()) << incollato << ": pasted";
+        imposta_in(b.box(QStringLiteral("var_2")), QLatin1String(incollato));
         b.clic("Salva");
         ASSERT_EQ(b.amb.dialoghi.messaggi.size(), 1u) << incollato;
         EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, righe_dati({"- Larghezza: inserire un numero intero"})) << incollato;
@@ -103,7 +107,7 @@ TEST(ControlliNumeriInteri, UnaFrazioneInUnaCasellaDiInteriERifiutataOArrotondat
     // "1.500" is the 1500 every typed number stands for.
     b.apri(102, 1000);
     b.clic("Nuovo");
-    incolla_in(b.box(QStringLiteral("var_2")), QStringLiteral("1.500"));
+    imposta_in(b.box(QStringLiteral("var_2")), QStringLiteral("1.500"));
     b.clic("Salva");
     EXPECT_EQ(b.righe(QStringLiteral("var_2")), QStringList{QStringLiteral("1000|1500")});
 
@@ -111,8 +115,8 @@ TEST(ControlliNumeriInteri, UnaFrazioneInUnaCasellaDiInteriERifiutataOArrotondat
     b.amb.dialoghi.messaggi.clear();
     b.apri(105, 1024);
     b.clic("Nuovo");
-    incolla_in(b.box(QStringLiteral("var_1")), QStringLiteral("62,5"));
-    incolla_in(b.box(QStringLiteral("var_2")), QStringLiteral("1.249,5"));
+    imposta_in(b.box(QStringLiteral("var_1")), QStringLiteral("62,5"));
+    imposta_in(b.box(QStringLiteral("var_2")), QStringLiteral("1.249,5"));
     b.clic("Salva");
     EXPECT_TRUE(b.amb.dialoghi.messaggi.empty());
     EXPECT_EQ(b.righe(QStringLiteral("var_1, var_2")), QStringList{QStringLiteral("1000|60|1200")});

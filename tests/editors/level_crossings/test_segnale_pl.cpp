@@ -146,26 +146,30 @@ TEST(SegnalePl, RigheDelMessaggio)
         const char* messaggio;  // empty: stored
     };
     const QString dati = titolo_dati;
+    const char* const destro = "I valori ammessi sono:\r- 0 assente\r- 1 avviso\r- 2 prima categoria";
     const Caso casi[] = {
         {"tipo_sx_sg=0;tipo_dx_sg=0", "Almeno un segnale deve essere presente"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);Text1=9", "- Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);Text1=201", "- Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);Text1=200", ""},
-        {"tipo_sx_sg=3;Combo_colore_sx_1=Verde", "- tipo di segnale (valori ammessi 0,1,2,3)\r\n"},
-        {"tipo_dx_sg=3;Combo_colore_dx_1=Verde", ""},
+        // A box with a rule of its own as the author leaves it is left for the store: its message alone.
+        {"tipo_sx_sg=3;Combo_colore_sx_1=Verde", "I valori ammessi sono:\r- 0 nessun segnale\r- 1 avviso\r- 2 prima categoria"},
+        {"tipo_dx_sg=2;Combo_colore_dx_1=Verde", ""},
         {"posizione_sg=;tipo_sx_sg=1", "- posizione segnale\r\n- colore disco 1 sx\r\n"},
-        {"tipo_sx_sg=1;Combo_colore_sx_1=Viola", "- colore disco 1 sx\r\n"},
+        {"tipo_sx_sg=1;Combo_colore_sx_1=Viola", "Inserire o selezionare un colore valido per il disco 1 sx"},
         {"tipo_dx_sg=2", "- colore disco 1 dx\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;ritardo_sg=981;Option1", "- ritardo segnale (massimo 980s con attivazione a 700 metri)\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;ritardo_sg=401", "- ritardo segnale (massimo 400s con attivazione a 300 metri)\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;ritardo_sg=500;Option3", ""},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;!ritardo_sg=12,5;Option1", "- ritardo segnale (solo secondi interi)\r\n"},
-        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;pl_prot_sx=5", "- passaggi a livello protetti (valori ammessi 0,1,2,3,4)\r\n"},
+        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;pl_prot_sx=5",
+         "I valori ammessi sono:\r- 0 scritta PL assente\r- 1 scritta PL\r- 2 scritta PL2\r- 3 scritta PL3\r- 4 scritta PL4"},
         // A distance set into its box is a whole number of metres, as every other: not 12 for "12,5", nor 0 for "12abc".
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);!Text1=12,5", "- Distanza dal segnale in metri: inserire un numero intero\r\n"},
         {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Check1(2);!Text1=12abc", "- Distanza dal segnale in metri: inserire un numero intero\r\n"},
         // The right type takes any key, yet holds a whole number: not the 1 a leading-number reading finds.
-        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Combo_colore_dx_1=Verde;!tipo_dx_sg=1,5", "- Tipo di segnale dx: inserire un numero intero\r\n"},
+        {"tipo_sx_sg=1;Combo_colore_sx_1=Verde;Combo_colore_dx_1=Verde;!tipo_dx_sg=1,5", destro},
+        {"tipo_dx_sg=3;Combo_colore_dx_1=Verde", destro},
     };
     BancoSegnale b;
     int vista = 0;
@@ -196,7 +200,7 @@ TEST(SegnalePl, RigheDelMessaggio)
     EXPECT_EQ(b.box(QStringLiteral("tipo_sx_sg"))->text(), QString());
     EXPECT_EQ(b.segnali().size(), 3u);
     // A left side left out stores zeros for its parts, whatever its boxes hold.
-    EXPECT_TRUE(b.segnali().contains(QStringLiteral("600|0|0|0|3|4|0|0|0"))) << b.segnali().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(b.segnali().contains(QStringLiteral("600|0|0|0|2|4|0|0|0"))) << b.segnali().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(b.segnali().contains(QStringLiteral("1200|1|4|0|0|0|0|500|0")));
 }
 

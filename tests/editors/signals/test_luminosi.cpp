@@ -174,13 +174,24 @@ TEST(SegnaliLuminosi, NuovoSalvaModificaCopiaElimina)
     EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, QStringLiteral("La posizione del segnale non può essere accettata !"));
     EXPECT_EQ(b.amb.dialoghi.messaggi.back().titolo, QStringLiteral("Inserimento dati"));
     // A copy runs the checks of a save.
+    const QString numero = b.box(QStringLiteral("numero_sx_sg"))->text();
+    b.box(QStringLiteral("numero_sx_sg"))->setText(QStringLiteral("1,5"));
+    b.amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
+    b.clic("Copia");
+    EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, banco::righe_dati({"- Numero segnale sx: inserire un numero intero"}));
+    b.box(QStringLiteral("numero_sx_sg"))->setText(numero);
+    EXPECT_EQ(b.sg().size(), 2);
+    EXPECT_EQ(b.amb.esportazione.treno, 5) << "every numeric copy answer exports";
+    // A box its own rule refuses as the author leaves it is left for the copy: the rule's message, and no question.
     b.box(QStringLiteral("tipo_sx_sg"))->setText(QStringLiteral("3"));
     b.amb.dialoghi.risposte_testo = {QStringLiteral("3000")};
     b.clic("Copia");
-    EXPECT_EQ(b.amb.dialoghi.messaggi.back().testo, banco::righe_dati({"- tipo di segnale"}));
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.back().testo.startsWith(QStringLiteral("I valori ammessi sono:")));
+    EXPECT_EQ(b.amb.dialoghi.risposte_testo.size(), 1u) << "the copy asked nothing";
+    b.amb.dialoghi.risposte_testo.clear();
     b.box(QStringLiteral("tipo_sx_sg"))->setText(QStringLiteral("2"));
     EXPECT_EQ(b.sg().size(), 2);
-    EXPECT_EQ(b.amb.esportazione.treno, 5) << "every numeric copy answer exports";
+    EXPECT_EQ(b.amb.esportazione.treno, 5);
 
     // A level-crossing signal's row at the same place stays when the light signal goes.
     b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali_uc (id_treno, posizione_sg_uc, sx_dx, numero_sg) VALUES (?, 1550, 2, 1)"),
@@ -427,7 +438,8 @@ TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
         EXPECT_EQ(b.box(QStringLiteral("id_sg"))->text().isEmpty(), *segnale == 0) << vista;
         EXPECT_EQ(b.f->stato_maschera(), *segnale ? QStringLiteral("modifica") : QStringLiteral("inizio")) << vista;
     }
-    // A grid row puts the view 8 m before its signal; a signal off the 50 m grid is listed but never reached.
+    // A grid row puts the view 8 m before its signal; a signal off the 50 m grid, which no view reaches, is shown by
+    // its row.
     auto riga = [&](int r) {
         QTest::mouseClick(b.f->griglia()->viewport(), Qt::LeftButton, {},
                           b.f->griglia()->visualRect(b.f->griglia()->model()->index(r, 1)).center());
@@ -438,7 +450,8 @@ TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
     EXPECT_EQ(b.elenco("Combo_colore_sx_1")->currentText(), QStringLiteral("Giallo"));
     riga(1);
     EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("1226"));
-    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
+    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1234"));
+    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("modifica"));
 }
 
 // The window opens on the scene the preview has prepared: a departure signal stays as it stands, a sudden closing too.
@@ -457,13 +470,13 @@ TEST(SegnaliLuminosi, LaVistaCamminaVersoIlSegnaleMemorizzato)
     // The checkpoint refreshes every window after the export: the box is rewritten from the view.
     b.amb.esportazione.dopo = [&f] { f.posizione_Change(); };
     b.clic("Nuovo");
-    b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1234"));
+    b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1250"));
     b.scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("1"));
     for (const char* n : {"Combo_colore_sx_1", "Combo_colore_sx_2", "Combo_colore_sx_3"}) b.scegli(n, QStringLiteral("Spento"));
     b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
     b.clic("Salva");
     ASSERT_EQ(b.sg().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1226) << "the stored position less 8, not the box's";
+    EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1242) << "the stored position less 8, not the box's";
 }
 
 TEST(SegnaliLuminosi, UnSegnaleCambiatoOToltoAltroveNonVieneScrittoNeEsportato)
@@ -648,7 +661,8 @@ TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
 
 // A move of the view to a place with no signal, by a stepping button or a typed position, leaves no grid row current
 // or highlighted; the first arrow in the grid shows the first signal. A signal stored off the window's places, which
-// the view never reaches, shows nothing and highlights nothing, and the next arrow goes on from its row.
+// the view never reaches, is shown by its own row, so that it can still be changed or deleted, and the next arrow goes
+// on from its row.
 TEST(SegnaliLuminosi, LaVistaSenzaSegnaleNonEvidenziaRighe)
 {
     Banco b;
@@ -685,11 +699,48 @@ TEST(SegnaliLuminosi, LaVistaSenzaSegnaleNonEvidenziaRighe)
     ASSERT_TRUE(doppi::tab_fino_a(g));
     QTest::keyClick(g, Qt::Key_Up);
     EXPECT_EQ(f.posizione()->text(), QStringLiteral("1226"));
-    EXPECT_EQ(f.stato_maschera(), QStringLiteral("inizio")) << "the view shows the signal at 1200: none";
-    EXPECT_FALSE(g->selectionModel()->hasSelection());
+    EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
+    EXPECT_EQ(posizione_sg->text(), QStringLiteral("1234"));
+    EXPECT_EQ(b.box(QStringLiteral("tipo_sx_sg"))->text(), QStringLiteral("2"));
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(0));
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(posizione_sg->text(), QStringLiteral("1500"));
     EXPECT_TRUE(g->selectionModel()->isRowSelected(1));
+
+    // Loaded by its row, it is deleted as any other.
+    QTest::keyClick(g, Qt::Key_Up);
+    ASSERT_EQ(posizione_sg->text(), QStringLiteral("1234"));
+    b.amb.dialoghi.risposte_si_no.push_back(true);
+    ASSERT_TRUE(doppi::premi(f.Elimina()));
+    EXPECT_EQ(b.griglia(), (QStringList{QStringLiteral("1500"), QStringLiteral("2500")}));
+}
+
+// A position typed off the 50 m grid would store a signal that no view position shows again: Salva and a Modifica
+// that moves the signal refuse it, naming the box, and store nothing; a signal left where it was stored is changed.
+TEST(SegnaliLuminosi, UnaPosizioneFuoriDallaGrigliaERifiutata)
+{
+    const QString rifiuto = banco::righe_dati({"- Posizione segnale: inserire un multiplo di 50 metri"});
+    for (const char* typed : {"1530", "2012", "3049"}) {
+        SCOPED_TRACE(typed);
+        Banco b;
+        auto& f = b.apri_attiva(1492);
+        b.nuovo_segnale_sinistro();
+        b.scrivi(QStringLiteral("posizione_sg"), QLatin1String(typed));
+        b.amb.dialoghi.messaggi.clear();
+        b.clic("Salva");
+        EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{rifiuto});
+        EXPECT_EQ(b.sg(), QStringList());
+        EXPECT_EQ(QApplication::focusWidget(), b.box(QStringLiteral("posizione_sg")));
+
+        b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1500"));
+        b.clic("Salva");
+        ASSERT_EQ(b.sg().size(), 1);
+        b.scrivi(QStringLiteral("posizione_sg"), QLatin1String(typed));
+        b.amb.dialoghi.messaggi.clear();
+        QTest::mouseClick(f.Modifica(), Qt::LeftButton);
+        EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{rifiuto});
+        EXPECT_TRUE(b.sg().front().startsWith(QStringLiteral("1500|"))) << b.sg().front().toStdString();
+    }
 }
 
 namespace {
@@ -717,23 +768,23 @@ TEST(SegnaliLuminosi, LeCaselleImpostateSiLegganoComeOgniNumeroIntero)
 {
     using banco::righe_dati;
     const QString scmt = QStringLiteral("- Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)\r\n");
+    const QString tipo_sinistro = QStringLiteral("I valori ammessi sono:\r- 0 nessun segnale\r- 1 avviso\r- 2 prima categoria");
+    const QString rappel = QStringLiteral("I valori ammessi sono:\r- 0 assente\r- 1 60 Km/h\r- 2 100 Km/h\r- 3 spento");
     const CasoImpostato casi[] = {
-        {{{"tipo_sx_sg", "2.000"}}, false, nullptr, righe_dati({"- tipo di segnale"}), {}},
-        {{{"tipo_sx_sg", "1,5"}}, false, "tipo_sx_sg", righe_dati({"- Tipo di segnale sx: inserire un numero intero"}), {}},
+        // A box with a rule of its own as the author leaves it is left for the store: its rule reads the text as the
+        // store would, and speaks alone.
+        {{{"tipo_sx_sg", "2.000"}}, false, "tipo_sx_sg", tipo_sinistro, {}},
+        {{{"tipo_sx_sg", "1,5"}}, false, "tipo_sx_sg", tipo_sinistro, {}},
+        {{{"rappel_sx_sg", "99999999999"}}, false, "rappel_sx_sg", rappel, {}},
         {{{"ritardo_sg", "1.500"}}, false, nullptr, righe_dati({"- ritardo segnale (massimo 400s con attivazione a 300 metri)"}), {}},
         {{{"ritardo_sg", "2,5"}}, false, "ritardo_sg", righe_dati({"- Ritardo apertura segnale: inserire un numero intero"}), {}},
-        {{{"itinerario_sx", "1,5"}, {"numero_sx_sg", "-"}},
+        {{{"prog_m_sg_sx", "1,5"}, {"numero_sx_sg", "-"}},
          false,
          "numero_sx_sg",
-         righe_dati({"- Numero segnale sx: inserire un numero intero", "- Numero itinerario sx: inserire un numero intero"}),
+         righe_dati({"- Numero segnale sx: inserire un numero intero", "- Progressiva chilometrica metri sx: inserire un numero intero"}),
          {}},
         {{{"numero_sx_sg", "1\t2"}}, false, "numero_sx_sg", righe_dati({"- Numero segnale sx: non può contenere caratteri di controllo"}), {}},
         {{{"prog_km_sg_sx", "1a"}}, false, "prog_km_sg_sx", righe_dati({"- Progressiva chilometrica Km sx: inserire un numero intero"}), {}},
-        {{{"rappel_sx_sg", "99999999999"}},
-         false,
-         "rappel_sx_sg",
-         righe_dati({"- Rappel sx: il valore deve essere compreso fra -2147483648 e 2147483647"}),
-         {}},
         {{{"Text1", "150,5"}}, true, "Text1", scmt, {}},
         {{{"Text1", "1.50"}}, true, "Text1", scmt, {}},
         {{{"numero_sx_sg", "12,0"}, {"itinerario_sx", "1.0"}}, false, nullptr, {}, {QStringLiteral("1500|0|12|-1|1|0|0")}},

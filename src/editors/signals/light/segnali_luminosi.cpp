@@ -12,7 +12,6 @@
 #include "editors/signals/modello/archivio_segnali.h"
 #include "editors/signals/modello/codifiche.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -169,12 +168,30 @@ bool elenco_rifiutato(const QComboBox& box)
     return box.count() == 0 || (!box.currentText().isEmpty() && codice_scelto(box) == segnali::nessuna_scelta);
 }
 
+void avvisa_elenco(StatoLuminoso& st, const Elenco& e)
+{
+    dialoghi(st).messaggio(QString::fromUtf8(e.regola->messaggi[e.lato]), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+}
+
 // The lamp lists keep the focus through the frame's leave checks; the others tell the author and let the focus go.
-void esci_da_elenco(StatoLuminoso& st, Elenco& e)
+// Left for a store (`avvisa` false), the store itself refuses the list, and tells it once.
+void esci_da_elenco(StatoLuminoso& st, Elenco& e, bool avvisa)
 {
     e.codice = codice_scelto(*e.box);
-    if (!e.regola->trattiene && elenco_rifiutato(*e.box))
-        dialoghi(st).messaggio(QString::fromUtf8(e.regola->messaggi[e.lato]), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    if (avvisa && !e.regola->trattiene && elenco_rifiutato(*e.box)) avvisa_elenco(st, e);
+}
+
+// A list that lets the focus go with a text that names none of its entries: what it shows could not be stored.
+bool elenco_non_memorizzabile(StatoLuminoso& st)
+{
+    for (auto& e : st.elenchi)
+        if (!e.regola->trattiene && e.box->isVisibleTo(st.area) && e.box->isEnabled() && !e.box->currentText().isEmpty() &&
+            elenco_rifiutato(*e.box)) {
+            avvisa_elenco(st, e);
+            e.box->setFocus();
+            return true;
+        }
+    return false;
 }
 
 // A permissive letter resets the same side's inverted V to "Assente", an inverted V the permissive to "No Permissivo".
@@ -217,10 +234,10 @@ void regola_ritardo(StatoLuminoso& st)
 }
 
 // The rules of a box the author leaves that keep no focus: codes of the lists, lengths, leading zeros, the delay.
-void esci_da(StatoLuminoso& st, QWidget* w)
+void esci_da(StatoLuminoso& st, QWidget* w, bool avvisa)
 {
     if (Elenco* e = st.elenco(w)) {
-        esci_da_elenco(st, *e);
+        esci_da_elenco(st, *e, avvisa);
         return;
     }
     auto* box = qobject_cast<QLineEdit*>(w);
@@ -237,8 +254,8 @@ void esci_da(StatoLuminoso& st, QWidget* w)
 
 bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (lascia_il_controllo(*evento))
-        if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w);
+    if (lascia_il_controllo(*evento, *finestra))
+        if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w, evento->type() != uscita_per_comando());
     return QObject::eventFilter(oggetto, evento);
 }
 
@@ -524,13 +541,9 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
                                                 base::val(st.posizione_caricata), f.riga_letta());
         return e ? EsitoRiga{true, base::val(st.posizione_caricata), 0} : errore(e.messaggio);
     }
-    // The box that has the focus is taken as left (the frame has already run its leave checks).
-    if (QWidget* w = QApplication::focusWidget()) {
-        QWidget* proprio = qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-        if (st.area->isAncestorOf(proprio)) esci_da(st, proprio);
-    }
-
+    // The box being edited has been left, and its checks run, by the frame before the command.
     const bool copia = op == OperazioneRiga::copia;
+    if (elenco_non_memorizzabile(st)) return {};
     if (!f.caselle_accettate(!copia)) return {};
     const QString prima = posizione->text();
     TestiCaselle t = leggi(st);
