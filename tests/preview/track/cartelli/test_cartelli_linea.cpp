@@ -56,6 +56,16 @@ TEST(IndicatoriVmax, RigheVelocitaEStrisce) {
     EXPECT_EQ(testo.numeri[1], arrotonda(y + (1 / 3.0 + 6) * a + 0.1 * a - 0.6 * a - 0.15 * a));
 }
 
+// The left-hand slow-down board of a kind (2 end, 3 start, 4 warning, 5 distance) in cell 22.
+void rallentamento(Banco& b, int tipo, int posto) {
+    switch (tipo) {
+    case 2: binario::disegna_rallentamento_fine(b.z.s, 22, 0); break;
+    case 3: binario::disegna_rallentamento_inizio(b.z.s, 22, 0); break;
+    case 4: binario::disegna_rallentamento_avviso(b.z.s, b.t, 22, 0, posto); break;
+    default: binario::disegna_tavole_rallentamento(b.z.s, 22, 0, posto); break;
+    }
+}
+
 TEST(Rallentamenti, PannelliLampadeEGallerie) {
     struct Caso {
         int tipo;
@@ -76,12 +86,7 @@ TEST(Rallentamenti, PannelliLampadeEGallerie) {
         if (c.galleria) b.m->celle_percorso[21].galleria = 1;
         const int posto = metti(*b.m, 22, c.tipo, 3, 0);
         b.fetta(1100);
-        switch (c.tipo) {
-        case 2: binario::disegna_rallentamento_fine(b.z.s, 22, 0); break;
-        case 3: binario::disegna_rallentamento_inizio(b.z.s, 22, 0); break;
-        case 4: binario::disegna_rallentamento_avviso(b.z.s, b.t, 22, 0, posto); break;
-        default: binario::disegna_tavole_rallentamento(b.z.s, 22, 0, posto); break;
-        }
+        rallentamento(b, c.tipo, posto);
         EXPECT_EQ(b.disegni(), c.disegni) << c.tipo << " " << c.galleria;
     }
     // In a tunnel the end board hangs 0.7 m lower with a black outline.
@@ -129,11 +134,7 @@ TEST(Rallentamenti, LeLampadeInGalleriaSonoAcceseComeFuori) {
                 x.z.a(osservatore);
                 aggiorna_dati_stazione_corrente(x.z.s);
                 x.fetta(1100);
-                switch (c.tipo) {
-                case 2: binario::disegna_rallentamento_fine(x.z.s, 22, 0); break;
-                case 3: binario::disegna_rallentamento_inizio(x.z.s, 22, 0); break;
-                default: binario::disegna_rallentamento_avviso(x.z.s, x.t, 22, 0, posto); break;
-                }
+                rallentamento(x, c.tipo, posto);
                 std::int64_t penna = -1, riempimento = -1;
                 for (const auto& k : x.r.chiamate()) {
                     if (k.nome == QLatin1String("penna")) penna = k.numeri[0];
