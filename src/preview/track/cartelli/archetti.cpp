@@ -85,14 +85,15 @@ void disegna_cartello_abbassamento_archetti(StatoAnteprima& s, int tipo, std::in
     const Rettangolo q = s.rettangolo_figura;
     s.esito_api = rettangolo_positivo(f, q);
     colore_pieno(f, c.righe);
+    // Each bar's width or height runs from its left or top as stored.
     if (tipo == 2) {
-        const double left = q.left + 0.32 * l;
+        const std::int32_t left = r(q.left + 0.32 * l);
         rettangolo(s, left, q.top + 1, left + 0.25 * l, q.bottom - 1);
     } else if (tipo == 1) {
-        const double top = q.top + 0.32 * l;
+        const std::int32_t top = r(q.top + 0.32 * l);
         rettangolo(s, q.left + 1, top, q.right - 1, top + 0.25 * l);
     } else if (tipo == 0) {
-        const double alto = q.top + 0.19 * l, basso = q.top + 0.52 * l;
+        const std::int32_t alto = r(q.top + 0.19 * l), basso = r(q.top + 0.52 * l);
         rettangolo(s, q.left + 0.26 * l, alto, q.right - 1, alto + 0.17 * l);
         rettangolo(s, q.left + 1, basso, q.right - 0.26 * l, basso + 0.19 * l);
     }
@@ -108,12 +109,14 @@ void disegna_cartello_tratto_neutro(StatoAnteprima& s, std::int32_t tipo, std::i
     const Rettangolo q = s.rettangolo_figura;
     s.esito_api = rettangolo_positivo(f, q);
     colore_pieno(f, c.righe);
-    const double l2 = q.left + 0.07 * l + 1, r2 = q.right - 0.07 * l - 1, b2 = q.bottom - 0.07 * l - 1, t2 = b2 - 0.19 * l;
+    // The bar's edges as stored; the bar's top and the blocks run from them.
+    const std::int32_t l2 = r(q.left + 0.07 * l + 1), r2 = r(q.right - 0.07 * l - 1), b2 = r(q.bottom - 0.07 * l - 1);
+    const std::int32_t t2 = r(b2 - 0.19 * l);
     rettangolo(s, l2, t2, r2, b2);
     // The end blocks float above the bar (tipo 0) or stand on it.
-    const double b3 = tipo == 0 ? t2 - 0.16 * l + 1 : t2;
-    rettangolo(s, l2, b3 - 0.19 * l, l2 + 0.18 * l, b3);
-    rettangolo(s, r2 - 0.18 * l, b3 - 0.19 * l, r2, b3);
+    const std::int32_t b3 = tipo == 0 ? r(t2 - 0.16 * l + 1) : t2, t3 = r(b3 - 0.19 * l);
+    rettangolo(s, l2, t3, l2 + 0.18 * l, b3);
+    rettangolo(s, r2 - 0.18 * l, t3, r2, b3);
 }
 
 }  // namespace preview::binario

@@ -123,8 +123,9 @@ void disegna_tabella_fermata(StatoAnteprima& s, std::int32_t cella, int lato, in
         // Five white bands falling to the right at 45° on the screen.
         for (int i = 0; i < 5; ++i) {
             const double yi = tp + (0.1 + 0.38 * i) * ar;
-            quadrilatero(p + 4 * i, {r(lp), r(yi)}, {r(rp), r(yi + (rp - lp))}, {r(rp), r(yi + (rp - lp) + 0.14 * ar)},
-                         {r(lp), r(yi + 0.14 * ar)});
+            // The right edge's lower corner lies a band's height below its upper corner as stored.
+            const std::int32_t destra = r(yi + (rp - lp));
+            quadrilatero(p + 4 * i, {r(lp), r(yi)}, {r(rp), destra}, {r(rp), r(destra + 0.14 * ar)}, {r(lp), r(yi + 0.14 * ar)});
         }
         colore_pieno(f, bianco);
         s.esito_api = f.poly_polygon(p, s.vertici_quadrilateri.data(), 5);
@@ -152,8 +153,8 @@ void disegna_tabella_fermata(StatoAnteprima& s, std::int32_t cella, int lato, in
         f.imposta_riempimento(bianco);
         f.imposta_penna(nero);
         for (int i = 0; i < 6; ++i) {
-            const double top = tavola.top + (0.08 + 0.165 * i) * ar;
-            s.rettangolo_testo = {r(lp + 0.03 * l), r(top), r(rp - 0.03 * l), r(top + 0.13 * ar)};
+            const std::int32_t top = r(tavola.top + (0.08 + 0.165 * i) * ar);
+            s.rettangolo_testo = {r(lp + 0.03 * l), top, r(rp - 0.03 * l), r(top + 0.13 * ar)};
             const Rettangolo& b = s.rettangolo_testo;
             if (l > 25.5)
                 s.esito_api = f.ellipse(b.left, b.top, b.right, b.bottom);

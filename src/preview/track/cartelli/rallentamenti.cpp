@@ -75,21 +75,25 @@ Riferimento riferimento(StatoAnteprima& s, std::int32_t cella, int lato, Tavola 
     }
     SuperficieDisegno& f = *s.superficie;
     colore_pieno(f, colore_sfumato(s, s.colori.colore_rallentamento_palo, s.distanza_in_esame - t.palo_distanza, false));
-    const double top = r0.y + t.palo_da * r0.a;
-    s.rettangolo_figura = {r(r0.x + 1.25 * r0.l), r(top), r(r0.x + 1.35 * r0.l), r(top + t.palo_alto * r0.a)};
+    // The pole's width and height run from its stored left and top.
+    const std::int32_t left = r(r0.x + 1.25 * r0.l), top = r(r0.y + t.palo_da * r0.a);
+    s.rettangolo_figura = {left, top, r(left + 0.1 * r0.l), r(top + t.palo_alto * r0.a)};
     s.esito_api = rettangolo_positivo(f, s.rettangolo_figura);
     return r0;
 }
 
-// A lamp: fill lit only by the fog, a dark rim when near.
+// A lamp: fill lit only by the fog, a dark rim when near. A lamp gives its own light, so
+// inside a tunnel it shines as outside (its key has no tunnel entry). Its bottom lies sotto
+// pixels below its stored top.
 void lampada(StatoAnteprima& s, const Riferimento& q, const ColoreScena& chiave, double left, double top, double right,
-             double bottom) {
-    const std::int32_t luce = q.galleria ? chiave.galleria.colore_attuale : chiave.esterno.colore_attuale;
+             double sotto) {
+    const std::int32_t luce = chiave.esterno.colore_attuale;
     const long metri = arrotonda(q.d);
     SuperficieDisegno& f = *s.superficie;
     f.imposta_riempimento(colore_con_nebbia(s, luce, metri));
     f.imposta_penna(colore_con_nebbia(s, miscela_colori(luce, 0, (q.l - 10) / 20), metri));
-    s.rettangolo_figura = {r(left), r(top), r(right), r(bottom)};
+    const std::int32_t alto = r(top);
+    s.rettangolo_figura = {r(left), alto, r(right), r(alto + sotto)};
     s.esito_api = f.ellipse(s.rettangolo_figura.left, s.rettangolo_figura.top, s.rettangolo_figura.right,
                             s.rettangolo_figura.bottom);
 }
@@ -133,8 +137,7 @@ void disegna_rallentamento_fine(StatoAnteprima& s, std::int32_t cella, int lato)
     const double rientro = 0.11 * q.l + 0.4;
     pannello(s, q, cornice, bordo, fondo, rientro, rientro);
     const double top = q.y + 5.905 * q.a;
-    lampada(s, q, k.colore_rallentamento_fine_luci, q.x + 1.2 * q.l - 0.95, top, q.x + 1.39 * q.l + 0.95,
-            top + 0.145 * q.a + 1.9);
+    lampada(s, q, k.colore_rallentamento_fine_luci, q.x + 1.2 * q.l - 0.95, top, q.x + 1.39 * q.l + 0.95, 0.145 * q.a + 1.9);
 }
 
 void disegna_rallentamento_inizio(StatoAnteprima& s, std::int32_t cella, int lato) {
@@ -144,9 +147,10 @@ void disegna_rallentamento_inizio(StatoAnteprima& s, std::int32_t cella, int lat
     const std::int32_t bordo = q.galleria ? 0 : colore_sfumato(s, k.colore_rallentamento_inizio_cornice_bordo, q.d, false);
     const std::int32_t fondo = colore_sfumato(s, k.colore_rallentamento_inizio_fondo, q.d, q.galleria);
     pannello(s, q, cornice, bordo, fondo, 0.12 * q.l, 0.1 * q.a);
-    const double top = q.y + 5.905 * q.a, bottom = top + 0.145 * q.a + 1.8;
+    const double top = q.y + 5.905 * q.a;
     for (double da : {1.05, 1.35})
-        lampada(s, q, k.colore_rallentamento_inizio_luci, q.x + da * q.l - 0.9, top, q.x + (da + 0.19) * q.l + 0.9, bottom);
+        lampada(s, q, k.colore_rallentamento_inizio_luci, q.x + da * q.l - 0.9, top, q.x + (da + 0.19) * q.l + 0.9,
+                0.145 * q.a + 1.8);
 }
 
 void disegna_rallentamento_avviso(StatoAnteprima& s, StatoTraccia& t, std::int32_t cella, int lato, int posto) {
@@ -169,17 +173,21 @@ void disegna_rallentamento_avviso(StatoAnteprima& s, StatoTraccia& t, std::int32
     f.imposta_penna(bordo);
     s.esito_api = f.polygon(p, 6);
     if (l > 5) {
-        const double y0 = e[0][1] + 0.05 * a, y3 = e[3][1] - 0.05 * a;
-        const double x0 = e[0][0] + 0.1 * l, x2 = e[2][0] - 0.1 * l;
-        const double dentro[6][2] = {{x0, y0}, {e[1][0], e[1][1] + 0.1 * a}, {x2, y0},
-                                     {x2, y3}, {e[4][0], e[4][1] - 0.1 * a}, {x0, y3}};
-        for (int i = 0; i < 6; ++i) p[i] = {r(dentro[i][0]), r(dentro[i][1])};
+        // Moved inward from the outer points as stored.
+        const PuntoGdi o0 = p[0], o1 = p[1], o2 = p[2], o3 = p[3], o4 = p[4];
+        const std::int32_t x0 = r(o0.x + 0.1 * l), y0 = r(o0.y + 0.05 * a), x2 = r(o2.x - 0.1 * l), y3 = r(o3.y - 0.05 * a);
+        p[0] = {x0, y0};
+        p[1] = {o1.x, r(o1.y + 0.1 * a)};
+        p[2] = {x2, y0};
+        p[3] = {x2, y3};
+        p[4] = {o4.x, r(o4.y - 0.1 * a)};
+        p[5] = {x0, y3};
         colore_pieno(f, fondo);
         s.esito_api = f.polygon(p, 6);
     }
     const double t1 = y + 5.83 * a, t2 = y + 6.13 * a - 0.7;
-    lampada(s, q, k.colore_rallentamento_avviso_luci, x + 1.04 * l - 0.2, t1, x + 1.23 * l + 1.2, t1 + 0.145 * a + 1.4);
-    lampada(s, q, k.colore_rallentamento_avviso_luci, x + 1.4 * l - 0.7, t2, x + 1.59 * l + 0.7, t2 + 0.145 * a + 1.4);
+    lampada(s, q, k.colore_rallentamento_avviso_luci, x + 1.04 * l - 0.2, t1, x + 1.23 * l + 1.2, 0.145 * a + 1.4);
+    lampada(s, q, k.colore_rallentamento_avviso_luci, x + 1.4 * l - 0.7, t2, x + 1.59 * l + 0.7, 0.145 * a + 1.4);
     // The speed plate below, faded toward black even in daylight.
     const double xr = x + 1.78 * l, tp = y + 6.7 * a;
     s.rettangolo_figura = {r(xr - l), r(tp), r(xr), r(tp + 0.45 * a)};

@@ -36,11 +36,11 @@ void colori(StatoAnteprima& s, std::int32_t penna, std::int32_t riempimento) {
     s.superficie->imposta_riempimento(riempimento);
 }
 
-// The post under a board, a third of its box wide.
+// The post under a board, a third of its box wide; its right and bottom run from its left
+// and top as stored, before they are raised to 2.
 void palo(StatoAnteprima& s, const Riquadro& q) {
-    const double sinistra = q.x + q.w / 3.0;
-    const double alto = q.y + q.h - 2;
-    s.esito_api = s.superficie->rectangle(std::max(2, r(sinistra)), std::max(2, r(alto)), r(sinistra + q.w / 3.0),
+    const std::int32_t sinistra = r(q.x + q.w / 3.0), alto = r(q.y + q.h - 2);
+    s.esito_api = s.superficie->rectangle(std::max(2, sinistra), std::max(2, alto), r(sinistra + q.w / 3.0),
                                           r(alto + 0.89 * q.h));
 }
 

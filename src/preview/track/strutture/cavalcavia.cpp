@@ -129,8 +129,9 @@ void faccia(StatoAnteprima& s, const std::array<PuntoGdi, 4>& a, const Sezione& 
             const std::int32_t colore =
                 colore_con_distanza(s, k.colore_palone1_struttura.esterno.colore_attuale, 600 * (1 - gg) + df, 0, 1.0);
             colore_pieno(f, colore);
-            const double y = s6.y + 3 * lf * (1 - gg);
-            s.esito_api = f.rectangle(r(x), r(y - 8 * lf * gg), r(x + 0.27 * lf * gg), r(y));
+            // The pole's top runs from its foot as stored.
+            const std::int32_t y = r(s6.y + 3 * lf * (1 - gg));
+            s.esito_api = f.rectangle(r(x), r(y - 8 * lf * gg), r(x + 0.27 * lf * gg), y);
             x += verso * 20 * lf * gg;
         }
     }

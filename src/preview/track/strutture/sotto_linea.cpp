@@ -260,12 +260,14 @@ void strada_ferrovia(StatoAnteprima& s, std::int32_t metro, int modo_linea_aerea
     int n = 0;
     double filo_y = 0;
     bool primo = true;
+    // The masts stand on the railway's row as stored.
+    const std::int32_t ym = m.riga(8.25);
     auto palo = [&](double a) {
         const double x = m.x0 + a * m.l;
-        quadrilatero(q + 4 * n++, {r(x - 0.15 * m.l), r(m.y + 8.25 * m.rr - 4 * m.rr)}, {r(x), r(m.y + 8.25 * m.rr - 4 * m.rr)},
-                     {r(x), r(m.y + 8.25 * m.rr)}, {r(x - 0.15 * m.l), r(m.y + 8.25 * m.rr)});
+        quadrilatero(q + 4 * n++, {r(x - 0.15 * m.l), r(ym - 4 * m.rr)}, {r(x), r(ym - 4 * m.rr)}, {r(x), ym},
+                     {r(x - 0.15 * m.l), ym});
         // The arm toward the screen point (300, 187).
-        const double px = x - 0.15 * m.l, py = m.y + 8.25 * m.rr - 4 * m.rr + 0.95 * m.rr;
+        const double px = x - 0.15 * m.l, py = ym - 4 * m.rr + 0.95 * m.rr;
         const double pendenza = (py - 187 + 0.001) / (px - 300.01);
         const double lungo = (300 - px) / 30 * altro.l * (modo_linea_aerea == 2 ? -0.3 : 0.3);
         const double radice = std::sqrt(pendenza * pendenza + 1);

@@ -1,10 +1,12 @@
-// Tests of the maximum-speed stacks and the slow-down boards: rows, ranks, stripes, sides, tunnels and the kilometre-post shift.
+// Tests of the maximum-speed stacks and the slow-down boards: rows, ranks, stripes, sides, tunnels, lit lamps and the kilometre-post shift.
 #include "../banco_fetta.h"
 #include "../vista_prova.h"
 
+#include "preview/engine/colori/luce.h"
 #include "preview/engine/geometria/proiezione.h"
 #include "preview/track/cartelli/cartelli_linea.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace preview;
@@ -54,6 +56,16 @@ TEST(IndicatoriVmax, RigheVelocitaEStrisce) {
     EXPECT_EQ(testo.numeri[1], arrotonda(y + (1 / 3.0 + 6) * a + 0.1 * a - 0.6 * a - 0.15 * a));
 }
 
+// The left-hand slow-down board of a kind (2 end, 3 start, 4 warning, 5 distance) in cell 22.
+void rallentamento(Banco& b, int tipo, int posto) {
+    switch (tipo) {
+    case 2: binario::disegna_rallentamento_fine(b.z.s, 22, 0); break;
+    case 3: binario::disegna_rallentamento_inizio(b.z.s, 22, 0); break;
+    case 4: binario::disegna_rallentamento_avviso(b.z.s, b.t, 22, 0, posto); break;
+    default: binario::disegna_tavole_rallentamento(b.z.s, 22, 0, posto); break;
+    }
+}
+
 TEST(Rallentamenti, PannelliLampadeEGallerie) {
     struct Caso {
         int tipo;
@@ -74,12 +86,7 @@ TEST(Rallentamenti, PannelliLampadeEGallerie) {
         if (c.galleria) b.m->celle_percorso[21].galleria = 1;
         const int posto = metti(*b.m, 22, c.tipo, 3, 0);
         b.fetta(1100);
-        switch (c.tipo) {
-        case 2: binario::disegna_rallentamento_fine(b.z.s, 22, 0); break;
-        case 3: binario::disegna_rallentamento_inizio(b.z.s, 22, 0); break;
-        case 4: binario::disegna_rallentamento_avviso(b.z.s, b.t, 22, 0, posto); break;
-        default: binario::disegna_tavole_rallentamento(b.z.s, 22, 0, posto); break;
-        }
+        rallentamento(b, c.tipo, posto);
         EXPECT_EQ(b.disegni(), c.disegni) << c.tipo << " " << c.galleria;
     }
     // In a tunnel the end board hangs 0.7 m lower with a black outline.
@@ -97,6 +104,77 @@ TEST(Rallentamenti, PannelliLampadeEGallerie) {
         if (c.nome == QLatin1String("penna")) penna = c.numeri[0];
     }
     EXPECT_EQ(penna, 0);
+}
+
+TEST(Rallentamenti, LeLampadeInGalleriaSonoAcceseComeFuori) {
+    // The lamps give their own light: inside a tunnel their fill is the key's colour through the fog
+    // only, and their rim that colour mixed toward black, as outside.
+    struct Caso {
+        int tipo;
+        ColoreScena TabellaColori::*luci;
+        double metri;  // the board's fading offset
+        std::size_t lampade;
+    };
+    const Caso casi[] = {
+        {2, &TabellaColori::colore_rallentamento_fine_luci, 47, 1},
+        {3, &TabellaColori::colore_rallentamento_inizio_luci, 50, 2},
+        {4, &TabellaColori::colore_rallentamento_avviso_luci, 43, 2},
+    };
+    for (const Caso& c : casi)
+        for (double osservatore : {1000.5, 1040.5, 1060.5}) {
+            std::vector<std::array<std::int64_t, 2>> colori[2];  // fill and pen at each lamp, outside and inside
+            for (int galleria : {0, 1}) {
+                Banco x;
+                if (galleria) x.m->celle_percorso[21].galleria = 1;
+                // A lamp key as the colour file gives it, lit for the hour: its tunnel entry stays unlit.
+                (x.z.s.colori.*c.luci).esterno = {240, 160, 48, 0, 0, 0};
+                (x.z.s.colori.*c.luci).galleria = {20, 20, 20, 0, 0, 0};
+                luminosita_colori(x.z.s.colori, x.z.s.luce);
+                const int posto = metti(*x.m, 22, c.tipo, 60, 0);
+                x.z.a(osservatore);
+                aggiorna_dati_stazione_corrente(x.z.s);
+                x.fetta(1100);
+                rallentamento(x, c.tipo, posto);
+                std::int64_t penna = -1, riempimento = -1;
+                for (const auto& k : x.r.chiamate()) {
+                    if (k.nome == QLatin1String("penna")) penna = k.numeri[0];
+                    if (k.nome == QLatin1String("riempimento")) riempimento = k.numeri[0];
+                    if (k.nome == QLatin1String("Ellipse")) colori[galleria].push_back({riempimento, penna});
+                }
+                if (galleria) {
+                    const StatoAnteprima& s = x.z.s;
+                    const std::int32_t luce = (s.colori.*c.luci).esterno.colore_attuale;
+                    const long metri = arrotonda(1100 - s.posizione_treno - c.metri);
+                    ASSERT_NE(luce, 0) << c.tipo;
+                    ASSERT_EQ(colori[1].size(), c.lampade) << c.tipo;
+                    for (const auto& lampada : colori[1]) {
+                        EXPECT_EQ(lampada[0], colore_con_nebbia(s, luce, metri)) << c.tipo << " at " << osservatore;
+                        EXPECT_EQ(lampada[1], colore_con_nebbia(s, miscela_colori(luce, 0, (s.larghezza_proiettata - 10) / 20), metri))
+                            << c.tipo << " at " << osservatore;
+                    }
+                }
+            }
+            EXPECT_EQ(colori[1], colori[0]) << c.tipo << " at " << osservatore;
+        }
+}
+
+TEST(Rallentamenti, SchermataDiTavoleInGalleria) {
+    auto m = prova::percorso_dritto(20000);
+    for (int c = 20; c <= 27; ++c) m->celle_percorso[static_cast<std::size_t>(c)].galleria = 1;
+    metti(*m, 22, 4, 60, 60);
+    metti(*m, 24, 3, 60, 60);
+    metti(*m, 26, 2, 60, 60);
+    prova_binario::Vista v(std::move(m));
+    v.disegna(1030);
+    prova_binario::salva_schermata(v.fotogramma(), QStringLiteral("rallentamento_galleria"));
+    // The warning board's upper lamp, lit: not the black of an unlit tunnel entry.
+    const StatoAnteprima& s = v.s();
+    proietta_punto_binario(v.s(), 1100 - 43, 1.5, 8.0, -1);
+    const double l = s.larghezza_proiettata, a = s.altezza_proiettata;
+    const double x = s.punto_schermo_x - 6 * l, y = s.punto_schermo_y + 0.7 * a;
+    const QRgb lampada = v.fotogramma().pixel(static_cast<int>(std::lround(x + 1.135 * l)), static_cast<int>(std::lround(y + 5.9 * a)));
+    EXPECT_EQ(lampada & 0xFFFFFF, pixel_da_colore(colore_con_nebbia(s, s.colori.colore_rallentamento_avviso_luci.esterno.colore_attuale,
+                                                                     arrotonda(1100 - 43 - s.posizione_treno))) & 0xFFFFFF);
 }
 
 TEST(Rallentamenti, AvvisoVelocitaDelLatoEStrisceDelleTavole) {

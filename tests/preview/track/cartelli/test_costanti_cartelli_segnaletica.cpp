@@ -1,4 +1,4 @@
-// Pantograph and neutral-section signs, worksite and TIP boards against their own formulas at three distances, and one colour on the frame.
+// Pantograph and neutral-section signs, worksite, TIP and stop boards against their own formulas at several distances, and one colour on the frame.
 #include "../banco_fetta.h"
 #include "../costanti_prova.h"
 #include "../vista_prova.h"
@@ -23,15 +23,23 @@ std::vector<Rett> rettangoli(const prova_binario::BancoFetta& b) {
 }
 constexpr double osservatori[] = {1000.5, 1060.5, 1085.5};
 
-// A sign's square and its figure: a raise bar, a lower bar, or the warning's two bars.
+// A sign's square and its figure: a raise bar, a lower bar, or the warning's two bars, each
+// bar's width or height from its stored left or top.
 std::vector<Rett> cartello_archetti(int tipo, double X, double Y, double l) {
     const double sx = X, cima = Y, dx = px(X + 0.9 * l), fondo = px(Y + 0.9 * l);
     std::vector<Rett> v{rettangolo(X, Y, dx, fondo)};
-    if (tipo == 2) v.push_back(rettangolo(sx + 0.32 * l, cima + 1, sx + 0.32 * l + 0.25 * l, fondo - 1));
-    if (tipo == 1) v.push_back(rettangolo(sx + 1, cima + 0.32 * l, dx - 1, cima + 0.32 * l + 0.25 * l));
+    if (tipo == 2) {
+        const double left = px(sx + 0.32 * l);
+        v.push_back(rettangolo(left, cima + 1, left + 0.25 * l, fondo - 1));
+    }
+    if (tipo == 1) {
+        const double top = px(cima + 0.32 * l);
+        v.push_back(rettangolo(sx + 1, top, dx - 1, top + 0.25 * l));
+    }
     if (tipo == 0) {
-        v.push_back(rettangolo(sx + 0.26 * l, cima + 0.19 * l, dx - 1, cima + 0.19 * l + 0.17 * l));
-        v.push_back(rettangolo(sx + 1, cima + 0.52 * l, dx - 0.26 * l, cima + 0.52 * l + 0.19 * l));
+        const double alto = px(cima + 0.19 * l), basso = px(cima + 0.52 * l);
+        v.push_back(rettangolo(sx + 0.26 * l, alto, dx - 1, alto + 0.17 * l));
+        v.push_back(rettangolo(sx + 1, basso, dx - 0.26 * l, basso + 0.19 * l));
     }
     return v;
 }
@@ -60,7 +68,7 @@ TEST(CostantiCartelli, ArchettiSuiDueBinari) {
 
 TEST(CostantiCartelli, TrattoNeutroBarraEBlocchi) {
     for (int tipo : {0, 1})
-        for (double o : osservatori) {
+        for (double o : prova_costanti::vicini(1100)) {
             prova_binario::BancoFetta b;
             prova_costanti::a(b.z, o);
             proietta_punto_binario(b.z.s, 1100, 1.5, 8.0, -1);
@@ -68,11 +76,12 @@ TEST(CostantiCartelli, TrattoNeutroBarraEBlocchi) {
             const std::int32_t x = 200, y = 150;
             binario::disegna_cartello_tratto_neutro(b.z.s, tipo, x, y, 1100);
             const double left = px(x - 0.43 * l), right = px(x + 0.43 * l), bottom = y;
-            const double l2 = left + 0.07 * l + 1, r2 = right - 0.07 * l - 1, b2 = bottom - 0.07 * l - 1, t2 = b2 - 0.19 * l;
-            const double b3 = tipo == 0 ? t2 - 0.16 * l + 1 : t2;
+            // The bar's stored edges; its top and the blocks run from them.
+            const double l2 = px(left + 0.07 * l + 1), r2 = px(right - 0.07 * l - 1), b2 = px(bottom - 0.07 * l - 1);
+            const double t2 = px(b2 - 0.19 * l);
+            const double b3 = tipo == 0 ? px(t2 - 0.16 * l + 1) : t2, t3 = px(b3 - 0.19 * l);
             const std::vector<Rett> attesi{rettangolo(left, y - 0.8 * l, right, bottom), rettangolo(l2, t2, r2, b2),
-                                           rettangolo(l2, b3 - 0.19 * l, l2 + 0.18 * l, b3),
-                                           rettangolo(r2 - 0.18 * l, b3 - 0.19 * l, r2, b3)};
+                                           rettangolo(l2, t3, l2 + 0.18 * l, b3), rettangolo(r2 - 0.18 * l, t3, r2, b3)};
             EXPECT_EQ(rettangoli(b), attesi) << "type " << tipo << " at " << o;
         }
 }
@@ -108,6 +117,51 @@ TEST(CostantiCartelli, CantiereSuiDueLatiETip) {
         const double sx = px(x - 1.1 * l), alto = px(y + 2 * l);
         EXPECT_EQ(rettangoli(b), (std::vector<Rett>{rettangolo(sx, alto, sx + 1.2 * l, alto + l)})) << o;
     }
+}
+
+TEST(CostantiCartelli, FermataBandeDelPaloESegni) {
+    const int cella = 22;
+    int ellissi = 0, pixel = 0;
+    for (int lato : {0, 1})
+        for (double o : prova_costanti::vicini(50 * cella - 33)) {
+            prova_binario::BancoFetta b;
+            const int posto = prova_scena::metti(*b.m, cella, 63, 0, 2);
+            prova_costanti::a(b.z, o);
+            b.fetta(50 * cella);
+            binario::disegna_tabella_fermata(b.z.s, cella, lato, posto);
+            proietta_punto_binario(b.z.s, 50 * cella - 33, lato == 0 ? 2.0 : 1.85, 4.2, -1);
+            const double l = b.z.s.larghezza_proiettata, ar = b.z.s.altezza_proiettata_ridotta, y = b.z.s.punto_schermo_y;
+            const double x = b.z.s.punto_schermo_x + (lato == 0 ? -5.75 : 5.75) * l;
+            const double lp = x - 0.09 * l, tp = px(y + 2.5 * ar) + 1.1 * ar, rp = lp + std::max(0.18 * l, 1.0);
+            const std::string caso = "side " + std::to_string(lato) + " at " + std::to_string(o);
+            // Each band's lower right corner lies 0.14 Ar below its upper right corner as stored.
+            std::vector<PuntoGdi> bande;
+            for (int i = 0; i < 5; ++i) {
+                const double yi = tp + (0.1 + 0.38 * i) * ar, destra = px(yi + (rp - lp));
+                for (const PuntoGdi q : {p(lp, yi), p(rp, destra), p(rp, destra + 0.14 * ar), p(lp, yi + 0.14 * ar)}) bande.push_back(q);
+            }
+            EXPECT_EQ(prova_costanti::punti(b.chiamate("PolyPolygon").at(0)), bande) << caso;
+            // Each mark's box is 0.13 Ar tall below its stored top.
+            std::vector<Rett> scatole, centri;
+            const double alto = px(y + 2.5 * ar);
+            for (int i = 0; i < 6 && l > 18; ++i) {
+                const double cima = px(alto + (0.08 + 0.165 * i) * ar), fondo = px(cima + 0.13 * ar);
+                if (l > 25.5)
+                    scatole.push_back({px(lp + 0.03 * l), px(cima), px(rp - 0.03 * l), px(fondo)});
+                else
+                    centri.push_back({px((lp + rp) / 2), px((cima + fondo) / 2)});
+            }
+            std::vector<Rett> disegnate, punti;
+            for (const auto& c : b.chiamate("Ellipse")) disegnate.push_back(c.numeri);
+            for (const auto& c : b.chiamate("SetPixel")) punti.push_back({c.numeri[0], c.numeri[1]});
+            EXPECT_EQ(disegnate, scatole) << caso;
+            EXPECT_EQ(punti, centri) << caso;
+            ellissi += static_cast<int>(scatole.size());
+            pixel += static_cast<int>(centri.size());
+        }
+    // The distances hold both kinds of mark.
+    EXPECT_GT(ellissi, 0);
+    EXPECT_GT(pixel, 0);
 }
 
 TEST(CostantiCartelli, IlCartelloArchettiHaIlSuoFondo) {

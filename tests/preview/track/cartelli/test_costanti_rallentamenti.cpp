@@ -1,4 +1,4 @@
-// Slow-down boards against their own placement, pole and panel formulas, both sides, at three distances, and the pole's colour on the frame.
+// Slow-down boards against their own placement, pole, panel and lamp formulas, both sides, at distances a metre apart, and the pole's colour on the frame.
 #include "../banco_fetta.h"
 #include "../costanti_prova.h"
 #include "../vista_prova.h"
@@ -40,11 +40,25 @@ void disegna(prova_binario::BancoFetta& b, const Tavola& t, int cella, int lato,
 }
 
 
+// The lamps in the order drawn: left, top, right and, below the stored top, the bottom, as
+// shares of L and A from the reference point plus pixels.
+struct Lampada {
+    int tipo;
+    double da_l, meno, a_l, piu, cima_a, cima_px, sotto_px;
+};
+constexpr Lampada lampade[] = {
+    {2, 1.2, 0.95, 1.39, 0.95, 5.905, 0, 1.9},
+    {3, 1.05, 0.9, 1.24, 0.9, 5.905, 0, 1.8},
+    {3, 1.35, 0.9, 1.54, 0.9, 5.905, 0, 1.8},
+    {4, 1.04, 0.2, 1.23, 1.2, 5.83, 0, 1.4},
+    {4, 1.4, 0.7, 1.59, 0.7, 6.13, -0.7, 1.4},
+};
+
 TEST(CostantiRallentamenti, PaloEPannelloDaiLoroRiferimenti) {
     const int cella = 22;
     for (const Tavola& t : tavole)
         for (int lato : {0, 1})
-            for (double osservatore : {1000.5, 1025.5, 1035.5}) {
+            for (double osservatore : prova_costanti::vicini(50 * cella - t.metri)) {
                 prova_binario::BancoFetta b;
                 const int posto = prova_scena::metti(*b.m, cella, t.tipo, 60, 60);
                 prova_costanti::a(b.z, osservatore);
@@ -61,8 +75,18 @@ TEST(CostantiRallentamenti, PaloEPannelloDaiLoroRiferimenti) {
                 ASSERT_GE(q.size(), 1u);
                 const std::string caso = std::string(t.nome) + " side " + std::to_string(lato) + " at " +
                                          std::to_string(osservatore);
-                const double cima = y + t.palo_da * a;
-                EXPECT_EQ(q[0].numeri, rettangolo(x + 1.25 * l, cima, x + 1.35 * l, cima + t.palo_alto * a)) << caso;
+                // The pole's right and bottom run from its stored left and top.
+                const double sinistra_palo = px(x + 1.25 * l), cima = px(y + t.palo_da * a);
+                EXPECT_EQ(q[0].numeri, rettangolo(sinistra_palo, cima, sinistra_palo + 0.1 * l, cima + t.palo_alto * a)) << caso;
+                std::vector<Rett> attese, ellissi;
+                for (const Lampada& k : lampade) {
+                    if (k.tipo != t.tipo) continue;
+                    const double alto = px(y + k.cima_a * a + k.cima_px);
+                    // Ellipses are not clamped to the picture.
+                    attese.push_back({px(x + k.da_l * l - k.meno), px(alto), px(x + k.a_l * l + k.piu), px(alto + 0.145 * a + k.sotto_px)});
+                }
+                for (const auto& e : b.chiamate("Ellipse")) ellissi.push_back(e.numeri);
+                EXPECT_EQ(ellissi, attese) << caso;
                 if (t.tipo == 2 || t.tipo == 3) {
                     ASSERT_GE(q.size(), 2u);
                     const double alto = px(y + 5.5 * a);
@@ -78,6 +102,14 @@ TEST(CostantiRallentamenti, PaloEPannelloDaiLoroRiferimenti) {
                     EXPECT_EQ(esagono[0].x, px(xc - 0.43 * l)) << caso;
                     EXPECT_EQ(esagono[1].y, px(y + 5.5 * a)) << caso;
                     EXPECT_EQ(esagono[4].y, px(y + 6.6 * a)) << caso;
+                    // The inner hexagon: the outer points as stored, moved inward.
+                    ASSERT_GT(l, 5) << caso;
+                    const auto dentro = prova_costanti::punti(b.chiamate("Polygon").at(1));
+                    const double x0 = px(esagono[0].x + 0.1 * l), y0 = px(esagono[0].y + 0.05 * a);
+                    const double x2 = px(esagono[2].x - 0.1 * l), y3 = px(esagono[3].y - 0.05 * a);
+                    EXPECT_EQ(dentro, (std::vector<PuntoGdi>{p(x0, y0), p(esagono[1].x, esagono[1].y + 0.1 * a), p(x2, y0), p(x2, y3),
+                                                             p(esagono[4].x, esagono[4].y - 0.1 * a), p(x0, y3)}))
+                        << caso;
                     // The plate with the speed, 1 m wide, from 1.3 m down to 0.85 m.
                     const double xr = x + 1.78 * l, tp = y + 6.7 * a;
                     EXPECT_EQ(q.back().numeri, rettangolo(xr - l, tp, xr, tp + 0.45 * a)) << caso;

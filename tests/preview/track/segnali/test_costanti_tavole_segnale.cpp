@@ -18,7 +18,8 @@ TEST(CostantiTavoleSegnale, PaloTavolaEPrimaStriscia) {
         int x, y, w;
         double h;
     };
-    for (const Riquadro q : {Riquadro{100, 150, 10, 40}, Riquadro{130, 170, 7, 26.6}, Riquadro{220, 182, 4, 12.3}, Riquadro{60, 120, 16, 63.5}})
+    for (const Riquadro q : {Riquadro{100, 150, 10, 40}, Riquadro{130, 170, 7, 26.6}, Riquadro{220, 182, 4, 12.3}, Riquadro{60, 120, 16, 63.5},
+                             Riquadro{-4, 0, 7, 3.2}})  // at the picture's left edge: the post's left is raised to 2
         for (bool alta : {false, true}) {
             auto m = prova_scena::percorso_dritto();
             prova_scena::Scena z{*m, 1000};
@@ -38,7 +39,8 @@ TEST(CostantiTavoleSegnale, PaloTavolaEPrimaStriscia) {
             for (const auto& c : registro.chiamate())
                 if (c.nome == QLatin1String("Rectangle")) q2.push_back(c.numeri);
             ASSERT_EQ(q2.size(), 2u);
-            const double sx = q.x + q.w / 3.0, alto = q.y + q.h - 2;
+            // The post's right and bottom run from its stored (unclamped) left and top.
+            const double sx = px(q.x + q.w / 3.0), alto = px(q.y + q.h - 2);
             EXPECT_EQ(q2[0], (Rett{std::max<std::int64_t>(2, px(sx)), std::max<std::int64_t>(2, px(alto)), px(sx + q.w / 3.0), px(alto + 0.89 * q.h)}))
                 << q.h;
             const double top = alta ? px(q.y - 0.2 * q.h) : q.y;

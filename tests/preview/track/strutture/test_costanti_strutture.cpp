@@ -7,6 +7,7 @@
 #include "preview/track/ambiente/immagini.h"
 #include "preview/track/strutture/strutture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace preview;
@@ -117,6 +118,36 @@ TEST(CostantiCavalcavia, SezioniETelaioDellaFaccia) {
     }
 }
 
+TEST(CostantiCavalcavia, PaliSopraDalPiedeArrotondato) {
+    // Type 2 poles on top of the face at 1103: each pole's top lies 8 L g above its stored foot.
+    int piedi_frazionari = 0;
+    for (double o : {1000.5, 1015.5, 1030.5, 1045.5, 1055.5, 1065.5, 1072.5}) {
+        Banco b;
+        for (int c = 23; c <= 24; ++c) metti(*b.m, c, 88, 60, 0, 2, c == 24 ? 1 : 0, c == 23 ? 1 : 0);  // 1105..1165
+        prova_costanti::a(b.z, o);
+        b.fetta(1150);
+        binario::disegna_cavalcavia(b.z.s, b.t, 23, 0);
+        const auto a = sezione(b.z.s, 1105);
+        const Livello q = livello(b.z.s, 1105), f = livello(b.z.s, 1103);
+        const double s6x = px(a[1].x - 1.1 * q.l), s6y = px(a[1].y - 1.1 * q.rr), lf = f.l;
+        ASSERT_TRUE(lf > 1.1 && lf < 19) << o;
+        std::vector<Rett> attesi, disegnati;
+        for (int verso : {1, -1}) {
+            double x = s6x - 2.5 * lf, g = 1;
+            while (verso > 0 ? x < 605 : x > -5) {
+                if (verso < 0 || lf < 5.5) g = std::max(0.8, g - 0.03);
+                const double piede = s6y + 3 * lf * (1 - g);
+                piedi_frazionari += piede != std::floor(piede);
+                attesi.push_back({px(x), px(px(piede) - 8 * lf * g), px(x + 0.27 * lf * g), px(piede)});
+                x += verso * 20 * lf * g;
+            }
+        }
+        for (const auto& c : b.chiamate("Rectangle")) disegnati.push_back(c.numeri);
+        EXPECT_EQ(disegnati, attesi) << o;
+    }
+    EXPECT_GT(piedi_frazionari, 0);
+}
+
 // The bands across the picture (Polygon calls from x 0 to 600), as their upper and lower rows.
 std::vector<std::array<std::int32_t, 2>> fasce(const Banco& b) {
     std::vector<std::array<std::int32_t, 2>> v;
@@ -157,6 +188,27 @@ TEST(CostantiSottoLinea, StradeLarghezzaERighe) {
                 << "surface of type " << c.tipo << " at " << o;
             EXPECT_EQ(f[1], riga(t - c.prima * w)) << "first line of type " << c.tipo << " at " << o;
             EXPECT_EQ(f.back(), riga(t - c.ultima * w)) << "last line of type " << c.tipo << " at " << o;
+        }
+}
+
+TEST(CostantiSottoLinea, PaliDellaFerroviaSottoDallaRigaArrotondata) {
+    // The masts of an electrified railway below stand on its stored row at level 8.25: the near
+    // edge of the ballast (mode 1) or the far edge (mode 2); each mast 4 R tall, its arm's root 0.95 R lower.
+    for (int modo : {1, 2})
+        for (double o : prova_costanti::vicini(1090)) {  // 20 to 50 m ahead
+            Banco b;
+            prova_costanti::a(b.z, o);
+            binario::strada_ferrovia(b.z.s, 1100, modo);
+            ASSERT_FALSE(b.chiamate("PolyPolygon").empty()) << modo << " at " << o;
+            const Livello m = livello(b.z.s, modo == 1 ? 1092 : 1100);
+            const double ym = m.riga(8.25), x = m.x0 - 14 * m.l;
+            const auto q = punti(b.chiamate("PolyPolygon").back());
+            ASSERT_GE(q.size(), 8u) << modo << " at " << o;
+            EXPECT_EQ(std::vector<PuntoGdi>(q.begin(), q.begin() + 6),
+                      (std::vector<PuntoGdi>{p(x - 0.15 * m.l, ym - 4 * m.rr), p(x, ym - 4 * m.rr), p(x, ym), p(x - 0.15 * m.l, ym),
+                                             p(x - 0.15 * m.l, ym - 4 * m.rr + 0.95 * m.rr),
+                                             p(x - 0.15 * m.l, ym - 4 * m.rr + 0.95 * m.rr - 0.1 * m.rr)}))
+                << "mode " << modo << " at " << o;
         }
 }
 
