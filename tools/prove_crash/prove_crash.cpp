@@ -38,6 +38,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,8 +158,9 @@ struct DialoghiDellAnnullamento final : base::ServizioDialoghi {
 
 // The child of a checkpoint trial: the editor's start (open, checkpoint), then changes without
 // end, each held open from its first row to the compile's result as a command holds it: 20 to 300
-// rows, the compile, the result. Every fourth change is refused by the compile: rolled back, told,
-// and the files rebuilt (another compile). A cache of two pages makes the engine write a held
+// rows (a refused one ten times as many), the compile, the result. Every fourth change is refused
+// by the compile: rolled back, told, and the files rebuilt (another compile). A cache of two pages
+// makes the engine write a held
 // change's pages into the file long before its result, so that a rollback has them to undo. The
 // number of each change that stands is written to the pipe once its result has returned; that of
 // a refused one as the author is told it is undone.
@@ -184,8 +186,9 @@ struct DialoghiDellAnnullamento final : base::ServizioDialoghi {
         dialoghi.numero = numero;
         // Past the three minutes of the safety copy at every save: both copies are written.
         orologio.avanza(200 * 1000);
-        const int parti = distribuzione_parti(casuale);
         const bool rifiutata = numero % 4 == 3;
+        // A refused change is made ten times larger, so that its rollback lasts long enough to be hit.
+        const int parti = distribuzione_parti(casuale) * (rifiutata ? 10 : 1);
         const base::ModificaTrattenuta modifica(punto);
         for (int k = 0; k < parti; ++k)
             if (!inserisci_parte(archivio, numero, parti))
@@ -384,8 +387,11 @@ Opzioni leggi_opzioni(int argc, char* argv[])
 }
 
 // Runs the child until it is killed after ritardo (or ends by itself); returns what it reported.
+// With a step to aim at, the delay counts from the moment the child tells it enters that step
+// (the compile of a held change, or the rollback of a refused one), so that kills fall inside it.
 std::vector<Resoconto> esegui_figlio(const Opzioni& o, const fs::path& cartella, const QString& password,
-                                        std::int64_t primo, std::chrono::microseconds ritardo, bool& finito_da_solo)
+                                        std::int64_t primo, std::chrono::microseconds ritardo, bool& finito_da_solo,
+                                        std::int64_t passo_mirato = 0)
 {
     int tubo[2];
     if (pipe(tubo) != 0)
@@ -402,13 +408,26 @@ std::vector<Resoconto> esegui_figlio(const Opzioni& o, const fs::path& cartella,
         figlio_compattazione(cartella, password);
     }
     close(tubo[1]);
+    std::vector<Resoconto> riportate;
+    Resoconto resoconto{};
+    if (passo_mirato != 0) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < limite) {
+            pollfd attesa{tubo[0], POLLIN, 0};
+            if (poll(&attesa, 1, 1000) <= 0)
+                continue;
+            if (read(tubo[0], &resoconto, sizeof resoconto) != sizeof resoconto)
+                break;
+            riportate.push_back(resoconto);
+            if (resoconto.confermata == passo_mirato)
+                break;
+        }
+    }
     usleep(static_cast<useconds_t>(ritardo.count()));
     kill(figlio, SIGKILL);
     int stato = 0;
     waitpid(figlio, &stato, 0);
     finito_da_solo = !(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
-    std::vector<Resoconto> riportate;
-    Resoconto resoconto{};
     while (read(tubo[0], &resoconto, sizeof resoconto) == sizeof resoconto)
         riportate.push_back(resoconto);
     close(tubo[0]);
@@ -467,6 +486,7 @@ int main(int argc, char* argv[])
     const auto giro = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio);
     std::mt19937 casuale(o.seme);
     std::uniform_int_distribution<long long> ritardi(0, dati(o.tipo).giri * giro.count() + 20000);
+    std::uniform_int_distribution<long long> ritardi_mirati(0, 3000);
     // Every row a commit was about to take: none other may be in the database after an avvio trial.
     std::set<std::int64_t> annunciate(confermate);
     // Every row of a change the author was told is undone: none may be in the database.
@@ -483,9 +503,12 @@ int main(int argc, char* argv[])
     Passi passi;
     for (int prova = 1; prova <= o.prove; ++prova) {
         bool finito_da_solo = false;
-        const std::chrono::microseconds ritardo(ritardi(casuale));
+        // A third of the checkpoint trials aim at the compile of a held change, a third at the
+        // rollback of a refused one: the kill comes 0 to 3 ms after the child enters the step.
+        const std::int64_t mirato = o.tipo != Tipo::punto ? 0 : prova % 3 == 1 ? in_compilazione : prova % 3 == 2 ? in_annullamento : 0;
+        const std::chrono::microseconds ritardo(mirato != 0 ? ritardi_mirati(casuale) : ritardi(casuale));
         std::int64_t ultimo_passo = -1;
-        for (const Resoconto& r : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo)) {
+        for (const Resoconto& r : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo, mirato)) {
             if (r.confermata >= in_compilazione) {
                 ultimo_passo = r.confermata;
                 continue;
