@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Crash trials of the checkpoint, the start-up compaction and the start after a transaction cut short: tools/prove_crash.sh [TRIALS [SEED [ROWS]]].
 # Builds the trial program in build/ and runs TRIALS kills of each kind (200, seed 1, 100000 rows
-# of about 100 bytes by default); fails when any trial left a damaged database or lost a row, or
-# when the start-up after a transaction cut short said anything to the author.
+# of about 100 bytes by default); fails when any trial left a damaged database or lost a row, left
+# part of a held change or any row of a refused one (kills during the compile of a held change and
+# during its rollback), or when the start-up after a transaction cut short said anything to the author.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prove=${1:-200}

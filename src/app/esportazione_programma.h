@@ -21,6 +21,8 @@ public:
 
     bool crea_linea_txt() override;
     bool crea_treno_txt() override;
+    void apri_modifica() override { ripristino_.apri_modifica(); }
+    void chiudi_modifica() override { ripristino_.chiudi_modifica(); }
 
 private:
     bool esporta(const Compilazione& compilazione);

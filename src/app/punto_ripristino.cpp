@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace app {
 
 namespace {
@@ -38,6 +40,10 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         return esito.tipo != base::TipoEsitoCompilazione::errore_contenuto;
     }
     if (archivio_.sola_lettura()) {
+        // A database found damaged or replaced while a change was held: the change, refused row by
+        // row since, is taken back whole rather than kept in part.
+        if (trattenuta_)
+            annulla_trattenuta();
         // Nothing was changed, so nothing is undone or copied: the compile of the stored
         // data is only told when it failed.
         if (!esito.riuscito())
@@ -45,12 +51,103 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         finestre_.aggiorna_finestre_aperte();
         return true;
     }
+    bool resta = false;
     if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
         annulla(esito.messaggio);
-        return false;
+    } else if (base::Esito confermata = conferma_trattenuta(true); !confermata) {
+        // The engine refused the commit (a full disk): the change is not in the database, and the
+        // scenario files, compiled with it, are rebuilt without it as after a refusal.
+        annulla(confermata.messaggio);
+    } else {
+        tieni(esito, QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti."));
+        resta = true;
     }
-    tieni(esito, QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti."));
-    return true;
+    // What the rest of the command writes, before its scope ends, is held again until the next result.
+    riapri_trattenuta();
+    return resta;
+}
+
+void PuntoRipristinoArchivio::apri_modifica()
+{
+    if (profondita_modifica_++ == 0)
+        riapri_trattenuta();
+}
+
+void PuntoRipristinoArchivio::chiudi_modifica()
+{
+    if (profondita_modifica_ == 0 || --profondita_modifica_ > 0)
+        return;
+    // No export's result came since the last rows: they stand as the command's own transactions left them.
+    if (base::Esito confermata = conferma_trattenuta(); !confermata)
+        dialoghi_.messaggio(confermata.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+}
+
+void PuntoRipristinoArchivio::riapri_trattenuta()
+{
+    if (profondita_modifica_ == 0 || trattenuta_ || !archivio_.aperto() || archivio_.sola_lettura())
+        return;
+    // Inside a transaction that is not the hold's own, no hold could be committed before the copies.
+    if (!sqlite3_get_autocommit(archivio_.handle()))
+        return;
+    trattenuta_.emplace(archivio_);
+    // A transaction the engine would not open is no hold: the command's rows go as they always did.
+    if (sqlite3_get_autocommit(archivio_.handle())) {
+        trattenuta_->conferma();
+        trattenuta_.reset();
+    }
+}
+
+base::Esito PuntoRipristinoArchivio::conferma_trattenuta(bool dopo_esportazione)
+{
+    if (!trattenuta_)
+        return base::Esito::ok();
+    if (archivio_.aperto() && sqlite3_get_autocommit(archivio_.handle())) {
+        // The engine ended the transaction itself (a full disk, an error of the file): what it held
+        // is gone, and the statement that met the failure has told it. A compile that read those rows
+        // compiled a change the database no longer has.
+        trattenuta_.reset();
+        segna_decisione();
+        if (dopo_esportazione)
+            return base::Esito::errore(QStringLiteral("Errore dell'archivio: la modifica non è stata fatta."));
+        return base::Esito::ok();
+    }
+    base::Esito esito = trattenuta_->conferma();
+    trattenuta_.reset();
+    if (esito)
+        return esito;
+    // A commit the engine refused leaves nothing of the change: taken back here when the engine has not.
+    if (archivio_.aperto() && !sqlite3_get_autocommit(archivio_.handle()))
+        archivio_.esegui_script(QStringLiteral("ROLLBACK"));
+    segna_decisione();
+    return esito;
+}
+
+base::Esito PuntoRipristinoArchivio::annulla_trattenuta()
+{
+    trattenuta_.reset();  // the transaction's end without confirmation: ROLLBACK
+    if (archivio_.aperto() && !sqlite3_get_autocommit(archivio_.handle())) {
+        const base::Esito di_nuovo = archivio_.esegui_script(QStringLiteral("ROLLBACK"));
+        if (!sqlite3_get_autocommit(archivio_.handle()))
+            return base::Esito::errore(di_nuovo.messaggio.isEmpty() ? QStringLiteral("l'archivio non l'ha accettato") : di_nuovo.messaggio);
+    }
+    segna_decisione();
+    return base::Esito::ok();
+}
+
+void PuntoRipristinoArchivio::segna_decisione()
+{
+    connessione_decisa_ = archivio_.handle();
+    modifiche_decise_ = connessione_decisa_ ? sqlite3_total_changes64(connessione_decisa_) : 0;
+}
+
+bool PuntoRipristinoArchivio::cambiato_dall_ultima_decisione() const
+{
+    sqlite3* connessione = archivio_.handle();
+    if (!connessione)
+        return false;
+    // A connection opened since counts from nothing.
+    const long long prima = connessione == connessione_decisa_ ? modifiche_decise_ : 0;
+    return sqlite3_total_changes64(connessione) != prima;
 }
 
 void PuntoRipristinoArchivio::tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita)
@@ -58,14 +155,24 @@ void PuntoRipristinoArchivio::tieni(const base::EsitoCompilazione& esito, const 
     // An output that could not be written says nothing against the content: it stays.
     if (esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile)
         dialoghi_.messaggio(esito.messaggio + a_capo + nota_uscita, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    segna_decisione();
     salva_punto();
     finestre_.aggiorna_finestre_aperte();
 }
 
 void PuntoRipristinoArchivio::conferma_modifica()
 {
-    if (!archivio_.sola_lettura())
-        salva_punto();
+    if (archivio_.sola_lettura())
+        return;
+    // The copies are of committed states only: a change held is committed first.
+    if (base::Esito confermata = conferma_trattenuta(); !confermata) {
+        dialoghi_.messaggio(confermata.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        riapri_trattenuta();
+        return;
+    }
+    segna_decisione();
+    salva_punto();
+    riapri_trattenuta();
 }
 
 void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito)
@@ -103,6 +210,7 @@ void PuntoRipristinoArchivio::salva_punto()
 
 void PuntoRipristinoArchivio::prendi_punto_avvio()
 {
+    segna_decisione();
     if (archivio_.sola_lettura())
         return;
     // The checkpoint of the last run is usually the database as it is: reading both costs
@@ -116,25 +224,28 @@ void PuntoRipristinoArchivio::prendi_punto_avvio()
 
 void PuntoRipristinoArchivio::annulla(const QString& errore)
 {
-    // Without a checkpoint yet, the current database becomes it: the undo then changes nothing.
-    std::error_code ec;
-    if (!std::filesystem::exists(file_punto(), ec)) {
-        if (base::Esito esito = archivio_.copia_in(file_punto()); !esito) {
-            dialoghi_.messaggio(errore + a_capo + esito.messaggio + a_capo
-                                + QStringLiteral("L'ultima modifica non può essere annullata e resta nell'archivio."));
+    if (trattenuta_) {
+        // Undone before the author is told, inside the database: the held transaction is rolled
+        // back, which takes every row of the refused change and nothing else. A crash (a power
+        // cut, a kill) before it finds the change absent too, as the engine rolls back a
+        // transaction it finds cut short; after the box, the change taken back, as the box said.
+        if (base::Esito esito = annulla_trattenuta(); !esito) {
+            const QString perche = QStringLiteral("L'ultima modifica non è stata annullata: ") + esito.messaggio;
+            dialoghi_.messaggio(errore + a_capo + perche + QLatin1Char('.'), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+            finestre_.aggiorna_finestre_aperte();
             return;
         }
-    }
-    // Undone before the author is told: a crash (a power cut, a kill) after the box must find
-    // the change taken back, as the box said. A crash before it finds the change kept and
-    // nothing said, and the restore itself is one transaction of the engine.
-    if (base::Esito esito = archivio_.ripristina_da(file_punto()); !esito) {
-        // The database stays as it is, with the change, and the author is told why in one line.
-        const QString perche = QStringLiteral("L'ultima modifica non è stata annullata e resta nell'archivio: ") + esito.messaggio;
-        dialoghi_.messaggio(errore + a_capo + perche + QLatin1Char('.'), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    } else if (cambiato_dall_ultima_decisione()) {
+        // Rows committed outside any hold since the last result (no command that exports writes
+        // so): no copy takes them back, and the author is told that they stay.
+        dialoghi_.messaggio(errore + a_capo + QStringLiteral("L'ultima modifica non può essere annullata e resta nell'archivio."),
+                            QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        segna_decisione();
         finestre_.aggiorna_finestre_aperte();
         return;
     }
+    // Where nothing was changed (a window's load that compiles), nothing is taken back: the
+    // author reads the same words, and the files are rebuilt from the database as it is.
     dialoghi_.messaggio(errore + a_capo + QStringLiteral(" L'ultima modifica sarà anullata."));
     finestre_.aggiorna_finestre_aperte();
 
@@ -161,8 +272,11 @@ void PuntoRipristinoArchivio::avvisa_seconda_errore(const QString& errore)
     // a row of an older program) fails again here at every change: ending the program
     // would lock the author out of the scenario. The restored database stays open and
     // stays the checkpoint; the author corrects the object the message names.
+    // The files are named as they stand in the program folder, so that what the box says can be done.
+    const QString archivio = QString::fromStdString(archivio_.percorso().filename().string());
+    const QString sicurezza = QString::fromStdString(file_sicurezza().filename().string());
     dialoghi_.messaggio(QStringLiteral("Anche annullando l'ultima modifica si è verificato questo errore:") + a_capo + errore + a_capo
-                        + QStringLiteral(" Cancellare il file 'DATABASE.MDB' e rinominare il file 'DATABASE_copia di sicurezza.MDB' in 'DATABASE.MDB'.")
+                        + QStringLiteral(" Cancellare il file '%1' e rinominare il file '%2' in '%1'.").arg(archivio, sicurezza)
                         + a_capo + QStringLiteral("Le modifiche più recenti saranno annullate."));
 }
 

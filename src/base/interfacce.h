@@ -20,6 +20,9 @@ public:
     virtual ~Esportazione() = default;
     virtual bool crea_linea_txt() = 0;  // line file, then the train file
     virtual bool crea_treno_txt() = 0;  // train file only
+    // The hold of a change that ends in an export (ModificaTrattenuta): passed on to the checkpoint.
+    virtual void apri_modifica() {}
+    virtual void chiudi_modifica() {}
 };
 
 // The database checkpoint and its undo.
@@ -35,9 +38,38 @@ public:
     {
         return copia_ripristina_database(errore.isEmpty() ? EsitoCompilazione::ok() : EsitoCompilazione::errore_contenuto(errore));
     }
-    // A change that was committed without an export: take it into the checkpoint,
-    // so that a later undo does not revert it.
+    // A change that was committed without an export: take it into the checkpoint, written
+    // after every change that stands. (An undo takes back only the change it refuses.)
     virtual void conferma_modifica() = 0;
+    // The hold of a change (ModificaTrattenuta): from the opening, every row written stays in one
+    // transaction of the database until the next export's result, which commits it when the compile
+    // accepts it and rolls it back when the compile refuses it. Holds nest: only the outermost opens
+    // and ends the transaction. A hold that ends with no export's result keeps what it holds.
+    virtual void apri_modifica() {}
+    virtual void chiudi_modifica() {}
+};
+
+// A change held open across its export, for the length of a scope: opened before the first row of
+// the change is written, so that the compile's refusal takes every one of its rows back inside the
+// database, at once, and a kill before the result leaves none of them. Every command that writes
+// rows and then exports holds its change with one of these.
+class ModificaTrattenuta {
+public:
+    explicit ModificaTrattenuta(Esportazione& esportazione) : esportazione_(&esportazione) { esportazione.apri_modifica(); }
+    explicit ModificaTrattenuta(PuntoDiRipristino& punto) : punto_(&punto) { punto.apri_modifica(); }
+    ~ModificaTrattenuta()
+    {
+        if (esportazione_)
+            esportazione_->chiudi_modifica();
+        else
+            punto_->chiudi_modifica();
+    }
+    ModificaTrattenuta(const ModificaTrattenuta&) = delete;
+    ModificaTrattenuta& operator=(const ModificaTrattenuta&) = delete;
+
+private:
+    Esportazione* esportazione_ = nullptr;
+    PuntoDiRipristino* punto_ = nullptr;
 };
 
 // The refresh of every open editor window (grid and views), in load order.

@@ -18,7 +18,24 @@ struct PuntoRegistrato : base::PuntoDiRipristino {
         return esito.riuscito();
     }
     void conferma_modifica() override {}
+    void apri_modifica() override { risultati.append(QStringLiteral("apri")); }
+    void chiudi_modifica() override { risultati.append(QStringLiteral("chiudi")); }
 };
+
+// A change held through the export's entry points is the checkpoint's hold: opened before the rows,
+// ended after the result.
+TEST(Esportazione, LaModificaTrattenutaPassaAlPuntoDiRipristino)
+{
+    PuntoRegistrato punto;
+    prova::DialoghiRegistrati dialoghi;
+    app::EsportazioneProgramma esportazione(
+        punto, dialoghi, [] { return base::EsitoCompilazione::ok(); }, [] { return base::EsitoCompilazione::ok(); });
+    {
+        const base::ModificaTrattenuta modifica(esportazione);
+        esportazione.crea_treno_txt();
+    }
+    EXPECT_EQ(punto.risultati, (QStringList{QStringLiteral("apri"), QString(), QStringLiteral("chiudi")}));
+}
 
 TEST(Esportazione, RisultatoAlPuntoDiRipristinoEAvvisiDettiUnaVolta)
 {

@@ -217,14 +217,17 @@ TEST_F(PercorsoUtente, LineaNuovaPendenzaSalvataFileScrittiEModificaRespintaAnnu
     EXPECT_GT(colori_distinti(ctl<QLabel>("Picture2")), 1);
     cattura("altimetria");
 
-    // Sixteen line boards in one 50 m cell, left there by an earlier change, make the next compile fail:
-    // the author is told, and the database goes back to the last compiled state.
-    for (int p = 2000; p < 2016; ++p)
-        ASSERT_TRUE(finestra->archivio().esegui(
-            QStringLiteral("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, var_4, "
-                           "var_5, var_6, var_7, var_8) VALUES (1, 905, ?, 1, 1, 1, 1, 1, 1, 1, 1)"),
-            {p}));
-    salva_pendenza("3020", "Option_discesa", "4");
+    // Sixteen line boards in one 50 m cell, written in the same change as a gradient, make its compile fail:
+    // the author is told, and the whole change is taken back inside the database.
+    {
+        const base::ModificaTrattenuta modifica(finestra->ripristino());
+        for (int p = 2000; p < 2016; ++p)
+            ASSERT_TRUE(finestra->archivio().esegui(
+                QStringLiteral("INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, var_4, "
+                               "var_5, var_6, var_7, var_8) VALUES (1, 905, ?, 1, 1, 1, 1, 1, 1, 1, 1)"),
+                {p}));
+        salva_pendenza("3020", "Option_discesa", "4");
+    }
     ASSERT_EQ(dialoghi.messaggi.size(), 1);
     EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("Troppi oggetti alla posizione 2015"))) << dialoghi.messaggi[0].toStdString();
     EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")));
@@ -384,6 +387,54 @@ TEST_F(PercorsoUtente, UnArchivioCheNonSiCompilaDallInizioNonChiudeIlProgramma)
     salva_pendenza("1020", "Option_salita", "6");
     EXPECT_EQ(dialoghi.messaggi, QStringList{});
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 1);
+}
+
+// Issue 67: Dati generali of a line with a train, Lunghezza 20000 -> 5000, Modifica. The change is
+// exported as a new line is, the compiler refuses the train's last station beyond the new end, and the
+// length is taken back like any other change: in the database and in the source files; the next
+// compile succeeds.
+TEST_F(PercorsoUtente, UnaLineaAccorciataOltreLeSueStazioniSiAnnullaComeOgniModifica)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("20000"));
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
+    ASSERT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
+    dialoghi.messaggi.clear();
+    finestra->contesto().navigazione->chiudi(*w);
+    const QByteArray linea_prima = programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt");
+    const QByteArray treno_prima = programma.leggi("Scenari sorgenti/Roma_Firenze_286-.txt");
+    ASSERT_FALSE(treno_prima.isEmpty());
+
+    scegli_voce("menu_linea_dati_generali");
+    w = aperta("Form_linea");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(ctl("lunghezza")->text(), QStringLiteral("20000"));
+    scrivi("lunghezza", QStringLiteral("5000"));
+    clic("Command2");
+    ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("Posizione della stazione oltre la lunghezza del percorso")))
+        << dialoghi.messaggi[0].toStdString();
+    EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")));
+    EXPECT_EQ(conta("SELECT lunghezza AS n FROM Linea WHERE linea_da = 'Roma'"), 20000);
+    EXPECT_EQ(programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt"), linea_prima);
+    EXPECT_EQ(programma.leggi("Scenari sorgenti/Roma_Firenze_286-.txt"), treno_prima);
+    EXPECT_EQ(ctl("lunghezza")->text(), QStringLiteral("20000"));  // the window shows the line as stored
+    // The checkpoint holds the line as stored too.
+    {
+        db::Archivio punto;
+        ASSERT_TRUE(punto.apri(programma.file("DATABASE.bak"), db::Archivio::Accesso::sola_lettura));
+        auto r = punto.interroga(QStringLiteral("SELECT lunghezza FROM Linea"));
+        ASSERT_TRUE(r && r->size() == 1);
+        EXPECT_EQ(r->front().intero(u"lunghezza"), 20000);
+    }
+
+    // A length the compiler accepts stands, and is compiled into the files.
+    dialoghi.messaggi.clear();
+    scrivi("lunghezza", QStringLiteral("25000"));
+    clic("Command2");
+    EXPECT_EQ(dialoghi.messaggi, QStringList{});
+    EXPECT_EQ(conta("SELECT lunghezza AS n FROM Linea WHERE linea_da = 'Roma'"), 25000);
+    EXPECT_NE(programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt"), linea_prima);
+    EXPECT_TRUE(terminazione.codici.empty());
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString errore = QStringLiteral("Troppi oggetti alla posizione 1250");
@@ -38,6 +44,19 @@ struct Ripristino : ::testing::Test {
     }
 
     void aggiungi(const char* nome) { ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES (?)"), {QString::fromUtf8(nome)})); }
+    // A change as a command makes it: held open from its first row to the compile's result.
+    bool salva(const char* nome, const base::EsitoCompilazione& esito)
+    {
+        const base::ModificaTrattenuta modifica(*punto);
+        aggiungi(nome);
+        aggiungi(nome);  // two rows: the change is taken back whole or not at all
+        return punto->copia_ripristina_database(esito);
+    }
+    bool salva(const char* nome, const QString& errore_compilazione)
+    {
+        return salva(nome, errore_compilazione.isEmpty() ? base::EsitoCompilazione::ok()
+                                                         : base::EsitoCompilazione::errore_contenuto(errore_compilazione));
+    }
 
     QStringList nomi(const std::filesystem::path& file)
     {
@@ -106,40 +125,116 @@ TEST_F(Ripristino, AllAvvioUnaCopiaSolaLaCopiaDiSicurezzaSoloSeManca)
 
 TEST_F(Ripristino, ModificaRifiutataAnnullataPoiFinestreRinfrescatePoiRicostruzione)
 {
-    aggiungi("accettata");
-    punto->copia_ripristina_database(QString());
+    EXPECT_TRUE(salva("accettata", QString()));
     sequenza.clear();
     finestre.volte = 0;
+    const base::ModificaTrattenuta modifica(*punto);
     aggiungi("rifiutata");
+    // The rows of the change are in the database, held open while the compile runs.
+    EXPECT_TRUE(punto->modifica_trattenuta());
+    int letto_in_compilazione = 0;
+    ricostruzioni = {base::EsitoCompilazione::ok()};
+    if (auto righe = archivio.interroga(QStringLiteral("SELECT count(*) FROM t")))
+        letto_in_compilazione = static_cast<int>(righe->front().valore(0).toInt());
+    EXPECT_EQ(letto_in_compilazione, 3);
 
-    punto->copia_ripristina_database(errore);
+    EXPECT_FALSE(punto->copia_ripristina_database(errore));
     ASSERT_EQ(dialoghi.messaggi.size(), 1);
     EXPECT_EQ(dialoghi.messaggi[0], errore + QStringLiteral("\r\n L'ultima modifica sarà anullata."));
     EXPECT_EQ(dialoghi.titoli[0], QStringLiteral("Editor"));
     EXPECT_EQ(dialoghi.icone[0], base::IconaMessaggio::nessuna);
-    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata")}));
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("accettata")}));
     EXPECT_EQ(sequenza, (std::vector<QString>{"messaggio", "aggiorna", "ricostruisci", "aggiorna"}));
 
-    // The rebuild compiled: a later rejection is undone again rather than ending the program.
+    // The rebuild compiled: a later rejection, in the same command, is undone again rather than ending the program.
     aggiungi("altra");
-    punto->copia_ripristina_database(errore);
-    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata")}));
+    EXPECT_FALSE(punto->copia_ripristina_database(errore));
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("accettata")}));
 }
 
-TEST_F(Ripristino, SenzaPuntoPrecedenteIlRifiutoNonCambiaNulla)
+// The undo needs no copy: with no DATABASE.bak at all, nor a safety copy, the refused change is
+// taken back all the same, and the confirmed one stays.
+TEST_F(Ripristino, SenzaDATABASEBakLaModificaRifiutataSiAnnullaLoStesso)
 {
-    aggiungi("unica");
-    punto->copia_ripristina_database(errore);
+    EXPECT_TRUE(salva("accettata", QString()));
+    std::filesystem::remove(punto->file_punto());
+    std::filesystem::remove(punto->file_sicurezza());
+    dialoghi = {};
+    EXPECT_FALSE(salva("rifiutata", errore));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{errore + QStringLiteral("\r\n L'ultima modifica sarà anullata.")});
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("accettata")}));
+    // The checkpoint after the rebuild is the database as it now stands.
+    EXPECT_EQ(nomi(punto->file_punto()), nomi_aperti());
+
+    // Even the very first change of a fresh folder, before any copy exists.
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM t")));
+    std::filesystem::remove(punto->file_punto());
+    dialoghi = {};
+    EXPECT_FALSE(salva("unica", errore));
     EXPECT_EQ(dialoghi.messaggi.value(0), errore + QStringLiteral("\r\n L'ultima modifica sarà anullata."));
-    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("unica")}));
-    EXPECT_TRUE(std::filesystem::exists(punto->file_punto()));
+    EXPECT_TRUE(nomi_aperti().isEmpty());
+}
+
+// A compile with nothing changed (a window's load) that fails: nothing is copied over the
+// database, not even a checkpoint older than it; the author reads the same words as before.
+TEST_F(Ripristino, UnCaricamentoCheNonCompilaNonCopiaNullaSullArchivio)
+{
+    EXPECT_TRUE(salva("vecchia", QString()));
+    // The checkpoint is left behind (its copy failed, say) while a later save commits.
+    const QByteArray vecchio = programma.leggi("DATABASE.bak");
+    EXPECT_TRUE(salva("nuova", QString()));
+    programma.scrivi("DATABASE.bak", vecchio);
+    dialoghi = {};
+    ricostruzioni = {base::EsitoCompilazione::ok()};
+    EXPECT_FALSE(punto->copia_ripristina_database(errore));
+    EXPECT_EQ(dialoghi.messaggi.value(0), errore + QStringLiteral("\r\n L'ultima modifica sarà anullata."));
+    EXPECT_EQ(nomi_aperti().size(), 4);
+}
+
+// Rows committed outside any hold are not taken back by a refusal, and the message says so
+// rather than telling an undo that did not happen.
+TEST_F(Ripristino, UnaModificaNonTrattenutaRestaEDettoCosi)
+{
+    EXPECT_TRUE(salva("accettata", QString()));
+    aggiungi("fuori");
+    dialoghi = {};
+    dialoghi.sequenza = &sequenza;
+    sequenza.clear();
+    EXPECT_FALSE(punto->copia_ripristina_database(errore));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{errore + QStringLiteral("\r\nL'ultima modifica non può essere annullata e resta nell'archivio.")});
+    EXPECT_EQ(nomi_aperti().size(), 3);
+    EXPECT_EQ(sequenza, (std::vector<QString>{"messaggio", "aggiorna"}));
+}
+
+// A hold that ends with no export's result keeps what it holds; holds nest in one transaction.
+TEST_F(Ripristino, UnaTrattenutaSenzaEsitoTieneIRighiENidifica)
+{
+    {
+        const base::ModificaTrattenuta esterna(*punto);
+        {
+            const base::ModificaTrattenuta interna(*punto);
+            aggiungi("dentro");
+        }
+        EXPECT_TRUE(punto->modifica_trattenuta());
+        aggiungi("fuori");
+    }
+    EXPECT_FALSE(punto->modifica_trattenuta());
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("dentro"), QStringLiteral("fuori")}));
+    // A confirmation without export commits the hold before it copies.
+    {
+        const base::ModificaTrattenuta modifica(*punto);
+        aggiungi("confermata");
+        punto->conferma_modifica();
+        EXPECT_EQ(nomi(punto->file_punto()).size(), 3);
+    }
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty());
 }
 
 TEST_F(Ripristino, SecondoErroreAvvisaTieneLArchivioRipristinatoENonTermina)
 {
     const QString testo_atteso =
         QStringLiteral("Anche annullando l'ultima modifica si è verificato questo errore:\r\n") + errore
-        + QStringLiteral("\r\n Cancellare il file 'DATABASE.MDB' e rinominare il file 'DATABASE_copia di sicurezza.MDB' in 'DATABASE.MDB'.\r\n"
+        + QStringLiteral("\r\n Cancellare il file 'database.mdb' e rinominare il file 'DATABASE_copia di sicurezza.MDB' in 'database.mdb'.\r\n"
                          "Le modifiche più recenti saranno annullate.");
     // A database that already fails to compile: every rebuild fails. The rebuild may return
     // its result, or report it to the checkpoint as an export does.
@@ -160,8 +255,7 @@ TEST_F(Ripristino, SecondoErroreAvvisaTieneLArchivioRipristinatoENonTermina)
             dialoghi = {};
             if (!riporta_al_punto)
                 ricostruzioni = {base::EsitoCompilazione::errore_contenuto(errore)};
-            aggiungi(modifica);
-            EXPECT_FALSE(punto->copia_ripristina_database(errore));
+            EXPECT_FALSE(salva(modifica, errore));
             ASSERT_EQ(dialoghi.messaggi.size(), 2);
             EXPECT_EQ(dialoghi.messaggi[1], testo_atteso);
             EXPECT_EQ(dialoghi.titoli[1], QStringLiteral("Editor"));
@@ -192,9 +286,8 @@ TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
     EXPECT_EQ(finestre.volte, 1);
 
     // During the rebuild after an undo, the same failure keeps the restored state and goes on.
-    aggiungi("rifiutata");
     ricostruzioni = {base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella non scrivibile."))};
-    punto->copia_ripristina_database(errore);
+    salva("rifiutata", errore);
     EXPECT_EQ(nomi_aperti().size(), 2);
 }
 
@@ -207,62 +300,141 @@ TEST_F(Ripristino, IlTipoDellEsitoDecideNonIlSuoTesto)
     EXPECT_TRUE(punto->copia_ripristina_database(base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Troppi oggetti alla posizione "))));
     EXPECT_EQ(nomi_aperti().size(), 2);
     // A content error without words is undone all the same, and says so.
-    aggiungi("rifiutata");
     dialoghi.messaggi.clear();
-    EXPECT_FALSE(punto->copia_ripristina_database(base::EsitoCompilazione::errore_contenuto({})));
+    EXPECT_FALSE(salva("rifiutata", base::EsitoCompilazione::errore_contenuto({})));
     EXPECT_EQ(nomi_aperti().size(), 2);
     ASSERT_FALSE(dialoghi.messaggi.isEmpty());
     EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QStringLiteral("Errore di compilazione."))) << dialoghi.messaggi[0].toStdString();
 }
 
-// A checkpoint damaged since it was written is never copied over the database: the database keeps
-// the rejected change, whole, and one line says why it was not undone; nothing is rebuilt.
-TEST_F(Ripristino, UnPuntoGuastoNonSiRipristinaELaModificaRestaDetta)
+// A checkpoint damaged since it was written plays no part in the undo: the refused change is
+// rolled back inside the database, and the checkpoint after the rebuild is whole again.
+TEST_F(Ripristino, UnPuntoGuastoNonConta)
+{
+    const char* casi[] = {"la seconda pagina sovrascritta", "l'intestazione sovrascritta", "svuotato"};
+    for (int caso = 0; caso < 3; ++caso) {
+        SCOPED_TRACE(casi[caso]);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM t")));
+        EXPECT_TRUE(salva("accettata", QString()));
+        {
+            QFile f(QString::fromStdString(punto->file_punto().string()));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            if (caso == 0) {
+                f.seek(4096);
+                f.write(QByteArray(4096, '\x5a'));
+            } else if (caso == 1) {
+                f.write(QByteArray(100, 'x'));
+            } else {
+                f.resize(0);
+            }
+        }
+        dialoghi = {};
+        EXPECT_FALSE(salva("rifiutata", errore));
+        EXPECT_EQ(dialoghi.messaggi, QStringList{errore + QStringLiteral("\r\n L'ultima modifica sarà anullata.")});
+        EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("accettata")}));
+        EXPECT_EQ(nomi(punto->file_punto()), nomi_aperti());
+        EXPECT_FALSE(archivio.sola_lettura());
+    }
+}
+
+// A file that even root may not change or rename (the immutable flag), or one the owner may not
+// write where the flag is not to be had; the flag is taken away again at the end.
+struct FileBloccato {
+    std::filesystem::path file;
+    bool immutabile = false;
+    explicit FileBloccato(std::filesystem::path f) : file(std::move(f))
+    {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        int flag = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flag) == 0) {
+            flag |= FS_IMMUTABLE_FL;
+            immutabile = ::ioctl(fd, FS_IOC_SETFLAGS, &flag) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (!immutabile)
+            ::chmod(file.c_str(), 0444);
+    }
+    ~FileBloccato()
+    {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        int flag = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flag) == 0) {
+            flag &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flag);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        ::chmod(file.c_str(), 0644);
+    }
+};
+
+bool scambio_rifiutato(const std::filesystem::path&, const std::filesystem::path&) { return false; }
+
+// Issue 64: the checkpoint made unwritable in each way seen, during the session; then two saves
+// the compiler accepts and a change it refuses. Every confirmed save stays, the refused change is
+// gone, and the box says that it is undone, which is true.
+TEST_F(Ripristino, UnPuntoCheNonSiScriveNonTogliaLeModificheConfermate)
 {
     struct Caso {
         const char* nome;
-        void (*guasta)(const std::filesystem::path& punto);
-        const char* perche;
+        std::function<std::shared_ptr<void>(Ripristino&)> blocca;  // what it returns is kept to the end of the case
     };
+    const auto punto_file = [](Ripristino& r) { return r.punto->file_punto(); };
     const Caso casi[] = {
-        {"la seconda pagina sovrascritta",
-         [](const std::filesystem::path& punto) {
-             QFile f(QString::fromStdString(punto.string()));
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             f.seek(4096);
-             f.write(QByteArray(4096, '\x5a'));
-         },
-         "la copia DATABASE.bak è danneggiata"},
-        {"l'intestazione sovrascritta",
-         [](const std::filesystem::path& punto) {
-             QFile f(QString::fromStdString(punto.string()));
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             f.write(QByteArray(100, 'x'));
-         },
-         "la copia DATABASE.bak è danneggiata"},
-        {"svuotato", [](const std::filesystem::path& punto) { std::filesystem::resize_file(punto, 0); },
-         "la copia DATABASE.bak è vuota"},
+        {"DATABASE.bak una cartella",
+         [&](Ripristino& r) {
+             std::filesystem::remove(punto_file(r));
+             std::filesystem::remove(db::file_di_scambio(punto_file(r)));
+             std::filesystem::create_directories(punto_file(r) / "dentro");
+             return std::shared_ptr<void>();
+         }},
+        {"DATABASE.bak.scambio una cartella",
+         [&](Ripristino& r) {
+             std::filesystem::remove(db::file_di_scambio(punto_file(r)));
+             std::filesystem::create_directories(db::file_di_scambio(punto_file(r)) / "dentro");
+             return std::shared_ptr<void>();
+         }},
+        {"DATABASE.bak che non si può scrivere",
+         [&](Ripristino& r) {
+             std::filesystem::remove(db::file_di_scambio(punto_file(r)));
+             return std::static_pointer_cast<void>(std::make_shared<FileBloccato>(punto_file(r)));
+         }},
+        {"DATABASE.bak.scambio che non si può scrivere",
+         [&](Ripristino& r) {
+             r.archivio.copia_in(punto_file(r));  // the .scambio now holds the copy before
+             return std::static_pointer_cast<void>(std::make_shared<FileBloccato>(db::file_di_scambio(punto_file(r))));
+         }},
+        {"uno scambio rifiutato e una cartella al nome",
+         [&](Ripristino& r) {
+             r.archivio.usa_scambio(scambio_rifiutato);
+             std::filesystem::remove(punto_file(r));
+             std::filesystem::create_directories(punto_file(r) / "dentro");
+             return std::shared_ptr<void>();
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        archivio.usa_scambio(db::scambia_file);
+        std::filesystem::remove_all(punto->file_punto());
+        std::filesystem::remove_all(db::file_di_scambio(punto->file_punto()));
         ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM t")));
-        aggiungi("accettata");
-        punto->conferma_modifica();
-        c.guasta(punto->file_punto());
-        aggiungi("rifiutata");
+        EXPECT_TRUE(salva("prima", QString()));
+        const std::shared_ptr<void> blocco = c.blocca(*this);
         dialoghi = {};
-        dialoghi.sequenza = &sequenza;
-        sequenza.clear();
-
-        EXPECT_FALSE(punto->copia_ripristina_database(errore));
-        EXPECT_EQ(dialoghi.messaggi,
-                  QStringList{errore + QStringLiteral("\r\nL'ultima modifica non è stata annullata e resta nell'archivio: ")
-                              + QString::fromUtf8(c.perche) + QLatin1Char('.')});
-        EXPECT_EQ(dialoghi.icone, std::vector<base::IconaMessaggio>{base::IconaMessaggio::critico});
-        EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("rifiutata")}));
-        EXPECT_EQ(sequenza, (std::vector<QString>{"messaggio", "aggiorna"}));
+        EXPECT_TRUE(salva("seconda", QString()));
+        EXPECT_TRUE(salva("terza", QString()));
+        // The checkpoint was left behind, and the author told so (a folder at the name may first be swapped aside).
+        ASSERT_GE(dialoghi.messaggi.size(), 1);
+        dialoghi = {};
+        EXPECT_FALSE(salva("rifiutata", errore));
+        ASSERT_FALSE(dialoghi.messaggi.isEmpty());
+        EXPECT_EQ(dialoghi.messaggi[0], errore + QStringLiteral("\r\n L'ultima modifica sarà anullata."));
+        EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("prima"), QStringLiteral("prima"), QStringLiteral("seconda"),
+                                               QStringLiteral("seconda"), QStringLiteral("terza"), QStringLiteral("terza")}));
         EXPECT_FALSE(archivio.sola_lettura());
     }
+    archivio.usa_scambio(db::scambia_file);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The program started after a crash: a save cut short is rolled back and the author's work opens as last committed; damaged copies go aside;
 // a database damaged or replaced under the open editor never becomes its copies, nor a damaged checkpoint the database; a change told
 // undone stays undone after a crash; the engine's failures are told in Italian.
+#include "app/punto_ripristino.h"
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
 #include "editors/structures/strutture.h"
@@ -223,6 +224,15 @@ void affolla_cella(prova::ProgrammaInProva& prova, int posizione)
             {posizione + i}));
 }
 
+// The crowded cell and a tunnel saved into it through the window, as one change held open to the
+// compile's result (as a command holds its rows): the messages it gave, by "|".
+std::string salva_galleria_in_cella_affollata(prova::ProgrammaInProva& prova, int affollata, const char* posizione)
+{
+    const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+    affolla_cella(prova, affollata);
+    return salva_galleria(prova, posizione);
+}
+
 // A third of the file written over in place (a disk fault, another program), the file cut to
 // nothing, or another file put at its name, under the open editor: the next save says in Italian
 // what happened, both copies keep the last good state, every later change is refused the same
@@ -300,9 +310,9 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
 }
 
 // DATABASE.bak damaged in place under the open editor, then a save the compile refuses: the
-// damaged checkpoint never goes over the database. The database stays as it is, with the change,
-// the author is told in one line why it was not undone, and once the author takes the change
-// back, the next save is kept and the checkpoint is whole again.
+// damaged checkpoint plays no part in the undo and never goes over the database. The change is
+// rolled back inside the database and told as every undo is; the checkpoint written after the
+// rebuild is whole again, and the next save is kept.
 TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
 {
     prova::ProgrammaInProva prova;
@@ -313,21 +323,16 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
     sovrascrivi_un_terzo(file(prova, "DATABASE.bak"));
     ASSERT_EQ(db::esamina_copia_archivio(file(prova, "DATABASE.bak")), db::StatoFileArchivio::danneggiato);
 
-    affolla_cella(prova, 2051);
-    const std::string detto = salva_galleria(prova, "2030");
+    const std::string detto = salva_galleria_in_cella_affollata(prova, 2051, "2030");
     EXPECT_NE(detto.find("Troppi oggetti alla posizione "), std::string::npos) << detto;
-    EXPECT_TRUE(QString::fromStdString(detto).endsWith(
-        QStringLiteral("\r\nL'ultima modifica non è stata annullata e resta nell'archivio: la copia DATABASE.bak è danneggiata.")))
-        << detto;
+    EXPECT_TRUE(QString::fromStdString(detto).endsWith(QStringLiteral(" L'ultima modifica sarà anullata."))) << detto;
     EXPECT_EQ(prova.dialoghi.messaggi.size(), 1);
-    EXPECT_EQ(prova.dialoghi.icone.back(), base::IconaMessaggio::critico);
     EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
-    EXPECT_EQ(gallerie(prova), 5);
+    EXPECT_EQ(gallerie(prova), 1);
     EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
     EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
+    EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
 
-    ASSERT_TRUE(prova.finestra->archivio().esegui(
-        QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 113 AND posizione_oggetto >= 2000")));
     ASSERT_EQ(salva_galleria(prova, "3000"), "");
     EXPECT_EQ(gallerie(prova), 2);
     EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
@@ -338,7 +343,7 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
 }
 
 // DATABASE.bak made a link to the database (or to a copy of it) under the open editor, then a save the
-// compile refuses: the undo restores from no link, and says so in its one line.
+// compile refuses: the undo reads no copy, so the link changes nothing of it; the change is rolled back.
 TEST(RipresaArchivio, UnPuntoDiRipristinoCheECollegamentoNonSiRipristina)
 {
     const struct {
@@ -369,14 +374,10 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoCheECollegamentoNonSiRipristina)
         else
             fs::create_hard_link(bersaglio, punto);
 
-        affolla_cella(prova, 2051);
-        const std::string detto = salva_galleria(prova, "2030");
-        EXPECT_TRUE(QString::fromStdString(detto).endsWith(QStringLiteral(
-            "\r\nL'ultima modifica non è stata annullata e resta nell'archivio: la copia DATABASE.bak non è un file a sé "
-            "ma un collegamento.")))
-            << detto;
+        const std::string detto = salva_galleria_in_cella_affollata(prova, 2051, "2030");
+        EXPECT_TRUE(QString::fromStdString(detto).endsWith(QStringLiteral(" L'ultima modifica sarà anullata."))) << detto;
         EXPECT_EQ(db::esamina_file_archivio(file(prova, "database.mdb"), true), db::StatoFileArchivio::integro);
-        EXPECT_EQ(gallerie(prova), 5);
+        EXPECT_EQ(gallerie(prova), 1);
         EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
     }
 }
@@ -410,11 +411,10 @@ TEST(RipresaArchivio, FiglioDelleProveDiCrash)
         while (aspetta)
             ::pause();
     };
-    // The window open first, so that the crowded cell is a part of the change the compile refuses.
+    // The window open first; the crowded cell is a part of the change the compile refuses.
     prova.scegli_linea_e_treno();
     ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
-    affolla_cella(prova, 2051);
-    salva_galleria(prova, "2030");
+    salva_galleria_in_cella_affollata(prova, 2051, "2030");
     (void)!::write(tubo, &detto_fine, 1);
     for (;;)
         ::pause();
@@ -571,3 +571,71 @@ TEST(RipresaArchivio, IGuastiDelMotoreSiDiconoInItaliano)
 }
 
 }  // namespace
+
+namespace {
+
+// The positions of the tunnels of train 1, in order.
+QStringList posizioni_gallerie(prova::ProgrammaInProva& prova)
+{
+    QStringList posizioni;
+    auto righe = prova.finestra->archivio().interroga(
+        QStringLiteral("SELECT posizione_oggetto FROM tabella_oggetti WHERE id_treno = 1 AND numero_oggetto = 113 ORDER BY posizione_oggetto"));
+    if (righe)
+        for (const db::Riga& r : *righe)
+            posizioni << db::testo_valore(r[u"posizione_oggetto"]);
+    return posizioni;
+}
+
+}  // namespace
+
+// Each command of the frame holds its own change open to the compile's result: Salva, Copia and
+// Modifica into a cell with no room left are refused and taken back, and nothing else; no copy is
+// read for it (there is no DATABASE.bak at all), the rebuild compiles, and the author reads one box.
+TEST(RipresaArchivio, OgniComandoDellaCorniceTrattieneLaSuaModifica)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    // The tunnel saved stays loaded in the window's boxes.
+    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+    affolla_cella(prova, 2051);
+    prova.finestra->ripristino().conferma_modifica();
+    fs::remove(file(prova, "DATABASE.bak"));
+    const QStringList stanno{QStringLiteral("1050"), QStringLiteral("2051"), QStringLiteral("2052"), QStringLiteral("2053")};
+    ASSERT_EQ(posizioni_gallerie(prova), stanno);
+    const auto rifiutato = [](const QStringList& detti) {
+        return detti.size() == 1 && detti[0].contains(QStringLiteral("Troppi oggetti alla posizione "))
+            && detti[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata."));
+    };
+    QWidget* w = prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont"));
+    ASSERT_TRUE(w);
+    auto* id_oggetto = w->findChild<QLineEdit*>(QStringLiteral("id_oggetto"));
+    auto* posizione_oggetto = w->findChild<QLineEdit*>(QStringLiteral("posizione_oggetto"));
+    ASSERT_TRUE(id_oggetto && posizione_oggetto);
+    ASSERT_FALSE(id_oggetto->text().isEmpty());
+
+    // Copia into the full cell.
+    prova.dialoghi.messaggi.clear();
+    prova.dialoghi.risposte_testo = {QStringLiteral("2050")};
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("Copia")), Qt::LeftButton);
+    EXPECT_TRUE(rifiutato(prova.dialoghi.messaggi)) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(posizioni_gallerie(prova), stanno) << posizioni_gallerie(prova).join(QLatin1Char(' ')).toStdString();
+
+    // Modifica: the loaded tunnel moved into it.
+    if (!id_oggetto->text().isEmpty()) {
+        prova.dialoghi.messaggi.clear();
+        posizione_oggetto->setText(QStringLiteral("2030"));
+        QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("Modifica")), Qt::LeftButton);
+        EXPECT_TRUE(rifiutato(prova.dialoghi.messaggi)) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(posizioni_gallerie(prova), stanno) << posizioni_gallerie(prova).join(QLatin1Char(' ')).toStdString();
+    } else {
+        ADD_FAILURE() << "the refusal's refresh left no tunnel loaded";
+    }
+
+    // Salva of a new one there.
+    EXPECT_TRUE(rifiutato(QString::fromStdString(salva_galleria(prova, "2030")).split(QLatin1Char('|'))));
+    EXPECT_EQ(posizioni_gallerie(prova), stanno) << posizioni_gallerie(prova).join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    EXPECT_FALSE(static_cast<app::PuntoRipristinoArchivio&>(prova.finestra->ripristino()).modifica_trattenuta());
+}

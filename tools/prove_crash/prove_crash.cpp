@@ -5,7 +5,11 @@
 // Each trial runs the work in a child process, kills it with SIGKILL after a random delay
 // and opens database.mdb read-write with the password of the settings, as the editor's next
 // start does; it then checks PRAGMA integrity_check, the checkpoint copies beside it, and that
-// every row the child had committed (and the checkpoint had kept) is there. The trials of
+// every row the child had committed (and the checkpoint had kept) is there. The changes of the
+// punto trials are held open as the editor's commands hold them (base::ModificaTrattenuta), many
+// rows each, through a compile and, for every fourth, its refusal and rollback: kills fall in
+// the compile of a held change and in its rollback too, and each change must be found whole or
+// absent, a refused one always absent. The trials of
 // avvio kill transactions whose pages are in the file already, and run the editor's own
 // start-up on what they leave (every third one with both copies deleted): it must open the
 // database with no word to the author, every committed row in it and none of a transaction
@@ -13,6 +17,7 @@
 // last one left.
 #include "app/avvio.h"
 #include "app/punto_ripristino.h"
+#include "base/interfacce.h"
 #include "base/stato_lavoro.h"
 #include "base/orologi.h"
 #include "db/apertura.h"
@@ -29,9 +34,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,12 +75,22 @@ const DatiTipo& dati(Tipo tipo)
 }
 
 // What a child tells of a row through the pipe: its commit is about to run, or has returned, or
-// the author has been told that the change that wrote it is undone.
+// the author has been told that the change that wrote it is undone; or, for a held change, the
+// step it is entering (its compile, or the result that commits or rolls it back).
 struct Resoconto {
     std::int64_t numero;
-    std::int64_t confermata;  // 0: the commit is about to run; 1: it has returned; 2: told undone
+    std::int64_t confermata;  // 0: the commit is about to run; 1: it has returned; 2: told undone; 3, 4, 5: steps
 };
 constexpr std::int64_t detta_annullata = 2;
+constexpr std::int64_t in_compilazione = 3;      // the change's rows are written and held; the compile runs
+constexpr std::int64_t in_annullamento = 4;      // the compile refused: the rollback, the box and the rebuild
+constexpr std::int64_t in_conferma = 5;          // the compile accepted: the commit and the copies
+// The last step a killed child had told, counted over the trials.
+struct Passi {
+    int compilazione = 0;
+    int annullamento = 0;
+    int conferma = 0;
+};
 
 struct Opzioni {
     Tipo tipo = Tipo::punto;
@@ -103,6 +120,27 @@ base::Esito inserisci_riga(db::Archivio& archivio, std::int64_t numero)
                            {prefisso_riga + QString::number(numero), riempitivo});
 }
 
+// One of the rows of a change of parti rows: each says how many the change has.
+const QString prefisso_parti = QStringLiteral("parti ");
+base::Esito inserisci_parte(db::Archivio& archivio, std::int64_t numero, int parti)
+{
+    return archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (testo_1, testo_2) VALUES (?, ?)"),
+                           {prefisso_riga + QString::number(numero), prefisso_parti + QString::number(parti) + QLatin1Char(' ') + riempitivo});
+}
+
+// The compile's stand-in: it reads every row, the held ones with them, as the export reads the tables.
+void compila(db::Archivio& archivio)
+{
+    if (!archivio.interroga(QStringLiteral("SELECT count(*), sum(length(testo_2)) FROM tabella_oggetti")))
+        std::_Exit(9);
+}
+
+bool riporta(int scrittura, std::int64_t numero, std::int64_t passo)
+{
+    const Resoconto resoconto{numero, passo};
+    return write(scrittura, &resoconto, sizeof resoconto) == sizeof resoconto;
+}
+
 // The box of a rejected change: its row is told to the pipe as the author reads that it is undone.
 struct DialoghiDellAnnullamento final : base::ServizioDialoghi {
     int scrittura = -1;
@@ -118,38 +156,59 @@ struct DialoghiDellAnnullamento final : base::ServizioDialoghi {
     std::optional<QString> chiedi_testo(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
-// The child of a checkpoint trial: the editor's start (open, checkpoint), then saves without
-// end, every fourth one rejected by the compile and undone. The number of each row that
-// stands is written to the pipe once its commit has returned, and before its checkpoint; that
-// of a rejected one as the author is told it is undone.
+// The child of a checkpoint trial: the editor's start (open, checkpoint), then changes without
+// end, each held open from its first row to the compile's result as a command holds it: 20 to 300
+// rows (a refused one ten times as many), the compile, the result. Every fourth change is refused
+// by the compile: rolled back, told, and the files rebuilt (another compile). A cache of two pages
+// makes the engine write a held
+// change's pages into the file long before its result, so that a rollback has them to undo. The
+// number of each change that stands is written to the pipe once its result has returned; that of
+// a refused one as the author is told it is undone.
 [[noreturn]] void figlio_punto(const fs::path& cartella, const QString& password, std::int64_t primo, int scrittura)
 {
     db::Archivio archivio;
     if (!db::apri_database(archivio, cartella / "database.mdb", password))
         std::_Exit(3);
+    if (!archivio.esegui_script(QStringLiteral("PRAGMA cache_size=2")))
+        std::_Exit(3);
     DialoghiDellAnnullamento dialoghi;
     dialoghi.scrittura = scrittura;
     base::OrologioManuale orologio(QDateTime::currentDateTime());
     FinestreAssenti finestre;
-    app::PuntoRipristinoArchivio punto(archivio, dialoghi, orologio, finestre,
-                                       [] { return base::EsitoCompilazione::ok(); });
+    app::PuntoRipristinoArchivio punto(archivio, dialoghi, orologio, finestre, [&archivio] {
+        compila(archivio);
+        return base::EsitoCompilazione::ok();
+    });
     punto.conferma_modifica();
+    std::mt19937 casuale(static_cast<unsigned>(primo));
+    std::uniform_int_distribution<int> distribuzione_parti(20, 300);
     for (std::int64_t numero = primo;; ++numero) {
         dialoghi.numero = numero;
         // Past the three minutes of the safety copy at every save: both copies are written.
         orologio.avanza(200 * 1000);
-        if (!inserisci_riga(archivio, numero))
-            std::_Exit(4);
-        if (numero % 4 == 3) {
+        const bool rifiutata = numero % 4 == 3;
+        // A refused change is made ten times larger, so that its rollback lasts long enough to be hit.
+        const int parti = distribuzione_parti(casuale) * (rifiutata ? 10 : 1);
+        const base::ModificaTrattenuta modifica(punto);
+        for (int k = 0; k < parti; ++k)
+            if (!inserisci_parte(archivio, numero, parti))
+                std::_Exit(4);
+        if (!riporta(scrittura, numero, in_compilazione))
+            std::_Exit(5);
+        compila(archivio);
+        if (!riporta(scrittura, numero, rifiutata ? in_annullamento : in_conferma))
+            std::_Exit(5);
+        if (rifiutata) {
             if (punto.copia_ripristina_database(QStringLiteral("Modifica rifiutata dalla prova.")))
                 std::_Exit(7);
             continue;
         }
-        const Resoconto resoconto{numero, 1};
-        if (write(scrittura, &resoconto, sizeof resoconto) != sizeof resoconto)
+        if (!riporta(scrittura, numero, 0))
             std::_Exit(5);
         if (!punto.copia_ripristina_database(QString()))
             std::_Exit(8);
+        if (!riporta(scrittura, numero, 1))
+            std::_Exit(5);
     }
 }
 
@@ -227,30 +286,45 @@ bool giro_avvio(db::Archivio& archivio, std::int64_t numero, int riempitive, int
     }
 }
 
-// The rows of the trials in an open database, after the engine's own check: empty when sound, else what is wrong.
-QString controlla_aperto(db::Archivio& archivio, std::set<std::int64_t>* presenti)
+// The rows of the trials in an open database, after the engine's own check: empty when sound, else
+// what is wrong. A change found with fewer or more of its rows than it has is told in parziali.
+QString controlla_aperto(db::Archivio& archivio, std::set<std::int64_t>* presenti, std::set<std::int64_t>* parziali = nullptr)
 {
     auto integrita = archivio.interroga(QStringLiteral("PRAGMA integrity_check"));
     if (!integrita || integrita->size() != 1 || integrita->front().valore(0).toString() != QLatin1String("ok"))
         return QStringLiteral("integrity_check non riuscito");
     if (presenti) {
-        auto righe = archivio.interroga(QStringLiteral("SELECT testo_1 FROM tabella_oggetti WHERE testo_1 LIKE ?"),
+        auto righe = archivio.interroga(QStringLiteral("SELECT testo_1, testo_2 FROM tabella_oggetti WHERE testo_1 LIKE ?"),
                                         {prefisso_riga + QLatin1Char('%')});
         if (!righe)
             return righe.messaggio();
-        for (const db::Riga& riga : *righe)
-            presenti->insert(riga.testo(u"testo_1").mid(prefisso_riga.size()).toLongLong());
+        std::map<std::int64_t, std::pair<int, int>> parti;  // rows found, rows the change has
+        for (const db::Riga& riga : *righe) {
+            const std::int64_t numero = riga.testo(u"testo_1").mid(prefisso_riga.size()).toLongLong();
+            presenti->insert(numero);
+            const QString testo = riga.testo(u"testo_2");
+            if (testo.startsWith(prefisso_parti)) {
+                auto& [trovate, attese] = parti[numero];
+                ++trovate;
+                attese = testo.mid(prefisso_parti.size()).section(QLatin1Char(' '), 0, 0).toInt();
+            }
+        }
+        if (parziali)
+            for (const auto& [numero, conto] : parti)
+                if (conto.first != conto.second)
+                    parziali->insert(numero);
     }
     return {};
 }
 
 // What the next start finds in one file: empty when sound, else what is wrong.
-QString controlla_file(const fs::path& file, const QString& password, std::set<std::int64_t>* presenti)
+QString controlla_file(const fs::path& file, const QString& password, std::set<std::int64_t>* presenti,
+                       std::set<std::int64_t>* parziali = nullptr)
 {
     db::Archivio archivio;
     if (base::Esito aperto = db::apri_database(archivio, file, password); !aperto)
         return QStringLiteral("non si apre: ") + aperto.messaggio;
-    return controlla_aperto(archivio, presenti);
+    return controlla_aperto(archivio, presenti, parziali);
 }
 
 // Every message and question of the start-up; a question is answered No, so that a start
@@ -313,8 +387,11 @@ Opzioni leggi_opzioni(int argc, char* argv[])
 }
 
 // Runs the child until it is killed after ritardo (or ends by itself); returns what it reported.
+// With a step to aim at, the delay counts from the moment the child tells it enters that step
+// (the compile of a held change, or the rollback of a refused one), so that kills fall inside it.
 std::vector<Resoconto> esegui_figlio(const Opzioni& o, const fs::path& cartella, const QString& password,
-                                        std::int64_t primo, std::chrono::microseconds ritardo, bool& finito_da_solo)
+                                        std::int64_t primo, std::chrono::microseconds ritardo, bool& finito_da_solo,
+                                        std::int64_t passo_mirato = 0)
 {
     int tubo[2];
     if (pipe(tubo) != 0)
@@ -331,13 +408,26 @@ std::vector<Resoconto> esegui_figlio(const Opzioni& o, const fs::path& cartella,
         figlio_compattazione(cartella, password);
     }
     close(tubo[1]);
+    std::vector<Resoconto> riportate;
+    Resoconto resoconto{};
+    if (passo_mirato != 0) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < limite) {
+            pollfd attesa{tubo[0], POLLIN, 0};
+            if (poll(&attesa, 1, 1000) <= 0)
+                continue;
+            if (read(tubo[0], &resoconto, sizeof resoconto) != sizeof resoconto)
+                break;
+            riportate.push_back(resoconto);
+            if (resoconto.confermata == passo_mirato)
+                break;
+        }
+    }
     usleep(static_cast<useconds_t>(ritardo.count()));
     kill(figlio, SIGKILL);
     int stato = 0;
     waitpid(figlio, &stato, 0);
     finito_da_solo = !(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
-    std::vector<Resoconto> riportate;
-    Resoconto resoconto{};
     while (read(tubo[0], &resoconto, sizeof resoconto) == sizeof resoconto)
         riportate.push_back(resoconto);
     close(tubo[0]);
@@ -396,6 +486,7 @@ int main(int argc, char* argv[])
     const auto giro = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio);
     std::mt19937 casuale(o.seme);
     std::uniform_int_distribution<long long> ritardi(0, dati(o.tipo).giri * giro.count() + 20000);
+    std::uniform_int_distribution<long long> ritardi_mirati(0, 3000);
     // Every row a commit was about to take: none other may be in the database after an avvio trial.
     std::set<std::int64_t> annunciate(confermate);
     // Every row of a change the author was told is undone: none may be in the database.
@@ -406,11 +497,24 @@ int main(int argc, char* argv[])
     long long righe_perse = 0;
     int con_righe_annullate = 0;
     int con_righe_dette_annullate = 0;
+    int con_modifiche_parziali = 0;
+    int con_rifiutate_presenti = 0;
     int finite_da_sole = 0;
+    Passi passi;
     for (int prova = 1; prova <= o.prove; ++prova) {
         bool finito_da_solo = false;
-        const std::chrono::microseconds ritardo(ritardi(casuale));
-        for (const Resoconto& r : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo)) {
+        // A third of the checkpoint trials aim at the compile of a held change, a third at the
+        // rollback of a refused one: the kill comes 0 to 3 ms after the child enters the step.
+        const std::int64_t mirato = o.tipo != Tipo::punto ? 0 : prova % 3 == 1 ? in_compilazione : prova % 3 == 2 ? in_annullamento : 0;
+        const std::chrono::microseconds ritardo(mirato != 0 ? ritardi_mirati(casuale) : ritardi(casuale));
+        std::int64_t ultimo_passo = -1;
+        for (const Resoconto& r : esegui_figlio(o, cartella, password, prossima, ritardo, finito_da_solo, mirato)) {
+            if (r.confermata >= in_compilazione) {
+                ultimo_passo = r.confermata;
+                continue;
+            }
+            if (r.confermata == 1 || r.confermata == detta_annullata)
+                ultimo_passo = -1;
             if (r.confermata == detta_annullata) {
                 dette_annullate.insert(r.numero);
                 continue;
@@ -420,6 +524,9 @@ int main(int argc, char* argv[])
                 confermate.insert(r.numero);
         }
         finite_da_sole += finito_da_solo;
+        passi.compilazione += ultimo_passo == in_compilazione;
+        passi.annullamento += ultimo_passo == in_annullamento;
+        passi.conferma += ultimo_passo == in_conferma;
         // The next child numbers its rows after every row a child may have written.
         prossima += 1000000;
 
@@ -427,12 +534,13 @@ int main(int argc, char* argv[])
         if (!fs::is_regular_file(cartella / "database.mdb"))
             danno = QStringLiteral("database.mdb mancante");
         std::set<std::int64_t> presenti;
+        std::set<std::int64_t> parziali;
         if (o.tipo == Tipo::avvio && prova % 3 == 0)
             for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
                 fs::remove(cartella / copia);
         if (danno.isEmpty())
             danno = o.tipo == Tipo::avvio ? controlla_avvio(cartella, presenti)
-                                          : controlla_file(cartella / "database.mdb", password, &presenti);
+                                          : controlla_file(cartella / "database.mdb", password, &presenti, &parziali);
         // The copies an undo or a recovery would read from must be whole too.
         for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
             if (danno.isEmpty() && fs::exists(cartella / copia))
@@ -452,6 +560,11 @@ int main(int argc, char* argv[])
         long long dette_presenti = 0;
         for (std::int64_t numero : presenti)
             dette_presenti += dette_annullate.count(numero);
+        // A change the compile refused is never committed: none of its rows may stand, told or not.
+        long long rifiutate_presenti = 0;
+        if (o.tipo == Tipo::punto)
+            for (std::int64_t numero : presenti)
+                rifiutate_presenti += numero > o.righe && numero % 4 == 3;
         if (!danno.isEmpty()) {
             ++danneggiate;
             std::printf("prova %d (ritardo %lld us): danneggiato: %s\n", prova, static_cast<long long>(ritardo.count()), qPrintable(danno));
@@ -459,6 +572,14 @@ int main(int argc, char* argv[])
             ++con_righe_perse;
             righe_perse += perse;
             std::printf("prova %d (ritardo %lld us): %lld righe confermate perse\n", prova, static_cast<long long>(ritardo.count()), perse);
+        } else if (!parziali.empty()) {
+            ++con_modifiche_parziali;
+            std::printf("prova %d (ritardo %lld us): %zu modifiche presenti solo in parte\n", prova,
+                        static_cast<long long>(ritardo.count()), parziali.size());
+        } else if (rifiutate_presenti > 0) {
+            ++con_rifiutate_presenti;
+            std::printf("prova %d (ritardo %lld us): %lld righe di modifiche rifiutate presenti\n", prova,
+                        static_cast<long long>(ritardo.count()), rifiutate_presenti);
         } else if (dette_presenti > 0) {
             ++con_righe_dette_annullate;
             std::printf("prova %d (ritardo %lld us): %lld righe dette annullate presenti\n", prova,
@@ -470,10 +591,17 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("%s: %d prove (seme %u, giro %lld ms, %zu righe confermate), %d danneggiate, %d con righe perse (%lld righe), "
-                "%d con righe di transazioni interrotte, %d con righe dette annullate, %d figli finiti prima dell'uccisione\n",
+                "%d con righe di transazioni interrotte, %d con righe dette annullate, %d con modifiche solo in parte, "
+                "%d con righe di modifiche rifiutate, %d figli finiti prima dell'uccisione\n",
                 dati(o.tipo).titolo, o.prove, o.seme, static_cast<long long>(giro.count() / 1000), confermate.size(), danneggiate,
-                con_righe_perse, righe_perse, con_righe_annullate, con_righe_dette_annullate, finite_da_sole);
-    return danneggiate == 0 && con_righe_perse == 0 && con_righe_annullate == 0 && con_righe_dette_annullate == 0 && finite_da_sole == 0
+                con_righe_perse, righe_perse, con_righe_annullate, con_righe_dette_annullate, con_modifiche_parziali,
+                con_rifiutate_presenti, finite_da_sole);
+    if (o.tipo == Tipo::punto)
+        std::printf("uccisi durante la compilazione di una modifica trattenuta: %d, durante il suo annullamento: %d, "
+                    "durante la sua conferma: %d\n",
+                    passi.compilazione, passi.annullamento, passi.conferma);
+    return danneggiate == 0 && con_righe_perse == 0 && con_righe_annullate == 0 && con_righe_dette_annullate == 0
+            && con_modifiche_parziali == 0 && con_rifiutate_presenti == 0 && finite_da_sole == 0
         ? 0
         : 1;
 }

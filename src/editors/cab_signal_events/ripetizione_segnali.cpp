@@ -116,6 +116,8 @@ void elimina(FinestraEditore& f, const Caselle& c)
                                                             "alla ripetizione segnali.\rSei sicuro di voler procedere?"),
                                              QStringLiteral("Elimina record")))
         return;
+    // Held open until the compile's result: a refusal takes the deletion back inside the database.
+    const base::ModificaTrattenuta modifica(f.contesto().esportazione);
     auto esito = f.contesto().archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), {id_linea_corrente(f)});
     if (!esito) f.contesto().dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
     c->pulisci();

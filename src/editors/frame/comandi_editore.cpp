@@ -439,6 +439,8 @@ void FinestraEditore::salva_propria(OperazioneRiga operazione)
 void FinestraEditore::menu_salva()
 {
     if (!uscita_accettata()) return;
+    // The change is held open until the compile's result: a refusal takes it back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (descrittore_.salva) return descrittore_.salva(*this);
     if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::salva);
     if (!valida(OperazioneRiga::salva)) return;
@@ -463,6 +465,8 @@ void FinestraEditore::menu_modifica()
 {
     if (!uscita_accettata()) return;
     if (id_oggetto_->text().isEmpty()) return;
+    // The change is held open until the compile's result: a refusal takes it back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (descrittore_.righe_proprie.attive()) return salva_propria(OperazioneRiga::modifica);
     if (!valida(OperazioneRiga::modifica)) return;
     const double posizione = base::val(posizione_oggetto_->text());
@@ -496,6 +500,8 @@ void FinestraEditore::menu_elimina()
     // An answer of either kind prepares the next preview afresh where the editor asks for it.
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     if (!si) return;
+    // The change is held open until the compile's result: a refusal takes it back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (descrittore_.righe_proprie.attive()) {
         if (!descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::elimina, {}).scritta) return;
         mostra_campi(false);
@@ -539,6 +545,8 @@ void FinestraEditore::menu_copia()
         return;
     }
     posizione_copia_ = *numero;
+    // The change is held open until the compile's result: a refusal takes it back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (descrittore_.righe_proprie.attive()) {
         // The window rounds the answer as the frame does: one beyond the readers' range is refused before it.
         const double arrotondata = descrittore_.collocazione.al_metro ? *numero : base::arrotonda(*numero / 50) * 50;
@@ -585,6 +593,8 @@ void FinestraEditore::sposta_oggetto()
 {
     if (!uscita_accettata()) return;
     if (!updown1_ || updown1_->value() == 0 || id_oggetto_->text().isEmpty()) return;
+    // The change is held open until the compile's result: a refusal takes it back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     const QString prima = posizione_oggetto_->text();
     const double precedente = base::val(prima);
     const double nuova = precedente + updown1_->value();

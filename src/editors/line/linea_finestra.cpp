@@ -253,6 +253,8 @@ void FinestraLinea::menu_salva()
         return;
     }
     if (!file_accettati(0, da, a)) return;
+    // Held open until the compile's result: a refusal takes the new line back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     auto nuova = inserisci_linea(contesto_.archivio, da, a, lunghezza);
     if (!nuova) {
         contesto_.dialoghi.messaggio(nuova.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
@@ -285,13 +287,42 @@ void FinestraLinea::menu_modifica()
     if (!valida(lunghezza)) return;
     const auto idlinea = static_cast<std::int64_t>(base::val(id_linea_->text()));
     if (!file_accettati(idlinea, linea_da_->text(), linea_a_->text())) return;
+    auto& stato = contesto_.stato;
+    // The train whose file is compiled with the line: the current one when it runs on this line, else the line's first.
+    auto treni = contesto_.archivio.interroga(
+        QStringLiteral("SELECT idtreno, n_treno FROM Treno WHERE idlinea = ? ORDER BY idtreno = ? DESC, idtreno LIMIT 1"),
+        {QVariant(static_cast<qint64>(idlinea)), QVariant(static_cast<qint64>(stato.idtreno))});
+    if (!treni) {
+        contesto_.dialoghi.messaggio(treni.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    // Held open until the compile's result, as a new line is: a length the compiler refuses (a
+    // station beyond the new end) is taken back inside the database like any other change.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     auto esito = modifica_linea(contesto_.archivio, idlinea, linea_da_->text(), linea_a_->text(), lunghezza);
     if (!esito) {
         contesto_.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
         return;
     }
-    // No export follows: the checkpoint takes the change, so that a later undo keeps it.
-    contesto_.ripristino.conferma_modifica();
+    // In place of Part 2.109 step 7 (no export): a change no compile accepted would lock every later
+    // compile. The line as now stored becomes the current one, with one of its trains, and is exported
+    // as after Salva; the compile checks the train's objects against the new length.
+    stato.idlinea = idlinea;
+    stato.da = linea_da_->text();
+    stato.a = linea_a_->text();
+    stato.lunghezza = lunghezza;
+    stato.idtreno = treni->empty() ? 0 : treni->front().intero(u"idtreno");
+    stato.treno = treni->empty() ? QStringLiteral("0") : treni->front().testo(u"n_treno");
+    if (!contesto_.esportazione.crea_linea_txt()) {
+        // The checkpoint took the change back: the working state names the line as it is stored again.
+        auto riga = contesto_.archivio.interroga(QStringLiteral("SELECT linea_da, linea_a, lunghezza FROM Linea WHERE idlinea = ?"),
+                                                 {QVariant(static_cast<qint64>(idlinea))});
+        if (riga && !riga->empty()) {
+            stato.da = riga->front().testo(u"linea_da");
+            stato.a = riga->front().testo(u"linea_a");
+            stato.lunghezza = static_cast<int>(riga->front().intero(u"lunghezza"));
+        }
+    }
     riparti(false);
 }
 

@@ -117,6 +117,8 @@ void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, c
                        const std::function<void()>& ricarica)
 {
     auto& archivio = f.contesto().archivio;
+    // The rows are held open until the compile's result: a refusal takes them back inside the database.
+    const base::ModificaTrattenuta modifica(f.contesto().esportazione);
     base::Esito esito;
     {
         db::Archivio::Transazione transazione(archivio);

@@ -375,6 +375,8 @@ void FinestraImpostazioni::menu_modifica()
     riga.valori = testi_caselle();
     riga.scenario = scenario_->text();
     riga.check1 = check1_->isChecked();
+    // Held open until the compile's result: a refusal takes the row back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     {
         // Another editor on the same folder may have saved this train's settings since they were read: its change stays.
         db::Archivio::Transazione transazione(contesto_.archivio);

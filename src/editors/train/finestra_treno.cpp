@@ -779,6 +779,8 @@ void FinestraTreno::menu_salva()
 {
     CaselleTreno c = caselle();
     if (!controlla(c)) return;
+    // The change is held open until the compile's result: a refusal takes it back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     const std::int64_t idlinea = static_cast<std::int64_t>(base::val(c.id_linea));
     auto presente = treno_presente(contesto_.archivio, c.treno, idlinea);
     if (!presente) return errore_archivio(presente.messaggio());
@@ -831,6 +833,8 @@ void FinestraTreno::menu_modifica()
     }
     ChiaviRighe chiavi;
     for (int i = 0; i < righe_composizione; ++i) chiavi[i] = righe_[i].id_riga->text();
+    // The change is held open until the compile's result: a refusal takes it back inside the database.
+    const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (auto e = modifica_treno(contesto_.archivio, idtreno, c, chiavi, elimina_rimorchiati); !e) return errore_archivio(e.messaggio);
     // The files are named after the train as it is now stored.
     imposta_stato_corrente(idtreno);

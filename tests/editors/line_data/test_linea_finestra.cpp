@@ -182,7 +182,9 @@ TEST_F(Linea, NomiCheFarebberoCoincidereOTroppoLunghiIFileSonoRifiutati)
     EXPECT_EQ(amb.esportazione.linea, 0);
 }
 
-TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
+// Modifica exports as Salva does (issue 67, in place of Part 2.109 step 7): a length or a name no compile
+// accepted would lock every later compile. The modified line becomes the current one for the export.
+TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaEsporta)
 {
     amb.aggiungi_linea(QStringLiteral("Roma"), QStringLiteral("Napoli"), 5000);
     amb.aggiungi_linea(QStringLiteral("Ancona"), QString(), 3000);
@@ -206,14 +208,18 @@ TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaSenzaEsportare)
     compila(QStringLiteral("Ancona"), QStringLiteral("Pesaro"), QStringLiteral("3500"));
     clic("Command2");
     EXPECT_EQ(linee(), (QStringList{"Roma|Napoli|5000", "Ancona|Pesaro|3500"}));
-    EXPECT_EQ(amb.esportazione.linea, 0);
-    EXPECT_EQ(amb.ripristino.conferme, 1);
+    EXPECT_EQ(amb.esportazione.linea, 1);
+    EXPECT_EQ(amb.ripristino.conferme, 0);
+    EXPECT_EQ(amb.stato.da, QStringLiteral("Ancona"));
+    EXPECT_EQ(amb.stato.a, QStringLiteral("Pesaro"));
+    EXPECT_EQ(amb.stato.lunghezza, 3500);
+    EXPECT_EQ(amb.stato.idtreno, 0);  // a line without trains: its line file alone
     EXPECT_EQ(visibili(), (QStringList{"Modifica", "Elimina", "Uscita"}));
 
     scrivi("lunghezza", QStringLiteral("35.5"));
     clic("Command2");
     EXPECT_EQ(messaggi(), QStringList{intestazione_dati + "- Lunghezza linea (metri): inserire un numero intero\r\n"});
-    EXPECT_EQ(amb.ripristino.conferme, 1);
+    EXPECT_EQ(amb.esportazione.linea, 1);
 }
 
 // The length box read as every whole-number box, whatever put its text there: a fraction is refused, never cut

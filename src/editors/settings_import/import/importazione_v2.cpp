@@ -117,6 +117,9 @@ EsitoImportazione esegui_importazione(db::Archivio& archivio, base::StatoLavoro&
         dialoghi.messaggio(archivio.messaggio_rifiuto(), QStringLiteral("Importazione scenari 20x"), base::IconaMessaggio::critico);
         return EsitoImportazione::rifiutata;
     }
+    // Every row of the import is held open until the compile's result: a refusal takes them all back
+    // inside the database, and a kill before it leaves none of them.
+    const base::ModificaTrattenuta modifica(esportazione);
     const RisultatoImportazione r = importa_scenario_v2(archivio, scelta);
     if (r.esito == EsitoImportazione::non_versione_2) {
         dialoghi.messaggio(QStringLiteral("Lo scenario scelto non è della versione 2\r\nEffettuare nuovamente la ricerca."),
