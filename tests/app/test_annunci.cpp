@@ -5,6 +5,7 @@
 
 #include "ascolto_lettore.h"
 #include "lettura_tab.h"
+#include "passi_finestra.h"
 #include "programma_con_treno.h"
 
 #include <QAbstractItemView>
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -56,8 +59,9 @@ std::string elenco(const std::vector<Annuncio>& eventi)
 {
     QStringList righe;
     for (const Annuncio& a : eventi)
-        righe << QStringLiteral("%1 %2 '%3'%4").arg(nome_tipo(a.tipo), prova::nome_di(qobject_cast<QWidget*>(a.oggetto.data())), a.nome,
-                                                   a.figlio >= 0 ? QStringLiteral(" cella %1").arg(a.figlio) : QString());
+        righe << QStringLiteral("%1 %2 '%3'%4%5").arg(nome_tipo(a.tipo), prova::nome_di(qobject_cast<QWidget*>(a.oggetto.data())), a.nome,
+                                                     a.figlio >= 0 ? QStringLiteral(" cella %1").arg(a.figlio) : QString(),
+                                                     a.testo.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(a.testo));
     return righe.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -250,6 +254,115 @@ TEST_F(Annunci, UnaFrecciaNellaGrigliaDelleStazioniDiceLaRiga)
         EXPECT_TRUE(cella->state().selected);
         EXPECT_TRUE(cella->state().focused);
     }
+}
+
+// What a screen reader was told more than once of one control: each kind of change of an object (its text, its
+// state, its show or hide, a cell's selection) counts once, and the focus once in all.
+QStringList detti_piu_volte(const std::vector<Annuncio>& eventi)
+{
+    std::map<std::tuple<const QObject*, int, int>, int> volte;
+    int fuochi = 0;
+    for (const Annuncio& a : eventi) {
+        if (e_fuoco(a)) {
+            ++fuochi;
+            continue;
+        }
+        // A grid's rows made anew keep the screen reader's picture of the grid true: no text is read of it.
+        if (a.tipo == QAccessible::TableModelChanged) continue;
+        const int tipo = e_testo(a) ? int(QAccessible::TextUpdated) : int(a.tipo);
+        ++volte[{a.oggetto.data(), tipo, a.figlio}];
+    }
+    QStringList doppi;
+    for (const auto& [chi, n] : volte)
+        if (n > 1)
+            doppi << QStringLiteral("%1 %2 volte: %3").arg(prova::nome_di(qobject_cast<const QWidget*>(std::get<0>(chi))))
+                         .arg(n)
+                         .arg(nome_tipo(QAccessible::Event(std::get<1>(chi))));
+    if (fuochi > 1) doppi << QStringLiteral("fuoco %1 volte").arg(fuochi);
+    return doppi;
+}
+
+// Nuovo, a save, the load of the saved row from the grid and a refused save, in the windows with the most controls:
+// each changed control's change is told once, when the command is done. Told at every step, a save sent hundreds of
+// events and the screen reader fell behind and lost the keys that followed.
+TEST_F(Annunci, UnComandoDiceOgniControlloCambiatoUnaVolta)
+{
+    const struct {
+        const char* finestra;
+        const char* oggetto;  // the steps of a valid object after Nuovo
+        const char* rifiuto;  // the steps that make the next save refused
+    } casi[] = {
+        {"Form_segnali", "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0",
+         "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;tipo_dx_sg=0;ritardo_sg=100000"},
+        {"Form_rall", "var_1=30;var_2=100;var_3=0;var_4=0;var_5=0", "var_1=1;var_2=100;var_3=0;var_4=0;var_5=0"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        auto* nuovo = in<QPushButton>(w, "Nuovo");
+        auto* salva = in<QPushButton>(w, "Salva");
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(nuovo && salva && griglia);
+        AscoltoLettore ascolto;
+        auto conta = [&](const char* comando, const std::function<void()>& esegui) {
+            SCOPED_TRACE(comando);
+            AscoltoLettore::prendi();
+            esegui();
+            lascia_lavorare();
+            const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+            EXPECT_EQ(detti_piu_volte(eventi).join(QLatin1Char('\n')).toStdString(), "") << elenco(eventi);
+            EXPECT_LE(eventi.size(), 120u) << elenco(eventi);
+        };
+        conta("Nuovo", [&] { QTest::keyClick(nuovo, Qt::Key_Space); });
+        prova::esegui_passi(*w, caso.oggetto, prova::Scrittura::impostata);
+        // The save and the walk of the view toward the saved object that follows it, to its end.
+        conta("Salva", [&] {
+            QTest::keyClick(salva, Qt::Key_Space);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return navigazione().posizione_obiettivo_anteprima == 0; }, 10000));
+        });
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(griglia->model()->rowCount(), 1);
+        conta("Nuovo dopo Salva", [&] { QTest::keyClick(nuovo, Qt::Key_Space); });
+        griglia->setFocus(Qt::TabFocusReason);
+        griglia->setCurrentIndex(griglia->model()->index(0, 0));
+        lascia_lavorare();
+        conta("Invio sulla riga", [&] { QTest::keyClick(griglia, Qt::Key_Return); });
+        EXPECT_TRUE(in<QPushButton>(w, "Modifica")->isVisible());
+        QTest::keyClick(nuovo, Qt::Key_Space);
+        prova::esegui_passi(*w, caso.rifiuto, prova::Scrittura::impostata);
+        conta("Salva rifiutato", [&] { QTest::keyClick(salva, Qt::Key_Space); });
+        EXPECT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        prova.dialoghi.messaggi.clear();
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// After a save the view walks toward the saved object a metre a tick: the view's box is told once, with the value
+// where the walk stops, not at every metre.
+TEST_F(Annunci, IlCamminoDellaVistaDiceSoloDoveArriva)
+{
+    QWidget* w = apri("Form_rall");
+    ASSERT_TRUE(w);
+    auto* vista = in<QLineEdit>(w, "posizione");
+    ASSERT_TRUE(vista);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    prova::esegui_passi(*w, "var_1=30;var_2=100;var_3=0;var_4=0;var_5=0", prova::Scrittura::impostata);
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(in<QPushButton>(w, "Salva"), Qt::Key_Space);
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    const QString partenza = vista->text();
+    ASSERT_GT(navigazione().posizione_obiettivo_anteprima, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigazione().posizione_obiettivo_anteprima == 0; }, 10000));
+    lascia_lavorare();
+    ASSERT_NE(vista->text(), partenza);
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    std::vector<Annuncio> testi;
+    std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(testi), [vista](const Annuncio& a) { return a.oggetto == vista && e_testo(a); });
+    ASSERT_EQ(testi.size(), 1u) << elenco(eventi);
+    EXPECT_EQ(testi[0].testo, vista->text());
 }
 
 // Every interface under `i` that a screen reader walks to, `i` first. A list's children are its drop-down and its

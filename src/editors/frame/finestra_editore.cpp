@@ -416,15 +416,23 @@ void FinestraEditore::costruisci()
 
     connect(posizione_, &QLineEdit::textChanged, this, [this] { posizione_Change(); });
     posizione_->installEventFilter(this);
+    // A command empties, fills, hides and shows many controls, some more than once: a screen reader hears each
+    // control's change once, when the command is done (a message it shows on the way is heard as it comes).
+    const auto in_pausa = [this](void (FinestraEditore::*comando)()) {
+        return [this, comando] {
+            PausaAnnunci pausa;
+            (this->*comando)();
+        };
+    };
     connect(indietro_, &QPushButton::clicked, this, [this] { passo(-50); });
     connect(command1_, &QPushButton::clicked, this, [this] { passo(-1); });
     connect(command2_, &QPushButton::clicked, this, [this] { passo(1); });
     connect(avanti_, &QPushButton::clicked, this, [this] { passo(50); });
-    connect(pulsanti_[0], &QPushButton::clicked, this, [this] { menu_nuovo(); });
-    connect(pulsanti_[1], &QPushButton::clicked, this, [this] { menu_salva(); });
-    connect(pulsanti_[2], &QPushButton::clicked, this, [this] { menu_modifica(); });
-    connect(pulsanti_[3], &QPushButton::clicked, this, [this] { menu_elimina(); });
-    connect(pulsanti_[4], &QPushButton::clicked, this, [this] { menu_copia(); });
+    connect(pulsanti_[0], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_nuovo));
+    connect(pulsanti_[1], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_salva));
+    connect(pulsanti_[2], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_modifica));
+    connect(pulsanti_[3], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_elimina));
+    connect(pulsanti_[4], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_copia));
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex& i) { scegli_riga(i.row()); });
     // The row the grid highlights, by the mouse or the arrow keys, is the row the boxes and the commands work on.
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex& prima) {
@@ -1074,7 +1082,10 @@ void FinestraEditore::costruisci_spostamento(QBoxLayout& colonna)
     // A short name; the paragraph beside it is its description.
     updown1_->setAccessibleName(QStringLiteral("Spostamento in metri"));
     updown1_->setAccessibleDescription(QString(descrittore_.collocazione.istruzione_spostamento).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    connect(command3, &QPushButton::clicked, this, [this] { sposta_oggetto(); });
+    connect(command3, &QPushButton::clicked, this, [this] {
+        PausaAnnunci pausa;
+        sposta_oggetto();
+    });
 }
 
 void FinestraEditore::passo(int metri)
@@ -1113,10 +1124,15 @@ void FinestraEditore::Timer1_Timer()
     }
     if (p > obiettivo + portata_cammino) obiettivo = 0;
     if (p <= 0) obiettivo = 0;
-    if (obiettivo > 0 && p > obiettivo && !descrittore_.senza_oggetti())
+    if (obiettivo > 0 && p > obiettivo && !descrittore_.senza_oggetti()) {
+        // The walk's steps are not news to a screen reader: the boxes that follow the view are told once, where the
+        // walk stops.
+        if (!cammino_tenuto_) cammino_tenuto_ = std::make_unique<TestoTenuto>(std::initializer_list<QObject*>{posizione_, posizione_oggetto_});
         posizione_->setText(base::testo_numero(p - 1));
-    else
+    } else {
         obiettivo = 0;
+        cammino_tenuto_.reset();
+    }
     disegna(false);
 }
 
@@ -1141,6 +1157,7 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
 {
     // No tick of a closed window may run, and no other window walks to a target this one set.
     timer_->stop();
+    cammino_tenuto_.reset();
     if (obiettivo_proprio_ && !descrittore_.cammino) navigazione_.posizione_obiettivo_anteprima = 0;
     QWidget::closeEvent(evento);
 }
