@@ -250,7 +250,7 @@ TEST_F(Annunci, UnaFrecciaNellaGrigliaDelleStazioniDiceLaRiga)
         ASSERT_TRUE(cella);
         ASSERT_TRUE(cella->tableCellInterface());
         EXPECT_EQ(cella->tableCellInterface()->rowIndex(), attesa);
-        EXPECT_EQ(f.nome, griglia->model()->index(attesa, 0).data().toString());
+        EXPECT_EQ(f.nome, QStringLiteral("%1, %2").arg(griglia->model()->index(attesa, 0).data().toString()).arg(1000 * (attesa + 1)));
         EXPECT_TRUE(cella->state().selected);
         EXPECT_TRUE(cella->state().focused);
     }
@@ -363,6 +363,46 @@ TEST_F(Annunci, IlCamminoDellaVistaDiceSoloDoveArriva)
     std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(testi), [vista](const Annuncio& a) { return a.oggetto == vista && e_testo(a); });
     ASSERT_EQ(testi.size(), 1u) << elenco(eventi);
     EXPECT_EQ(testi[0].testo, vista->text());
+}
+
+// Down in the grids of lines, trains and stations: the screen reader hears the row as the author reads it, its shown
+// cells in order, once; braille shows no number of the hidden row header before it.
+TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                       "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa')")));
+    for (const char* nome : {"Form_linea", "Form_treno_modificato", "Form_stazioni"}) {
+        SCOPED_TRACE(nome);
+        QWidget* w = apri(nome);
+        ASSERT_TRUE(w);
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(griglia);
+        ASSERT_GE(griglia->model()->rowCount(), 1);
+        griglia->setFocus(Qt::TabFocusReason);
+        griglia->setCurrentIndex({});
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        QTest::keyClick(griglia, Qt::Key_Down);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        const int riga = griglia->currentIndex().row();
+        ASSERT_GE(riga, 0);
+        QStringList celle;
+        for (int c = 0; c < griglia->model()->columnCount(); ++c)
+            if (!griglia->isColumnHidden(c)) celle << griglia->model()->index(riga, c).data().toString();
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(fuochi[0].nome, celle.join(QStringLiteral(", "))) << elenco(eventi);
+        QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(griglia)->child(fuochi[0].figlio);
+        ASSERT_TRUE(cella && cella->tableCellInterface());
+        for (QAccessibleInterface* intestazione : cella->tableCellInterface()->rowHeaderCells())
+            EXPECT_EQ(intestazione->text(QAccessible::Name), QString()) << "intestazione di riga nascosta letta";
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
 }
 
 // Every interface under `i` that a screen reader walks to, `i` first. A list's children are its drop-down and its
