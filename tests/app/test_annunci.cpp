@@ -291,10 +291,11 @@ TEST_F(Annunci, UnComandoDiceOgniControlloCambiatoUnaVolta)
         const char* finestra;
         const char* oggetto;  // the steps of a valid object after Nuovo
         const char* rifiuto;  // the steps that make the next save refused
+        const char* rifiutata;  // the box the refusal names first, where the author goes on; none: the window's own
     } casi[] = {
         {"Form_segnali", "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0",
-         "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;tipo_dx_sg=0;ritardo_sg=100000"},
-        {"Form_rall", "var_1=30;var_2=100;var_3=0;var_4=0;var_5=0", "var_1=1;var_2=100;var_3=0;var_4=0;var_5=0"},
+         "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;tipo_dx_sg=0;ritardo_sg=100000", nullptr},
+        {"Form_rall", "var_1=30;var_2=100;var_3=0;var_4=0;var_5=0", "var_1=30;var_2=10;var_3=0;var_4=0;var_5=0", "var_2"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.finestra);
@@ -331,8 +332,20 @@ TEST_F(Annunci, UnComandoDiceOgniControlloCambiatoUnaVolta)
         EXPECT_TRUE(in<QPushButton>(w, "Modifica")->isVisible());
         QTest::keyClick(nuovo, Qt::Key_Space);
         prova::esegui_passi(*w, caso.rifiuto, prova::Scrittura::impostata);
-        conta("Salva rifiutato", [&] { QTest::keyClick(salva, Qt::Key_Space); });
+        AscoltoLettore::prendi();
+        QTest::keyClick(salva, Qt::Key_Space);
+        lascia_lavorare();
+        const std::vector<Annuncio> rifiuto = AscoltoLettore::prendi();
+        EXPECT_EQ(detti_piu_volte(rifiuto).join(QLatin1Char('\n')).toStdString(), "") << elenco(rifiuto);
         EXPECT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        if (caso.rifiutata) {
+            // The message closed, the author goes on at the box its first line names, and the screen reader says so.
+            auto* box = in<QLineEdit>(w, caso.rifiutata);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            const qsizetype f = ultimo(rifiuto, e_fuoco);
+            ASSERT_GE(f, 0) << elenco(rifiuto);
+            EXPECT_EQ(rifiuto[std::size_t(f)].oggetto, box) << elenco(rifiuto);
+        }
         prova.dialoghi.messaggi.clear();
         navigazione().chiudi(*w);
         lascia_lavorare();
