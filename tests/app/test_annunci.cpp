@@ -418,6 +418,35 @@ TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
     }
 }
 
+// "Avanti 50 metri" and the other steps pressed from the keyboard: the focus stays on the button, and each step tells
+// the view box's new value there, with no focus event (the button is no news).
+TEST_F(Annunci, UnPassoDiceLaNuovaPosizione)
+{
+    QWidget* w = apri("Form_rall");
+    ASSERT_TRUE(w);
+    auto* vista = in<QLineEdit>(w, "posizione");
+    auto* avanti = in<QPushButton>(w, "Avanti");
+    ASSERT_TRUE(vista && avanti);
+    AscoltoLettore ascolto;
+    avanti->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    for (const char* attesa : {"1050", "1100"}) {
+        SCOPED_TRACE(attesa);
+        AscoltoLettore::prendi();
+        QTest::keyClick(avanti, Qt::Key_Space);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        ASSERT_EQ(vista->text(), QLatin1String(attesa));
+        const qsizetype i = ultimo(eventi, [avanti](const Annuncio& a) { return a.oggetto == avanti && a.tipo == QAccessible::DescriptionChanged; });
+        ASSERT_GE(i, 0) << elenco(eventi);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(avanti)->text(QAccessible::Description), QStringLiteral("Posizione ") + QLatin1String(attesa));
+        EXPECT_EQ(ultimo(eventi, e_fuoco), -1) << elenco(eventi);
+    }
+    // Reached again later, the button says no value of a view that may have moved since.
+    in<QPushButton>(w, "Indietro")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(avanti)->text(QAccessible::Description), QString());
+}
+
 // Every interface under `i` that a screen reader walks to, `i` first. A list's children are its drop-down and its
 // edit field, read through it; a grid's are its cells; a menu bar's are its entries, whose menus open when chosen.
 void per_ogni_interfaccia(QAccessibleInterface* i, const std::function<void(QAccessibleInterface*)>& f, int profondita = 0)

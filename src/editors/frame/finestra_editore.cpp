@@ -424,10 +424,15 @@ void FinestraEditore::costruisci()
             (this->*comando)();
         };
     };
-    connect(indietro_, &QPushButton::clicked, this, [this] { passo(-50); });
-    connect(command1_, &QPushButton::clicked, this, [this] { passo(-1); });
-    connect(command2_, &QPushButton::clicked, this, [this] { passo(1); });
-    connect(avanti_, &QPushButton::clicked, this, [this] { passo(50); });
+    // A step changes the view's box, not the button that has the focus: the button's description tells the box's
+    // new value, which a screen reader says as it changes; it goes as the focus leaves, not to be read stale later.
+    for (const auto& [pulsante_passo, metri] : {std::pair{indietro_, -50}, {command1_, -1}, {command2_, 1}, {avanti_, 50}}) {
+        connect(pulsante_passo, &QPushButton::clicked, this, [this, p = pulsante_passo, m = metri] {
+            passo(m);
+            p->setAccessibleDescription(QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text());
+        });
+        pulsante_passo->installEventFilter(this);
+    }
     connect(pulsanti_[0], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_nuovo));
     connect(pulsanti_[1], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_salva));
     connect(pulsanti_[2], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_modifica));
@@ -1202,6 +1207,9 @@ QWidget* FinestraEditore::primo_campo() const
 
 bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusOut)
+        for (QPushButton* b : {indietro_, command1_, command2_, avanti_})
+            if (oggetto == b) b->setAccessibleDescription({});
     if (oggetto == griglia_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
         fuoco_senza_riga_ = evento->type() == QEvent::FocusIn && !griglia_->currentIndex().isValid();
     if (evento->type() == QEvent::KeyPress && oggetto != posizione_) {

@@ -412,7 +412,8 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     lab_ritardo->setObjectName(QStringLiteral("Lab_ritardo_sg"));
     lab_ritardo->setWordWrap(true);
     lab_ritardo->setBuddy(box);
-    box->setAccessibleName({});
+    // The frame's name says the caption's first words as the focus enters it: the box is named by the rest.
+    box->setAccessibleName(QStringLiteral("Inserire un valore in secondi, se=0 nessun ritardo"));
     st->opzioni[0] = opzione(frame1, "Option1", "Distanza di attivazione 700 metri");
     st->opzioni[1] = opzione(frame1, "Option2", "Distanza di attivazione 300 metri");
     st->opzioni[2] = opzione(frame1, "Option3", "nessu ritardo");
