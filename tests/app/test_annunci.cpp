@@ -250,7 +250,7 @@ TEST_F(Annunci, UnaFrecciaNellaGrigliaDelleStazioniDiceLaRiga)
         ASSERT_TRUE(cella);
         ASSERT_TRUE(cella->tableCellInterface());
         EXPECT_EQ(cella->tableCellInterface()->rowIndex(), attesa);
-        EXPECT_EQ(f.nome, QStringLiteral("%1, %2").arg(griglia->model()->index(attesa, 0).data().toString()).arg(1000 * (attesa + 1)));
+        EXPECT_EQ(f.nome, griglia->model()->index(attesa, 0).data().toString());
         EXPECT_TRUE(cella->state().selected);
         EXPECT_TRUE(cella->state().focused);
     }
@@ -378,8 +378,9 @@ TEST_F(Annunci, IlCamminoDellaVistaDiceSoloDoveArriva)
     EXPECT_EQ(testi[0].testo, vista->text());
 }
 
-// Down in the grids of lines, trains and stations: the screen reader hears the row as the author reads it, its shown
-// cells in order, once; braille shows no number of the hidden row header before it.
+// Down in the grids of lines, trains and stations: the focus is told once, at a cell of the row, and a screen reader
+// that reads the row reads its cells as the author sees them; braille shows no number of the hidden row header
+// before them ("1 row header").
 TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
 {
     ASSERT_TRUE(prova.finestra->archivio().esegui(
@@ -402,15 +403,18 @@ TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
         const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
         const int riga = griglia->currentIndex().row();
         ASSERT_GE(riga, 0);
-        QStringList celle;
-        for (int c = 0; c < griglia->model()->columnCount(); ++c)
-            if (!griglia->isColumnHidden(c)) celle << griglia->model()->index(riga, c).data().toString();
         std::vector<Annuncio> fuochi;
         std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
         ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
-        EXPECT_EQ(fuochi[0].nome, celle.join(QStringLiteral(", "))) << elenco(eventi);
-        QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(griglia)->child(fuochi[0].figlio);
+        QAccessibleInterface* tabella = QAccessible::queryAccessibleInterface(griglia);
+        QAccessibleInterface* cella = tabella->child(fuochi[0].figlio);
         ASSERT_TRUE(cella && cella->tableCellInterface());
+        EXPECT_EQ(cella->tableCellInterface()->rowIndex(), riga);
+        for (int c = 0; c < griglia->model()->columnCount(); ++c) {
+            QAccessibleInterface* altra = tabella->tableInterface()->cellAt(riga, c);
+            ASSERT_TRUE(altra);
+            EXPECT_EQ(altra->text(QAccessible::Name), griglia->model()->index(riga, c).data().toString());
+        }
         for (QAccessibleInterface* intestazione : cella->tableCellInterface()->rowHeaderCells())
             EXPECT_EQ(intestazione->text(QAccessible::Name), QString()) << "intestazione di riga nascosta letta";
         navigazione().chiudi(*w);

@@ -1,4 +1,4 @@
-// A grid's rows as a screen reader reads them: whole, in the order the author sees their cells.
+// A grid's rows as a screen reader reads them: their cells as the author sees them, with no number of a hidden header.
 #include "editors/frame/griglia.h"
 
 #include <QHeaderView>
@@ -23,15 +23,9 @@ void Griglia::leggi_righe(int prima, int ultima)
     QAbstractItemModel* m = model();
     if (!m || scrive_letture_) return;
     scrive_letture_ = true;
-    for (int r = std::max(prima, 0); r <= ultima && r < m->rowCount(); ++r) {
-        QStringList celle;
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (!isColumnHidden(c)) celle << m->index(r, c).data().toString();
-        const QString riga = celle.join(QStringLiteral(", "));
-        for (int c = 0; c < m->columnCount(); ++c) m->setData(m->index(r, c), riga, Qt::AccessibleTextRole);
-        // A hidden row header would be shown on braille as the row's number before its cells.
-        if (verticalHeader()->isHidden()) m->setHeaderData(r, Qt::Vertical, QString(), Qt::DisplayRole);
-    }
+    // A hidden row header would be shown on braille as the row's number before its cells ("1 row header").
+    if (verticalHeader()->isHidden())
+        for (int r = std::max(prima, 0); r <= ultima && r < m->rowCount(); ++r) m->setHeaderData(r, Qt::Vertical, QString(), Qt::DisplayRole);
     scrive_letture_ = false;
 }
 

@@ -1,5 +1,5 @@
 // The grid of every editor window: a table view that tells a screen reader of its cells only while it has the focus,
-// reads a row whole, and takes Enter on its marked row as the choice of that row.
+// reads a row as it shows, and takes Enter on its marked row as the choice of that row.
 #pragma once
 
 #include <QItemSelectionModel>
@@ -12,9 +12,8 @@ class Griglia : public QTableView {
 public:
     using QTableView::QTableView;
 
-    // A screen reader that comes to a cell reads the row as the author sees it, its shown cells in order ("2345,
-    // Roma, Firenze, 656"), where it read only the cell (the row's key, "1."); and no row number, the row header
-    // being hidden. Rows the model gets later are read so too.
+    // A screen reader that reads a row reads its cells as the author sees them: no row number first on braille, the
+    // row header being hidden. Rows the model gets later are read so too.
     void setModel(QAbstractItemModel* modello) override;
 
 protected:
