@@ -545,6 +545,15 @@ TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
                     if (relazione == QAccessible::Label && altra->object() && g->isAncestorOf(qobject_cast<QWidget*>(altra->object())))
                         difetti << chi + QStringLiteral(": il gruppo è detto da un suo controllo");
             }
+            // A frame named for a screen reader (without a title) is said as the focus enters it: a caption of a
+            // control in it that begins with the same words says them again ("Ritardo apertura segnale panel.
+            // Ritardo apertura segnale. Inserire ...").
+            if (const auto* g = qobject_cast<const QGroupBox*>(c); g && g->title().isEmpty() && !nome.isEmpty())
+                for (QWidget* dentro : g->findChildren<QWidget*>())
+                    if (QAccessibleInterface* d = dentro->isVisible() ? QAccessible::queryAccessibleInterface(dentro) : nullptr)
+                        for (const auto& [altra, relazione] : d->relations(QAccessible::Label))
+                            if (altra && altra->text(QAccessible::Name).simplified().startsWith(nome))
+                                difetti << chi + QStringLiteral(": il nome del gruppo ripete la didascalia di ") + prova::nome_di(dentro);
             // A control labelled by the titled frame it stands in would have that title said again after it
             // (a radio button's group, "Tipologia panel. Tipologia. Stazione").
             if (i->role() == QAccessible::RadioButton)

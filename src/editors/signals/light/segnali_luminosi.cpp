@@ -403,7 +403,8 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     // reaches it as the column it stands in reads.
     auto* frame1 = new QGroupBox(st->ritardo);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setAccessibleName(QStringLiteral("Ritardo apertura segnale"));
+    // No name of its own: the caption of its box, read as the focus enters the frame, begins with the same words,
+    // and a screen reader would say them twice.
     auto* ritardo = new QGridLayout(frame1);
     // A delay beyond any number is refused by the delay's own bound, which the store would tell for a smaller one.
     auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, QStringLiteral("Ritardo apertura segnale"),
@@ -412,8 +413,7 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     lab_ritardo->setObjectName(QStringLiteral("Lab_ritardo_sg"));
     lab_ritardo->setWordWrap(true);
     lab_ritardo->setBuddy(box);
-    // The frame's name says the caption's first words as the focus enters it: the box is named by the rest.
-    box->setAccessibleName(QStringLiteral("Inserire un valore in secondi, se=0 nessun ritardo"));
+    box->setAccessibleName({});
     st->opzioni[0] = opzione(frame1, "Option1", "Distanza di attivazione 700 metri");
     st->opzioni[1] = opzione(frame1, "Option2", "Distanza di attivazione 300 metri");
     st->opzioni[2] = opzione(frame1, "Option3", "nessu ritardo");
