@@ -451,6 +451,35 @@ TEST_F(Annunci, UnPassoDiceLaNuovaPosizione)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(avanti)->text(QAccessible::Description), QString());
 }
 
+// Alt+Down on a list: the screen reader is told the entry the list stands on, not the drop-down as a whole ("List with
+// 5 items").
+TEST_F(Annunci, LaTendinaApertaDiceLaVoceSuCuiSta)
+{
+    QWidget* w = apri("Form_segnali");
+    ASSERT_TRUE(w);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    auto* lista = in<QComboBox>(w, "Combo_permissivo_sx");
+    ASSERT_TRUE(lista);
+    ASSERT_GE(lista->count(), 2);
+    lista->setCurrentIndex(1);
+    AscoltoLettore ascolto;
+    lista->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore::prendi();
+    QTest::keyClick(lista, Qt::Key_Down, Qt::AltModifier);
+    lascia_lavorare();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    ASSERT_TRUE(lista->view()->isVisible());
+    const qsizetype i = ultimo(eventi, e_fuoco);
+    ASSERT_GE(i, 0) << elenco(eventi);
+    const Annuncio& f = eventi[std::size_t(i)];
+    EXPECT_EQ(f.oggetto, lista->view()) << elenco(eventi);
+    EXPECT_GE(f.figlio, 0) << elenco(eventi);
+    EXPECT_EQ(f.nome, lista->currentText()) << elenco(eventi);
+    lista->hidePopup();
+}
+
 // Every interface under `i` that a screen reader walks to, `i` first. A list's children are its drop-down and its
 // edit field, read through it; a grid's are its cells; a menu bar's are its entries, whose menus open when chosen.
 void per_ogni_interfaccia(QAccessibleInterface* i, const std::function<void(QAccessibleInterface*)>& f, int profondita = 0)

@@ -354,6 +354,14 @@ Tenuto* testo_tenuto(const QObject* oggetto)
     return nullptr;
 }
 
+// A list's drop-down takes the focus as a whole ("List with 5 items"): the screen reader is told the entry it stands
+// on, as on every move after.
+int figlio_del_fuoco(QWidget& w, int figlio)
+{
+    if (figlio >= 0 || !w.parentWidget() || !w.parentWidget()->inherits("QComboBoxPrivateContainer")) return figlio;
+    return cella_corrente(&w);
+}
+
 void filtra(QAccessibleEvent* evento)
 {
     Annunci& a = annunci();
@@ -367,6 +375,13 @@ void filtra(QAccessibleEvent* evento)
         return;
     }
     const bool in_pausa = a.pause > 0 && !nel_dialogo(w);
+    if (tipo == QAccessible::Focus && w && w->isVisible())
+        if (const int voce = figlio_del_fuoco(*w, evento->child()); voce != evento->child()) {
+            QAccessibleEvent alla_voce(w, QAccessible::Focus);
+            alla_voce.setChild(voce);
+            filtra(&alla_voce);
+            return;
+        }
     if (w && !w->isVisible() && tipo == QAccessible::Focus) {
         a.fuoco_in_attesa = w;
         a.figlio_in_attesa = evento->child();
@@ -389,7 +404,7 @@ void filtra(QAccessibleEvent* evento)
     if (tipo == QAccessible::ObjectShow && a.fuoco_in_attesa) {
         auto* atteso = qobject_cast<QWidget*>(a.fuoco_in_attesa.data());
         if (atteso && atteso->isVisible() && atteso == QApplication::focusWidget()) {
-            const int figlio = a.figlio_in_attesa;
+            const int figlio = figlio_del_fuoco(*atteso, a.figlio_in_attesa);
             a.fuoco_in_attesa = nullptr;
             QAccessibleEvent fuoco(atteso, QAccessible::Focus);
             fuoco.setChild(figlio);
