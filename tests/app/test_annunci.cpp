@@ -459,7 +459,7 @@ TEST_F(Annunci, LaTendinaApertaDiceLaVoceSuCuiSta)
     ASSERT_TRUE(w);
     QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
     lascia_lavorare();
-    auto* lista = in<QComboBox>(w, "Combo_permissivo_sx");
+    auto* lista = in<QComboBox>(w, "Combo_colore_sx_1");
     ASSERT_TRUE(lista);
     ASSERT_GE(lista->count(), 2);
     lista->setCurrentIndex(1);
