@@ -5,6 +5,7 @@
 
 #include "ascolto_lettore.h"
 #include "lettura_tab.h"
+#include "passi_finestra.h"
 #include "programma_con_treno.h"
 
 #include <QAbstractItemView>
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -56,8 +59,9 @@ std::string elenco(const std::vector<Annuncio>& eventi)
 {
     QStringList righe;
     for (const Annuncio& a : eventi)
-        righe << QStringLiteral("%1 %2 '%3'%4").arg(nome_tipo(a.tipo), prova::nome_di(qobject_cast<QWidget*>(a.oggetto.data())), a.nome,
-                                                   a.figlio >= 0 ? QStringLiteral(" cella %1").arg(a.figlio) : QString());
+        righe << QStringLiteral("%1 %2 '%3'%4%5").arg(nome_tipo(a.tipo), prova::nome_di(qobject_cast<QWidget*>(a.oggetto.data())), a.nome,
+                                                     a.figlio >= 0 ? QStringLiteral(" cella %1").arg(a.figlio) : QString(),
+                                                     a.testo.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(a.testo));
     return righe.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -252,6 +256,230 @@ TEST_F(Annunci, UnaFrecciaNellaGrigliaDelleStazioniDiceLaRiga)
     }
 }
 
+// What a screen reader was told more than once of one control: each kind of change of an object (its text, its
+// state, its show or hide, a cell's selection) counts once, and the focus once in all.
+QStringList detti_piu_volte(const std::vector<Annuncio>& eventi)
+{
+    std::map<std::tuple<const QObject*, int, int>, int> volte;
+    int fuochi = 0;
+    for (const Annuncio& a : eventi) {
+        if (e_fuoco(a)) {
+            ++fuochi;
+            continue;
+        }
+        // A grid's rows made anew keep the screen reader's picture of the grid true: no text is read of it.
+        if (a.tipo == QAccessible::TableModelChanged) continue;
+        const int tipo = e_testo(a) ? int(QAccessible::TextUpdated) : int(a.tipo);
+        ++volte[{a.oggetto.data(), tipo, a.figlio}];
+    }
+    QStringList doppi;
+    for (const auto& [chi, n] : volte)
+        if (n > 1)
+            doppi << QStringLiteral("%1 %2 volte: %3").arg(prova::nome_di(qobject_cast<const QWidget*>(std::get<0>(chi))))
+                         .arg(n)
+                         .arg(nome_tipo(QAccessible::Event(std::get<1>(chi))));
+    if (fuochi > 1) doppi << QStringLiteral("fuoco %1 volte").arg(fuochi);
+    return doppi;
+}
+
+// Nuovo, a save, the load of the saved row from the grid and a refused save, in the windows with the most controls:
+// each changed control's change is told once, when the command is done. Told at every step, a save sent hundreds of
+// events and the screen reader fell behind and lost the keys that followed.
+TEST_F(Annunci, UnComandoDiceOgniControlloCambiatoUnaVolta)
+{
+    const struct {
+        const char* finestra;
+        const char* oggetto;  // the steps of a valid object after Nuovo
+        const char* rifiuto;  // the steps that make the next save refused
+        const char* rifiutata;  // the box the refusal names first, where the author goes on; none: the window's own
+    } casi[] = {
+        {"Form_segnali", "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0",
+         "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;tipo_dx_sg=0;ritardo_sg=100000", nullptr},
+        {"Form_rall", "var_1=30;var_2=100;var_3=0;var_4=0;var_5=0", "var_1=30;var_2=10;var_3=0;var_4=0;var_5=0", "var_2"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        auto* nuovo = in<QPushButton>(w, "Nuovo");
+        auto* salva = in<QPushButton>(w, "Salva");
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(nuovo && salva && griglia);
+        AscoltoLettore ascolto;
+        auto conta = [&](const char* comando, const std::function<void()>& esegui) {
+            SCOPED_TRACE(comando);
+            AscoltoLettore::prendi();
+            esegui();
+            lascia_lavorare();
+            const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+            EXPECT_EQ(detti_piu_volte(eventi).join(QLatin1Char('\n')).toStdString(), "") << elenco(eventi);
+            EXPECT_LE(eventi.size(), 120u) << elenco(eventi);
+        };
+        conta("Nuovo", [&] { QTest::keyClick(nuovo, Qt::Key_Space); });
+        prova::esegui_passi(*w, caso.oggetto, prova::Scrittura::impostata);
+        // The save and the walk of the view toward the saved object that follows it, to its end.
+        conta("Salva", [&] {
+            QTest::keyClick(salva, Qt::Key_Space);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return navigazione().posizione_obiettivo_anteprima == 0; }, 10000));
+        });
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(griglia->model()->rowCount(), 1);
+        conta("Nuovo dopo Salva", [&] { QTest::keyClick(nuovo, Qt::Key_Space); });
+        griglia->setFocus(Qt::TabFocusReason);
+        griglia->setCurrentIndex(griglia->model()->index(0, 0));
+        lascia_lavorare();
+        conta("Invio sulla riga", [&] { QTest::keyClick(griglia, Qt::Key_Return); });
+        EXPECT_TRUE(in<QPushButton>(w, "Modifica")->isVisible());
+        QTest::keyClick(nuovo, Qt::Key_Space);
+        prova::esegui_passi(*w, caso.rifiuto, prova::Scrittura::impostata);
+        AscoltoLettore::prendi();
+        QTest::keyClick(salva, Qt::Key_Space);
+        lascia_lavorare();
+        const std::vector<Annuncio> rifiuto = AscoltoLettore::prendi();
+        EXPECT_EQ(detti_piu_volte(rifiuto).join(QLatin1Char('\n')).toStdString(), "") << elenco(rifiuto);
+        EXPECT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        if (caso.rifiutata) {
+            // The message closed, the author goes on at the box its first line names, and the screen reader says so.
+            auto* box = in<QLineEdit>(w, caso.rifiutata);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            const qsizetype f = ultimo(rifiuto, e_fuoco);
+            ASSERT_GE(f, 0) << elenco(rifiuto);
+            EXPECT_EQ(rifiuto[std::size_t(f)].oggetto, box) << elenco(rifiuto);
+        }
+        prova.dialoghi.messaggi.clear();
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// After a save the view walks toward the saved object a metre a tick: the view's box is told once, with the value
+// where the walk stops, not at every metre.
+TEST_F(Annunci, IlCamminoDellaVistaDiceSoloDoveArriva)
+{
+    QWidget* w = apri("Form_rall");
+    ASSERT_TRUE(w);
+    auto* vista = in<QLineEdit>(w, "posizione");
+    ASSERT_TRUE(vista);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    prova::esegui_passi(*w, "var_1=30;var_2=100;var_3=0;var_4=0;var_5=0", prova::Scrittura::impostata);
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(in<QPushButton>(w, "Salva"), Qt::Key_Space);
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    const QString partenza = vista->text();
+    ASSERT_GT(navigazione().posizione_obiettivo_anteprima, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigazione().posizione_obiettivo_anteprima == 0; }, 10000));
+    lascia_lavorare();
+    ASSERT_NE(vista->text(), partenza);
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    std::vector<Annuncio> testi;
+    std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(testi), [vista](const Annuncio& a) { return a.oggetto == vista && e_testo(a); });
+    ASSERT_EQ(testi.size(), 1u) << elenco(eventi);
+    EXPECT_EQ(testi[0].testo, vista->text());
+}
+
+// Down in the grids of lines, trains and stations: the focus is told once, at a cell of the row, and a screen reader
+// that reads the row reads its cells as the author sees them; braille shows no number of the hidden row header
+// before them ("1 row header").
+TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                       "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa')")));
+    for (const char* nome : {"Form_linea", "Form_treno_modificato", "Form_stazioni"}) {
+        SCOPED_TRACE(nome);
+        QWidget* w = apri(nome);
+        ASSERT_TRUE(w);
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(griglia);
+        ASSERT_GE(griglia->model()->rowCount(), 1);
+        griglia->setFocus(Qt::TabFocusReason);
+        griglia->setCurrentIndex({});
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        QTest::keyClick(griglia, Qt::Key_Down);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        const int riga = griglia->currentIndex().row();
+        ASSERT_GE(riga, 0);
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        QAccessibleInterface* tabella = QAccessible::queryAccessibleInterface(griglia);
+        QAccessibleInterface* cella = tabella->child(fuochi[0].figlio);
+        ASSERT_TRUE(cella && cella->tableCellInterface());
+        EXPECT_EQ(cella->tableCellInterface()->rowIndex(), riga);
+        for (int c = 0; c < griglia->model()->columnCount(); ++c) {
+            QAccessibleInterface* altra = tabella->tableInterface()->cellAt(riga, c);
+            ASSERT_TRUE(altra);
+            EXPECT_EQ(altra->text(QAccessible::Name), griglia->model()->index(riga, c).data().toString());
+        }
+        for (QAccessibleInterface* intestazione : cella->tableCellInterface()->rowHeaderCells())
+            EXPECT_EQ(intestazione->text(QAccessible::Name), QString()) << "intestazione di riga nascosta letta";
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// "Avanti 50 metri" and the other steps pressed from the keyboard: the focus stays on the button, and each step tells
+// the view box's new value there, with no focus event (the button is no news).
+TEST_F(Annunci, UnPassoDiceLaNuovaPosizione)
+{
+    QWidget* w = apri("Form_rall");
+    ASSERT_TRUE(w);
+    auto* vista = in<QLineEdit>(w, "posizione");
+    auto* avanti = in<QPushButton>(w, "Avanti");
+    ASSERT_TRUE(vista && avanti);
+    AscoltoLettore ascolto;
+    avanti->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    for (const char* attesa : {"1050", "1100"}) {
+        SCOPED_TRACE(attesa);
+        AscoltoLettore::prendi();
+        QTest::keyClick(avanti, Qt::Key_Space);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        ASSERT_EQ(vista->text(), QLatin1String(attesa));
+        const qsizetype i = ultimo(eventi, [avanti](const Annuncio& a) { return a.oggetto == avanti && a.tipo == QAccessible::DescriptionChanged; });
+        ASSERT_GE(i, 0) << elenco(eventi);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(avanti)->text(QAccessible::Description), QStringLiteral("Posizione ") + QLatin1String(attesa));
+        EXPECT_EQ(ultimo(eventi, e_fuoco), -1) << elenco(eventi);
+    }
+    // Reached again later, the button says no value of a view that may have moved since.
+    in<QPushButton>(w, "Indietro")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(avanti)->text(QAccessible::Description), QString());
+}
+
+// Alt+Down on a list: the screen reader is told the entry the list stands on, not the drop-down as a whole ("List with
+// 5 items").
+TEST_F(Annunci, LaTendinaApertaDiceLaVoceSuCuiSta)
+{
+    QWidget* w = apri("Form_segnali");
+    ASSERT_TRUE(w);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    auto* lista = in<QComboBox>(w, "Combo_colore_sx_1");
+    ASSERT_TRUE(lista);
+    ASSERT_GE(lista->count(), 2);
+    lista->setCurrentIndex(1);
+    AscoltoLettore ascolto;
+    lista->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore::prendi();
+    QTest::keyClick(lista, Qt::Key_Down, Qt::AltModifier);
+    lascia_lavorare();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    ASSERT_TRUE(lista->view()->isVisible());
+    const qsizetype i = ultimo(eventi, e_fuoco);
+    ASSERT_GE(i, 0) << elenco(eventi);
+    const Annuncio& f = eventi[std::size_t(i)];
+    EXPECT_EQ(f.oggetto, lista->view()) << elenco(eventi);
+    EXPECT_GE(f.figlio, 0) << elenco(eventi);
+    EXPECT_EQ(f.nome, lista->currentText()) << elenco(eventi);
+    lista->hidePopup();
+}
+
 // Every interface under `i` that a screen reader walks to, `i` first. A list's children are its drop-down and its
 // edit field, read through it; a grid's are its cells; a menu bar's are its entries, whose menus open when chosen.
 void per_ogni_interfaccia(QAccessibleInterface* i, const std::function<void(QAccessibleInterface*)>& f, int profondita = 0)
@@ -346,6 +574,15 @@ TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
                     if (relazione == QAccessible::Label && altra->object() && g->isAncestorOf(qobject_cast<QWidget*>(altra->object())))
                         difetti << chi + QStringLiteral(": il gruppo è detto da un suo controllo");
             }
+            // A frame named for a screen reader (without a title) is said as the focus enters it: a caption of a
+            // control in it that begins with the same words says them again ("Ritardo apertura segnale panel.
+            // Ritardo apertura segnale. Inserire ...").
+            if (const auto* g = qobject_cast<const QGroupBox*>(c); g && g->title().isEmpty() && !nome.isEmpty())
+                for (QWidget* dentro : g->findChildren<QWidget*>())
+                    if (QAccessibleInterface* d = dentro->isVisible() ? QAccessible::queryAccessibleInterface(dentro) : nullptr)
+                        for (const auto& [altra, relazione] : d->relations(QAccessible::Label))
+                            if (altra && altra->text(QAccessible::Name).simplified().startsWith(nome))
+                                difetti << chi + QStringLiteral(": il nome del gruppo ripete la didascalia di ") + prova::nome_di(dentro);
             // A control labelled by the titled frame it stands in would have that title said again after it
             // (a radio button's group, "Tipologia panel. Tipologia. Stazione").
             if (i->role() == QAccessible::RadioButton)

@@ -15,6 +15,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -49,12 +50,45 @@ struct Annunci {
     // The last focus told, so that a grid's cell is told when it is another.
     QPointer<QObject> ultimo_fuoco;
     int ultimo_figlio = -1;
+    // The controls whose text changes are held until their holder ends: each with its text before.
+    std::vector<Tenuto> testi_tenuti;
+    // The value and the text each control was last told with: a reload that sets a list back to its value, or a walk
+    // that ends where it began, tells nothing of it.
+    std::vector<std::pair<QPointer<QObject>, QString>> valori_detti;
+    std::vector<std::pair<QPointer<QObject>, QString>> testi_detti;
 };
 
 Annunci& annunci()
 {
     static Annunci a;
     return a;
+}
+
+bool e_testo(QAccessible::Event tipo);
+QString testo_di(QObject* oggetto);
+
+QString valore_di(QObject* oggetto)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(oggetto);
+    if (!i) return {};
+    if (QAccessibleValueInterface* v = i->valueInterface()) return v->currentValue().toString();
+    return i->text(QAccessible::Value);
+}
+
+QString* detto_in(std::vector<std::pair<QPointer<QObject>, QString>>& detti, const QObject* oggetto)
+{
+    std::erase_if(detti, [](const auto& d) { return !d.first; });
+    for (auto& [chi, valore] : detti)
+        if (chi == oggetto) return &valore;
+    return nullptr;
+}
+
+QString* valore_detto(const QObject* oggetto) { return detto_in(annunci().valori_detti, oggetto); }
+
+void ricorda_detto(std::vector<std::pair<QPointer<QObject>, QString>>& detti, QObject* oggetto, const QString& ora)
+{
+    if (QString* detto = detto_in(detti, oggetto)) *detto = ora;
+    else detti.emplace_back(oggetto, ora);
 }
 
 void invia(QAccessibleEvent& evento)
@@ -65,6 +99,8 @@ void invia(QAccessibleEvent& evento)
         a.ultimo_figlio = evento.child();
         a.fuoco_in_attesa = nullptr;
     }
+    if (evento.type() == QAccessible::ValueChanged && evento.object()) ricorda_detto(a.valori_detti, evento.object(), valore_di(evento.object()));
+    if (e_testo(evento.type()) && evento.object()) ricorda_detto(a.testi_detti, evento.object(), testo_di(evento.object()));
     if (a.destinatario) {
         a.destinatario(&evento);
         return;
@@ -270,7 +306,7 @@ void riprendi()
             QAccessibleEvent e(o, QAccessible::DescriptionChanged);
             invia(e);
         }
-        if (t.valore) {
+        if (const QString* detto = t.valore ? valore_detto(o) : nullptr; t.valore && (!detto || *detto != valore_di(o))) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
             QAccessibleValueInterface* v = i ? i->valueInterface() : nullptr;
             QAccessibleValueChangeEvent e(o, v ? v->currentValue() : QVariant(i ? i->text(QAccessible::Value) : QString()));
@@ -303,18 +339,56 @@ void riprendi()
     if (fuoco_tenuto || nuovo) invia_fuoco(bersaglio, figlio);
 }
 
+// A control of the dialog that waits for the author: a pause round the command that opened it does not hold it, for
+// the dialog to be heard while it is up.
+bool nel_dialogo(const QWidget* w)
+{
+    const QWidget* dialogo = QApplication::activeModalWidget();
+    return w && dialogo && (w == dialogo || dialogo->isAncestorOf(w));
+}
+
+Tenuto* testo_tenuto(const QObject* oggetto)
+{
+    for (Tenuto& t : annunci().testi_tenuti)
+        if (t.oggetto == oggetto) return &t;
+    return nullptr;
+}
+
+// A list's drop-down takes the focus as a whole ("List with 5 items"): the screen reader is told the entry it stands
+// on, as on every move after.
+int figlio_del_fuoco(QWidget& w, int figlio)
+{
+    if (figlio >= 0 || !w.parentWidget() || !w.parentWidget()->inherits("QComboBoxPrivateContainer")) return figlio;
+    return cella_corrente(&w);
+}
+
 void filtra(QAccessibleEvent* evento)
 {
     Annunci& a = annunci();
     auto* w = qobject_cast<QWidget*>(evento->object());
     const QAccessible::Event tipo = evento->type();
+    if (Tenuto* t = testo_tenuto(evento->object()); t && (e_testo(tipo) || e_cursore(tipo))) {
+        if (e_testo(tipo) && !t->testo_prima) {
+            t->testo_prima = testo_prima_del_cambio(*evento);
+            t->ultimo_testo = tipo;
+        }
+        return;
+    }
+    const bool in_pausa = a.pause > 0 && !nel_dialogo(w);
+    if (tipo == QAccessible::Focus && w && w->isVisible())
+        if (const int voce = figlio_del_fuoco(*w, evento->child()); voce != evento->child()) {
+            QAccessibleEvent alla_voce(w, QAccessible::Focus);
+            alla_voce.setChild(voce);
+            filtra(&alla_voce);
+            return;
+        }
     if (w && !w->isVisible() && tipo == QAccessible::Focus) {
         a.fuoco_in_attesa = w;
         a.figlio_in_attesa = evento->child();
         return;
     }
     const bool mostra_o_nasconde = tipo == QAccessible::ObjectShow || tipo == QAccessible::ObjectHide;
-    if (w && mostra_o_nasconde && a.pause > 0) {
+    if (w && mostra_o_nasconde && in_pausa) {
         // Every show and hide is held, those a control takes with its container too: the end of the pause compares
         // each control with how it stood before.
         trattieni(*evento);
@@ -324,17 +398,17 @@ void filtra(QAccessibleEvent* evento)
         else if (w && !w->isVisible()) passa = false;
         else if (w && e_cursore(tipo)) passa = ha_il_fuoco(*w) && fuoco_detto(*w);
         // Held in a pause, told when it ends.
-        if (passa && !(a.pause > 0 && trattieni(*evento))) invia(*evento);
+        if (passa && !(in_pausa && trattieni(*evento))) invia(*evento);
     }
     // A focus taken while hidden is told once the control shows, if it still has it.
     if (tipo == QAccessible::ObjectShow && a.fuoco_in_attesa) {
         auto* atteso = qobject_cast<QWidget*>(a.fuoco_in_attesa.data());
         if (atteso && atteso->isVisible() && atteso == QApplication::focusWidget()) {
-            const int figlio = a.figlio_in_attesa;
+            const int figlio = figlio_del_fuoco(*atteso, a.figlio_in_attesa);
             a.fuoco_in_attesa = nullptr;
             QAccessibleEvent fuoco(atteso, QAccessible::Focus);
             fuoco.setChild(figlio);
-            if (a.pause > 0) a.fuoco_tenuto = true;
+            if (in_pausa) a.fuoco_tenuto = true;
             else invia(fuoco);
         }
     }
@@ -491,6 +565,35 @@ PausaAnnunci::PausaAnnunci() { ++annunci().pause; }
 PausaAnnunci::~PausaAnnunci()
 {
     if (--annunci().pause == 0) riprendi();
+}
+
+TestoTenuto::TestoTenuto(std::initializer_list<QObject*> oggetti)
+{
+    for (QObject* o : oggetti)
+        if (o && !testo_tenuto(o)) {
+            oggetti_.emplace_back(o);
+            annunci().testi_tenuti.push_back({o});
+        }
+}
+
+TestoTenuto::~TestoTenuto()
+{
+    auto& tenuti = annunci().testi_tenuti;
+    for (const QPointer<QObject>& o : oggetti_) {
+        const auto t = std::find_if(tenuti.begin(), tenuti.end(), [&o](const Tenuto& x) { return x.oggetto == o; });
+        if (t == tenuti.end()) continue;
+        const std::optional<QString> prima = t->testo_prima;
+        tenuti.erase(t);
+        if (!o || !prima || !QAccessible::isActive()) continue;
+        // From what the screen reader was last told of it; through the rule, as the control's own change would have
+        // come: a pause round the end holds it too.
+        const QString* detto = detto_in(annunci().testi_detti, o);
+        if (const QString ora = testo_di(o), da = detto ? *detto : *prima; ora != da) {
+            QAccessibleTextUpdateEvent e(o, 0, da, ora);
+            filtra(&e);
+        }
+    }
+    std::erase_if(tenuti, [](const Tenuto& x) { return !x.oggetto; });
 }
 
 QAccessible::UpdateHandler inoltra_annunci_a(QAccessible::UpdateHandler destinatario)

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QPointer>
+
+#include <initializer_list>
+#include <vector>
 
 namespace editors {
 
@@ -26,6 +30,20 @@ public:
     ~PausaAnnunci();
     PausaAnnunci(const PausaAnnunci&) = delete;
     PausaAnnunci& operator=(const PausaAnnunci&) = delete;
+};
+
+// While one lives, the text changes of some controls are held back, across any number of the program's turns; when
+// it ends each control's new text is told once, if it differs from the text before: a box rewritten a step at a time
+// (the view walking toward an object, a metre a tick) is heard at its end, not at each step.
+class TestoTenuto {
+public:
+    explicit TestoTenuto(std::initializer_list<QObject*> oggetti);
+    ~TestoTenuto();
+    TestoTenuto(const TestoTenuto&) = delete;
+    TestoTenuto& operator=(const TestoTenuto&) = delete;
+
+private:
+    std::vector<QPointer<QObject>> oggetti_;
 };
 
 // Where the events that pass the rule go: the platform's screen reader bridge while none is given. A listener put

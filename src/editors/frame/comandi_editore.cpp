@@ -79,8 +79,12 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     for (const auto& c : controlli_) c->normalizza();
     // Read before the checks as the fields are, so that they see the digits ("1500", not "1.500").
     QString righe_intere;
+    QWidget* primo_intero = nullptr;
     for (std::size_t i = 0; i < caselle_intere_.size(); ++i)
-        if (const QString riga = riga_casella_intera(i); !riga.isEmpty()) righe_intere += riga + a_capo;
+        if (const QString riga = riga_casella_intera(i); !riga.isEmpty()) {
+            righe_intere += riga + a_capo;
+            if (!primo_intero) primo_intero = caselle_intere_[i].box;
+        }
     // Read first, so that the window's own steps and checks see the position's digits ("1500", not "1.500").
     const QString riga_posizione = riga_posizione_digitata();
     if (descrittore_.normalizza) descrittore_.normalizza(*this);
@@ -91,6 +95,11 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     // check that reads a box and passes still has the line of the box's bounds, for a number beyond the 32-bit range.
     QSet<QString> rifiutate;
     QHash<QString, QString> righe_proprie;
+    // The box of the message's first line: the author goes on there once the message is closed.
+    QWidget* primo_rifiutato = nullptr;
+    const auto nomina = [&](QWidget* box) {
+        if (!primo_rifiutato) primo_rifiutato = box;
+    };
     const auto controlla = [&](const ControlloCampo& controllo) {
         v.prendi_letti();
         if (!controllo.vale_in(operazione)) return;
@@ -100,30 +109,40 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
         if (errato) {
             errori_ += riga + a_capo;
             rifiutate.unite(letti);
+            for (std::size_t i = 0; i < controlli_.size(); ++i)
+                if (letti.contains(descrittore_.campi[i].nome)) nomina(controlli_[i]->widget());
+            if (letti.contains(QStringLiteral("posizione_oggetto"))) nomina(posizione_oggetto_);
             return;
         }
         for (const QString& nome : letti)
             if (!righe_proprie.contains(nome)) righe_proprie.insert(nome, riga);
     };
+    if (!errori_.isEmpty()) nomina(posizione_oggetto_);
     for (const auto& controllo : descrittore_.controlli) controlla(controllo);
     if (descrittore_.modi.attivi())
         for (const auto& controllo : descrittore_.modi.modi[modo_].controlli) controlla(controllo);
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
+    const qsizetype prima_della_posizione = errori_.size();
     if (!posizione_oggetto_->text().isEmpty()) {
         if (!riga_posizione.isEmpty()) errori_ += riga_posizione + a_capo;
         else if (const QString fuori = riga_fuori_griglia(); !fuori.isEmpty()) errori_ += fuori + a_capo;
         else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
             errori_ += fuori_limiti(nome_posizione(), minima, massimo_campo) + a_capo;
     }
+    if (errori_.size() > prima_della_posizione) nomina(posizione_oggetto_);
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         const auto& campo = descrittore_.campi[i];
-        if (const QString riga = riga_casella(i, rifiutate.contains(campo.nome)); !riga.isEmpty())
+        if (const QString riga = riga_casella(i, rifiutate.contains(campo.nome)); !riga.isEmpty()) {
             errori_ += riga + a_capo;
-        else if (!rifiutate.contains(campo.nome))
-            if (const QString fuori = riga_limiti(i, righe_proprie.value(campo.nome)); !fuori.isEmpty())
+            nomina(controlli_[i]->widget());
+        } else if (!rifiutate.contains(campo.nome))
+            if (const QString fuori = riga_limiti(i, righe_proprie.value(campo.nome)); !fuori.isEmpty()) {
                 errori_ += fuori + a_capo;
+                nomina(controlli_[i]->widget());
+            }
     }
+    if (primo_intero) nomina(primo_intero);
     errori_ += righe_intere;
     if (descrittore_.rifiuto_proprio && descrittore_.rifiuto_proprio(*this, v)) {
         errori_.clear();
@@ -132,6 +151,9 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     if (errori_.isEmpty()) return true;
     contesto_.dialoghi.messaggio(QStringLiteral("Inserire correttamente i seguenti dati:") + a_capo + errori_,
                                  QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    // A group that takes no focus itself: its first control.
+    if (primo_rifiutato && primo_rifiutato->focusPolicy() == Qt::NoFocus) primo_rifiutato = primo_rifiutato->nextInFocusChain();
+    if (primo_rifiutato && primo_rifiutato->isVisible() && primo_rifiutato->isEnabled()) primo_rifiutato->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

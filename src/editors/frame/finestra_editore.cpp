@@ -422,15 +422,28 @@ void FinestraEditore::costruisci()
 
     connect(posizione_, &QLineEdit::textChanged, this, [this] { posizione_Change(); });
     posizione_->installEventFilter(this);
-    connect(indietro_, &QPushButton::clicked, this, [this] { passo(-50); });
-    connect(command1_, &QPushButton::clicked, this, [this] { passo(-1); });
-    connect(command2_, &QPushButton::clicked, this, [this] { passo(1); });
-    connect(avanti_, &QPushButton::clicked, this, [this] { passo(50); });
-    connect(pulsanti_[0], &QPushButton::clicked, this, [this] { menu_nuovo(); });
-    connect(pulsanti_[1], &QPushButton::clicked, this, [this] { menu_salva(); });
-    connect(pulsanti_[2], &QPushButton::clicked, this, [this] { menu_modifica(); });
-    connect(pulsanti_[3], &QPushButton::clicked, this, [this] { menu_elimina(); });
-    connect(pulsanti_[4], &QPushButton::clicked, this, [this] { menu_copia(); });
+    // A command empties, fills, hides and shows many controls, some more than once: a screen reader hears each
+    // control's change once, when the command is done (a message it shows on the way is heard as it comes).
+    const auto in_pausa = [this](void (FinestraEditore::*comando)()) {
+        return [this, comando] {
+            PausaAnnunci pausa;
+            (this->*comando)();
+        };
+    };
+    // A step changes the view's box, not the button that has the focus: the button's description tells the box's
+    // new value, which a screen reader says as it changes; it goes as the focus leaves, not to be read stale later.
+    for (const auto& [pulsante_passo, metri] : {std::pair{indietro_, -50}, {command1_, -1}, {command2_, 1}, {avanti_, 50}}) {
+        connect(pulsante_passo, &QPushButton::clicked, this, [this, p = pulsante_passo, m = metri] {
+            passo(m);
+            p->setAccessibleDescription(QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text());
+        });
+        pulsante_passo->installEventFilter(this);
+    }
+    connect(pulsanti_[0], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_nuovo));
+    connect(pulsanti_[1], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_salva));
+    connect(pulsanti_[2], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_modifica));
+    connect(pulsanti_[3], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_elimina));
+    connect(pulsanti_[4], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_copia));
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex& i) { scegli_riga(i.row()); });
     // The row the grid highlights, by the mouse or the arrow keys, is the row the boxes and the commands work on.
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex& prima) {
@@ -1103,7 +1116,10 @@ void FinestraEditore::costruisci_spostamento(QBoxLayout& colonna)
     // A short name; the paragraph beside it is its description.
     updown1_->setAccessibleName(QStringLiteral("Spostamento in metri"));
     updown1_->setAccessibleDescription(QString(descrittore_.collocazione.istruzione_spostamento).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    connect(command3, &QPushButton::clicked, this, [this] { sposta_oggetto(); });
+    connect(command3, &QPushButton::clicked, this, [this] {
+        PausaAnnunci pausa;
+        sposta_oggetto();
+    });
 }
 
 void FinestraEditore::passo(int metri)
@@ -1146,10 +1162,15 @@ void FinestraEditore::Timer1_Timer()
     }
     if (p > obiettivo + portata_cammino) obiettivo = 0;
     if (p <= 0) obiettivo = 0;
-    if (obiettivo > 0 && p > obiettivo && !descrittore_.senza_oggetti())
+    if (obiettivo > 0 && p > obiettivo && !descrittore_.senza_oggetti()) {
+        // The walk's steps are not news to a screen reader: the boxes that follow the view are told once, where the
+        // walk stops.
+        if (!cammino_tenuto_) cammino_tenuto_ = std::make_unique<TestoTenuto>(std::initializer_list<QObject*>{posizione_, posizione_oggetto_});
         posizione_->setText(base::testo_numero(p - 1));
-    else
+    } else {
         obiettivo = 0;
+        cammino_tenuto_.reset();
+    }
     disegna(false);
 }
 
@@ -1174,6 +1195,7 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
 {
     // No tick of a closed window may run, and no other window walks to a target this one set.
     timer_->stop();
+    cammino_tenuto_.reset();
     if (obiettivo_proprio_ && !descrittore_.cammino) navigazione_.posizione_obiettivo_anteprima = 0;
     QWidget::closeEvent(evento);
 }
@@ -1218,6 +1240,9 @@ QWidget* FinestraEditore::primo_campo() const
 
 bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusOut)
+        for (QPushButton* b : {indietro_, command1_, command2_, avanti_})
+            if (oggetto == b) b->setAccessibleDescription({});
     if (oggetto == griglia_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
         fuoco_senza_riga_ = evento->type() == QEvent::FocusIn && !griglia_->currentIndex().isValid();
     if (evento->type() == QEvent::KeyPress && oggetto != posizione_) {

@@ -39,6 +39,7 @@ struct Contesto;
 class ControlloValore;
 class GuardiaUscita;
 class Navigazione;
+class TestoTenuto;
 
 class FinestraEditore : public QWidget, public MembriFinestra {
     Q_OBJECT
@@ -216,6 +217,7 @@ private:
     double posizione_copia_ = 0;
     bool mostrata_ = false;
     bool obiettivo_proprio_ = false;  // the walk's target is the one this window set
+    std::unique_ptr<TestoTenuto> cammino_tenuto_;  // the boxes that follow the view, while it walks
     bool prepara_scena_ = false;      // the next tick prepares the preview afresh
 
     QMenuBar* barra_ = nullptr;

@@ -1,5 +1,5 @@
 // The grid of every editor window: a table view that tells a screen reader of its cells only while it has the focus,
-// and takes Enter on its marked row as the choice of that row.
+// reads a row as it shows, and takes Enter on its marked row as the choice of that row.
 #pragma once
 
 #include <QItemSelectionModel>
@@ -11,6 +11,10 @@ namespace editors {
 class Griglia : public QTableView {
 public:
     using QTableView::QTableView;
+
+    // A screen reader that reads a row reads its cells as the author sees them: no row number first on braille, the
+    // row header being hidden. Rows the model gets later are read so too.
+    void setModel(QAbstractItemModel* modello) override;
 
 protected:
     // Qt's table view announces its current cell as focused whatever holds the focus: after Salva, the grid's new
@@ -31,6 +35,10 @@ protected:
             selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QTableView::keyPressEvent(evento);
     }
+
+private:
+    void leggi_righe(int prima, int ultima);
+    bool scrive_letture_ = false;
 };
 
 }  // namespace editors

@@ -136,6 +136,9 @@ void FinestraImporta::Command1_Click()
     }
     fine_importazione();
     contesto_.stato.idtreno = 0;
+    // "Importa" had the focus and is hidden now: the author goes on at the button that takes its place, and a screen
+    // reader is told so, rather than nothing having the focus until a Tab.
+    if (command2_->isVisible() && (!focusWidget() || !focusWidget()->isVisible())) command2_->setFocus(Qt::OtherFocusReason);
 }
 
 // Every import ends waiting for files; the next one starts from nothing of this one.

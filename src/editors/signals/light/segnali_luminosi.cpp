@@ -420,7 +420,8 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     // reaches it as the column it stands in reads.
     auto* frame1 = new QGroupBox(st->ritardo);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setAccessibleName(QStringLiteral("Ritardo apertura segnale"));
+    // No name of its own: the caption of its box, read as the focus enters the frame, begins with the same words,
+    // and a screen reader would say them twice.
     auto* ritardo = new QGridLayout(frame1);
     // A delay beyond any number is refused by the delay's own bound, which the store would tell for a smaller one.
     auto* box = static_cast<QLineEdit*>(crea_controllo(*st, frame1, "ritardo_sg", Genere::casella, QStringLiteral("Ritardo apertura segnale"),

@@ -113,7 +113,10 @@ TEST_F(FinestraImportaProva, SceltaImportazioneESecondaImportazione)
     risposte = {cartella_file() + QStringLiteral("Roma_2345-.txt")};
     clic("Command2");
     EXPECT_EQ(vista(), QStringLiteral("Importa|Linea: Roma|Treno: 2345|menu spento"));
-    clic("Command1");
+    // From the keyboard: once the message is closed, the focus is on the button shown in the place of "Importa".
+    pulsante("Command1")->setFocus();
+    QTest::keyClick(pulsante("Command1"), Qt::Key_Space);
+    EXPECT_EQ(f.focusWidget(), pulsante("Command2"));
     EXPECT_EQ(amb.dialoghi.testi(), (QStringList{"Importazione effettuata", "Importazione effettuata"}));
     EXPECT_EQ(righe(QStringLiteral("SELECT numero_oggetto, var_1, id_linea IS NULL FROM tabella_oggetti ORDER BY rowid")), prima);
     EXPECT_EQ(righe(QStringLiteral("SELECT linea_da, linea_a FROM Linea ORDER BY idlinea")), (QStringList{"Roma|Napoli", "Roma|"}));

@@ -1,0 +1,32 @@
+// A grid's rows as a screen reader reads them: their cells as the author sees them, with no number of a hidden header.
+#include "editors/frame/griglia.h"
+
+#include <QHeaderView>
+
+namespace editors {
+
+void Griglia::setModel(QAbstractItemModel* modello)
+{
+    if (QAbstractItemModel* prima = model()) disconnect(prima, nullptr, this, nullptr);
+    QTableView::setModel(modello);
+    if (!modello) return;
+    connect(modello, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int prima, int ultima) { leggi_righe(prima, ultima); });
+    connect(modello, &QAbstractItemModel::modelReset, this, [this] { leggi_righe(0, model()->rowCount() - 1); });
+    connect(modello, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& da, const QModelIndex& a, const QList<int>& ruoli) {
+        if (ruoli.isEmpty() || ruoli.contains(Qt::DisplayRole)) leggi_righe(da.row(), a.row());
+    });
+    leggi_righe(0, modello->rowCount() - 1);
+}
+
+void Griglia::leggi_righe(int prima, int ultima)
+{
+    QAbstractItemModel* m = model();
+    if (!m || scrive_letture_) return;
+    scrive_letture_ = true;
+    // A hidden row header would be shown on braille as the row's number before its cells ("1 row header").
+    if (verticalHeader()->isHidden())
+        for (int r = std::max(prima, 0); r <= ultima && r < m->rowCount(); ++r) m->setHeaderData(r, Qt::Vertical, QString(), Qt::DisplayRole);
+    scrive_letture_ = false;
+}
+
+}  // namespace editors
