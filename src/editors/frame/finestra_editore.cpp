@@ -59,7 +59,6 @@ std::vector<ColonnaRiportata> colonne_var_riportate(const std::vector<CampoEdito
 namespace {
 
 constexpr int intervallo_timer_ms = 50;
-constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
 
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno)
