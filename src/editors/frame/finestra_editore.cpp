@@ -449,6 +449,14 @@ void FinestraEditore::costruisci()
         id_oggetto_->hide();
         for (int i : {0, 2, 3, 4}) pulsanti_[i]->hide();
         pulsanti_[1]->setText(QStringLiteral("Salva "));
+    } else {
+        // Each command has its own place whichever the state shows: Nuovo is not widened under the mouse when
+        // Salva goes, nor narrowed when it comes.
+        for (QPushButton* p : pulsanti_) {
+            QSizePolicy politica = p->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            p->setSizePolicy(politica);
+        }
     }
 }
 
@@ -1024,6 +1032,12 @@ void FinestraEditore::pulisci_campi()
 
 void FinestraEditore::mostra_campi(bool visibili)
 {
+    // What the boxes' showing brings into view keeps its room once hidden again: the window and every control in
+    // it stay where they stood, and a button the author has just clicked is still under the mouse.
+    std::vector<QWidget*> nascosti;
+    if (visibili)
+        for (QWidget* w : findChildren<QWidget*>())
+            if (!w->isWindow() && !w->isVisibleTo(this)) nascosti.push_back(w);
     posizione_oggetto_->setVisible(visibili);
     lab_posizione_oggetto_->setVisible(visibili);
     if (frame1_) frame1_->setVisible(visibili);
@@ -1038,6 +1052,12 @@ void FinestraEditore::mostra_campi(bool visibili)
         if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
+    for (QWidget* w : nascosti)
+        if (w->isVisibleTo(this) && !w->sizePolicy().retainSizeWhenHidden()) {
+            QSizePolicy politica = w->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(politica);
+        }
     scegli_disposizione();
     adatta_subito(*this, *area_);
 }
