@@ -1,5 +1,6 @@
 // The train window driven through its widgets: new train, bad input, modify with and without a class change, row removal, delete.
 #include "ambiente_treni.h"
+#include "../../supporto/catture_prova.h"
 
 #include "editors/train/finestra_treno.h"
 
@@ -661,6 +662,7 @@ TEST_F(FinestraTrenoTest, LaComposizioneChiusaSiLeggeIntera)
     for (const char* nome : {"Text2", "Text3", "Cmd_elimina_riga_1"})
         EXPECT_GE(w(nome)->x(), composizione->geometry().right()) << nome;
     EXPECT_GE(w("Lab2")->x(), composizione->geometry().right());
+    prova::salva_cattura(*f, QStringLiteral("Form_treno_composizione.png"));
 }
 
 // From the keyboard: the grid taking the focus marks its first row without loading it; Enter on it loads that train,
