@@ -10,6 +10,13 @@
 
 namespace prova {
 
+// The boxes of an object that a save accepts, for the windows whose boxes several tests fill.
+inline constexpr const char* passi_stazione =
+    "@Combostazione=Stazione di transito 5 binari con scalo merci;var_1=400;testo_1=ALFA;#Option13;var_6=45;#Option16";
+inline constexpr const char* passi_segnale =
+    "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0";
+inline constexpr const char* passi_galleria = "var_1=400;var_2=1;var_3=0";
+
 // How a step "box=text" puts its text in the box: typed over what the box holds (the box's own key filters see it),
 // or set whole (a text no key filter would let through reaches the window's own checks).
 enum class Scrittura { digitata, impostata };

@@ -28,20 +28,18 @@ struct Caso {
     int guarda;           // the view after the save, where both frames are drawn
 };
 
-const char* const stazione =
-    "@Combostazione=Stazione di transito 5 binari con scalo merci;var_1=400;testo_1=ALFA;#Option13;var_6=45;#Option16";
 // A bridge from 2000 to 2120, over which a crossing may pass.
 const char* const ponte =
     "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_15) VALUES (1, 106, 2000, 120, 1, 2120)";
 
 const Caso casi[] = {
     // A tunnel 750 m ahead: its mountain and the ground before it, then from inside it.
-    {"Form_mont", 2500, "var_1=400;var_2=1;var_3=0", "", 1800},
+    {"Form_mont", 2500, prova::passi_galleria, "", 1800},
     {"Form_mont", 2500, "var_1=200;var_2=6;var_3=1", "", 2560},
     {"Form_ponti", 2000, "var_1=120;var_2=1", "", 1900},
     {"Form_cavalcavia", 2000, "var_1=100;var_3=0", "", 1900},
     {"Form_fiume", 1990, "@Combofiume=Fiume;var_2=60", ponte, 1900},
-    {"Form_stazioni", 2000, stazione, "", 1700},
+    {"Form_stazioni", 2000, prova::passi_stazione, "", 1700},
     {"Form_suolo", 1900, "Text1=255;Text2=0;Text4=255;Text5=0;Text7=255;Text8=0", "", 1950},
     {"Form_sfondo", 1500, "var_1=1;var_2=40;var_4=90", "", 1800},
     {"Form_immagini", 1800, "", "", 1800},

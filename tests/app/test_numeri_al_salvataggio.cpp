@@ -47,8 +47,8 @@ struct Caso {
     const char* interrogazione;
 };
 
-const char* const stazione = "@Combostazione=Stazione di transito 5 binari con scalo merci;var_1=400;testo_1=ALFA;#Option13;var_6=45;#Option16";
-const char* const segnale = "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0";
+const char* const stazione = prova::passi_stazione;
+const char* const segnale = prova::passi_segnale;
 const char* const gallerie = "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 113";
 const char* const stazioni = "SELECT posizione_oggetto AS x FROM tabella_stazioni";
 const char* const segnali = "SELECT posizione_sg AS x FROM segnali ORDER BY posizione_sg";

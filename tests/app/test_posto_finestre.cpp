@@ -4,6 +4,7 @@
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
+#include "passi_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
 
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -135,8 +137,80 @@ TEST_P(PostoFinestre, UnaFinestraRestaDoveLAutoreLaMette)
             f->Timer1_Timer();
             prova.finestra->grab().save(QStringLiteral("%1/%2_%3.png").arg(cartella, QLatin1String(nome)).arg(++n));
         }
-        // The steps above change the window's size: that is what the rule is tried on.
-        EXPECT_GE(cambi_di_misura, 2) << nome;
+        // The steps above change the window's size (it grows as boxes show): that is what the rule is tried on.
+        EXPECT_GE(cambi_di_misura, 1) << nome;
+        prova.finestra->contesto().navigazione->chiudi(*f);
+    }
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Through New, steps, a save, a typed position and a grid row that loads the object, a window grows where its boxes
+// need room but never shrinks by itself: it stays where it opened, within the room, and the stepping button just
+// clicked stays under the mouse.
+TEST_P(PostoFinestre, UnaFinestraNonSiRestringeDaSola)
+{
+    QMdiArea& area = *prova.finestra->area();
+    const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/posto_finestre/") + QLatin1String(GetParam());
+    QDir().mkpath(cartella);
+    const std::pair<const char*, const char*> oggetti[] = {
+        {"Form_segnali", prova::passi_segnale}, {"Form_stazioni", prova::passi_stazione}, {"Form_mont", prova::passi_galleria}};
+    QStringList difetti;
+    for (const auto& [nome, passi_oggetto] : oggetti) {
+        editors::FinestraEditore* f = apri(nome);
+        ASSERT_TRUE(f) << nome;
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_TRUE(sub) << nome;
+        const QPoint posto = sub->pos();
+        QSize presa = sub->size();
+        // The button the author clicks, where it stands on the screen, before and after the click.
+        const auto sullo_schermo = [&](const char* bottone) {
+            auto* b = f->findChild<QPushButton*>(QLatin1String(bottone));
+            return b ? b->mapToGlobal(b->rect().center()) : QPoint();
+        };
+        const auto passo = [&](const QString& dopo, const char* bottone) {
+            // Only a button wholly in sight stays as it is clicked: the body scrolls to show one it has cut.
+            auto* usato = bottone ? f->findChild<QPushButton*>(QLatin1String(bottone)) : nullptr;
+            const bool in_vista = usato && usato->visibleRegion() == QRegion(usato->rect());
+            const QPoint prima = bottone ? sullo_schermo(bottone) : QPoint();
+            const QSize misura_prima = sub->size();
+            if (bottone) clic(*f, bottone);
+            const auto dice = [&](const QString& cosa) {
+                difetti << QStringLiteral("%1 dopo %2: %3 (%4x%5 in %6,%7)")
+                               .arg(QLatin1String(nome), dopo, cosa)
+                               .arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y());
+            };
+            if (sub->width() < presa.width() || sub->height() < presa.height())
+                dice(QStringLiteral("più piccola di %1x%2").arg(presa.width()).arg(presa.height()));
+            presa = presa.expandedTo(sub->size());
+            if (!QRect(QPoint(0, 0), area.viewport()->size()).contains(sub->geometry())) dice(QStringLiteral("fuori dall'area"));
+            if (sub->pos() != piu_vicino(posto, sub->size(), area.viewport()->size())) dice(QStringLiteral("spostata"));
+            // A command the click replaces (Salva by Modifica) has no place of its own to keep.
+            if (in_vista && usato->isVisible() && sub->size() == misura_prima && sullo_schermo(bottone) != prima) dice(QStringLiteral("il pulsante si è spostato"));
+            f->Timer1_Timer();
+            prova.finestra->grab().save(QStringLiteral("%1/%2_resta_%3.png").arg(cartella, QLatin1String(nome), dopo));
+        };
+        passo(QStringLiteral("apertura"), nullptr);
+        passo(QStringLiteral("Nuovo"), "Nuovo");
+        passo(QStringLiteral("Avanti"), "Avanti");
+        passo(QStringLiteral("Indietro"), "Indietro");
+        passo(QStringLiteral("Nuovo2"), "Nuovo");
+        prova::esegui_passi(*f, passi_oggetto, prova::Scrittura::digitata);
+        passo(QStringLiteral("Salva"), "Salva");
+        EXPECT_TRUE(prova.dialoghi.messaggi.empty()) << nome << ": " << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < 40; ++i) f->Timer1_Timer();
+        passo(QStringLiteral("Avanti_dopo_Salva"), "Avanti");
+        passo(QStringLiteral("Avanti_2"), "Avanti");
+        scrivi_posizione(*f, QStringLiteral("1200"));
+        passo(QStringLiteral("posizione_scritta"), nullptr);
+        // The grid row of the saved object loads it.
+        QTableView* griglia = f->griglia();
+        ASSERT_GT(griglia->model()->rowCount(), 0) << nome;
+        QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
+        assesta();
+        EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica")) << nome;
+        passo(QStringLiteral("riga_della_griglia"), nullptr);
+        passo(QStringLiteral("Avanti_dopo_la_riga"), "Avanti");
+        passo(QStringLiteral("Indietro_dopo_la_riga"), "Indietro");
         prova.finestra->contesto().navigazione->chiudi(*f);
     }
     EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");

@@ -418,7 +418,14 @@ void FinestraEditore::imposta_obiettivo(double posizione)
 {
     // From the stored position: the checkpoint's refresh has rewritten the boxes from the view by now.
     obiettivo_proprio_ = true;
-    navigazione_.posizione_obiettivo_anteprima = static_cast<int>(posizione) + descrittore_.scarto_vista - 17;
+    const int obiettivo = static_cast<int>(posizione) + descrittore_.scarto_vista - 17;
+    navigazione_.posizione_obiettivo_anteprima = obiettivo;
+    // An object stored at a typed place the walk cannot reach (above the view, or far below it) is shown at once:
+    // the author sees what was stored and its row, not the empty place the view was left at.
+    const QString vista = posizione_->text();
+    if (!descrittore_.cammino || !base::is_numeric(vista) || arrotonda_posizione_oggetto(vista) == posizione) return;
+    const double p = base::val(vista);
+    if (p < obiettivo || p > obiettivo + portata_cammino) posizione_->setText(QString::number(std::max(obiettivo, 0)));
 }
 
 void FinestraEditore::menu_nuovo()

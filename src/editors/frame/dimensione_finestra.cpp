@@ -23,6 +23,7 @@ constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is
 constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
 constexpr const char* proprieta_in_corso = "adattamento_in_corso";
 constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
+constexpr const char* proprieta_tenuta = "dimensione_tenuta";       // the largest size this sizing gave it
 constexpr const char* proprieta_posto = "posto_della_finestra";      // where the author put the window's host
 constexpr const char* proprieta_posto_dato = "posto_dato";           // where this sizing last left it
 constexpr const char* proprieta_aperta = "apertura_finita";          // the window has been seen at its first size
@@ -190,7 +191,11 @@ void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo
             l->invalidate();
         }
     }
+    // Room once taken is never given back while the window is open: a control the author has just used stays
+    // under the mouse when boxes hide. The author's own size is the new least.
+    if (!dell_autore) voluta = voluta.expandedTo(finestra.property(proprieta_tenuta).toSize());
     voluta = voluta.boundedTo(massima);
+    finestra.setProperty(proprieta_tenuta, voluta);
     const bool ridimensionata = voluta + cornice != ospite.size();
     if (ridimensionata) ospite.resize(voluta + cornice);
     finestra.setProperty(proprieta_adattata, ospite.size());

@@ -45,7 +45,8 @@ void immagini_al_minimo(QWidget& finestra);
 
 // The window grows to show every control whole: when it is shown and whenever boxes appear (New, a loaded object,
 // a mode), wrapped texts counted at their full height for the width they get; where the screen has room its
-// pictures grow too, towards the preview's own frame. The author's own resize stays; in the main window's area its
+// pictures grow too, towards the preview's own frame. It never shrinks by itself while open: boxes that hide leave
+// it at the largest size it has taken. The author's own resize stays; in the main window's area its
 // frame grows with it. Its top-left corner stays where the author put it (or where it opened): a size that would
 // leave the room moves it only as far as needed, and back once a later size fits. The body stands in `area`: beyond
 // the largest size it scrolls.

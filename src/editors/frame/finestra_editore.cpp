@@ -59,7 +59,16 @@ std::vector<ColonnaRiportata> colonne_var_riportate(const std::vector<CampoEdito
 namespace {
 
 constexpr int intervallo_timer_ms = 50;
-constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
+constexpr const char* proprieta_coi_campi = "mostrato_coi_campi";  // a control the boxes' showing brings into view
+
+// Whether a hidden control keeps its room in the layout.
+void tieni_posto(QWidget& w, bool tieni)
+{
+    QSizePolicy politica = w.sizePolicy();
+    if (politica.retainSizeWhenHidden() == tieni) return;
+    politica.setRetainSizeWhenHidden(tieni);
+    w.setSizePolicy(politica);
+}
 
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno)
@@ -469,6 +478,10 @@ void FinestraEditore::costruisci()
         id_oggetto_->hide();
         for (int i : {0, 2, 3, 4}) pulsanti_[i]->hide();
         pulsanti_[1]->setText(QStringLiteral("Salva "));
+    } else {
+        // Each command has its own place whichever the state shows: Nuovo is not widened under the mouse when
+        // Salva goes, nor narrowed when it comes.
+        for (QPushButton* p : pulsanti_) tieni_posto(*p, true);
     }
 }
 
@@ -1067,6 +1080,16 @@ void FinestraEditore::pulisci_campi()
 
 void FinestraEditore::mostra_campi(bool visibili)
 {
+    // What the boxes' showing brings into view keeps its room while the view has no object: the window and every
+    // control in it stay where they stood, and a button the author has just clicked is still under the mouse. Hidden
+    // by the editor's own views (a panel in their place), they give their room to what is shown there.
+    std::vector<QWidget*> nascosti;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->isWindow()) continue;
+        // Hidden again while already hidden (each step of the view hides the boxes), a control keeps what it had.
+        if (w->property(proprieta_coi_campi).toBool() && (visibili || w->isVisibleTo(this))) tieni_posto(*w, !visibili);
+        if (visibili && !w->isVisibleTo(this)) nascosti.push_back(w);
+    }
     posizione_oggetto_->setVisible(visibili);
     lab_posizione_oggetto_->setVisible(visibili);
     if (frame1_) frame1_->setVisible(visibili);
@@ -1081,6 +1104,8 @@ void FinestraEditore::mostra_campi(bool visibili)
         if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
+    for (QWidget* w : nascosti)
+        if (w->isVisibleTo(this)) w->setProperty(proprieta_coi_campi, true);
     scegli_disposizione();
     adatta_subito(*this, *area_);
 }

@@ -276,6 +276,13 @@ void FinestraLinea::menu_salva()
         return;
     }
     aggiornagriglia();
+    // The new line is the current row, only marked: the boxes stay empty for the next new line.
+    for (int r = 0; r < modello_->rowCount(); ++r)
+        if (modello_->item(r, 0)->text() == QString::number(*nuova)) {
+            riempimento_ = true;
+            griglia_->setCurrentIndex(modello_->index(r, 0));
+            riempimento_ = false;
+        }
     svuota_caselle();
     linea_da_->setFocus();
     dati_modificati_ = false;

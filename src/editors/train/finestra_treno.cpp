@@ -160,12 +160,12 @@ struct MisuraColonne {
     std::array<int, 10> sinistra{}, larghezza{};
     int sinistra_elimina = 0;  // "Elimina riga"
 };
-MisuraColonne misura_colonne(QWidget& pannello)
+MisuraColonne misura_colonne(QWidget& pannello, int scarto_iniziale)
 {
     QLineEdit sonda(&pannello);
     sonda.setGeometry(luogo(0, 0, larghezza_casella, 285));
     MisuraColonne m;
-    int x = sinistra_colonna / twip;
+    int x = sinistra_colonna / twip + scarto_iniziale;
     for (int c = 0; c < 10; ++c) {
         m.sinistra[c] = x;
         m.larghezza[c] = larghezza_casella / twip;
@@ -176,6 +176,19 @@ MisuraColonne misura_colonne(QWidget& pannello)
     const int scarto = x - (sinistra_colonna + 10 * passo_colonna) / twip;
     m.sinistra_elimina = sinistra_elimina_riga / twip + scarto;
     return m;
+}
+
+// The width a row's towed-stock box needs to show, closed, the longest name of the catalogue whole ("(Ale+R+R+R+Ale)
+// (Ale+R+R+R+Ale)" of a 642), and never less than its designed width.
+int larghezza_tipo_rotabile(QWidget& pannello, db::Archivio& archivio)
+{
+    const int progettata = luogo(0, 0, 2895, 315).width();
+    auto nomi = archivio.interroga(QStringLiteral("SELECT mezzo_rimorchiato FROM tipo_mezzi_rimorchiati"));
+    if (!nomi) return progettata;
+    QComboBox sonda(&pannello);
+    sonda.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const auto& n : *nomi) sonda.addItem(n.testo(u"mezzo_rimorchiato"));
+    return std::max(progettata, sonda.sizeHint().width());
 }
 
 template <typename T>
@@ -288,7 +301,9 @@ void FinestraTreno::costruisci()
     command_11_ = pulsante(pannello, "Command_11", "Dichiarazione\nnuovi rotabili", luogo(7080, 1320, 1455, 495));
     command_11_->setAccessibleName(QStringLiteral("Dichiarazione nuovi rotabili"));
 
-    const MisuraColonne misura = misura_colonne(*pannello);
+    // The value columns stand to the right of the row's box, moved along by as much as it is widened.
+    const int larghezza_tipo = larghezza_tipo_rotabile(*pannello, contesto_.archivio);
+    const MisuraColonne misura = misura_colonne(*pannello, larghezza_tipo - luogo(0, 0, 2895, 315).width());
     for (int c = 0; c < 10; ++c) {
         const ColonnaRiga& col = colonne[c];
         etichette_[c + 1] = etichetta(pannello, col.etichetta_nome, QString::fromUtf8(col.etichetta),
@@ -304,6 +319,7 @@ void FinestraTreno::costruisci()
         r.tipo->setObjectName(QStringLiteral("Combo") + QString::number(i + 2));
         r.tipo->setAccessibleName(QStringLiteral("Rotabile") + di_riga);
         r.tipo->setGeometry(luogo(240, alto_riga[i], 2895, 315));
+        r.tipo->resize(larghezza_tipo, r.tipo->height());
         r.nome = new QLineEdit(pannello);
         r.nome->setObjectName(QStringLiteral("Text10") + n);
         r.nome->setAccessibleName(QStringLiteral("Nome rotabile") + di_riga);

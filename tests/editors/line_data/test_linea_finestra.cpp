@@ -310,16 +310,16 @@ TEST_F(Linea, UnaModificaNonSalvataChiedePrimaDiCambiareRiga)
     EXPECT_EQ(amb.dialoghi.domande.size(), 1u) << "nothing changed: no question";
 }
 
-// After Salva the new line is the grid's current row: a click on its current cell, or Enter on the grid, shows it
-// and opens the menus of its objects, as a click on any other row does.
+// After Salva the new line is the grid's current row, after a line listed before it too: a click on its current
+// cell, or Enter on the grid, shows it and opens the menus of its objects, as a click on any other row does.
 TEST_F(Linea, LaRigaCorrenteDopoUnSalvataggioSiApreConUnClicOInvio)
 {
     const struct {
         const char* modo;
         std::function<void()> scegli;
     } casi[] = {
-        {"clic sulla cella corrente", [&] { scegli_riga(0, 0); }},
-        {"clic su un'altra cella della riga", [&] { scegli_riga(0, 2); }},
+        {"clic sulla cella corrente", [&] { scegli_riga(1, 0); }},
+        {"clic su un'altra cella della riga", [&] { scegli_riga(1, 2); }},
         {"Invio sulla griglia", [&] {
              f().griglia()->setFocus();
              QTest::keyClick(f().griglia(), Qt::Key_Return);
@@ -328,12 +328,14 @@ TEST_F(Linea, LaRigaCorrenteDopoUnSalvataggioSiApreConUnClicOInvio)
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.modo);
         amb.archivio.esegui(QStringLiteral("DELETE FROM Linea"));
+        amb.aggiungi_linea("Ancona", "Pescara", 30000);
         apri_linea(true);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         compila(QStringLiteral("Bari"), QStringLiteral("Lecce"), QStringLiteral("42000"));
         clic("Command1");
-        ASSERT_EQ(f().griglia()->currentIndex().row(), 0) << "the new line is the current row";
+        ASSERT_EQ(f().griglia()->currentIndex().row(), 1) << "the new line is the current row";
+        EXPECT_TRUE(f().griglia()->selectionModel()->isRowSelected(1));
         ASSERT_TRUE(box("linea_da")->text().isEmpty());
         caso.scegli();
         EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Bari"));

@@ -659,6 +659,56 @@ TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
     EXPECT_EQ(g->currentIndex().row(), 0);
 }
 
+// A signal saved at a typed place is shown with its row: the view goes 8 m before it at once where the walk, which
+// only moves down from at most 100 m above, cannot take it; from within that reach the walk takes it there.
+TEST(SegnaliLuminosi, DopoSalvaLaVistaStaDavantiAlSegnaleNuovo)
+{
+    struct Caso {
+        int vista;
+        const char* digitata;  // the signal's position typed after Nuovo
+        int vista_dopo;        // the view right after Salva
+    };
+    for (const Caso& c : {Caso{2500, "2600", 2592}, Caso{1, "1500", 1492}, Caso{2900, "2600", 2592}, Caso{2642, "2600", 2642}}) {
+        SCOPED_TRACE(c.vista);
+        Banco b;
+        auto& f = b.apri_attiva(c.vista);
+        con_punto_di_ripristino(b, f);
+        b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali (id_treno, posizione_sg, tipo_sx_sg, disco1_sx_sg) VALUES (?, 5000, 1, 3)"),
+                              {QVariant(static_cast<qint64>(b.idtreno))});
+        f.aggiornagriglia();
+        QLineEdit* posizione_sg = b.box(QStringLiteral("posizione_sg"));
+        ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
+        f.posizione()->selectAll();
+        QTest::keyClicks(f.posizione(), QString::number(c.vista));
+        QTest::keyClick(f.posizione(), Qt::Key_Return);
+        ASSERT_TRUE(doppi::premi(b.tasto("Nuovo")));
+        ASSERT_TRUE(doppi::tab_fino_a(posizione_sg));
+        posizione_sg->selectAll();
+        QTest::keyClicks(posizione_sg, QLatin1String(c.digitata));
+        ASSERT_TRUE(doppi::tab_fino_a(b.box(QStringLiteral("tipo_dx_sg"))));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        for (const auto& [nome, colore] : {std::pair{"Combo_colore_dx_1", "Rosso"}, std::pair{"Combo_colore_dx_2", "Giallo"},
+                                           std::pair{"Combo_colore_dx_3", "Spento"}}) {
+            ASSERT_TRUE(doppi::tab_fino_a(b.elenco(nome))) << nome;
+            b.scegli(nome, QString::fromLatin1(colore));
+        }
+        ASSERT_TRUE(doppi::premi(b.tasto("Salva")));
+        ASSERT_EQ(b.griglia(), (QStringList{QLatin1String(c.digitata), QStringLiteral("5000")}))
+            << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f.posizione()->text(), QString::number(c.vista_dopo));
+        EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 2592 - 2600 + QString::fromLatin1(c.digitata).toInt());
+        if (c.vista_dopo != c.vista) {
+            EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
+            EXPECT_EQ(posizione_sg->text(), QLatin1String(c.digitata));
+            EXPECT_EQ(f.griglia()->currentIndex().row(), 0) << "the grid stands on the signal just saved";
+            EXPECT_TRUE(f.griglia()->selectionModel()->isRowSelected(0));
+        }
+        for (int passo = 0; passo < 60; ++passo) f.Timer1_Timer();
+        EXPECT_EQ(f.posizione()->text(), QString::number(c.vista_dopo == c.vista ? 2592 : c.vista_dopo)) << "the walk ends 8 m before";
+        EXPECT_EQ(posizione_sg->text(), QLatin1String(c.digitata));
+    }
+}
+
 // A move of the view to a place with no signal, by a stepping button or a typed position, leaves no grid row current
 // or highlighted; the first arrow in the grid shows the first signal. A signal stored off the window's places, which
 // the view never reaches, is shown by its own row, so that it can still be changed or deleted, and the next arrow goes

@@ -1,5 +1,6 @@
 // The train window driven through its widgets: new train, bad input, modify with and without a class change, row removal, delete.
 #include "ambiente_treni.h"
+#include "../../supporto/catture_prova.h"
 
 #include "editors/train/finestra_treno.h"
 
@@ -9,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
 
@@ -638,6 +640,29 @@ TEST_F(FinestraTrenoTest, LeDidascalieNonSonoTagliate)
         larghezza += intestazione->sectionSize(c);
     }
     EXPECT_LE(larghezza, f->griglia()->viewport()->width());
+}
+
+// The closed box of row 1 shows the longest composition whole, and the row's value boxes stand beside it, not under it.
+TEST_F(FinestraTrenoTest, LaComposizioneChiusaSiLeggeIntera)
+{
+    const QString lunga = QStringLiteral("(Ale+R+R+R+Ale)(Ale+R+R+R+Ale)");
+    tipo("(Ale+R+R+R+Ale)(Ale+R+R+R+Ale)", 0, 0, "", 0, "", 0, "", "642");
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    treno("286", linea, "642");
+    apri(false);
+    seleziona(0);
+    QComboBox* composizione = combo("Combo2");
+    scegli(composizione, lunga);
+    ASSERT_EQ(composizione->currentText(), lunga);
+    QStyleOptionComboBox opzione;
+    opzione.initFrom(composizione);
+    opzione.editable = composizione->isEditable();
+    const QRect testo = composizione->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField, composizione);
+    EXPECT_GE(testo.width(), composizione->fontMetrics().horizontalAdvance(lunga)) << "the box is " << composizione->width() << " px";
+    for (const char* nome : {"Text2", "Text3", "Cmd_elimina_riga_1"})
+        EXPECT_GE(w(nome)->x(), composizione->geometry().right()) << nome;
+    EXPECT_GE(w("Lab2")->x(), composizione->geometry().right());
+    prova::salva_cattura(*f, QStringLiteral("Form_treno_composizione.png"));
 }
 
 // From the keyboard: the grid taking the focus marks its first row without loading it; Enter on it loads that train,
