@@ -6,9 +6,12 @@
 #include "base/servizi.h"
 #include "db/archivio.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -28,10 +31,21 @@ public:
     bool copia_ripristina_database(const base::EsitoCompilazione& esito) override;
     void conferma_modifica() override;
     // The checkpoint of the start-up, so that a change rejected before any successful
-    // export has a state to go back to. Only DATABASE.bak is written, and only when it
-    // differs from the database: the safety copy follows the compiles, and the start-up
-    // makes it only when there is none yet.
+    // export has a state to go back to. No copy is replaced before the database has passed the
+    // engine's full check in this run: damage that the start's quick look passes would otherwise
+    // reach every copy. The check runs on a thread of its own when a way back to the program's
+    // thread is given (usa_filo_principale), so that the main window need not wait for it, and at
+    // once otherwise; then DATABASE.bak is written unless it already holds the database byte for
+    // byte, and the safety copy only when there is none yet. A save made meanwhile waits for the
+    // check's end before its copies.
     void prendi_punto_avvio();
+    // Hands a task to the program's own thread, to run there later.
+    using AlFiloPrincipale = std::function<void(std::function<void()>)>;
+    void usa_filo_principale(AlFiloPrincipale posta) { posta_ = std::move(posta); }
+    // Told when the full check finds the database damaged, after the author has been told.
+    void al_danno(std::function<void()> avvisa) { al_danno_ = std::move(avvisa); }
+    // Whether the copies may be replaced: the check has passed in this run.
+    bool verificato() const { return verifica_ == Verifica::superata; }
 
     // The copies lie beside the open database, in the program folder.
     std::filesystem::path cartella() const { return archivio_.percorso().parent_path(); }
@@ -42,6 +56,14 @@ public:
     static constexpr int secondi_copia_sicurezza = 3 * 60;
 
 private:
+    // The full check's state in this run: not begun (or stopped by a lock, to be begun again),
+    // running, passed, or failed (the database is then damaged and refuses every change).
+    enum class Verifica : std::uint8_t { da_fare, in_corso, superata, fallita };
+    void avvia_verifica();
+    // Takes the check's result once it has ended (waiting for it), and the start's copies after it
+    // passes unless a save is about to write them.
+    void concludi_verifica(bool da_salvataggio);
+    bool copie_ammesse();
     void salva_punto();
     // False when the copy was not made; the author has been told why.
     bool copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo = db::Archivio::ModoCopia::sempre);
@@ -56,6 +78,12 @@ private:
     base::AggiornamentoFinestre& finestre_;
     Ricostruzione ricostruisci_;
     bool ricostruzione_in_corso_ = false;
+    Verifica verifica_ = Verifica::da_fare;
+    bool punto_in_attesa_ = false;  // a save came before the check passed: its copies are due
+    AlFiloPrincipale posta_;
+    std::function<void()> al_danno_;
+    // The last failure told for each copy's file: the same one is not told again at every save.
+    std::vector<std::pair<std::filesystem::path, QString>> non_riuscite_;
     std::optional<base::EsitoCompilazione> esito_annidato_;
 };
 

@@ -43,8 +43,11 @@ TEST_F(Finestra, FormaDellaFinestraEPrimoPuntoDiRipristino)
     EXPECT_EQ(&finestra->contesto().azioni, static_cast<editors::AzioniPrincipali*>(finestra.get()));
     EXPECT_EQ(finestra->contesto().cartella_programma, programma.percorso());
     EXPECT_EQ(finestra->contesto().area, finestra->area());
-    // The start-up leaves a checkpoint, so the first rejected change has a state to go back to.
-    EXPECT_TRUE(std::filesystem::exists(programma.file("DATABASE.bak")));
+    // The start-up leaves a checkpoint, so the first rejected change has a state to go back to: once
+    // the database has passed the full check, which the window does not wait for.
+    EXPECT_FALSE(std::filesystem::exists(programma.file("DATABASE.bak")));
+    EXPECT_TRUE(prova::attendi_finche([&] { return std::filesystem::exists(programma.file("DATABASE.bak")); }));
+    EXPECT_TRUE(prova::attendi_finche([&] { return std::filesystem::exists(programma.file("DATABASE_copia di sicurezza.MDB")); }));
     EXPECT_TRUE(dialoghi.messaggi.isEmpty());
 }
 

@@ -27,6 +27,12 @@ struct Ripristino : ::testing::Test {
         ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE t (nome TEXT)")));
         dialoghi.sequenza = &sequenza;
         finestre.sequenza = &sequenza;
+        nuova_sessione();
+    }
+
+    // The checkpoint of another run on the same database: its full check not yet made.
+    void nuova_sessione()
+    {
         punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, finestre, [this] {
             sequenza.push_back(QStringLiteral("ricostruisci"));
             if (ricostruzioni.empty())
@@ -97,6 +103,7 @@ TEST_F(Ripristino, AllAvvioUnaCopiaSolaLaCopiaDiSicurezzaSoloSeManca)
     // A later start, long after the safety copy: only the checkpoint is written.
     aggiungi("secondo avvio");
     orologio.imposta_adesso(QDateTime::currentDateTime().addSecs(3600));
+    nuova_sessione();
     punto->prendi_punto_avvio();
     EXPECT_EQ(nomi(punto->file_punto()).size(), 2);
     EXPECT_EQ(nomi(punto->file_sicurezza()), QStringList({QStringLiteral("primo avvio")}));

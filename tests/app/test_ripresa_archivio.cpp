@@ -236,8 +236,9 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         bool trovato_leggendo;  // the read of the typed position finds it: told there, and again as Salva is refused
         bool offre_la_copia;
     };
-    const char* danneggiato = "L'archivio %1 è danneggiato. L'ultima copia integra resta in DATABASE.bak o nella copia di sicurezza, "
-                              "e al prossimo avvio il programma propone di ripristinarla. Fino ad allora nessuna modifica viene fatta.";
+    const char* danneggiato = "L'archivio %1 è danneggiato. Le sue copie non vengono più sostituite; al prossimo avvio il programma "
+                              "le controlla per intero e propone la più recente che risulta integra. Fino ad allora nessuna "
+                              "modifica viene fatta.";
     const Caso casi[] = {
         {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
