@@ -1,6 +1,8 @@
 // The database checkpoint after every export and the undo of a change the compiler rejects.
 #include "app/punto_ripristino.h"
 
+#include "db/integrita.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -146,8 +148,8 @@ void PuntoRipristinoArchivio::concludi_verifica(bool da_salvataggio)
     // in the check's read, tell it from the database.
     if (!esito->punto_uguale && !copia(file_punto()) && archivio_.sola_lettura())
         return;
-    std::error_code ec;
-    if (!std::filesystem::exists(file_sicurezza(), ec))
+    // What is no plain file at the name (a FIFO, a folder) is no safety copy either.
+    if (!db::file_regolare(file_sicurezza()))
         copia(file_sicurezza());
 }
 
@@ -173,7 +175,7 @@ void PuntoRipristinoArchivio::salva_punto()
     // The safety copy lags behind: it is refreshed only when strictly more than three
     // minutes have passed since it was last written.
     const QFileInfo sicurezza(testo_percorso_ripristino(file_sicurezza()));
-    const bool da_rinnovare = !sicurezza.exists()
+    const bool da_rinnovare = !db::file_regolare(file_sicurezza())
         || orologio_.adesso() > sicurezza.lastModified().addSecs(secondi_copia_sicurezza);
     if (da_rinnovare)
         copia(file_sicurezza());

@@ -19,12 +19,12 @@ const QString a_capo_recupero = QStringLiteral("\r\n");
 QString testo_percorso_recupero(const std::filesystem::path& percorso) { return QString::fromStdString(percorso.string()); }
 
 // A folder with the copies or the source files of earlier work: an empty database there
-// would hide that work, not start it.
+// would hide that work, not start it. What is no plain file at a copy's name is no copy.
 bool cartella_usata(const std::filesystem::path& cartella)
 {
     std::error_code ec;
     for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
-        if (std::filesystem::exists(cartella / copia, ec))
+        if (db::file_regolare(cartella / copia))
             return true;
     for (const auto& voce : std::filesystem::directory_iterator(cartella / "Scenari sorgenti", ec))
         if (voce.is_regular_file(ec))

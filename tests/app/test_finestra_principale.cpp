@@ -1,6 +1,7 @@
 // The main window: its shape, its messages, closing with open windows, and the manual viewer's geometry.
 #include "app/finestra_principale.h"
 #include "base/orologi.h"
+#include "db/integrita.h"
 
 #include "servizi_prova.h"
 
@@ -13,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,6 +166,84 @@ TEST_F(Finestra, LEsportazioneScriveIFileSorgentiEPassaIlRisultatoAlPuntoDiRipri
     // checkpoint, which keeps a copy whether it kept or undid the change.
     EXPECT_TRUE(std::filesystem::exists(programma.percorso() / "Scenari sorgenti" / "Alfa_linea.txt"));
     EXPECT_TRUE(std::filesystem::exists(programma.file("DATABASE.bak")));
+}
+
+// A main window of its own, with its services recorded, started on a program folder.
+struct FinestraSu {
+    prova::DialoghiRegistrati dialoghi;
+    base::OrologioManuale orologio;
+    prova::TerminazioneRegistrata terminazione;
+    app::FinestraPrincipale finestra{app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr}};
+
+    base::Esito avvia(const std::filesystem::path& cartella, app::ProvaScrittura scrivibile = app::scrivibile_dal_sistema)
+    {
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = cartella;
+        opzioni.scrivibile = std::move(scrivibile);
+        return finestra.avvia(opzioni);
+    }
+};
+
+// A start on a folder whose copies' names hold what is no copy: nothing there holds the start (a
+// FIFO opened to read waits for a writer for ever), the window opens, and after the full check the
+// copies are plain files of their own. A folder with files in it, which the program may not take
+// away, is told once, in one line naming it.
+TEST(AvvioFinestra, CioCheStaAiNomiDelleCopieNonFermaLAvvio)
+{
+    prova::applicazione();
+    struct Caso {
+        const char* nome;
+        bool cartella_al_punto;
+    };
+    const Caso casi[] = {{"FIFO a ogni nome", false}, {"una cartella con un file al nome di DATABASE.bak", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma programma;
+        programma.copia_aiuto("treno.dat");
+        const char* nomi[] = {"DATABASE.bak", "DATABASE.bak.scambio", "DATABASE_copia di sicurezza.MDB",
+                              "DATABASE_copia di sicurezza.MDB.scambio"};
+        for (const char* nome : nomi)
+            ASSERT_EQ(::mkfifo(programma.file(nome).c_str(), 0666), 0);
+        if (c.cartella_al_punto) {
+            std::filesystem::remove(programma.file("DATABASE.bak"));
+            std::filesystem::create_directory(programma.file("DATABASE.bak"));
+            programma.scrivi("DATABASE.bak/dentro.txt", "del lavoro dell'autore");
+        }
+        FinestraSu su;
+        ASSERT_TRUE(su.avvia(programma.percorso()));
+        const prova::DialoghiRegistrati& dialoghi = su.dialoghi;
+        const auto copia_fatta = [&](const char* nome) {
+            return std::filesystem::is_regular_file(std::filesystem::symlink_status(programma.file(nome)))
+                && db::esamina_file_archivio(programma.file(nome), true) == db::StatoFileArchivio::integro;
+        };
+        EXPECT_TRUE(prova::attendi_finche([&] { return copia_fatta("DATABASE_copia di sicurezza.MDB"); }));
+        if (c.cartella_al_punto) {
+            ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
+            EXPECT_TRUE(dialoghi.messaggi[0].startsWith(
+                QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(QString::fromStdString(programma.file("DATABASE.bak").string()))))
+                << dialoghi.messaggi[0].toStdString();
+            EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("\r\n")));
+            EXPECT_EQ(programma.leggi("DATABASE.bak/dentro.txt"), QByteArray("del lavoro dell'autore"));
+        } else {
+            EXPECT_TRUE(copia_fatta("DATABASE.bak"));
+            EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+        }
+        EXPECT_EQ(su.finestra.windowTitle(), QStringLiteral("Editor"));
+    }
+}
+
+// A database opened read-only says so in the window's title for as long as it lasts.
+TEST(AvvioFinestra, LaSolaLetturaSiLeggeNelTitolo)
+{
+    prova::applicazione();
+    prova::CartellaProgramma programma;
+    programma.copia_aiuto("treno.dat");
+    { ASSERT_TRUE(FinestraSu().avvia(programma.percorso())); }
+    FinestraSu su;
+    ASSERT_TRUE(su.avvia(programma.percorso(), [](const std::filesystem::path&) { return false; }));
+    const app::FinestraPrincipale& finestra = su.finestra;
+    EXPECT_TRUE(su.finestra.archivio().sola_lettura());
+    EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Editor (sola lettura)"));
 }
 
 }  // namespace
