@@ -55,6 +55,13 @@ std::int64_t oggetti_di_codice(prova::ProgrammaInProva& prova, int codice)
 std::int64_t oggetti_della_transazione(prova::ProgrammaInProva& prova) { return oggetti_di_codice(prova, 118); }
 
 // The journal is that of a real transaction killed mid-way; the restart is the program's own.
+// The start's checkpoint is taken once the full check, which runs beside the window, has passed.
+bool punto_intero_dopo_la_verifica(prova::ProgrammaInProva& prova)
+{
+    return prova::attendi_finche(
+        [&] { return db::esamina_file_archivio(file(prova, "DATABASE.bak"), true) == db::StatoFileArchivio::integro; });
+}
+
 TEST(RipresaArchivio, UnSalvataggioInterrottoSiAnnullaEIlLavoroSiApreSenzaDomande)
 {
     struct Caso {
@@ -100,8 +107,8 @@ TEST(RipresaArchivio, UnSalvataggioInterrottoSiAnnullaEIlLavoroSiApreSenzaDomand
         EXPECT_EQ(oggetti_della_transazione(prova), 0);
         EXPECT_FALSE(fs::exists(file(prova, "database.mdb-journal")));
         EXPECT_FALSE(fs::exists(file(prova, "database_danneggiato.mdb")));
-        // The start's checkpoint is the rolled-back database, whole.
-        EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+        // The start's checkpoint is the rolled-back database, whole, once the full check beside the window has passed.
+        EXPECT_TRUE(punto_intero_dopo_la_verifica(prova));
     }
 }
 
@@ -164,7 +171,7 @@ TEST(RipresaArchivio, UnDatabaseBakDanneggiatoSiMetteDaParteQuandoRipristinaLaCo
     EXPECT_EQ(linee(prova), QStringList{QStringLiteral("Roma")});
     EXPECT_EQ(prova.programma.leggi("database_danneggiato.mdb"), rovinato);
     EXPECT_EQ(prova.programma.leggi("DATABASE_danneggiato.bak"), punto_rovinato);
-    EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+    EXPECT_TRUE(punto_intero_dopo_la_verifica(prova));
 }
 
 // A tunnel saved through the real window (Nuovo, its boxes typed, Salva): the messages it gave, by "|".
