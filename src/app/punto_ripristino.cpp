@@ -137,13 +137,9 @@ void PuntoRipristinoArchivio::concludi_verifica(bool da_salvataggio)
         return;
     }
     verifica_ = Verifica::superata;
+    // A save about to copy takes the copies itself.
     if (da_salvataggio || archivio_.sola_lettura())
         return;
-    if (punto_in_attesa_) {
-        punto_in_attesa_ = false;
-        salva_punto();
-        return;
-    }
     // A DATABASE.bak damaged in its middle keeps its header and length: only its bytes, compared
     // in the check's read, tell it from the database.
     if (!esito->punto_uguale && !copia(file_punto()) && archivio_.sola_lettura())
@@ -166,10 +162,8 @@ bool PuntoRipristinoArchivio::copie_ammesse()
 
 void PuntoRipristinoArchivio::salva_punto()
 {
-    if (!copie_ammesse()) {
-        punto_in_attesa_ = verifica_ != Verifica::fallita;
+    if (!copie_ammesse())
         return;
-    }
     if (!copia(file_punto()) && archivio_.sola_lettura())
         return;
     // The safety copy lags behind: it is refreshed only when strictly more than three

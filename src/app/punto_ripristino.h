@@ -61,7 +61,8 @@ private:
     enum class Verifica : std::uint8_t { da_fare, in_corso, superata, fallita };
     void avvia_verifica();
     // Takes the check's result once it has ended (waiting for it), and the start's copies after it
-    // passes unless a save is about to write them.
+    // passes unless a save is about to write them. A check stopped by a lock is begun again by the
+    // next save, which then takes the copies.
     void concludi_verifica(bool da_salvataggio);
     bool copie_ammesse();
     void salva_punto();
@@ -79,7 +80,6 @@ private:
     Ricostruzione ricostruisci_;
     bool ricostruzione_in_corso_ = false;
     Verifica verifica_ = Verifica::da_fare;
-    bool punto_in_attesa_ = false;  // a save came before the check passed: its copies are due
     AlFiloPrincipale posta_;
     std::function<void()> al_danno_;
     // The last failure told for each copy's file: the same one is not told again at every save.

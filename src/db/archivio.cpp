@@ -228,8 +228,9 @@ QString Archivio::messaggio_rifiuto() const
                               "modifica viene fatta.")
             .arg(nome);
     case MotivoRifiuto::sostituito:
-        return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. L'ultimo stato "
-                              "salvato resta in DATABASE.bak. Fino al riavvio del programma nessuna modifica viene fatta.")
+        // DATABASE.bak may lag behind the last save (its copies may have failed): it is not named as that.
+        return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie "
+                              "non vengono più sostituite. Fino al riavvio del programma nessuna modifica viene fatta.")
             .arg(nome);
     default:
         return messaggio_sola_lettura();

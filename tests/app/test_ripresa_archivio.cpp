@@ -267,8 +267,8 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
              fs::copy_file(database.parent_path() / "DATABASE.bak", altro);
              fs::rename(altro, database);
          },
-         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. L'ultimo stato salvato resta in "
-         "DATABASE.bak. Fino al riavvio del programma nessuna modifica viene fatta.",
+         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie non vengono più "
+         "sostituite. Fino al riavvio del programma nessuna modifica viene fatta.",
          false, false},
     };
     for (const Caso& c : casi) {
