@@ -148,7 +148,7 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
     };
     anteprima_->usa(std::move(reale));
     aggiorna_titolo();
-    ripristino_->al_danno([this] { aggiorna_titolo(); });
+    archivio_.al_rifiuto([this] { aggiorna_titolo(); });
     // The full check before the first copy runs beside the window, which shows without waiting for it.
     ripristino_->usa_filo_principale([this](std::function<void()> compito) {
         QMetaObject::invokeMethod(this, std::move(compito), Qt::QueuedConnection);

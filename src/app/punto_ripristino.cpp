@@ -127,8 +127,6 @@ void PuntoRipristinoArchivio::concludi_verifica(bool da_salvataggio)
         verifica_ = Verifica::fallita;
         archivio_.segna_danneggiato();
         dialoghi_.messaggio(archivio_.messaggio_rifiuto(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
-        if (al_danno_)
-            al_danno_();
         return;
     }
     // Locked by another program, the file could not be read: the check is begun again at the next save.

@@ -42,8 +42,6 @@ public:
     // Hands a task to the program's own thread, to run there later.
     using AlFiloPrincipale = std::function<void(std::function<void()>)>;
     void usa_filo_principale(AlFiloPrincipale posta) { posta_ = std::move(posta); }
-    // Told when the full check finds the database damaged, after the author has been told.
-    void al_danno(std::function<void()> avvisa) { al_danno_ = std::move(avvisa); }
     // Whether the copies may be replaced: the check has passed in this run.
     bool verificato() const { return verifica_ == Verifica::superata; }
 
@@ -81,7 +79,6 @@ private:
     bool ricostruzione_in_corso_ = false;
     Verifica verifica_ = Verifica::da_fare;
     AlFiloPrincipale posta_;
-    std::function<void()> al_danno_;
     // The last failure told for each copy's file: the same one is not told again at every save.
     std::vector<std::pair<std::filesystem::path, QString>> non_riuscite_;
     std::optional<base::EsitoCompilazione> esito_annidato_;

@@ -249,6 +249,8 @@ void Archivio::rifiuta_modifiche(MotivoRifiuto motivo)
         QFile segno(QString::fromStdString(file_segno_danno(percorso_).string()));
         segno.open(QIODevice::WriteOnly);
     }
+    if (al_rifiuto_)
+        al_rifiuto_();
 }
 
 MotivoRifiuto Archivio::motivo_del_file(int codice_esteso) const

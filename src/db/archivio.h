@@ -139,6 +139,9 @@ public:
     std::optional<EsitoVerificaPiena> attendi_verifica_piena();
     // A file the full check found damaged is refused from then on as one the engine read damaged.
     void segna_danneggiato() { rifiuta_modifiche(MotivoRifiuto::danneggiato); }
+    // Told, on the thread that uses the connection, when the database begins to refuse every
+    // change while open (found damaged or replaced), so that the windows can say so.
+    void al_rifiuto(std::function<void()> avvisa) { al_rifiuto_ = std::move(avvisa); }
 
     // A transaction that rolls back unless confirmed. Nested in another, it is a part of the outer
     // one: confirmed, its statements go with the outer one; not confirmed, they alone are undone.
@@ -212,6 +215,7 @@ private:
     std::thread verifica_;
     EsitoVerificaPiena esito_verifica_;  // written by the check's thread, read after it is joined
     bool verifica_avviata_ = false;
+    std::function<void()> al_rifiuto_;
 };
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include "base/orologi.h"
 #include "db/integrita.h"
 
+#include "danni_prova.h"
 #include "servizi_prova.h"
 
 #include <QAccessible>
@@ -232,18 +233,42 @@ TEST(AvvioFinestra, CioCheStaAiNomiDelleCopieNonFermaLAvvio)
     }
 }
 
-// A database opened read-only says so in the window's title for as long as it lasts.
+// A database opened read-only says so in the window's title for as long as it lasts; so does one
+// that the full check beside the window finds damaged (at rest, past every quicker check), whose
+// copies then stay as they were.
 TEST(AvvioFinestra, LaSolaLetturaSiLeggeNelTitolo)
 {
     prova::applicazione();
-    prova::CartellaProgramma programma;
-    programma.copia_aiuto("treno.dat");
-    { ASSERT_TRUE(FinestraSu().avvia(programma.percorso())); }
-    FinestraSu su;
-    ASSERT_TRUE(su.avvia(programma.percorso(), [](const std::filesystem::path&) { return false; }));
-    const app::FinestraPrincipale& finestra = su.finestra;
-    EXPECT_TRUE(su.finestra.archivio().sola_lettura());
-    EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Editor (sola lettura)"));
+    struct Caso {
+        const char* nome;
+        bool guasto_a_riposo;  // else: a folder the program may not write
+    };
+    const Caso casi[] = {{"cartella non scrivibile", false}, {"un indice che non corrisponde alla sua tabella", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma programma;
+        programma.copia_aiuto("treno.dat");
+        {
+            FinestraSu prima;
+            ASSERT_TRUE(prima.avvia(programma.percorso()));
+            prova::crea_tabella_con_indice(prima.finestra.archivio());
+            prima.finestra.ripristino().conferma_modifica();
+        }
+        const QByteArray punto = programma.leggi("DATABASE.bak");
+        if (c.guasto_a_riposo)
+            programma.scrivi("database.mdb", prova::riga_fuori_dal_suo_indice(programma.file("database.mdb")));
+        FinestraSu su;
+        ASSERT_TRUE(c.guasto_a_riposo ? su.avvia(programma.percorso())
+                                      : su.avvia(programma.percorso(), [](const std::filesystem::path&) { return false; }));
+        const auto titolo_sola_lettura = [&] { return su.finestra.windowTitle() == QStringLiteral("Editor (sola lettura)"); };
+        EXPECT_EQ(titolo_sola_lettura(), !c.guasto_a_riposo);
+        EXPECT_TRUE(prova::attendi_finche(titolo_sola_lettura));
+        EXPECT_TRUE(su.finestra.archivio().sola_lettura());
+        if (c.guasto_a_riposo) {
+            EXPECT_EQ(su.dialoghi.messaggi, QStringList{su.finestra.archivio().messaggio_rifiuto()});
+            EXPECT_EQ(programma.leggi("DATABASE.bak"), punto);
+        }
+    }
 }
 
 }  // namespace
