@@ -1,4 +1,4 @@
-// The start-up to the main window on a program folder with a ~50 MB database, beside an empty QMainWindow.
+// The start-up to the main window on a program folder with a ~50 MB database, in each start case, beside an empty QMainWindow.
 //
 // bench_avvio                                   the benchmarks, in one process
 // bench_avvio --una-volta editor|vuota CARTELLA  one start of the main window (or of an empty
@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -90,17 +91,75 @@ void prepara_cartella(const std::filesystem::path& cartella, int mb)
     avvia_editor(cartella);
 }
 
-// Argument: the database of the folder in MB (0: an empty folder).
+// The start cases: what the folder holds beside its database at each start.
+enum class Caso : std::uint8_t {
+    punto_attuale,  // DATABASE.bak and the safety copy are the database as it is
+    senza_copie,    // neither copy: the start's checkpoint takes both, after the window shows
+    segno_danno,    // the last run found the database damaged: the start checks it in full first
+};
+struct DatiCaso {
+    Caso caso;
+    const char* nome;
+};
+constexpr DatiCaso casi[] = {
+    {Caso::punto_attuale, "DATABASE.bak attuale"},
+    {Caso::senza_copie, "senza DATABASE.bak né copia di sicurezza"},
+    {Caso::segno_danno, "segno di danno accanto all'archivio"},
+};
+
+// The copies of the folder made as the program makes them: the database as it is.
+void prendi_copie(const std::filesystem::path& cartella)
+{
+    db::Archivio archivio;
+    if (!archivio.apri(cartella / "database.mdb") || !archivio.copia_in(cartella / "DATABASE.bak")
+        || !archivio.copia_in(cartella / "DATABASE_copia di sicurezza.MDB")) {
+        std::fprintf(stderr, "copie non riuscite\n");
+        std::exit(1);
+    }
+}
+
+// Before each start, the folder as the case has it.
+void prepara_caso(const std::filesystem::path& cartella, Caso caso)
+{
+    std::error_code ec;
+    switch (caso) {
+    case Caso::punto_attuale:
+        break;
+    case Caso::senza_copie:
+        for (const char* nome : {"DATABASE.bak", "DATABASE.bak.scambio", "DATABASE_copia di sicurezza.MDB",
+                                 "DATABASE_copia di sicurezza.MDB.scambio"})
+            std::filesystem::remove(cartella / nome, ec);
+        break;
+    case Caso::segno_danno:
+        QFile(QString::fromStdString((cartella / "database.mdb-danneggiato").string())).open(QIODevice::WriteOnly);
+        break;
+    }
+}
+
+// Arguments: the database of the folder in MB, and the start case (for a database).
 void BM_avvio(benchmark::State& state)
 {
     QTemporaryDir cartella;
     const std::filesystem::path programma = cartella.path().toStdString();
-    prepara_cartella(programma, static_cast<int>(state.range(0)));
-    banco::a_confronto(state, [&] { avvia_editor(programma); }, [] { avvia_finestra_vuota(); });
+    const int mb = static_cast<int>(state.range(0));
+    prepara_cartella(programma, mb);
+    const DatiCaso& dati = casi[state.range(1)];
+    if (mb > 0)
+        prendi_copie(programma);
+    state.SetLabel(mb > 0 ? dati.nome : "cartella vuota");
+    banco::a_confronto(
+        state, [&] { if (mb > 0) prepara_caso(programma, dati.caso); }, [&] { avvia_editor(programma); }, [] { avvia_finestra_vuota(); });
     std::error_code ec;
     state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(programma / "database.mdb", ec)) / 1e6;
 }
-BENCHMARK(BM_avvio)->Arg(0)->Arg(50)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_avvio)
+    ->Args({0, 0})
+    ->Args({50, static_cast<int>(Caso::punto_attuale)})
+    ->Args({50, static_cast<int>(Caso::senza_copie)})
+    ->Args({50, static_cast<int>(Caso::segno_danno)})
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -147,8 +147,20 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
         });
     };
     anteprima_->usa(std::move(reale));
+    aggiorna_titolo();
+    archivio_.al_rifiuto([this] { aggiorna_titolo(); });
+    // The full check before the first copy runs beside the window, which shows without waiting for it.
+    ripristino_->usa_filo_principale([this](std::function<void()> compito) {
+        QMetaObject::invokeMethod(this, std::move(compito), Qt::QueuedConnection);
+    });
     ripristino_->prendi_punto_avvio();
     return esito;
+}
+
+void FinestraPrincipale::aggiorna_titolo()
+{
+    // Every change refused, the author should not have to try one to learn it.
+    setWindowTitle(archivio_.sola_lettura() ? QStringLiteral("Editor (sola lettura)") : QStringLiteral("Editor"));
 }
 
 void FinestraPrincipale::mostra_informazioni()

@@ -60,6 +60,10 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // The title says whether the database refuses every change, for as long as it does.
+    void aggiorna_titolo();
+
+private:
     base::StatoLavoro stato_;
     db::Archivio archivio_;
     ValoriProgramma valori_;

@@ -1,9 +1,13 @@
 // The database checkpoint after every export and the undo of a change the compiler rejects.
 #include "app/punto_ripristino.h"
 
+#include "db/integrita.h"
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace app {
 
@@ -177,32 +181,100 @@ void PuntoRipristinoArchivio::conferma_modifica()
 
 void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito)
 {
-    dialoghi_.messaggio(esito.messaggio + a_capo + QStringLiteral("L'archivio resta com'è; la copia sarà ritentata alla prossima modifica."),
+    dialoghi_.messaggio(esito.messaggio + QStringLiteral(". L'archivio resta com'è; la copia sarà ritentata alla prossima modifica."),
                         QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
 bool PuntoRipristinoArchivio::copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo)
 {
     base::Esito esito = archivio_.copia_in(file, modo);
-    if (esito)
+    auto detta = std::find_if(non_riuscite_.begin(), non_riuscite_.end(), [&](const auto& voce) { return voce.first == file; });
+    if (esito) {
+        if (detta != non_riuscite_.end())
+            non_riuscite_.erase(detta);
         return true;
+    }
     // A database found damaged or replaced is no copy to try again: the message says what
-    // happened, that the copies keep the last good state, and that no change is made now.
-    if (archivio_.sola_lettura())
+    // happened, and that no change is made now.
+    if (archivio_.sola_lettura()) {
         dialoghi_.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return false;
+    }
+    // What stands in the way of a copy (a folder at its name, a file it may not write) usually
+    // stays: told once, not at every save, until a copy goes through or the cause changes.
+    if (detta != non_riuscite_.end() && detta->second == esito.messaggio)
+        return false;
+    if (detta != non_riuscite_.end())
+        detta->second = esito.messaggio;
     else
-        avvisa_copia_non_riuscita(esito);
+        non_riuscite_.emplace_back(file, esito.messaggio);
+    avvisa_copia_non_riuscita(esito);
     return false;
+}
+
+void PuntoRipristinoArchivio::avvia_verifica()
+{
+    verifica_ = Verifica::in_corso;
+    if (!posta_) {
+        archivio_.avvia_verifica_piena(file_punto(), {});
+        concludi_verifica(false);
+        return;
+    }
+    // The end is told on the check's thread; what follows it is done on the program's own.
+    archivio_.avvia_verifica_piena(file_punto(), [this, posta = posta_] { posta([this] { concludi_verifica(false); }); });
+}
+
+void PuntoRipristinoArchivio::concludi_verifica(bool da_salvataggio)
+{
+    if (verifica_ != Verifica::in_corso)
+        return;
+    const std::optional<db::EsitoVerificaPiena> esito = archivio_.attendi_verifica_piena();
+    const db::StatoFileArchivio stato = esito ? esito->archivio : db::StatoFileArchivio::occupato;
+    if (stato == db::StatoFileArchivio::danneggiato) {
+        verifica_ = Verifica::fallita;
+        archivio_.segna_danneggiato();
+        dialoghi_.messaggio(archivio_.messaggio_rifiuto(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+        return;
+    }
+    // Locked by another program, the file could not be read: the check is begun again at the next save.
+    if (stato != db::StatoFileArchivio::integro && stato != db::StatoFileArchivio::vuoto) {
+        verifica_ = Verifica::da_fare;
+        return;
+    }
+    verifica_ = Verifica::superata;
+    // A save about to copy takes the copies itself.
+    if (da_salvataggio || archivio_.sola_lettura())
+        return;
+    // A DATABASE.bak damaged in its middle keeps its header and length: only its bytes, compared
+    // in the check's read, tell it from the database.
+    if (!esito->punto_uguale && !copia(file_punto()) && archivio_.sola_lettura())
+        return;
+    // What is no plain file at the name (a FIFO, a folder) is no safety copy either.
+    if (!db::file_regolare(file_sicurezza()))
+        copia(file_sicurezza());
+}
+
+bool PuntoRipristinoArchivio::copie_ammesse()
+{
+    // A save waits for the check in any case: one not yet begun is begun and waited for here.
+    if (verifica_ == Verifica::da_fare) {
+        verifica_ = Verifica::in_corso;
+        archivio_.avvia_verifica_piena(file_punto(), {});
+    }
+    concludi_verifica(true);
+    return verifica_ == Verifica::superata;
 }
 
 void PuntoRipristinoArchivio::salva_punto()
 {
+    if (!copie_ammesse())
+        return;
     if (!copia(file_punto()) && archivio_.sola_lettura())
         return;
     // The safety copy lags behind: it is refreshed only when strictly more than three
     // minutes have passed since it was last written.
     const QFileInfo sicurezza(testo_percorso_ripristino(file_sicurezza()));
-    const bool da_rinnovare = !sicurezza.exists()
+    const bool da_rinnovare = !db::file_regolare(file_sicurezza())
         || orologio_.adesso() > sicurezza.lastModified().addSecs(secondi_copia_sicurezza);
     if (da_rinnovare)
         copia(file_sicurezza());
@@ -211,15 +283,9 @@ void PuntoRipristinoArchivio::salva_punto()
 void PuntoRipristinoArchivio::prendi_punto_avvio()
 {
     segna_decisione();
-    if (archivio_.sola_lettura())
+    if (archivio_.sola_lettura() || verifica_ != Verifica::da_fare)
         return;
-    // The checkpoint of the last run is usually the database as it is: reading both costs
-    // far less than writing a copy and waiting for the disk.
-    if (!copia(file_punto(), db::Archivio::ModoCopia::se_diversa) && archivio_.sola_lettura())
-        return;
-    std::error_code ec;
-    if (!std::filesystem::exists(file_sicurezza(), ec))
-        copia(file_sicurezza());
+    avvia_verifica();
 }
 
 void PuntoRipristinoArchivio::annulla(const QString& errore)

@@ -11,9 +11,12 @@
 #include "base/servizi.h"
 #include "db/archivio.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -39,10 +42,19 @@ public:
     // Whether a change is held open now, waiting for an export's result.
     bool modifica_trattenuta() const { return trattenuta_.has_value(); }
     // The checkpoint of the start-up, so that a change rejected before any successful
-    // export has a state to go back to. Only DATABASE.bak is written, and only when it
-    // differs from the database: the safety copy follows the compiles, and the start-up
-    // makes it only when there is none yet.
+    // export has a state to go back to. No copy is replaced before the database has passed the
+    // engine's full check in this run: damage that the start's quick look passes would otherwise
+    // reach every copy. The check runs on a thread of its own when a way back to the program's
+    // thread is given (usa_filo_principale), so that the main window need not wait for it, and at
+    // once otherwise; then DATABASE.bak is written unless it already holds the database byte for
+    // byte, and the safety copy only when there is none yet. A save made meanwhile waits for the
+    // check's end before its copies.
     void prendi_punto_avvio();
+    // Hands a task to the program's own thread, to run there later.
+    using AlFiloPrincipale = std::function<void(std::function<void()>)>;
+    void usa_filo_principale(AlFiloPrincipale posta) { posta_ = std::move(posta); }
+    // Whether the copies may be replaced: the check has passed in this run.
+    bool verificato() const { return verifica_ == Verifica::superata; }
 
     // The copies lie beside the open database, in the program folder.
     std::filesystem::path cartella() const { return archivio_.percorso().parent_path(); }
@@ -53,6 +65,15 @@ public:
     static constexpr int secondi_copia_sicurezza = 3 * 60;
 
 private:
+    // The full check's state in this run: not begun (or stopped by a lock, to be begun again),
+    // running, passed, or failed (the database is then damaged and refuses every change).
+    enum class Verifica : std::uint8_t { da_fare, in_corso, superata, fallita };
+    void avvia_verifica();
+    // Takes the check's result once it has ended (waiting for it), and the start's copies after it
+    // passes unless a save is about to write them. A check stopped by a lock is begun again by the
+    // next save, which then takes the copies.
+    void concludi_verifica(bool da_salvataggio);
+    bool copie_ammesse();
     void salva_punto();
     // False when the copy was not made; the author has been told why.
     bool copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo = db::Archivio::ModoCopia::sempre);
@@ -77,6 +98,10 @@ private:
     base::AggiornamentoFinestre& finestre_;
     Ricostruzione ricostruisci_;
     bool ricostruzione_in_corso_ = false;
+    Verifica verifica_ = Verifica::da_fare;
+    AlFiloPrincipale posta_;
+    // The last failure told for each copy's file: the same one is not told again at every save.
+    std::vector<std::pair<std::filesystem::path, QString>> non_riuscite_;
     std::optional<base::EsitoCompilazione> esito_annidato_;
     int profondita_modifica_ = 0;  // open ModificaTrattenuta scopes
     std::optional<db::Archivio::Transazione> trattenuta_;

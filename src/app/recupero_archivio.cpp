@@ -19,12 +19,12 @@ const QString a_capo_recupero = QStringLiteral("\r\n");
 QString testo_percorso_recupero(const std::filesystem::path& percorso) { return QString::fromStdString(percorso.string()); }
 
 // A folder with the copies or the source files of earlier work: an empty database there
-// would hide that work, not start it.
+// would hide that work, not start it. What is no plain file at a copy's name is no copy.
 bool cartella_usata(const std::filesystem::path& cartella)
 {
     std::error_code ec;
     for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"})
-        if (std::filesystem::exists(cartella / copia, ec))
+        if (db::file_regolare(cartella / copia))
             return true;
     for (const auto& voce : std::filesystem::directory_iterator(cartella / "Scenari sorgenti", ec))
         if (voce.is_regular_file(ec))
@@ -65,19 +65,106 @@ bool metti_da_parte(const std::filesystem::path& file, const std::filesystem::pa
 
 QString nome_file_recupero(const std::filesystem::path& file) { return QString::fromStdString(file.filename().string()); }
 
-// A file whose every page and tree reads but whose indexes do not match their tables (the
-// full check fails, the check of pages passes) loses nothing when the indexes are built again
-// from the tables: they are, and the file is opened as it is, with every confirmed change.
-bool indici_ricostruiti(const std::filesystem::path& database, base::ServizioDialoghi& dialoghi)
+QString scritta_il(const std::filesystem::path& file)
 {
-    if (db::esamina_copia_archivio(database) != db::StatoFileArchivio::integro || !db::ricostruisci_indici(database)
-        || db::esamina_file_archivio(database, true) != db::StatoFileArchivio::integro)
-        return false;
-    dialoghi.messaggio(QStringLiteral("Gli indici dell'archivio %1 erano danneggiati e sono stati ricostruiti dalle tabelle, "
-                                      "che erano integre: nessun dato è andato perso.")
-                           .arg(testo_percorso_recupero(database)),
-                       QStringLiteral("Editor"), base::IconaMessaggio::informazione);
-    return true;
+    return QFileInfo(testo_percorso_recupero(file)).lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+}
+
+// The copy goes in place of the database. The damaged file (and its journal) goes aside first when
+// da_parte is given, and so does a damaged DATABASE.bak that the next checkpoint would write over.
+// Ok, or why the start ends.
+base::Esito metti_copia_al_posto(const std::filesystem::path& cartella, const std::filesystem::path& copia,
+                                 const std::optional<std::filesystem::path>& da_parte,
+                                 const std::optional<std::filesystem::path>& punto_da_parte, const QString& difetto)
+{
+    const std::filesystem::path database = cartella / "database.mdb";
+    const std::filesystem::path punto = cartella / "DATABASE.bak";
+    std::error_code ec;
+    const QString non_ripristinato = QStringLiteral(": l'archivio non è stato ripristinato.");
+    if (punto_da_parte && !metti_da_parte(punto, *punto_da_parte))
+        return base::Esito::errore(QStringLiteral("Non è stato possibile mettere da parte la copia %1 come %2")
+                                       .arg(testo_percorso_recupero(punto), testo_percorso_recupero(*punto_da_parte))
+                                   + non_ripristinato);
+    if (da_parte && !metti_da_parte(database, *da_parte))
+        return base::Esito::errore(difetto + a_capo_recupero
+                                   + QStringLiteral("Non è stato possibile metterlo da parte come %1").arg(testo_percorso_recupero(*da_parte))
+                                   + non_ripristinato);
+    // A journal with no file of its own to roll back (the engine deletes one beside an empty
+    // file) would be rolled onto the restored copy.
+    if (!da_parte)
+        std::filesystem::remove(db::file_giornale(database), ec);
+    std::filesystem::copy_file(copia, database, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::filesystem::remove(database, ec);
+        return base::Esito::errore(QStringLiteral("Non è stato possibile copiare %1 in %2")
+                                       .arg(testo_percorso_recupero(copia), testo_percorso_recupero(database))
+                                   + non_ripristinato);
+    }
+    std::filesystem::remove(db::file_segno_danno(database), ec);
+    return base::Esito::ok();
+}
+
+std::optional<std::filesystem::path> punto_da_mettere_da_parte(const std::filesystem::path& cartella, const CopiaRipristinabile& scelta)
+{
+    if (!scelta.punto_danneggiato)
+        return std::nullopt;
+    return nome_da_parte(cartella, QStringLiteral("DATABASE_danneggiato"), QStringLiteral(".bak"));
+}
+
+// A file whose every page and tree reads but whose indexes do not match their tables (the full
+// check fails, the check of pages passes) has its indexes built again from the tables. That keeps
+// every row the tables hold, but the damage may have changed a value in a table's page too, which
+// no check can tell: only a whole copy can, and one that holds other rows is offered, and kept
+// whatever the answer. None when the indexes could not be rebuilt; otherwise ok to open the
+// database, or the failure that ends the start (empty when the author chose to end).
+std::optional<base::Esito> indici_ricostruiti(const std::filesystem::path& cartella, base::ServizioDialoghi& dialoghi)
+{
+    const std::filesystem::path database = cartella / "database.mdb";
+    if (db::esamina_copia_archivio(database) != db::StatoFileArchivio::integro)
+        return std::nullopt;
+    const CopiaRipristinabile scelta = copia_ripristinabile(cartella);
+    if (!db::ricostruisci_indici(database) || db::esamina_file_archivio(database, true) != db::StatoFileArchivio::integro)
+        return std::nullopt;
+    std::error_code ec;
+    std::filesystem::remove(db::file_segno_danno(database), ec);
+    const QString ricostruiti = QStringLiteral("Gli indici dell'archivio %1 erano danneggiati e sono stati ricostruiti dalle tabelle.")
+                                    .arg(testo_percorso_recupero(database));
+    if (!scelta.copia) {
+        dialoghi.messaggio(ricostruiti + a_capo_recupero
+                               + QStringLiteral("Nessuna copia integra permette di confrontarne le righe: il danno potrebbe avere "
+                                                "cambiato anche dei valori delle tabelle, che restano come il file li conserva."),
+                           QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+        return base::Esito::ok();
+    }
+    const QString copia = nome_file_recupero(*scelta.copia);
+    if (db::stesse_tabelle(database, *scelta.copia)) {
+        dialoghi.messaggio(ricostruiti + a_capo_recupero
+                               + QStringLiteral("Le righe delle tabelle sono le stesse della copia integra %1 del %2.")
+                                     .arg(copia, scritta_il(*scelta.copia)),
+                           QStringLiteral("Editor"), base::IconaMessaggio::informazione);
+        return base::Esito::ok();
+    }
+    const std::filesystem::path tenuta = nome_da_parte(cartella, QStringLiteral("DATABASE_integro"), QStringLiteral(".bak"));
+    const std::filesystem::path ricostruito = nome_da_parte(cartella, QStringLiteral("database_ricostruito"), QStringLiteral(".mdb"));
+    const QString domanda = ricostruiti + a_capo_recupero
+        + QStringLiteral("Le sue righe non sono quelle della copia integra %1 del %2: il danno può avere cambiato dei valori, "
+                         "o la copia essere di prima delle ultime modifiche.")
+              .arg(copia, scritta_il(*scelta.copia))
+        + a_capo_recupero
+        + QStringLiteral("Ripristinare l'archivio dalla copia %1? L'archivio ricostruito resta nella cartella come %2.")
+              .arg(copia, nome_file_recupero(ricostruito))
+        + a_capo_recupero
+        + QStringLiteral("Scegliendo No si apre l'archivio ricostruito, e la copia resta nella cartella come %1.")
+              .arg(nome_file_recupero(tenuta));
+    if (dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::avviso))
+        return metti_copia_al_posto(cartella, *scelta.copia, ricostruito, punto_da_mettere_da_parte(cartella, scelta), ricostruiti);
+    // The checkpoint of this run will write over DATABASE.bak: the whole copy the author did not
+    // take stays under a name of its own.
+    std::filesystem::copy_file(*scelta.copia, tenuta, ec);
+    if (ec)
+        return base::Esito::errore(QStringLiteral("Non è stato possibile conservare la copia %1 come %2: l'archivio non è stato aperto.")
+                                       .arg(testo_percorso_recupero(*scelta.copia), testo_percorso_recupero(tenuta)));
+    return base::Esito::ok();
 }
 
 }  // namespace
@@ -115,17 +202,27 @@ CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella)
 {
     std::error_code ec;
     CopiaRipristinabile esito;
+    std::filesystem::file_time_type scritta{};
     for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"}) {
         const std::filesystem::path file = cartella / copia;
-        if (!std::filesystem::is_regular_file(file, ec))
+        if (!db::file_regolare(file))
             continue;
         const db::StatoFileArchivio stato = db::esamina_file_archivio(file, true);
-        if (stato == db::StatoFileArchivio::integro) {
-            esito.copia = file;
-            break;
+        if (stato != db::StatoFileArchivio::integro) {
+            if (std::string_view(copia) == "DATABASE.bak")
+                esito.punto_danneggiato = stato != db::StatoFileArchivio::vuoto;
+            continue;
         }
-        if (std::string_view(copia) == "DATABASE.bak")
-            esito.punto_danneggiato = stato != db::StatoFileArchivio::vuoto;
+        // Every copy is written just after a commit: the one written last holds the later commit.
+        // The engine's change counter says nothing across a compaction, which starts it again.
+        const std::filesystem::file_time_type quando = std::filesystem::last_write_time(file, ec);
+        if (esito.copia && quando <= scritta) {
+            esito.altra = file;
+            continue;
+        }
+        esito.altra = esito.copia;
+        esito.copia = file;
+        scritta = quando;
     }
     return esito;
 }
@@ -167,10 +264,12 @@ base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::p
         return AperturaDopoRecupero::normale;
     }
     const bool danneggiato = stato == db::StatoFileArchivio::danneggiato;
-    if (danneggiato && !sola_lettura && indici_ricostruiti(database, dialoghi)) {
-        std::filesystem::remove(segno, ec);
-        return AperturaDopoRecupero::normale;
-    }
+    if (danneggiato && !sola_lettura)
+        if (const std::optional<base::Esito> riparato = indici_ricostruiti(cartella, dialoghi)) {
+            if (!*riparato)
+                return R::errore(riparato->messaggio);
+            return AperturaDopoRecupero::normale;
+        }
     if (!danneggiato && !cartella_usata(cartella)) {
         std::filesystem::remove(segno, ec);
         return AperturaDopoRecupero::normale;
@@ -196,20 +295,20 @@ base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::p
         return AperturaDopoRecupero::sola_lettura;
     }
     const std::filesystem::path& copia = *scelta.copia;
-    const QFileInfo info(testo_percorso_recupero(copia));
     if (sola_lettura)
         return R::errore(difetto + a_capo_recupero
                                    + QStringLiteral("La copia %1 potrebbe sostituirlo, ma la cartella non può essere scritta.")
-                                         .arg(info.fileName()));
+                                         .arg(nome_file_recupero(copia)));
     const std::filesystem::path da_parte = nome_da_parte(cartella, QStringLiteral("database_danneggiato"), QStringLiteral(".mdb"));
     // The next checkpoint writes DATABASE.bak: one that is damaged goes aside first, as the database does.
-    const std::filesystem::path punto = cartella / "DATABASE.bak";
-    const std::optional<std::filesystem::path> punto_da_parte = scelta.punto_danneggiato
-        ? std::optional(nome_da_parte(cartella, QStringLiteral("DATABASE_danneggiato"), QStringLiteral(".bak")))
-        : std::nullopt;
+    const std::optional<std::filesystem::path> punto_da_parte = punto_da_mettere_da_parte(cartella, scelta);
     QString domanda = difetto + a_capo_recupero
-        + QStringLiteral("Ripristinare l'archivio dalla copia %1 del %2?")
-              .arg(info.fileName(), info.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+        + QStringLiteral("Ripristinare l'archivio dalla copia %1 del %2?").arg(nome_file_recupero(copia), scritta_il(copia));
+    // Never the older where a newer whole copy exists: the author is told which was passed over.
+    if (scelta.altra)
+        domanda += a_capo_recupero
+            + QStringLiteral("È la più recente delle copie integre: la copia %1 è del %2.")
+                  .arg(nome_file_recupero(*scelta.altra), scritta_il(*scelta.altra));
     if (danneggiato)
         domanda += a_capo_recupero + QStringLiteral("Il file danneggiato resta nella cartella come %1.").arg(nome_file_recupero(da_parte));
     if (punto_da_parte)
@@ -218,28 +317,10 @@ base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::p
     domanda += a_capo_recupero + QStringLiteral("Scegliendo No il programma sarà chiuso.");
     if (!dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::avviso))
         return R::errore({});
-
-    const QString non_ripristinato = QStringLiteral(": l'archivio non è stato ripristinato.");
-    if (punto_da_parte && !metti_da_parte(punto, *punto_da_parte))
-        return R::errore(QStringLiteral("Non è stato possibile mettere da parte la copia %1 come %2")
-                                       .arg(testo_percorso_recupero(punto), testo_percorso_recupero(*punto_da_parte))
-                                   + non_ripristinato);
-    if (danneggiato && !metti_da_parte(database, da_parte))
-        return R::errore(difetto + a_capo_recupero
-                                   + QStringLiteral("Non è stato possibile metterlo da parte come %1").arg(testo_percorso_recupero(da_parte))
-                                   + non_ripristinato);
-    // A journal with no file of its own to roll back (the engine deletes one beside an empty
-    // file) would be rolled onto the restored copy.
-    if (!danneggiato)
-        std::filesystem::remove(db::file_giornale(database), ec);
-    std::filesystem::copy_file(copia, database, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::filesystem::remove(database, ec);
-        return R::errore(QStringLiteral("Non è stato possibile copiare %1 in %2")
-                                       .arg(testo_percorso_recupero(copia), testo_percorso_recupero(database))
-                                   + non_ripristinato);
-    }
-    std::filesystem::remove(segno, ec);
+    if (base::Esito messa = metti_copia_al_posto(cartella, copia, danneggiato ? std::optional(da_parte) : std::nullopt, punto_da_parte,
+                                                 difetto);
+        !messa)
+        return R::errore(messa.messaggio);
     return AperturaDopoRecupero::normale;
 }
 

@@ -23,11 +23,13 @@ std::optional<std::filesystem::path> primo_non_scrivibile(const std::filesystem:
 // What the author is told, once, when the program opens a folder it cannot write.
 QString avviso_sola_lettura(const std::filesystem::path& non_scrivibile);
 
-// The copy that can stand in for the database: the checkpoint DATABASE.bak first, then the
-// safety copy, each only when it opens and passes the full integrity check; and whether a
-// DATABASE.bak passed over holds something (damaged, not empty).
+// The copy that can stand in for the database: of the checkpoint DATABASE.bak and the safety
+// copy, each only when it is a plain file that passes the full integrity check, the one written
+// last (DATABASE.bak when both were written at once); the other, when it is whole too; and whether
+// a DATABASE.bak passed over holds something (damaged, not empty).
 struct CopiaRipristinabile {
     std::optional<std::filesystem::path> copia;
+    std::optional<std::filesystem::path> altra;
     bool punto_danneggiato = false;
 };
 CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella);
@@ -41,7 +43,9 @@ CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella);
 // fresh folder gets the empty schema there); otherwise the start-up ends, with the message to
 // show (empty when the author chose to end and has been told already).
 // A database whose tables are whole but whose indexes are not has its indexes rebuilt from the
-// tables and is opened, the author told so in one line; one that is damaged when no copy is whole
+// tables and is opened, the author told so in one line; when a whole copy holds other rows, the
+// author is offered it, as the damage may have changed values too, and the copy is kept whatever
+// the answer; one that is damaged when no copy is whole
 // either is opened read-only, so that the author can still see the work (the answer is then
 // sola_lettura, and the author has been told why).
 enum class AperturaDopoRecupero : std::uint8_t { normale, sola_lettura };

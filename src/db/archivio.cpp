@@ -30,24 +30,38 @@ QString testo_errore_apertura(const std::filesystem::path& percorso, const QStri
     return QStringLiteral("Impossibile aprire l'archivio %1: %2").arg(QString::fromStdString(percorso.string()), motivo);
 }
 
-// The system's reason for a failed copy in the author's words; the rarest ones by number.
+// The system's reason why a file of a copy could not be written, in the author's words, said of
+// the file; the rarest ones by number.
+struct CausaDiSistema {
+    int codice;
+    const char* testo;
+};
+constexpr CausaDiSistema cause_di_sistema[] = {
+    {EISDIR, "è una cartella"},
+    {EACCES, "non si ha il permesso di scriverlo"},
+    {EPERM, "non si ha il permesso di scriverlo"},
+    {EROFS, "il disco può essere solo letto"},
+    {ENOSPC, "il disco è pieno"},
+    {EDQUOT, "il disco è pieno"},
+    {EFBIG, "supera la lunghezza che il sistema consente a un file"},
+    {EIO, "il disco non si è lasciato leggere o scrivere"},
+    {ENOENT, "la sua cartella non c'è"},
+    {ENOTDIR, "la sua cartella non c'è"},
+    {ENOTEMPTY, "è una cartella che contiene altri file"},
+    {EEXIST, "un altro file ne ha preso il nome"},
+    {ETXTBSY, "è in uso da un altro programma"},
+    {EBUSY, "è in uso da un altro programma"},
+};
+
 QString testo_errno(int codice)
 {
-    switch (codice) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("il programma non ha il permesso di scrivere il file");
-    case EROFS:
-        return QStringLiteral("il disco può essere solo letto");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("lo spazio sul disco è esaurito");
-    case EIO:
-        return QStringLiteral("errore di lettura o scrittura del disco");
-    default:
-        return QStringLiteral("errore di sistema %1").arg(codice);
-    }
+    for (const CausaDiSistema& causa : cause_di_sistema)
+        if (causa.codice == codice)
+            return QString::fromUtf8(causa.testo);
+    return QStringLiteral("errore di sistema %1").arg(codice);
 }
+
+QString testo_file(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
 // val(x): the leading number of a text, used by queries that sort train numbers.
 void funzione_val(sqlite3_context* contesto, int, sqlite3_value** argomenti)
@@ -207,12 +221,16 @@ QString Archivio::messaggio_rifiuto() const
     const QString nome = QString::fromStdString(percorso_.string());
     switch (motivo_) {
     case MotivoRifiuto::danneggiato:
-        return QStringLiteral("L'archivio %1 è danneggiato. L'ultima copia integra resta in DATABASE.bak o nella copia di sicurezza, "
-                              "e al prossimo avvio il programma propone di ripristinarla. Fino ad allora nessuna modifica viene fatta.")
+        // Nothing is said of the copies' state but what is known: none is replaced from now on, and
+        // only the next start's full check tells which is whole.
+        return QStringLiteral("L'archivio %1 è danneggiato. Le sue copie non vengono più sostituite; al prossimo avvio il programma "
+                              "le controlla per intero e propone la più recente che risulta integra. Fino ad allora nessuna "
+                              "modifica viene fatta.")
             .arg(nome);
     case MotivoRifiuto::sostituito:
-        return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. L'ultimo stato "
-                              "salvato resta in DATABASE.bak. Fino al riavvio del programma nessuna modifica viene fatta.")
+        // DATABASE.bak may lag behind the last save (its copies may have failed): it is not named as that.
+        return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie "
+                              "non vengono più sostituite. Fino al riavvio del programma nessuna modifica viene fatta.")
             .arg(nome);
     default:
         return messaggio_sola_lettura();
@@ -231,6 +249,8 @@ void Archivio::rifiuta_modifiche(MotivoRifiuto motivo)
         QFile segno(QString::fromStdString(file_segno_danno(percorso_).string()));
         segno.open(QIODevice::WriteOnly);
     }
+    if (al_rifiuto_)
+        al_rifiuto_();
 }
 
 MotivoRifiuto Archivio::motivo_del_file(int codice_esteso) const
@@ -307,8 +327,42 @@ void Archivio::libera_istruzioni()
     istruzioni_.clear();
 }
 
+void Archivio::attendi_verifica()
+{
+    if (verifica_.joinable())
+        verifica_.join();
+}
+
+void Archivio::avvia_verifica_piena(const std::filesystem::path& punto, std::function<void()> finita)
+{
+    if (!db_ || verifica_.joinable())
+        return;
+    interruzione_ = std::make_unique<InterruzioneVerifica>();
+    verifica_avviata_ = true;
+    esito_verifica_ = {};
+    verifica_ = std::thread([this, database = percorso_, punto, finita = std::move(finita), interruzione = interruzione_.get()] {
+        esito_verifica_ = verifica_piena(database, punto, interruzione);
+        if (finita)
+            finita();
+    });
+}
+
+std::optional<EsitoVerificaPiena> Archivio::attendi_verifica_piena()
+{
+    attendi_verifica();
+    if (!verifica_avviata_)
+        return std::nullopt;
+    return esito_verifica_;
+}
+
 void Archivio::chiudi()
 {
+    // A check still running is of this file: stopped, it says nothing.
+    if (verifica_.joinable()) {
+        interruzione_->interrompi();
+        verifica_.join();
+    }
+    verifica_avviata_ = false;
     if (!db_)
         return;
     libera_istruzioni();
@@ -368,6 +422,8 @@ base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Param
     // Refused before it runs, in the program's words rather than the engine's.
     if (sola_lettura() && !sqlite3_stmt_readonly(istruzione))
         return base::Risultato<sqlite3_stmt*>::errore(messaggio_rifiuto());
+    if (!sqlite3_stmt_readonly(istruzione))
+        attendi_verifica();
     if (static_cast<int>(parametri.size()) != sqlite3_bind_parameter_count(istruzione))
         return base::Risultato<sqlite3_stmt*>::errore(QStringLiteral("Numero di parametri errato per: ") + sql);
     for (std::size_t i = 0; i < parametri.size(); ++i)
@@ -425,6 +481,8 @@ base::Esito Archivio::esegui_script(const QString& sql, Effetto effetto)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
+    if (effetto == Effetto::modifica)
+        attendi_verifica();
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         return base::Esito::errore(errore_sqlite(effetto));
     return base::Esito::ok();
@@ -554,8 +612,10 @@ bool aggiorna_byte(sqlite3_file* da, int a, BlocchiCopia& b, bool& scritto, Veri
     bool scritto_nel_tratto = false;
     for (sqlite3_int64 posizione = 0; posizione < lunghezza;) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
-        if (da->pMethods->xRead(da, mio.data(), n, posizione) != SQLITE_OK)
+        if (da->pMethods->xRead(da, mio.data(), n, posizione) != SQLITE_OK) {
+            errno = EIO;
             return false;
+        }
         const ssize_t letti = posizione < stato.st_size ? leggi_da(a, suo.data(), n, posizione) : 0;
         if (letti < 0)
             return false;
@@ -604,22 +664,45 @@ bool file_proprio_della_copia(int f, const struct stat& archivio)
         && !(stato.st_dev == archivio.st_dev && stato.st_ino == archivio.st_ino);
 }
 
+// A name of a copy taken back for a copy: whatever else stands there (a link, a FIFO, a socket, a
+// device, an empty folder) goes, which leaves what it led to as it is. A folder that holds files
+// stays, and the copy is not written (errno says why).
+bool libera_nome(const std::filesystem::path& file)
+{
+    struct stat stato {};
+    if (::lstat(file.c_str(), &stato) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(stato.st_mode)) {
+        if (::rmdir(file.c_str()) == 0)
+            return true;
+        errno = (errno == ENOTEMPTY || errno == EEXIST) ? EISDIR : errno;
+        return false;
+    }
+    return ::unlink(file.c_str()) == 0;
+}
+
 // The file a copy is written into, never through a link: a name that leads elsewhere (a symbolic
-// link, a hard link to the database or to any other file) is taken away, which leaves the file it
-// led to as it is, and a new file takes it. Writing through it would write the database itself,
-// and the swap would then give the copy's name to the live database.
+// link, a hard link to the database or to any other file) or to no plain file is taken away, and a
+// new file takes it. Writing through it would write the database itself, and the swap would then
+// give the copy's name to the live database; a FIFO or a device would take the copy's bytes, or
+// hold the program waiting. Nothing is opened before it is known a plain file, and never so that
+// the opening can wait.
 int apri_file_copia(const std::filesystem::path& file, const struct stat& archivio)
 {
-    int f = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (f >= 0 && file_proprio_della_copia(f, archivio))
-        return f;
-    if (f < 0 && errno != ELOOP)
+    struct stat stato {};
+    int f = -1;
+    if (::lstat(file.c_str(), &stato) == 0 && S_ISREG(stato.st_mode)) {
+        f = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (f >= 0 && file_proprio_della_copia(f, archivio))
+            return f;
+        if (f < 0 && errno != ELOOP && errno != ENOENT)
+            return -1;
+        if (f >= 0)
+            ::close(f);
+    }
+    if (!libera_nome(file))
         return -1;
-    if (f >= 0)
-        ::close(f);
-    if (::unlink(file.c_str()) != 0)
-        return -1;
-    f = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    f = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (f >= 0 && !file_proprio_della_copia(f, archivio)) {
         ::close(f);
         errno = EEXIST;
@@ -643,10 +726,13 @@ bool stessa_versione(sqlite3_file* da, const std::filesystem::path& file, const 
     sqlite3_int64 lunghezza = 0;
     if (da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK || lunghezza < lunghezza_intestazione)
         return false;
-    const int f = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Only a plain file is opened: a FIFO at the name would hold the start until a writer came.
+    struct stat stato {};
+    if (::lstat(file.c_str(), &stato) != 0 || !S_ISREG(stato.st_mode))
+        return false;
+    const int f = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (f < 0)
         return false;
-    struct stat stato {};
     char mio[lunghezza_intestazione];
     char suo[lunghezza_intestazione];
     const bool uguali = file_proprio_della_copia(f, archivio) && ::fstat(f, &stato) == 0 && stato.st_size == lunghezza
@@ -713,40 +799,47 @@ BlocchiCopia& Archivio::blocchi()
     return *blocchi_;
 }
 
-base::Esito Archivio::copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale,
-                                    VerificaCopia& verifica)
+base::Esito Archivio::copia_file_in(const std::filesystem::path& destinazione, const std::filesystem::path& file, bool se_diversa,
+                                    bool& uguale, VerificaCopia& verifica)
 {
     // A read transaction holds the shared lock on the database: no writer, of this
     // program or another, can change the file while its bytes are copied, and a journal
     // left by a writer that died is rolled back before the first read. Outside a
     // transaction of this connection the file then holds exactly what was committed.
+    const QString non_letto = QStringLiteral("Impossibile scrivere %1: %2").arg(testo_file(destinazione));
     if (base::Esito e = esegui_script(QStringLiteral("BEGIN"), Effetto::lettura); !e)
-        return e;
+        return base::Esito::errore(non_letto.arg(e.messaggio));
     base::Esito esito = base::Esito::ok();
     if (auto letto = interroga(QStringLiteral("SELECT count(*) FROM sqlite_master")); !letto)
-        esito = base::Esito::errore(letto.messaggio());
+        esito = base::Esito::errore(non_letto.arg(letto.messaggio()));
     sqlite3_file* da = nullptr;
     if (esito && (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods))
-        esito = base::Esito::errore(QStringLiteral("file dell'archivio non leggibile"));
-    uguale = esito && se_diversa_da && stessa_versione(da, *se_diversa_da, file_aperto_);
+        esito = base::Esito::errore(non_letto.arg(QStringLiteral("il file dell'archivio non si lascia leggere")));
+    uguale = esito && se_diversa && stessa_versione(da, destinazione, file_aperto_);
+    const QString non_scritto = QStringLiteral("Impossibile scrivere %1: %2");
     const int a = esito && !uguale ? apri_file_copia(file, file_aperto_) : -1;
+    if (esito && !uguale && a < 0)
+        esito = base::Esito::errore(non_scritto.arg(testo_file(file), testo_errno(errno)));
     bool scritto = true;
     const bool era_su_disco = a >= 0 && su_disco(a);
     // A file beside that is not as this connection last left it holds no copy it knows.
     verifica.da_esaminare = verifica.da_esaminare || !era_su_disco;
-    if (esito && !uguale && (a < 0 || !aggiorna_byte(da, a, blocchi(), scritto, verifica)))
-        esito = base::Esito::errore(testo_errno(errno));
+    if (a >= 0 && !aggiorna_byte(da, a, blocchi(), scritto, verifica))
+        esito = base::Esito::errore(non_scritto.arg(testo_file(file), testo_errno(errno)));
     esegui_script(QStringLiteral("COMMIT"));
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.
     // A file this connection left on disk and nobody wrote since needs no sync when the
     // update wrote nothing either: every byte of it is already there.
     if (a >= 0) {
         if (esito && (scritto || !era_su_disco) && ::fdatasync(a) != 0)
-            esito = base::Esito::errore(testo_errno(errno));
+            esito = base::Esito::errore(non_scritto.arg(testo_file(file), testo_errno(errno)));
         if (esito)
             segna_su_disco(a);
         if (::close(a) != 0 && esito)
-            esito = base::Esito::errore(testo_errno(errno));
+            esito = base::Esito::errore(non_scritto.arg(testo_file(file), testo_errno(errno)));
+        // A copy cut short is no copy, and on a full disk it holds the room the next one needs.
+        if (!esito)
+            ::unlink(file.c_str());
     }
     return esito;
 }
@@ -778,14 +871,14 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCo
     const std::uint64_t generazione = registro_ ? registro_->chiudi_generazione() : 0;
     bool uguale = false;
     base::Esito esito = sqlite3_get_autocommit(db_)
-        ? copia_file_in(scambio, modo == ModoCopia::se_diversa ? &destinazione : nullptr, uguale, verifica)
-        : base::Esito::errore(QStringLiteral("una modifica è in corso"));
+        ? copia_file_in(destinazione, scambio, modo == ModoCopia::se_diversa, uguale, verifica)
+        : base::Esito::errore(QStringLiteral("Impossibile scrivere %1: una modifica è in corso").arg(testo_file(destinazione)));
     if (esito && uguale)
         return esito;  // the copy there is already the database: nothing is written
     // Whatever happens from here, the file beside no longer holds the copy it held.
     copia.generazione_accanto.reset();
     if (!esito)
-        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(QString::fromStdString(destinazione.string()), esito.messaggio));
+        return esito;
     // The copy is checked as it is about to take the name: the database it was read from
     // may have been damaged under the program (a disk fault, another program writing into
     // it), and a damaged copy would put the last good state out of reach. An empty copy is
@@ -802,17 +895,22 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCo
     ha_contenuto_ = ha_contenuto_ || (stato == StatoFileArchivio::integro && std::filesystem::file_size(scambio, ec) > 0);
     // Without a target yet, or on a file system that cannot swap, the copy is renamed and
     // the next one starts from a whole copy again.
+    // A folder at the name would take the copy's place beside it: one that holds files stays,
+    // and the copy waits beside it for the next time.
+    struct stat al_nome {};
+    if (::lstat(destinazione.c_str(), &al_nome) == 0 && S_ISDIR(al_nome.st_mode) && !libera_nome(destinazione))
+        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(testo_file(destinazione), testo_errno(errno)));
     const std::optional<std::uint64_t> di_prima = copia.generazione;
     copia.generazione = generazione;
     if (scambio_(scambio, destinazione)) {
         copia.generazione_accanto = di_prima;
         return base::Esito::ok();
     }
-    std::filesystem::rename(scambio, destinazione, ec);
-    if (ec) {
+    if (::rename(scambio.c_str(), destinazione.c_str()) != 0) {
+        const int causa = errno;
         copia.generazione = di_prima;
         std::filesystem::remove(scambio, ec);
-        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1.").arg(QString::fromStdString(destinazione.string())));
+        return base::Esito::errore(QStringLiteral("Impossibile scrivere %1: %2").arg(testo_file(destinazione), testo_errno(causa)));
     }
     return base::Esito::ok();
 }

@@ -2,14 +2,17 @@
 #pragma once
 
 #include "base/esito.h"
+#include "db/integrita.h"
 
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -126,6 +129,20 @@ public:
     // failure is a clause (lowercase, no final stop) saying why, to follow the caller's words.
     base::Esito ripristina_da(const std::filesystem::path& origine);
 
+    // The engine's full check of the file (every index compared with its table) on a thread of its
+    // own, with a read-only connection of its own, so that the start need not wait for it; the file
+    // punto is compared with the database in the same read. finita is called on that thread as the
+    // check ends. A change asked meanwhile waits for the check to end: its commit would otherwise
+    // wait for the check's read, past the engine's patience.
+    void avvia_verifica_piena(const std::filesystem::path& punto, std::function<void()> finita);
+    // The check's result once it has ended, waiting for it while it runs; none when none was begun.
+    std::optional<EsitoVerificaPiena> attendi_verifica_piena();
+    // A file the full check found damaged is refused from then on as one the engine read damaged.
+    void segna_danneggiato() { rifiuta_modifiche(MotivoRifiuto::danneggiato); }
+    // Told, on the thread that uses the connection, when the database begins to refuse every
+    // change while open (found damaged or replaced), so that the windows can say so.
+    void al_rifiuto(std::function<void()> avvisa) { al_rifiuto_ = std::move(avvisa); }
+
     // A transaction that rolls back unless confirmed. Nested in another, it is a part of the outer
     // one: confirmed, its statements go with the outer one; not confirmed, they alone are undone.
     class Transazione {
@@ -161,6 +178,7 @@ private:
     // Whether a file may be restored over the database: a clause saying why not.
     base::Esito controlla_da_ripristinare(const std::filesystem::path& origine) const;
     void rifiuta_modifiche(MotivoRifiuto motivo);
+    void attendi_verifica();
     void libera_istruzioni();
     BlocchiCopia& blocchi();
     // Whether an open file is as this connection last left it on disk (same file, length
@@ -176,8 +194,10 @@ private:
     };
     StatoCopia& stato_copia(const std::filesystem::path& destinazione);
     struct VerificaCopia;
-    base::Esito copia_file_in(const std::filesystem::path& file, const std::filesystem::path* se_diversa_da, bool& uguale,
-                              VerificaCopia& verifica);
+    // Brings file (the one beside destinazione) up to the database; with se_diversa, nothing is
+    // written when destinazione already holds it (uguale). A failure names the file at fault.
+    base::Esito copia_file_in(const std::filesystem::path& destinazione, const std::filesystem::path& file, bool se_diversa,
+                              bool& uguale, VerificaCopia& verifica);
 
     sqlite3* db_ = nullptr;
     MotivoRifiuto motivo_ = MotivoRifiuto::nessuno;
@@ -191,6 +211,11 @@ private:
     std::vector<struct stat> su_disco_;  // the copies' files as last synced, at most a few
     std::unique_ptr<RegistroScritture> registro_;  // what this connection wrote into the file
     std::vector<StatoCopia> copie_;
+    std::unique_ptr<InterruzioneVerifica> interruzione_;
+    std::thread verifica_;
+    EsitoVerificaPiena esito_verifica_;  // written by the check's thread, read after it is joined
+    bool verifica_avviata_ = false;
+    std::function<void()> al_rifiuto_;
 };
 
 }  // namespace db

@@ -9,7 +9,14 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -82,6 +89,8 @@ enum class Esame : std::uint8_t { rapido, pagine, completo };
 
 StatoFileArchivio esamina(const std::filesystem::path& file, Esame esame)
 {
+    if (!file_regolare(file))
+        return StatoFileArchivio::danneggiato;
     qint64 dimensione = 0;
     {
         QFile f(QString::fromStdString(file.string()));
@@ -128,6 +137,100 @@ StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool 
 
 StatoFileArchivio esamina_copia_archivio(const std::filesystem::path& file) { return esamina(file, Esame::pagine); }
 
+bool file_regolare(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+namespace {
+
+// Whether an open file holds the bytes the engine's own handle of the database reads, read through
+// that handle: a second descriptor of the database would drop the engine's locks when closed.
+bool stessi_byte(sqlite3* db, const std::filesystem::path& file)
+{
+    sqlite3_file* da = nullptr;
+    sqlite3_int64 lunghezza = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods
+        || da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK)
+        return false;
+    const int f = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (f < 0)
+        return false;
+    struct stat stato {};
+    bool uguali = ::fstat(f, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_size == lunghezza;
+    std::vector<char> mio(1 << 20), suo(1 << 20);
+    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
+        uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK
+            && ::pread(f, suo.data(), static_cast<std::size_t>(n), posizione) == n
+            && std::memcmp(mio.data(), suo.data(), static_cast<std::size_t>(n)) == 0;
+        posizione += n;
+    }
+    ::close(f);
+    return uguali;
+}
+
+}  // namespace
+
+void InterruzioneVerifica::interrompi()
+{
+    const std::lock_guard<std::mutex> chiave(mutex_);
+    interrotta_ = true;
+    if (db_)
+        sqlite3_interrupt(db_);
+}
+
+bool InterruzioneVerifica::tieni(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> chiave(mutex_);
+    db_ = db;
+    return !interrotta_;
+}
+
+EsitoVerificaPiena verifica_piena(const std::filesystem::path& database, const std::filesystem::path& punto,
+                                  InterruzioneVerifica* interruzione)
+{
+    EsitoVerificaPiena esito;
+    if (!file_regolare(database)) {
+        esito.archivio = StatoFileArchivio::danneggiato;
+        return esito;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        esito.archivio = StatoFileArchivio::danneggiato;
+        return esito;
+    }
+    if (interruzione && !interruzione->tieni(db)) {
+        sqlite3_close(db);
+        return esito;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    // One read transaction: what is checked and what is compared are the same commit.
+    QByteArray tabelle, risposta;
+    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = primo_testo(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tabelle);
+    if (rc != SQLITE_ROW) {
+        esito.archivio = stato_dopo_errore(rc);
+    } else if (tabelle == "0") {
+        esito.archivio = StatoFileArchivio::vuoto;
+    } else if (rc = primo_testo(db, "PRAGMA integrity_check", risposta); rc != SQLITE_ROW) {
+        // An interrupted check says nothing of the file.
+        esito.archivio = (rc & 0xff) == SQLITE_INTERRUPT ? StatoFileArchivio::occupato : stato_dopo_errore(rc);
+    } else {
+        esito.archivio = risposta == "ok" ? StatoFileArchivio::integro : StatoFileArchivio::danneggiato;
+    }
+    if (esito.archivio == StatoFileArchivio::integro && !punto.empty())
+        esito.punto_uguale = stessi_byte(db, punto);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (interruzione)
+        interruzione->tieni(nullptr);
+    sqlite3_close(db);
+    return esito;
+}
+
 namespace {
 
 std::filesystem::path accanto(const std::filesystem::path& file, const char* suffisso)
@@ -138,6 +241,56 @@ std::filesystem::path accanto(const std::filesystem::path& file, const char* suf
 }
 
 }  // namespace
+
+bool stesse_tabelle(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    if (!file_regolare(a) || !file_regolare(b))
+        return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(a.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    // The other file by a bound name: nothing of its path reaches the SQL as code.
+    sqlite3_stmt* unisci = nullptr;
+    const QByteArray nome_b = QByteArray::fromStdString(b.string());
+    bool uguali = sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS altra", -1, &unisci, nullptr) == SQLITE_OK
+        && sqlite3_bind_text(unisci, 1, nome_b.constData(), static_cast<int>(nome_b.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_step(unisci) == SQLITE_DONE;
+    sqlite3_finalize(unisci);
+    QByteArray diverse;
+    // The same tables, each with the same rows both ways; a table of one that the other lacks fails
+    // its query, which counts as a difference.
+    uguali = uguali
+        && primo_testo(db,
+                       "SELECT (SELECT count(*) FROM (SELECT name, sql FROM main.sqlite_master WHERE type = 'table' "
+                       "EXCEPT SELECT name, sql FROM altra.sqlite_master WHERE type = 'table')) + "
+                       "(SELECT count(*) FROM (SELECT name, sql FROM altra.sqlite_master WHERE type = 'table' "
+                       "EXCEPT SELECT name, sql FROM main.sqlite_master WHERE type = 'table'))",
+                       diverse)
+            == SQLITE_ROW
+        && diverse == "0";
+    std::vector<QByteArray> tabelle;
+    if (uguali) {
+        sqlite3_stmt* elenco = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_master WHERE type = 'table'", -1, &elenco, nullptr) == SQLITE_OK)
+            while (sqlite3_step(elenco) == SQLITE_ROW)
+                tabelle.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(elenco, 0)));
+        sqlite3_finalize(elenco);
+    }
+    for (const QByteArray& tabella : tabelle) {
+        if (!uguali)
+            break;
+        // The name is the file's own, quoted as an identifier.
+        const QByteArray t = "\"" + QByteArray(tabella).replace('"', "\"\"") + "\"";
+        const QByteArray sql = "SELECT (SELECT count(*) FROM (SELECT * FROM main." + t + " EXCEPT SELECT * FROM altra." + t
+            + ")) + (SELECT count(*) FROM (SELECT * FROM altra." + t + " EXCEPT SELECT * FROM main." + t + "))";
+        uguali = primo_testo(db, sql.constData(), diverse) == SQLITE_ROW && diverse == "0";
+    }
+    sqlite3_close(db);
+    return uguali;
+}
 
 std::filesystem::path file_segno_danno(const std::filesystem::path& file) { return accanto(file, "-danneggiato"); }
 
@@ -161,6 +314,8 @@ base::Esito annulla_transazione_interrotta(const std::filesystem::path& file)
 
 bool schema_leggibile(const std::filesystem::path& file)
 {
+    if (!file_regolare(file))
+        return false;
     {
         QFile f(QString::fromStdString(file.string()));
         if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3", 16))

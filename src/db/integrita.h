@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+
+struct sqlite3;
 
 namespace db {
 
@@ -24,6 +27,37 @@ StatoFileArchivio esamina_file_archivio(const std::filesystem::path& file, bool 
 // table and index read, without comparing the indexes with their tables.
 StatoFileArchivio esamina_copia_archivio(const std::filesystem::path& file);
 
+// What the full check of a database found, and whether the checkpoint beside it holds, byte for
+// byte, the database it checked.
+struct EsitoVerificaPiena {
+    StatoFileArchivio archivio = StatoFileArchivio::occupato;
+    bool punto_uguale = false;
+};
+// The connection of a full check running on another thread, for this one to stop it: the check
+// then ends at once and says nothing of the file (occupato).
+class InterruzioneVerifica {
+public:
+    void interrompi();
+    // The check's own side: its connection while it runs, none once it is closed. False when
+    // the check was stopped before it began.
+    bool tieni(sqlite3* db);
+
+private:
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+    bool interrotta_ = false;
+};
+
+// The full check (every index compared with its table) in one read transaction of a read-only
+// connection of its own, so that it can run on a thread beside the program's connection while the
+// program goes on; in the same transaction the file punto is compared with the database.
+EsitoVerificaPiena verifica_piena(const std::filesystem::path& database, const std::filesystem::path& punto,
+                                  InterruzioneVerifica* interruzione);
+
+// Whether the name leads to a plain file. Anything else (a FIFO, a socket, a device, a folder)
+// is no database and no copy, and opening a FIFO to read would wait for a writer for ever.
+bool file_regolare(const std::filesystem::path& file);
+
 // Whether the file opens as a database and the list of its tables reads: what a read-only
 // opening needs to show what is left of a damaged file.
 bool schema_leggibile(const std::filesystem::path& file);
@@ -31,6 +65,10 @@ bool schema_leggibile(const std::filesystem::path& file);
 // Rebuilds every index of the file from its tables (REINDEX), in one transaction: a read-write
 // opening of the file, never a creation. The caller checks the file afterwards.
 base::Esito ricostruisci_indici(const std::filesystem::path& file);
+
+// Whether two database files hold the same rows in every table (and the same tables), whatever
+// their pages: what a file repaired by REINDEX is to be compared with a copy by. Read-only.
+bool stesse_tabelle(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The mark an open database leaves beside its file when it finds the file damaged: the next
 // start gives that file the full check, which a damage in its middle needs.

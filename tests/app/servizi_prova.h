@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,20 @@ inline QApplication& applicazione()
     static char* argv[] = {nome, nullptr};
     static auto* applicazione = new QApplication(argc, argv);
     return *applicazione;
+}
+
+// Runs the event loop until the condition holds or ten seconds have passed: what the program does
+// after its window shows (the full check's end, the copies after it) comes through the loop.
+inline bool attendi_finche(const std::function<bool()>& condizione)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!condizione()) {
+        if (tempo.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 struct DialoghiRegistrati : base::ServizioDialoghi {

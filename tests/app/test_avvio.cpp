@@ -5,12 +5,15 @@
 #include "db/apertura.h"
 #include "db/integrita.h"
 
+#include "danni_prova.h"
 #include "servizi_prova.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -453,29 +456,6 @@ TEST_F(Avvio, ArchivioMancanteODanneggiatoSiRipristinaDaUnaCopiaIntegra)
     }
 }
 
-// The file with one row of a table given another value in its page, so that it no longer matches its
-// index: every page reads, only the full check fails.
-QByteArray riga_fuori_dal_suo_indice(const std::filesystem::path& file)
-{
-    qint64 pagina = 0;
-    {
-        db::Archivio lettore;
-        EXPECT_TRUE(lettore.apri(file, db::Archivio::Accesso::sola_lettura));
-        auto p = lettore.interroga(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'prova_indice' AND pagetype = 'leaf' LIMIT 1"));
-        EXPECT_TRUE(p && !p->empty());
-        pagina = p && !p->empty() ? p->front().valore(0).toLongLong() : 0;
-    }
-    QFile f(QString::fromStdString(file.string()));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray byte = f.readAll();
-    const qsizetype misura = uchar(byte.at(16)) << 8 | uchar(byte.at(17));
-    const qsizetype dove = byte.indexOf("chiave-0042", (pagina - 1) * misura);
-    EXPECT_GE(dove, (pagina - 1) * misura);
-    EXPECT_LT(dove, pagina * misura);
-    byte[dove + 10] = '9';  // chiave-0049, in the table only
-    return byte;
-}
-
 // Never locked out: a database whose tables are whole but whose indexes are not has them rebuilt
 // and opens with every row, told in one line; one damaged when its copies are damaged too opens
 // read-only, for the author to see the work, and nothing of it is written.
@@ -483,14 +463,10 @@ TEST_F(Avvio, UnArchivioDanneggiatoSenzaCopieIntegreNonChiudeFuoriLAutore)
 {
     ASSERT_TRUE(avvia());
     ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Roma', 'Napoli', 5000)")));
-    ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE prova_indice (id INTEGER PRIMARY KEY, chiave TEXT);"
-                                                      "CREATE INDEX prova_indice_chiave ON prova_indice (chiave)")));
-    for (int k = 0; k < 100; ++k)
-        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO prova_indice (chiave) VALUES (?)"),
-                                    {QStringLiteral("chiave-%1").arg(k, 4, 10, QLatin1Char('0'))}));
+    prova::crea_tabella_con_indice(archivio);
     archivio.chiudi();
     const QByteArray buono = programma.leggi("database.mdb");
-    const QByteArray indice_guasto = riga_fuori_dal_suo_indice(programma.file("database.mdb"));
+    const QByteArray indice_guasto = prova::riga_fuori_dal_suo_indice(programma.file("database.mdb"));
     QByteArray pagina_rovinata = buono;
     pagina_rovinata.replace(pagina_rovinata.size() - 2 * 4096, 4096, QByteArray(4096, 'x'));
 
@@ -518,6 +494,8 @@ TEST_F(Avvio, UnArchivioDanneggiatoSenzaCopieIntegreNonChiudeFuoriLAutore)
         EXPECT_TRUE(dialoghi.domande.isEmpty()) << dialoghi.domande.join(u'|').toStdString();
         ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
         EXPECT_TRUE(dialoghi.messaggi[0].contains(QString::fromUtf8(c.detto))) << dialoghi.messaggi[0].toStdString();
+        // The value changed in the table's page is kept, and nothing says it is not.
+        EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("nessun dato"))) << dialoghi.messaggi[0].toStdString();
         EXPECT_EQ(valori.sola_lettura, c.sola_lettura);
         EXPECT_EQ(archivio.sola_lettura(), c.sola_lettura);
         EXPECT_GT(conta("SELECT count(*) AS n FROM sqlite_master"), 0);
@@ -535,6 +513,99 @@ TEST_F(Avvio, UnArchivioDanneggiatoSenzaCopieIntegreNonChiudeFuoriLAutore)
             EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-danneggiato")));
         }
         EXPECT_EQ(cartella.leggi("DATABASE.bak"), c.database);
+    }
+}
+
+// Indexes rebuilt from the tables keep whatever the tables' pages hold, a value the damage changed
+// among them: a whole copy with other rows is offered, and kept whichever the author takes.
+TEST_F(Avvio, GliIndiciRicostruitiOffronoLaCopiaIntegraCheHaAltreRighe)
+{
+    ASSERT_TRUE(avvia());
+    prova::crea_tabella_con_indice(archivio);
+    archivio.chiudi();
+    const QByteArray buono = programma.leggi("database.mdb");
+    const QByteArray indice_guasto = prova::riga_fuori_dal_suo_indice(programma.file("database.mdb"));
+    struct Caso {
+        bool risposta;
+        qint64 righe_0049;  // the key the damage wrote in the table: 2 kept, 1 in the copy
+        const char* tenuto;  // the file the answer leaves beside
+        QByteArray tenuto_com_era;
+    };
+    const Caso casi[] = {
+        {true, 1, "database_ricostruito.mdb", QByteArray()},
+        {false, 2, "DATABASE_integro.bak", buono},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.risposta);
+        prova::CartellaProgramma cartella;
+        cartella.copia_aiuto("treno.dat");
+        cartella.scrivi("database.mdb", indice_guasto);
+        cartella.scrivi("DATABASE.bak", buono);
+        cartella.scrivi("database.mdb-danneggiato", "");
+        dialoghi.risposte = {c.risposta};
+        const base::Esito esito = avvia_in(cartella.percorso());
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        ASSERT_EQ(dialoghi.domande.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
+        const QString& domanda = dialoghi.domande[0];
+        EXPECT_TRUE(domanda.contains(QStringLiteral("sono stati ricostruiti dalle tabelle."))) << domanda.toStdString();
+        EXPECT_TRUE(domanda.contains(QStringLiteral("Ripristinare l'archivio dalla copia DATABASE.bak?"))) << domanda.toStdString();
+        EXPECT_FALSE(domanda.contains(QStringLiteral("nessun dato")));
+        EXPECT_EQ(conta("SELECT count(*) AS n FROM prova_indice WHERE chiave = 'chiave-0049'"), c.righe_0049);
+        EXPECT_FALSE(archivio.sola_lettura());
+        archivio.chiudi();
+        EXPECT_TRUE(std::filesystem::exists(cartella.file(c.tenuto)));
+        if (!c.tenuto_com_era.isNull()) {
+            EXPECT_EQ(cartella.leggi(c.tenuto), c.tenuto_com_era);
+        }
+        EXPECT_EQ(db::esamina_file_archivio(cartella.file("database.mdb"), true), db::StatoFileArchivio::integro);
+        EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb-danneggiato")));
+    }
+}
+
+// Without database.mdb, of two whole copies the one written last is offered, whichever it is, and
+// the question says which and when, and when the other was written.
+TEST_F(Avvio, SenzaArchivioSiOffreLaCopiaIntegraScrittaPerUltima)
+{
+    ASSERT_TRUE(avvia());
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Roma', 'Napoli', 5000)")));
+    archivio.chiudi();
+    const QByteArray una_linea = programma.leggi("database.mdb");
+    ASSERT_TRUE(avvia());
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Roma', 'Bari', 9000)")));
+    archivio.chiudi();
+    const QByteArray due_linee = programma.leggi("database.mdb");
+    const auto adesso = std::filesystem::file_time_type::clock::now();
+    struct Caso {
+        const char* nome;
+        const char* vecchia;
+        const char* nuova;
+    };
+    const Caso casi[] = {
+        {"la copia di sicurezza più recente", "DATABASE.bak", "DATABASE_copia di sicurezza.MDB"},
+        {"DATABASE.bak più recente", "DATABASE_copia di sicurezza.MDB", "DATABASE.bak"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma cartella;
+        cartella.copia_aiuto("treno.dat");
+        cartella.scrivi(c.vecchia, una_linea);
+        cartella.scrivi(c.nuova, due_linee);
+        std::filesystem::last_write_time(cartella.file(c.vecchia), adesso - std::chrono::hours(2));
+        std::filesystem::last_write_time(cartella.file(c.nuova), adesso - std::chrono::minutes(5));
+        dialoghi.risposte = {true};
+        const base::Esito esito = avvia_in(cartella.percorso());
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        ASSERT_EQ(dialoghi.domande.size(), 1);
+        const QString& domanda = dialoghi.domande[0];
+        const auto data = [&](const char* nome) {
+            return QFileInfo(QString::fromStdString(cartella.file(nome).string())).lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+        };
+        EXPECT_TRUE(domanda.contains(QStringLiteral("Ripristinare l'archivio dalla copia %1 del %2?").arg(QString::fromUtf8(c.nuova), data(c.nuova))))
+            << domanda.toStdString();
+        EXPECT_TRUE(domanda.contains(QStringLiteral("la copia %1 è del %2.").arg(QString::fromUtf8(c.vecchia), data(c.vecchia))))
+            << domanda.toStdString();
+        EXPECT_EQ(conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma'"), 2);
+        archivio.chiudi();
     }
 }
 

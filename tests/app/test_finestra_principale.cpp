@@ -1,7 +1,9 @@
 // The main window: its shape, its messages, closing with open windows, and the manual viewer's geometry.
 #include "app/finestra_principale.h"
 #include "base/orologi.h"
+#include "db/integrita.h"
 
+#include "danni_prova.h"
 #include "servizi_prova.h"
 
 #include <QAccessible>
@@ -13,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,8 +47,11 @@ TEST_F(Finestra, FormaDellaFinestraEPrimoPuntoDiRipristino)
     EXPECT_EQ(&finestra->contesto().azioni, static_cast<editors::AzioniPrincipali*>(finestra.get()));
     EXPECT_EQ(finestra->contesto().cartella_programma, programma.percorso());
     EXPECT_EQ(finestra->contesto().area, finestra->area());
-    // The start-up leaves a checkpoint, so the first rejected change has a state to go back to.
-    EXPECT_TRUE(std::filesystem::exists(programma.file("DATABASE.bak")));
+    // The start-up leaves a checkpoint, so the first rejected change has a state to go back to: once
+    // the database has passed the full check, which the window does not wait for.
+    EXPECT_FALSE(std::filesystem::exists(programma.file("DATABASE.bak")));
+    EXPECT_TRUE(prova::attendi_finche([&] { return std::filesystem::exists(programma.file("DATABASE.bak")); }));
+    EXPECT_TRUE(prova::attendi_finche([&] { return std::filesystem::exists(programma.file("DATABASE_copia di sicurezza.MDB")); }));
     EXPECT_TRUE(dialoghi.messaggi.isEmpty());
 }
 
@@ -160,6 +167,108 @@ TEST_F(Finestra, LEsportazioneScriveIFileSorgentiEPassaIlRisultatoAlPuntoDiRipri
     // checkpoint, which keeps a copy whether it kept or undid the change.
     EXPECT_TRUE(std::filesystem::exists(programma.percorso() / "Scenari sorgenti" / "Alfa_linea.txt"));
     EXPECT_TRUE(std::filesystem::exists(programma.file("DATABASE.bak")));
+}
+
+// A main window of its own, with its services recorded, started on a program folder.
+struct FinestraSu {
+    prova::DialoghiRegistrati dialoghi;
+    base::OrologioManuale orologio;
+    prova::TerminazioneRegistrata terminazione;
+    app::FinestraPrincipale finestra{app::ServiziFinestra{&dialoghi, &orologio, &terminazione, nullptr}};
+
+    base::Esito avvia(const std::filesystem::path& cartella, app::ProvaScrittura scrivibile = app::scrivibile_dal_sistema)
+    {
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = cartella;
+        opzioni.scrivibile = std::move(scrivibile);
+        return finestra.avvia(opzioni);
+    }
+};
+
+// A start on a folder whose copies' names hold what is no copy: nothing there holds the start (a
+// FIFO opened to read waits for a writer for ever), the window opens, and after the full check the
+// copies are plain files of their own. A folder with files in it, which the program may not take
+// away, is told once, in one line naming it.
+TEST(AvvioFinestra, CioCheStaAiNomiDelleCopieNonFermaLAvvio)
+{
+    prova::applicazione();
+    struct Caso {
+        const char* nome;
+        bool cartella_al_punto;
+    };
+    const Caso casi[] = {{"FIFO a ogni nome", false}, {"una cartella con un file al nome di DATABASE.bak", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma programma;
+        programma.copia_aiuto("treno.dat");
+        const char* nomi[] = {"DATABASE.bak", "DATABASE.bak.scambio", "DATABASE_copia di sicurezza.MDB",
+                              "DATABASE_copia di sicurezza.MDB.scambio"};
+        for (const char* nome : nomi)
+            ASSERT_EQ(::mkfifo(programma.file(nome).c_str(), 0666), 0);
+        if (c.cartella_al_punto) {
+            std::filesystem::remove(programma.file("DATABASE.bak"));
+            std::filesystem::create_directory(programma.file("DATABASE.bak"));
+            programma.scrivi("DATABASE.bak/dentro.txt", "del lavoro dell'autore");
+        }
+        FinestraSu su;
+        ASSERT_TRUE(su.avvia(programma.percorso()));
+        const prova::DialoghiRegistrati& dialoghi = su.dialoghi;
+        const auto copia_fatta = [&](const char* nome) {
+            return std::filesystem::is_regular_file(std::filesystem::symlink_status(programma.file(nome)))
+                && db::esamina_file_archivio(programma.file(nome), true) == db::StatoFileArchivio::integro;
+        };
+        EXPECT_TRUE(prova::attendi_finche([&] { return copia_fatta("DATABASE_copia di sicurezza.MDB"); }));
+        if (c.cartella_al_punto) {
+            ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
+            EXPECT_TRUE(dialoghi.messaggi[0].startsWith(
+                QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(QString::fromStdString(programma.file("DATABASE.bak").string()))))
+                << dialoghi.messaggi[0].toStdString();
+            EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("\r\n")));
+            EXPECT_EQ(programma.leggi("DATABASE.bak/dentro.txt"), QByteArray("del lavoro dell'autore"));
+        } else {
+            EXPECT_TRUE(copia_fatta("DATABASE.bak"));
+            EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+        }
+        EXPECT_EQ(su.finestra.windowTitle(), QStringLiteral("Editor"));
+    }
+}
+
+// A database opened read-only says so in the window's title for as long as it lasts; so does one
+// that the full check beside the window finds damaged (at rest, past every quicker check), whose
+// copies then stay as they were.
+TEST(AvvioFinestra, LaSolaLetturaSiLeggeNelTitolo)
+{
+    prova::applicazione();
+    struct Caso {
+        const char* nome;
+        bool guasto_a_riposo;  // else: a folder the program may not write
+    };
+    const Caso casi[] = {{"cartella non scrivibile", false}, {"un indice che non corrisponde alla sua tabella", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma programma;
+        programma.copia_aiuto("treno.dat");
+        {
+            FinestraSu prima;
+            ASSERT_TRUE(prima.avvia(programma.percorso()));
+            prova::crea_tabella_con_indice(prima.finestra.archivio());
+            prima.finestra.ripristino().conferma_modifica();
+        }
+        const QByteArray punto = programma.leggi("DATABASE.bak");
+        if (c.guasto_a_riposo)
+            programma.scrivi("database.mdb", prova::riga_fuori_dal_suo_indice(programma.file("database.mdb")));
+        FinestraSu su;
+        ASSERT_TRUE(c.guasto_a_riposo ? su.avvia(programma.percorso())
+                                      : su.avvia(programma.percorso(), [](const std::filesystem::path&) { return false; }));
+        const auto titolo_sola_lettura = [&] { return su.finestra.windowTitle() == QStringLiteral("Editor (sola lettura)"); };
+        EXPECT_EQ(titolo_sola_lettura(), !c.guasto_a_riposo);
+        EXPECT_TRUE(prova::attendi_finche(titolo_sola_lettura));
+        EXPECT_TRUE(su.finestra.archivio().sola_lettura());
+        if (c.guasto_a_riposo) {
+            EXPECT_EQ(su.dialoghi.messaggi, QStringList{su.finestra.archivio().messaggio_rifiuto()});
+            EXPECT_EQ(programma.leggi("DATABASE.bak"), punto);
+        }
+    }
 }
 
 }  // namespace

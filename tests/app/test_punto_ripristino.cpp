@@ -2,16 +2,20 @@
 #include "app/punto_ripristino.h"
 #include "base/orologi.h"
 
+#include "danni_prova.h"
 #include "servizi_prova.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
+#include <mutex>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,12 @@ struct Ripristino : ::testing::Test {
         ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE t (nome TEXT)")));
         dialoghi.sequenza = &sequenza;
         finestre.sequenza = &sequenza;
+        nuova_sessione();
+    }
+
+    // The checkpoint of another run on the same database: its full check not yet made.
+    void nuova_sessione()
+    {
         punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, finestre, [this] {
             sequenza.push_back(QStringLiteral("ricostruisci"));
             if (ricostruzioni.empty())
@@ -116,6 +126,7 @@ TEST_F(Ripristino, AllAvvioUnaCopiaSolaLaCopiaDiSicurezzaSoloSeManca)
     // A later start, long after the safety copy: only the checkpoint is written.
     aggiungi("secondo avvio");
     orologio.imposta_adesso(QDateTime::currentDateTime().addSecs(3600));
+    nuova_sessione();
     punto->prendi_punto_avvio();
     EXPECT_EQ(nomi(punto->file_punto()).size(), 2);
     EXPECT_EQ(nomi(punto->file_sicurezza()), QStringList({QStringLiteral("primo avvio")}));
@@ -435,6 +446,112 @@ TEST_F(Ripristino, UnPuntoCheNonSiScriveNonTogliaLeModificheConfermate)
         EXPECT_FALSE(archivio.sola_lettura());
     }
     archivio.usa_scambio(db::scambia_file);
+}
+
+QByteArray contenuto_di(const std::filesystem::path& file)
+{
+    QFile f(QString::fromStdString(file.string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The start's checkpoint waits for the full check, which runs beside the window: nothing is copied
+// before its end reaches the program's thread. A DATABASE.bak damaged in its middle, its header and
+// length intact, is then written anew, as its bytes are not the database's.
+TEST_F(Ripristino, IlPuntoDellAvvioAspettaLaVerificaPienaERiscriveUnPuntoGuastoAMeta)
+{
+    for (int k = 0; k < 400; ++k)
+        aggiungi("una riga abbastanza lunga da riempire più pagine del file dell'archivio");
+    punto->conferma_modifica();
+    {
+        QFile f(QString::fromStdString(punto->file_punto().string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() / 2);
+        f.write(QByteArray(512, '\x5a'));
+    }
+    ASSERT_NE(contenuto_di(punto->file_punto()), contenuto_di(programma.file("database.mdb")));
+    std::filesystem::remove(punto->file_sicurezza());
+    nuova_sessione();
+    std::vector<std::function<void()>> posta;
+    std::mutex chiave;
+    punto->usa_filo_principale([&](std::function<void()> compito) {
+        const std::lock_guard<std::mutex> c(chiave);
+        posta.push_back(std::move(compito));
+    });
+    punto->prendi_punto_avvio();
+    EXPECT_FALSE(punto->verificato());
+    EXPECT_FALSE(std::filesystem::exists(punto->file_sicurezza()));
+    ASSERT_TRUE(prova::attendi_finche([&] {
+        const std::lock_guard<std::mutex> c(chiave);
+        return !posta.empty();
+    }));
+    EXPECT_FALSE(std::filesystem::exists(punto->file_sicurezza()));  // still on the check's thread
+    posta.front()();
+    EXPECT_TRUE(punto->verificato());
+    EXPECT_EQ(contenuto_di(punto->file_punto()), contenuto_di(programma.file("database.mdb")));
+    EXPECT_EQ(contenuto_di(punto->file_sicurezza()), contenuto_di(programma.file("database.mdb")));
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+}
+
+// Damage made while the program was closed that every page passes but the full check does not
+// never reaches a copy: the first save of the run finds it, and both copies stay as they were.
+TEST_F(Ripristino, UnDannoARiposoCheSoloLaVerificaPienaTrovaNonRaggiungeLeCopie)
+{
+    prova::crea_tabella_con_indice(archivio);
+    punto->conferma_modifica();
+    const QByteArray punto_prima = contenuto_di(punto->file_punto());
+    const QByteArray sicurezza_prima = contenuto_di(punto->file_sicurezza());
+    archivio.chiudi();
+    const QByteArray guasto = prova::riga_fuori_dal_suo_indice(programma.file("database.mdb"));
+    {
+        QFile f(QString::fromStdString(programma.file("database.mdb").string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(guasto);
+    }
+    ASSERT_EQ(db::esamina_copia_archivio(programma.file("database.mdb")), db::StatoFileArchivio::integro);
+    ASSERT_TRUE(archivio.apri(programma.file("database.mdb")));
+    nuova_sessione();
+    orologio.imposta_adesso(QDateTime::currentDateTime().addSecs(3600));
+    aggiungi("dopo il danno");
+    EXPECT_TRUE(punto->copia_ripristina_database(QString()));
+    EXPECT_EQ(contenuto_di(punto->file_punto()), punto_prima);
+    EXPECT_EQ(contenuto_di(punto->file_sicurezza()), sicurezza_prima);
+    EXPECT_EQ(archivio.motivo_rifiuto(), db::MotivoRifiuto::danneggiato);
+    EXPECT_TRUE(std::filesystem::exists(db::file_segno_danno(programma.file("database.mdb"))));
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_EQ(dialoghi.messaggi[0], archivio.messaggio_rifiuto());
+    EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("integra resta")));
+    EXPECT_EQ(dialoghi.icone, std::vector<base::IconaMessaggio>{base::IconaMessaggio::critico});
+}
+
+// What stands in the way of a copy is told once, in one line that names the file and the cause,
+// not at every save; once a copy has gone through, a new obstacle is told again.
+TEST_F(Ripristino, UnaCopiaCheNonSiScriveSiDiceUnaVoltaInUnaRiga)
+{
+    std::filesystem::create_directory(punto->file_punto());
+    QFile(QString::fromStdString((punto->file_punto() / "dentro.txt").string())).open(QIODevice::WriteOnly);
+    const QString detto = QStringLiteral("Impossibile scrivere %1: è una cartella. L'archivio resta com'è; la copia sarà ritentata "
+                                         "alla prossima modifica.")
+                              .arg(QString::fromStdString(punto->file_punto().string()));
+    for (const char* nome : {"uno", "due", "tre"}) {
+        aggiungi(nome);
+        EXPECT_TRUE(punto->copia_ripristina_database(QString()));
+    }
+    EXPECT_EQ(dialoghi.messaggi, QStringList{detto});
+    EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("\r\n")));
+    EXPECT_EQ(nomi(punto->file_sicurezza()), QStringList({QStringLiteral("uno")}));
+    EXPECT_FALSE(archivio.sola_lettura());
+    std::filesystem::remove_all(punto->file_punto());
+    aggiungi("quattro");
+    EXPECT_TRUE(punto->copia_ripristina_database(QString()));
+    EXPECT_EQ(nomi(punto->file_punto()).size(), 4);
+    std::filesystem::create_directory(punto->cartella() / "DATABASE.bak.scambio");
+    QFile(QString::fromStdString((punto->cartella() / "DATABASE.bak.scambio" / "dentro.txt").string())).open(QIODevice::WriteOnly);
+    aggiungi("cinque");
+    EXPECT_TRUE(punto->copia_ripristina_database(QString()));
+    ASSERT_EQ(dialoghi.messaggi.size(), 2);
+    EXPECT_TRUE(dialoghi.messaggi[1].startsWith(
+        QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(QString::fromStdString((punto->cartella() / "DATABASE.bak.scambio").string()))))
+        << dialoghi.messaggi[1].toStdString();
 }
 
 }  // namespace

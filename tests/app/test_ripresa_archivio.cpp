@@ -56,6 +56,13 @@ std::int64_t oggetti_di_codice(prova::ProgrammaInProva& prova, int codice)
 std::int64_t oggetti_della_transazione(prova::ProgrammaInProva& prova) { return oggetti_di_codice(prova, 118); }
 
 // The journal is that of a real transaction killed mid-way; the restart is the program's own.
+// The start's checkpoint is taken once the full check, which runs beside the window, has passed.
+bool punto_intero_dopo_la_verifica(prova::ProgrammaInProva& prova)
+{
+    return prova::attendi_finche(
+        [&] { return db::esamina_file_archivio(file(prova, "DATABASE.bak"), true) == db::StatoFileArchivio::integro; });
+}
+
 TEST(RipresaArchivio, UnSalvataggioInterrottoSiAnnullaEIlLavoroSiApreSenzaDomande)
 {
     struct Caso {
@@ -101,8 +108,8 @@ TEST(RipresaArchivio, UnSalvataggioInterrottoSiAnnullaEIlLavoroSiApreSenzaDomand
         EXPECT_EQ(oggetti_della_transazione(prova), 0);
         EXPECT_FALSE(fs::exists(file(prova, "database.mdb-journal")));
         EXPECT_FALSE(fs::exists(file(prova, "database_danneggiato.mdb")));
-        // The start's checkpoint is the rolled-back database, whole.
-        EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+        // The start's checkpoint is the rolled-back database, whole, once the full check beside the window has passed.
+        EXPECT_TRUE(punto_intero_dopo_la_verifica(prova));
     }
 }
 
@@ -165,7 +172,7 @@ TEST(RipresaArchivio, UnDatabaseBakDanneggiatoSiMetteDaParteQuandoRipristinaLaCo
     EXPECT_EQ(linee(prova), QStringList{QStringLiteral("Roma")});
     EXPECT_EQ(prova.programma.leggi("database_danneggiato.mdb"), rovinato);
     EXPECT_EQ(prova.programma.leggi("DATABASE_danneggiato.bak"), punto_rovinato);
-    EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
+    EXPECT_TRUE(punto_intero_dopo_la_verifica(prova));
 }
 
 // A tunnel saved through the real window (Nuovo, its boxes typed, Salva): the messages it gave, by "|".
@@ -246,8 +253,9 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         bool trovato_leggendo;  // the read of the typed position finds it: told there, and again as Salva is refused
         bool offre_la_copia;
     };
-    const char* danneggiato = "L'archivio %1 è danneggiato. L'ultima copia integra resta in DATABASE.bak o nella copia di sicurezza, "
-                              "e al prossimo avvio il programma propone di ripristinarla. Fino ad allora nessuna modifica viene fatta.";
+    const char* danneggiato = "L'archivio %1 è danneggiato. Le sue copie non vengono più sostituite; al prossimo avvio il programma "
+                              "le controlla per intero e propone la più recente che risulta integra. Fino ad allora nessuna "
+                              "modifica viene fatta.";
     const Caso casi[] = {
         {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
@@ -269,8 +277,8 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
              fs::copy_file(database.parent_path() / "DATABASE.bak", altro);
              fs::rename(altro, database);
          },
-         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. L'ultimo stato salvato resta in "
-         "DATABASE.bak. Fino al riavvio del programma nessuna modifica viene fatta.",
+         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie non vengono più "
+         "sostituite. Fino al riavvio del programma nessuna modifica viene fatta.",
          false, false},
     };
     for (const Caso& c : casi) {

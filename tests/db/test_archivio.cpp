@@ -3,9 +3,16 @@
 #include "db/integrita.h"
 
 #include <QFile>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -200,6 +207,17 @@ void riempi(db::Archivio& archivio, int righe)
     ASSERT_TRUE(t.conferma());
 }
 
+// A database of its own in the folder, with 3000 rows in t (and the index of their names).
+void archivio_di_righe(db::Archivio& a, const std::filesystem::path& dir, bool con_indice)
+{
+    ASSERT_TRUE(a.apri(dir / "database.mdb"));
+    ASSERT_TRUE(a.esegui_script(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT)")));
+    if (con_indice) {
+        ASSERT_TRUE(a.esegui_script(QStringLiteral("CREATE INDEX t_nome ON t (nome)")));
+    }
+    riempi(a, 3000);
+}
+
 ino_t inode(const std::filesystem::path& file)
 {
     struct stat stato {};
@@ -362,9 +380,7 @@ TEST_F(ArchivioProva, UnaCopiaDiUnArchivioDanneggiatoNonPrendeIlNome)
         QTemporaryDir sua;
         const std::filesystem::path dir = sua.path().toStdString();
         db::Archivio a;
-        ASSERT_TRUE(a.apri(dir / "database.mdb"));
-        ASSERT_TRUE(a.esegui_script(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT)")));
-        riempi(a, 3000);
+        archivio_di_righe(a, dir, false);
         // Three copies: the file beside then holds one this connection made and knows.
         for (int k = 0; k < 3; ++k) {
             ASSERT_TRUE(a.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QStringLiteral("giro"), k + 1}));
@@ -464,9 +480,7 @@ TEST(Archivio, UnDannoFattoSottoLArchivioApertoNonPassaNelleCopieDeiSalvataggiSe
         QTemporaryDir sua;
         const std::filesystem::path dir = sua.path().toStdString();
         db::Archivio a;
-        ASSERT_TRUE(a.apri(dir / "database.mdb"));
-        ASSERT_TRUE(a.esegui_script(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT); CREATE INDEX t_nome ON t (nome)")));
-        riempi(a, 3000);
+        archivio_di_righe(a, dir, true);
         // Three saves: the file beside then holds a copy this connection made and knows.
         for (int k = 0; k < 3; ++k) {
             ASSERT_TRUE(a.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = ?"), {QStringLiteral("giro"), k + 1}));
@@ -485,6 +499,179 @@ TEST(Archivio, UnDannoFattoSottoLArchivioApertoNonPassaNelleCopieDeiSalvataggiSe
         EXPECT_EQ(a.motivo_rifiuto(), db::MotivoRifiuto::danneggiato);
         EXPECT_TRUE(std::filesystem::exists(db::file_segno_danno(dir / "database.mdb")));
     }
+}
+
+// Whatever stands at a copy's name or beside it is no copy: nothing there is opened so that it can
+// wait (a FIFO read or written waits for the other end for ever), nor written through, and the copy
+// takes the name as a plain file of its own.
+TEST_F(ArchivioProva, CioCheStaAlNomeDiUnaCopiaNonLaFermaENonDiventaLaCopia)
+{
+    riempi(archivio, 200);
+    struct Caso {
+        const char* nome;
+        const char* dove;
+        bool (*metti)(const std::filesystem::path& file);
+    };
+    const Caso casi[] = {
+        {"una FIFO al nome", "DATABASE.bak", [](const std::filesystem::path& f) { return ::mkfifo(f.c_str(), 0666) == 0; }},
+        {"una FIFO accanto", "DATABASE.bak.scambio", [](const std::filesystem::path& f) { return ::mkfifo(f.c_str(), 0666) == 0; }},
+        {"un collegamento a una FIFO", "DATABASE.bak",
+         [](const std::filesystem::path& f) {
+             const std::filesystem::path fifo = f.parent_path() / "altrove";
+             return ::mkfifo(fifo.c_str(), 0666) == 0 && ::symlink(fifo.c_str(), f.c_str()) == 0;
+         }},
+        {"un dispositivo accanto", "DATABASE.bak.scambio",
+         [](const std::filesystem::path& f) { return ::mknod(f.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+        {"una cartella vuota al nome", "DATABASE.bak", [](const std::filesystem::path& f) { return std::filesystem::create_directory(f); }},
+        {"una cartella vuota accanto", "DATABASE.bak.scambio",
+         [](const std::filesystem::path& f) { return std::filesystem::create_directory(f); }},
+    };
+    for (const Caso& c : casi)
+        for (const db::Archivio::ModoCopia modo : {db::Archivio::ModoCopia::se_diversa, db::Archivio::ModoCopia::sempre}) {
+            SCOPED_TRACE(std::string(c.nome) + (modo == db::Archivio::ModoCopia::sempre ? ", sempre" : ", se diversa"));
+            for (const char* nome : {"DATABASE.bak", "DATABASE.bak.scambio", "altrove"})
+                std::filesystem::remove(file(nome));
+            if (!c.metti(file(c.dove))) {
+                ADD_FAILURE() << "non si è potuto preparare " << c.dove;
+                continue;
+            }
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = 1"), {QString::fromUtf8(c.nome)}));
+            const base::Esito esito = archivio.copia_in(file("DATABASE.bak"), modo);
+            ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file("DATABASE.bak"))));
+            EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+            // The next copy takes back the name beside, whatever the swap left there.
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = 'dopo' WHERE id = 1")));
+            ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+            EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+        }
+}
+
+// A copy that cannot be written says which file and why in the author's words, leaves the last
+// copy as it was, and leaves no half-written file beside it to hold the room the next one needs.
+TEST_F(ArchivioProva, UnaCopiaNonScrittaDiceQualeFileEPercheENonLasciaMezzoFile)
+{
+    riempi(archivio, 6000);
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    std::filesystem::remove(file("DATABASE.bak.scambio"));
+    const QByteArray punto = contenuto(file("DATABASE.bak"));
+    auto cartella_piena = [](const std::filesystem::path& f) {
+        std::filesystem::create_directory(f);
+        QFile(QString::fromStdString((f / "dentro.txt").string())).open(QIODevice::WriteOnly);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        std::function<void()> dopo;
+        const char* file_detto;
+        QString causa;
+    };
+    struct rlimit limite {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const Caso casi[] = {
+        {"una cartella con dei file accanto", [&] { cartella_piena(file("DATABASE.bak.scambio")); },
+         [&] { std::filesystem::remove_all(file("DATABASE.bak.scambio")); }, "DATABASE.bak.scambio", QStringLiteral("è una cartella")},
+        {"una cartella con dei file al nome",
+         [&] {
+             std::filesystem::rename(file("DATABASE.bak"), file("tenuta"));
+             cartella_piena(file("DATABASE.bak"));
+         },
+         [&] {
+             EXPECT_TRUE(std::filesystem::exists(file("DATABASE.bak") / "dentro.txt"));
+             std::filesystem::remove_all(file("DATABASE.bak"));
+             std::filesystem::rename(file("tenuta"), file("DATABASE.bak"));
+         },
+         "DATABASE.bak", QStringLiteral("è una cartella")},
+        // The room for a file ends a quarter into the copy, as a disk that fills up does.
+        {"un file più lungo di quanto il sistema consente",
+         [&] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             struct rlimit stretto = limite;
+             stretto.rlim_cur = static_cast<rlim_t>(punto.size() / 4);
+             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &stretto), 0);
+         },
+         [&] { ::setrlimit(RLIMIT_FSIZE, &limite); }, "DATABASE.bak.scambio",
+         QStringLiteral("supera la lunghezza che il sistema consente a un file")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET nome = ? WHERE id = 7"), {QString::fromUtf8(c.nome)}));
+        c.prepara();
+        const base::Esito esito = archivio.copia_in(file("DATABASE.bak"));
+        const bool accanto_regolare = std::filesystem::is_regular_file(file("DATABASE.bak.scambio"));
+        c.dopo();
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.messaggio, QStringLiteral("Impossibile scrivere %1: %2")
+                                       .arg(QString::fromStdString(file(c.file_detto).string()), c.causa));
+        EXPECT_FALSE(esito.messaggio.contains(QStringLiteral("errore di sistema")));
+        EXPECT_EQ(contenuto(file("DATABASE.bak")), punto);
+        if (std::string_view(c.file_detto) == "DATABASE.bak.scambio") {
+            EXPECT_FALSE(accanto_regolare);  // the half-written file is gone
+        }
+        EXPECT_FALSE(archivio.sola_lettura());
+        std::filesystem::remove(file("DATABASE.bak.scambio"));
+    }
+    // Nothing in the way any more: the copy goes through.
+    ASSERT_TRUE(archivio.copia_in(file("DATABASE.bak")));
+    EXPECT_EQ(contenuto(file("DATABASE.bak")), contenuto(file("database.mdb")));
+}
+
+// The full check on a thread of its own finds what the quick one lets through, and tells whether
+// DATABASE.bak is the database byte for byte, which its header alone cannot tell.
+TEST(Archivio, LaVerificaPienaTrovaIlDannoCheIlControlloDellePagineLascia)
+{
+    struct Caso {
+        const char* nome;
+        void (*guasta_archivio)(const std::filesystem::path& database);
+        void (*guasta_punto)(const std::filesystem::path& punto);
+        db::StatoFileArchivio atteso;
+        bool punto_uguale;
+    };
+    const Caso casi[] = {
+        {"integro, DATABASE.bak uguale", nullptr, nullptr, db::StatoFileArchivio::integro, true},
+        {"integro, DATABASE.bak rovinato a metà", nullptr,
+         [](const std::filesystem::path& punto) { sovrascrivi(punto, static_cast<qint64>(std::filesystem::file_size(punto) / 2), 64); },
+         db::StatoFileArchivio::integro, false},
+        {"una riga fuori dal suo indice", sposta_riga_dal_suo_indice, nullptr, db::StatoFileArchivio::danneggiato, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir sua;
+        const std::filesystem::path dir = sua.path().toStdString();
+        db::Archivio a;
+        archivio_di_righe(a, dir, true);
+        a.chiudi();
+        if (c.guasta_archivio)
+            c.guasta_archivio(dir / "database.mdb");
+        std::filesystem::copy_file(dir / "database.mdb", dir / "DATABASE.bak");
+        if (c.guasta_punto)
+            c.guasta_punto(dir / "DATABASE.bak");
+        ASSERT_EQ(db::esamina_copia_archivio(dir / "database.mdb"), db::StatoFileArchivio::integro);
+        ASSERT_TRUE(a.apri(dir / "database.mdb"));
+        std::atomic<int> finite = 0;
+        a.avvia_verifica_piena(dir / "DATABASE.bak", [&] { ++finite; });
+        // A change asked meanwhile waits for the check, rather than failing on its read.
+        EXPECT_TRUE(a.esegui(QStringLiteral("CREATE TABLE dopo (x)")));
+        const std::optional<db::EsitoVerificaPiena> esito = a.attendi_verifica_piena();
+        ASSERT_TRUE(esito);
+        EXPECT_EQ(finite, 1);
+        EXPECT_EQ(esito->archivio, c.atteso);
+        EXPECT_EQ(esito->punto_uguale, c.punto_uguale);
+    }
+}
+
+// Two files with the same rows are told the same whatever their pages; one value changed is not.
+TEST_F(ArchivioProva, StesseTabelleConfrontaLeRigheNonLePagine)
+{
+    riempi(archivio, 500);
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("VACUUM INTO ?"), {QString::fromStdString(file("compatta.mdb").string())}));
+    ASSERT_NE(contenuto(file("compatta.mdb")), contenuto(file("database.mdb")));
+    EXPECT_TRUE(db::stesse_tabelle(file("database.mdb"), file("compatta.mdb")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET v = 2351 WHERE id = 40")));
+    EXPECT_FALSE(db::stesse_tabelle(file("database.mdb"), file("compatta.mdb")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("UPDATE t SET v = 0 WHERE id = 40")));
+    ASSERT_TRUE(archivio.esegui(QStringLiteral("CREATE TABLE nuova (x)")));
+    EXPECT_FALSE(db::stesse_tabelle(file("database.mdb"), file("compatta.mdb")));
 }
 
 TEST_F(ArchivioProva, ValOrdinaINumeriDeiTreni)
