@@ -371,7 +371,7 @@ struct FileBloccato {
 
 bool scambio_rifiutato(const std::filesystem::path&, const std::filesystem::path&) { return false; }
 
-// Issue 64: the checkpoint made unwritable in each way seen, during the session; then two saves
+// The checkpoint made unwritable in each way seen, during the session; then two saves
 // the compiler accepts and a change it refuses. Every confirmed save stays, the refused change is
 // gone, and the box says that it is undone, which is true.
 TEST_F(Ripristino, UnPuntoCheNonSiScriveNonTogliaLeModificheConfermate)
