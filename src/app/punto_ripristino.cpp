@@ -119,11 +119,14 @@ base::Esito PuntoRipristinoArchivio::conferma_trattenuta(bool dopo_esportazione)
     trattenuta_.reset();
     if (esito)
         return esito;
+    // A hold that wrote no row loses nothing when its commit is refused (another program reading
+    // the file holds the lock a commit asks for): there is no change to report as not made.
+    const bool vuota = !cambiato_dall_ultima_decisione();
     // A commit the engine refused leaves nothing of the change: taken back here when the engine has not.
     if (archivio_.aperto() && !sqlite3_get_autocommit(archivio_.handle()))
         archivio_.esegui_script(QStringLiteral("ROLLBACK"));
     segna_decisione();
-    return esito;
+    return vuota ? base::Esito::ok() : esito;
 }
 
 base::Esito PuntoRipristinoArchivio::annulla_trattenuta()

@@ -389,7 +389,7 @@ TEST_F(PercorsoUtente, UnArchivioCheNonSiCompilaDallInizioNonChiudeIlProgramma)
     EXPECT_EQ(conta("SELECT count(*) AS n FROM tabella_oggetti WHERE numero_oggetto = 909"), 1);
 }
 
-// Issue 67: Dati generali of a line with a train, Lunghezza 20000 -> 5000, Modifica. The change is
+// Dati generali of a line with a train, Lunghezza 20000 -> 5000, Modifica. The change is
 // exported as a new line is, the compiler refuses the train's last station beyond the new end, and the
 // length is taken back like any other change: in the database and in the source files; the next
 // compile succeeds.

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <functional>
 #include <linux/fs.h>
@@ -218,6 +220,29 @@ TEST_F(Ripristino, UnaModificaNonTrattenutaRestaEDettoCosi)
 }
 
 // A hold that ends with no export's result keeps what it holds; holds nest in one transaction.
+// Another program reading the database (a read transaction open in it) while a change is refused:
+// the author reads that the change is undone, and nothing more. What the command holds again after
+// the result holds no row, and ending it asks the file for nothing a reader can refuse.
+TEST_F(Ripristino, UnLettoreDiUnAltroProgrammaNonAggiungeUnErroreAlRifiuto)
+{
+    EXPECT_TRUE(salva("accettata", QString()));
+    sqlite3* lettore = nullptr;
+    ASSERT_EQ(sqlite3_open(programma.file("database.mdb").c_str(), &lettore), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(lettore, "BEGIN; SELECT count(*) FROM t;", nullptr, nullptr, nullptr), SQLITE_OK);
+    dialoghi = {};
+    EXPECT_FALSE(salva("rifiutata", errore));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{errore + QStringLiteral("\r\n L'ultima modifica sarà anullata.")});
+    // A change with rows whose commit the reader holds up is told, once, and is not in the database.
+    dialoghi = {};
+    EXPECT_FALSE(salva("trattenuta dal lettore", QString()));
+    ASSERT_EQ(dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(dialoghi.messaggi[0].contains(QStringLiteral("bloccato"))) << dialoghi.messaggi[0].toStdString();
+    EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")));
+    sqlite3_exec(lettore, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(lettore);
+    EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("accettata")}));
+}
+
 TEST_F(Ripristino, UnaTrattenutaSenzaEsitoTieneIRighiENidifica)
 {
     {
@@ -382,7 +407,7 @@ struct FileBloccato {
 
 bool scambio_rifiutato(const std::filesystem::path&, const std::filesystem::path&) { return false; }
 
-// Issue 64: the checkpoint made unwritable in each way seen, during the session; then two saves
+// The checkpoint made unwritable in each way seen, during the session; then two saves
 // the compiler accepts and a change it refuses. Every confirmed save stays, the refused change is
 // gone, and the box says that it is undone, which is true.
 TEST_F(Ripristino, UnPuntoCheNonSiScriveNonTogliaLeModificheConfermate)

@@ -311,9 +311,9 @@ void FinestraLinea::menu_modifica()
         contesto_.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
         return;
     }
-    // In place of Part 2.109 step 7 (no export): a change no compile accepted would lock every later
-    // compile. The line as now stored becomes the current one, with one of its trains, and is exported
-    // as after Salva; the compile checks the train's objects against the new length.
+    // A change no compile accepted would lock every later compile: the line as now stored becomes the
+    // current one, with one of its trains, and is exported as after Salva; the compile checks the
+    // train's objects against the new length.
     stato.idlinea = idlinea;
     stato.da = linea_da_->text();
     stato.a = linea_a_->text();

@@ -182,7 +182,7 @@ TEST_F(Linea, NomiCheFarebberoCoincidereOTroppoLunghiIFileSonoRifiutati)
     EXPECT_EQ(amb.esportazione.linea, 0);
 }
 
-// Modifica exports as Salva does (issue 67, in place of Part 2.109 step 7): a length or a name no compile
+// Modifica exports as Salva does: a length or a name no compile
 // accepted would lock every later compile. The modified line becomes the current one for the export.
 TEST_F(Linea, DatiGeneraliMostraLaPrimaEModificaEsporta)
 {

@@ -84,7 +84,7 @@ TEST_F(VitaLinea, CreataCopiataModificataEliminata)
     EXPECT_EQ(box("linea_a")->text(), QStringLiteral("Tivoli"));
     clic("Command3");
     EXPECT_TRUE(tutto().isEmpty());
-    // The modify is exported as a save is (issue 67), and so taken into the checkpoint by the export's result.
+    // The modify is exported as a save is, and so taken into the checkpoint by the export's result.
     EXPECT_EQ(amb.ripristino.conferme, 3) << "copy and two deletes";
     EXPECT_EQ(messaggi(), QStringList{});
 }
