@@ -59,6 +59,28 @@ protected:
         auto r = prova.finestra->archivio().interroga(QLatin1String(interrogazione), {QVariant(posizione.toInt())});
         return r && !r->empty() ? static_cast<int>(r->front().valore(0).toLongLong()) : -1;
     }
+    // From the box being edited towards the command button, as `via` goes; `altra` is a box of `w`, `altra_finestra`
+    // the other window the author clicks into. Nothing is told on the way but by Tab.
+    void verso_il_comando(Via via, QWidget& w, const char* altra, QWidget* altra_finestra, const std::string& dove)
+    {
+        switch (via) {
+        case Via::alt:
+        case Via::f10:
+        case Via::alt_altra_casella:
+            premi(via == Via::f10 ? Qt::Key_F10 : Qt::Key_Alt);
+            EXPECT_EQ(QApplication::focusWidget(), w.findChild<QMenuBar*>()) << dove;
+            // The bar takes the keys and no rule runs: nothing is told.
+            EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << dove;
+            if (via == Via::alt_altra_casella) QTest::mouseClick(w.findChild<QWidget*>(QLatin1String(altra)), Qt::LeftButton);
+            break;
+        case Via::altra_finestra:
+            ASSERT_TRUE(altra_finestra) << dove;
+            QTest::mouseClick(altra_finestra->findChild<QWidget*>(QStringLiteral("posizione")), Qt::LeftButton);
+            EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << dove;
+            break;
+        case Via::tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+        }
+    }
 };
 
 struct Caso {
@@ -142,23 +164,7 @@ TEST_F(UscitaAlComando, IlValoreRifiutatoNonEMaiMemorizzato)
             QTest::keyClicks(riga, QLatin1String(c.testo));
             prova.dialoghi.messaggi.clear();
 
-            switch (via) {
-            case Via::alt:
-            case Via::f10:
-            case Via::alt_altra_casella:
-                premi(via == Via::f10 ? Qt::Key_F10 : Qt::Key_Alt);
-                EXPECT_EQ(QApplication::focusWidget(), w->findChild<QMenuBar*>()) << dove;
-                // The bar takes the keys and no rule runs: nothing is told.
-                EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << dove;
-                if (via == Via::alt_altra_casella) QTest::mouseClick(w->findChild<QWidget*>(QLatin1String(c.altra)), Qt::LeftButton);
-                break;
-            case Via::altra_finestra:
-                ASSERT_TRUE(altra_finestra) << dove;
-                QTest::mouseClick(altra_finestra->findChild<QWidget*>(QStringLiteral("posizione")), Qt::LeftButton);
-                EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << dove;
-                break;
-            case Via::tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
-            }
+            verso_il_comando(via, *w, c.altra, altra_finestra, dove);
             const qsizetype prima_del_comando = prova.dialoghi.messaggi.size();
             QTest::mouseClick(pulsante, Qt::LeftButton);
             QCoreApplication::processEvents();
@@ -176,4 +182,57 @@ TEST_F(UscitaAlComando, IlValoreRifiutatoNonEMaiMemorizzato)
             navigazione().chiudi(*w);
             QCoreApplication::processEvents();
         }
+}
+
+// A signal number longer than three characters is cut as the box is left, with its message. Left for a store, the cut
+// text is not stored with the rest unseen: the store stops, nothing is written, and the next one stores what is shown.
+TEST_F(UscitaAlComando, IlTestoTagliatoAlComandoNonEMemorizzatoSenzaEssereVisto)
+{
+    int vista = 3492;
+    for (Via via : {Via::alt, Via::f10, Via::altra_finestra}) {
+        const std::string dove = nome_via(via);
+        QWidget* altra_finestra = via == Via::altra_finestra ? apri("Form_mont", 0) : nullptr;
+        QWidget* w = apri("Form_segnali", vista);
+        vista += 50;
+        ASSERT_TRUE(w) << dove;
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::LeftButton);
+        auto* posizione = w->findChild<QLineEdit*>(QStringLiteral("posizione_sg"));
+        ASSERT_TRUE(posizione) << dove;
+        const QString dove_oggetto = posizione->text();
+        prova::esegui_passi(*w, segnale, prova::Scrittura::digitata);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
+        auto* modifica = w->findChild<QPushButton*>(QStringLiteral("Modifica"));
+        ASSERT_TRUE(modifica && modifica->isVisible()) << dove;
+
+        // A good change of another box first: the refused store must not write it either.
+        auto* rappel = w->findChild<QLineEdit*>(QStringLiteral("rappel_dx_sg"));
+        auto* numero = w->findChild<QLineEdit*>(QStringLiteral("numero_sx_sg"));
+        ASSERT_TRUE(rappel && numero) << dove;
+        rappel->setFocus(Qt::TabFocusReason);
+        rappel->selectAll();
+        QTest::keyClicks(rappel, QStringLiteral("2"));
+        numero->setFocus(Qt::TabFocusReason);
+        numero->selectAll();
+        QTest::keyClicks(numero, QStringLiteral("12345"));
+        prova.dialoghi.messaggi.clear();
+        verso_il_comando(via, *w, "tipo_sx_sg", altra_finestra, dove);
+        QTest::mouseClick(modifica, Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("In questo campo sono consentiti max 3 caratteri")}) << dove;
+        EXPECT_EQ(numero->text(), QStringLiteral("123")) << dove;
+        EXPECT_EQ(conta("SELECT count(*) FROM segnali_uc WHERE numero_sg <> 0 AND posizione_sg_uc = ?", dove_oggetto), 0) << dove;
+        EXPECT_EQ(conta("SELECT count(*) FROM segnali WHERE rappel_dx_sg = 2 AND posizione_sg = ?", dove_oggetto), 0) << dove;
+
+        // Seen, the cut text is stored as it stands, with the rest.
+        prova.dialoghi.messaggi.clear();
+        QTest::mouseClick(modifica, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << dove << ": " << prova.dialoghi.messaggi.join(u'|').toStdString();
+        EXPECT_EQ(conta("SELECT count(*) FROM segnali_uc WHERE numero_sg = 123 AND posizione_sg_uc = ?", dove_oggetto), 1) << dove;
+        EXPECT_EQ(conta("SELECT count(*) FROM segnali WHERE rappel_dx_sg = 2 AND posizione_sg = ?", dove_oggetto), 1) << dove;
+        if (altra_finestra) navigazione().chiudi(*altra_finestra);
+        navigazione().chiudi(*w);
+        QCoreApplication::processEvents();
+    }
 }

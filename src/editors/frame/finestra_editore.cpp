@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 namespace editors {
@@ -883,8 +884,12 @@ bool FinestraEditore::uscita_accettata()
     if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco) &&
                                                       std::find(da_lasciare.begin(), da_lasciare.end(), fuoco) == da_lasciare.end())
         da_lasciare.insert(da_lasciare.begin(), fuoco);
-    for (const auto& controllo : da_lasciare)
-        if (controllo) lascia_per_il_comando(*controllo);
+    for (auto c = da_lasciare.begin(); c != da_lasciare.end(); ++c)
+        if (*c && !lascia_per_il_comando(**c)) {
+            // The rule that refused has told the author once: the controls it came before are left at the next store.
+            lasciati_senza_regole_.assign(std::next(c), da_lasciare.end());
+            return false;
+        }
     return !guardia_ || guardia_->prima_del_comando();
 }
 

@@ -289,13 +289,30 @@ QEvent::Type uscita_per_comando()
     return tipo;
 }
 
-void lascia_per_il_comando(QWidget& controllo)
+namespace {
+
+// The leaving given for a store, which a rule of the control may refuse.
+class UscitaPerComando : public QFocusEvent {
+public:
+    UscitaPerComando() : QFocusEvent(uscita_per_comando(), Qt::OtherFocusReason) {}
+    bool rifiutata = false;
+};
+
+}  // namespace
+
+bool lascia_per_il_comando(QWidget& controllo)
 {
     // A list's edit field leaves as the list: its rules watch the list.
     QWidget* lasciato = &controllo;
     if (auto* elenco = qobject_cast<QComboBox*>(controllo.parentWidget()); elenco && elenco->lineEdit() == &controllo) lasciato = elenco;
-    QFocusEvent uscita(uscita_per_comando(), Qt::OtherFocusReason);
+    UscitaPerComando uscita;
     QCoreApplication::sendEvent(lasciato, &uscita);
+    return !uscita.rifiutata;
+}
+
+void rifiuta_uscita_per_comando(QEvent& evento)
+{
+    if (evento.type() == uscita_per_comando()) static_cast<UscitaPerComando&>(evento).rifiutata = true;
 }
 
 bool lascia_il_controllo(const QEvent& evento, const QWidget& finestra)

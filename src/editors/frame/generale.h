@@ -66,7 +66,11 @@ bool lascia_il_controllo(const QEvent& evento);
 // The leaving a store gives the control being edited: a focus event of a type of its own, which lascia_il_controllo
 // takes as a real leaving and the control itself ignores (the focus stays where it is, nothing is told).
 QEvent::Type uscita_per_comando();
-void lascia_per_il_comando(QWidget& controllo);
+// False: a rule of the control's leaving told the author something and changed what the store would read (a text
+// cut to its length): the author sees it before anything is stored, and the command does not run.
+bool lascia_per_il_comando(QWidget& controllo);
+// Called by such a rule on the leaving it was given; any other event is left as it is.
+void rifiuta_uscita_per_comando(QEvent& evento);
 // lascia_il_controllo within `finestra`: the focus going on to a control of another window is no leaving either (the
 // author may come back); a store in `finestra` leaves the control all the same.
 bool lascia_il_controllo(const QEvent& evento, const QWidget& finestra);

@@ -141,12 +141,14 @@ bool fuori_codici(const QString& testo, int massimo)
     return uscita_errata(testo, [massimo](double n) { return n < 0 || n > massimo; });
 }
 
-void limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
+// True when the text was cut, the author told.
+bool limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
 {
-    if (box->text().size() <= lunghezza_massima) return;
+    if (box->text().size() <= lunghezza_massima) return false;
     dialoghi(st).messaggio(QStringLiteral("In questo campo sono consentiti max 3 caratteri"), QString::fromUtf8(r.titolo),
                            base::IconaMessaggio::avviso);
     box->setText(box->text().left(lunghezza_massima));
+    return true;
 }
 
 void zeri_iniziali(QLineEdit* box)
@@ -234,8 +236,10 @@ void regola_ritardo(StatoLuminoso& st)
 }
 
 // The rules of a box the author leaves that keep no focus: codes of the lists, lengths, leading zeros, the delay.
-void esci_da(StatoLuminoso& st, QWidget* w, bool avvisa)
+// A text cut on the leaving a store gives refuses that store: the author has not yet seen what it would write.
+void esci_da(StatoLuminoso& st, QWidget* w, QEvent& evento)
 {
+    const bool avvisa = evento.type() != uscita_per_comando();
     if (Elenco* e = st.elenco(w)) {
         esci_da_elenco(st, *e, avvisa);
         return;
@@ -247,7 +251,7 @@ void esci_da(StatoLuminoso& st, QWidget* w, bool avvisa)
         for (const char* c : regole_lunghezza[i].caselle)
             if (nome == QLatin1String(c)) {
                 if (regole_lunghezza[i].a_ogni_cambio) zeri_iniziali(box);
-                else limita_lunghezza(st, box, regole_lunghezza[i]);
+                else if (limita_lunghezza(st, box, regole_lunghezza[i])) rifiuta_uscita_per_comando(evento);
             }
     if (nome == QLatin1String("ritardo_sg") && box->text().isEmpty()) box->setText(zero);
 }
@@ -255,7 +259,7 @@ void esci_da(StatoLuminoso& st, QWidget* w, bool avvisa)
 bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (lascia_il_controllo(*evento, *finestra))
-        if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w, evento->type() != uscita_per_comando());
+        if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w, *evento);
     return QObject::eventFilter(oggetto, evento);
 }
 
