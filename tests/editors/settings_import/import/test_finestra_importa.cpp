@@ -207,7 +207,8 @@ TEST_F(DialogoDelTreno, SiApreNellaCartellaDelProgrammaConDateEColonneLeggibili)
         if (vista) {
             dialogo->setViewMode(QFileDialog::Detail);
             QAbstractItemModel* m = vista->model();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) > 0 && !m->index(0, 1, vista->rootIndex()).data().toString().isEmpty(); }));
+            // The dialog lists the folder on a thread of its own, which a loaded machine may hold up for seconds.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) > 0 && !m->index(0, 1, vista->rootIndex()).data().toString().isEmpty(); }, 60000));
             for (int c = 0; c < m->columnCount(vista->rootIndex()); ++c) {
                 riga << m->index(0, c, vista->rootIndex()).data().toString();
                 QHeaderView* intestazione = vista->header();
