@@ -200,7 +200,12 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     posizione_->setFocus(Qt::OtherFocusReason);
 }
 
-FinestraEditore::~FinestraEditore() = default;
+FinestraEditore::~FinestraEditore()
+{
+    // The controls go after this body, and each of them may hand the focus on as it goes: the
+    // program's watch of the focus must not note them into members already gone.
+    disconnect(segue_lasciati_);
+}
 
 void FinestraEditore::costruisci()
 {
@@ -866,7 +871,7 @@ QAction* FinestraEditore::azione_menu(const QString& nome) const
 
 void FinestraEditore::segui_lasciati_senza_regole()
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
+    segue_lasciati_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
         // The bar hands the keys on to whatever control the author picks next: the control it took them from stays left.
         if (!prima || !isAncestorOf(prima) || qobject_cast<QMenuBar*>(prima)) return;
         auto& lasciati = lasciati_senza_regole_;

@@ -267,6 +267,7 @@ private:
     // The controls the focus left for the menu bar, a popup or another window, which ran no leaving rule: the next
     // store leaves them first.
     std::vector<QPointer<QWidget>> lasciati_senza_regole_;
+    QMetaObject::Connection segue_lasciati_;
     QWidget* frame_modi_ = nullptr;      // the mode buttons, when the editor has modes
     std::size_t modo_ = 0;
     QBoxLayout* griglia_e_comandi_ = nullptr;
