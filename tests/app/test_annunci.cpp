@@ -415,8 +415,11 @@ TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
             ASSERT_TRUE(altra);
             EXPECT_EQ(altra->text(QAccessible::Name), griglia->model()->index(riga, c).data().toString());
         }
-        for (QAccessibleInterface* intestazione : cella->tableCellInterface()->rowHeaderCells())
+        for (QAccessibleInterface* intestazione : cella->tableCellInterface()->rowHeaderCells()) {
             EXPECT_EQ(intestazione->text(QAccessible::Name), QString()) << "intestazione di riga nascosta letta";
+            // Qt hands these out made anew and registered nowhere: the caller is the only one who can free them.
+            if (QAccessible::uniqueId(intestazione) == 0) QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(intestazione));
+        }
         navigazione().chiudi(*w);
         lascia_lavorare();
     }
