@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -285,7 +286,7 @@ TEST_F(AnnuncioFinestre, UnaFinestraChiusaRidaIlLettoreAlControlloSenzaLaPrincip
 {
     const struct {
         const char* caso;
-        bool messaggio;  // a message box waiting for OK; else a window of its own, closed by its key
+        bool messaggio;  // a message box waiting for OK; else a window of its own, gone as it closes
     } casi[] = {
         {"messaggio", true},
         {"finestra propria", false},
@@ -300,22 +301,27 @@ TEST_F(AnnuncioFinestre, UnaFinestraChiusaRidaIlLettoreAlControlloSenzaLaPrincip
         PostoLettore lettore;
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Tabella Linea"), QStringLiteral("Non è possibile inserire un record vuoto !"),
                         QMessageBox::Ok, prova.finestra.get());
-        QWidget propria(prova.finestra.get(), Qt::Window);
+        QPointer<QWidget> propria = new QWidget(nullptr, Qt::Window);
+        propria->setAttribute(Qt::WA_DeleteOnClose);
         bool chiusa = false;
         QTimer::singleShot(0, [&] {
             lascia_andare();
             lettore.prendi();
             if (caso.messaggio) premi(Qt::Key_Return);
-            else propria.close();
+            else propria->close();
             chiusa = true;
         });
         if (caso.messaggio) {
             box.exec();
         } else {
-            propria.show();
-            propria.windowHandle()->requestActivate();
+            propria->show();
+            propria->windowHandle()->requestActivate();
             ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa; }, 5000));
+            // Gone before the desktop gives the keyboard back.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(propria);
         }
+        delete propria;
         ASSERT_TRUE(chiusa);
         tastiera_alla_principale(*prova.finestra);
         EXPECT_EQ(QApplication::focusWidget(), fuoco);

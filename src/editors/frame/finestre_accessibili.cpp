@@ -36,6 +36,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Show && oggetto->isWidgetType()) sopra_un_altra(static_cast<QWidget*>(oggetto));
+        if (evento->type() == QEvent::WindowActivate && oggetto->isWidgetType() && static_cast<QWidget*>(oggetto)->isWindow())
+            ultima_attiva_ = static_cast<QWidget*>(oggetto);
         if (evento->type() == QEvent::WindowActivate && evento->spontaneous() && oggetto->isWidgetType() &&
             si_torna_a(static_cast<QWidget*>(oggetto))) {
             QEvent attivata(QEvent::WindowActivate);
@@ -58,10 +60,11 @@ private:
 
     void sopra_un_altra(QWidget* w)
     {
-        QWidget* attiva = QApplication::activeWindow();
+        // A window opened from a menu shows while the menu still holds the keyboard, and no window is active.
+        QWidget* attiva = QApplication::activeWindow() ? QApplication::activeWindow() : ultima_attiva_.data();
         const bool finestra = w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Window);
         if (!finestra || !attiva || attiva == w) return;
-        std::erase_if(sopra_, [](const Sopra& s) { return !s.finestra || !s.lasciata; });
+        std::erase_if(sopra_, [](const Sopra& s) { return !s.lasciata; });
         sopra_.push_back({w, attiva});
         // Removed and put back first: the filters after this one in the list keep their places for this event.
         QCoreApplication::instance()->installEventFilter(this);
@@ -72,8 +75,9 @@ private:
     {
         bool torna = false;
         std::erase_if(sopra_, [w, &torna](const Sopra& s) {
-            if (!s.finestra || !s.lasciata) return true;
-            if (s.lasciata != w || s.finestra->isVisible()) return false;
+            if (!s.lasciata) return true;
+            // A window closed for good may be gone before the one it leaves takes the activation back.
+            if (s.lasciata != w || (s.finestra && s.finestra->isVisible())) return false;
             torna = true;
             return true;
         });
@@ -81,6 +85,7 @@ private:
     }
 
     std::vector<Sopra> sopra_;
+    QPointer<QWidget> ultima_attiva_;
 };
 
 // A window of the document area as Qt reads it, named by its title, with its one child, the window it hosts; but
