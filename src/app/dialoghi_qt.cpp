@@ -34,6 +34,14 @@ QMessageBox::Icon icona_qt(base::IconaMessaggio icona)
     return QMessageBox::NoIcon;
 }
 
+// A screen reader's braille shows of a message box only its name and "alert", while its speech reads the text apart:
+// named by its title and its text, the box puts the text on braille too, and a screen reader that finds the text in
+// the name does not speak it twice. What the author sees keeps the title alone.
+void leggibile_in_braille(QMessageBox& box)
+{
+    box.setAccessibleName(box.windowTitle().isEmpty() ? box.text() : box.windowTitle() + QStringLiteral(": ") + box.text());
+}
+
 }  // namespace
 
 QString testo_da_mostrare(const QString& testo)
@@ -61,6 +69,7 @@ void DialoghiQt::messaggio(const QString& testo, const QString& titolo, base::Ic
 {
     QMessageBox box(icona_qt(icona), titolo, testo_da_mostrare(testo), QMessageBox::Ok, genitore_);
     box.setTextFormat(Qt::PlainText);
+    leggibile_in_braille(box);
     const CursoreOccupato freccia(Qt::ArrowCursor);  // a box shown during an export waits for the author
     box.exec();
 }
@@ -79,6 +88,7 @@ bool DialoghiQt::domanda(const QString& testo, const QString& titolo, base::Icon
 {
     QMessageBox box(icona_qt(icona), titolo, testo_da_mostrare(testo), QMessageBox::Yes | QMessageBox::No, genitore_);
     box.setTextFormat(Qt::PlainText);
+    leggibile_in_braille(box);
     box.setDefaultButton(static_cast<QMessageBox::StandardButton>(predefinito));
     const CursoreOccupato freccia(Qt::ArrowCursor);
     return box.exec() == QMessageBox::Yes;

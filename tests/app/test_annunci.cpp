@@ -328,7 +328,21 @@ TEST_F(Annunci, UnComandoDiceOgniControlloCambiatoUnaVolta)
         griglia->setFocus(Qt::TabFocusReason);
         griglia->setCurrentIndex(griglia->model()->index(0, 0));
         lascia_lavorare();
-        conta("Invio sulla riga", [&] { QTest::keyClick(griglia, Qt::Key_Return); });
+        AscoltoLettore::prendi();
+        QTest::keyClick(griglia, Qt::Key_Return);
+        lascia_lavorare();
+        {
+            // Loaded by Enter, the object's first box has the focus, and is what a screen reader is told last: left
+            // on the row, the load was silent.
+            const std::vector<Annuncio> invio = AscoltoLettore::prendi();
+            EXPECT_EQ(detti_piu_volte(invio).join(QLatin1Char('\n')).toStdString(), "") << elenco(invio);
+            EXPECT_LE(invio.size(), 120u) << elenco(invio);
+            QWidget* primo = QApplication::focusWidget();
+            ASSERT_TRUE(primo && primo != griglia && w->isAncestorOf(primo)) << (primo ? primo->objectName().toStdString() : "nessuno") << elenco(invio);
+            const qsizetype f = ultimo(invio, e_fuoco);
+            ASSERT_GE(f, 0) << elenco(invio);
+            EXPECT_EQ(invio[std::size_t(f)].oggetto, primo) << elenco(invio);
+        }
         EXPECT_TRUE(in<QPushButton>(w, "Modifica")->isVisible());
         QTest::keyClick(nuovo, Qt::Key_Space);
         prova::esegui_passi(*w, caso.rifiuto, prova::Scrittura::impostata);

@@ -12,7 +12,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -273,4 +276,64 @@ TEST_F(AnnuncioFinestre, TabNellaFinestraDiImportazioneRestaAiSuoiControlli)
                 }
         chiudi(w);
     }
+}
+
+// A message and a window of its own (as the manual is) shown over the main window and closed by keys, as the desktop
+// gives the keyboard back: the screen reader hears the closed window lose the activation and then the control that
+// has the focus again, with no activation of the main window, which it said as "Editor frame." and every panel down
+// to the control before the control.
+TEST_F(AnnuncioFinestre, UnaFinestraChiusaRidaIlLettoreAlControlloSenzaLaPrincipale)
+{
+    const struct {
+        const char* caso;
+        bool messaggio;  // a message box waiting for OK; else a window of its own, gone as it closes
+    } casi[] = {
+        {"messaggio", true},
+        {"finestra propria", false},
+    };
+    QWidget* w = apri("menu_linea_dati_generali", "Form_linea", true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w);
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_TRUE(w->isAncestorOf(fuoco));
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        PostoLettore lettore;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tabella Linea"), QStringLiteral("Non è possibile inserire un record vuoto !"),
+                        QMessageBox::Ok, prova.finestra.get());
+        QPointer<QWidget> propria = new QWidget(nullptr, Qt::Window);
+        propria->setAttribute(Qt::WA_DeleteOnClose);
+        bool chiusa = false;
+        QTimer::singleShot(0, [&] {
+            lascia_andare();
+            lettore.prendi();
+            if (caso.messaggio) premi(Qt::Key_Return);
+            else propria->close();
+            chiusa = true;
+        });
+        if (caso.messaggio) {
+            box.exec();
+        } else {
+            propria->show();
+            propria->windowHandle()->requestActivate();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa; }, 5000));
+            // Gone before the desktop gives the keyboard back.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(propria);
+        }
+        delete propria;
+        ASSERT_TRUE(chiusa);
+        tastiera_alla_principale(*prova.finestra);
+        EXPECT_EQ(QApplication::focusWidget(), fuoco);
+        const std::vector<EventoPosto> eventi = lettore.prendi();
+        QStringList attivate;
+        for (const EventoPosto& e : eventi)
+            if (e.tipo == EventoPosto::Tipo::attiva) attivate << PostoLettore::descrivi(e.chi);
+        EXPECT_EQ(attivate.join(QLatin1Char('\n')).toStdString(), "") << "told active as the window closed";
+        ASSERT_FALSE(eventi.empty());
+        EXPECT_EQ(eventi.back().tipo, EventoPosto::Tipo::fuoco);
+        EXPECT_EQ(PostoLettore::descrivi(eventi.back().chi).toStdString(), PostoLettore::descrivi(PostoLettore::di(fuoco)).toStdString());
+        EXPECT_TRUE(prova.finestra->isActiveWindow());
+    }
+    chiudi(w);
 }

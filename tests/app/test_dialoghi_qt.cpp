@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
+#include <QAccessible>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,7 @@ struct BoxVisto {
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QStringList pulsanti;
     QMessageBox::StandardButton predefinito = QMessageBox::NoButton;  // the button Enter presses
+    QString letto;  // the box's name to a screen reader, the one text its braille shows of it
 };
 
 // Opens a box with `apri`, reads it and presses the button `premi`; saves its picture when asked (CARTELLA_CATTURE).
@@ -46,6 +48,7 @@ BoxVisto guarda_e_premi(const std::function<void()>& apri, QMessageBox::Standard
         visto.icona = box->icon();
         for (QAbstractButton* b : box->buttons()) visto.pulsanti << b->text().remove(QLatin1Char('&'));
         visto.predefinito = box->standardButton(box->defaultButton());
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box)) visto.letto = i->text(QAccessible::Name);
         if (cattura) prova::salva_cattura(*box, QLatin1String(cattura) + QStringLiteral(".png"));
         if (QAbstractButton* b = box->button(premi)) b->click();
         else box->reject();
@@ -202,3 +205,25 @@ TEST_F(DialoghiQtTest, IlProgrammaScriveDateETipiDiFileInItaliano)
 }
 
 }  // namespace
+
+// A message and a question read to a screen reader by a name that holds the title and the text: its braille shows
+// the name and "alert" only, and had none of the text. The title the author sees stays as it was.
+TEST_F(DialoghiQtTest, IlTestoDelBoxArrivaAlBraille)
+{
+    const QString titolo = QStringLiteral("Tabella Linea");
+    const QString testo = QStringLiteral("Non è possibile inserire un record vuoto !");
+    const struct {
+        const char* caso;
+        std::function<void()> apri;
+        QMessageBox::StandardButton premi;
+    } casi[] = {
+        {"messaggio", [&] { dialoghi.messaggio(testo, titolo, base::IconaMessaggio::critico); }, QMessageBox::Ok},
+        {"domanda", [&] { (void)dialoghi.domanda_si_no(testo, titolo, base::IconaMessaggio::domanda); }, QMessageBox::No},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        const BoxVisto visto = guarda_e_premi(caso.apri, caso.premi);
+        EXPECT_EQ(visto.titolo, titolo);
+        EXPECT_EQ(visto.letto.toStdString(), "Tabella Linea: Non è possibile inserire un record vuoto !");
+    }
+}

@@ -1284,7 +1284,15 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
         const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
         if (oggetto == griglia_ && (invio || tasto == Qt::Key_Space)) {
+            // The load and the move of the focus told as one: the box the author lands in, last.
+            const PausaAnnunci pausa;
             if (griglia_->currentIndex().isValid()) scegli_riga(griglia_->currentIndex().row());
+            // Enter loads the row for the author to go on in its boxes: the focus goes to the first, and a screen
+            // reader says what was loaded; left on the row, whose reading does not change, it said nothing.
+            // The box New starts in is the object's first, in an editor that names its own.
+            QWidget* primo = descrittore_.fuoco_nuovo.isEmpty() ? primo_campo() : findChild<QWidget*>(descrittore_.fuoco_nuovo);
+            if (invio && !id_oggetto_->text().isEmpty() && primo && primo->isVisible() && primo->isEnabled())
+                primo->setFocus(Qt::OtherFocusReason);
             return true;
         }
         // With no row highlighted the view marks the first by itself, faintly, as it gets the focus: the first arrow

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <vector>
+
 namespace editors {
 namespace {
 
@@ -19,6 +21,13 @@ namespace {
 // the active window as it is; and it comes after the focus the menu or the drop-down hands back was told. The window
 // surface takes these focus events only to send that report and, for a move by Tab between windows, to focus the
 // first or last control: those moves pass.
+//
+// A window shown over the active one (a message, the file dialog, the manual) gives the activation back as it closes:
+// the platform's bridge told that as "Editor frame." before the focus came back to the control, and a screen reader
+// then said the window and every panel down to the control. The window the author comes back to is the one he left:
+// it takes its activation as ever, but not as the window system's own event, the only one the bridge tells; the
+// screen reader, told the closed window lost the activation, follows the focus alone. To see that event before the
+// bridge does, this filter goes back in front of the application's filters as such a window shows.
 class SoloAttivazioniVere : public QObject {
 public:
     using QObject::QObject;
@@ -26,6 +35,15 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
+        if (evento->type() == QEvent::Show && oggetto->isWidgetType()) sopra_un_altra(static_cast<QWidget*>(oggetto));
+        if (evento->type() == QEvent::WindowActivate && oggetto->isWidgetType() && static_cast<QWidget*>(oggetto)->isWindow())
+            ultima_attiva_ = static_cast<QWidget*>(oggetto);
+        if (evento->type() == QEvent::WindowActivate && evento->spontaneous() && oggetto->isWidgetType() &&
+            si_torna_a(static_cast<QWidget*>(oggetto))) {
+            QEvent attivata(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(oggetto, &attivata);
+            return true;
+        }
         if ((evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) && oggetto->isWindowType() &&
             oggetto->inherits("QWidgetWindow")) {
             const Qt::FocusReason perche = static_cast<QFocusEvent*>(evento)->reason();
@@ -33,6 +51,41 @@ protected:
         }
         return QObject::eventFilter(oggetto, evento);
     }
+
+private:
+    struct Sopra {
+        QPointer<QWidget> finestra;  // shown over the active window
+        QPointer<QWidget> lasciata;  // the window active as it showed
+    };
+
+    void sopra_un_altra(QWidget* w)
+    {
+        // A window opened from a menu shows while the menu still holds the keyboard, and no window is active.
+        QWidget* attiva = QApplication::activeWindow() ? QApplication::activeWindow() : ultima_attiva_.data();
+        const bool finestra = w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Window);
+        if (!finestra || !attiva || attiva == w) return;
+        std::erase_if(sopra_, [](const Sopra& s) { return !s.lasciata; });
+        sopra_.push_back({w, attiva});
+        // Removed and put back first: the filters after this one in the list keep their places for this event.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    // Whether `w` becomes active as a window shown over it closed.
+    bool si_torna_a(const QWidget* w)
+    {
+        bool torna = false;
+        std::erase_if(sopra_, [w, &torna](const Sopra& s) {
+            if (!s.lasciata) return true;
+            // A window closed for good may be gone before the one it leaves takes the activation back.
+            if (s.lasciata != w || (s.finestra && s.finestra->isVisible())) return false;
+            torna = true;
+            return true;
+        });
+        return torna;
+    }
+
+    std::vector<Sopra> sopra_;
+    QPointer<QWidget> ultima_attiva_;
 };
 
 // A window of the document area as Qt reads it, named by its title, with its one child, the window it hosts; but

@@ -12,6 +12,9 @@ namespace editors {
 // - a window in the document area is focused, for a screen reader, only when it holds the focus itself, not when a
 //   control inside it does: a screen reader that looks for the focused object from the main window takes the first
 //   one it meets, and found the window's frame in place of the control.
+// - a window shown over the active one (a message, a dialog, the manual) gives the activation back as it closes, to
+//   the window the author left: that return is not told as a new activation, which a screen reader said as the main
+//   window's frame and every panel down to the control before the control itself; the focus alone tells it.
 // Once per application object; the next calls change nothing.
 void il_fuoco_resta_al_controllo();
 

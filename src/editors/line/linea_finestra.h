@@ -36,6 +36,7 @@ protected:
     bool da_salvare() const override;
     DomandaSalvataggio domanda_salvataggio() const override;
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void menu_nuovo();

@@ -3,7 +3,9 @@
 
 #include "editors/line/linea_finestra.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QStandardItemModel>
@@ -346,6 +348,34 @@ TEST_F(Linea, LaRigaCorrenteDopoUnSalvataggioSiApreConUnClicOInvio)
         EXPECT_TRUE(f().azione_menu(QStringLiteral("menu_oggetti"))->isEnabled());
         EXPECT_TRUE(amb.dialoghi.domande.empty());
     }
+}
+
+// Enter on a row shows its line and puts the author in its first box, which a screen reader then reads with the
+// line's first end: left on the row, the load was silent. A click on a row leaves the focus where it is.
+TEST_F(Linea, InvioSuUnaRigaPortaAllaPrimaCasellaDellaLinea)
+{
+    amb.aggiungi_linea(QStringLiteral("Ancona"), QStringLiteral("Pescara"), 30000);
+    amb.aggiungi_linea(QStringLiteral("Bari"), QStringLiteral("Lecce"), 42000);
+    apri_linea(false);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QApplication::setActiveWindow(w);
+    auto* g = f().griglia();
+    g->setFocus();
+    scegli_riga(0, 1);
+    EXPECT_EQ(QApplication::focusWidget(), g) << "a click keeps the focus on the grid";
+    {
+        QSignalBlocker blocco(g->selectionModel());
+        g->setCurrentIndex(g->model()->index(1, 0));
+    }
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(box("linea_da")->text(), QStringLiteral("Bari"));
+    ASSERT_EQ(QApplication::focusWidget(), box("linea_da"));
+    QAccessibleInterface* letto = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->text(QAccessible::Name).toStdString(), "Da");
+    ASSERT_TRUE(letto->textInterface());
+    EXPECT_EQ(letto->textInterface()->text(0, letto->textInterface()->characterCount()).toStdString(), "Bari");
 }
 
 // The row whose line the boxes show is not loaded again: the author's edits stay, with no question.
