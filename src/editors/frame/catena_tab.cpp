@@ -7,7 +7,6 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLayout>
 #include <QScrollArea>
@@ -168,15 +167,13 @@ std::vector<QAbstractButton*> compagni(QAbstractButton& b)
 
 // Qt moves the group's Tab stop only to the button the focus comes to, so that Tab came back into a group at the
 // button last focused (the first, before any), not at the chosen one a screen reader names as the group's value.
+// Each choice moves the stop to it; a focus the window itself puts on a button keeps Qt's rule until the next choice.
 class FermataSullaScelta : public QObject {
 public:
-    explicit FermataSullaScelta(QAbstractButton& b) : QObject(&b), b_(b) {}
+    explicit FermataSullaScelta(QAbstractButton& b) : QObject(&b) {}
     static void sposta(QAbstractButton& b)
     {
         const std::vector<QAbstractButton*> gruppo = compagni(b);
-        // While the focus is in the group Qt's own rule holds: the arrows move it and the choice together.
-        for (const QAbstractButton* c : gruppo)
-            if (c->hasFocus()) return;
         QAbstractButton* fermata = gruppo.empty() ? nullptr : gruppo.front();
         for (QAbstractButton* c : gruppo)
             if (c->isChecked()) fermata = c;
@@ -186,15 +183,6 @@ public:
         }
     }
 
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::FocusOut) sposta(b_);
-        return false;
-    }
-
-private:
-    QAbstractButton& b_;
 };
 
 }  // namespace
@@ -202,11 +190,11 @@ private:
 void tab_sulla_scelta(QWidget& finestra)
 {
     for (QAbstractButton* b : finestra.findChildren<QAbstractButton*>()) {
-        if (!b->isCheckable() || !(b->group() || b->autoExclusive()) || !(b->focusPolicy() & Qt::ClickFocus) ||
+        const bool esclusivo = b->group() ? b->group()->exclusive() : b->autoExclusive();
+        if (!b->isCheckable() || !esclusivo || !(b->focusPolicy() & Qt::ClickFocus) ||
             b->findChild<FermataSullaScelta*>(QString(), Qt::FindDirectChildrenOnly))
             continue;
         auto* f = new FermataSullaScelta(*b);
-        b->installEventFilter(f);
         QObject::connect(b, &QAbstractButton::toggled, f, [b](bool scelto) {
             if (scelto) FermataSullaScelta::sposta(*b);
         });
