@@ -754,8 +754,8 @@ void Stazioni::mostra_campi(bool visibili)
         // Hiding the station view hides the panel too (the station's boxes and its signals both go).
         vista->hide();
         modi->hide();
-        // The note stands with the option frames, wherever the layout puts it.
-        label7->hide();
+        // The note goes with the option frames, also where the layout puts it apart from them.
+        if (!modi->isAncestorOf(label7)) label7->hide();
         nascondi_pannello();
         return;
     }
@@ -788,7 +788,7 @@ void Stazioni::mostra_pannello()
     // Name, type and kind stay in sight but cannot change.
     caselle_frame(false);
     modi->hide();
-    label7->hide();
+    if (!modi->isAncestorOf(label7)) label7->hide();
     box("testo_1")->show();
     if (auto* l = f->findChild<QLabel*>(QStringLiteral("Lab_testo_1"))) l->show();
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
