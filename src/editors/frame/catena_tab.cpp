@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLayout>
@@ -147,6 +148,59 @@ private:
 }  // namespace
 
 std::vector<QWidget*> fermate_in_lettura(QWidget& finestra) { return Lettura(finestra).leggi(); }
+
+namespace {
+
+// The buttons of the group `b` is one of, as Qt makes them exclusive: its button group, or its exclusive siblings.
+std::vector<QAbstractButton*> compagni(QAbstractButton& b)
+{
+    std::vector<QAbstractButton*> v;
+    if (QButtonGroup* g = b.group()) {
+        for (QAbstractButton* c : g->buttons()) v.push_back(c);
+        return v;
+    }
+    if (QWidget* genitore = b.parentWidget())
+        for (QAbstractButton* c : genitore->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (c->isCheckable() && c->autoExclusive() && !c->group()) v.push_back(c);
+    return v;
+}
+
+// Qt moves the group's Tab stop only to the button the focus comes to, so that Tab came back into a group at the
+// button last focused (the first, before any), not at the chosen one a screen reader names as the group's value.
+// Each choice moves the stop to it; a focus the window itself puts on a button keeps Qt's rule until the next choice.
+class FermataSullaScelta : public QObject {
+public:
+    explicit FermataSullaScelta(QAbstractButton& b) : QObject(&b) {}
+    static void sposta(QAbstractButton& b)
+    {
+        const std::vector<QAbstractButton*> gruppo = compagni(b);
+        QAbstractButton* fermata = gruppo.empty() ? nullptr : gruppo.front();
+        for (QAbstractButton* c : gruppo)
+            if (c->isChecked()) fermata = c;
+        for (QAbstractButton* c : gruppo) {
+            const Qt::FocusPolicy p = c->focusPolicy();
+            c->setFocusPolicy(c == fermata ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
+        }
+    }
+
+};
+
+}  // namespace
+
+void tab_sulla_scelta(QWidget& finestra)
+{
+    for (QAbstractButton* b : finestra.findChildren<QAbstractButton*>()) {
+        const bool esclusivo = b->group() ? b->group()->exclusive() : b->autoExclusive();
+        if (!b->isCheckable() || !esclusivo || !(b->focusPolicy() & Qt::ClickFocus) ||
+            b->findChild<FermataSullaScelta*>(QString(), Qt::FindDirectChildrenOnly))
+            continue;
+        auto* f = new FermataSullaScelta(*b);
+        QObject::connect(b, &QAbstractButton::toggled, f, [b](bool scelto) {
+            if (scelto) FermataSullaScelta::sposta(*b);
+        });
+        FermataSullaScelta::sposta(*b);
+    }
+}
 
 void tab_in_lettura(QWidget& finestra)
 {

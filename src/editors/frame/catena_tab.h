@@ -16,6 +16,10 @@ bool fermata_tab(const QWidget& w);
 // the next one), the controls placed by hand from the top, those that share a line from the left.
 std::vector<QWidget*> fermate_in_lettura(QWidget& finestra);
 
+// Tab comes into each group of choices of `finestra` (radio buttons of one button group, or exclusive ones that
+// share a parent) at its chosen button, the first when none is chosen: the group's one Tab stop follows its choice.
+void tab_sulla_scelta(QWidget& finestra);
+
 // Tab and Shift+Tab go round every control of `finestra` in reading order, one way and back, its lists,
 // grids and scroll bars of their own included.
 void tab_in_lettura(QWidget& finestra);

@@ -421,7 +421,7 @@ struct DescrittoreEditore {
     std::function<bool(FinestraEditore&, const ValoriCampi&)> rifiuto_proprio;
     std::function<void(FinestraEditore&, bool)> mostra_propri;           // the editor's controls, hidden and shown with the boxes
     std::function<QVariant(const CampoEditore&, const QString&)> valore_campo;  // what a box writes; unset: its number or text
-    QString fuoco_nuovo;  // objectName of the control New gives the focus to; empty: the first value box
+    QString fuoco_nuovo;  // objectName of the control New gives the focus to (a frame: its Tab stop); empty: the first value box
     bool nuovo_lascia_fuoco = false;  // New leaves the focus where it was (unless fuoco_nuovo names a control)
     // After a row is stored by save, modify or copy (at that position), before the grid and the export.
     std::function<void(FinestraEditore&, double posizione)> dopo_memorizzazione;

@@ -190,6 +190,7 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     for (QComboBox* elenco : findChildren<QComboBox*>())
         if (elenco->isEditable()) scegli_voce_all_uscita(*elenco);
     segui_lasciati_senza_regole();
+    tab_sulla_scelta(*this);
     ordina_tab();
     segui_dimensione_naturale(*this, *area_);
     // After `prepara`: a scroll area of the editor's own inside the body has scrolled to the focus first.
@@ -689,7 +690,7 @@ void FinestraEditore::ordina_tab()
     for (QWidget* w : {static_cast<QWidget*>(griglia_), static_cast<QWidget*>(hscroll4_), static_cast<QWidget*>(hscroll1_)}) viste.push_back(w);
     std::vector<QWidget*> catena;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus && std::find(viste.begin(), viste.end(), w) == viste.end()) catena.push_back(w);
+        if ((w->focusPolicy() & Qt::TabFocus || fermata_tab(*w)) && std::find(viste.begin(), viste.end(), w) == viste.end()) catena.push_back(w);
     catena.insert(catena.end(), viste.begin(), viste.end());
     for (std::size_t i = 1; i < catena.size(); ++i) setTabOrder(catena[i - 1], catena[i]);
 }

@@ -130,6 +130,9 @@ public:
     // set, gives the line that refuses a number beyond the 32-bit range in the box's own bounds, which the window's
     // later checks would tell for a number within it.
     void aggiungi_casella_intera(QLineEdit& box, QString nome, std::function<QString()> riga_oltre = {});
+    // The boxes in two columns, the first half at the left, or in one: for an editor's own layouts that put the
+    // boxes where their column is narrow and short.
+    void campi_in_colonne(bool due);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -146,7 +149,6 @@ private:
     // The widest of the window's layouts that fits across its screen (DisposizioniProprie), once the boxes show.
     void scegli_disposizione();
     void griglia_sotto_i_comandi(bool sotto);
-    void campi_in_colonne(bool due);
     void zona_accanto_alle_immagini(bool accanto);
     void apri();
     void imposta_etichette();

@@ -122,8 +122,14 @@ constexpr RigaPannello righe_pannello[] = {
     {4, -1}, {-1, 5}, {-1, 6}, {-1, 7}, {-1, 8}, {5, -1}, {-1, 9}, {-1, 11}, {-1, 12},
 };
 
-// The long option captions break between words at this width, so that the option frames fit beside the frame's boxes.
+// The long option captions break between words at this width, so that the option frames fit beside the frame's boxes;
+// narrower where the frames stand between the views and the frame's column of the grid and the boxes.
 constexpr int larghezza_didascalie = 380;
+constexpr int larghezza_didascalie_strette = 260;
+
+// How many columns the station view stands in: the views with the station's kind and type, the option frames, the
+// frame's column of the position and the grid, the boxes (under the grid in three, beside it in four).
+enum class Colonne { una, tre, quattro };
 // Wide enough for "Giallo lampeggiante" and "V rovesciata spenta"; only the flashing greens of the second and third
 // lamp are longer, and read whole in the open list.
 constexpr int caratteri_elenco_binario = 13;
@@ -206,6 +212,7 @@ struct Stazioni : QObject {
     QLabel* label6 = nullptr;
     QLabel* label5 = nullptr;
     QLabel* label7 = nullptr;
+    QGridLayout* scelte_tipo = nullptr;  // the kind's and type's groups
     QPushButton* command3 = nullptr;
 
     QWidget* pannello = nullptr;
@@ -224,6 +231,8 @@ struct Stazioni : QObject {
     CampiStazione caricata;  // what the last lookup found, waiting for the frame to fill its boxes
     // Where the screen has room the window stands in four columns: the views with the station's kind and type, the
     // two option frames, the grid, the station's boxes; the panel under the last two. Elsewhere one under the other.
+    Colonne colonne = Colonne::una;
+    int larghezza_didascalie_data = 0;  // the width the option captions are broken at
     bool pannello_accanto = false;  // wide, and the panel fits under the grid and the boxes
     QBoxLayout* destra = nullptr;       // the frame's column of the position, the grid and the boxes
     QGridLayout* campi = nullptr;       // the frame's grid of the station's boxes
@@ -231,12 +240,15 @@ struct Stazioni : QObject {
     QBoxLayout* accanto = nullptr;      // wide: the grid's column and the boxes' column side by side
     QBoxLayout* colonna_campi = nullptr;
     QBoxLayout* con_pannello = nullptr;  // wide: `accanto` over the panel
+    QBoxLayout* colonna_modi = nullptr;  // three columns: the option frames over the switch of the views
 
     Contesto& c() { return f->contesto(); }
     QLineEdit* box(const char* nome) { return f->casella(QLatin1String(nome)); }
 
     void costruisci();
-    void disponi(bool affiancata);
+    void disponi(Colonne volute);
+    void didascalie_entro(int larghezza);
+    void gruppi_affiancati(bool affiancati);
     void disponi_pannello(bool accanto_alle_viste);
     void disponi_come(int i);
     int larghezza_disposizione(int i);
@@ -281,7 +293,7 @@ void Stazioni::costruisci()
     colonna->setContentsMargins(0, 0, 0, 0);
 
     // The kind beside the two narrower choices one over the other: the column stays as narrow as the views.
-    auto* scelte_tipo = new QGridLayout;
+    scelte_tipo = new QGridLayout;
     for (int g = 0; g < 3; ++g) {
         gruppi[g] = new QGroupBox(QString::fromUtf8(gruppi_scelta[g].titolo), vista);
         gruppi[g]->setObjectName(QLatin1String(gruppi_scelta[g].nome));
@@ -296,9 +308,8 @@ void Stazioni::costruisci()
                 if (on) opzione_scelta(n);
             });
         }
-        if (g == 0) scelte_tipo->addWidget(gruppi[g], 0, 0, 2, 1);
-        else scelte_tipo->addWidget(gruppi[g], g - 1, 1);
     }
+    gruppi_affiancati(true);
     auto* tipo = new QVBoxLayout;
     combostazione = elenco(vista, QStringLiteral("Combostazione"));
     combostazione->setMinimumWidth(280);
@@ -328,8 +339,8 @@ void Stazioni::costruisci()
     // The two option frames, each with its delay box, and the note about them.
     modi = new QWidget(finestra);
     modi->setObjectName(QStringLiteral("modi_stazione"));
-    auto* colonna_modi = new QVBoxLayout(modi);
-    colonna_modi->setContentsMargins(0, 0, 0, 0);
+    auto* cornici_modi = new QVBoxLayout(modi);
+    cornici_modi->setContentsMargins(0, 0, 0, 0);
     const char* titoli_modi[2] = {"Impostazione segnale di partenza e fermata", "Impostazione marmotta "};
     for (int g = 0; g < 2; ++g) {
         frame4[g] = new QGroupBox(QString::fromUtf8(titoli_modi[g]), modi);
@@ -339,8 +350,6 @@ void Stazioni::costruisci()
         gruppo = new QButtonGroup(frame4[g]);
         for (const OpzioneModo& o : g == 0 ? std::span<const OpzioneModo>(opzioni_partenza) : std::span<const OpzioneModo>(opzioni_marmotta)) {
             auto* b = new QRadioButton(frame4[g]);
-            b->setText(a_capo_entro(QString::fromUtf8(o.testo).replace(a_capo, QStringLiteral("\n")), b->fontMetrics(),
-                                    larghezza_didascalie));
             b->setObjectName(QLatin1String(o.nome));
             gruppo->addButton(b, o.modo);
             l->addWidget(b);
@@ -362,7 +371,7 @@ void Stazioni::costruisci()
         QObject::connect(casella, &QLineEdit::textChanged, this, [casella](const QString& t) {
             if (t.isEmpty()) casella->setText(QStringLiteral("0"));
         });
-        colonna_modi->addWidget(frame4[g]);
+        cornici_modi->addWidget(frame4[g]);
     }
     var_6->setAccessibleName(QStringLiteral("Tempo di sosta o ritardo apertura segnale"));
     // The delays are whole seconds: the frame reads them by the one rule, naming them as the author finds them.
@@ -370,8 +379,9 @@ void Stazioni::costruisci()
     f->aggiungi_casella_intera(*var_7, QStringLiteral("Ritardo apertura marmotta"));
     label7 = etichetta(modi, QStringLiteral("Label7"), testo_nota);
     label7->setWordWrap(true);
-    colonna_modi->addWidget(label7);
-    colonna_modi->addStretch(1);
+    cornici_modi->addWidget(label7);
+    cornici_modi->addStretch(1);
+    didascalie_entro(larghezza_didascalie);
 
     // One under the other, as the window opens: the station's groups under the views; the panel below everything,
     // across the whole window, scrolling with it where the screen is too small.
@@ -400,57 +410,111 @@ void stacca_da(QLayout& contenitore, QLayout& l)
     l.setParent(nullptr);
 }
 
-void Stazioni::disponi(bool affiancata)
+void Stazioni::disponi(Colonne volute)
 {
-    if (!destra || !campi) return;
+    if (!destra || !campi || volute == colonne) return;
     QBoxLayout& corpo = *f->corpo();
-    if (affiancata) {
-        if (accanto) return;
-        stacca_da(*destra, *campi);
-        stacca_da(corpo, *destra);
-        f->zona_propria()->removeWidget(modi);
-        colonna_campi = new QVBoxLayout;
-        colonna_campi->addLayout(campi);
-        // The switch of the views under the boxes: the views' column keeps the height of the screen.
+    // Every layout is built from the one under the other, to which the current one goes back first.
+    if (colonne == Colonne::quattro) {
+        disponi_pannello(false);
+        stacca_da(*colonna_campi, *campi);
+        colonna_campi->removeWidget(command3);
+        auto* colonna_vista = static_cast<QBoxLayout*>(vista->layout());
+        colonna_vista->insertWidget(colonna_vista->count() - 1, command3, 0, Qt::AlignLeft);
+        stacca_da(*accanto, *destra);
+        stacca_da(corpo, *con_pannello);
+        delete con_pannello;  // with `accanto` and the boxes' column in it
+        accanto = colonna_campi = con_pannello = nullptr;
+        corpo.addLayout(destra, 1);
+        destra->insertLayout(indice_campi, campi);
+    }
+    if (colonne == Colonne::tre) {
+        gruppi_affiancati(true);
+        colonna_modi->removeWidget(modi);
+        colonna_modi->removeWidget(command3);
+        stacca_da(corpo, *colonna_modi);
+        delete colonna_modi;
+        colonna_modi = nullptr;
+        destra->removeWidget(label7);
+        auto* colonna_vista = static_cast<QBoxLayout*>(vista->layout());
+        colonna_vista->insertWidget(colonna_vista->count() - 1, command3, 0, Qt::AlignLeft);
+        static_cast<QBoxLayout*>(modi->layout())->insertWidget(modi->layout()->count() - 1, label7);
+        f->campi_in_colonne(false);
+        f->zona_propria()->addWidget(modi, 1, 0);
+    }
+    if (colonne == Colonne::quattro) {
+        corpo.removeWidget(modi);
+        f->zona_propria()->addWidget(modi, 1, 0);
+    }
+    colonne = volute;
+    // The option frames beside the frame's column of the grid and the boxes take the room left between it and the
+    // views: their captions break narrower there.
+    didascalie_entro(volute == Colonne::tre ? larghezza_didascalie_strette : larghezza_didascalie);
+    if (volute == Colonne::una) return;
+    f->zona_propria()->removeWidget(modi);
+    if (volute == Colonne::tre) {
+        // The kind over the two narrower choices: the views' column stays as narrow as the pictures. Beside it the
+        // option frames with the switch of the views under them; the boxes in two columns under the grid, the note
+        // about the frames under the boxes. Each column then stands within the height of a 768-pixel screen.
+        gruppi_affiancati(false);
+        f->campi_in_colonne(true);
         vista->layout()->removeWidget(command3);
-        colonna_campi->addWidget(command3, 0, Qt::AlignLeft);
-        colonna_campi->addStretch(1);
-        accanto = new QHBoxLayout;
-        accanto->addLayout(destra, 1);
-        accanto->addLayout(colonna_campi);
-        con_pannello = new QVBoxLayout;
-        con_pannello->addLayout(accanto, 1);
-        corpo.addWidget(modi);
-        corpo.addLayout(con_pannello, 1);
-        // Tab reads the columns from the left, each from its top.
-        std::vector<const QWidget*> parti{gruppi[0], gruppi[1], gruppi[2], combostazione, modi, f->posizione()};
-        for (const char* nome : {"Indietro", "Command1", "Command2", "Avanti"}) parti.push_back(f->findChild<QWidget*>(QLatin1String(nome)));
-        parti.push_back(f->griglia());
-        parti.push_back(box("posizione_oggetto"));
-        for (const CasellaStazione& k : caselle_stazione) parti.push_back(box(k.nome));
-        parti.push_back(box("testo_1"));
-        parti.push_back(command3);
-        parti.push_back(pannello);
-        for (QPushButton* p : {f->Nuovo(), f->Salva(), f->Modifica(), f->Elimina(), f->Copia()}) parti.push_back(p);
-        for (const char* nome : {"HScroll4", "HScroll1"}) parti.push_back(f->findChild<QWidget*>(QLatin1String(nome)));
-        tab_nell_ordine(*f, parti);
+        modi->layout()->removeWidget(label7);
+        // The switch stays in sight when the per-track panel takes the frames' place.
+        colonna_modi = new QVBoxLayout;
+        colonna_modi->addWidget(modi);
+        colonna_modi->addWidget(command3, 0, Qt::AlignLeft);
+        colonna_modi->addStretch(1);
+        corpo.insertLayout(corpo.indexOf(destra), colonna_modi);
+        destra->insertWidget(destra->indexOf(campi) + 1, label7);
         return;
     }
-    if (!accanto) return;
-    disponi_pannello(false);
-    stacca_da(*colonna_campi, *campi);
-    colonna_campi->removeWidget(command3);
-    auto* colonna_vista = static_cast<QBoxLayout*>(vista->layout());
-    colonna_vista->insertWidget(colonna_vista->count() - 1, command3, 0, Qt::AlignLeft);
-    tab_nell_ordine(*f, {gruppi[0], gruppi[1], gruppi[2], combostazione, command3, modi});
-    stacca_da(*accanto, *destra);
-    corpo.removeWidget(modi);
-    stacca_da(corpo, *con_pannello);
-    delete con_pannello;  // with `accanto` and the boxes' column in it
-    accanto = colonna_campi = con_pannello = nullptr;
-    corpo.addLayout(destra, 1);
-    destra->insertLayout(indice_campi, campi);
-    f->zona_propria()->addWidget(modi, 1, 0);
+    stacca_da(*destra, *campi);
+    stacca_da(corpo, *destra);
+    colonna_campi = new QVBoxLayout;
+    colonna_campi->addLayout(campi);
+    // The switch of the views under the boxes: the views' column keeps the height of the screen.
+    vista->layout()->removeWidget(command3);
+    colonna_campi->addWidget(command3, 0, Qt::AlignLeft);
+    colonna_campi->addStretch(1);
+    accanto = new QHBoxLayout;
+    accanto->addLayout(destra, 1);
+    accanto->addLayout(colonna_campi);
+    con_pannello = new QVBoxLayout;
+    con_pannello->addLayout(accanto, 1);
+    corpo.addWidget(modi);
+    corpo.addLayout(con_pannello, 1);
+}
+
+void Stazioni::gruppi_affiancati(bool affiancati)
+{
+    for (QGroupBox* g : gruppi) scelte_tipo->removeWidget(g);
+    if (affiancati) {
+        scelte_tipo->addWidget(gruppi[0], 0, 0, 2, 1);
+        scelte_tipo->addWidget(gruppi[1], 0, 1);
+        scelte_tipo->addWidget(gruppi[2], 1, 1);
+    } else {
+        scelte_tipo->addWidget(gruppi[0], 0, 0, 1, 2);
+        scelte_tipo->addWidget(gruppi[1], 1, 0);
+        scelte_tipo->addWidget(gruppi[2], 1, 1);
+    }
+    // Measured again now: the layout is chosen by its size.
+    vista->layout()->invalidate();
+    vista->updateGeometry();
+}
+
+void Stazioni::didascalie_entro(int larghezza)
+{
+    if (larghezza == larghezza_didascalie_data) return;
+    larghezza_didascalie_data = larghezza;
+    for (const std::span<const OpzioneModo> opzioni_modo : {std::span<const OpzioneModo>(opzioni_partenza), std::span<const OpzioneModo>(opzioni_marmotta)})
+        for (const OpzioneModo& o : opzioni_modo)
+            if (auto* b = modi->findChild<QRadioButton*>(QLatin1String(o.nome)))
+                b->setText(a_capo_entro(QString::fromUtf8(o.testo).replace(a_capo, QStringLiteral("\n")), b->fontMetrics(), larghezza));
+    // The frames' sizes are measured again now, not at the event loop's next turn: the layout is chosen by them.
+    for (QGroupBox* g : frame4) g->updateGeometry();
+    modi->layout()->invalidate();
+    modi->updateGeometry();
 }
 
 // The panel under the grid and the boxes, beside the views, or under everything across the window.
@@ -463,12 +527,12 @@ void Stazioni::disponi_pannello(bool accanto_alle_viste)
 }
 
 // The layouts from the widest: four columns with the panel beside the views, four with the panel under
-// everything, one under the other.
-constexpr int numero_disposizioni = 3;
+// everything, three (the option frames narrower, the boxes under the grid), one under the other.
+constexpr int numero_disposizioni = 4;
 
 void Stazioni::disponi_come(int i)
 {
-    disponi(i < 2);
+    disponi(i < 2 ? Colonne::quattro : i == 2 ? Colonne::tre : Colonne::una);
     disponi_pannello(i == 0);
 }
 
@@ -690,6 +754,8 @@ void Stazioni::mostra_campi(bool visibili)
         // Hiding the station view hides the panel too (the station's boxes and its signals both go).
         vista->hide();
         modi->hide();
+        // The note goes with the option frames, also where the layout puts it apart from them.
+        if (!modi->isAncestorOf(label7)) label7->hide();
         nascondi_pannello();
         return;
     }
@@ -722,6 +788,7 @@ void Stazioni::mostra_pannello()
     // Name, type and kind stay in sight but cannot change.
     caselle_frame(false);
     modi->hide();
+    if (!modi->isAncestorOf(label7)) label7->hide();
     box("testo_1")->show();
     if (auto* l = f->findChild<QLabel*>(QStringLiteral("Lab_testo_1"))) l->show();
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
@@ -916,6 +983,9 @@ DescrittoreEditore descrittore_stazioni()
     d.intestazione = QStringLiteral("Stazioni, fermate, posti di comunicazione");
     d.anteprima.prepara_al_caricamento = false;  // the load draws the departure signals as the preview left them
     d.etichetta_posizione_oggetto = QStringLiteral("Posizione stazione");
+    // A new station starts from its kind, the first of its controls as the window reads: Tab then goes through the
+    // type, the option frames and the boxes before the commands.
+    d.fuoco_nuovo = QStringLiteral("Frame1");
     d.archivio.tabella = QStringLiteral("tabella_stazioni");
     for (const CasellaStazione& k : caselle_stazione) {
         CampoEditore campo;

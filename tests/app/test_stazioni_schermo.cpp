@@ -1,0 +1,184 @@
+// The station window in the real main window on 1024x768 and 1366x768: through New, a step, a save and a load it
+// stands whole in the room without scrolling, the preview in sight; Tab reads the station's controls before the
+// commands and comes into each group of choices at the chosen one.
+#include "editors/all/registrazione.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/navigazione.h"
+
+#include "lettura_tab.h"
+#include "passi_finestra.h"
+#include "programma_prova.h"
+#include "../editors/frame/schermo_di_prova.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const bool schermi_impostati = [] {
+    prova::schermi_offscreen("schermi_stazioni_schermo.json", R"([
+        {"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
+    return true;
+}();
+
+void assesta()
+{
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+// The main window maximized on the screen of the case, a line and a train chosen, the station window open at 1000.
+class StazioniSulloSchermo : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(schermi_impostati);
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        QScreen* schermo = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String(GetParam())) schermo = s;
+        ASSERT_TRUE(schermo);
+        prova.finestra->setScreen(schermo);
+        prova.finestra->setGeometry(schermo->availableGeometry());
+        prova.finestra->show();
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = 1000;
+        f = qobject_cast<editors::FinestraEditore*>(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_stazioni")));
+        ASSERT_TRUE(f);
+        f->timer()->stop();
+        assesta();
+    }
+    void clic(const char* nome)
+    {
+        auto* b = f->findChild<QAbstractButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << nome;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        assesta();
+    }
+    prova::ProgrammaInProva prova;
+    editors::FinestraEditore* f = nullptr;
+};
+
+// The faults of the window as it stands after `dopo`, each a line.
+QStringList difetti(editors::FinestraEditore& f, QMdiArea& area, const QString& dopo)
+{
+    QStringList d;
+    auto* sub = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    auto* corpo = f.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    if (!sub || !corpo) return {dopo + QStringLiteral(": senza finestra")};
+    const QString dove = QStringLiteral(" (%1x%2)").arg(sub->width()).arg(sub->height());
+    if (corpo->verticalScrollBar()->isVisible() || corpo->horizontalScrollBar()->isVisible()) d << dopo + QStringLiteral(": scorre") + dove;
+    // The room of the screen is used: the window is as wide as the area it stands in.
+    if (sub->width() < area.viewport()->width() - 8) d << dopo + QStringLiteral(": lascia libera parte dello schermo") + dove;
+    for (const char* nome : {"Picture1", "Picture2", "Frame4(0)", "Frame4(1)", "DBGrid1", "var_1", "testo_1", "Command3"}) {
+        auto* w = f.findChild<QWidget*>(QLatin1String(nome));
+        if (!w || !w->isVisible()) continue;
+        const QRect nella_vista(w->mapTo(corpo->viewport(), QPoint(0, 0)), w->size());
+        if (!corpo->viewport()->rect().contains(nella_vista)) d << dopo + QStringLiteral(": %1 tagliato").arg(QLatin1String(nome)) + dove;
+    }
+    return d;
+}
+
+TEST_P(StazioniSulloSchermo, NuovoUnPassoUnSalvataggioEUnCaricamentoStannoInteriNelloSchermo)
+{
+    QMdiArea& area = *prova.finestra->area();
+    QStringList tutti;
+    const std::pair<const char*, std::function<void()>> passi[] = {
+        {"Nuovo", [&] { clic("Nuovo"); }},
+        {"Avanti", [&] { clic("Avanti"); }},
+        {"Nuovo di nuovo", [&] { clic("Nuovo"); }},
+        {"i dati della stazione", [&] { prova::esegui_passi(*f, prova::passi_stazione, prova::Scrittura::digitata); }},
+        {"Salva", [&] { clic("Salva"); }},
+        {"la manovra ritardata", [&] {
+             clic("Option18");
+             prova::esegui_passi(*f, "var_7=5", prova::Scrittura::digitata);
+         }},
+        {"Modifica", [&] { clic("Modifica"); }},
+        {"la riga della griglia", [&] {
+             QTableView* g = f->griglia();
+             ASSERT_GT(g->model()->rowCount(), 0);
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+             assesta();
+         }},
+    };
+    for (const auto& [dopo, passo] : passi) {
+        passo();
+        f->Timer1_Timer();
+        tutti << difetti(*f, area, QLatin1String(dopo));
+    }
+    EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+    EXPECT_TRUE(prova.dialoghi.messaggi.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_%1.png").arg(QLatin1String(GetParam())));
+    EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// After New by keys, Tab goes through the station's kind, type, option frames and boxes before it reaches Salva.
+TEST_P(StazioniSulloSchermo, DopoNuovoTabLeggeLaStazionePrimaDiSalva)
+{
+    for (int i = 0; i < 100 && QApplication::focusWidget() != f->Nuovo(); ++i) QTest::keyClick(f->window()->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Nuovo());
+    QTest::keyClick(f->Nuovo(), Qt::Key_Space);
+    assesta();
+    std::vector<QWidget*> giro = prova::giro(*f);
+    const auto fino_a_salva = std::find(giro.begin(), giro.end(), f->Salva());
+    ASSERT_NE(fino_a_salva, giro.end()) << prova::nomi(giro).toStdString();
+    QStringList prima;
+    for (auto it = giro.begin(); it != fino_a_salva; ++it) prima << prova::nome_di(*it);
+    for (const char* nome : {"Option1", "Option4", "Option6", "Combostazione", "Option13", "Option16", "var_1", "var_16", "testo_1", "Command3"})
+        EXPECT_TRUE(prima.contains(QLatin1String(nome))) << nome << " after Salva: " << prova::nomi(giro).toStdString();
+}
+
+// A group whose choice the window set (a loaded station, New) is entered by Tab and Shift+Tab at that choice.
+TEST_P(StazioniSulloSchermo, TabEntraInUnGruppoSullaScelta)
+{
+    clic("Nuovo");
+    struct Caso {
+        const char* scelta;
+        const char* da;  // the control Tab or Shift+Tab leaves for the group
+        bool indietro;
+    };
+    const Caso casi[] = {
+        {"Option12", "Combostazione", false},
+        {"Option8", "Combostazione", false},
+        {"Option17", "var_6", false},
+        {"Option5", "Option1", false},
+        {"Option7", "Combostazione", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.scelta);
+        auto* scelta = f->findChild<QRadioButton*>(QLatin1String(c.scelta));
+        ASSERT_TRUE(scelta);
+        scelta->setChecked(true);
+        assesta();
+        QWidget* da = f->findChild<QWidget*>(QLatin1String(c.da));
+        ASSERT_TRUE(da && da->isVisible());
+        da->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f->window()->windowHandle(), c.indietro ? Qt::Key_Backtab : Qt::Key_Tab, c.indietro ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(prova::nome_di(QApplication::focusWidget()).toStdString(), c.scelta);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, StazioniSulloSchermo, ::testing::Values("1024x768", "1366x768"), [](const auto& info) {
+    std::string n = info.param;
+    std::replace(n.begin(), n.end(), 'x', '_');
+    return n;
+});
+
+}  // namespace
