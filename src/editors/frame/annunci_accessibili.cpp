@@ -298,7 +298,14 @@ void riprendi()
                 }
             }
         }
-        if (t.nome) {
+        // A control that comes into sight in this pause is read whole as the author meets it: what its caption
+        // became on the way (a caption broken again for the new layout) is no news.
+        const bool appena_mostrato = [&] {
+            for (const QWidget* su = w; su && !su->isWindow(); su = su->parentWidget())
+                if (!visibile_prima(su)) return true;
+            return false;
+        }();
+        if (t.nome && !appena_mostrato) {
             QAccessibleEvent e(o, QAccessible::NameChanged);
             invia(e);
         }
