@@ -170,7 +170,9 @@ std::vector<QAbstractButton*> compagni(QAbstractButton& b)
 // Each choice moves the stop to it; a focus the window itself puts on a button keeps Qt's rule until the next choice.
 class FermataSullaScelta : public QObject {
 public:
-    explicit FermataSullaScelta(QAbstractButton& b) : QObject(&b) {}
+    // Found again by its name: a class of no meta-object of its own cannot be told apart by its type.
+    static constexpr QLatin1StringView nome{"fermata_sulla_scelta"};
+    explicit FermataSullaScelta(QAbstractButton& b) : QObject(&b) { setObjectName(nome); }
     static void sposta(QAbstractButton& b)
     {
         const std::vector<QAbstractButton*> gruppo = compagni(b);
@@ -192,7 +194,7 @@ void tab_sulla_scelta(QWidget& finestra)
     for (QAbstractButton* b : finestra.findChildren<QAbstractButton*>()) {
         const bool esclusivo = b->group() ? b->group()->exclusive() : b->autoExclusive();
         if (!b->isCheckable() || !esclusivo || !(b->focusPolicy() & Qt::ClickFocus) ||
-            b->findChild<FermataSullaScelta*>(QString(), Qt::FindDirectChildrenOnly))
+            b->findChild<QObject*>(FermataSullaScelta::nome, Qt::FindDirectChildrenOnly))
             continue;
         auto* f = new FermataSullaScelta(*b);
         QObject::connect(b, &QAbstractButton::toggled, f, [b](bool scelto) {
