@@ -7,6 +7,9 @@
 
 #include "servizi_prova.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <functional>
 #include <memory>
 
@@ -60,6 +63,20 @@ private:
     app::ProvaScrittura scrivibile_;
 
 public:
+
+    // The main window maximized on the offscreen screen of that name, as an author's desktop shows it; false when
+    // the platform holds no such screen.
+    bool massimizza_sullo_schermo(const char* nome)
+    {
+        QScreen* schermo = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String(nome)) schermo = s;
+        if (!schermo) return false;
+        finestra->setScreen(schermo);
+        finestra->setGeometry(schermo->availableGeometry());
+        finestra->show();
+        return true;
+    }
 
     // A line and a train, so that every editor opens on its data rather than on its chooser.
     bool aggiungi_linea_e_treno()

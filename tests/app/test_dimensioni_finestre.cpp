@@ -213,13 +213,7 @@ protected:
     {
         ASSERT_TRUE(schermi_impostati);
         ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-        QScreen* schermo = nullptr;
-        for (QScreen* s : QGuiApplication::screens())
-            if (s->name() == QLatin1String(GetParam().nome)) schermo = s;
-        ASSERT_TRUE(schermo) << "the offscreen platform holds the screen " << GetParam().nome;
-        prova.finestra->setScreen(schermo);
-        prova.finestra->setGeometry(schermo->availableGeometry());
-        prova.finestra->show();
+        ASSERT_TRUE(prova.massimizza_sullo_schermo(GetParam().nome)) << "the offscreen platform holds the screen " << GetParam().nome;
     }
     // A line and a train, and the stored rows the windows of su_una_riga open on.
     bool con_le_righe()

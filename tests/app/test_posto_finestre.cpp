@@ -48,13 +48,7 @@ protected:
     {
         ASSERT_TRUE(schermi_impostati);
         ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-        QScreen* schermo = nullptr;
-        for (QScreen* s : QGuiApplication::screens())
-            if (s->name() == QLatin1String(GetParam())) schermo = s;
-        ASSERT_TRUE(schermo);
-        prova.finestra->setScreen(schermo);
-        prova.finestra->setGeometry(schermo->availableGeometry());
-        prova.finestra->show();
+        ASSERT_TRUE(prova.massimizza_sullo_schermo(GetParam()));
         ASSERT_TRUE(prova.aggiungi_linea_e_treno());
     }
     editors::FinestraEditore* apri(const char* nome)
