@@ -4,6 +4,7 @@
 #include "app/anteprima_programma.h"
 #include "app/dialoghi_qt.h"
 #include "app/esportazione_programma.h"
+#include "app/file_da_ricostruire.h"
 #include "app/punto_ripristino.h"
 #include "app/servizi_sistema.h"
 #include "base/orologi.h"
@@ -82,13 +83,19 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
 
     // Before the start-up has named the program folder there is nothing to compile.
     const Compilazione linea_e_treno = [this] {
-        return compilatore_ ? compilatore_->crea_linea_txt() : base::EsitoCompilazione::ok();
+        if (!compilatore_)
+            return base::EsitoCompilazione::ok();
+        if (da_ricostruire_)
+            da_ricostruire_->segna(stato_);
+        return compilatore_->crea_linea_txt();
     };
     // The train's compile reads its line's source file: a line made by a copy has none until
     // something writes it, so the first train export on it writes the line file first.
     const Compilazione solo_treno = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
+        if (da_ricostruire_)
+            da_ricostruire_->segna(stato_);
         if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + stato_.prefisso_linea() + QStringLiteral("_linea.txt")))
             return compilatore_->crea_linea_txt();
         return compilatore_->crea_treno_txt();
@@ -133,6 +140,11 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
             QDir(cartella_provvisoria_->path()).mkpath(QString::fromLatin1(sottocartella));
     }
     compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, cartella_compilazione, *modello_, dialoghi_);
+    if (!valori_.sola_lettura) {
+        da_ricostruire_ = std::make_unique<FileDaRicostruire>(valori_.cartella_programma / "scenario_da_ricostruire.txt");
+        ripristino_->al_file_allineati([this] { da_ricostruire_->togli(); });
+        ricostruisci_file_interrotti();
+    }
     preview::ServiziMotore servizi_anteprima;
     servizi_anteprima.dialoghi = dialoghi_;
     servizi_anteprima.orologio = orologio_;
@@ -155,6 +167,45 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
     });
     ripristino_->prendi_punto_avvio();
     return esito;
+}
+
+void FinestraPrincipale::ricostruisci_file_interrotti()
+{
+    const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
+    if (!segnati)
+        return;
+    // The names are the database's: a renaming of the line or train may be what the kill cut short.
+    auto linea = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a FROM Linea WHERE idlinea = ?"),
+                                     {QVariant(static_cast<qint64>(segnati->idlinea))});
+    if (!linea || linea->empty()) {
+        // A line the database does not have (its creation was cut short) has no files to agree with.
+        da_ricostruire_->togli();
+        return;
+    }
+    const base::StatoLavoro prima = stato_;
+    stato_.idlinea = segnati->idlinea;
+    stato_.da = linea->front().testo(u"linea_da");
+    stato_.a = linea->front().testo(u"linea_a");
+    stato_.idtreno = 0;
+    stato_.treno = QStringLiteral("0");
+    auto treno = archivio_.interroga(QStringLiteral("SELECT n_treno FROM Treno WHERE idtreno = ? AND idlinea = ?"),
+                                     {QVariant(static_cast<qint64>(segnati->idtreno)), QVariant(static_cast<qint64>(segnati->idlinea))});
+    if (segnati->idtreno != 0 && treno && !treno->empty()) {
+        stato_.idtreno = segnati->idtreno;
+        stato_.treno = treno->front().testo(u"n_treno");
+    }
+    const base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
+    const QString scenario = stato_.treno_reale() ? stato_.prefisso_linea() + QLatin1Char('_') + stato_.treno : stato_.prefisso_linea();
+    stato_ = prima;
+    // A content error would come back at every start: told once, and the next change rewrites the files.
+    if (esito.tipo != base::TipoEsitoCompilazione::uscita_non_scrivibile)
+        da_ricostruire_->togli();
+    if (!esito.riuscito())
+        dialoghi_->messaggio(QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1', che non è stato possibile "
+                                            "riscrivere dall'archivio:")
+                                     .arg(scenario)
+                                 + QStringLiteral("\r\n") + esito.messaggio,
+                             QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
 void FinestraPrincipale::aggiorna_titolo()

@@ -21,6 +21,7 @@ class ModelloPercorso;
 namespace app {
 
 class AnteprimaProgramma;
+class FileDaRicostruire;
 class PuntoRipristinoArchivio;
 class EsportazioneProgramma;
 
@@ -62,6 +63,8 @@ protected:
 private:
     // The title says whether the database refuses every change, for as long as it does.
     void aggiorna_titolo();
+    // The scenario files a kill left half way through a compile are rebuilt from the database.
+    void ricostruisci_file_interrotti();
 
 private:
     base::StatoLavoro stato_;
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<scenario::ModelloPercorso> modello_;
     std::unique_ptr<QTemporaryDir> cartella_provvisoria_;  // the scenario files of a read-only run
     std::unique_ptr<scenario::Compilatore> compilatore_;  // made once the program folder is known
+    std::unique_ptr<FileDaRicostruire> da_ricostruire_;  // none in a read-only run, which writes no file of the folder
     std::unique_ptr<PuntoRipristinoArchivio> ripristino_;
     std::unique_ptr<EsportazioneProgramma> esportazione_;
     std::unique_ptr<AnteprimaProgramma> anteprima_;

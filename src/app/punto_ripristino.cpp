@@ -162,6 +162,8 @@ void PuntoRipristinoArchivio::tieni(const base::EsitoCompilazione& esito, const 
     // An output that could not be written says nothing against the content: it stays.
     if (esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile)
         dialoghi_.messaggio(esito.messaggio + a_capo + nota_uscita, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    else if (allineati_)
+        allineati_();
     segna_decisione();
     salva_punto();
     finestre_.aggiorna_finestre_aperte();
@@ -313,11 +315,10 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
         finestre_.aggiorna_finestre_aperte();
         return;
     }
+    // The files are rebuilt from the database as it now is before the author is told: the compile
+    // refused has left its scene in the route model, which the views would draw while the box is up.
     // Where nothing was changed (a window's load that compiles), nothing is taken back: the
     // author reads the same words, and the files are rebuilt from the database as it is.
-    dialoghi_.messaggio(errore + a_capo + QStringLiteral(" L'ultima modifica sarà anullata."));
-    finestre_.aggiorna_finestre_aperte();
-
     base::EsitoCompilazione ricostruito;
     esito_annidato_.reset();
     ricostruzione_in_corso_ = true;
@@ -328,7 +329,9 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
         ricostruito = *esito_annidato_;
     esito_annidato_.reset();
 
+    dialoghi_.messaggio(errore + a_capo + QStringLiteral(" L'ultima modifica sarà anullata."));
     if (ricostruito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
+        finestre_.aggiorna_finestre_aperte();
         avvisa_seconda_errore(ricostruito.messaggio);
         return;
     }

@@ -39,6 +39,9 @@ public:
     void conferma_modifica() override;
     void apri_modifica() override;
     void chiudi_modifica() override;
+    // Told whenever the scenario files have just been compiled from the database as it stands (a
+    // change kept, or the rebuild after a refusal), so that no note of unfinished files outlives it.
+    void al_file_allineati(std::function<void()> allineati) { allineati_ = std::move(allineati); }
     // Whether a change is held open now, waiting for an export's result.
     bool modifica_trattenuta() const { return trattenuta_.has_value(); }
     // The checkpoint of the start-up, so that a change rejected before any successful
@@ -97,6 +100,7 @@ private:
     base::Orologio& orologio_;
     base::AggiornamentoFinestre& finestre_;
     Ricostruzione ricostruisci_;
+    std::function<void()> allineati_;
     bool ricostruzione_in_corso_ = false;
     Verifica verifica_ = Verifica::da_fare;
     AlFiloPrincipale posta_;

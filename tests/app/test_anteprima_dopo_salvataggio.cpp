@@ -138,3 +138,36 @@ TEST_F(AnteprimaDopoIlSalvataggio, LAnteprimaDopoIlSalvataggioEQuellaDiUnaFinest
         prova.finestra->contesto().navigazione->chiudi(*f);
     }
 }
+
+// While the box of a refused save is up, the preview draws the scene of the database, which the box
+// says is what stays: never the scene of the compile refused.
+TEST_F(AnteprimaDopoIlSalvataggio, ConIlMessaggioDelRifiutoLAnteprimaDisegnaLArchivio)
+{
+    editors::FinestraEditore* f = apri("Form_mont", 1800);
+    ASSERT_TRUE(f);
+    const QImage prima = fotogramma(*f, 1800);
+    QImage col_messaggio;
+    prova.dialoghi.al_messaggio = [&](const QString&) {
+        if (col_messaggio.isNull()) col_messaggio = fotogramma(*f, 1800);
+    };
+    {
+        // Three tunnels crowd the cell of 2050, held with the save: the compile refuses the fourth.
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(prova.finestra->archivio().esegui(
+                QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                               "VALUES (1, 113, ?, 175, 1, 0)"),
+                {2051 + i}));
+        f->posizione()->setText(QStringLiteral("2030"));
+        f->Timer1_Timer();
+        QTest::mouseClick(f->Nuovo(), Qt::LeftButton);
+        prova::esegui_passi(*f, prova::passi_galleria, prova::Scrittura::digitata);
+        QTest::mouseClick(f->Salva(), Qt::LeftButton);
+    }
+    ASSERT_FALSE(prova.dialoghi.messaggi.empty());
+    EXPECT_TRUE(prova.dialoghi.messaggi.front().endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
+        << prova.dialoghi.messaggi.front().toStdString();
+    ASSERT_FALSE(col_messaggio.isNull());
+    EXPECT_EQ(col_messaggio, prima);
+    prova.dialoghi.al_messaggio = {};
+}

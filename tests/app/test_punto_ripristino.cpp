@@ -31,6 +31,7 @@ struct Ripristino : ::testing::Test {
     prova::AggiornamentoRegistrato finestre;
     std::vector<QString> sequenza;
     std::vector<base::EsitoCompilazione> ricostruzioni;  // what each rebuild returns, in turn
+    int righe_alla_ricostruzione = -1;  // the rows the last rebuild read
     std::unique_ptr<app::PuntoRipristinoArchivio> punto;
 
     void SetUp() override
@@ -47,6 +48,8 @@ struct Ripristino : ::testing::Test {
     {
         punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, finestre, [this] {
             sequenza.push_back(QStringLiteral("ricostruisci"));
+            if (auto righe = archivio.interroga(QStringLiteral("SELECT count(*) FROM t")))
+                righe_alla_ricostruzione = static_cast<int>(righe->front().valore(0).toInt());
             if (ricostruzioni.empty())
                 return base::EsitoCompilazione::ok();
             base::EsitoCompilazione esito = ricostruzioni.front();
@@ -136,7 +139,9 @@ TEST_F(Ripristino, AllAvvioUnaCopiaSolaLaCopiaDiSicurezzaSoloSeManca)
     EXPECT_TRUE(dialoghi.messaggi.isEmpty());
 }
 
-TEST_F(Ripristino, ModificaRifiutataAnnullataPoiFinestreRinfrescatePoiRicostruzione)
+// The files are rebuilt from the database taken back before the box is shown: the views, drawn while
+// it is up, draw the database's scene and not the refused one.
+TEST_F(Ripristino, ModificaRifiutataAnnullataERicostruitaPoiDettaPoiFinestreRinfrescate)
 {
     EXPECT_TRUE(salva("accettata", QString()));
     sequenza.clear();
@@ -157,7 +162,8 @@ TEST_F(Ripristino, ModificaRifiutataAnnullataPoiFinestreRinfrescatePoiRicostruzi
     EXPECT_EQ(dialoghi.titoli[0], QStringLiteral("Editor"));
     EXPECT_EQ(dialoghi.icone[0], base::IconaMessaggio::nessuna);
     EXPECT_EQ(nomi_aperti(), QStringList({QStringLiteral("accettata"), QStringLiteral("accettata")}));
-    EXPECT_EQ(sequenza, (std::vector<QString>{"messaggio", "aggiorna", "ricostruisci", "aggiorna"}));
+    EXPECT_EQ(sequenza, (std::vector<QString>{"ricostruisci", "messaggio", "aggiorna"}));
+    EXPECT_EQ(righe_alla_ricostruzione, 2);
 
     // The rebuild compiled: a later rejection, in the same command, is undone again rather than ending the program.
     aggiungi("altra");
@@ -325,6 +331,35 @@ TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
     ricostruzioni = {base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella non scrivibile."))};
     salva("rifiutata", errore);
     EXPECT_EQ(nomi_aperti().size(), 2);
+}
+
+// The scenario files are told to agree with the database only after a compile of what the database
+// keeps: a change kept, or the rebuild after a refusal; never when a file could not be written.
+TEST_F(Ripristino, IFileSiDiconoAllineatiSoloDopoUnaCompilazioneDiCioCheLArchivioTiene)
+{
+    const base::EsitoCompilazione non_scritti = base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella Scenari non scrivibile."));
+    const base::EsitoCompilazione rifiutata = base::EsitoCompilazione::errore_contenuto(errore);
+    struct Caso {
+        const char* nome;
+        base::EsitoCompilazione compilazione;
+        base::EsitoCompilazione ricostruzione;
+        std::vector<QString> attesa;
+    };
+    const Caso casi[] = {
+        {"tenuta", base::EsitoCompilazione::ok(), {}, {"allineati", "aggiorna"}},
+        {"tenuta, file non scritti", non_scritti, {}, {"messaggio", "aggiorna"}},
+        {"rifiutata", rifiutata, base::EsitoCompilazione::ok(), {"ricostruisci", "messaggio", "allineati", "aggiorna"}},
+        {"rifiutata, ricostruzione non scritta", rifiutata, non_scritti, {"ricostruisci", "messaggio", "messaggio", "aggiorna"}},
+        {"rifiutata due volte", rifiutata, rifiutata, {"ricostruisci", "messaggio", "aggiorna", "messaggio"}},
+    };
+    punto->al_file_allineati([this] { sequenza.push_back(QStringLiteral("allineati")); });
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        sequenza.clear();
+        ricostruzioni = {c.ricostruzione};
+        salva(c.nome, c.compilazione);
+        EXPECT_EQ(sequenza, c.attesa);
+    }
 }
 
 TEST_F(Ripristino, IlTipoDellEsitoDecideNonIlSuoTesto)

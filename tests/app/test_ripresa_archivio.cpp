@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,7 +177,7 @@ TEST(RipresaArchivio, UnDatabaseBakDanneggiatoSiMetteDaParteQuandoRipristinaLaCo
 }
 
 // A tunnel saved through the real window (Nuovo, its boxes typed, Salva): the messages it gave, by "|".
-std::string salva_galleria(prova::ProgrammaInProva& prova, const char* posizione)
+std::string salva_galleria(prova::ProgrammaInProva& prova, const char* posizione, const std::function<void()>& prima_di_salva = {})
 {
     prova.dialoghi.messaggi.clear();
     prova.scegli_linea_e_treno();
@@ -200,11 +201,66 @@ std::string salva_galleria(prova::ProgrammaInProva& prova, const char* posizione
     scrivi("var_1", "175");
     scrivi("var_2", "1");
     scrivi("var_3", "0");
+    if (prima_di_salva)
+        prima_di_salva();
     clic("Salva");
     return prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
 }
 
 std::int64_t gallerie(prova::ProgrammaInProva& prova) { return oggetti_di_codice(prova, 113); }
+
+// The program started with a line, its train and one tunnel saved at 1000 through the tunnel window.
+void avvia_con_una_galleria(prova::ProgrammaInProva& prova)
+{
+    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+}
+
+// Files of the program folder as a moment left them, put back before each trial of a kill, with
+// those the kill may have left (a journal, a swap, a note) taken away.
+class FileTenuti {
+public:
+    FileTenuti(const prova::ProgrammaInProva& prova, std::vector<const char*> tenuti, std::vector<const char*> via)
+        : tenuti_(std::move(tenuti)), via_(std::move(via))
+    {
+        for (const char* nome : tenuti_)
+            contenuti_.push_back(prova.programma.leggi(nome));
+    }
+    void rimetti(const prova::ProgrammaInProva& prova) const
+    {
+        for (const char* nome : via_)
+            fs::remove(file(prova, nome));
+        for (std::size_t i = 0; i < tenuti_.size(); ++i)
+            prova.programma.scrivi(tenuti_[i], contenuti_[i]);
+    }
+
+private:
+    std::vector<const char*> tenuti_;
+    std::vector<const char*> via_;
+    std::vector<QByteArray> contenuti_;
+};
+
+const std::vector<const char*> archivio_e_copie = {"database.mdb", "DATABASE.bak", "DATABASE_copia di sicurezza.MDB"};
+
+// The files a compile writes beside the database, for the line and train of prova's choice.
+const char* const file_scenario[] = {
+    "Scenari sorgenti/Roma_Firenze_linea.txt",
+    "Scenari sorgenti/Roma_Firenze_2345-.txt",
+    "Scenari/Roma_Firenze_linea.da3",
+    "Scenari/Roma_Firenze_2345.si3",
+    "Scenari/Roma_Firenze_2345.da3",
+};
+
+std::vector<QByteArray> leggi_file_scenario(const prova::ProgrammaInProva& prova)
+{
+    std::vector<QByteArray> contenuti;
+    for (const char* nome : file_scenario)
+        contenuti.push_back(prova.programma.leggi(nome));
+    return contenuti;
+}
+
 
 // The middle third of a file written over with noise in place, as a disk fault or another program leaves it.
 void sovrascrivi_un_terzo(const fs::path& percorso)
@@ -233,11 +289,12 @@ void affolla_cella(prova::ProgrammaInProva& prova, int posizione)
 
 // The crowded cell and a tunnel saved into it through the window, as one change held open to the
 // compile's result (as a command holds its rows): the messages it gave, by "|".
-std::string salva_galleria_in_cella_affollata(prova::ProgrammaInProva& prova, int affollata, const char* posizione)
+std::string salva_galleria_in_cella_affollata(prova::ProgrammaInProva& prova, int affollata, const char* posizione,
+                                              const std::function<void()>& prima_di_salva = {})
 {
     const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
     affolla_cella(prova, affollata);
-    return salva_galleria(prova, posizione);
+    return salva_galleria(prova, posizione, prima_di_salva);
 }
 
 // A third of the file written over in place (a disk fault, another program), the file cut to
@@ -284,10 +341,7 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prova::ProgrammaInProva prova;
-        ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
-        prova.finestra->show();
-        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-        ASSERT_EQ(salva_galleria(prova, "1000"), "");
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
         ASSERT_EQ(gallerie(prova), 1);
         // The safety copy is due at the next save, so that it too would take what the save copies.
         prova.orologio.imposta_adesso(QDateTime::currentDateTime().addSecs(600));
@@ -324,10 +378,7 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
 TEST(RipresaArchivio, UnPuntoDiRipristinoDanneggiatoNonSiCopiaSullArchivio)
 {
     prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
-    prova.finestra->show();
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
     sovrascrivi_un_terzo(file(prova, "DATABASE.bak"));
     ASSERT_EQ(db::esamina_copia_archivio(file(prova, "DATABASE.bak")), db::StatoFileArchivio::danneggiato);
 
@@ -366,10 +417,7 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoCheECollegamentoNonSiRipristina)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         prova::ProgrammaInProva prova;
-        ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
-        prova.finestra->show();
-        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-        ASSERT_EQ(salva_galleria(prova, "1000"), "");
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
         const fs::path punto = file(prova, "DATABASE.bak");
         fs::path bersaglio = file(prova, "database.mdb");
         if (!c.al_database) {
@@ -431,7 +479,8 @@ TEST(RipresaArchivio, FiglioDelleProveDiCrash)
 // Runs the child above in a process of its own (this test program again, with that test alone),
 // waits for the word that the undo's box is shown and kills the child with SIGKILL the given
 // milliseconds later, as a crash or a power cut does. The child's word; 0 when it gave none.
-char figlio_ucciso(const fs::path& cartella, bool aspetta, int millisecondi)
+char figlio_ucciso(const fs::path& cartella, bool aspetta, int millisecondi, const char* nome = nome_figlio,
+                   const std::vector<std::string>& altre_variabili = {})
 {
     int tubo[2];
     if (::pipe(tubo) != 0)
@@ -443,12 +492,13 @@ char figlio_ucciso(const fs::path& cartella, bool aspetta, int millisecondi)
     variabili.push_back("PROVA_CRASH_CARTELLA=" + cartella.string());
     variabili.push_back("PROVA_CRASH_TUBO=" + std::to_string(tubo[1]));
     variabili.push_back(std::string("PROVA_CRASH_ASPETTA=") + (aspetta ? "1" : "0"));
+    variabili.insert(variabili.end(), altre_variabili.begin(), altre_variabili.end());
     std::vector<char*> ambiente;
     for (std::string& v : variabili)
         ambiente.push_back(v.data());
     ambiente.push_back(nullptr);
     std::string programma = "/proc/self/exe";
-    std::string filtro = std::string("--gtest_filter=") + nome_figlio;
+    std::string filtro = std::string("--gtest_filter=") + nome;
     char* argomenti[] = {programma.data(), filtro.data(), nullptr};
     const pid_t figlio = ::fork();
     if (figlio < 0)
@@ -493,23 +543,15 @@ TEST(RipresaArchivio, UnaModificaDettaAnnullataRestaAnnullataDopoUnCrash)
         {"260 ms dopo OK", false, 260},
     };
     prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
-    prova.finestra->show();
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    ASSERT_EQ(salva_galleria(prova, "1000"), "");
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
     prova.finestra.reset();
     // Each trial starts from the same folder: the database and its copies as that save left them.
-    const char* const tenuti[] = {"database.mdb", "DATABASE.bak", "DATABASE_copia di sicurezza.MDB"};
-    std::vector<QByteArray> prima;
-    for (const char* nome : tenuti)
-        prima.push_back(prova.programma.leggi(nome));
+    const FileTenuti prima(prova, archivio_e_copie,
+                           {"database.mdb-journal", "DATABASE.bak.scambio", "DATABASE_copia di sicurezza.MDB.scambio"});
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prova.finestra.reset();
-        for (const char* nome : {"database.mdb-journal", "DATABASE.bak.scambio", "DATABASE_copia di sicurezza.MDB.scambio"})
-            fs::remove(file(prova, nome));
-        for (std::size_t i = 0; i < std::size(tenuti); ++i)
-            prova.programma.scrivi(tenuti[i], prima[i]);
+        prima.rimetti(prova);
         EXPECT_EQ(figlio_ucciso(prova.programma.percorso(), c.aspetta, c.millisecondi), detto_annullamento);
         prova.dialoghi = {};
         ASSERT_TRUE(prova.riavvia({}));
@@ -564,10 +606,7 @@ TEST(RipresaArchivio, IGuastiDelMotoreSiDiconoInItaliano)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prova::ProgrammaInProva prova;
-        ASSERT_TRUE(prova.avvia(editors::registra_editori_strutture));
-        prova.finestra->show();
-        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-        ASSERT_EQ(salva_galleria(prova, "1000"), "");
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
         const std::function<void()> togli = c.causa(prova);
         EXPECT_EQ(salva_galleria(prova, "2000"), c.messaggio);
         togli();
@@ -646,4 +685,173 @@ TEST(RipresaArchivio, OgniComandoDellaCorniceTrattieneLaSuaModifica)
     EXPECT_EQ(posizioni_gallerie(prova), stanno) << posizioni_gallerie(prova).join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
     EXPECT_FALSE(static_cast<app::PuntoRipristinoArchivio&>(prova.finestra->ripristino()).modifica_trattenuta());
+}
+
+
+// A kill in the middle of a compile (of a change the database then never kept, or of the rebuild
+// after a refusal) leaves scenario files that no row backs: the next start writes them again from
+// the database, whatever they held, and says nothing. A note of a line the database does not have,
+// or one that cannot be read, is taken away with nothing written.
+TEST(RipresaArchivio, IFileDiUnaCompilazioneInterrottaSiRiscrivonoAllAvvio)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    const fs::path nota = file(prova, "scenario_da_ricostruire.txt");
+    EXPECT_FALSE(fs::exists(nota));  // the files agree with the database
+    const std::vector<QByteArray> dell_archivio = leggi_file_scenario(prova);
+    for (const QByteArray& contenuto : dell_archivio)
+        ASSERT_FALSE(contenuto.isEmpty());
+
+    struct Caso {
+        const char* nome;
+        const char* nota;
+        bool riscritti;
+    };
+    const Caso casi[] = {
+        {"la linea e il treno della compilazione", "1 1\n", true},
+        {"la sola linea", "1 0\n", true},
+        {"una linea che l'archivio non ha", "7 1\n", false},
+        {"una nota illeggibile", "linea?", false},
+    };
+    const QByteArray guasto = "TRACCIATO INTERROTTO\r\n";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova.finestra.reset();
+        for (const char* nome : file_scenario)
+            prova.programma.scrivi(nome, guasto);
+        prova.programma.scrivi("scenario_da_ricostruire.txt", c.nota);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_FALSE(fs::exists(nota));
+        const std::vector<QByteArray> dopo = leggi_file_scenario(prova);
+        // The line alone rewrites the line's own files and the default train's, not those of train 2345.
+        EXPECT_EQ(dopo[0], c.riscritti ? dell_archivio[0] : guasto);
+        EXPECT_EQ(dopo[2], c.riscritti ? dell_archivio[2] : guasto);
+        EXPECT_EQ(dopo[1] == dell_archivio[1], c.riscritti && std::string_view(c.nota) == "1 1\n");
+    }
+}
+
+// Built files that could not be written stay noted after the save, which kept its change: the start
+// after the folder is back writes them.
+TEST(RipresaArchivio, IFileNonScrittiRestanoDaRiscrivereFinoAlProssimoAvvio)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    const std::vector<QByteArray> prima = leggi_file_scenario(prova);
+    const fs::path costruiti = file(prova, "Scenari");
+    fs::remove_all(costruiti);
+    prova.programma.scrivi("Scenari", "non una cartella");
+    EXPECT_NE(salva_galleria(prova, "2000"), "");  // told that the files were not written
+    EXPECT_EQ(gallerie(prova), 2);
+    EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+
+    prova.finestra.reset();
+    fs::remove(costruiti);
+    fs::create_directory(costruiti);
+    prova.dialoghi = {};
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+    EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    const std::vector<QByteArray> dopo = leggi_file_scenario(prova);
+    for (std::size_t i = 2; i < dopo.size(); ++i)
+        EXPECT_FALSE(dopo[i].isEmpty()) << file_scenario[i];
+    EXPECT_TRUE(dopo[0] != prima[0] || dopo[1] != prima[1]);  // the second tunnel is in the source files
+}
+
+namespace {
+
+const char* const nome_figlio_compilazione = "RipresaArchivio.FiglioDelleProveDiCompilazione";
+
+// The scenario files as a compile of the database writes them now, taken by a window's load; the files
+// as they were are put back.
+std::vector<QByteArray> file_come_li_scrive_l_archivio(prova::ProgrammaInProva& prova)
+{
+    const std::vector<QByteArray> trovati = leggi_file_scenario(prova);
+    prova.scegli_linea_e_treno();
+    EXPECT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+    const std::vector<QByteArray> compilati = leggi_file_scenario(prova);
+    for (std::size_t i = 0; i < trovati.size(); ++i)
+        prova.programma.scrivi(file_scenario[i], trovati[i]);
+    return compilati;
+}
+
+}  // namespace
+
+// The child of the compile trials: a save, refused by the compile or not, killed by its own hand as
+// the compile (or the rebuild after the refusal) reads the database for the given time, as a crash
+// or a power cut cuts it: its statements are counted from the Salva on.
+TEST(RipresaArchivio, FiglioDelleProveDiCompilazione)
+{
+    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
+    static int da_contare = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
+    const bool rifiutata = qEnvironmentVariableIntValue("PROVA_CRASH_RIFIUTATA") != 0;
+    static bool contando = false;
+    prova::ProgrammaInProva prova;
+    prova.programma.cartella.remove();
+    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_strutture))
+        std::_Exit(3);
+    prova.finestra->show();
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+    sqlite3_trace_v2(
+        prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void*, void*, void*) {
+            if (contando && --da_contare <= 0)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        },
+        nullptr);
+    const auto conta = [] { contando = true; };
+    if (rifiutata)
+        salva_galleria_in_cella_affollata(prova, 2051, "2030", conta);
+    else
+        salva_galleria(prova, "3000", conta);
+    (void)!::write(tubo, &detto_fine, 1);
+    for (;;)
+        ::pause();
+}
+
+// A kill while a save's compile, or the rebuild after its refusal, reads the database: the next
+// start leaves the scenario files as a compile of the database writes them, and the database holds
+// the change only if it was kept whole.
+TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.finestra.reset();
+    std::vector<const char*> tenuti = archivio_e_copie;
+    tenuti.insert(tenuti.end(), std::begin(file_scenario), std::end(file_scenario));
+    const FileTenuti prima(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+    int uccisi = 0;
+    for (const bool rifiutata : {false, true}) {
+        // A save reads the database in some 75 statements from its Salva on, and 140 when refused and rebuilt.
+        for (int letture = 1; letture <= 150; letture += 6) {
+            SCOPED_TRACE(std::string(rifiutata ? "rifiutata" : "tenuta") + ", letture " + std::to_string(letture));
+            prova.finestra.reset();
+            prima.rimetti(prova);
+            const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_compilazione,
+                                             {"PROVA_CRASH_LETTURE=" + std::to_string(letture),
+                                              std::string("PROVA_CRASH_RIFIUTATA=") + (rifiutata ? "1" : "0")});
+            uccisi += detto == 0;
+            prova.dialoghi = {};
+            ASSERT_TRUE(prova.riavvia({}));
+            EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+            // The refused change is never there; the accepted one is whole once the save has ended, and
+            // either whole or absent when the kill cut it.
+            const std::int64_t trovate = gallerie(prova);
+            if (rifiutata || detto == detto_fine)
+                EXPECT_EQ(trovate, rifiutata ? 1 : 2);
+            else
+                EXPECT_TRUE(trovate == 1 || trovate == 2) << trovate;
+            const std::vector<QByteArray> dopo = leggi_file_scenario(prova);
+            const std::vector<QByteArray> attesi = file_come_li_scrive_l_archivio(prova);
+            for (std::size_t i = 0; i < dopo.size(); ++i)
+                EXPECT_EQ(dopo[i], attesi[i]) << file_scenario[i];
+        }
+    }
+    EXPECT_GT(uccisi, 6);  // the kills did land inside compiles
 }

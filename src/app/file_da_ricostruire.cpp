@@ -1,0 +1,63 @@
+// The note of the scenario files a compile is writing.
+#include "app/file_da_ricostruire.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+QString nome(const std::filesystem::path& file)
+{
+    return QString::fromStdString(file.string());
+}
+
+}  // namespace
+
+void FileDaRicostruire::segna(const base::StatoLavoro& stato)
+{
+    const QByteArray testo = QByteArray::number(static_cast<qlonglong>(stato.idlinea)) + ' '
+        + QByteArray::number(static_cast<qlonglong>(stato.treno_reale() ? stato.idtreno : 0)) + '\n';
+    if (testo == scritto_)
+        return;
+    // Written whole or not at all: a kill while writing leaves the note before or after, never half.
+    QSaveFile nota(nome(file_));
+    if (!nota.open(QIODevice::WriteOnly) || nota.write(testo) != testo.size() || !nota.commit())
+        return;
+    scritto_ = testo;
+}
+
+void FileDaRicostruire::togli()
+{
+    std::error_code errore;
+    if (!scritto_.isEmpty() || std::filesystem::exists(file_, errore))
+        std::filesystem::remove(file_, errore);
+    scritto_.clear();
+}
+
+std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi() const
+{
+    std::error_code errore;
+    if (!std::filesystem::is_regular_file(file_, errore))
+        return std::nullopt;
+    QFile nota(nome(file_));
+    Segnati segnati;
+    if (!nota.open(QIODevice::ReadOnly))
+        return segnati;
+    const QList<QByteArray> parti = nota.read(64).trimmed().split(' ');
+    if (parti.size() == 2) {
+        bool linea = false;
+        bool treno = false;
+        segnati.idlinea = parti[0].toLongLong(&linea);
+        segnati.idtreno = parti[1].toLongLong(&treno);
+        if (!linea || !treno)
+            segnati = {};
+    }
+    return segnati;
+}
+
+}  // namespace app
