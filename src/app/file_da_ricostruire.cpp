@@ -24,6 +24,11 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato)
         + QByteArray::number(static_cast<qlonglong>(stato.treno_reale() ? stato.idtreno : 0)) + '\n';
     if (testo == scritto_)
         return;
+    // Whatever else stands at the name (a link, a FIFO) is taken away, never written through.
+    std::error_code errore;
+    const auto tipo = std::filesystem::symlink_status(file_, errore);
+    if (!errore && std::filesystem::exists(tipo) && !std::filesystem::is_regular_file(tipo))
+        std::filesystem::remove(file_, errore);
     // Written whole or not at all: a kill while writing leaves the note before or after, never half.
     QSaveFile nota(nome(file_));
     if (!nota.open(QIODevice::WriteOnly) || nota.write(testo) != testo.size() || !nota.commit())
@@ -34,15 +39,16 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato)
 void FileDaRicostruire::togli()
 {
     std::error_code errore;
-    if (!scritto_.isEmpty() || std::filesystem::exists(file_, errore))
+    if (!scritto_.isEmpty() || std::filesystem::exists(std::filesystem::symlink_status(file_, errore)))
         std::filesystem::remove(file_, errore);
     scritto_.clear();
 }
 
 std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi() const
 {
+    // Only a plain file is read: nothing else at the name (a FIFO) is opened, so nothing can block the start.
     std::error_code errore;
-    if (!std::filesystem::is_regular_file(file_, errore))
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, errore)))
         return std::nullopt;
     QFile nota(nome(file_));
     Segnati segnati;

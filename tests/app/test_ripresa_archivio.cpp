@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -854,4 +857,38 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
         }
     }
     EXPECT_GT(uccisi, 6);  // the kills did land inside compiles
+}
+
+// What stands at the note's name and is no plain file (a link to a file outside, a FIFO) is neither
+// opened at the start, which would block on the FIFO, nor written through: it is taken away once the
+// files agree with the database.
+TEST(RipresaArchivio, UnaNotaCheNonEUnFileNonSiApreNeSiScriveAttraverso)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    const fs::path nota = file(prova, "scenario_da_ricostruire.txt");
+    QTemporaryDir altrove;
+    const fs::path fuori = fs::path(altrove.path().toStdString()) / "fuori.txt";
+    for (const auto& [caso, posizione] : {std::pair{"collegamento", "3000"}, std::pair{"FIFO", "4000"}}) {
+        SCOPED_TRACE(caso);
+        prova.finestra.reset();
+        fs::remove(nota);
+        {
+            QFile f(QString::fromStdString(fuori.string()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("fuori");
+        }
+        if (std::string_view(caso) == "FIFO")
+            ASSERT_EQ(::mkfifo(nota.c_str(), 0644), 0);
+        else
+            fs::create_symlink(fuori, nota);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(salva_galleria(prova, posizione), "");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nota)));
+        QFile f(QString::fromStdString(fuori.string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("fuori"));
+    }
 }
