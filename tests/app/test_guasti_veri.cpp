@@ -6,6 +6,7 @@
 #include "base/orologi.h"
 #include "db/archivio.h"
 
+#include "figlio_prova.h"
 #include "servizi_prova.h"
 
 #include <QTemporaryDir>
@@ -100,8 +101,9 @@ TEST(GuastiVeri, Figlio)
     ASSERT_FALSE(dialoghi.messaggi.isEmpty());
     EXPECT_TRUE(dialoghi.messaggi[0].contains(causa)) << dialoghi.messaggi[0].toStdString();
     EXPECT_FALSE(fs::exists(cartella / "DATABASE.bak")) << "a copy that was not written is no checkpoint";
-    if (caso == "disco")
+    if (caso == "disco") {
         EXPECT_FALSE(fs::exists(cartella / "DATABASE.bak.scambio")) << "the half-written copy is taken away";
+    }
     dialoghi = {};
     const QString errore = QStringLiteral("Troppi oggetti alla posizione 1250");
     EXPECT_FALSE(salva("rifiutata", errore));
@@ -130,24 +132,8 @@ TEST(GuastiVeri, UnDiscoPienoEUnPermessoNegatoNonTolgonoLeModificheConfermate)
             ASSERT_TRUE(riempi(cartella / "DATABASE.bak.scambio", 4096));
             fs::remove(cartella / "DATABASE.bak");  // only the swap file stands in the way
         }
-        std::vector<std::string> variabili;
-        for (char** v = environ; *v; ++v)
-            variabili.emplace_back(*v);
-        variabili.push_back(std::string("PROVA_GUASTO=") + caso);
-        variabili.push_back("PROVA_GUASTO_CARTELLA=" + cartella.string());
-        std::vector<char*> ambiente;
-        for (std::string& v : variabili)
-            ambiente.push_back(v.data());
-        ambiente.push_back(nullptr);
-        std::string programma = "/proc/self/exe";
-        std::string filtro = std::string("--gtest_filter=") + nome_figlio;
-        char* argomenti[] = {programma.data(), filtro.data(), nullptr};
-        const pid_t figlio = ::fork();
+        const pid_t figlio = prova::avvia_figlio(nome_figlio, {std::string("PROVA_GUASTO=") + caso, "PROVA_GUASTO_CARTELLA=" + cartella.string()});
         ASSERT_GE(figlio, 0);
-        if (figlio == 0) {
-            ::execve(programma.c_str(), argomenti, ambiente.data());
-            ::_exit(127);
-        }
         int stato = 0;
         ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
         ASSERT_TRUE(WIFEXITED(stato));

@@ -5,6 +5,7 @@
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
 #include "editors/structures/strutture.h"
+#include "figlio_prova.h"
 #include "programma_prova.h"
 
 #include "../supporto/transazione_interrotta.h"
@@ -488,31 +489,12 @@ char figlio_ucciso(const fs::path& cartella, bool aspetta, int millisecondi, con
     int tubo[2];
     if (::pipe(tubo) != 0)
         return 0;
-    // Made before the fork: the child only replaces itself.
-    std::vector<std::string> variabili;
-    for (char** v = environ; *v; ++v)
-        variabili.emplace_back(*v);
-    variabili.push_back("PROVA_CRASH_CARTELLA=" + cartella.string());
-    variabili.push_back("PROVA_CRASH_TUBO=" + std::to_string(tubo[1]));
-    variabili.push_back(std::string("PROVA_CRASH_ASPETTA=") + (aspetta ? "1" : "0"));
+    std::vector<std::string> variabili = {"PROVA_CRASH_CARTELLA=" + cartella.string(), "PROVA_CRASH_TUBO=" + std::to_string(tubo[1]),
+                                          std::string("PROVA_CRASH_ASPETTA=") + (aspetta ? "1" : "0")};
     variabili.insert(variabili.end(), altre_variabili.begin(), altre_variabili.end());
-    std::vector<char*> ambiente;
-    for (std::string& v : variabili)
-        ambiente.push_back(v.data());
-    ambiente.push_back(nullptr);
-    std::string programma = "/proc/self/exe";
-    std::string filtro = std::string("--gtest_filter=") + nome;
-    char* argomenti[] = {programma.data(), filtro.data(), nullptr};
-    const pid_t figlio = ::fork();
+    const pid_t figlio = prova::avvia_figlio(nome, variabili, tubo[0], true);
     if (figlio < 0)
         return 0;
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        const int nulla = ::open("/dev/null", O_WRONLY);
-        ::dup2(nulla, STDOUT_FILENO);
-        ::execve(programma.c_str(), argomenti, ambiente.data());
-        ::_exit(127);
-    }
     ::close(tubo[1]);
     char detto = 0;
     pollfd attesa{tubo[0], POLLIN, 0};
@@ -846,10 +828,11 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
             // The refused change is never there; the accepted one is whole once the save has ended, and
             // either whole or absent when the kill cut it.
             const std::int64_t trovate = gallerie(prova);
-            if (rifiutata || detto == detto_fine)
+            if (rifiutata || detto == detto_fine) {
                 EXPECT_EQ(trovate, rifiutata ? 1 : 2);
-            else
+            } else {
                 EXPECT_TRUE(trovate == 1 || trovate == 2) << trovate;
+            }
             const std::vector<QByteArray> dopo = leggi_file_scenario(prova);
             const std::vector<QByteArray> attesi = file_come_li_scrive_l_archivio(prova);
             for (std::size_t i = 0; i < dopo.size(); ++i)
