@@ -439,6 +439,45 @@ TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
     }
 }
 
+// Up or Down on the only row of the line catalogue moves nothing: the screen reader, told of the grid alone as the
+// focus came, is told the row the author stands on at the first press, and nothing at the next ones; the focus gone
+// and come back, the first press tells it again.
+TEST_F(Annunci, UnaFrecciaSullUnicaRigaDiceLaRigaUnaVolta)
+{
+    QWidget* w = apri("Form_linea");
+    ASSERT_TRUE(w);
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* da = in<QLineEdit>(w, "linea_da");
+    ASSERT_TRUE(griglia && da);
+    ASSERT_EQ(griglia->model()->rowCount(), 1);
+    AscoltoLettore ascolto;
+    for (const Qt::Key tasto : {Qt::Key_Down, Qt::Key_Up}) {
+        SCOPED_TRACE(tasto == Qt::Key_Down ? "Giù" : "Su");
+        da->setFocus(Qt::TabFocusReason);
+        griglia->setFocus(Qt::BacktabFocusReason);
+        lascia_lavorare();
+        ASSERT_EQ(griglia->currentIndex().row(), 0);
+        for (const std::size_t attesi : {1u, 0u, 0u}) {
+            AscoltoLettore::prendi();
+            QTest::keyClick(griglia, tasto);
+            lascia_lavorare();
+            const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+            ASSERT_EQ(griglia->currentIndex().row(), 0);
+            std::vector<Annuncio> fuochi;
+            std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+            ASSERT_EQ(fuochi.size(), attesi) << elenco(eventi);
+            if (attesi == 0) continue;
+            EXPECT_EQ(fuochi[0].oggetto, griglia);
+            EXPECT_EQ(fuochi[0].ruolo, QAccessible::Cell);
+            QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(griglia)->child(fuochi[0].figlio);
+            ASSERT_TRUE(cella && cella->tableCellInterface());
+            EXPECT_EQ(cella->tableCellInterface()->rowIndex(), 0);
+            EXPECT_EQ(fuochi[0].nome, griglia->currentIndex().data().toString());
+        }
+    }
+    EXPECT_EQ(QApplication::focusWidget(), griglia);
+}
+
 // "Avanti 50 metri" and the other steps pressed from the keyboard: the focus stays on the button, and each step tells
 // the view box's new value there, with no focus event (the button is no news).
 TEST_F(Annunci, UnPassoDiceLaNuovaPosizione)

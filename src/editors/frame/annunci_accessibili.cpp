@@ -603,6 +603,17 @@ TestoTenuto::~TestoTenuto()
     std::erase_if(tenuti, [](const Tenuto& x) { return !x.oggetto; });
 }
 
+void dici_la_cella_corrente(QAbstractItemView& vista)
+{
+    const int figlio = cella_corrente(&vista);
+    if (figlio < 0 || !vista.hasFocus() || !QAccessible::isActive()) return;
+    if (annunci().ultimo_fuoco == &vista && annunci().ultimo_figlio == figlio) return;
+    QAccessibleEvent fuoco(&vista, QAccessible::Focus);
+    fuoco.setChild(figlio);
+    // Through the rule, as the view's own focus comes: a pause holds it too.
+    QAccessible::updateAccessibility(&fuoco);
+}
+
 QAccessible::UpdateHandler inoltra_annunci_a(QAccessible::UpdateHandler destinatario)
 {
     return std::exchange(annunci().destinatario, destinatario);

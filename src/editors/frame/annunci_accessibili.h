@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QPointer>
 
+class QAbstractItemView;
+
 #include <initializer_list>
 #include <vector>
 
@@ -45,6 +47,12 @@ public:
 private:
     std::vector<QPointer<QObject>> oggetti_;
 };
+
+// Tells a screen reader the current cell of `vista`, which has the focus, unless that cell is the last focus it was
+// told: an arrow that finds no row to move to (the only row of a grid) moves nothing, and the screen reader, told of
+// the grid alone as the focus came, would say nothing of the row the author stands on. Told once; a screen reader
+// takes the same cell again for no news.
+void dici_la_cella_corrente(QAbstractItemView& vista);
 
 // Where the events that pass the rule go: the platform's screen reader bridge while none is given. A listener put
 // here hears what a screen reader would hear; the one it replaces is returned.

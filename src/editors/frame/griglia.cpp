@@ -1,6 +1,8 @@
 // A grid's rows as a screen reader reads them: their cells as the author sees them, with no number of a hidden header.
 #include "editors/frame/griglia.h"
 
+#include "editors/frame/annunci_accessibili.h"
+
 #include <QHeaderView>
 
 namespace editors {
@@ -16,6 +18,17 @@ void Griglia::setModel(QAbstractItemModel* modello)
         if (ruoli.isEmpty() || ruoli.contains(Qt::DisplayRole)) leggi_righe(da.row(), a.row());
     });
     leggi_righe(0, modello->rowCount() - 1);
+}
+
+void Griglia::keyPressEvent(QKeyEvent* evento)
+{
+    const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    if (invio && currentIndex().isValid() && selectionModel() && !selectionModel()->isRowSelected(currentIndex().row(), currentIndex().parent()))
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const bool verticale = evento->key() == Qt::Key_Up || evento->key() == Qt::Key_Down;
+    const QPersistentModelIndex prima = currentIndex();
+    QTableView::keyPressEvent(evento);
+    if (verticale && prima.isValid() && currentIndex() == prima) dici_la_cella_corrente(*this);
 }
 
 void Griglia::leggi_righe(int prima, int ultima)

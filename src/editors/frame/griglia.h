@@ -28,13 +28,9 @@ protected:
     }
     // The row the view marks by itself as it takes the focus is current but not selected: Enter on it selects it, as
     // a click does, so that the windows that load the row the author selects load it from the keyboard too.
-    void keyPressEvent(QKeyEvent* evento) override
-    {
-        const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-        if (invio && currentIndex().isValid() && selectionModel() && !selectionModel()->isRowSelected(currentIndex().row(), currentIndex().parent()))
-            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        QTableView::keyPressEvent(evento);
-    }
+    // Up or Down with no row to move to (a grid of one row) moves nothing and Qt tells nothing: the row stood on is
+    // told, once, as a move to it would tell it.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void leggi_righe(int prima, int ultima);
