@@ -4,10 +4,10 @@
 #include <QAccessible>
 #include <QPointer>
 
-class QAbstractItemView;
-
 #include <initializer_list>
 #include <vector>
+
+class QAbstractItemView;
 
 namespace editors {
 
