@@ -440,9 +440,9 @@ TEST_F(Annunci, UnaRigaDellaGrigliaSiLeggeComeLaVedeLAutore)
 }
 
 // "Avanti 50 metri" and the other steps pressed from the keyboard: the focus stays on the button, and each step tells
-// the view box's new value once, as a notification of the button's own coming into sight, the one news of a focused
-// push button a screen reader says: no focus event (the button is no news), no change of the button's name or
-// description (the platform's bridge carries no text with them), nothing that stays for the button to say later.
+// the view box's new value once, as a notification of the button's that comes into sight, which a screen reader says
+// whatever has the focus: no focus event (the button is no news), no change of the button's name or description (the
+// platform's bridge carries no text with them), nothing that stays for the button to say later.
 TEST_F(Annunci, UnPassoDiceLaNuovaPosizione)
 {
     const struct {
