@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -20,6 +21,9 @@ struct Annuncio {
     QPointer<QObject> oggetto;
     int figlio = -1;              // a cell of a grid, or -1 for the object itself
     QString nome;                 // the name of the object, or of its cell
+    QString descrizione;          // its description
+    QPointer<QObject> genitore;   // the object of its parent, for one that is no object (a control's message)
+    QStringList figli;            // the names of its children, for one that is no object
     QAccessible::Role ruolo = QAccessible::NoRole;
     QString testo;                // a text change: the text it tells, whole
     QAccessible::State stati;     // the object's states as the event comes
@@ -59,6 +63,11 @@ private:
         Annuncio a{e->type(), e->object(), e->child()};
         if (QAccessibleInterface* i = e->accessibleInterface()) {
             a.nome = i->text(QAccessible::Name);
+            a.descrizione = i->text(QAccessible::Description);
+            if (QAccessibleInterface* g = i->parent()) a.genitore = g->object();
+            if (!i->object())
+                for (int f = 0; f < i->childCount(); ++f)
+                    if (QAccessibleInterface* figlio = i->child(f)) a.figli << figlio->text(QAccessible::Name);
             a.ruolo = i->role();
             a.stati = i->state();
         }

@@ -479,32 +479,118 @@ TEST_F(Annunci, UnaFrecciaSullUnicaRigaDiceLaRigaUnaVolta)
 }
 
 // "Avanti 50 metri" and the other steps pressed from the keyboard: the focus stays on the button, and each step tells
-// the view box's new value there, with no focus event (the button is no news).
+// the view box's new value once, as a notification of the button's that comes into sight, which a screen reader says
+// whatever has the focus: no focus event (the button is no news), no change of the button's name or description (the
+// platform's bridge carries no text with them), nothing that stays for the button to say later.
 TEST_F(Annunci, UnPassoDiceLaNuovaPosizione)
 {
+    const struct {
+        const char* pulsante;
+        const char* attesa;  // the view box after the step
+    } casi[] = {
+        {"Avanti", "1050"}, {"Avanti", "1100"}, {"Indietro", "1050"}, {"Command2", "1051"}, {"Command1", "1050"},
+    };
     QWidget* w = apri("Form_rall");
     ASSERT_TRUE(w);
     auto* vista = in<QLineEdit>(w, "posizione");
-    auto* avanti = in<QPushButton>(w, "Avanti");
-    ASSERT_TRUE(vista && avanti);
+    ASSERT_TRUE(vista);
     AscoltoLettore ascolto;
-    avanti->setFocus(Qt::TabFocusReason);
-    lascia_lavorare();
-    for (const char* attesa : {"1050", "1100"}) {
-        SCOPED_TRACE(attesa);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.pulsante) + " " + caso.attesa);
+        auto* pulsante = in<QPushButton>(w, caso.pulsante);
+        ASSERT_TRUE(pulsante);
+        pulsante->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
         AscoltoLettore::prendi();
-        QTest::keyClick(avanti, Qt::Key_Space);
+        QTest::keyClick(pulsante, Qt::Key_Space);
         lascia_lavorare();
         const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
-        ASSERT_EQ(vista->text(), QLatin1String(attesa));
-        const qsizetype i = ultimo(eventi, [avanti](const Annuncio& a) { return a.oggetto == avanti && a.tipo == QAccessible::DescriptionChanged; });
-        ASSERT_GE(i, 0) << elenco(eventi);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(avanti)->text(QAccessible::Description), QStringLiteral("Posizione ") + QLatin1String(attesa));
+        ASSERT_EQ(vista->text(), QLatin1String(caso.attesa));
+        std::vector<Annuncio> avvisi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) { return a.ruolo == QAccessible::Notification; });
+        ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(avvisi[0].tipo, QAccessible::ObjectShow);
+        // The text once, in the label a screen reader reads after the role and shows on braille.
+        EXPECT_EQ(avvisi[0].nome, QString());
+        EXPECT_EQ(avvisi[0].figli, QStringList{QStringLiteral("Posizione ") + QLatin1String(caso.attesa)});
+        EXPECT_FALSE(avvisi[0].stati.invisible);
+        EXPECT_EQ(avvisi[0].genitore, pulsante) << "the message is the button's";
         EXPECT_EQ(ultimo(eventi, e_fuoco), -1) << elenco(eventi);
+        EXPECT_EQ(ultimo(eventi, [pulsante](const Annuncio& a) {
+                      return a.oggetto == pulsante && (a.tipo == QAccessible::NameChanged || a.tipo == QAccessible::DescriptionChanged);
+                  }),
+                  -1)
+            << elenco(eventi);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(pulsante)->text(QAccessible::Description), QString());
     }
-    // Reached again later, the button says no value of a view that may have moved since.
-    in<QPushButton>(w, "Indietro")->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(avanti)->text(QAccessible::Description), QString());
+}
+
+// Salva gives its place and the focus to Modifica, and a screen reader says only the command it lands on: the row
+// saved, as the grid now shows it highlighted, is Modifica's description, set before the one focus event comes, so
+// that it is read with it; it goes as the focus leaves, and Modifica reached again says only itself.
+TEST_F(Annunci, DopoSalvaModificaDiceLaRigaSalvata)
+{
+    const struct {
+        const char* finestra;
+        const char* oggetto;  // the steps of a valid object after Nuovo
+    } casi[] = {
+        {"Form_mont", "var_1=100;var_2=1;var_3=0"},
+        {"Form_segnali", "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0"},
+        {"Form_cartelli_cantiere", ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        auto* salva = in<QPushButton>(w, "Salva");
+        auto* modifica = in<QPushButton>(w, "Modifica");
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(salva && modifica && griglia);
+        QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        prova::esegui_passi(*w, caso.oggetto, prova::Scrittura::impostata);
+        salva->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        QTest::keyClick(salva, Qt::Key_Space);
+        lascia_lavorare();
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), modifica);
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(fuochi[0].oggetto, modifica);
+        // The row the grid highlights, read cell by cell under its headers.
+        const QModelIndex riga = griglia->currentIndex();
+        ASSERT_TRUE(riga.isValid());
+        ASSERT_TRUE(griglia->selectionModel()->isRowSelected(riga.row(), {}));
+        const QAbstractItemModel& m = *griglia->model();
+        const QString attesa = QStringLiteral("Salvato nella riga %1 di Oggetti: %2 %3, Posizione %4")
+                                   .arg(riga.row() + 1)
+                                   .arg(m.headerData(0, Qt::Horizontal).toString(), m.index(riga.row(), 0).data().toString(),
+                                        m.index(riga.row(), 1).data().toString());
+        EXPECT_EQ(fuochi[0].descrizione, attesa) << elenco(eventi);
+        const auto descrizioni = std::count_if(eventi.begin(), eventi.end(), [modifica](const Annuncio& a) {
+            return a.oggetto == modifica && a.tipo == QAccessible::DescriptionChanged;
+        });
+        EXPECT_EQ(descrizioni, 1) << elenco(eventi);
+        // Tab on and back: the row is no news any more.
+        QTest::keyClick(modifica, Qt::Key_Tab);
+        lascia_lavorare();
+        EXPECT_NE(QApplication::focusWidget(), modifica);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(modifica)->text(QAccessible::Description), QString());
+        AscoltoLettore::prendi();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        lascia_lavorare();
+        ASSERT_EQ(QApplication::focusWidget(), modifica);
+        const std::vector<Annuncio> ritorno = AscoltoLettore::prendi();
+        const qsizetype fuoco = ultimo(ritorno, e_fuoco);
+        ASSERT_GE(fuoco, 0) << elenco(ritorno);
+        EXPECT_EQ(ritorno[std::size_t(fuoco)].descrizione, QString());
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
 }
 
 // Alt+Down on a list: the screen reader is told the entry the list stands on, not the drop-down as a whole ("List with

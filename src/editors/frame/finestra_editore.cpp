@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "editors/frame/annunci_accessibili.h"
+#include "editors/frame/avviso_accessibile.h"
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/codici_oggetto.h"
@@ -71,6 +72,19 @@ void tieni_posto(QWidget& w, bool tieni)
     w.setSizePolicy(politica);
 }
 
+// A description that lasts while the control keeps the focus it is given with: a screen reader reads it once, as the
+// focus lands; reached again later, the control tells no news that is stale by then.
+class DescrizioneColFuoco : public QObject {
+public:
+    explicit DescrizioneColFuoco(QWidget& controllo) : QObject(&controllo) { controllo.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut) static_cast<QWidget*>(oggetto)->setAccessibleDescription({});
+        return false;
+    }
+};
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno)
 {
@@ -446,17 +460,27 @@ void FinestraEditore::costruisci()
             (this->*comando)();
         };
     };
-    // A step changes the view's box, not the button that has the focus: the button's description tells the box's
-    // new value, which a screen reader says as it changes; it goes as the focus leaves, not to be read stale later.
+    // A step changes the view's box, not the button that has the focus: the button's message tells the box's new
+    // value, once a step.
     for (const auto& [pulsante_passo, metri] : {std::pair{indietro_, -50}, {command1_, -1}, {command2_, 1}, {avanti_, 50}}) {
-        connect(pulsante_passo, &QPushButton::clicked, this, [this, p = pulsante_passo, m = metri] {
+        avvisi_passo_.push_back(std::make_unique<Avviso>(*pulsante_passo));
+        connect(pulsante_passo, &QPushButton::clicked, this, [this, a = avvisi_passo_.back().get(), m = metri] {
             passo(m);
-            p->setAccessibleDescription(QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text());
+            a->di(QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text());
         });
         pulsante_passo->installEventFilter(this);
     }
     connect(pulsanti_[0], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_nuovo));
-    connect(pulsanti_[1], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_salva));
+    connect(pulsanti_[1], &QPushButton::clicked, this, [this] {
+        PausaAnnunci pausa;
+        const bool dal_comando = pulsanti_[1]->hasFocus();
+        menu_salva();
+        // The focus passes from Salva to Modifica, in its place, and a screen reader says only the command it lands
+        // on: the row saved, where the grid now stands, comes with it as its description, told before the focus.
+        if (const QString riga = dal_comando && pulsanti_[2]->hasFocus() ? riga_salvata() : QString(); !riga.isEmpty())
+            pulsanti_[2]->setAccessibleDescription(riga);
+    });
+    new DescrizioneColFuoco(*pulsanti_[2]);
     connect(pulsanti_[2], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_modifica));
     connect(pulsanti_[3], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_elimina));
     connect(pulsanti_[4], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_copia));
@@ -1003,6 +1027,18 @@ void FinestraEditore::griglia_sulla_riga_mostrata()
     riempie_griglia_ = riempiva;
 }
 
+QString FinestraEditore::riga_salvata() const
+{
+    const QModelIndex corrente = griglia_->currentIndex();
+    if (!corrente.isValid() || !griglia_->selectionModel()->isRowSelected(corrente.row(), {})) return {};
+    QStringList celle;
+    for (int c = 0; c < modello_->columnCount(); ++c)
+        celle << modello_->headerData(c, Qt::Horizontal).toString().simplified() + QLatin1Char(' ') +
+                     modello_->index(corrente.row(), c).data().toString();
+    return QStringLiteral("Salvato nella riga %1 di %2: ").arg(corrente.row() + 1).arg(griglia_->accessibleName()) +
+           celle.join(QStringLiteral(", "));
+}
+
 bool FinestraEditore::posizione_Change()
 {
     // The boxes are emptied and hidden, then the row at the new place fills and shows them: a screen reader hears
@@ -1276,9 +1312,6 @@ QWidget* FinestraEditore::primo_campo() const
 
 bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut)
-        for (QPushButton* b : {indietro_, command1_, command2_, avanti_})
-            if (oggetto == b) b->setAccessibleDescription({});
     if (oggetto == griglia_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
         fuoco_senza_riga_ = evento->type() == QEvent::FocusIn && !griglia_->currentIndex().isValid();
     if (evento->type() == QEvent::KeyPress && oggetto != posizione_) {

@@ -35,6 +35,7 @@ class Riga;
 
 namespace editors {
 
+class Avviso;
 struct Contesto;
 class ControlloValore;
 class GuardiaUscita;
@@ -163,6 +164,8 @@ private:
     // The grid's current and selected row is the row the boxes show, or none when they show none: an arrow key
     // moves from there.
     void griglia_sulla_riga_mostrata();
+    // The grid's highlighted row as it reads, told as the row just saved; empty when none is highlighted.
+    QString riga_salvata() const;
     // The first control of the boxes shown that takes the focus (a group's first part); null when none shows.
     QWidget* primo_campo() const;
     void disegna(bool prepara_scena);
@@ -229,6 +232,7 @@ private:
     QPushButton* command1_ = nullptr;   // -1
     QPushButton* command2_ = nullptr;   // +1
     QPushButton* avanti_ = nullptr;     // Avanti: +50
+    std::vector<std::unique_ptr<Avviso>> avvisi_passo_;  // each step button's message of the view box's new value
     QLabel* titolo_ = nullptr;  // the heading, when the editor has one
     QLabel* lab_posizione_ = nullptr;
     QLabel* lab_zoom_ = nullptr;
