@@ -794,3 +794,37 @@ TEST_F(Annunci, UnaCasellaRaggiuntaConTabDiceIlSuoTestoUnaVolta)
 }
 
 }  // namespace
+
+// A save the compile refuses is taken back: wherever the focus goes after it, no row is told saved.
+TEST_F(Annunci, UnSalvataggioRifiutatoNonSiDiceSalvato)
+{
+    // Two cells as full as they may be: the compile refuses a tunnel more in either.
+    for (int posizione : {1001, 1002, 1003, 1051, 1052, 1053})
+        ASSERT_TRUE(prova.finestra->archivio().esegui(
+            QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                           "VALUES (1, 113, ?, 175, 1, 0)"),
+            {posizione}));
+    prova.finestra->ripristino().conferma_modifica();
+    QWidget* w = apri("Form_mont");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    auto* salva = in<QPushButton>(w, "Salva");
+    auto* modifica = in<QPushButton>(w, "Modifica");
+    ASSERT_TRUE(salva && modifica);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    prova::esegui_passi(*w, "var_1=100;var_2=1;var_3=0", prova::Scrittura::impostata);
+    salva->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(salva, Qt::Key_Space);
+    lascia_lavorare();
+    ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+    EXPECT_TRUE(prova.dialoghi.messaggi.front().endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
+        << prova.dialoghi.messaggi.front().toStdString();
+    for (const Annuncio& a : AscoltoLettore::prendi())
+        EXPECT_FALSE(a.descrizione.startsWith(QStringLiteral("Salvato"))) << a.descrizione.toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(modifica)->text(QAccessible::Description), QString());
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
