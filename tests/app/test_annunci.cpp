@@ -1,6 +1,7 @@
 // What a screen reader is told as the author works: the focus after a command, the row a grid moves to, nothing of
 // the controls the author cannot see, and nothing said twice.
 #include "editors/all/registrazione.h"
+#include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
 #include "ascolto_lettore.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +87,13 @@ void lascia_lavorare()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The view's ticks stopped: on a loaded machine one may come between two steps of a test (Nuovo and the boxes filled,
+// Salva and what it leaves) and move the view, which a person's pace never lets happen.
+void ferma_le_vedute(QWidget& w)
+{
+    if (auto* f = dynamic_cast<editors::FinestraEditore*>(&w)) f->timer()->stop();
 }
 
 class Annunci : public prova::ProgrammaConTreno {
@@ -542,11 +551,13 @@ TEST_F(Annunci, DopoSalvaModificaDiceLaRigaSalvata)
         SCOPED_TRACE(caso.finestra);
         QWidget* w = apri(caso.finestra);
         ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
         auto* salva = in<QPushButton>(w, "Salva");
         auto* modifica = in<QPushButton>(w, "Modifica");
         auto* griglia = in<QTableView>(w, "DBGrid1");
         ASSERT_TRUE(salva && modifica && griglia);
         QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        lascia_lavorare();  // what Nuovo posts runs before the boxes are filled, not over them
         prova::esegui_passi(*w, caso.oggetto, prova::Scrittura::impostata);
         salva->setFocus(Qt::TabFocusReason);
         lascia_lavorare();
@@ -807,11 +818,13 @@ TEST_F(Annunci, UnSalvataggioRifiutatoNonSiDiceSalvato)
     prova.finestra->ripristino().conferma_modifica();
     QWidget* w = apri("Form_mont");
     ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
     ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
     auto* salva = in<QPushButton>(w, "Salva");
     auto* modifica = in<QPushButton>(w, "Modifica");
     ASSERT_TRUE(salva && modifica);
     QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
     prova::esegui_passi(*w, "var_1=100;var_2=1;var_3=0", prova::Scrittura::impostata);
     salva->setFocus(Qt::TabFocusReason);
     lascia_lavorare();
