@@ -38,7 +38,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    QByteArray scritto_;  // what the note holds now, so that each compile of the same train writes nothing
+    QByteArray scritto_;  // what the note holds now: the rebuild right after a refused compile of the same train writes it no second time
 };
 
 }  // namespace app
