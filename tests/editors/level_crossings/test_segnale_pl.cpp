@@ -229,23 +229,28 @@ TEST(SegnalePl, UnTipoSinistro3MemorizzatoERifiutatoDaModificaECopia)
     EXPECT_EQ(b.amb.esportazione.treno, esportazioni + 1) << "a numeric copy answer exports, a refused change does not";
 }
 
-// After a save the view walks to the signal less 7, one metre a tick, from at most 100 m above; from below the target
-// it stays where it is and the target is dropped.
+// After a save the view walks to the signal less 7, one metre a tick, from at most 100 m above; from further above, or
+// from below the target, it stays where it is and the target is dropped.
 TEST(SegnalePl, LaVistaCamminaVersoIlSegnaleSalvato)
 {
-    for (const auto& [vista, cammina] : {std::pair{1020, true}, std::pair{990, false}}) {
-        SCOPED_TRACE(vista);
+    struct Caso {
+        int vista;
+        bool cammina;
+        const char* digitata;  // the signal's position typed after Nuovo; empty: the one Nuovo gives
+    };
+    for (const Caso& c : {Caso{1020, true, ""}, Caso{990, false, ""}, Caso{1200, false, "posizione_sg=1000;"}}) {
+        SCOPED_TRACE(c.vista);
         BancoSegnale b;
-        auto& f = b.apri_a(vista);
+        auto& f = b.apri_a(c.vista);
         b.clic("Nuovo");
+        b.compila(QLatin1String(c.digitata) + QStringLiteral("tipo_sx_sg=1;Combo_colore_sx_1=Spento"));
         ASSERT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1000"));
-        b.compila(QStringLiteral("tipo_sx_sg=1;Combo_colore_sx_1=Spento"));
         b.clic("Salva");
         ASSERT_EQ(b.segnali().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 993);
-        EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QString::number(vista)) << "the save itself does not move the view";
+        EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QString::number(c.vista)) << "the save itself does not move the view";
         for (int i = 0; i < 60; ++i) f.Timer1_Timer();
-        EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QString::number(cammina ? 993 : vista));
+        EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QString::number(c.cammina ? 993 : c.vista));
         EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 0);
     }
 }
