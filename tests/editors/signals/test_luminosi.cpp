@@ -372,6 +372,7 @@ TEST(SegnaliLuminosi, UnTestoSenzaVoceNeiPermissiviENelleTabelleNonFermaIlSalvat
     EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|1|1|0")});
     EXPECT_EQ(b.uc(), QStringList{QStringLiteral("1500|0|12|-1|0|0|0")}) << "the right side has nothing a row would hold";
     EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("modifica"));
+    prova::salva_cattura(*b.f, QStringLiteral("Form_segnali_senza_voce.png"));
 
     // A board chosen, then a text typed over it and the store pressed from the list: told once, stored as no board.
     b.scegli("Combo_tabella_sx", QStringLiteral("Part.8"));
