@@ -43,6 +43,9 @@ protected:
     editors::Navigazione& navigazione() { return *prova.finestra->contesto().navigazione; }
     QWidget* apri(const char* nome, int vista)
     {
+        // The try before stored its object less than 100 m below this view: the walk to it would drop what this try
+        // enters.
+        navigazione().posizione_obiettivo_anteprima = 0;
         prova.finestra->stato().posizione_da_visualizzare = vista;
         QWidget* w = navigazione().mostra(QLatin1String(nome));
         for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
