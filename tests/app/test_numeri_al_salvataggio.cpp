@@ -67,12 +67,14 @@ const Caso casi[] = {
      "", stazioni},
     {"Form_stazioni", stazione, "var_1", "2147483648", "- Lunghezza: il valore deve essere compreso fra 100 e 2147483647", "", stazioni},
     {"Form_stazioni", stazione, "var_5", "2147483648", "- Fine marciapiede: il valore deve essere compreso fra 0 e 1", "", stazioni},
-    {"Form_rumore_di_fondo", "", "var_1", "2147483648", "- numero del suono (valori ammessi 1,2,3)", "",
+    {"Form_rumore_di_fondo", "", "var_1", "2147483648", "- numero del suono (inserire un valore maggiore di 0)", "",
      "SELECT posizione_oggetto AS x FROM tabella_oggetti WHERE numero_oggetto = 401"},
     {"Form_segnali", segnale, "posizione_sg", "2147483648", "- Posizione segnale: il valore deve essere compreso fra 0 e 2147483647", "",
      segnali},
     {"Form_segnali", segnale, "ritardo_sg", "2147483648", "- ritardo segnale (massimo 400s con attivazione a 300 metri)", "", segnali},
-    {"Form_segnali", segnale, "", "2147483648", "La posizione dove copiare deve essere compresa fra 0 e 5000", "1500", segnali},
+    // A signal's copy is compared neither with 0 nor with the line: the message names only what the readers hold.
+    {"Form_segnali", segnale, "", "2147483648", "La posizione dove copiare deve essere compresa fra -2147483648 e 2147483647", "1500",
+     segnali},
     // The line's length bounds a copy, not what the readers hold.
     {"Form_mont", "var_1=100;var_2=1;var_3=0", "", "5100", "La posizione dove copiare deve essere compresa fra 0 e 5000", "1500,1550",
      gallerie},

@@ -1,6 +1,7 @@
 // A value a box refuses as the author leaves it is never stored, whichever way the author reaches the store, driven
 // through the real program: the bar taken by Alt or F10 and the button clicked, the bar and then another box, another
-// window and back, or Tab. The box is left for the store: its own message is told once and nothing is written.
+// window and back, or Tab. The box is left for the store: its own message is told once, and what it refused is not
+// written (the store stops, or goes on without it where the box's rule lets the focus go).
 #include "editors/frame/navigazione.h"
 
 #include "passi_finestra.h"
@@ -42,6 +43,9 @@ protected:
     editors::Navigazione& navigazione() { return *prova.finestra->contesto().navigazione; }
     QWidget* apri(const char* nome, int vista)
     {
+        // The try before stored its object less than 100 m below this view: the walk to it would drop what this try
+        // enters.
+        navigazione().posizione_obiettivo_anteprima = 0;
         prova.finestra->stato().posizione_da_visualizzare = vista;
         QWidget* w = navigazione().mostra(QLatin1String(nome));
         for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
@@ -92,6 +96,7 @@ struct Caso {
     const char* altra;          // another box of the window, clicked into on the way
     const char* messaggio;      // how the box's own message begins
     const char* errate;         // counts the rows at the object's position that hold what the box refused
+    const char* scritte = nullptr;  // counts the rows the store goes on to write there, what it refused left out; none: it stops
 };
 
 const char* const segnale = "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Spento;@Combo_colore_sx_3=Spento;tipo_dx_sg=1;"
@@ -109,13 +114,15 @@ const Caso casi[] = {
     {"Form_segnali", segnale, true, "avvio_dx", "7", "numero_sx_sg", "I valori ammessi sono:",
      "SELECT count(*) FROM segnali_uc WHERE avvio_sg = 7 AND posizione_sg_uc = ?"},
     {"Form_segnali", segnale, true, "numero_sx_sg", "12345", "tipo_sx_sg", "In questo campo sono consentiti max 3 caratteri",
-     "SELECT count(*) FROM segnali_uc WHERE numero_sg = 12345 AND posizione_sg_uc = ?"},
+     "SELECT count(*) FROM segnali_uc WHERE numero_sg = 12345 AND posizione_sg_uc = ?",
+     "SELECT count(*) FROM segnali_uc WHERE numero_sg = 123 AND posizione_sg_uc = ?"},
     // A list shows what is stored, or the store is refused: the lamp shown before stays stored.
     {"Form_segnali", segnale, true, "Combo_colore_sx_2", "Viola", "numero_sx_sg", "Inserire o selezionare un colore valido per il disco 2 sx",
      "SELECT count(*) FROM segnali WHERE disco2_sx_sg <> (SELECT id_colore_disco FROM colore_disco WHERE colore_disco = 'Spento') "
      "AND posizione_sg = ?"},
+    // The permissive, inverted-V and board lists tell the text and store no choice: the side has nothing else for a row.
     {"Form_segnali", segnale, false, "Combo_permissivo_sx", "Forse", "numero_sx_sg", "Inserire o selezionare un permissivo valido",
-     "SELECT count(*) FROM segnali WHERE posizione_sg = ?"},
+     "SELECT count(*) FROM segnali_uc WHERE posizione_sg_uc = ?", "SELECT count(*) FROM segnali WHERE posizione_sg = ?"},
     {"Form_segnali_pl", segnale_pl, false, "tipo_dx_sg", "5", "pl_prot_sx", "I valori ammessi sono:",
      "SELECT count(*) FROM segnali_pl WHERE tipo_dx_sg = 5 AND posizione_sg = ?"},
     {"Form_segnali_pl", segnale_pl, false, "tavole_dx_sg", "7", "pl_prot_sx", "I valori ammessi sono:",
@@ -170,6 +177,7 @@ TEST_F(UscitaAlComando, IlValoreRifiutatoNonEMaiMemorizzato)
             QCoreApplication::processEvents();
 
             EXPECT_EQ(conta(c.errate, dove_oggetto), 0) << dove;
+            if (c.scritte) EXPECT_EQ(conta(c.scritte, dove_oggetto), 1) << dove;
             const QStringList detti = prova.dialoghi.messaggi;
             ASSERT_FALSE(detti.isEmpty()) << dove;
             EXPECT_TRUE(detti.front().startsWith(QString::fromUtf8(c.messaggio))) << dove << ": " << detti.front().toStdString();
@@ -184,9 +192,9 @@ TEST_F(UscitaAlComando, IlValoreRifiutatoNonEMaiMemorizzato)
         }
 }
 
-// A signal number longer than three characters is cut as the box is left, with its message. Left for a store, the cut
-// text is not stored with the rest unseen: the store stops, nothing is written, and the next one stores what is shown.
-TEST_F(UscitaAlComando, IlTestoTagliatoAlComandoNonEMemorizzatoSenzaEssereVisto)
+// A signal number longer than three characters is cut as the box is left, with its message. Left for a store, the
+// store goes on: it stores the cut text with the rest, and tells nothing more.
+TEST_F(UscitaAlComando, IlTestoTagliatoAlComandoEMemorizzatoComeTagliato)
 {
     int vista = 3492;
     for (Via via : {Via::alt, Via::f10, Via::altra_finestra}) {
@@ -204,7 +212,7 @@ TEST_F(UscitaAlComando, IlTestoTagliatoAlComandoNonEMemorizzatoSenzaEssereVisto)
         auto* modifica = w->findChild<QPushButton*>(QStringLiteral("Modifica"));
         ASSERT_TRUE(modifica && modifica->isVisible()) << dove;
 
-        // A good change of another box first: the refused store must not write it either.
+        // A good change of another box first: it is stored with the cut number.
         auto* rappel = w->findChild<QLineEdit*>(QStringLiteral("rappel_dx_sg"));
         auto* numero = w->findChild<QLineEdit*>(QStringLiteral("numero_sx_sg"));
         ASSERT_TRUE(rappel && numero) << dove;
@@ -221,14 +229,6 @@ TEST_F(UscitaAlComando, IlTestoTagliatoAlComandoNonEMemorizzatoSenzaEssereVisto)
 
         EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("In questo campo sono consentiti max 3 caratteri")}) << dove;
         EXPECT_EQ(numero->text(), QStringLiteral("123")) << dove;
-        EXPECT_EQ(conta("SELECT count(*) FROM segnali_uc WHERE numero_sg <> 0 AND posizione_sg_uc = ?", dove_oggetto), 0) << dove;
-        EXPECT_EQ(conta("SELECT count(*) FROM segnali WHERE rappel_dx_sg = 2 AND posizione_sg = ?", dove_oggetto), 0) << dove;
-
-        // Seen, the cut text is stored as it stands, with the rest.
-        prova.dialoghi.messaggi.clear();
-        QTest::mouseClick(modifica, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << dove << ": " << prova.dialoghi.messaggi.join(u'|').toStdString();
         EXPECT_EQ(conta("SELECT count(*) FROM segnali_uc WHERE numero_sg = 123 AND posizione_sg_uc = ?", dove_oggetto), 1) << dove;
         EXPECT_EQ(conta("SELECT count(*) FROM segnali WHERE rappel_dx_sg = 2 AND posizione_sg = ?", dove_oggetto), 1) << dove;
         if (altra_finestra) navigazione().chiudi(*altra_finestra);

@@ -260,7 +260,7 @@ QString FinestraEditore::riga_fuori_griglia() const
     // Only a position the author typed can be off the window's places; the window's own, and a loaded row's, stand.
     const auto& c = descrittore_.collocazione;
     const QString testo = posizione_oggetto_->text();
-    if (!c.posizione_digitabile || c.al_metro || c.tolleranza > 0 || testo == posizione_caricata_) return {};
+    if (!c.posizione_digitabile || c.posizione_libera || c.al_metro || c.tolleranza > 0 || testo == posizione_caricata_) return {};
     // Off the 50 m grid the window would never find the object again, to change or delete it.
     if (std::fmod(base::val(testo), 50) == 0) return {};
     return QStringLiteral("- %1: inserire un multiplo di 50 metri").arg(nome_posizione());
@@ -268,10 +268,12 @@ QString FinestraEditore::riga_fuori_griglia() const
 
 bool FinestraEditore::posizione_ammessa(double posizione)
 {
-    const double minima = descrittore_.collocazione.posizione_minima;
-    // The line bounds where a copy can stand, as it bounds the view; without a line, what the readers hold.
+    const bool libera = descrittore_.collocazione.posizione_libera;
+    const double minima = libera ? minimo_campo : descrittore_.collocazione.posizione_minima;
+    // The line bounds where a copy can stand, as it bounds the view; without a line, or where the copy stands anywhere,
+    // what the readers hold. The message names only the bounds kept.
     const int lunghezza = contesto_.stato.lunghezza;
-    const double massima = lunghezza > minima ? std::min<double>(lunghezza, massimo_campo) : massimo_campo;
+    const double massima = !libera && lunghezza > minima ? std::min<double>(lunghezza, massimo_campo) : massimo_campo;
     if (dentro(posizione, minima, massima)) return true;
     contesto_.dialoghi.messaggio(QStringLiteral("La posizione dove copiare deve essere compresa fra %1 e %2")
                                      .arg(base::testo_numero(minima), base::testo_numero(massima)),
@@ -416,16 +418,10 @@ bool FinestraEditore::esporta()
 
 void FinestraEditore::imposta_obiettivo(double posizione)
 {
-    // From the stored position: the checkpoint's refresh has rewritten the boxes from the view by now.
+    // From the stored position: the checkpoint's refresh has rewritten the boxes from the view by now. Only the
+    // timer moves the view, down to the target from within its reach, or not at all.
     obiettivo_proprio_ = true;
-    const int obiettivo = static_cast<int>(posizione) + descrittore_.scarto_vista - 17;
-    navigazione_.posizione_obiettivo_anteprima = obiettivo;
-    // An object stored at a typed place the walk cannot reach (above the view, or far below it) is shown at once:
-    // the author sees what was stored and its row, not the empty place the view was left at.
-    const QString vista = posizione_->text();
-    if (!descrittore_.cammino || !base::is_numeric(vista) || arrotonda_posizione_oggetto(vista) == posizione) return;
-    const double p = base::val(vista);
-    if (p < obiettivo || p > obiettivo + portata_cammino) posizione_->setText(QString::number(std::max(obiettivo, 0)));
+    navigazione_.posizione_obiettivo_anteprima = static_cast<int>(posizione) + descrittore_.scarto_vista - 17;
 }
 
 void FinestraEditore::menu_nuovo()

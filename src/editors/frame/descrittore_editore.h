@@ -220,6 +220,9 @@ struct CollocazioneEditore {
     // The author may type the object position (digits only); otherwise the window alone writes it and the box is
     // read-only and out of the Tab order, so no object lands where the window would never load it again.
     bool posizione_digitabile = false;
+    // The position typed, or the copy's, is stored as given: off the 50 m grid (the view never arrives at it; its grid
+    // row shows it) and beyond the line. Only what the simulator's readers hold bounds it.
+    bool posizione_libera = false;
     // The move group "Spostamento oggetto" (Frame1, UpDown1, Text1, Label4, Command3), enabled in "modifica" only.
     bool spostamento = false;
     // Text of its Label4: every window with the group tells the same.

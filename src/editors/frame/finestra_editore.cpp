@@ -61,6 +61,7 @@ std::vector<ColonnaRiportata> colonne_var_riportate(const std::vector<CampoEdito
 namespace {
 
 constexpr int intervallo_timer_ms = 50;
+constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
 constexpr const char* proprieta_coi_campi = "mostrato_coi_campi";  // a control the boxes' showing brings into view
 
 // Whether a hidden control keeps its room in the layout.
@@ -1209,13 +1210,15 @@ void FinestraEditore::scegli_riga(int riga)
     // The view's own change loads the object too: the grid knows the row the author chose from the start.
     riga_scelta_ = riga;
     const double p = base::val(cella);
-    posizione_->setText(base::testo_numero(descrittore_.vista_griglia ? descrittore_.vista_griglia(*this, p)
-                                                                       : p + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17)));
+    const QString vista = base::testo_numero(descrittore_.vista_griglia ? descrittore_.vista_griglia(*this, p)
+                                                                         : p + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17));
+    posizione_->setText(vista);
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
-    // A row stored off the 50 m grid (typed where such a position was not yet refused) is no view's object: its own
-    // row loads it, so that it can still be changed or deleted.
+    // A row stored off the 50 m grid is no view's object: its own row loads it, so that it can still be changed or
+    // deleted. A row whose view the clamps have moved (past the line's end) shows what the clamped view shows.
     const auto& c = descrittore_.collocazione;
-    if (c.posizione_digitabile && !c.al_metro && c.tolleranza <= 0 && std::fmod(p, 50) != 0) posizione_oggetto_->setText(base::testo_numero(p));
+    if (c.posizione_digitabile && !c.al_metro && c.tolleranza <= 0 && std::fmod(p, 50) != 0 && posizione_->text() == vista)
+        posizione_oggetto_->setText(base::testo_numero(p));
     carica_oggetto();
     riga_scelta_ = -1;
 }

@@ -17,9 +17,6 @@ class QWidget;
 
 namespace editors {
 
-// The walk of the view after a change starts at most this many metres above its target.
-inline constexpr int portata_cammino = 100;
-
 struct Contesto;
 
 // Builds a window; the window runs its own load step before the factory returns.

@@ -227,8 +227,9 @@ std::vector<ControlloCampo> controlli_campi(const Controlli& c)
     const std::vector<OperazioneRiga> salva_modifica{OperazioneRiga::salva, OperazioneRiga::modifica};
     const std::vector<OperazioneRiga> copia{OperazioneRiga::copia};
     return {
-        // As its line says; the box's own leaving refuses 3, before every store too.
-        {[](const ValoriCampi& v) { return v.numero(QStringLiteral("tipo_sx_sg")) > 3; },
+        // The types are 0, 1 and 2: a 3 stored by an import or older data, which no leaving of the box has refused,
+        // is refused here, under the window's own wording of the line.
+        {[](const ValoriCampi& v) { return v.numero(QStringLiteral("tipo_sx_sg")) > 2; },
          QStringLiteral("- tipo di segnale (valori ammessi 0,1,2,3)")},
         {[](const ValoriCampi& v) {
              return v.numero(QStringLiteral("tipo_sx_sg")) != 0 && v.numero(QStringLiteral("Combocodice_colore_sx_1")) == -1;

@@ -26,9 +26,8 @@ DescrittoreEditore descrittore_rumore_fondo()
          QStringLiteral("5")},
     };
     d.controlli = {
-        // The first line names the least value only; the largest has a line of its own.
-        sotto(QStringLiteral("var_1"), 1, QStringLiteral("- numero del suono (inserire un valore maggiore di 0)")),
-        sopra(QStringLiteral("var_1"), 3, QStringLiteral("- numero del suono (valori ammessi 1,2,3)")),
+        // The types are 1 to 3; the line names the least only, and the box's tool tip names all three.
+        fuori_intervallo(QStringLiteral("var_1"), 1, 3, QStringLiteral("- numero del suono (inserire un valore maggiore di 0)")),
         fuori_intervallo(QStringLiteral("var_2"), 0, 10, QStringLiteral("- incidenza della velocità sul volume (valore massimo 10)")),
         fuori_intervallo(QStringLiteral("var_3"), 0, 10, QStringLiteral("- Incidenza della velocità sulla frequenza (valore massimo 10)")),
     };

@@ -204,6 +204,57 @@ TEST(SegnalePl, RigheDelMessaggio)
     EXPECT_TRUE(b.segnali().contains(QStringLiteral("1200|1|4|0|0|0|0|500|0")));
 }
 
+// A left type of 3 that reached the table without the window (an import, older data) is no type: a change or a copy
+// of the signal shown is refused with the line of the left type, and nothing is stored or exported.
+TEST(SegnalePl, UnTipoSinistro3MemorizzatoERifiutatoDaModificaECopia)
+{
+    BancoSegnale b;
+    b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali_pl (id_treno, posizione_sg, tipo_sx_sg, disco1_sx_sg, tavole_sx_sg, "
+                                         "tipo_dx_sg, disco1_dx_sg, tavole_dx_sg, ritardo_sg, pl_protetti_sg) "
+                                         "VALUES (?, 1000, 3, 3, 0, 0, 0, 0, 0, 0)"),
+                          {QVariant(static_cast<qint64>(b.idtreno))});
+    auto& f = b.apri_a(993);
+    ASSERT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
+    ASSERT_EQ(b.box(QStringLiteral("tipo_sx_sg"))->text(), QStringLiteral("3"));
+    const int esportazioni = b.amb.esportazione.treno;
+    const QString riga = righe_dati({"- tipo di segnale (valori ammessi 0,1,2,3)"});
+    b.amb.dialoghi.messaggi.clear();
+    b.clic("Modifica");
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{riga});
+    b.amb.dialoghi.messaggi.clear();
+    b.amb.dialoghi.risposte_testo = {QStringLiteral("2000")};
+    b.clic("Copia");
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{riga});
+    EXPECT_EQ(b.segnali(), QStringList{QStringLiteral("1000|3|3|0|0|0|0|0|0")});
+    EXPECT_EQ(b.amb.esportazione.treno, esportazioni + 1) << "a numeric copy answer exports, a refused change does not";
+}
+
+// After a save the view walks to the signal less 7, one metre a tick, from at most 100 m above; from further above, or
+// from below the target, it stays where it is and the target is dropped.
+TEST(SegnalePl, LaVistaCamminaVersoIlSegnaleSalvato)
+{
+    struct Caso {
+        int vista;
+        bool cammina;
+        const char* digitata;  // the signal's position typed after Nuovo; empty: the one Nuovo gives
+    };
+    for (const Caso& c : {Caso{1020, true, ""}, Caso{990, false, ""}, Caso{1200, false, "posizione_sg=1000;"}}) {
+        SCOPED_TRACE(c.vista);
+        BancoSegnale b;
+        auto& f = b.apri_a(c.vista);
+        b.clic("Nuovo");
+        b.compila(QLatin1String(c.digitata) + QStringLiteral("tipo_sx_sg=1;Combo_colore_sx_1=Spento"));
+        ASSERT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1000"));
+        b.clic("Salva");
+        ASSERT_EQ(b.segnali().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 993);
+        EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QString::number(c.vista)) << "the save itself does not move the view";
+        for (int i = 0; i < 60; ++i) f.Timer1_Timer();
+        EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QString::number(c.cammina ? 993 : c.vista));
+        EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 0);
+    }
+}
+
 TEST(SegnalePl, PosizioneECopiaRifiutate)
 {
     BancoSegnale b;

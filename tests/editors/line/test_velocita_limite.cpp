@@ -363,6 +363,21 @@ TEST_F(VelocitaLimite, CamminoDellaVistaDopoUnSalvataggio)
         EXPECT_EQ(box("posizione")->text(), QString::number(vista));
         EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 0);
     }
+    // So after a save at 1000 typed from such a view: the save does not move it, nor does the next tick.
+    for (int vista : {1100, 900}) {
+        ASSERT_TRUE(amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti")));
+        vai_a(vista);
+        clic("Nuovo");
+        scrivi("posizione_oggetto", QStringLiteral("1000"));
+        scrivi("var_1", QStringLiteral("80"));
+        clic("Salva");
+        ASSERT_EQ(righe(), QStringList{"1000:80"}) << vista;
+        EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 996) << vista;
+        EXPECT_EQ(box("posizione")->text(), QString::number(vista));
+        f->Timer1_Timer();
+        EXPECT_EQ(box("posizione")->text(), QString::number(vista));
+        EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 0) << vista;
+    }
 }
 
 TEST_F(VelocitaLimite, SceltaDiUnaRigaDellaGriglia)

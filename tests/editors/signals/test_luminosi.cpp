@@ -344,6 +344,67 @@ TEST(SegnaliLuminosi, ElenchiEControlliDelSalvataggio)
     EXPECT_EQ(b.sg(), (QStringList{QStringLiteral("1500|0|0|0|0|1|1|0"), QStringLiteral("3000|0|0|0|0|1|1|0")}));
 }
 
+// A text that names no entry of a permissive, inverted-V or board list is told as the list is left, and the focus goes
+// on; the save goes on too, storing no choice for it: the permissive -1, no board, and no side row where nothing else
+// of the side calls for one. Left by the store itself, the list tells it once.
+TEST(SegnaliLuminosi, UnTestoSenzaVoceNeiPermissiviENelleTabelleNonFermaIlSalvataggio)
+{
+    Banco b;
+    b.apri_attiva(1492);
+    b.nuovo_segnale_sinistro();
+    b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("1"));
+    for (const char* n : {"Combo_colore_dx_1", "Combo_colore_dx_2", "Combo_colore_dx_3"}) b.scegli(n, QStringLiteral("Spento"));
+    b.scrivi(QStringLiteral("numero_sx_sg"), QStringLiteral("12"));
+    b.amb.dialoghi.messaggi.clear();
+    const std::pair<const char*, const char*> digitati[] = {
+        {"Combo_permissivo_sx", "Forse"}, {"Combo_tabella_sx", "Xyz"}, {"Combo_permissivo_dx", "Forse"}, {"Combo_v_dx", "Boh"}};
+    for (const auto& [nome, testo] : digitati) {
+        b.digita_e_lascia(nome, QLatin1String(testo));
+        EXPECT_NE(QApplication::focusWidget(), b.elenco(nome)) << nome;
+    }
+    EXPECT_EQ(b.amb.dialoghi.testi(), (QStringList{QStringLiteral("Inserire o selezionare un permissivo valido"),
+                                                   QStringLiteral("Inserire o selezionare un tabella_descrittiva valido"),
+                                                   QStringLiteral("Inserire o selezionare un permissivo valido"),
+                                                   QStringLiteral("Inserire o selezionare un valore valido per la V rovesciata")}));
+    b.amb.dialoghi.messaggi.clear();
+    b.clic("Salva");
+    EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|1|1|0")});
+    EXPECT_EQ(b.uc(), QStringList{QStringLiteral("1500|0|12|-1|0|0|0")}) << "the right side has nothing a row would hold";
+    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("modifica"));
+    prova::salva_cattura(*b.f, QStringLiteral("Form_segnali_senza_voce.png"));
+
+    // A board chosen, then a text typed over it and the store pressed from the list: told once, stored as no board.
+    b.scegli("Combo_tabella_sx", QStringLiteral("Part.8"));
+    b.clic("Modifica");
+    ASSERT_EQ(b.uc(), QStringList{QStringLiteral("1500|0|12|-1|0|2|1")}) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    QComboBox* tabella = b.elenco("Combo_tabella_sx");
+    tabella->setFocus();
+    QTest::keyClick(tabella, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tabella, QStringLiteral("Ancora"));
+    b.amb.dialoghi.messaggi.clear();
+    b.clic("Modifica");
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{QStringLiteral("Inserire o selezionare un tabella_descrittiva valido")});
+    EXPECT_EQ(b.uc(), QStringList{QStringLiteral("1500|0|12|-1|0|0|0")});
+}
+
+// A copy lands on the nearest multiple of 50 wherever that is, below 0 or beyond the line's end; only an answer no
+// reader holds is refused, and its message names that bound alone.
+TEST(SegnaliLuminosi, LaCopiaNonSiConfrontaNeConZeroNeConLaLinea)
+{
+    Banco b;
+    b.apri_attiva(1492);
+    b.nuovo_segnale_sinistro();
+    b.clic("Salva");
+    ASSERT_EQ(b.sg().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    b.amb.dialoghi.messaggi.clear();
+    b.amb.dialoghi.risposte_testo = {QStringLiteral("-60"), QStringLiteral("7030"), QStringLiteral("3000000000")};
+    for (int i = 0; i < 3; ++i) b.clic("Copia");
+    EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dove copiare deve essere compresa fra -2147483648 e 2147483647")});
+    EXPECT_EQ(b.sg(), (QStringList{QStringLiteral("-50|2|2|3|1|0|0|0"), QStringLiteral("1500|2|2|3|1|0|0|0"),
+                                   QStringLiteral("7050|2|2|3|1|0|0|0")}));
+}
+
 // A text typed as a list shows one of its entries, then Tab: the entry is chosen as a click chooses it, for the
 // lists that keep the focus on a refusal and for those that let it go; written otherwise, it is no entry.
 TEST(SegnaliLuminosi, UnTestoComeLoMostraLElencoSceglieLaVoceATab)
@@ -430,7 +491,7 @@ TEST(SegnaliLuminosi, LaBarraPassaDaUnSegnaleAllAltroAllaPosizioneDellaVista)
 TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
 {
     Banco b;
-    for (int p : {50, 1234, 1500})
+    for (int p : {50, 1234, 1500, 6234})
         b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali (id_treno, posizione_sg, tipo_sx_sg, disco1_sx_sg) VALUES (?, ?, 1, 3)"),
                               {QVariant(static_cast<qint64>(b.idtreno)), p});
     for (const auto& [vista, segnale] : std::initializer_list<std::pair<int, const char*>>{{33, ""}, {34, "50"}, {83, "50"}, {84, ""}}) {
@@ -452,6 +513,11 @@ TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
     EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("1226"));
     EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1234"));
     EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("modifica"));
+    // Beyond the line's end the view stops at the end and shows what stands there: nothing.
+    riga(3);
+    EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("5000"));
+    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("5000"));
+    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
 }
 
 // The window opens on the scene the preview has prepared: a departure signal stays as it stands, a sudden closing too.
@@ -470,13 +536,13 @@ TEST(SegnaliLuminosi, LaVistaCamminaVersoIlSegnaleMemorizzato)
     // The checkpoint refreshes every window after the export: the box is rewritten from the view.
     b.amb.esportazione.dopo = [&f] { f.posizione_Change(); };
     b.clic("Nuovo");
-    b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1250"));
+    b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1234"));
     b.scrivi(QStringLiteral("tipo_sx_sg"), QStringLiteral("1"));
     for (const char* n : {"Combo_colore_sx_1", "Combo_colore_sx_2", "Combo_colore_sx_3"}) b.scegli(n, QStringLiteral("Spento"));
     b.scrivi(QStringLiteral("tipo_dx_sg"), QStringLiteral("0"));
     b.clic("Salva");
-    ASSERT_EQ(b.sg().size(), 1) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1242) << "the stored position less 8, not the box's";
+    ASSERT_EQ(b.sg(), QStringList{QStringLiteral("1234|1|1|1|1|0|0|0")}) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 1226) << "the stored position less 8, not the box's";
 }
 
 TEST(SegnaliLuminosi, UnSegnaleCambiatoOToltoAltroveNonVieneScrittoNeEsportato)
@@ -659,32 +725,30 @@ TEST(SegnaliLuminosi, LaGrigliaStaSulSegnaleMostrato)
     EXPECT_EQ(g->currentIndex().row(), 0);
 }
 
-// A signal saved at a typed place is shown with its row: the view goes 8 m before it at once where the walk, which
-// only moves down from at most 100 m above, cannot take it; from within that reach the walk takes it there.
-TEST(SegnaliLuminosi, DopoSalvaLaVistaStaDavantiAlSegnaleNuovo)
+// After a save the target is the stored position less 8, and only the timer moves the view: down one metre a tick
+// from at most 100 m above the target; from further above, or from below it, the view stays and the target is dropped.
+TEST(SegnaliLuminosi, DopoSalvaLaVistaCamminaSoloDentroLaSuaPortata)
 {
     struct Caso {
         int vista;
-        const char* digitata;  // the signal's position typed after Nuovo
-        int vista_dopo;        // the view right after Salva
+        const char* digitata;  // the signal's position typed after Nuovo; empty: the one Nuovo gives
+        bool cammina;          // the view walks down to the target; otherwise it stays where it is
     };
-    for (const Caso& c : {Caso{2500, "2600", 2592}, Caso{1, "1500", 1492}, Caso{2900, "2600", 2592}, Caso{2642, "2600", 2642}}) {
+    const Caso casi[] = {{1530, "", true}, {1600, "1500", false}, {2642, "2600", true},
+                         {2500, "2600", false}, {1, "1500", false}, {2900, "2600", false}};
+    for (const Caso& c : casi) {
         SCOPED_TRACE(c.vista);
         Banco b;
         auto& f = b.apri_attiva(c.vista);
         con_punto_di_ripristino(b, f);
-        b.amb.archivio.esegui(QStringLiteral("INSERT INTO segnali (id_treno, posizione_sg, tipo_sx_sg, disco1_sx_sg) VALUES (?, 5000, 1, 3)"),
-                              {QVariant(static_cast<qint64>(b.idtreno))});
-        f.aggiornagriglia();
         QLineEdit* posizione_sg = b.box(QStringLiteral("posizione_sg"));
-        ASSERT_TRUE(doppi::tab_fino_a(f.posizione()));
-        f.posizione()->selectAll();
-        QTest::keyClicks(f.posizione(), QString::number(c.vista));
-        QTest::keyClick(f.posizione(), Qt::Key_Return);
         ASSERT_TRUE(doppi::premi(b.tasto("Nuovo")));
-        ASSERT_TRUE(doppi::tab_fino_a(posizione_sg));
-        posizione_sg->selectAll();
-        QTest::keyClicks(posizione_sg, QLatin1String(c.digitata));
+        if (*c.digitata) {
+            ASSERT_TRUE(doppi::tab_fino_a(posizione_sg));
+            posizione_sg->selectAll();
+            QTest::keyClicks(posizione_sg, QLatin1String(c.digitata));
+        }
+        const int memorizzata = posizione_sg->text().toInt();
         ASSERT_TRUE(doppi::tab_fino_a(b.box(QStringLiteral("tipo_dx_sg"))));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
         for (const auto& [nome, colore] : {std::pair{"Combo_colore_dx_1", "Rosso"}, std::pair{"Combo_colore_dx_2", "Giallo"},
@@ -693,19 +757,26 @@ TEST(SegnaliLuminosi, DopoSalvaLaVistaStaDavantiAlSegnaleNuovo)
             b.scegli(nome, QString::fromLatin1(colore));
         }
         ASSERT_TRUE(doppi::premi(b.tasto("Salva")));
-        ASSERT_EQ(b.griglia(), (QStringList{QLatin1String(c.digitata), QStringLiteral("5000")}))
-            << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(f.posizione()->text(), QString::number(c.vista_dopo));
-        EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 2592 - 2600 + QString::fromLatin1(c.digitata).toInt());
-        if (c.vista_dopo != c.vista) {
-            EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
-            EXPECT_EQ(posizione_sg->text(), QLatin1String(c.digitata));
-            EXPECT_EQ(f.griglia()->currentIndex().row(), 0) << "the grid stands on the signal just saved";
-            EXPECT_TRUE(f.griglia()->selectionModel()->isRowSelected(0));
+        ASSERT_EQ(b.griglia(), QStringList{QString::number(memorizzata)}) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        const int obiettivo = memorizzata - 8;
+        EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, obiettivo);
+        EXPECT_EQ(f.posizione()->text(), QString::number(c.vista)) << "the save itself does not move the view";
+        if (!c.cammina) {
+            f.Timer1_Timer();
+            EXPECT_EQ(f.posizione()->text(), QString::number(c.vista));
+            EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 0);
+            continue;
         }
-        for (int passo = 0; passo < 60; ++passo) f.Timer1_Timer();
-        EXPECT_EQ(f.posizione()->text(), QString::number(c.vista_dopo == c.vista ? 2592 : c.vista_dopo)) << "the walk ends 8 m before";
-        EXPECT_EQ(posizione_sg->text(), QLatin1String(c.digitata));
+        // From 33 m above the signal on, the view shows it at every step of the walk.
+        for (int passo = c.vista - 1; passo >= obiettivo; --passo) {
+            f.Timer1_Timer();
+            ASSERT_EQ(f.posizione()->text(), QString::number(passo));
+            if (passo <= memorizzata + 33) EXPECT_EQ(posizione_sg->text(), QString::number(memorizzata)) << passo;
+        }
+        f.Timer1_Timer();
+        EXPECT_EQ(f.posizione()->text(), QString::number(obiettivo)) << "the walk ends 8 m before the signal";
+        EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, 0);
+        EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
     }
 }
 
@@ -765,12 +836,11 @@ TEST(SegnaliLuminosi, LaVistaSenzaSegnaleNonEvidenziaRighe)
     EXPECT_EQ(b.griglia(), (QStringList{QStringLiteral("1500"), QStringLiteral("2500")}));
 }
 
-// A position typed off the 50 m grid would store a signal that no view position shows again: Salva and a Modifica
-// that moves the signal refuse it, naming the box, and store nothing; a signal left where it was stored is changed.
-TEST(SegnaliLuminosi, UnaPosizioneFuoriDallaGrigliaERifiutata)
+// A position typed off the 50 m grid, or beyond the line, is stored as typed by Salva and by a Modifica that moves the
+// signal; the view never arrives at it, and its grid row shows it.
+TEST(SegnaliLuminosi, UnaPosizioneFuoriDallaGrigliaEMemorizzataComeDigitata)
 {
-    const QString rifiuto = banco::righe_dati({"- Posizione segnale: inserire un multiplo di 50 metri"});
-    for (const char* typed : {"1530", "2012", "3049"}) {
+    for (const char* typed : {"1530", "2012", "3049", "6234"}) {
         SCOPED_TRACE(typed);
         Banco b;
         auto& f = b.apri_attiva(1492);
@@ -778,18 +848,19 @@ TEST(SegnaliLuminosi, UnaPosizioneFuoriDallaGrigliaERifiutata)
         b.scrivi(QStringLiteral("posizione_sg"), QLatin1String(typed));
         b.amb.dialoghi.messaggi.clear();
         b.clic("Salva");
-        EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{rifiuto});
-        EXPECT_EQ(b.sg(), QStringList());
-        EXPECT_EQ(QApplication::focusWidget(), b.box(QStringLiteral("posizione_sg")));
+        EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(b.sg(), QStringList{QLatin1String(typed) + QStringLiteral("|2|2|3|1|0|0|0")});
+        EXPECT_EQ(b.amb.navigazione.posizione_obiettivo_anteprima, QByteArray(typed).toInt() - 8);
 
+        // Moved back onto the grid and off it again by Modifica.
         b.scrivi(QStringLiteral("posizione_sg"), QStringLiteral("1500"));
-        b.clic("Salva");
-        ASSERT_EQ(b.sg().size(), 1);
+        b.clic("Modifica");
+        ASSERT_EQ(b.sg(), QStringList{QStringLiteral("1500|2|2|3|1|0|0|0")}) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
         b.scrivi(QStringLiteral("posizione_sg"), QLatin1String(typed));
         b.amb.dialoghi.messaggi.clear();
         QTest::mouseClick(f.Modifica(), Qt::LeftButton);
-        EXPECT_EQ(b.amb.dialoghi.testi(), QStringList{rifiuto});
-        EXPECT_TRUE(b.sg().front().startsWith(QStringLiteral("1500|"))) << b.sg().front().toStdString();
+        EXPECT_TRUE(b.amb.dialoghi.messaggi.empty()) << b.amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(b.sg(), QStringList{QLatin1String(typed) + QStringLiteral("|2|2|3|1|0|0|0")});
     }
 }
 

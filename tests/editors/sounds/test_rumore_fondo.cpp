@@ -54,11 +54,12 @@ TEST_F(RumoreFondo, ControlliDeiValori)
         {{"3", "10", "10"}, ""},
         {{"2", "", "5"}, ""},  // an emptied box is stored as 0
         {{"0", "5", "5"}, "- numero del suono (inserire un valore maggiore di 0)\r\n"},
-        {{"4", "5", "5"}, "- numero del suono (valori ammessi 1,2,3)\r\n"},
+        {{"4", "5", "5"}, "- numero del suono (inserire un valore maggiore di 0)\r\n"},
         {{"", "5", "5"}, "- numero del suono (inserire un valore maggiore di 0)\r\n"},
         {{"1", "11", "5"}, "- incidenza della velocità sul volume (valore massimo 10)\r\n"},
         {{"1", "5", "11"}, "- Incidenza della velocità sulla frequenza (valore massimo 10)\r\n"},
-        {{"4", "11", "5"}, "- numero del suono (valori ammessi 1,2,3)\r\n- incidenza della velocità sul volume (valore massimo 10)\r\n"},
+        {{"4", "11", "5"},
+         "- numero del suono (inserire un valore maggiore di 0)\r\n- incidenza della velocità sul volume (valore massimo 10)\r\n"},
         {{"0", "11", "5"},
          "- numero del suono (inserire un valore maggiore di 0)\r\n- incidenza della velocità sul volume (valore massimo 10)\r\n"},
     };

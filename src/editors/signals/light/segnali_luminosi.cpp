@@ -141,14 +141,12 @@ bool fuori_codici(const QString& testo, int massimo)
     return uscita_errata(testo, [massimo](double n) { return n < 0 || n > massimo; });
 }
 
-// True when the text was cut, the author told.
-bool limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
+void limita_lunghezza(StatoLuminoso& st, QLineEdit* box, const RegolaLunghezza& r)
 {
-    if (box->text().size() <= lunghezza_massima) return false;
+    if (box->text().size() <= lunghezza_massima) return;
     dialoghi(st).messaggio(QStringLiteral("In questo campo sono consentiti max 3 caratteri"), QString::fromUtf8(r.titolo),
                            base::IconaMessaggio::avviso);
     box->setText(box->text().left(lunghezza_massima));
-    return true;
 }
 
 void zeri_iniziali(QLineEdit* box)
@@ -175,25 +173,12 @@ void avvisa_elenco(StatoLuminoso& st, const Elenco& e)
     dialoghi(st).messaggio(QString::fromUtf8(e.regola->messaggi[e.lato]), QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
-// The lamp lists keep the focus through the frame's leave checks; the others tell the author and let the focus go.
-// Left for a store (`avvisa` false), the store itself refuses the list, and tells it once.
-void esci_da_elenco(StatoLuminoso& st, Elenco& e, bool avvisa)
+// The lamp lists keep the focus through the frame's leave checks. The others tell the author and let the focus go,
+// also when a store leaves them: the store goes on with the code -1, which stores no choice.
+void esci_da_elenco(StatoLuminoso& st, Elenco& e)
 {
     e.codice = codice_scelto(*e.box);
-    if (avvisa && !e.regola->trattiene && elenco_rifiutato(*e.box)) avvisa_elenco(st, e);
-}
-
-// A list that lets the focus go with a text that names none of its entries: what it shows could not be stored.
-bool elenco_non_memorizzabile(StatoLuminoso& st)
-{
-    for (auto& e : st.elenchi)
-        if (!e.regola->trattiene && e.box->isVisibleTo(st.area) && e.box->isEnabled() && !e.box->currentText().isEmpty() &&
-            elenco_rifiutato(*e.box)) {
-            avvisa_elenco(st, e);
-            e.box->setFocus();
-            return true;
-        }
-    return false;
+    if (!e.regola->trattiene && elenco_rifiutato(*e.box)) avvisa_elenco(st, e);
 }
 
 // A permissive letter resets the same side's inverted V to "Assente", an inverted V the permissive to "No Permissivo".
@@ -236,12 +221,11 @@ void regola_ritardo(StatoLuminoso& st)
 }
 
 // The rules of a box the author leaves that keep no focus: codes of the lists, lengths, leading zeros, the delay.
-// A text cut on the leaving a store gives refuses that store: the author has not yet seen what it would write.
-void esci_da(StatoLuminoso& st, QWidget* w, QEvent& evento)
+// The leaving a store gives runs them as any other: a number cut to its length is told, and stored as cut.
+void esci_da(StatoLuminoso& st, QWidget* w)
 {
-    const bool avvisa = evento.type() != uscita_per_comando();
     if (Elenco* e = st.elenco(w)) {
-        esci_da_elenco(st, *e, avvisa);
+        esci_da_elenco(st, *e);
         return;
     }
     auto* box = qobject_cast<QLineEdit*>(w);
@@ -251,7 +235,7 @@ void esci_da(StatoLuminoso& st, QWidget* w, QEvent& evento)
         for (const char* c : regole_lunghezza[i].caselle)
             if (nome == QLatin1String(c)) {
                 if (regole_lunghezza[i].a_ogni_cambio) zeri_iniziali(box);
-                else if (limita_lunghezza(st, box, regole_lunghezza[i])) rifiuta_uscita_per_comando(evento);
+                else limita_lunghezza(st, box, regole_lunghezza[i]);
             }
     if (nome == QLatin1String("ritardo_sg") && box->text().isEmpty()) box->setText(zero);
 }
@@ -259,7 +243,7 @@ void esci_da(StatoLuminoso& st, QWidget* w, QEvent& evento)
 bool StatoLuminoso::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (lascia_il_controllo(*evento, *finestra))
-        if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w, *evento);
+        if (auto* w = qobject_cast<QWidget*>(oggetto)) esci_da(*this, w);
     return QObject::eventFilter(oggetto, evento);
 }
 
@@ -548,7 +532,6 @@ EsitoRiga scrivi_segnale(FinestraEditore& f, StatoLuminoso& st, OperazioneRiga o
     }
     // The box being edited has been left, and its checks run, by the frame before the command.
     const bool copia = op == OperazioneRiga::copia;
-    if (elenco_non_memorizzabile(st)) return {};
     if (!f.caselle_accettate(!copia)) return {};
     const QString prima = posizione->text();
     TestiCaselle t = leggi(st);
@@ -605,6 +588,7 @@ DescrittoreEditore descrittore_segnali_luminosi()
     d.codice = segnali::codice_segnale_luminoso;
     d.barra.comandi_nascosti = true;  // the bar carries only the switching entries
     d.collocazione.posizione_digitabile = true;  // the author may type another position before saving
+    d.collocazione.posizione_libera = true;      // stored as typed; a copy, rounded, is compared neither with 0 nor the line
     d.titolo = d.intestazione = QStringLiteral("Segnali luminosi");
     d.disposizione = Disposizione::campi_a_sinistra;
     // The signal of a view x is Int((x + 16) / 50) * 50 and is viewed from 8 m before it.
