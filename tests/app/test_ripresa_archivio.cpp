@@ -4,6 +4,7 @@
 #include "app/punto_ripristino.h"
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
+#include "editors/line/registrazione.h"
 #include "editors/structures/strutture.h"
 #include "figlio_prova.h"
 #include "programma_prova.h"
@@ -13,6 +14,8 @@
 #include <sqlite3.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -840,6 +843,109 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
         }
     }
     EXPECT_GT(uccisi, 6);  // the kills did land inside compiles
+}
+
+namespace {
+
+const char* const nome_figlio_rinomina = "RipresaArchivio.FiglioDelleProveDiRinomina";
+
+// The files of a folder whose names begin so.
+QStringList file_che_iniziano(const fs::path& cartella, const QString& inizio)
+{
+    return QDir(QString::fromStdString(cartella.string())).entryList({inizio + QLatin1Char('*')}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// The child of the renaming trials: Dati generali, Roma -> Siena, Modifica, killed by its own hand after
+// the given number of statements from the click, as the compile of the renamed line and its train reads
+// the database.
+TEST(RipresaArchivio, FiglioDelleProveDiRinomina)
+{
+    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
+    static int da_contare = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
+    static bool contando = false;
+    prova::ProgrammaInProva prova;
+    prova.programma.cartella.remove();
+    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_linea))
+        std::_Exit(3);
+    prova.finestra->show();
+    prova.scegli_linea_e_treno();
+    auto* voce = prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_linea_dati_generali"));
+    ASSERT_TRUE(voce);
+    voce->trigger();
+    QWidget* w = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_linea"));
+    ASSERT_TRUE(w);
+    auto* da = w->findChild<QLineEdit*>(QStringLiteral("linea_da"));
+    ASSERT_TRUE(da && da->text() == QStringLiteral("Roma"));
+    da->selectAll();
+    QTest::keyClicks(da, QStringLiteral("Siena"));
+    sqlite3_trace_v2(
+        prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void*, void*, void*) {
+            if (contando && --da_contare <= 0)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        },
+        nullptr);
+    contando = true;
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    (void)!::write(tubo, &detto_fine, 1);
+    for (;;)
+        ::pause();
+}
+
+// A kill during the compile of a renamed line: the next start leaves no scenario file under the name
+// the database does not hold (the new one, when the renaming was taken back), and every other file of
+// the folders, the author's own among them, where it was.
+TEST(RipresaArchivio, UnaRinominaUccisaNonLasciaFileSottoUnNomeCheLArchivioNonHa)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.programma.scrivi("Scenari sorgenti/Siena_appunti.txt", "dell'autore");
+    prova.programma.scrivi("Scenari/Siena_Firenze_vecchio.si3", "dell'autore");
+    prova.finestra.reset();
+    std::vector<const char*> tenuti = archivio_e_copie;
+    tenuti.insert(tenuti.end(), std::begin(file_scenario), std::end(file_scenario));
+    const FileTenuti prima(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+    const fs::path sorgenti = file(prova, "Scenari sorgenti");
+    const fs::path costruiti = file(prova, "Scenari");
+    int uccisi = 0;
+    int tenute = 0;
+    for (int letture = 1; letture <= 200; letture += 7) {
+        SCOPED_TRACE("letture " + std::to_string(letture));
+        prova.finestra.reset();
+        prima.rimetti(prova);
+        for (const fs::path& cartella : {sorgenti, costruiti})
+            for (const QString& nome : file_che_iniziano(cartella, QStringLiteral("Siena_Firenze_")))
+                if (nome != QStringLiteral("Siena_Firenze_vecchio.si3"))
+                    fs::remove(cartella / nome.toStdString());
+        const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_rinomina,
+                                         {"PROVA_CRASH_LETTURE=" + std::to_string(letture)});
+        uccisi += detto == 0;
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        const QStringList nomi = linee(prova);
+        ASSERT_TRUE(nomi == QStringList{QStringLiteral("Roma")} || nomi == QStringList{QStringLiteral("Siena")}) << nomi.join(' ').toStdString();
+        const bool tenuta = nomi.front() == QStringLiteral("Siena");
+        tenute += tenuta;
+        EXPECT_EQ(prova.programma.leggi("Scenari sorgenti/Siena_appunti.txt"), QByteArray("dell'autore"));
+        EXPECT_EQ(prova.programma.leggi("Scenari/Siena_Firenze_vecchio.si3"), QByteArray("dell'autore"));
+        if (tenuta) {
+            EXPECT_EQ(file_che_iniziano(costruiti, QStringLiteral("Siena_Firenze_")),
+                      QStringList({"Siena_Firenze_2345.da3", "Siena_Firenze_2345.si3", "Siena_Firenze_linea.da3", "Siena_Firenze_vecchio.si3"}));
+        } else {
+            EXPECT_EQ(file_che_iniziano(sorgenti, QStringLiteral("Siena_Firenze_")), QStringList{});
+            EXPECT_EQ(file_che_iniziano(costruiti, QStringLiteral("Siena_Firenze_")), QStringList{"Siena_Firenze_vecchio.si3"});
+        }
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
+    EXPECT_GT(uccisi, 6);  // the kills did land inside the renaming
+    EXPECT_GT(tenute, 0);  // and some after its commit
 }
 
 // What stands at the note's name and is no plain file (a link to a file outside, a FIFO) is neither
