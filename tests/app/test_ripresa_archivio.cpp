@@ -764,6 +764,31 @@ std::vector<QByteArray> file_come_li_scrive_l_archivio(prova::ProgrammaInProva& 
     return compilati;
 }
 
+// What a child of the compile trials counts once conta_letture is set: the statements left before its kill.
+int letture_prima_dell_uccisione = 0;
+bool conta_letture = false;
+
+// The child started on the folder its trial left (ended at once when it cannot be), the line and train
+// of prova's choice current, and its kill by its own hand armed: PROVA_CRASH_LETTURE statements after
+// conta_letture is set, as a crash or a power cut cuts it.
+void avvia_figlio_contato(prova::ProgrammaInProva& prova, const std::function<void()>& registra)
+{
+    letture_prima_dell_uccisione = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
+    prova.programma.cartella.remove();
+    if (!prova.avvia_in(qEnvironmentVariable("PROVA_CRASH_CARTELLA").toStdString(), registra))
+        std::_Exit(3);
+    prova.finestra->show();
+    prova.scegli_linea_e_treno();
+    sqlite3_trace_v2(
+        prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void*, void*, void*) {
+            if (conta_letture && --letture_prima_dell_uccisione <= 0)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 // The child of the compile trials: a save, refused by the compile or not, killed by its own hand as
@@ -775,25 +800,11 @@ TEST(RipresaArchivio, FiglioDelleProveDiCompilazione)
     if (cartella.isEmpty())
         GTEST_SKIP() << "solo come processo figlio delle prove di crash";
     const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
-    static int da_contare = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
     const bool rifiutata = qEnvironmentVariableIntValue("PROVA_CRASH_RIFIUTATA") != 0;
-    static bool contando = false;
     prova::ProgrammaInProva prova;
-    prova.programma.cartella.remove();
-    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_strutture))
-        std::_Exit(3);
-    prova.finestra->show();
-    prova.scegli_linea_e_treno();
+    avvia_figlio_contato(prova, editors::registra_editori_strutture);
     ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
-    sqlite3_trace_v2(
-        prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void*, void*, void*) {
-            if (contando && --da_contare <= 0)
-                ::kill(::getpid(), SIGKILL);
-            return 0;
-        },
-        nullptr);
-    const auto conta = [] { contando = true; };
+    const auto conta = [] { conta_letture = true; };
     if (rifiutata)
         salva_galleria_in_cella_affollata(prova, 2051, "2030", conta);
     else
@@ -866,14 +877,8 @@ TEST(RipresaArchivio, FiglioDelleProveDiRinomina)
     if (cartella.isEmpty())
         GTEST_SKIP() << "solo come processo figlio delle prove di crash";
     const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
-    static int da_contare = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
-    static bool contando = false;
     prova::ProgrammaInProva prova;
-    prova.programma.cartella.remove();
-    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_linea))
-        std::_Exit(3);
-    prova.finestra->show();
-    prova.scegli_linea_e_treno();
+    avvia_figlio_contato(prova, editors::registra_editori_linea);
     auto* voce = prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_linea_dati_generali"));
     ASSERT_TRUE(voce);
     voce->trigger();
@@ -883,15 +888,7 @@ TEST(RipresaArchivio, FiglioDelleProveDiRinomina)
     ASSERT_TRUE(da && da->text() == QStringLiteral("Roma"));
     da->selectAll();
     QTest::keyClicks(da, QStringLiteral("Siena"));
-    sqlite3_trace_v2(
-        prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void*, void*, void*) {
-            if (contando && --da_contare <= 0)
-                ::kill(::getpid(), SIGKILL);
-            return 0;
-        },
-        nullptr);
-    contando = true;
+    conta_letture = true;
     QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     (void)!::write(tubo, &detto_fine, 1);
     for (;;)
