@@ -2,6 +2,7 @@
 // a database damaged or replaced under the open editor never becomes its copies, nor a damaged checkpoint the database; a change told
 // undone stays undone after a crash; the engine's failures are told in Italian.
 #include "app/punto_ripristino.h"
+#include "db/apertura.h"
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
@@ -854,6 +855,105 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
         }
     }
     EXPECT_GT(uccisi, 6);  // the kills did land inside compiles
+}
+
+// A window's load saves nothing: when its compile cannot write the files (the built files' folder is a
+// file), the author is told that the files could not be written, never that a change was saved.
+TEST(RipresaArchivio, UnCaricamentoCheNonScriveIFileNonDiceSalvataUnaModifica)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.finestra.reset();
+    fs::remove_all(file(prova, "Scenari"));
+    prova.programma.scrivi("Scenari", "non una cartella");
+    ASSERT_TRUE(prova.riavvia({}));
+    prova.dialoghi = {};
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral("\r\nNon è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")))
+        << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_FALSE(prova.dialoghi.messaggi[0].contains(QStringLiteral("salvata")));
+    EXPECT_EQ(gallerie(prova), 1);
+}
+
+// A start tells of a compile cut short only after a kill: the files a run left unwritten (a load the
+// compiler refuses, a folder that is a file), and the run then ended as the author ends it, are told as
+// files not written; a note as a kill leaves it, as the editor's close while it wrote them.
+TEST(RipresaArchivio, UnAvvioDiceUnaChiusuraSoloDopoUnaChiusuraVera)
+{
+    const QString non_scritti = QStringLiteral("I file dello scenario 'Roma_Firenze_2345' non erano stati scritti quando l'editor è stato chiuso");
+    const QString chiuso = QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario 'Roma_Firenze_2345'");
+    struct Caso {
+        const char* nome;
+        bool rifiutato;   // the stored data the compiler refuses, else a file at the built files' folder
+        bool ucciso;      // the run killed in the load's compile, as the note then stands
+    };
+    const Caso casi[] = {
+        {"caricamento rifiutato", true, false},
+        {"file non scrivibili", false, false},
+        {"compilazione uccisa", false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        if (c.rifiutato) {
+            // One more tunnel than the cell has room for, written while the program was closed.
+            prova.finestra.reset();
+            db::Archivio archivio;
+            ASSERT_TRUE(db::apri_database(archivio, file(prova, "database.mdb"),
+                                          db::ImpostazioniProgramma::leggi(prova.programma.percorso()).password_archivio));
+            for (int p = 2051; p < 2055; ++p)
+                ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, "
+                                                           "var_1, var_2, var_3) VALUES (1, 113, ?, 175, 1, 0)"),
+                                            {p}));
+        } else {
+            prova.finestra.reset();
+            fs::remove_all(file(prova, "Scenari"));
+            prova.programma.scrivi("Scenari", "non una cartella");
+        }
+        ASSERT_TRUE(prova.riavvia({}));
+        prova.scegli_linea_e_treno();
+        ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+        ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());  // told at the load
+        ASSERT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        prova.finestra.reset();  // Uscita
+        if (c.ucciso)
+            prova.programma.scrivi("scenario_da_ricostruire.txt", "1 1\n");
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].startsWith(c.ucciso ? chiuso : non_scritti)) << prova.dialoghi.messaggi[0].toStdString();
+    }
+}
+
+// After an export, a hold whose transaction the engine itself ended (as a full disk ends it) is told
+// not made, and is not: the rows the command wrote after that end are refused rather than committed
+// each on its own.
+TEST(RipresaArchivio, UnaTrattenutaCheIlMotoreHaChiusoNonLasciaRigheFuori)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.scegli_linea_e_treno();
+    prova.dialoghi = {};
+    const QString galleria = QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                                            "VALUES (1, 113, ?, 175, 1, 0)");
+    db::Archivio& archivio = prova.finestra->archivio();
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        EXPECT_TRUE(archivio.esegui(galleria, {3000}));
+        ASSERT_EQ(sqlite3_exec(archivio.handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_FALSE(archivio.esegui(galleria, {3100}));
+        EXPECT_FALSE(prova.finestra->contesto().esportazione.crea_treno_txt());
+    }
+    ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].startsWith(QStringLiteral("Errore dell'archivio: la modifica non è stata fatta.")))
+        << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_EQ(gallerie(prova), 1);
+    // The holds that follow commit as before.
+    EXPECT_EQ(salva_galleria(prova, "3000"), "");
+    EXPECT_EQ(gallerie(prova), 2);
 }
 
 namespace {
