@@ -6,6 +6,8 @@
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
 #include "editors/line/registrazione.h"
+#include "editors/settings_import/import/importazione_v2.h"
+#include "editors/settings_import/import/scelta_v2.h"
 #include "editors/structures/strutture.h"
 #include "figlio_prova.h"
 #include "programma_prova.h"
@@ -967,6 +969,44 @@ QStringList file_che_iniziano(const fs::path& cartella, const QString& inizio)
 }
 
 }  // namespace
+
+// An import the compile refuses (two stations too close to each other) is taken back whole, and the
+// rebuild compiles what the database holds: the line and train current before it, whose files are as
+// they were; the author reads the compiler's text and the import's own word, and no file of the
+// imported names stays.
+TEST(RipresaArchivio, UnImportazioneRifiutataRicompilaCioCheLArchivioTiene)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.scegli_linea_e_treno();
+    const std::vector<QByteArray> prima = leggi_file_scenario(prova);
+    QTemporaryDir altrove;
+    const auto scrivi = [&](const char* nome, const QByteArray& testo) {
+        QFile f(altrove.filePath(QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    scrivi("Pisa_Lucca_linea.txt", "File di linea\n[generale]\nlunghezza percorso, 5000\n[linea]\npendenza, 0, 5\nfine\n");
+    scrivi("Pisa_Lucca_77-.txt", "File del treno\n[generale]\nvetture, 6\n[oggetti]\n"
+                                 "stazione, 1000, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Pisa\"\n"
+                                 "stazione, 1100, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Lucca\"\nfine\n");
+    const auto scelta = editors::importazione::analizza_percorso_treno(altrove.filePath(QStringLiteral("Pisa_Lucca_77-.txt")));
+    ASSERT_TRUE(scelta) << scelta.messaggio().toStdString();
+    prova.dialoghi = {};
+    auto& contesto = prova.finestra->contesto();
+    EXPECT_EQ(editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta),
+              editors::importazione::EsitoImportazione::annullata);
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 2) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral("\r\n L'ultima modifica sarà anullata."))) << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[1].startsWith(QStringLiteral("Importazione annullata")));
+    EXPECT_EQ(linee(prova), QStringList{QStringLiteral("Roma")});
+    EXPECT_EQ(prova.finestra->stato().da, QStringLiteral("Roma"));
+    EXPECT_EQ(prova.finestra->stato().treno, QStringLiteral("2345"));
+    EXPECT_EQ(leggi_file_scenario(prova), prima);
+    for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+        EXPECT_EQ(file_che_iniziano(file(prova, cartella), QStringLiteral("Pisa_")).join(QLatin1Char(' ')).toStdString(), "") << cartella;
+    EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+}
 
 // The child of the renaming trials: Dati generali, Roma -> Siena, Modifica, killed by its own hand after
 // the given number of statements from the click, as the compile of the renamed line and its train reads
