@@ -946,7 +946,9 @@ TEST(RipresaArchivio, UnaTrattenutaCheIlMotoreHaChiusoNonLasciaRigheFuori)
         const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
         EXPECT_TRUE(archivio.esegui(galleria, {3000}));
         ASSERT_EQ(sqlite3_exec(archivio.handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-        EXPECT_FALSE(archivio.esegui(galleria, {3100}));
+        const base::Esito dopo = archivio.esegui(galleria, {3100});
+        EXPECT_FALSE(dopo);
+        EXPECT_TRUE(dopo.messaggio.contains(QStringLiteral("la modifica in corso era già stata annullata dall'archivio"))) << dopo.messaggio.toStdString();
         EXPECT_FALSE(prova.finestra->contesto().esportazione.crea_treno_txt());
     }
     ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
