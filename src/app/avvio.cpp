@@ -205,8 +205,8 @@ base::Risultato<EsitoCompattazione> compatta_database(const std::filesystem::pat
     // rename() replaces the old file in one step: at every moment one whole database is in place.
     std::filesystem::rename(provvisorio, database, ec);
     if (ec)
-        return R::errore(QStringLiteral("Impossibile sostituire l'archivio con la copia compattata: %1")
-                             .arg(QString::fromStdString(ec.message())));
+        return R::errore(QStringLiteral("Impossibile sostituire l'archivio con la copia compattata: %1.")
+                             .arg(db::testo_errore_sistema(ec.value())));
     return EsitoCompattazione::compattato;
 }
 

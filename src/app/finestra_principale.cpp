@@ -7,6 +7,7 @@
 #include "app/file_da_ricostruire.h"
 #include "app/punto_ripristino.h"
 #include "app/servizi_sistema.h"
+#include "base/nomi_file.h"
 #include "base/orologi.h"
 #include "editors/frame/lettura_modello.h"
 #include "preview/anteprima_scenario.h"
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 namespace app {
@@ -85,8 +87,7 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     const Compilazione linea_e_treno = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
-        if (da_ricostruire_)
-            da_ricostruire_->segna(stato_);
+        segna_compilazione();
         return compilatore_->crea_linea_txt();
     };
     // The train's compile reads its line's source file: a line made by a copy has none until
@@ -94,14 +95,26 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     const Compilazione solo_treno = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
-        if (da_ricostruire_)
-            da_ricostruire_->segna(stato_);
+        segna_compilazione();
         if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + stato_.prefisso_linea() + QStringLiteral("_linea.txt")))
             return compilatore_->crea_linea_txt();
         return compilatore_->crea_treno_txt();
     };
+    // After a refusal the working state may still name what the refused command wrote (a train moved to
+    // another line, a line renamed, a train or line that is no longer stored): the rebuild, and every
+    // window after it, go by what the database holds.
+    const Ricostruzione ricostruisci = [this, linea_e_treno] {
+        if (!compilatore_)
+            return base::EsitoCompilazione::ok();
+        if (!stato_dall_archivio()) {
+            // No line stored to compile: the refused scene is no longer drawn.
+            modello_->azzera();
+            return base::EsitoCompilazione::ok();
+        }
+        return linea_e_treno();
+    };
     modello_ = std::make_unique<scenario::ModelloPercorso>();
-    ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *aggiornamento_, linea_e_treno);
+    ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *aggiornamento_, ricostruisci);
     esportazione_ = std::make_unique<EsportazioneProgramma>(*ripristino_, *dialoghi_, linea_e_treno, solo_treno);
     anteprima_ = std::make_unique<AnteprimaProgramma>();
     lettura_percorso_ = std::make_unique<editors::LetturaModello>(*modello_);
@@ -142,7 +155,13 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
     compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, cartella_compilazione, *modello_, dialoghi_);
     if (!valori_.sola_lettura) {
         da_ricostruire_ = std::make_unique<FileDaRicostruire>(valori_.cartella_programma / "scenario_da_ricostruire.txt");
-        ripristino_->al_file_allineati([this] { da_ricostruire_->togli(); });
+        ripristino_->al_esito_file([this](bool allineati) {
+            togli_file_senza_archivio();
+            if (allineati)
+                da_ricostruire_->togli();
+            else
+                da_ricostruire_->concludi();
+        });
         ricostruisci_file_interrotti();
     }
     preview::ServiziMotore servizi_anteprima;
@@ -169,43 +188,147 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
     return esito;
 }
 
+bool FinestraPrincipale::stato_dall_archivio()
+{
+    // A train stored stays the current one, on the line the database gives it.
+    if (stato_.idtreno != 0) {
+        auto treno = archivio_.interroga(QStringLiteral("SELECT n_treno, idlinea FROM Treno WHERE idtreno = ?"),
+                                         {QVariant(static_cast<qint64>(stato_.idtreno))});
+        if (treno && !treno->empty()) {
+            stato_.treno = treno->front().testo(u"n_treno");
+            stato_.idlinea = treno->front().intero(u"idlinea");
+        } else {
+            stato_.idtreno = 0;
+            stato_.treno = QStringLiteral("0");
+        }
+    }
+    auto linea = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a, lunghezza FROM Linea WHERE idlinea = ?"),
+                                     {QVariant(static_cast<qint64>(stato_.idlinea))});
+    if (!linea || linea->empty()) {
+        stato_.idlinea = 0;
+        stato_.da.clear();
+        stato_.a.clear();
+        stato_.lunghezza = 0;
+        stato_.idtreno = 0;
+        stato_.treno = QStringLiteral("0");
+        return false;
+    }
+    stato_.da = linea->front().testo(u"linea_da");
+    stato_.a = linea->front().testo(u"linea_a");
+    stato_.lunghezza = static_cast<int>(linea->front().intero(u"lunghezza"));
+    return true;
+}
+
+void FinestraPrincipale::segna_compilazione()
+{
+    if (!da_ricostruire_)
+        return;
+    // The files of these names that are not there yet are the compile's own from its first byte.
+    const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
+    std::vector<FileDaRicostruire::FileNuovo> nuovi;
+    const auto annota = [&nuovi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
+        for (const QString& nome : nomi) {
+            std::error_code errore;
+            if (!std::filesystem::exists(std::filesystem::symlink_status((dove + nome).toStdString(), errore)))
+                nuovi.push_back({cartella, nome});
+        }
+    };
+    annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
+    annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
+    da_ricostruire_->segna(stato_, nuovi);
+}
+
+void FinestraPrincipale::togli_file_senza_archivio()
+{
+    if (!da_ricostruire_ || da_ricostruire_->nuovi().empty())
+        return;
+    // The names of every line and train the database holds: their files stay, whoever made them.
+    auto linee = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a FROM Linea"));
+    auto treni = archivio_.interroga(QStringLiteral("SELECT Treno.n_treno, Linea.linea_da, Linea.linea_a FROM Treno "
+                                                    "INNER JOIN Linea ON Linea.idlinea = Treno.idlinea"));
+    if (!linee || !treni)
+        return;
+    QSet<QString> tenuti;
+    const auto tieni = [&tenuti](const db::Riga& r, const QString& treno) {
+        base::StatoLavoro s;
+        s.da = r.testo(u"linea_da");
+        s.a = r.testo(u"linea_a");
+        const scenario::FileCompilazione file = scenario::file_compilazione(s.prefisso_linea(), treno);
+        for (const QString& nome : file.sorgenti)
+            tenuti.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::sorgenti)) + nome);
+        for (const QString& nome : file.costruiti)
+            tenuti.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::costruiti)) + nome);
+    };
+    for (const db::Riga& r : *linee)
+        for (const char* treno : {"0", "xxxx"})
+            tieni(r, QLatin1String(treno));
+    for (const db::Riga& r : *treni)
+        tieni(r, r.testo(u"n_treno"));
+    const QString sorgenti = compilatore_->cartella_sorgenti();
+    const QString costruiti = compilatore_->cartella_destinazione_senza_avviso();
+    for (const FileDaRicostruire::FileNuovo& f : da_ricostruire_->nuovi()) {
+        if (tenuti.contains(QLatin1Char(static_cast<char>(f.cartella)) + f.nome))
+            continue;
+        // Only a scenario file of its folder, by the names the note may give: never a path out of it.
+        const bool di_scenario = f.nome.endsWith(QLatin1String(".txt")) || f.nome.endsWith(QLatin1String(".si3"))
+            || f.nome.endsWith(QLatin1String(".da3"));
+        const auto percorso = base::percorso_in_cartella(f.cartella == FileDaRicostruire::Cartella::sorgenti ? sorgenti : costruiti, f.nome);
+        if (!di_scenario || !percorso || f.nome.contains(QLatin1Char('/')) || f.nome.contains(QLatin1Char('\\')))
+            continue;
+        std::error_code errore;
+        const std::filesystem::path file = percorso->toStdString();
+        const auto tipo = std::filesystem::symlink_status(file, errore);
+        // A link goes as a link, never its target; a folder at the name is no file the compile wrote.
+        if (!errore && (std::filesystem::is_regular_file(tipo) || std::filesystem::is_symlink(tipo)))
+            std::filesystem::remove(file, errore);
+    }
+}
+
 void FinestraPrincipale::ricostruisci_file_interrotti()
 {
     const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
     if (!segnati)
         return;
     // The names are the database's: a renaming of the line or train may be what the kill cut short.
-    auto linea = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a FROM Linea WHERE idlinea = ?"),
-                                     {QVariant(static_cast<qint64>(segnati->idlinea))});
-    if (!linea || linea->empty()) {
-        // A line the database does not have (its creation was cut short) has no files to agree with.
-        da_ricostruire_->togli();
-        return;
-    }
     const base::StatoLavoro prima = stato_;
     stato_.idlinea = segnati->idlinea;
-    stato_.da = linea->front().testo(u"linea_da");
-    stato_.a = linea->front().testo(u"linea_a");
-    stato_.idtreno = 0;
+    stato_.idtreno = segnati->idtreno;
     stato_.treno = QStringLiteral("0");
-    auto treno = archivio_.interroga(QStringLiteral("SELECT n_treno FROM Treno WHERE idtreno = ? AND idlinea = ?"),
-                                     {QVariant(static_cast<qint64>(segnati->idtreno)), QVariant(static_cast<qint64>(segnati->idlinea))});
-    if (segnati->idtreno != 0 && treno && !treno->empty()) {
-        stato_.idtreno = segnati->idtreno;
-        stato_.treno = treno->front().testo(u"n_treno");
+    bool linea = stato_dall_archivio();
+    // A train the database keeps on another line (the move the kill cut short) leaves the noted line alone.
+    if (linea && stato_.idlinea != segnati->idlinea) {
+        stato_.idlinea = segnati->idlinea;
+        stato_.idtreno = 0;
+        stato_.treno = QStringLiteral("0");
+        linea = stato_dall_archivio();
+    }
+    if (!linea) {
+        // A line the database does not have (its creation was cut short) has no files to agree with.
+        stato_ = prima;
+        togli_file_senza_archivio();
+        da_ricostruire_->togli();
+        return;
     }
     const base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
     const QString scenario = stato_.treno_reale() ? stato_.prefisso_linea() + QLatin1Char('_') + stato_.treno : stato_.prefisso_linea();
     stato_ = prima;
+    togli_file_senza_archivio();
     // A content error would come back at every start: told once, and the next change rewrites the files.
+    // Files that could not be written stay noted for the next start, which no longer speaks of a kill.
     if (esito.tipo != base::TipoEsitoCompilazione::uscita_non_scrivibile)
         da_ricostruire_->togli();
-    if (!esito.riuscito())
-        dialoghi_->messaggio(QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1', che non è stato possibile "
-                                            "riscrivere dall'archivio:")
-                                     .arg(scenario)
-                                 + QStringLiteral("\r\n") + esito.messaggio,
-                             QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    else
+        da_ricostruire_->concludi();
+    if (esito.riuscito())
+        return;
+    // Only a compile cut short is told as the editor's close: files a run left unwritten are told as such.
+    const QString perche = segnati->interrotta
+        ? QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1', che non è stato possibile "
+                         "riscrivere dall'archivio:")
+        : QStringLiteral("I file dello scenario '%1' non erano stati scritti quando l'editor è stato chiuso, e non è stato possibile "
+                         "scriverli ora dall'archivio:");
+    dialoghi_->messaggio(perche.arg(scenario) + QStringLiteral("\r\n") + esito.messaggio, QStringLiteral("Editor"),
+                         base::IconaMessaggio::avviso);
 }
 
 void FinestraPrincipale::aggiorna_titolo()

@@ -65,6 +65,12 @@ private:
     void aggiorna_titolo();
     // The scenario files a kill left half way through a compile are rebuilt from the database.
     void ricostruisci_file_interrotti();
+    // The current line and train read back from the database by their ids: false when it holds no such line.
+    bool stato_dall_archivio();
+    // Notes the compile about to run, with the files it is to make where there is none yet.
+    void segna_compilazione();
+    // Removes the files the compiles noted made under a name the database does not hold.
+    void togli_file_senza_archivio();
 
 private:
     base::StatoLavoro stato_;

@@ -32,6 +32,20 @@ PuntoRipristinoArchivio::PuntoRipristinoArchivio(db::Archivio& archivio, base::S
 {
 }
 
+PuntoRipristinoArchivio::~PuntoRipristinoArchivio()
+{
+    // The connection outlives this object: its hook may not call into it any more.
+    if (archivio_.aperto())
+        sqlite3_commit_hook(archivio_.handle(), nullptr, nullptr);
+}
+
+int PuntoRipristinoArchivio::commit_fuori_dalla_trattenuta(void* punto)
+{
+    const auto* questo = static_cast<const PuntoRipristinoArchivio*>(punto);
+    // Non-zero turns the commit into a rollback.
+    return questo->trattenuta_ && !questo->confermando_ ? 1 : 0;
+}
+
 bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompilazione& esito_ricevuto)
 {
     base::EsitoCompilazione esito = esito_ricevuto;
@@ -53,9 +67,14 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         if (!esito.riuscito())
             dialoghi_.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
         finestre_.aggiorna_finestre_aperte();
+        if (esito_file_)
+            esito_file_(false);
         return true;
     }
     bool resta = false;
+    file_allineati_ = false;
+    // A window's load compiles with nothing held or written: no change is then told saved.
+    const bool salvata = cambiato_dall_ultima_decisione();
     if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto) {
         annulla(esito.messaggio);
     } else if (base::Esito confermata = conferma_trattenuta(true); !confermata) {
@@ -63,9 +82,12 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         // scenario files, compiled with it, are rebuilt without it as after a refusal.
         annulla(confermata.messaggio);
     } else {
-        tieni(esito, QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti."));
+        tieni(esito, salvata ? QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")
+                             : QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato."));
         resta = true;
     }
+    if (esito_file_)
+        esito_file_(file_allineati_);
     // What the rest of the command writes, before its scope ends, is held again until the next result.
     riapri_trattenuta();
     return resta;
@@ -98,7 +120,9 @@ void PuntoRipristinoArchivio::riapri_trattenuta()
     if (sqlite3_get_autocommit(archivio_.handle())) {
         trattenuta_->conferma();
         trattenuta_.reset();
+        return;
     }
+    sqlite3_commit_hook(archivio_.handle(), &PuntoRipristinoArchivio::commit_fuori_dalla_trattenuta, this);
 }
 
 base::Esito PuntoRipristinoArchivio::conferma_trattenuta(bool dopo_esportazione)
@@ -115,7 +139,9 @@ base::Esito PuntoRipristinoArchivio::conferma_trattenuta(bool dopo_esportazione)
             return base::Esito::errore(QStringLiteral("Errore dell'archivio: la modifica non è stata fatta."));
         return base::Esito::ok();
     }
+    confermando_ = true;
     base::Esito esito = trattenuta_->conferma();
+    confermando_ = false;
     trattenuta_.reset();
     if (esito)
         return esito;
@@ -162,8 +188,8 @@ void PuntoRipristinoArchivio::tieni(const base::EsitoCompilazione& esito, const 
     // An output that could not be written says nothing against the content: it stays.
     if (esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile)
         dialoghi_.messaggio(esito.messaggio + a_capo + nota_uscita, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
-    else if (allineati_)
-        allineati_();
+    else
+        file_allineati_ = true;
     segna_decisione();
     salva_punto();
     finestre_.aggiorna_finestre_aperte();
@@ -295,6 +321,7 @@ void PuntoRipristinoArchivio::prendi_punto_avvio()
 
 void PuntoRipristinoArchivio::annulla(const QString& errore)
 {
+    const bool cambiata = cambiato_dall_ultima_decisione();
     if (trattenuta_) {
         // Undone before the author is told, inside the database: the held transaction is rolled
         // back, which takes every row of the refused change and nothing else. A crash (a power
@@ -306,7 +333,7 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
             finestre_.aggiorna_finestre_aperte();
             return;
         }
-    } else if (cambiato_dall_ultima_decisione()) {
+    } else if (cambiata) {
         // Rows committed outside any hold since the last result (no command that exports writes
         // so): no copy takes them back, and the author is told that they stay.
         dialoghi_.messaggio(errore + a_capo + QStringLiteral("L'ultima modifica non può essere annullata e resta nell'archivio."),
@@ -335,7 +362,8 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
         avvisa_seconda_errore(ricostruito.messaggio);
         return;
     }
-    tieni(ricostruito, QStringLiteral("L'ultima modifica è stata annullata, ma i file dello scenario non sono stati riscritti."));
+    tieni(ricostruito, cambiata ? QStringLiteral("L'ultima modifica è stata annullata, ma i file dello scenario non sono stati riscritti.")
+                                : QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato."));
 }
 
 void PuntoRipristinoArchivio::avvisa_seconda_errore(const QString& errore)

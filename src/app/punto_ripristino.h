@@ -33,15 +33,20 @@ public:
     PuntoRipristinoArchivio(db::Archivio& archivio, base::ServizioDialoghi& dialoghi,
                             base::Orologio& orologio, base::AggiornamentoFinestre& finestre,
                             Ricostruzione ricostruisci);
+    ~PuntoRipristinoArchivio() override;
+    PuntoRipristinoArchivio(const PuntoRipristinoArchivio&) = delete;
+    PuntoRipristinoArchivio& operator=(const PuntoRipristinoArchivio&) = delete;
 
     using base::PuntoDiRipristino::copia_ripristina_database;
     bool copia_ripristina_database(const base::EsitoCompilazione& esito) override;
     void conferma_modifica() override;
     void apri_modifica() override;
     void chiudi_modifica() override;
-    // Told whenever the scenario files have just been compiled from the database as it stands (a
-    // change kept, or the rebuild after a refusal), so that no note of unfinished files outlives it.
-    void al_file_allineati(std::function<void()> allineati) { allineati_ = std::move(allineati); }
+    // Told at the end of every export's result, the change decided: allineati when the scenario files
+    // have just been compiled from the database as it stands (a change kept, or the rebuild after a
+    // refusal), so that no note of unfinished files outlives it; false when they could not be (not
+    // written, or the database as it stands does not compile either).
+    void al_esito_file(std::function<void(bool allineati)> esito) { esito_file_ = std::move(esito); }
     // Whether a change is held open now, waiting for an export's result.
     bool modifica_trattenuta() const { return trattenuta_.has_value(); }
     // The checkpoint of the start-up, so that a change rejected before any successful
@@ -89,6 +94,11 @@ private:
     base::Esito annulla_trattenuta();
     // A new hold for the rest of the open scope, once the last one was decided.
     void riapri_trattenuta();
+    // Once the engine has ended a hold's transaction itself (a full disk), the command's later rows would
+    // each be committed on their own, outside the hold: the engine is asked to refuse every commit but
+    // the hold's own, so that a change told not made leaves no row.
+    static int commit_fuori_dalla_trattenuta(void* punto);
+    bool confermando_ = false;  // the hold's own commit is running
     // Changes this connection made since the last decision (a result, a confirmation, a rollback).
     bool cambiato_dall_ultima_decisione() const;
     void segna_decisione();
@@ -100,7 +110,8 @@ private:
     base::Orologio& orologio_;
     base::AggiornamentoFinestre& finestre_;
     Ricostruzione ricostruisci_;
-    std::function<void()> allineati_;
+    std::function<void(bool)> esito_file_;
+    bool file_allineati_ = false;  // the scenario files were compiled from the database in this result
     bool ricostruzione_in_corso_ = false;
     Verifica verifica_ = Verifica::da_fare;
     AlFiloPrincipale posta_;

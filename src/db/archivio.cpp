@@ -211,6 +211,11 @@ Archivio::Archivio() = default;
 
 Archivio::~Archivio() { chiudi(); }
 
+QString testo_errore_sistema(int codice)
+{
+    return testo_errno(codice);
+}
+
 QString messaggio_sola_lettura()
 {
     return QStringLiteral("L'archivio è aperto in sola lettura: la modifica non è stata fatta.");

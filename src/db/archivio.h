@@ -65,6 +65,9 @@ struct BlocchiCopia {
 
 // The one answer to every change asked of a database opened read-only.
 QString messaggio_sola_lettura();
+// The system's reason (an errno value) why a file could not be written, replaced or removed, in the
+// author's words, said of the file ("il disco è pieno").
+QString testo_errore_sistema(int codice);
 
 // Why an open database refuses every change until the program opens it again.
 enum class MotivoRifiuto : std::uint8_t {

@@ -28,6 +28,8 @@ constexpr TestoCodice testi_codici[] = {
     {SQLITE_NOLFS, "il file è troppo grande per il sistema"},
     {SQLITE_NOMEM, "la memoria è esaurita"},
     {SQLITE_TOOBIG, "un dato è troppo grande per l'archivio"},
+    // The program's own refusal of a row written after the engine ended the change it belonged to.
+    {SQLITE_CONSTRAINT_COMMITHOOK, "la modifica in corso era già stata annullata dall'archivio"},
     {SQLITE_CONSTRAINT, "un dato non rispetta un vincolo dell'archivio"},
     {SQLITE_MISMATCH, "un dato non è del tipo che il campo richiede"},
     {SQLITE_RANGE, "un dato non corrisponde alle domande dell'istruzione"},

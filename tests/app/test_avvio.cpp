@@ -13,7 +13,9 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -665,6 +667,32 @@ TEST_F(Compattazione, UnaCompattazioneNonRiuscitaLasciaLArchivioComEraEAvvisa)
     EXPECT_EQ(marcatori().size(), 3);
     archivio.chiudi();
     EXPECT_EQ(programma.leggi("database.mdb"), prima);
+}
+
+// The compacted copy that cannot take the database's name (a folder put there while it was written)
+// is told in the author's words, not the system's English ones; the database is where it was put.
+TEST_F(Compattazione, UnaCopiaCompattataCheNonPrendeIlNomeSiDiceInItaliano)
+{
+    crea_archivio_con_spazio_vuoto();
+    spazio = std::filesystem::file_size(programma.file("database.mdb")) + 1;
+    const std::filesystem::path database = programma.file("database.mdb");
+    const std::filesystem::path copia = programma.file("dbtmp.tmp");
+    // As soon as the copy is begun, the database (open already) makes room for a folder at its name.
+    std::atomic<bool> fine = false;
+    std::thread sostituto([&] {
+        std::error_code errore;
+        while (!fine && !std::filesystem::exists(copia, errore))
+            std::this_thread::yield();
+        if (fine)
+            return;
+        std::filesystem::rename(database, programma.file("database_spostato.mdb"), errore);
+        std::filesystem::create_directories(database / "dentro", errore);
+    });
+    const auto esito = compatta();
+    fine = true;
+    sostituto.join();
+    ASSERT_FALSE(esito);
+    EXPECT_EQ(esito.messaggio(), QStringLiteral("Impossibile sostituire l'archivio con la copia compattata: è una cartella."));
 }
 
 TEST_F(Compattazione, UnArchivioCompattoNonSiRiscrive)

@@ -437,4 +437,82 @@ TEST_F(PercorsoUtente, UnaLineaAccorciataOltreLeSueStazioniSiAnnullaComeOgniModi
     EXPECT_TRUE(terminazione.codici.empty());
 }
 
+
+// What the refused command leaves in the working state (a train moved to another line, a line renamed)
+// is not what the rebuild compiles: after the rollback it compiles the database's line and train, so
+// the author reads only the compiler's text, the files stand as the database holds them, and no file
+// is left under a name the database does not have. A train moved (Modifica, Linea), a line renamed and
+// shortened (Dati generali, Modifica) and a new train (Salva) whose compile is refused.
+TEST_F(PercorsoUtente, UnaModificaRifiutataRicompilaLaLineaEIlTrenoDellArchivio)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("20000"));
+    crea_linea(QStringLiteral("Venezia"), QStringLiteral("Trieste"), QStringLiteral("5000"));
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
+    ASSERT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
+    QWidget* treno = w;
+    const QMap<QString, QByteArray> prima = contenuto(programma.percorso());
+    ASSERT_TRUE(prima.contains(QStringLiteral("Scenari/Roma_Firenze_286.si3")));
+    const auto rifiutata_una_volta = [this](const char* perche) {
+        ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialoghi.messaggi[0].startsWith(QString::fromUtf8(perche))) << dialoghi.messaggi[0].toStdString();
+        EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral("\r\n L'ultima modifica sarà anullata.")));
+    };
+    // The files as the database holds them; the note of the compile is gone with the rest.
+    const auto file_come_prima = [&](const QMap<QString, QByteArray>& attesi) {
+        QMap<QString, QByteArray> ora = contenuto(programma.percorso());
+        for (auto it = ora.begin(); it != ora.end();)
+            it = it.key().startsWith(QLatin1String("Scenari")) ? std::next(it) : ora.erase(it);
+        QMap<QString, QByteArray> scenari = attesi;
+        for (auto it = scenari.begin(); it != scenari.end();)
+            it = it.key().startsWith(QLatin1String("Scenari")) ? std::next(it) : scenari.erase(it);
+        EXPECT_EQ(QStringList(ora.keys()).join(QLatin1Char(' ')).toStdString(), QStringList(scenari.keys()).join(QLatin1Char(' ')).toStdString());
+        EXPECT_TRUE(ora == scenari);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(programma.file("scenario_da_ricostruire.txt").string())));
+    };
+
+    {
+        SCOPED_TRACE("treno spostato su una linea troppo corta");
+        dialoghi.messaggi.clear();
+        w = treno;
+        scegli("Combolinea", QStringLiteral("Venezia-Trieste"));
+        clic("Command2");
+        rifiutata_una_volta("Posizione della stazione oltre la lunghezza del percorso");
+        EXPECT_EQ(conta("SELECT idlinea AS n FROM Treno WHERE n_treno = '286'"), 1);
+        EXPECT_EQ(finestra->stato().idlinea, 1);
+        EXPECT_EQ(finestra->stato().da, QStringLiteral("Roma"));
+        EXPECT_EQ(ctl<QComboBox>("Combolinea")->currentText(), QStringLiteral("Roma-Firenze"));
+        file_come_prima(prima);
+        finestra->contesto().navigazione->chiudi(*treno);
+    }
+    {
+        SCOPED_TRACE("linea rinominata e accorciata");
+        dialoghi.messaggi.clear();
+        scegli_voce("menu_linea_dati_generali");
+        w = aperta("Form_linea");
+        ASSERT_TRUE(w);
+        ASSERT_EQ(ctl("linea_da")->text(), QStringLiteral("Roma"));
+        scrivi("linea_da", QStringLiteral("Siena"));
+        scrivi("lunghezza", QStringLiteral("5000"));
+        clic("Command2");
+        rifiutata_una_volta("Posizione della stazione oltre la lunghezza del percorso");
+        EXPECT_EQ(conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma' AND lunghezza = 20000"), 1);
+        EXPECT_EQ(finestra->stato().da, QStringLiteral("Roma"));
+        file_come_prima(prima);
+        finestra->contesto().navigazione->chiudi(*w);
+    }
+    {
+        SCOPED_TRACE("treno nuovo");
+        // On a line this short the new train's first and last stations stand too close for the compile.
+        crea_linea(QStringLiteral("Pisa"), QStringLiteral("Lucca"), QStringLiteral("600"));
+        const QMap<QString, QByteArray> con_pisa = contenuto(programma.percorso());
+        dialoghi.messaggi.clear();
+        crea_treno(QStringLiteral("3001"), QStringLiteral("Pisa-Lucca"));
+        rifiutata_una_volta("");
+        EXPECT_EQ(conta("SELECT count(*) AS n FROM Treno"), 1);
+        EXPECT_EQ(finestra->stato().idtreno, 0);
+        file_come_prima(con_pisa);
+    }
+    EXPECT_TRUE(terminazione.codici.empty());
+}
+
 }  // namespace

@@ -334,7 +334,8 @@ TEST_F(Ripristino, UscitaNonScrivibileTieneLaModificaENonTermina)
 }
 
 // The scenario files are told to agree with the database only after a compile of what the database
-// keeps: a change kept, or the rebuild after a refusal; never when a file could not be written.
+// keeps: a change kept, or the rebuild after a refusal; never when a file could not be written. Either
+// way the result is told once it is dealt with, so that a note of the compile says no kill cut it short.
 TEST_F(Ripristino, IFileSiDiconoAllineatiSoloDopoUnaCompilazioneDiCioCheLArchivioTiene)
 {
     const base::EsitoCompilazione non_scritti = base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Cartella Scenari non scrivibile."));
@@ -346,13 +347,13 @@ TEST_F(Ripristino, IFileSiDiconoAllineatiSoloDopoUnaCompilazioneDiCioCheLArchivi
         std::vector<QString> attesa;
     };
     const Caso casi[] = {
-        {"tenuta", base::EsitoCompilazione::ok(), {}, {"allineati", "aggiorna"}},
-        {"tenuta, file non scritti", non_scritti, {}, {"messaggio", "aggiorna"}},
-        {"rifiutata", rifiutata, base::EsitoCompilazione::ok(), {"ricostruisci", "messaggio", "allineati", "aggiorna"}},
-        {"rifiutata, ricostruzione non scritta", rifiutata, non_scritti, {"ricostruisci", "messaggio", "messaggio", "aggiorna"}},
-        {"rifiutata due volte", rifiutata, rifiutata, {"ricostruisci", "messaggio", "aggiorna", "messaggio"}},
+        {"tenuta", base::EsitoCompilazione::ok(), {}, {"aggiorna", "allineati"}},
+        {"tenuta, file non scritti", non_scritti, {}, {"messaggio", "aggiorna", "non allineati"}},
+        {"rifiutata", rifiutata, base::EsitoCompilazione::ok(), {"ricostruisci", "messaggio", "aggiorna", "allineati"}},
+        {"rifiutata, ricostruzione non scritta", rifiutata, non_scritti, {"ricostruisci", "messaggio", "messaggio", "aggiorna", "non allineati"}},
+        {"rifiutata due volte", rifiutata, rifiutata, {"ricostruisci", "messaggio", "aggiorna", "messaggio", "non allineati"}},
     };
-    punto->al_file_allineati([this] { sequenza.push_back(QStringLiteral("allineati")); });
+    punto->al_esito_file([this](bool allineati) { sequenza.push_back(allineati ? QStringLiteral("allineati") : QStringLiteral("non allineati")); });
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         sequenza.clear();

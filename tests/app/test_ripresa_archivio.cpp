@@ -2,8 +2,12 @@
 // a database damaged or replaced under the open editor never becomes its copies, nor a damaged checkpoint the database; a change told
 // undone stays undone after a crash; the engine's failures are told in Italian.
 #include "app/punto_ripristino.h"
+#include "db/apertura.h"
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
+#include "editors/line/registrazione.h"
+#include "editors/settings_import/import/importazione_v2.h"
+#include "editors/settings_import/import/scelta_v2.h"
 #include "editors/structures/strutture.h"
 #include "figlio_prova.h"
 #include "programma_prova.h"
@@ -13,6 +17,8 @@
 #include <sqlite3.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -761,6 +767,31 @@ std::vector<QByteArray> file_come_li_scrive_l_archivio(prova::ProgrammaInProva& 
     return compilati;
 }
 
+// What a child of the compile trials counts once conta_letture is set: the statements left before its kill.
+int letture_prima_dell_uccisione = 0;
+bool conta_letture = false;
+
+// The child started on the folder its trial left (ended at once when it cannot be), the line and train
+// of prova's choice current, and its kill by its own hand armed: PROVA_CRASH_LETTURE statements after
+// conta_letture is set, as a crash or a power cut cuts it.
+void avvia_figlio_contato(prova::ProgrammaInProva& prova, const std::function<void()>& registra)
+{
+    letture_prima_dell_uccisione = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
+    prova.programma.cartella.remove();
+    if (!prova.avvia_in(qEnvironmentVariable("PROVA_CRASH_CARTELLA").toStdString(), registra))
+        std::_Exit(3);
+    prova.finestra->show();
+    prova.scegli_linea_e_treno();
+    sqlite3_trace_v2(
+        prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void*, void*, void*) {
+            if (conta_letture && --letture_prima_dell_uccisione <= 0)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 // The child of the compile trials: a save, refused by the compile or not, killed by its own hand as
@@ -772,25 +803,11 @@ TEST(RipresaArchivio, FiglioDelleProveDiCompilazione)
     if (cartella.isEmpty())
         GTEST_SKIP() << "solo come processo figlio delle prove di crash";
     const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
-    static int da_contare = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
     const bool rifiutata = qEnvironmentVariableIntValue("PROVA_CRASH_RIFIUTATA") != 0;
-    static bool contando = false;
     prova::ProgrammaInProva prova;
-    prova.programma.cartella.remove();
-    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_strutture))
-        std::_Exit(3);
-    prova.finestra->show();
-    prova.scegli_linea_e_treno();
+    avvia_figlio_contato(prova, editors::registra_editori_strutture);
     ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
-    sqlite3_trace_v2(
-        prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void*, void*, void*) {
-            if (contando && --da_contare <= 0)
-                ::kill(::getpid(), SIGKILL);
-            return 0;
-        },
-        nullptr);
-    const auto conta = [] { contando = true; };
+    const auto conta = [] { conta_letture = true; };
     if (rifiutata)
         salva_galleria_in_cella_affollata(prova, 2051, "2030", conta);
     else
@@ -840,6 +857,234 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
         }
     }
     EXPECT_GT(uccisi, 6);  // the kills did land inside compiles
+}
+
+// A window's load saves nothing: when its compile cannot write the files (the built files' folder is a
+// file), the author is told that the files could not be written, never that a change was saved.
+TEST(RipresaArchivio, UnCaricamentoCheNonScriveIFileNonDiceSalvataUnaModifica)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.finestra.reset();
+    fs::remove_all(file(prova, "Scenari"));
+    prova.programma.scrivi("Scenari", "non una cartella");
+    ASSERT_TRUE(prova.riavvia({}));
+    prova.dialoghi = {};
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral("\r\nNon è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")))
+        << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_FALSE(prova.dialoghi.messaggi[0].contains(QStringLiteral("salvata")));
+    EXPECT_EQ(gallerie(prova), 1);
+}
+
+// A start tells of a compile cut short only after a kill: the files a run left unwritten (a load the
+// compiler refuses, a folder that is a file), and the run then ended as the author ends it, are told as
+// files not written; a note as a kill leaves it, as the editor's close while it wrote them.
+TEST(RipresaArchivio, UnAvvioDiceUnaChiusuraSoloDopoUnaChiusuraVera)
+{
+    const QString non_scritti = QStringLiteral("I file dello scenario 'Roma_Firenze_2345' non erano stati scritti quando l'editor è stato chiuso");
+    const QString chiuso = QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario 'Roma_Firenze_2345'");
+    struct Caso {
+        const char* nome;
+        bool rifiutato;   // the stored data the compiler refuses, else a file at the built files' folder
+        bool ucciso;      // the run killed in the load's compile, as the note then stands
+    };
+    const Caso casi[] = {
+        {"caricamento rifiutato", true, false},
+        {"file non scrivibili", false, false},
+        {"compilazione uccisa", false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        if (c.rifiutato) {
+            // One more tunnel than the cell has room for, written while the program was closed.
+            prova.finestra.reset();
+            db::Archivio archivio;
+            ASSERT_TRUE(db::apri_database(archivio, file(prova, "database.mdb"),
+                                          db::ImpostazioniProgramma::leggi(prova.programma.percorso()).password_archivio));
+            for (int p = 2051; p < 2055; ++p)
+                ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, "
+                                                           "var_1, var_2, var_3) VALUES (1, 113, ?, 175, 1, 0)"),
+                                            {p}));
+        } else {
+            prova.finestra.reset();
+            fs::remove_all(file(prova, "Scenari"));
+            prova.programma.scrivi("Scenari", "non una cartella");
+        }
+        ASSERT_TRUE(prova.riavvia({}));
+        prova.scegli_linea_e_treno();
+        ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
+        ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());  // told at the load
+        ASSERT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        prova.finestra.reset();  // Uscita
+        if (c.ucciso)
+            prova.programma.scrivi("scenario_da_ricostruire.txt", "1 1\n");
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].startsWith(c.ucciso ? chiuso : non_scritti)) << prova.dialoghi.messaggi[0].toStdString();
+    }
+}
+
+// After an export, a hold whose transaction the engine itself ended (as a full disk ends it) is told
+// not made, and is not: the rows the command wrote after that end are refused rather than committed
+// each on its own.
+TEST(RipresaArchivio, UnaTrattenutaCheIlMotoreHaChiusoNonLasciaRigheFuori)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.scegli_linea_e_treno();
+    prova.dialoghi = {};
+    const QString galleria = QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                                            "VALUES (1, 113, ?, 175, 1, 0)");
+    db::Archivio& archivio = prova.finestra->archivio();
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        EXPECT_TRUE(archivio.esegui(galleria, {3000}));
+        ASSERT_EQ(sqlite3_exec(archivio.handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        const base::Esito dopo = archivio.esegui(galleria, {3100});
+        EXPECT_FALSE(dopo);
+        EXPECT_TRUE(dopo.messaggio.contains(QStringLiteral("la modifica in corso era già stata annullata dall'archivio"))) << dopo.messaggio.toStdString();
+        EXPECT_FALSE(prova.finestra->contesto().esportazione.crea_treno_txt());
+    }
+    ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].startsWith(QStringLiteral("Errore dell'archivio: la modifica non è stata fatta.")))
+        << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_EQ(gallerie(prova), 1);
+    // The holds that follow commit as before.
+    EXPECT_EQ(salva_galleria(prova, "3000"), "");
+    EXPECT_EQ(gallerie(prova), 2);
+}
+
+namespace {
+
+const char* const nome_figlio_rinomina = "RipresaArchivio.FiglioDelleProveDiRinomina";
+
+// The files of a folder whose names begin so.
+QStringList file_che_iniziano(const fs::path& cartella, const QString& inizio)
+{
+    return QDir(QString::fromStdString(cartella.string())).entryList({inizio + QLatin1Char('*')}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// An import the compile refuses (two stations too close to each other) is taken back whole, and the
+// rebuild compiles what the database holds: the line and train current before it, whose files are as
+// they were; the author reads the compiler's text and the import's own word, and no file of the
+// imported names stays.
+TEST(RipresaArchivio, UnImportazioneRifiutataRicompilaCioCheLArchivioTiene)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.scegli_linea_e_treno();
+    const std::vector<QByteArray> prima = leggi_file_scenario(prova);
+    QTemporaryDir altrove;
+    const auto scrivi = [&](const char* nome, const QByteArray& testo) {
+        QFile f(altrove.filePath(QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    scrivi("Pisa_Lucca_linea.txt", "File di linea\n[generale]\nlunghezza percorso, 5000\n[linea]\npendenza, 0, 5\nfine\n");
+    scrivi("Pisa_Lucca_77-.txt", "File del treno\n[generale]\nvetture, 6\n[oggetti]\n"
+                                 "stazione, 1000, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Pisa\"\n"
+                                 "stazione, 1100, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Lucca\"\nfine\n");
+    const auto scelta = editors::importazione::analizza_percorso_treno(altrove.filePath(QStringLiteral("Pisa_Lucca_77-.txt")));
+    ASSERT_TRUE(scelta) << scelta.messaggio().toStdString();
+    prova.dialoghi = {};
+    auto& contesto = prova.finestra->contesto();
+    EXPECT_EQ(editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta),
+              editors::importazione::EsitoImportazione::annullata);
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 2) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral("\r\n L'ultima modifica sarà anullata."))) << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[1].startsWith(QStringLiteral("Importazione annullata")));
+    EXPECT_EQ(linee(prova), QStringList{QStringLiteral("Roma")});
+    EXPECT_EQ(prova.finestra->stato().da, QStringLiteral("Roma"));
+    EXPECT_EQ(prova.finestra->stato().treno, QStringLiteral("2345"));
+    EXPECT_EQ(leggi_file_scenario(prova), prima);
+    for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+        EXPECT_EQ(file_che_iniziano(file(prova, cartella), QStringLiteral("Pisa_")).join(QLatin1Char(' ')).toStdString(), "") << cartella;
+    EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+}
+
+// The child of the renaming trials: Dati generali, Roma -> Siena, Modifica, killed by its own hand after
+// the given number of statements from the click, as the compile of the renamed line and its train reads
+// the database.
+TEST(RipresaArchivio, FiglioDelleProveDiRinomina)
+{
+    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
+    prova::ProgrammaInProva prova;
+    avvia_figlio_contato(prova, editors::registra_editori_linea);
+    auto* voce = prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_linea_dati_generali"));
+    ASSERT_TRUE(voce);
+    voce->trigger();
+    QWidget* w = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_linea"));
+    ASSERT_TRUE(w);
+    auto* da = w->findChild<QLineEdit*>(QStringLiteral("linea_da"));
+    ASSERT_TRUE(da && da->text() == QStringLiteral("Roma"));
+    da->selectAll();
+    QTest::keyClicks(da, QStringLiteral("Siena"));
+    conta_letture = true;
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    (void)!::write(tubo, &detto_fine, 1);
+    for (;;)
+        ::pause();
+}
+
+// A kill during the compile of a renamed line: the next start leaves no scenario file under the name
+// the database does not hold (the new one, when the renaming was taken back), and every other file of
+// the folders, the author's own among them, where it was.
+TEST(RipresaArchivio, UnaRinominaUccisaNonLasciaFileSottoUnNomeCheLArchivioNonHa)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    prova.programma.scrivi("Scenari sorgenti/Siena_appunti.txt", "dell'autore");
+    prova.programma.scrivi("Scenari/Siena_Firenze_vecchio.si3", "dell'autore");
+    prova.finestra.reset();
+    std::vector<const char*> tenuti = archivio_e_copie;
+    tenuti.insert(tenuti.end(), std::begin(file_scenario), std::end(file_scenario));
+    const FileTenuti prima(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+    const fs::path sorgenti = file(prova, "Scenari sorgenti");
+    const fs::path costruiti = file(prova, "Scenari");
+    int uccisi = 0;
+    int tenute = 0;
+    for (int letture = 1; letture <= 200; letture += 7) {
+        SCOPED_TRACE("letture " + std::to_string(letture));
+        prova.finestra.reset();
+        prima.rimetti(prova);
+        for (const fs::path& cartella : {sorgenti, costruiti})
+            for (const QString& nome : file_che_iniziano(cartella, QStringLiteral("Siena_Firenze_")))
+                if (nome != QStringLiteral("Siena_Firenze_vecchio.si3"))
+                    fs::remove(cartella / nome.toStdString());
+        const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_rinomina,
+                                         {"PROVA_CRASH_LETTURE=" + std::to_string(letture)});
+        uccisi += detto == 0;
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        const QStringList nomi = linee(prova);
+        ASSERT_TRUE(nomi == QStringList{QStringLiteral("Roma")} || nomi == QStringList{QStringLiteral("Siena")}) << nomi.join(' ').toStdString();
+        const bool tenuta = nomi.front() == QStringLiteral("Siena");
+        tenute += tenuta;
+        EXPECT_EQ(prova.programma.leggi("Scenari sorgenti/Siena_appunti.txt"), QByteArray("dell'autore"));
+        EXPECT_EQ(prova.programma.leggi("Scenari/Siena_Firenze_vecchio.si3"), QByteArray("dell'autore"));
+        if (tenuta) {
+            EXPECT_EQ(file_che_iniziano(costruiti, QStringLiteral("Siena_Firenze_")),
+                      QStringList({"Siena_Firenze_2345.da3", "Siena_Firenze_2345.si3", "Siena_Firenze_linea.da3", "Siena_Firenze_vecchio.si3"}));
+        } else {
+            EXPECT_EQ(file_che_iniziano(sorgenti, QStringLiteral("Siena_Firenze_")), QStringList{});
+            EXPECT_EQ(file_che_iniziano(costruiti, QStringLiteral("Siena_Firenze_")), QStringList{"Siena_Firenze_vecchio.si3"});
+        }
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
+    EXPECT_GT(uccisi, 6);  // the kills did land inside the renaming
+    EXPECT_GT(tenute, 0);  // and some after its commit
 }
 
 // What stands at the note's name and is no plain file (a link to a file outside, a FIFO) is neither

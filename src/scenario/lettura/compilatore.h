@@ -8,6 +8,7 @@
 #include "scenario/modello/modello_percorso.h"
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 
 namespace scenario {
@@ -16,6 +17,14 @@ namespace scenario {
 // saved change and hands the result to the database checkpoint.
 // The result tells apart success, a content error of the change (the compile's message,
 // to be undone) and an output file or folder that could not be written.
+// The files a compile of one line prefix and train number writes: the source files, in the source
+// folder, and the built files, in the destination folder (the train "xxxx" adds its default file).
+struct FileCompilazione {
+    QStringList sorgenti;
+    QStringList costruiti;
+};
+FileCompilazione file_compilazione(const QString& prefisso, const QString& treno);
+
 class Compilatore {
 public:
     // dialoghi shows the one message of the export (a destination setting naming no
@@ -33,6 +42,8 @@ public:
     // The destination folder of the built files, read afresh from cartella_destinazione.txt
     // (created empty when missing); ends with a separator.
     QString cartella_destinazione();
+    // The same folder, without a word when the setting names none (the default folder is then used).
+    QString cartella_destinazione_senza_avviso();
 
     // The texts of the two source files as the export writes them (lines without CR LF).
     base::Risultato<QStringList> testo_file_linea();
