@@ -998,3 +998,61 @@ TEST_F(Annunci, ICommandiDelleTabelleSiSentonoUnaVoltaAllaFine)
         lascia_lavorare();
     }
 }
+
+// A step that lands on a stored object says so with the new position, as the boxes filled and Modifica show it; a
+// step to an empty place says the position alone.
+TEST_F(Annunci, UnPassoSuUnOggettoDiceCheCeUnOggetto)
+{
+    QWidget* w = apri("Form_mont");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    prova::esegui_passi(*w, "var_1=100;var_2=1;var_3=0", prova::Scrittura::impostata);
+    QTest::keyClick(in<QPushButton>(w, "Salva"), Qt::Key_Space);
+    lascia_lavorare();
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    const QString vista = in<QLineEdit>(w, "posizione")->text();
+    AscoltoLettore ascolto;
+    for (const auto& [pulsante, attesa] : {std::pair{"Avanti", QStringLiteral("Posizione %1").arg(vista.toInt() + 50)},
+                                           {"Indietro", QStringLiteral("Posizione %1, oggetto presente").arg(vista)}}) {
+        SCOPED_TRACE(pulsante);
+        auto* p = in<QPushButton>(w, pulsante);
+        ASSERT_TRUE(p);
+        p->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore::prendi();
+        QTest::keyClick(p, Qt::Key_Space);
+        lascia_lavorare();
+        QStringList avvisi;
+        for (const Annuncio& a : AscoltoLettore::prendi())
+            if (a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow) avvisi << a.figli.join(QLatin1Char(' '));
+        EXPECT_EQ(avvisi, QStringList{attesa});
+    }
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Down on a list with an edit field: its new value is told once, by the field, not a second time by the list.
+TEST_F(Annunci, UnElencoConCasellaDiceIlValoreUnaVolta)
+{
+    QWidget* w = apri("Form_segnali");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    auto* elenco = in<QComboBox>(w, "Combo_colore_sx_1");
+    ASSERT_TRUE(elenco);
+    ASSERT_TRUE(elenco->isEditable());
+    elenco->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(elenco, Qt::Key_Down);
+    lascia_lavorare();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    const auto del_valore = std::count_if(eventi.begin(), eventi.end(), [elenco](const Annuncio& a) {
+        return (a.oggetto == elenco || a.oggetto == elenco->lineEdit()) && (a.tipo == QAccessible::ValueChanged || e_testo(a));
+    });
+    EXPECT_EQ(del_valore, 1) << ::elenco(eventi);
+}
