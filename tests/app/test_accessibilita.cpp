@@ -342,7 +342,7 @@ TEST_F(ConImpostazioni, UnElencoSiChiamaPerQuelloCheE)
     } casi[] = {
         {"Form_segnali", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1 sx"},
         {"Form_segnali", {"Nuovo"}, "Combo_colore_dx_1", "Disco 1 dx"},
-        {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1"},
+        {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1 sx"},
         {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_dx_1", "Disco 1 dx"},
         {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_1(1)", "Disco 1 binario 1"},
         {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_1(2)", "Disco 1 binario 2"},
