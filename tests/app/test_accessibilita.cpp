@@ -658,6 +658,9 @@ TEST_F(ConImpostazioni, ISegnaliPerPassaggiALivelloNominanoEntrambiILati)
         auto* c = w->findChild<QWidget*>(QLatin1String(n.controllo));
         ASSERT_TRUE(c) << n.controllo;
         EXPECT_EQ(testo_accessibile(c, QAccessible::Name).toStdString(), n.nome) << n.controllo;
+        // A screen reader reads a control by the caption that labels it before its name.
+        for (const auto& [etichetta, relazione] : QAccessible::queryAccessibleInterface(c)->relations(QAccessible::Label))
+            EXPECT_EQ(etichetta->text(QAccessible::Name).simplified().toStdString(), n.nome) << n.controllo;
     }
     for (const auto& [etichetta, didascalia] : {std::pair{"Lab_tipo_sg", "Tipo di segnale"}, {"Lab_disco_1", "Disco 1"}, {"Lab_tavole_sg", "tavole di orientamento"}}) {
         auto* l = w->findChild<QLabel*>(QLatin1String(etichetta));
