@@ -835,8 +835,12 @@ TEST_F(Annunci, UnSalvataggioRifiutatoNonSiDiceSalvato)
     ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
     EXPECT_TRUE(prova.dialoghi.messaggi.front().endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
         << prova.dialoghi.messaggi.front().toStdString();
-    for (const Annuncio& a : AscoltoLettore::prendi())
-        EXPECT_FALSE(a.descrizione.startsWith(QStringLiteral("Salvato"))) << a.descrizione.toStdString();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    for (const Annuncio& a : eventi) EXPECT_FALSE(a.descrizione.startsWith(QStringLiteral("Salvato"))) << a.descrizione.toStdString();
+    // Nor as a message of the control that keeps the focus, now or a while later.
+    EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+    QTest::qWait(100);
+    EXPECT_TRUE(prova::detti_di_comando(AscoltoLettore::prendi(), prova::detti_memorizzati).empty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(modifica)->text(QAccessible::Description), QString());
     navigazione().chiudi(*w);
     lascia_lavorare();
