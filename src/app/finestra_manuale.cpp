@@ -37,6 +37,8 @@ FinestraManuale::FinestraManuale(GeometriaManuale& geometria, QWidget* genitore)
     testo_->setObjectName(QStringLiteral("RichTextBox1"));
     testo_->setAccessibleName(QStringLiteral("Manuale dell'editor"));
     testo_->setReadOnly(true);
+    // A caret the keys move and select with, which a screen reader follows line by line; the text stays as it is.
+    testo_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // The view always fills the window's inner area.
     auto* disposizione = new QVBoxLayout(this);
     disposizione->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "editors/frame/annunci_accessibili.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QPointer>
 #include <QStringList>
@@ -78,5 +79,61 @@ private:
     }
     QAccessible::UpdateHandler precedente_ = nullptr;
 };
+
+// How every message of what a command stored or deleted begins.
+inline const QStringList detti_memorizzati{QStringLiteral("Salvato"), QStringLiteral("Eliminato"), QStringLiteral("Impostazioni salvate")};
+
+// "riga N di GRIGLIA: heading value, ..." for the row whose first cell is `chiave`, as the grid shows it.
+inline QString riga_della_griglia(const QAbstractItemView& griglia, const QString& chiave)
+{
+    const QAbstractItemModel& m = *griglia.model();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        if (m.index(r, 0).data().toString() != chiave) continue;
+        QStringList celle;
+        for (int c = 0; c < m.columnCount(); ++c)
+            celle << m.headerData(c, Qt::Horizontal).toString().simplified() + QLatin1Char(' ') + m.index(r, c).data().toString();
+        return QStringLiteral("riga %1 di %2: %3").arg(r + 1).arg(griglia.accessibleName(), celle.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
+// What a command told of what it stored, as a screen reader hears it: the description a focus came with, or a
+// control's message, each with its place among the events. Only the texts that begin with one of `inizi`.
+struct Detto {
+    std::size_t indice;
+    QString testo;
+};
+inline std::vector<Detto> detti_di_comando(const std::vector<Annuncio>& eventi, const QStringList& inizi)
+{
+    std::vector<Detto> detti;
+    const auto cercato = [&inizi](const QString& t) {
+        for (const QString& i : inizi)
+            if (t.startsWith(i)) return true;
+        return false;
+    };
+    for (std::size_t k = 0; k < eventi.size(); ++k) {
+        const Annuncio& a = eventi[k];
+        if (a.tipo == QAccessible::Focus && cercato(a.descrizione)) detti.push_back({k, a.descrizione});
+        if (a.tipo == QAccessible::ObjectShow && a.ruolo == QAccessible::Notification && cercato(a.figli.join(QLatin1Char(' '))))
+            detti.push_back({k, a.figli.join(QLatin1Char(' '))});
+    }
+    return detti;
+}
+
+// Empty when `atteso` was told once and as the last news of the command: with the last focus told, or after it; else
+// what was wrong.
+inline QString detto_una_volta_alla_fine(const std::vector<Annuncio>& eventi, const QString& atteso, const QStringList& inizi)
+{
+    const std::vector<Detto> detti = detti_di_comando(eventi, inizi);
+    if (detti.size() != 1) {
+        QStringList t;
+        for (const Detto& d : detti) t << d.testo;
+        return QStringLiteral("told %1 times: %2").arg(detti.size()).arg(t.join(QStringLiteral(" | ")));
+    }
+    if (detti.front().testo != atteso) return QStringLiteral("told \"%1\", not \"%2\"").arg(detti.front().testo, atteso);
+    for (std::size_t k = detti.front().indice + 1; k < eventi.size(); ++k)
+        if (eventi[k].tipo == QAccessible::Focus) return QStringLiteral("a focus came after it");
+    return {};
+}
 
 }  // namespace prova

@@ -5,7 +5,12 @@
 #include "editors/frame/voci_menu.h"
 #include "editors/settings_import/modello/impostazioni_treno.h"
 
+#include "app/finestra_manuale.h"
+#include "app/finestra_principale.h"
+#include "editors/settings_import/scelta_file.h"
+
 #include "ascolto_fuoco.h"
+#include "ascolto_lettore.h"
 #include "lettura_tab.h"
 #include "programma_con_treno.h"
 #include "programma_prova.h"
@@ -15,6 +20,8 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +32,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -333,7 +342,7 @@ TEST_F(ConImpostazioni, UnElencoSiChiamaPerQuelloCheE)
     } casi[] = {
         {"Form_segnali", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1 sx"},
         {"Form_segnali", {"Nuovo"}, "Combo_colore_dx_1", "Disco 1 dx"},
-        {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1"},
+        {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_sx_1", "Disco 1 sx"},
         {"Form_segnali_pl", {"Nuovo"}, "Combo_colore_dx_1", "Disco 1 dx"},
         {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_1(1)", "Disco 1 binario 1"},
         {"Form_stazioni", {"Nuovo", "Command3"}, "Combo_1(2)", "Disco 1 binario 2"},
@@ -604,3 +613,126 @@ TEST(Accessibilita, OgniFinestraDeiMenuERegistrata)
 }
 
 }  // namespace
+
+// Modifica of the settings, from the keyboard: what was stored is told once, as the last news, with the train's row.
+TEST_F(ConImpostazioni, LaModificaDelleImpostazioniSiSente)
+{
+    QWidget* w = prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_impostazioni"));
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    auto* ore = w->findChild<QLineEdit*>(QStringLiteral("Text1(5)"));
+    auto* modifica = w->findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* griglia = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    ASSERT_TRUE(ore && modifica && griglia);
+    ore->setText(QStringLiteral("300"));
+    prova::AscoltoLettore ascolto;
+    modifica->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    prova::AscoltoLettore::prendi();
+    QTest::keyClick(modifica, Qt::Key_Space);
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    const auto eventi = prova::AscoltoLettore::prendi();
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Impostazioni salvate per la ") + prova::riga_della_griglia(*griglia, QStringLiteral("1")),
+                                               prova::detti_memorizzati),
+              QString());
+}
+
+// The level-crossing signal's left boxes share their captions with the right ones: a screen reader names each side,
+// "sx" and "dx", and the captions stay as they are.
+TEST_F(ConImpostazioni, ISegnaliPerPassaggiALivelloNominanoEntrambiILati)
+{
+    prova.scegli_linea_e_treno();
+    QWidget* w = prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_segnali_pl"));
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("Nuovo")), Qt::Key_Space);
+    const struct {
+        const char* controllo;
+        const char* nome;
+    } nomi[] = {
+        {"tipo_sx_sg", "Tipo di segnale sx"},        {"tipo_dx_sg", "Tipo di segnale dx"},
+        {"Combo_colore_sx_1", "Disco 1 sx"},         {"Combo_colore_dx_1", "Disco 1 dx"},
+        {"tavole_sx_sg", "tavole di orientamento sx"}, {"tavole_dx_sg", "tavole di orientamento dx"},
+    };
+    for (const auto& n : nomi) {
+        auto* c = w->findChild<QWidget*>(QLatin1String(n.controllo));
+        ASSERT_TRUE(c) << n.controllo;
+        EXPECT_EQ(testo_accessibile(c, QAccessible::Name).toStdString(), n.nome) << n.controllo;
+        // A screen reader reads a control by the caption that labels it before its name.
+        for (const auto& [etichetta, relazione] : QAccessible::queryAccessibleInterface(c)->relations(QAccessible::Label))
+            EXPECT_EQ(etichetta->text(QAccessible::Name).simplified().toStdString(), n.nome) << n.controllo;
+    }
+    for (const auto& [etichetta, didascalia] : {std::pair{"Lab_tipo_sg", "Tipo di segnale"}, {"Lab_disco_1", "Disco 1"}, {"Lab_tavole_sg", "tavole di orientamento"}}) {
+        auto* l = w->findChild<QLabel*>(QLatin1String(etichetta));
+        ASSERT_TRUE(l) << etichetta;
+        EXPECT_EQ(l->text().toStdString(), didascalia);
+    }
+}
+
+// The manual's one box has a caret the keys move, which a screen reader follows: Down moves it a line and is told,
+// Shift+Down selects and is told; the text stays as it is whatever is typed.
+TEST_F(ConImpostazioni, IlManualeSiLeggeColCursore)
+{
+    prova.finestra->contesto().azioni.mostra_istruzioni();
+    app::FinestraManuale* manuale = prova.finestra->manuale();
+    ASSERT_TRUE(manuale);
+    QTextEdit* testo = manuale->testo();
+    manuale->activateWindow();
+    if (!QTest::qWaitForWindowActive(manuale)) GTEST_SKIP() << "no active window on this platform";
+    prova::AscoltoLettore ascolto;
+    // The focus the screen reader is told as the manual comes up.
+    testo->clearFocus();
+    testo->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), testo);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(testo);
+    QAccessibleTextInterface* t = i ? i->textInterface() : nullptr;
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(i->state().readOnly);
+    EXPECT_EQ(t->cursorPosition(), 0);
+    const QString prima = testo->toPlainText();
+    prova::AscoltoLettore::prendi();
+    const auto tasto = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(testo, k, m);
+        for (int n = 0; n < 4; ++n) QCoreApplication::processEvents();
+        return prova::AscoltoLettore::prendi();
+    };
+    const auto ha = [testo](const std::vector<prova::Annuncio>& eventi, QAccessible::Event tipo) {
+        return std::any_of(eventi.begin(), eventi.end(), [&](const prova::Annuncio& a) { return a.tipo == tipo && a.oggetto == testo; });
+    };
+    EXPECT_TRUE(ha(tasto(Qt::Key_Down), QAccessible::TextCaretMoved)) << "Down is told";
+    const int riga = t->cursorPosition();
+    EXPECT_GT(riga, 0);
+    int inizio = 0, fine = 0;
+    t->textAtOffset(riga, QAccessible::LineBoundary, &inizio, &fine);
+    EXPECT_GT(inizio, 0) << "the caret stands on the next line";
+    EXPECT_TRUE(ha(tasto(Qt::Key_Down, Qt::ShiftModifier), QAccessible::TextSelectionChanged)) << "Shift+Down is told";
+    EXPECT_EQ(t->selectionCount(), 1);
+    tasto(Qt::Key_X);
+    tasto(Qt::Key_Delete);
+    EXPECT_EQ(testo->toPlainText(), prima);
+    EXPECT_TRUE(ha(tasto(Qt::Key_End, Qt::ControlModifier), QAccessible::TextCaretMoved));
+    EXPECT_EQ(t->cursorPosition(), t->characterCount());
+    manuale->close();
+}
+
+// The file dialog's list of folders and list of file kinds have names a screen reader says.
+TEST_F(ConImpostazioni, LeListeDellaSceltaFileHannoUnNome)
+{
+    editors::Contesto& contesto = prova.finestra->contesto();
+    base::SceltaFile* propria = std::exchange(contesto.scelta_file, nullptr);
+    QStringList nomi;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogo = nullptr;
+        QTest::qWaitFor([&] { return (dialogo = QApplication::activeModalWidget()) != nullptr; }, 5000);
+        if (!dialogo) return;
+        for (const char* elenco : {"lookInCombo", "fileTypeCombo"})
+            if (auto* l = dialogo->findChild<QComboBox*>(QLatin1String(elenco))) nomi << testo_accessibile(l, QAccessible::Name);
+        static_cast<QDialog*>(dialogo)->reject();
+    });
+    editors::scegli_file_testo(contesto, prova.finestra.get(), QDir::tempPath());
+    contesto.scelta_file = propria;
+    ASSERT_EQ(nomi.size(), 2);
+    for (const QString& n : nomi) EXPECT_FALSE(n.isEmpty());
+    EXPECT_NE(nomi[0], nomi[1]);
+}

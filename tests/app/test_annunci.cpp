@@ -835,9 +835,228 @@ TEST_F(Annunci, UnSalvataggioRifiutatoNonSiDiceSalvato)
     ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
     EXPECT_TRUE(prova.dialoghi.messaggi.front().endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
         << prova.dialoghi.messaggi.front().toStdString();
-    for (const Annuncio& a : AscoltoLettore::prendi())
-        EXPECT_FALSE(a.descrizione.startsWith(QStringLiteral("Salvato"))) << a.descrizione.toStdString();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    for (const Annuncio& a : eventi) EXPECT_FALSE(a.descrizione.startsWith(QStringLiteral("Salvato"))) << a.descrizione.toStdString();
+    // Nor as a message of the control that keeps the focus, now or a while later.
+    EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+    QTest::qWait(100);
+    EXPECT_TRUE(prova::detti_di_comando(AscoltoLettore::prendi(), prova::detti_memorizzati).empty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(modifica)->text(QAccessible::Description), QString());
     navigazione().chiudi(*w);
     lascia_lavorare();
+}
+
+namespace {
+
+// Space on `comando`, reached by Tab: what the screen reader heard of it.
+std::vector<Annuncio> premi_dalla_tastiera(QPushButton& comando)
+{
+    comando.setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore::prendi();
+    QTest::keyClick(&comando, Qt::Key_Space);
+    lascia_lavorare();
+    return AscoltoLettore::prendi();
+}
+
+}  // namespace
+
+// Modifica and Elimina in an object editor: what was stored, or the row taken away, is told once, as the last news of
+// the command, with the row as the grid showed it; a refusal tells nothing of the kind.
+TEST_F(Annunci, ModificaEdEliminaSiSentonoUnaVoltaAllaFine)
+{
+    QWidget* w = apri("Form_mont");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    auto* salva = in<QPushButton>(w, "Salva");
+    auto* modifica = in<QPushButton>(w, "Modifica");
+    auto* elimina = in<QPushButton>(w, "Elimina");
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* id = in<QLineEdit>(w, "id_oggetto");
+    ASSERT_TRUE(salva && modifica && elimina && griglia && id);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    prova::esegui_passi(*w, "var_1=100;var_2=1;var_3=0", prova::Scrittura::impostata);
+    AscoltoLettore ascolto;
+    premi_dalla_tastiera(*salva);
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    const QString chiave = id->text();
+    ASSERT_FALSE(chiave.isEmpty());
+
+    prova::esegui_passi(*w, "var_1=150", prova::Scrittura::impostata);
+    std::vector<Annuncio> eventi = premi_dalla_tastiera(*modifica);
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, chiave), prova::detti_memorizzati),
+              QString())
+        << elenco(eventi);
+
+    // Refused: a value out of its bounds stores nothing, and nothing is told stored.
+    prova::esegui_passi(*w, "var_1=99999", prova::Scrittura::impostata);
+    eventi = premi_dalla_tastiera(*modifica);
+    EXPECT_FALSE(prova.dialoghi.messaggi.isEmpty());
+    prova.dialoghi.messaggi.clear();
+    EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+    prova::esegui_passi(*w, "var_1=150", prova::Scrittura::impostata);
+
+    const QString eliminata = QStringLiteral("Eliminato dalla ") + prova::riga_della_griglia(*griglia, chiave);
+    prova.dialoghi.risposte = {false};
+    eventi = premi_dalla_tastiera(*elimina);
+    EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << "answered No: " << elenco(eventi);
+    prova.dialoghi.risposte = {true};
+    eventi = premi_dalla_tastiera(*elimina);
+    EXPECT_TRUE(prova::riga_della_griglia(*griglia, chiave).isEmpty()) << "the row is gone";
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, eliminata, prova::detti_memorizzati), QString()) << elenco(eventi);
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Salva where the view walks to the object stored (a signal typed at 2050 while the view stands at 2090): the commands
+// hidden and shown on the way move no focus a screen reader hears ("Nuovo"), and the row saved is told once, where
+// the walk ends.
+TEST_F(Annunci, UnSalvataggioColCamminoSiSenteDoveIlCamminoFinisce)
+{
+    QWidget* w = apri("Form_segnali");
+    ASSERT_TRUE(w);
+    auto* vista = in<QLineEdit>(w, "posizione");
+    auto* salva = in<QPushButton>(w, "Salva");
+    auto* nuovo = in<QPushButton>(w, "Nuovo");
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    ASSERT_TRUE(vista && salva && nuovo && griglia);
+    vista->setText(QStringLiteral("2090"));
+    lascia_lavorare();
+    QTest::keyClick(nuovo, Qt::Key_Space);
+    lascia_lavorare();
+    prova::esegui_passi(*w,
+                        "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0",
+                        prova::Scrittura::impostata);
+    auto* f = dynamic_cast<editors::FinestraEditore*>(w);
+    ASSERT_TRUE(f);
+    f->casella(QStringLiteral("posizione_oggetto"))->setText(QStringLiteral("2050"));
+    AscoltoLettore ascolto;
+    std::vector<Annuncio> eventi = premi_dalla_tastiera(*salva);
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigazione().posizione_obiettivo_anteprima == 0; }, 15000)) << "the walk ends";
+    lascia_lavorare();
+    EXPECT_NE(vista->text(), QStringLiteral("2090")) << "the view walked";
+    const std::vector<Annuncio> dopo = AscoltoLettore::prendi();
+    eventi.insert(eventi.end(), dopo.begin(), dopo.end());
+    QLineEdit* id = f->casella(QStringLiteral("id_oggetto"));
+    ASSERT_FALSE(id->text().isEmpty()) << "the walk ends at the object";
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, id->text()), prova::detti_memorizzati),
+              QString())
+        << elenco(eventi);
+    for (const Annuncio& a : eventi) EXPECT_FALSE(a.tipo == QAccessible::Focus && a.oggetto == nuovo) << elenco(eventi);
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// The data windows' commands: Tabella Treni's Modifica, Tabella Linea's Modifica (which leaves the focus on Uscita)
+// and Nuova linea's Salva (which leaves it in an emptied "Da") are each told once, as their last news, with the row
+// stored.
+TEST_F(Annunci, ICommandiDelleTabelleSiSentonoUnaVoltaAllaFine)
+{
+    prova.scegli_linea_e_treno();
+    const struct {
+        const char* finestra;
+        bool nuova_linea;
+        const char* riga;     // the grid row clicked first, by its key; none: the window shows its first
+        const char* passi;    // the change
+        const char* comando;
+        const char* chiave;   // the row stored, by its key: the new one when empty
+    } casi[] = {
+        {"Form_treno_modificato", false, "1", "treno=2346", "Command2", "1"},
+        {"Form_linea", false, nullptr, "lunghezza=5200", "Command2", "1"},
+        {"Form_linea", true, nullptr, "linea_da=Pisa;linea_a=Lucca;lunghezza=3000", "Command1", ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.comando);
+        prova.finestra->stato().nuova_linea = caso.nuova_linea;
+        QWidget* w = navigazione().mostra(QLatin1String(caso.finestra));
+        ASSERT_TRUE(w);
+        lascia_lavorare();
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(griglia);
+        if (caso.riga) {
+            const QModelIndex i = griglia->model()->index(0, 0);
+            ASSERT_EQ(i.data().toString(), QLatin1String(caso.riga));
+            QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(i).center());
+            lascia_lavorare();
+        }
+        // The fixture's train runs on a traction unit the catalogue lists under another name: the first one stands in.
+        if (auto* mezzo = in<QComboBox>(w, "Combo1"); mezzo && mezzo->currentIndex() < 0) {
+            mezzo->setCurrentIndex(0);
+            emit mezzo->activated(0);
+        }
+        prova::esegui_passi(*w, caso.passi, prova::Scrittura::impostata);
+        auto* comando = in<QPushButton>(w, caso.comando);
+        ASSERT_TRUE(comando);
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*comando);
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        QString chiave = QLatin1String(caso.chiave);
+        if (chiave.isEmpty()) chiave = griglia->model()->index(griglia->currentIndex().row(), 0).data().toString();
+        EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, chiave), prova::detti_memorizzati),
+                  QString())
+            << elenco(eventi);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// A step that lands on a stored object says so with the new position, as the boxes filled and Modifica show it; a
+// step to an empty place says the position alone.
+TEST_F(Annunci, UnPassoSuUnOggettoDiceCheCeUnOggetto)
+{
+    QWidget* w = apri("Form_mont");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    prova::esegui_passi(*w, "var_1=100;var_2=1;var_3=0", prova::Scrittura::impostata);
+    QTest::keyClick(in<QPushButton>(w, "Salva"), Qt::Key_Space);
+    lascia_lavorare();
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    const QString vista = in<QLineEdit>(w, "posizione")->text();
+    AscoltoLettore ascolto;
+    for (const auto& [pulsante, attesa] : {std::pair{"Avanti", QStringLiteral("Posizione %1").arg(vista.toInt() + 50)},
+                                           {"Indietro", QStringLiteral("Posizione %1, oggetto presente").arg(vista)}}) {
+        SCOPED_TRACE(pulsante);
+        auto* p = in<QPushButton>(w, pulsante);
+        ASSERT_TRUE(p);
+        p->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore::prendi();
+        QTest::keyClick(p, Qt::Key_Space);
+        lascia_lavorare();
+        QStringList avvisi;
+        for (const Annuncio& a : AscoltoLettore::prendi())
+            if (a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow) avvisi << a.figli.join(QLatin1Char(' '));
+        EXPECT_EQ(avvisi, QStringList{attesa});
+    }
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Down on a list with an edit field: its new value is told once, by the field, not a second time by the list.
+TEST_F(Annunci, UnElencoConCasellaDiceIlValoreUnaVolta)
+{
+    QWidget* w = apri("Form_segnali");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    auto* elenco = in<QComboBox>(w, "Combo_colore_sx_1");
+    ASSERT_TRUE(elenco);
+    ASSERT_TRUE(elenco->isEditable());
+    elenco->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(elenco, Qt::Key_Down);
+    lascia_lavorare();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    const auto del_valore = std::count_if(eventi.begin(), eventi.end(), [elenco](const Annuncio& a) {
+        return (a.oggetto == elenco || a.oggetto == elenco->lineEdit()) && (a.tipo == QAccessible::ValueChanged || e_testo(a));
+    });
+    EXPECT_EQ(del_valore, 1) << ::elenco(eventi);
 }

@@ -337,3 +337,37 @@ TEST_F(AnnuncioFinestre, UnaFinestraChiusaRidaIlLettoreAlControlloSenzaLaPrincip
     }
     chiudi(w);
 }
+
+// A question over the main window, answered by keys, and the window it asked for closed after it, as Uscita does: the
+// screen reader is never told the main window stopped being active, so that it hears the focus in it afterwards, in
+// the document area and in the next window opened (told inactive and never told back, it took every focus there for
+// one of a window in the background, and said none).
+TEST_F(AnnuncioFinestre, DopoUnaDomandaLaPrincipaleRestaAttivaPerIlLettore)
+{
+    QWidget* w = apri("menu_treno_dati_generali", "Form_treno_modificato", true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w);
+    PostoLettore lettore;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Dati Treno"), QStringLiteral("Salvare le modifiche apportate ai dati del treno?"),
+                    QMessageBox::Yes | QMessageBox::No, prova.finestra.get());
+    bool risposto = false;
+    QTimer::singleShot(0, [&] {
+        lascia_andare();
+        premi(Qt::Key_Tab);
+        premi(Qt::Key_Space);
+        risposto = true;
+    });
+    box.exec();
+    ASSERT_TRUE(risposto);
+    tastiera_alla_principale(*prova.finestra);
+    chiudi(w);
+    const QAccessible::Id principale = PostoLettore::di(prova.finestra.get());
+    const std::vector<EventoPosto> eventi = lettore.prendi();
+    bool domanda = false;
+    for (const EventoPosto& e : eventi) {
+        domanda = domanda || (e.tipo == EventoPosto::Tipo::attiva && e.oggetto == &box);
+        EXPECT_FALSE(e.tipo == EventoPosto::Tipo::disattiva && e.chi == principale) << "the main window told inactive";
+    }
+    EXPECT_TRUE(domanda) << "the question told active as it came";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(prova.finestra.get())->state().active);
+}

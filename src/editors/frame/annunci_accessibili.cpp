@@ -2,9 +2,14 @@
 // controls shown.
 #include "editors/frame/annunci_accessibili.h"
 
+#include "editors/frame/avviso_accessibile.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QMenu>
@@ -56,7 +61,19 @@ struct Annunci {
     // that ends where it began, tells nothing of it.
     std::vector<std::pair<QPointer<QObject>, QString>> valori_detti;
     std::vector<std::pair<QPointer<QObject>, QString>> testi_detti;
+    // What a command left to say, until the focus it ends on is told; a later message takes its place.
+    std::optional<QString> da_dire;
+    int messaggi = 0;  // messages left to say so far: a wait for the focus knows whether its own is still the one
+    QPointer<QObject> avviso;  // the message of the focused control last told
+    // The window whose focus moves are held, while a FuocoTenuto lives.
+    QPointer<QWidget> finestra_fuoco_tenuto;
+    QPointer<QObject> fine_fuoco_tenuto;  // what ends the hold at the author's key or click
+    int diretti = 0;  // while above 0, events pass on as they come: what the end of a pause tells itself
 };
+
+// How long a command's message waits for the focus to come back to the program (a question has just closed) before
+// it is told where the focus then is, or dropped.
+constexpr int attesa_del_fuoco_ms = 1500;
 
 Annunci& annunci()
 {
@@ -91,9 +108,13 @@ void ricorda_detto(std::vector<std::pair<QPointer<QObject>, QString>>& detti, QO
     else detti.emplace_back(oggetto, ora);
 }
 
+void descrivi_col_fuoco(QWidget& w, const QString& testo);
+
 void invia(QAccessibleEvent& evento)
 {
     Annunci& a = annunci();
+    if (evento.type() == QAccessible::Focus && a.da_dire && (evento.object() != a.ultimo_fuoco || evento.child() != a.ultimo_figlio))
+        if (auto* w = qobject_cast<QWidget*>(evento.object())) descrivi_col_fuoco(*w, *std::exchange(a.da_dire, std::nullopt));
     if (evento.type() == QAccessible::Focus) {
         a.ultimo_fuoco = evento.object();
         a.ultimo_figlio = evento.child();
@@ -259,6 +280,124 @@ void invia_fuoco(QObject* oggetto, int figlio)
     invia(fuoco);
 }
 
+bool fuoco_nella_finestra_tenuta(const QWidget& w)
+{
+    const QWidget* finestra = annunci().finestra_fuoco_tenuto;
+    return finestra && (finestra == &w || finestra->isAncestorOf(&w));
+}
+
+// A control's description while the focus a command moved to it stays there: the description it had comes back as the
+// focus leaves it or it hides.
+class DescrizioneDelComando : public QObject {
+public:
+    DescrizioneDelComando(QWidget& controllo, QString prima) : QObject(&controllo), prima_(std::move(prima))
+    {
+        controllo.installEventFilter(this);
+    }
+    const QString& prima() const { return prima_; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut || evento->type() == QEvent::Hide) {
+            oggetto->removeEventFilter(this);
+            static_cast<QWidget*>(oggetto)->setAccessibleDescription(prima_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString prima_;
+};
+
+void descrivi_col_fuoco(QWidget& w, const QString& testo)
+{
+    QString prima = w.accessibleDescription();
+    // A description an earlier command left that has not gone yet is not the control's own.
+    for (QObject* figlio : w.children())
+        if (auto* d = dynamic_cast<DescrizioneDelComando*>(figlio)) {
+            prima = d->prima();
+            w.removeEventFilter(d);
+            delete d;
+            break;
+        }
+    new DescrizioneDelComando(w, prima);
+    // Told at once, before the focus that reads it.
+    ++annunci().diretti;
+    w.setAccessibleDescription(testo);
+    --annunci().diretti;
+}
+
+// The message of a command as the focused control's own, the last one's gone.
+class AvvisoDelComando : public QObject {
+public:
+    explicit AvvisoDelComando(QWidget& controllo) : QObject(&controllo), avviso(controllo) {}
+    Avviso avviso;
+};
+
+void di_come_avviso(QWidget& fuoco, const QString& testo)
+{
+    Annunci& a = annunci();
+    delete a.avviso.data();
+    auto* nuovo = new AvvisoDelComando(fuoco);
+    a.avviso = nuovo;
+    ++a.diretti;
+    nuovo->avviso.di(testo);
+    --a.diretti;
+}
+
+// What a command left to say, once nothing holds the focus back: the focus just told has read it, else it is the
+// focused control's message; while no control has the focus, it waits a while for the focus to come back.
+void concludi_messaggio()
+{
+    Annunci& a = annunci();
+    if (!a.da_dire || a.pause > 0 || a.finestra_fuoco_tenuto) return;
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && fuoco->isVisible()) {
+        di_come_avviso(*fuoco, *std::exchange(a.da_dire, std::nullopt));
+        return;
+    }
+    const int numero = a.messaggi;
+    QTimer::singleShot(attesa_del_fuoco_ms, qApp, [numero] {
+        Annunci& a = annunci();
+        if (a.messaggi != numero || !a.da_dire) return;
+        QWidget* fuoco = QApplication::focusWidget();
+        if (fuoco && fuoco->isVisible() && QAccessible::isActive()) di_come_avviso(*fuoco, *a.da_dire);
+        a.da_dire.reset();
+    });
+}
+
+// Ends a hold of the focus at the author's key or click, before the key or the click acts.
+class FineFuocoTenuto : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+};
+
+void rilascia_fuoco_tenuto()
+{
+    Annunci& a = annunci();
+    if (QObject* fine = a.fine_fuoco_tenuto.data()) {
+        qApp->removeEventFilter(fine);
+        fine->deleteLater();
+    }
+    a.fine_fuoco_tenuto = nullptr;
+    if (!std::exchange(a.finestra_fuoco_tenuto, nullptr) || a.pause > 0 || !QAccessible::isActive()) return;
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && fuoco->isVisible()) {
+        const int figlio = cella_corrente(fuoco);
+        if (!fuoco_detto(*fuoco) || (figlio >= 0 && (fuoco != a.ultimo_fuoco || figlio != a.ultimo_figlio))) invia_fuoco(fuoco, figlio);
+    }
+    concludi_messaggio();
+}
+
+bool FineFuocoTenuto::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress) rilascia_fuoco_tenuto();
+    return QObject::eventFilter(oggetto, evento);
+}
+
 // The end of the last pause: each object's changes once, in the order a screen reader builds its picture from,
 // and the focus last.
 void riprendi()
@@ -338,12 +477,16 @@ void riprendi()
     // The focus as a screen reader follows it: the control named by the focus held (a list rather than its field),
     // else the one that has it; a grid's current cell.
     QWidget* fuoco = QApplication::focusWidget();
-    if (!fuoco || !fuoco->isVisible()) return;
-    QObject* bersaglio = fuoco;
-    if (QObject* tenuto = std::exchange(a.oggetto_fuoco_tenuto, nullptr); fuoco_tenuto && stesso_controllo(tenuto, *fuoco)) bersaglio = tenuto;
-    const int figlio = cella_corrente(bersaglio);
-    const bool nuovo = !fuoco_detto(*fuoco) || (figlio >= 0 && (bersaglio != a.ultimo_fuoco || figlio != a.ultimo_figlio));
-    if (fuoco_tenuto || nuovo) invia_fuoco(bersaglio, figlio);
+    QObject* tenuto = std::exchange(a.oggetto_fuoco_tenuto, nullptr);
+    // A focus held across turns is told where that hold ends, with what the command left to say.
+    if (fuoco && fuoco->isVisible() && fuoco_nella_finestra_tenuta(*fuoco)) return;
+    if (fuoco && fuoco->isVisible()) {
+        QObject* bersaglio = fuoco_tenuto && stesso_controllo(tenuto, *fuoco) ? tenuto : fuoco;
+        const int figlio = cella_corrente(bersaglio);
+        const bool nuovo = !fuoco_detto(*fuoco) || (figlio >= 0 && (bersaglio != a.ultimo_fuoco || figlio != a.ultimo_figlio));
+        if (fuoco_tenuto || nuovo) invia_fuoco(bersaglio, figlio);
+    }
+    concludi_messaggio();
 }
 
 // A control of the dialog that waits for the author: a pause round the command that opened it does not hold it, for
@@ -372,8 +515,17 @@ int figlio_del_fuoco(QWidget& w, int figlio)
 void filtra(QAccessibleEvent* evento)
 {
     Annunci& a = annunci();
+    if (a.diretti > 0) {
+        invia(*evento);
+        return;
+    }
     auto* w = qobject_cast<QWidget*>(evento->object());
     const QAccessible::Event tipo = evento->type();
+    // A list with an edit field: the field tells the new text, and the list's own change would have it said again.
+    if (const auto* elenco = qobject_cast<const QComboBox*>(evento->object());
+        tipo == QAccessible::ValueChanged && elenco && elenco->isEditable() && elenco->lineEdit())
+        return;
+    if (tipo == QAccessible::Focus && w && fuoco_nella_finestra_tenuta(*w) && !nel_dialogo(w)) return;
     if (Tenuto* t = testo_tenuto(evento->object()); t && (e_testo(tipo) || e_cursore(tipo))) {
         if (e_testo(tipo) && !t->testo_prima) {
             t->testo_prima = testo_prima_del_cambio(*evento);
@@ -601,6 +753,40 @@ TestoTenuto::~TestoTenuto()
         }
     }
     std::erase_if(tenuti, [](const Tenuto& x) { return !x.oggetto; });
+}
+
+FuocoTenuto::FuocoTenuto(QWidget& finestra)
+{
+    rilascia_fuoco_tenuto();
+    Annunci& a = annunci();
+    a.finestra_fuoco_tenuto = &finestra;
+    auto* fine = new FineFuocoTenuto(qApp);
+    qApp->installEventFilter(fine);
+    a.fine_fuoco_tenuto = fine;
+}
+
+FuocoTenuto::~FuocoTenuto() { rilascia_fuoco_tenuto(); }
+
+void di_a_fine_comando(const QString& testo)
+{
+    if (testo.isEmpty() || !QAccessible::isActive()) return;
+    Annunci& a = annunci();
+    a.da_dire = testo;
+    ++a.messaggi;
+    concludi_messaggio();
+}
+
+QString testo_della_riga(const QAbstractItemView& griglia, const QString& chiave)
+{
+    const QAbstractItemModel* m = griglia.model();
+    int riga = -1;
+    for (int r = 0; m && !chiave.isEmpty() && riga < 0 && r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == chiave) riga = r;
+    if (riga < 0) return {};
+    QStringList celle;
+    for (int c = 0; c < m->columnCount(); ++c)
+        celle << m->headerData(c, Qt::Horizontal).toString().simplified() + QLatin1Char(' ') + m->index(riga, c).data().toString();
+    return QStringLiteral("riga %1 di %2: ").arg(riga + 1).arg(griglia.accessibleName()) + celle.join(QStringLiteral(", "));
 }
 
 void dici_la_cella_corrente(QAbstractItemView& vista)

@@ -8,6 +8,8 @@
 #include <vector>
 
 class QAbstractItemView;
+class QString;
+class QWidget;
 
 namespace editors {
 
@@ -47,6 +49,29 @@ public:
 private:
     std::vector<QPointer<QObject>> oggetti_;
 };
+
+// While one lives, the moves of the focus inside `finestra` are not told, across any number of the program's turns: a
+// view that walks toward what a command stored hides and shows the commands on its way, and the focus passes from one
+// to another and back. When it ends, or as the author presses a key or a mouse button, the focus is told where it
+// stands if that is not where the screen reader was last told it is, with what the command left to say (below).
+class FuocoTenuto {
+public:
+    explicit FuocoTenuto(QWidget& finestra);
+    ~FuocoTenuto();
+    FuocoTenuto(const FuocoTenuto&) = delete;
+    FuocoTenuto& operator=(const FuocoTenuto&) = delete;
+};
+
+// Tells a screen reader `testo` once, what a command stored or deleted, as the last news of the command, wherever it
+// leaves the focus: where the focus comes to another control, as that control's description, read with it and gone as
+// the focus leaves it; where the focus stays, as a message of the focused control. Within a pause or while the focus
+// is held, at their end; while no window of the program has the focus (a question has just closed and the window it
+// stood over has not taken the focus back yet), with the focus that comes back.
+void di_a_fine_comando(const QString& testo);
+
+// "riga N di GRIGLIA: intestazione valore, ...": the row of `griglia` whose first column holds `chiave`, each cell under
+// its column's heading, as a screen reader is told what a command stored there; empty when the grid has no such row.
+QString testo_della_riga(const QAbstractItemView& griglia, const QString& chiave);
 
 // Tells a screen reader the current cell of `vista`, which has the focus, unless that cell is the last focus it was
 // told: an arrow that finds no row to move to (the only row of a grid) moves nothing, and the screen reader, told of

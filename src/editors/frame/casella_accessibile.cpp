@@ -44,6 +44,18 @@ public:
         s.selectableText = true;
         return s;
     }
+    // A box given a name of its own says more than the caption beside it (the side of a pair of boxes under one
+    // caption): a screen reader, which reads a box by the caption that labels it, is given the name alone.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation quali) const override
+    {
+        auto r = QAccessibleWidget::relations(quali);
+        const QString nome = widget()->accessibleName();
+        if (!nome.isEmpty())
+            r.removeIf([&nome](const QPair<QAccessibleInterface*, QAccessible::Relation>& p) {
+                return p.second == QAccessible::Label && p.first && p.first->text(QAccessible::Name) != nome;
+            });
+        return r;
+    }
     void* interface_cast(QAccessible::InterfaceType tipo) override
     {
         if (tipo == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

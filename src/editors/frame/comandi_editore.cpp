@@ -466,7 +466,9 @@ void FinestraEditore::salva_propria(OperazioneRiga operazione)
     dopo_scrittura_propria(esito, true);
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo(esito.posizione);
+    if (!esporta()) return;
+    imposta_obiettivo(esito.posizione);
+    memorizzato_ = Memorizzato{QString::number(esito.id), {}};
 }
 
 void FinestraEditore::menu_salva()
@@ -491,7 +493,9 @@ void FinestraEditore::menu_salva()
     aggiornagriglia();
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo(posizione);
+    if (!esporta()) return;
+    imposta_obiettivo(posizione);
+    memorizzato_ = Memorizzato{QString::number(*id), {}};
 }
 
 void FinestraEditore::menu_modifica()
@@ -508,6 +512,7 @@ void FinestraEditore::menu_modifica()
         controlla_posizione(posizione, OperazioneRiga::modifica);
         if (posizione_rifiutata_) return;
     }
+    const QString id = id_oggetto_->text();
     if (!aggiorna_riga(posizione, base::val(posizione_caricata_), OperazioneRiga::modifica)) return;
     // A moved object stands at its new place: a second change is not compared with the object itself.
     posizione_caricata_ = posizione_oggetto_->text();
@@ -517,7 +522,9 @@ void FinestraEditore::menu_modifica()
     aggiornagriglia();
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     // An undone change has no object to walk to: the refresh already shows what is stored.
-    if (esporta()) imposta_obiettivo(posizione);
+    if (!esporta()) return;
+    imposta_obiettivo(posizione);
+    memorizzato_ = Memorizzato{id, {}};
 }
 
 void FinestraEditore::menu_elimina()
@@ -533,6 +540,8 @@ void FinestraEditore::menu_elimina()
     // An answer of either kind prepares the next preview afresh where the editor asks for it.
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     if (!si) return;
+    // What is told once the row is gone: the row as the grid showed it.
+    const QString eliminato = riga_memorizzata(QStringLiteral("Eliminato dalla "), QString::number(id));
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (descrittore_.righe_proprie.attive()) {
@@ -540,7 +549,7 @@ void FinestraEditore::menu_elimina()
         mostra_campi(false);
         carica_oggetto();
         aggiornagriglia();
-        esporta();
+        if (esporta()) memorizzato_ = Memorizzato{{}, eliminato};
         return;
     }
     const double posizione = base::val(dove);
@@ -556,7 +565,7 @@ void FinestraEditore::menu_elimina()
     mostra_campi(false);
     carica_oggetto();
     aggiornagriglia();
-    esporta();
+    if (esporta()) memorizzato_ = Memorizzato{{}, eliminato};
 }
 
 void FinestraEditore::menu_copia()

@@ -112,6 +112,9 @@ struct CampoEditore {
     QStringList colonne_parti;    // and the columns they are stored in
     bool conserva = false;        // pulisci_campi leaves it as it stands: a new object starts from what was last shown
     bool affianca = false;  // the box stands beside the previous field's, on its row, under the second heading; no label
+    // What a screen reader calls the box whose caption the box beside it shares (that one `affianca`), the caption
+    // staying as it is: the caption and its side, as the other box is named with its own.
+    QString nome_accessibile;
     // A whole-number box whose fraction a check of the window refuses in its own words; otherwise the frame refuses a
     // fraction ("12,5") with a line naming the box, rather than store 12 or 12.5.
     bool frazione_propria = false;

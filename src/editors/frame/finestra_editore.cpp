@@ -73,20 +73,6 @@ void tieni_posto(QWidget& w, bool tieni)
     w.setSizePolicy(politica);
 }
 
-// A description that lasts while the control keeps the focus it is given with: a screen reader reads it once, as the
-// focus lands; reached again later, the control tells no news that is stale by then.
-class DescrizioneColFuoco : public QObject {
-public:
-    explicit DescrizioneColFuoco(QWidget& controllo) : QObject(&controllo) { controllo.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::FocusOut) static_cast<QWidget*>(oggetto)->setAccessibleDescription({});
-        return false;
-    }
-};
-
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QWidget* compagno)
 {
     auto* l = new QLabel(testo, genitore);
@@ -467,23 +453,16 @@ void FinestraEditore::costruisci()
         avvisi_passo_.push_back(std::make_unique<Avviso>(*pulsante_passo));
         connect(pulsante_passo, &QPushButton::clicked, this, [this, a = avvisi_passo_.back().get(), m = metri] {
             passo(m);
-            a->di(QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text());
+            // The author sees the boxes filled and Modifica where a stored object stands: he hears it too.
+            const QString oggetto = stato_maschera_ == QLatin1String("modifica") ? QStringLiteral(", oggetto presente") : QString();
+            a->di(QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text() + oggetto);
         });
         pulsante_passo->installEventFilter(this);
     }
     connect(pulsanti_[0], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_nuovo));
-    connect(pulsanti_[1], &QPushButton::clicked, this, [this] {
-        PausaAnnunci pausa;
-        const bool dal_comando = pulsanti_[1]->hasFocus();
-        menu_salva();
-        // The focus passes from Salva to Modifica, in its place, and a screen reader says only the command it lands
-        // on: the row saved, where the grid now stands, comes with it as its description, told before the focus.
-        if (const QString riga = dal_comando && pulsanti_[2]->hasFocus() ? riga_salvata() : QString(); !riga.isEmpty())
-            pulsanti_[2]->setAccessibleDescription(riga);
-    });
-    new DescrizioneColFuoco(*pulsanti_[2]);
-    connect(pulsanti_[2], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_modifica));
-    connect(pulsanti_[3], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_elimina));
+    connect(pulsanti_[1], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_salva); });
+    connect(pulsanti_[2], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_modifica); });
+    connect(pulsanti_[3], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_elimina); });
     connect(pulsanti_[4], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_copia));
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex& i) { scegli_riga(i.row()); });
     // The row the grid highlights, by the mouse or the arrow keys, is the row the boxes and the commands work on.
@@ -783,6 +762,7 @@ void FinestraEditore::imposta_etichette()
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         if (descrittore_.campi[i].affianca) controlli_[i]->nominato()->setAccessibleName(descrittore_.campi[i].etichetta);
         else controlli_[i]->imposta_etichetta(descrittore_.campi[i].etichetta);
+        if (!descrittore_.campi[i].nome_accessibile.isEmpty()) controlli_[i]->nominato()->setAccessibleName(descrittore_.campi[i].nome_accessibile);
         suggerisci(i, descrittore_.campi[i].suggerimento);
     }
     label5_->setText(descrittore_.aiuto);
@@ -1028,16 +1008,37 @@ void FinestraEditore::griglia_sulla_riga_mostrata()
     riempie_griglia_ = riempiva;
 }
 
-QString FinestraEditore::riga_salvata() const
+QString FinestraEditore::riga_memorizzata(const QString& verbo, const QString& id) const
 {
-    const QModelIndex corrente = griglia_->currentIndex();
-    if (!corrente.isValid() || !griglia_->selectionModel()->isRowSelected(corrente.row(), {})) return {};
-    QStringList celle;
-    for (int c = 0; c < modello_->columnCount(); ++c)
-        celle << modello_->headerData(c, Qt::Horizontal).toString().simplified() + QLatin1Char(' ') +
-                     modello_->index(corrente.row(), c).data().toString();
-    return QStringLiteral("Salvato nella riga %1 di %2: ").arg(corrente.row() + 1).arg(griglia_->accessibleName()) +
-           celle.join(QStringLiteral(", "));
+    const QString riga = testo_della_riga(*griglia_, id);
+    return riga.isEmpty() ? QString() : verbo + riga;
+}
+
+void FinestraEditore::comando_che_memorizza(void (FinestraEditore::*comando)())
+{
+    PausaAnnunci pausa;
+    memorizzato_.reset();
+    (this->*comando)();
+    const std::optional<Memorizzato> m = std::exchange(memorizzato_, std::nullopt);
+    if (!m) return;
+    // A view that walks to the object stored hides and shows the commands on its way: the focus the walk moves is
+    // told where it ends, with the row, as the grid then shows it.
+    if (m->eliminato.isEmpty() && cammino_in_corso()) {
+        fuoco_cammino_ = std::make_unique<FuocoTenuto>(*this);
+        id_cammino_ = m->id;
+        return;
+    }
+    di_a_fine_comando(m->eliminato.isEmpty() ? riga_memorizzata(QStringLiteral("Salvato nella "), m->id) : m->eliminato);
+}
+
+bool FinestraEditore::cammino_in_corso() const
+{
+    const QString testo = posizione_->text();
+    const int obiettivo = navigazione_.posizione_obiettivo_anteprima;
+    if (!descrittore_.cammino || descrittore_.senza_oggetti() || !timer_->isActive() || !base::is_numeric(testo) || obiettivo <= 0)
+        return false;
+    const double p = base::val(testo);
+    return p > obiettivo && p <= obiettivo + portata_cammino;
 }
 
 bool FinestraEditore::posizione_Change()
@@ -1245,6 +1246,10 @@ void FinestraEditore::Timer1_Timer()
     } else {
         obiettivo = 0;
         cammino_tenuto_.reset();
+        if (fuoco_cammino_) {
+            di_a_fine_comando(riga_memorizzata(QStringLiteral("Salvato nella "), std::exchange(id_cammino_, QString())));
+            fuoco_cammino_.reset();
+        }
     }
     disegna(false);
 }
@@ -1271,6 +1276,7 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
     // No tick of a closed window may run, and no other window walks to a target this one set.
     timer_->stop();
     cammino_tenuto_.reset();
+    fuoco_cammino_.reset();
     if (obiettivo_proprio_ && !descrittore_.cammino) navigazione_.posizione_obiettivo_anteprima = 0;
     QWidget::closeEvent(evento);
 }

@@ -40,6 +40,7 @@ struct Contesto;
 class ControlloValore;
 class GuardiaUscita;
 class Navigazione;
+class FuocoTenuto;
 class TestoTenuto;
 
 class FinestraEditore : public QWidget, public MembriFinestra {
@@ -164,8 +165,13 @@ private:
     // The grid's current and selected row is the row the boxes show, or none when they show none: an arrow key
     // moves from there.
     void griglia_sulla_riga_mostrata();
-    // The grid's highlighted row as it reads, told as the row just saved; empty when none is highlighted.
-    QString riga_salvata() const;
+    // `verbo` and the grid's row of the object `id` as it reads, told as what a command stored; empty when the grid
+    // has no such row.
+    QString riga_memorizzata(const QString& verbo, const QString& id) const;
+    // Runs a command that stores or deletes; what it stored is told once, as its last news (after the walk it starts).
+    void comando_che_memorizza(void (FinestraEditore::*comando)());
+    // The view walks toward a target the timer's next ticks reach.
+    bool cammino_in_corso() const;
     // The first control of the boxes shown that takes the focus (a group's first part); null when none shows.
     QWidget* primo_campo() const;
     void disegna(bool prepara_scena);
@@ -223,6 +229,14 @@ private:
     bool mostrata_ = false;
     bool obiettivo_proprio_ = false;  // the walk's target is the one this window set
     std::unique_ptr<TestoTenuto> cammino_tenuto_;  // the boxes that follow the view, while it walks
+    std::unique_ptr<FuocoTenuto> fuoco_cammino_;   // the focus the walk after a save moves, told where it ends
+    QString id_cammino_;                           // the key of the object that walk goes to
+    // Set by a command that stored or deleted: the key of the row stored, or what the deletion tells.
+    struct Memorizzato {
+        QString id;
+        QString eliminato;  // empty for a row stored
+    };
+    std::optional<Memorizzato> memorizzato_;
     bool prepara_scena_ = false;      // the next tick prepares the preview afresh
 
     QMenuBar* barra_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace editors {
@@ -26,8 +27,11 @@ namespace {
 // the platform's bridge told that as "Editor frame." before the focus came back to the control, and a screen reader
 // then said the window and every panel down to the control. The window the author comes back to is the one he left:
 // it takes its activation as ever, but not as the window system's own event, the only one the bridge tells; the
-// screen reader, told the closed window lost the activation, follows the focus alone. To see that event before the
-// bridge does, this filter goes back in front of the application's filters as such a window shows.
+// screen reader, told the closed window lost the activation, follows the focus alone. The window left loses the
+// activation as the other shows in the same way, untold: told it, and never told it back, a screen reader kept it as
+// a window in the background and, once the focus came back to a control of it outside the windows of the document
+// area, said no focus in it any more. To see those events before the bridge does, this filter goes back in front of
+// the application's filters as such a window shows.
 class SoloAttivazioniVere : public QObject {
 public:
     using QObject::QObject;
@@ -42,6 +46,12 @@ protected:
             si_torna_a(static_cast<QWidget*>(oggetto))) {
             QEvent attivata(QEvent::WindowActivate);
             QCoreApplication::sendEvent(oggetto, &attivata);
+            return true;
+        }
+        if (evento->type() == QEvent::WindowDeactivate && evento->spontaneous() && oggetto->isWidgetType() &&
+            coperta(static_cast<QWidget*>(oggetto))) {
+            QEvent disattivata(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(oggetto, &disattivata);
             return true;
         }
         if ((evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) && oggetto->isWindowType() &&
@@ -68,6 +78,12 @@ private:
         sopra_.push_back({w, attiva});
         // Removed and put back first: the filters after this one in the list keep their places for this event.
         QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    // Whether `w` stops being active as a window shows over it.
+    bool coperta(const QWidget* w) const
+    {
+        return std::any_of(sopra_.begin(), sopra_.end(), [w](const Sopra& s) { return s.lasciata == w && s.finestra && s.finestra->isVisible(); });
     }
 
     // Whether `w` becomes active as a window shown over it closed.

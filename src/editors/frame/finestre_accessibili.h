@@ -14,7 +14,8 @@ namespace editors {
 //   one it meets, and found the window's frame in place of the control.
 // - a window shown over the active one (a message, a dialog, the manual) gives the activation back as it closes, to
 //   the window the author left: that return is not told as a new activation, which a screen reader said as the main
-//   window's frame and every panel down to the control before the control itself; the focus alone tells it.
+//   window's frame and every panel down to the control before the control itself; the focus alone tells it. Nor is
+//   the window it leaves told inactive as it shows: for a screen reader that window stays the active one throughout.
 // Once per application object; the next calls change nothing.
 void il_fuoco_resta_al_controllo();
 

@@ -408,6 +408,9 @@ DescrittoreEditore descrittore_segnale_pl()
         casella("ritardo_sg", "Ritardo apertura segnale. Inserire un valore in secondi, se=0 nessun ritardo", "Label8"),
     };
     d.campi[1].affianca = d.campi[5].affianca = true;
+    // The left boxes share their captions with the right ones, which a screen reader hears with "dx".
+    for (const auto& [campo, nome] : {std::pair{0, "Tipo di segnale sx"}, {2, "Disco 1 sx"}, {4, "tavole di orientamento sx"}})
+        d.campi[std::size_t(campo)].nome_accessibile = QLatin1String(nome);
     // Letters can be typed into the right type: the checks read its number, a whole one as every type's.
     d.campi[1].filtro = FiltroTasti::nessuno;
     d.campi[1].intero = true;

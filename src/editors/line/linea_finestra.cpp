@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
@@ -122,8 +123,15 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     connect(griglia_, &QAbstractItemView::clicked, this, [this] { mostra_riga_se_nuova(); });
     connect(griglia_, &QAbstractItemView::activated, this, [this] { mostra_riga_se_nuova(); });
     griglia_->installEventFilter(this);
-    connect(salva_, &QPushButton::clicked, this, [this] { menu_salva(); });
-    connect(modifica_, &QPushButton::clicked, this, [this] { menu_modifica(); });
+    // The boxes emptied and refilled are heard once, with what was stored, at the end.
+    connect(salva_, &QPushButton::clicked, this, [this] {
+        PausaAnnunci pausa;
+        menu_salva();
+    });
+    connect(modifica_, &QPushButton::clicked, this, [this] {
+        PausaAnnunci pausa;
+        menu_modifica();
+    });
     connect(elimina_, &QPushButton::clicked, this, [this] { menu_elimina(); });
     connect(uscita_, &QPushButton::clicked, this, [this] { menu_uscita(); });
 
@@ -303,6 +311,7 @@ void FinestraLinea::menu_salva()
     svuota_caselle();
     linea_da_->setFocus();
     dati_modificati_ = false;
+    di_a_fine_comando(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, QString::number(*nuova)));
 }
 
 void FinestraLinea::menu_modifica()
@@ -337,7 +346,8 @@ void FinestraLinea::menu_modifica()
     stato.lunghezza = lunghezza;
     stato.idtreno = treni->empty() ? 0 : treni->front().intero(u"idtreno");
     stato.treno = treni->empty() ? QStringLiteral("0") : treni->front().testo(u"n_treno");
-    if (!contesto_.esportazione.crea_linea_txt()) {
+    const bool accettata = contesto_.esportazione.crea_linea_txt();
+    if (!accettata) {
         // The checkpoint took the change back: the working state names the line as it is stored again.
         auto riga = contesto_.archivio.interroga(QStringLiteral("SELECT linea_da, linea_a, lunghezza FROM Linea WHERE idlinea = ?"),
                                                  {QVariant(static_cast<qint64>(idlinea))});
@@ -348,6 +358,7 @@ void FinestraLinea::menu_modifica()
         }
     }
     riparti(false);
+    if (accettata) di_a_fine_comando(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, QString::number(idlinea)));
 }
 
 void FinestraLinea::menu_elimina()

@@ -4,6 +4,7 @@
 
 #include "base/nomi_file.h"
 #include "db/archivio.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/griglia.h"
@@ -181,7 +182,11 @@ QLayout* FinestraImpostazioni::costruisci_comandi()
     auto* comandi = new QHBoxLayout;
     command2_ = pulsante(this, QStringLiteral("Command2"), QStringLiteral("Modifica"));
     auto* command4 = pulsante(this, QStringLiteral("Command4"), QStringLiteral("Uscita"));
-    connect(command2_, &QPushButton::clicked, this, [this] { menu_modifica(); });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        // The settings reloaded are heard once, with what was stored, at the end.
+        PausaAnnunci pausa;
+        menu_modifica();
+    });
     connect(command4, &QPushButton::clicked, this, [this] { menu_uscita(); });
     comandi->addWidget(command2_);
     comandi->addWidget(command4);
@@ -395,7 +400,9 @@ void FinestraImpostazioni::menu_modifica()
         pulisci_impostazioni();
         carica_impostazioni(riga.id_treno);
         modificato_ = false;
+        return;
     }
+    di_a_fine_comando(QStringLiteral("Impostazioni salvate per la ") + testo_della_riga(*griglia_, QString::number(riga.id_treno)));
 }
 
 void FinestraImpostazioni::errore_archivio(const QString& messaggio)

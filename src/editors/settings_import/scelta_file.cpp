@@ -3,11 +3,13 @@
 
 #include "editors/frame/contesto.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QScreen>
@@ -68,6 +70,7 @@ protected:
     void showEvent(QShowEvent* evento) override
     {
         QFileDialog::showEvent(evento);
+        nomina_gli_elenchi();
         vista_ = findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!vista_) return;
         if (auto* file = findChild<QFileSystemModel*>(); file && !collegato_) {
@@ -79,6 +82,18 @@ protected:
     }
 
 private:
+    // The folder's list and the file kinds' list are named for a screen reader by the captions beside them, which
+    // name neither ("combo box").
+    void nomina_gli_elenchi()
+    {
+        for (const auto& [elenco, didascalia] : {std::pair{"lookInCombo", "lookInLabel"}, {"fileTypeCombo", "fileTypeLabel"}}) {
+            auto* l = findChild<QComboBox*>(QLatin1String(elenco));
+            const auto* d = findChild<QLabel*>(QLatin1String(didascalia));
+            if (!l || !d || !l->accessibleName().isEmpty()) continue;
+            l->setAccessibleName(QString(d->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).simplified());
+        }
+    }
+
     // The list of places at the left as wide as its names ("Computer", not "Compu...").
     void adatta_luoghi()
     {

@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
@@ -374,7 +375,11 @@ void FinestraTreno::costruisci()
     connect(combo1_, &QComboBox::activated, this, [this](int i) { scegli_mezzo(i); });
     connect(command_11_, &QPushButton::clicked, this, [this] { dichiara_rotabile_utente(); });
     connect(command1_, &QPushButton::clicked, this, [this] { menu_salva(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { menu_modifica(); });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        // The train reloaded is heard once, with what was stored, at the end.
+        PausaAnnunci pausa;
+        menu_modifica();
+    });
     connect(command3_, &QPushButton::clicked, this, [this] { menu_elimina_treno(); });
     connect(command4_, &QPushButton::clicked, this, [this] { menu_uscita(); });
 }
@@ -860,8 +865,11 @@ void FinestraTreno::menu_modifica()
         // The checkpoint undid the change: the boxes show the train as it is stored again.
         ricarica_treno(idtreno);
         imposta_stato_corrente(idtreno);
+        dati_treno_modificati_ = false;
+        return;
     }
     dati_treno_modificati_ = false;
+    di_a_fine_comando(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, chiave));
 }
 
 void FinestraTreno::dopo_treno_annullato()
