@@ -879,7 +879,8 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& destinazione, c
     verifica.da_esaminare = verifica.da_esaminare || !era_su_disco;
     if (a >= 0 && !aggiorna_byte(da, a, blocchi(), scritto, verifica))
         esito = base::Esito::errore(non_scritto.arg(testo_file(file), testo_errno(errno)));
-    esegui_script(QStringLiteral("COMMIT"));
+    // The end of a read: no write, which would stop a full check running beside.
+    esegui_script(QStringLiteral("COMMIT"), Effetto::lettura);
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.
     // A file this connection left on disk and nobody wrote since needs no sync when the
     // update wrote nothing either: every byte of it is already there.
