@@ -322,6 +322,11 @@ void PuntoRipristinoArchivio::prendi_copie_in_attesa()
 
 void PuntoRipristinoArchivio::salva_punto()
 {
+    // The copies are of committed states: inside a transaction of a command's own they wait for its end.
+    if (archivio_.aperto() && !sqlite3_get_autocommit(archivio_.handle())) {
+        copie_in_attesa_ = true;
+        return;
+    }
     if (!copie_ammesse())
         return;
     copie_in_attesa_ = false;

@@ -242,7 +242,8 @@ base::Esito zona_crea_immagine(const StatoAnteprima& s, StatoGuida& g) {
 
     std::vector<CampioneZona> campioni;
     QFile file(file_campioni(programma));
-    if (file.open(QIODevice::ReadWrite)) {
+    // Read and written back in place only as a plain file: a FIFO opened so would wait on its own end.
+    if (base::file_regolare(file.fileName()) && file.open(QIODevice::ReadWrite)) {
         const QByteArray byte = file.readAll();
         campioni = leggi_campioni(byte);
         correggi_svolte(campioni);
