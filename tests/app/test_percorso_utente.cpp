@@ -9,6 +9,8 @@
 #include "preview/anteprima_scenario.h"
 #include "programma_prova.h"
 
+#include <sqlite3.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -435,6 +437,28 @@ TEST_F(PercorsoUtente, UnaLineaAccorciataOltreLeSueStazioniSiAnnullaComeOgniModi
     EXPECT_EQ(conta("SELECT lunghezza AS n FROM Linea WHERE linea_da = 'Roma'"), 25000);
     EXPECT_NE(programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt"), linea_prima);
     EXPECT_TRUE(terminazione.codici.empty());
+}
+
+// The boxes of a save through the train window, the one of its own check that refuses a train already
+// stored and the one that tells the train stored, stand outside any write transaction: the change is
+// held from its first row only, and no hold is open while the author reads a box.
+TEST_F(PercorsoUtente, IMessaggiDelSalvataggioDiUnTrenoStannoFuoriDaOgniTransazione)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
+    QStringList in_transazione;
+    dialoghi.al_messaggio = [&](const QString& testo) {
+        if (!sqlite3_get_autocommit(finestra->archivio().handle()))
+            in_transazione.append(testo);
+    };
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
+    finestra->contesto().navigazione->chiudi(*w);
+    dialoghi.messaggi.clear();
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Attenzione treno già presente in Archivio !")});
+    EXPECT_TRUE(in_transazione.isEmpty()) << in_transazione.join(u'|').toStdString();
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM Treno"), 1);
+    EXPECT_TRUE(sqlite3_get_autocommit(finestra->archivio().handle()));
 }
 
 }  // namespace
