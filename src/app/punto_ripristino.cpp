@@ -32,6 +32,13 @@ PuntoRipristinoArchivio::PuntoRipristinoArchivio(db::Archivio& archivio, base::S
 {
 }
 
+PuntoRipristinoArchivio::~PuntoRipristinoArchivio()
+{
+    // A hold waiting for its first write would open through this object after its end.
+    if (profondita_modifica_ > 0)
+        archivio_.alla_prima_scrittura({});
+}
+
 bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompilazione& esito_ricevuto)
 {
     base::EsitoCompilazione esito = esito_ricevuto;

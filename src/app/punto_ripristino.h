@@ -33,6 +33,9 @@ public:
     PuntoRipristinoArchivio(db::Archivio& archivio, base::ServizioDialoghi& dialoghi,
                             base::Orologio& orologio, base::AggiornamentoFinestre& finestre,
                             Ricostruzione ricostruisci);
+    ~PuntoRipristinoArchivio() override;
+    PuntoRipristinoArchivio(const PuntoRipristinoArchivio&) = delete;
+    PuntoRipristinoArchivio& operator=(const PuntoRipristinoArchivio&) = delete;
 
     using base::PuntoDiRipristino::copia_ripristina_database;
     bool copia_ripristina_database(const base::EsitoCompilazione& esito) override;
