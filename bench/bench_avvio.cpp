@@ -1,4 +1,5 @@
-// The start-up to the main window on a program folder with a ~50 MB database, in each start case, beside an empty QMainWindow.
+// The start-up to the main window on a program folder with a ~50 MB database, in each start case, beside an empty QMainWindow;
+// a save while the start's full check runs, beside the same save after it, on a ~120 MB database.
 //
 // bench_avvio                                   the benchmarks, in one process
 // bench_avvio --una-volta editor|vuota CARTELLA  one start of the main window (or of an empty
@@ -7,6 +8,8 @@
 //                                               (/usr/bin/time -v, or several runs in a row)
 // bench_avvio --prepara CARTELLA MB             makes a program folder with a database of about MB megabytes
 #include "app/finestra_principale.h"
+#include "app/punto_ripristino.h"
+#include "base/interfacce.h"
 #include "confronto.h"
 #include "db/apertura.h"
 #include "editors/frame/menu_principale.h"
@@ -27,6 +30,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -160,6 +165,75 @@ BENCHMARK(BM_avvio)
     ->UseManualTime()
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
+
+// A save made while the start's full check runs beside the window, beside the same save once the
+// check has passed: the check gives way to the save, which should take at most 0.3 s more. The save
+// is that of an author's change to the generated 300 km line: a speed board's value changed, held,
+// the line's files written and compiled, and the checkpoint. Argument: the database in MB.
+void BM_salvataggio_durante_la_verifica(benchmark::State& state)
+{
+    QTemporaryDir cartella;
+    const std::filesystem::path programma = cartella.path().toStdString();
+    prepara_cartella(programma, static_cast<int>(state.range(0)));
+    prendi_copie(programma);
+    std::unique_ptr<app::FinestraPrincipale> finestra;
+    const auto avvia = [&] {
+        finestra.reset();
+        finestra = std::make_unique<app::FinestraPrincipale>();
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = programma;
+        if (base::Esito esito = finestra->avvia(opzioni); !esito) {
+            std::fprintf(stderr, "avvio non riuscito: %s\n", qPrintable(esito.messaggio));
+            std::exit(1);
+        }
+        base::StatoLavoro& stato = finestra->stato();
+        auto linea = finestra->archivio().interroga(QStringLiteral("SELECT idlinea, lunghezza FROM Linea WHERE linea_da = 'Nord'"));
+        stato.idlinea = linea->front().intero(u"idlinea");
+        stato.lunghezza = linea->front().numero(u"lunghezza");
+        stato.da = QStringLiteral("Nord");
+        stato.a = QStringLiteral("Sud");
+        stato.treno = QStringLiteral("xxxx");
+    };
+    int giro = 0;
+    const auto salva = [&] {
+        const base::ModificaTrattenuta modifica(finestra->ripristino());
+        finestra->archivio().esegui(QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) "
+                                                   "FROM tabella_oggetti WHERE id_linea = ? AND numero_oggetto = 905)"),
+                                    {100 + 5 * (++giro % 2), QVariant::fromValue(finestra->stato().idlinea)});
+        if (!finestra->contesto().esportazione.crea_linea_txt())
+            state.SkipWithError("salvataggio annullato");
+    };
+    const auto verificato = [&] { return static_cast<app::PuntoRipristinoArchivio&>(finestra->ripristino()).verificato(); };
+    std::vector<double> durante, dopo, differenze;
+    bool verifica_in_corso = true;
+    for (auto _ : state) {
+        avvia();
+        // The save comes while the check runs: the figure measures what it is meant to.
+        verifica_in_corso = verifica_in_corso && !verificato();
+        const auto inizio = banco::Orologio::now();
+        salva();
+        const double td = banco::secondi_da(inizio);
+        while (!verificato())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+        const auto inizio_dopo = banco::Orologio::now();
+        salva();
+        const double ta = banco::secondi_da(inizio_dopo);
+        state.SetIterationTime(td);
+        durante.push_back(td);
+        dopo.push_back(ta);
+        differenze.push_back(td - ta);
+    }
+    finestra.reset();
+    if (!verifica_in_corso)
+        state.SkipWithError("la verifica era già finita al salvataggio");
+    state.counters["durante_verifica_ms"] = banco::mediana(durante) * 1000;
+    state.counters["dopo_verifica_ms"] = banco::mediana(dopo) * 1000;
+    state.counters["in_piu_ms"] = banco::mediana(differenze) * 1000;
+    std::error_code ec;
+    state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(programma / "database.mdb", ec)) / 1e6;
+}
+BENCHMARK(BM_salvataggio_durante_la_verifica)->Arg(120)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "app/avvio.h"
 
 #include "app/aggiornamenti.h"
+#include "base/lettura_file.h"
 #include "db/apertura.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace app {
@@ -27,7 +29,7 @@ QString testo_percorso(const std::filesystem::path& percorso)
 // right after the rename could leave an empty file in its place.
 bool scrivi_su_disco(const std::filesystem::path& file)
 {
-    const int descrittore = ::open(file.c_str(), O_RDONLY);
+    const int descrittore = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descrittore < 0)
         return false;
     const bool riuscito = ::fsync(descrittore) == 0;
@@ -50,6 +52,13 @@ public:
     explicit BloccoFile(const std::filesystem::path& file) : blocco_(QString::fromStdString(file.string())) {}
     Esito prendi(const std::filesystem::path& cartella, const SpazioLibero& spazio_libero)
     {
+        // Anything but a plain file or a folder at the lock's name (a FIFO, a socket) is no lock of an
+        // editor, and the lock would wait on it reading what it holds: it is the program's own name,
+        // taken back.
+        const QByteArray nome = QFile::encodeName(blocco_.fileName());
+        struct stat al_nome {};
+        if (::lstat(nome.constData(), &al_nome) == 0 && !S_ISREG(al_nome.st_mode) && !S_ISDIR(al_nome.st_mode))
+            ::unlink(nome.constData());
         if (blocco_.tryLock(0))
             return Esito::preso;
         // The lock of an editor that no longer runs is removed by the lock itself only when it
@@ -82,8 +91,7 @@ private:
             return false;
         if (!macchina.isEmpty() && macchina != QSysInfo::machineHostName())
             return false;
-        QFile file(blocco_.fileName());
-        const QList<QByteArray> righe = file.open(QIODevice::ReadOnly) ? file.read(4096).split('\n') : QList<QByteArray>();
+        const QList<QByteArray> righe = base::leggi_file(blocco_.fileName(), 4096).byte.split('\n');
         if (righe.size() > 4 && !righe[4].isEmpty() && righe[4] != QSysInfo::bootUniqueId())
             return true;
         return ::kill(static_cast<pid_t>(processo), 0) != 0 && errno == ESRCH;

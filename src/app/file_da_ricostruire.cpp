@@ -1,7 +1,8 @@
 // The note of the scenario files a compile is writing.
 #include "app/file_da_ricostruire.h"
 
-#include <QFile>
+#include "base/lettura_file.h"
+
 #include <QSaveFile>
 #include <QString>
 
@@ -83,11 +84,13 @@ std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi()
     std::error_code errore;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, errore)))
         return std::nullopt;
-    QFile nota(nome(file_));
+    const base::FileLetto nota = base::leggi_file(file_);
+    if (nota.stato == base::StatoFileLetto::mancante || nota.stato == base::StatoFileLetto::non_regolare)
+        return std::nullopt;
     Segnati segnati;
-    if (!nota.open(QIODevice::ReadOnly))
+    if (!nota.letto())
         return segnati;
-    const QByteArray testo = nota.read(lunghezza_massima);
+    const QByteArray testo = nota.byte.left(lunghezza_massima);
     const QList<QByteArray> righe = testo.split('\n');
     const QList<QByteArray> parti = righe.front().trimmed().split(' ');
     bool letta = false;

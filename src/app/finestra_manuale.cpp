@@ -2,10 +2,10 @@
 #include "app/finestra_manuale.h"
 
 #include "app/lettore_rtf.h"
+#include "base/lettura_file.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -49,12 +49,14 @@ FinestraManuale::FinestraManuale(GeometriaManuale& geometria, QWidget* genitore)
 
 base::Esito FinestraManuale::carica(const std::filesystem::path& file)
 {
-    QFile manuale(QString::fromStdString(file.string()));
-    if (!manuale.open(QIODevice::ReadOnly))
-        return base::Esito::errore(QStringLiteral("Il manuale %1 non è stato trovato o non può essere letto.").arg(manuale.fileName()));
-    base::Esito esito = leggi_rtf(manuale.readAll(), *testo_->document());
+    const QString nome = QString::fromStdString(file.string());
+    // Anything but a plain file at the name is told as no manual, never opened to wait on.
+    const base::FileLetto manuale = base::leggi_file(file);
+    if (!manuale.letto())
+        return base::Esito::errore(QStringLiteral("Il manuale %1 non è stato trovato o non può essere letto.").arg(nome));
+    base::Esito esito = leggi_rtf(manuale.byte, *testo_->document());
     if (!esito)
-        return base::Esito::errore(QStringLiteral("Il manuale %1 non può essere mostrato: %2").arg(manuale.fileName(), esito.messaggio));
+        return base::Esito::errore(QStringLiteral("Il manuale %1 non può essere mostrato: %2").arg(nome, esito.messaggio));
     testo_->moveCursor(QTextCursor::Start);
     return esito;
 }

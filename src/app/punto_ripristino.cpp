@@ -34,9 +34,12 @@ PuntoRipristinoArchivio::PuntoRipristinoArchivio(db::Archivio& archivio, base::S
 
 PuntoRipristinoArchivio::~PuntoRipristinoArchivio()
 {
-    // The connection outlives this object: its hook may not call into it any more.
+    // The connection outlives this object: neither its hook nor a hold waiting for its first write may
+    // call into it any more.
     if (archivio_.aperto())
         sqlite3_commit_hook(archivio_.handle(), nullptr, nullptr);
+    if (profondita_modifica_ > 0)
+        archivio_.alla_prima_scrittura({});
 }
 
 int PuntoRipristinoArchivio::commit_fuori_dalla_trattenuta(void* punto)
@@ -103,12 +106,26 @@ void PuntoRipristinoArchivio::chiudi_modifica()
 {
     if (profondita_modifica_ == 0 || --profondita_modifica_ > 0)
         return;
+    // A command that wrote nothing (its own checks refused it) opened no hold.
+    if (archivio_.aperto())
+        archivio_.alla_prima_scrittura({});
     // No export's result came since the last rows: they stand as the command's own transactions left them.
     if (base::Esito confermata = conferma_trattenuta(); !confermata)
         dialoghi_.messaggio(confermata.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
+    prendi_copie_in_attesa();
 }
 
 void PuntoRipristinoArchivio::riapri_trattenuta()
+{
+    if (profondita_modifica_ == 0 || trattenuta_ || !archivio_.aperto() || archivio_.sola_lettura())
+        return;
+    // Opened at the first write, not now: the command's own checks come first, and a box they show
+    // never stands inside a write transaction, which would hold every other writer and the full
+    // check waiting.
+    archivio_.alla_prima_scrittura([this] { apri_trattenuta(); });
+}
+
+void PuntoRipristinoArchivio::apri_trattenuta()
 {
     if (profondita_modifica_ == 0 || trattenuta_ || !archivio_.aperto() || archivio_.sola_lettura())
         return;
@@ -219,7 +236,7 @@ void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito
 bool PuntoRipristinoArchivio::copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo)
 {
     base::Esito esito = archivio_.copia_in(file, modo);
-    auto detta = std::find_if(non_riuscite_.begin(), non_riuscite_.end(), [&](const auto& voce) { return voce.first == file; });
+    auto detta = std::find_if(non_riuscite_.begin(), non_riuscite_.end(), [&](const auto& voce) { return voce.file == file; });
     if (esito) {
         if (detta != non_riuscite_.end())
             non_riuscite_.erase(detta);
@@ -232,13 +249,22 @@ bool PuntoRipristinoArchivio::copia(const std::filesystem::path& file, db::Archi
         return false;
     }
     // What stands in the way of a copy (a folder at its name, a file it may not write) usually
-    // stays: told once, not at every save, until a copy goes through or the cause changes.
-    if (detta != non_riuscite_.end() && detta->second == esito.messaggio)
+    // stays: told when it first fails, and once more when a later save finds it failing still, so
+    // that the copy is not taken for a current one; not at every save, until a copy goes through
+    // or the cause changes.
+    if (detta != non_riuscite_.end() && detta->messaggio == esito.messaggio) {
+        if (detta->volte >= 2)
+            return false;
+        ++detta->volte;
+        dialoghi_.messaggio(esito.messaggio + QStringLiteral(". La copia non riesce ancora: resta quella di un salvataggio precedente, "
+                                                             "mentre l'archivio ha ogni modifica salvata."),
+                            QStringLiteral("Editor"), base::IconaMessaggio::avviso);
         return false;
+    }
     if (detta != non_riuscite_.end())
-        detta->second = esito.messaggio;
+        *detta = {file, esito.messaggio, 1};
     else
-        non_riuscite_.emplace_back(file, esito.messaggio);
+        non_riuscite_.push_back({file, esito.messaggio, 1});
     avvisa_copia_non_riuscita(esito);
     return false;
 }
@@ -276,6 +302,13 @@ void PuntoRipristinoArchivio::concludi_verifica(bool da_salvataggio)
     // A save about to copy takes the copies itself.
     if (da_salvataggio || archivio_.sola_lettura())
         return;
+    // Saves made while the check ran left their copies to it; a command under way (its box up, its
+    // change held) takes them at its end, as a save does.
+    if (copie_in_attesa_ || profondita_modifica_ > 0 || trattenuta_ || !sqlite3_get_autocommit(archivio_.handle())) {
+        copie_in_attesa_ = true;
+        prendi_copie_in_attesa();
+        return;
+    }
     // A DATABASE.bak damaged in its middle keeps its header and length: only its bytes, compared
     // in the check's read, tell it from the database.
     if (!esito->punto_uguale && !copia(file_punto()) && archivio_.sola_lettura())
@@ -287,7 +320,17 @@ void PuntoRipristinoArchivio::concludi_verifica(bool da_salvataggio)
 
 bool PuntoRipristinoArchivio::copie_ammesse()
 {
-    // A save waits for the check in any case: one not yet begun is begun and waited for here.
+    if (verifica_ == Verifica::superata || verifica_ == Verifica::fallita)
+        return verifica_ == Verifica::superata;
+    // With the check on its own thread, a save does not wait for it: the check, which gave way to
+    // the save's writes, begins again, and takes the copies once it has passed.
+    if (posta_) {
+        copie_in_attesa_ = true;
+        if (verifica_ == Verifica::da_fare)
+            avvia_verifica();
+        return false;
+    }
+    // Otherwise the save waits for the check: one not yet begun is begun and waited for here.
     if (verifica_ == Verifica::da_fare) {
         verifica_ = Verifica::in_corso;
         archivio_.avvia_verifica_piena(file_punto(), {});
@@ -296,10 +339,26 @@ bool PuntoRipristinoArchivio::copie_ammesse()
     return verifica_ == Verifica::superata;
 }
 
+void PuntoRipristinoArchivio::prendi_copie_in_attesa()
+{
+    // Only between commands: the copies are of committed states, and none is taken while a change
+    // is held or a box of a command is up.
+    if (!copie_in_attesa_ || verifica_ != Verifica::superata || profondita_modifica_ > 0 || trattenuta_ || !archivio_.aperto()
+        || !sqlite3_get_autocommit(archivio_.handle()))
+        return;
+    salva_punto();
+}
+
 void PuntoRipristinoArchivio::salva_punto()
 {
+    // The copies are of committed states: inside a transaction of a command's own they wait for its end.
+    if (archivio_.aperto() && !sqlite3_get_autocommit(archivio_.handle())) {
+        copie_in_attesa_ = true;
+        return;
+    }
     if (!copie_ammesse())
         return;
+    copie_in_attesa_ = false;
     if (!copia(file_punto()) && archivio_.sola_lettura())
         return;
     // The safety copy lags behind: it is refreshed only when strictly more than three

@@ -81,7 +81,10 @@ private:
     // passes unless a save is about to write them. A check stopped by a lock is begun again by the
     // next save, which then takes the copies.
     void concludi_verifica(bool da_salvataggio);
+    // Whether the copies may be taken now; false leaves them to the check's end when it runs.
     bool copie_ammesse();
+    // The copies a save left to the check, once it has passed and no command is under way.
+    void prendi_copie_in_attesa();
     void salva_punto();
     // False when the copy was not made; the author has been told why.
     bool copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo = db::Archivio::ModoCopia::sempre);
@@ -92,8 +95,9 @@ private:
     base::Esito conferma_trattenuta(bool dopo_esportazione = false);
     // Rolls the change held back; false when the engine could not.
     base::Esito annulla_trattenuta();
-    // A new hold for the rest of the open scope, once the last one was decided.
+    // A new hold for the rest of the open scope, once the last one was decided: opened at its first write.
     void riapri_trattenuta();
+    void apri_trattenuta();
     // Once the engine has ended a hold's transaction itself (a full disk), the command's later rows would
     // each be committed on their own, outside the hold: the engine is asked to refuse every commit but
     // the hold's own, so that a change told not made leaves no row.
@@ -115,8 +119,14 @@ private:
     bool ricostruzione_in_corso_ = false;
     Verifica verifica_ = Verifica::da_fare;
     AlFiloPrincipale posta_;
-    // The last failure told for each copy's file: the same one is not told again at every save.
-    std::vector<std::pair<std::filesystem::path, QString>> non_riuscite_;
+    // The last failure told for each copy's file, and how often: the same one is not told at every save.
+    struct CopiaNonRiuscita {
+        std::filesystem::path file;
+        QString messaggio;
+        int volte = 0;
+    };
+    std::vector<CopiaNonRiuscita> non_riuscite_;
+    bool copie_in_attesa_ = false;  // a save's copies, left to the check running
     std::optional<base::EsitoCompilazione> esito_annidato_;
     int profondita_modifica_ = 0;  // open ModificaTrattenuta scopes
     std::optional<db::Archivio::Transazione> trattenuta_;

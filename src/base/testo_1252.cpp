@@ -1,7 +1,8 @@
 // Windows-1252 text with CR LF line ends, read and written byte for byte as the simulator expects.
 #include "base/testo_1252.h"
 
-#include <QFile>
+#include "base/lettura_file.h"
+
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -82,14 +83,12 @@ Esito scrivi_righe_1252(const QString& percorso, const QStringList& righe)
 
 Risultato<QStringList> leggi_righe_1252(const QString& percorso)
 {
-    QFile file(percorso);
-    if (!file.exists())
+    const FileLetto file = leggi_file(percorso);
+    if (file.stato == StatoFileLetto::mancante)
         return Risultato<QStringList>::errore(QStringLiteral("Il file \"%1\" non esiste.").arg(percorso));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.letto())
         return Risultato<QStringList>::errore(QStringLiteral("Impossibile leggere il file \"%1\".").arg(percorso));
-    const QByteArray contenuto = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Risultato<QStringList>::errore(QStringLiteral("Impossibile leggere il file \"%1\".").arg(percorso));
+    const QByteArray& contenuto = file.byte;
 
     QStringList righe;
     qsizetype inizio = 0;

@@ -1,12 +1,14 @@
 // Opening database.mdb with the password setting; a missing file is created with the schema and the seed content.
 #include "db/apertura.h"
 
+#include "base/lettura_file.h"
 #include "db/seme.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <system_error>
 
@@ -76,12 +78,12 @@ bool esiste_tabella(Archivio& archivio, const char* nome)
 // all; telling it apart here gives a clear message instead of the engine's own.
 bool intestazione_sqlite(const std::filesystem::path& file)
 {
-    QFile f(nome_file(file));
-    if (!f.open(QIODevice::ReadOnly))
+    const base::FileLetto intestazione = base::leggi_file(file, 16);
+    if (!intestazione.letto())
         return true;  // unreadable: the engine reports why
-    if (f.size() == 0)
+    if (intestazione.byte.isEmpty())
         return true;
-    return f.read(16) == QByteArray("SQLite format 3", 16);
+    return intestazione.byte == QByteArray("SQLite format 3", 16);
 }
 
 base::Esito controlla_password(Archivio& archivio, const std::filesystem::path& file, const QString& password)
@@ -129,17 +131,37 @@ base::Esito apri_esistente(Archivio& archivio, const std::filesystem::path& file
 
 ImpostazioniProgramma ImpostazioniProgramma::leggi(const std::filesystem::path& cartella_programma)
 {
-    QSettings file(nome_file(cartella_programma / nome_file_impostazioni), QSettings::IniFormat);
+    const std::filesystem::path percorso = cartella_programma / nome_file_impostazioni;
+    // The file is read only when it is a plain one, and through a copy of its bytes: the settings
+    // engine opens its file in a way that waits on a FIFO. Anything else at the name gives the
+    // defaults, and nothing is written over it.
+    const base::FileLetto letto = base::leggi_file(percorso);
+    QTemporaryFile copia;
+    const bool in_copia = copia.open() && copia.write(letto.byte) == letto.byte.size() && copia.flush();
+    copia.close();
     ImpostazioniProgramma impostazioni;
     const QString chiave = QString::fromLatin1(chiave_password);
-    if (file.contains(chiave)) {
-        impostazioni.password_archivio = file.value(chiave).toString();
-    } else {
-        const QSettings predefinite(QString::fromLatin1(impostazioni_predefinite), QSettings::IniFormat);
-        impostazioni.password_archivio = predefinite.value(chiave).toString();
+    if (in_copia && letto.letto()) {
+        const QSettings file(copia.fileName(), QSettings::IniFormat);
+        if (file.contains(chiave)) {
+            impostazioni.password_archivio = file.value(chiave).toString();
+            return impostazioni;
+        }
+    }
+    const QSettings predefinite(QString::fromLatin1(impostazioni_predefinite), QSettings::IniFormat);
+    impostazioni.password_archivio = predefinite.value(chiave).toString();
+    if (!in_copia || (letto.stato != base::StatoFileLetto::letto && letto.stato != base::StatoFileLetto::mancante))
+        return impostazioni;
+    // The default goes into the file beside what it already holds, written whole or not at all.
+    {
+        QSettings file(copia.fileName(), QSettings::IniFormat);
         file.setValue(chiave, impostazioni.password_archivio);
         file.sync();
     }
+    const base::FileLetto scritto = base::leggi_file(copia.fileName());
+    QSaveFile nuovo(nome_file(percorso));
+    if (scritto.letto() && nuovo.open(QIODevice::WriteOnly) && nuovo.write(scritto.byte) == scritto.byte.size())
+        nuovo.commit();
     return impostazioni;
 }
 

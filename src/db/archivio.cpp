@@ -1,16 +1,17 @@
 // The open database: a small layer over SQLite with bound parameters, rows read by field name, transactions and copies.
 #include "db/archivio.h"
 
+#include "base/lettura_file.h"
 #include "base/numeri.h"
 #include "db/errori_sqlite.h"
 #include "db/integrita.h"
 #include "db/registro_scritture.h"
 
-#include <QFile>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -251,8 +252,7 @@ void Archivio::rifiuta_modifiche(MotivoRifiuto motivo)
     // The start-up's quick look could pass a file damaged in its middle: the mark beside it
     // asks the next start for the full check, which finds the damage and offers the copy.
     if (motivo == MotivoRifiuto::danneggiato && db_ && sqlite3_db_readonly(db_, "main") == 0) {
-        QFile segno(QString::fromStdString(file_segno_danno(percorso_).string()));
-        segno.open(QIODevice::WriteOnly);
+        base::crea_se_manca(file_segno_danno(percorso_));
     }
     if (al_rifiuto_)
         al_rifiuto_();
@@ -340,20 +340,64 @@ void Archivio::attendi_verifica()
 
 void Archivio::avvia_verifica_piena(const std::filesystem::path& punto, std::function<void()> finita)
 {
-    if (!db_ || verifica_.joinable())
+    if (!db_ || verifica_.joinable() || verifica_da_riprendere_)
         return;
+    punto_verifica_ = punto;
+    finita_verifica_ = std::move(finita);
+    lancia_verifica();
+}
+
+void Archivio::lancia_verifica()
+{
     interruzione_ = std::make_unique<InterruzioneVerifica>();
     verifica_avviata_ = true;
     esito_verifica_ = {};
-    verifica_ = std::thread([this, database = percorso_, punto, finita = std::move(finita), interruzione = interruzione_.get()] {
+    verifica_ = std::thread([this, database = percorso_, punto = punto_verifica_, finita = finita_verifica_,
+                             interruzione = interruzione_.get()] {
         esito_verifica_ = verifica_piena(database, punto, interruzione);
-        if (finita)
+        // A run stopped for a write tells nothing: the one begun after it tells the end.
+        if (finita && !esito_verifica_.interrotta)
             finita();
+        interruzione->segna_finita();
     });
+}
+
+void Archivio::prima_di_scrivere()
+{
+    if (alla_prima_scrittura_ && db_ && sqlite3_get_autocommit(db_)) {
+        const std::function<void()> apri = std::move(alla_prima_scrittura_);
+        alla_prima_scrittura_ = nullptr;
+        apri();
+    }
+    ferma_verifica();
+}
+
+void Archivio::ferma_verifica()
+{
+    if (!verifica_.joinable())
+        return;
+    // The engine may not see an interruption asked before its statement began: asked again until
+    // the check's thread is over, which takes a few milliseconds once it is seen.
+    while (!interruzione_->finita()) {
+        interruzione_->interrompi();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    verifica_.join();
+    if (esito_verifica_.interrotta)
+        verifica_da_riprendere_ = true;
+}
+
+void Archivio::riprendi_verifica()
+{
+    if (verifica_da_riprendere_ && db_ && sqlite3_get_autocommit(db_) && !verifica_.joinable()) {
+        verifica_da_riprendere_ = false;
+        lancia_verifica();
+    }
 }
 
 std::optional<EsitoVerificaPiena> Archivio::attendi_verifica_piena()
 {
+    riprendi_verifica();
     attendi_verifica();
     if (!verifica_avviata_)
         return std::nullopt;
@@ -363,11 +407,11 @@ std::optional<EsitoVerificaPiena> Archivio::attendi_verifica_piena()
 void Archivio::chiudi()
 {
     // A check still running is of this file: stopped, it says nothing.
-    if (verifica_.joinable()) {
-        interruzione_->interrompi();
-        verifica_.join();
-    }
+    ferma_verifica();
     verifica_avviata_ = false;
+    verifica_da_riprendere_ = false;
+    // A hold waiting for the first write was of the file closed.
+    alla_prima_scrittura_ = nullptr;
     if (!db_)
         return;
     libera_istruzioni();
@@ -428,7 +472,7 @@ base::Risultato<sqlite3_stmt*> Archivio::prepara(const QString& sql, const Param
     if (sola_lettura() && !sqlite3_stmt_readonly(istruzione))
         return base::Risultato<sqlite3_stmt*>::errore(messaggio_rifiuto());
     if (!sqlite3_stmt_readonly(istruzione))
-        attendi_verifica();
+        prima_di_scrivere();
     if (static_cast<int>(parametri.size()) != sqlite3_bind_parameter_count(istruzione))
         return base::Risultato<sqlite3_stmt*>::errore(QStringLiteral("Numero di parametri errato per: ") + sql);
     for (std::size_t i = 0; i < parametri.size(); ++i)
@@ -460,6 +504,7 @@ base::Risultato<Righe> Archivio::interroga(const QString& sql, const Parametri& 
     const bool ok = rc == SQLITE_DONE;
     const QString errore = ok ? QString() : errore_sqlite(effetto_di(istruzione));
     sqlite3_reset(istruzione);
+    riprendi_verifica();
     if (!ok)
         return base::Risultato<Righe>::errore(errore);
     return righe;
@@ -477,20 +522,26 @@ base::Esito Archivio::esegui(const QString& sql, const Parametri& parametri)
     const bool ok = rc == SQLITE_DONE;
     const QString errore = ok ? QString() : errore_sqlite(effetto_di(istruzione));
     sqlite3_reset(istruzione);
+    riprendi_verifica();
     return ok ? base::Esito::ok() : base::Esito::errore(errore);
 }
 
 base::Esito Archivio::esegui_script(const QString& sql) { return esegui_script(sql, Effetto::modifica); }
 
-base::Esito Archivio::esegui_script(const QString& sql, Effetto effetto)
+base::Esito Archivio::esegui_script(const QString& sql, Effetto effetto, bool controllo)
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
-    if (effetto == Effetto::modifica)
-        attendi_verifica();
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return base::Esito::errore(errore_sqlite(effetto));
-    return base::Esito::ok();
+    if (effetto == Effetto::modifica) {
+        if (controllo)
+            ferma_verifica();
+        else
+            prima_di_scrivere();
+    }
+    const bool ok = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    const QString errore = ok ? QString() : errore_sqlite(effetto);
+    riprendi_verifica();
+    return ok ? base::Esito::ok() : base::Esito::errore(errore);
 }
 
 Archivio::Effetto Archivio::effetto_di(sqlite3_stmt* istruzione)
@@ -700,7 +751,9 @@ int apri_file_copia(const std::filesystem::path& file, const struct stat& archiv
         f = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (f >= 0 && file_proprio_della_copia(f, archivio))
             return f;
-        if (f < 0 && errno != ELOOP && errno != ENOENT)
+        // A file the program may not write (made read-only) is the program's own to take away, as
+        // the folder allows: the copy is then written whole into a new one.
+        if (f < 0 && errno != ELOOP && errno != ENOENT && errno != EACCES && errno != EPERM)
             return -1;
         if (f >= 0)
             ::close(f);
@@ -831,7 +884,8 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& destinazione, c
     verifica.da_esaminare = verifica.da_esaminare || !era_su_disco;
     if (a >= 0 && !aggiorna_byte(da, a, blocchi(), scritto, verifica))
         esito = base::Esito::errore(non_scritto.arg(testo_file(file), testo_errno(errno)));
-    esegui_script(QStringLiteral("COMMIT"));
+    // The end of a read: no write, which would stop a full check running beside.
+    esegui_script(QStringLiteral("COMMIT"), Effetto::lettura);
     // On disk before it goes under its name: a power cut leaves the old copy or the new one.
     // A file this connection left on disk and nobody wrote since needs no sync when the
     // update wrote nothing either: every byte of it is already there.
@@ -985,14 +1039,18 @@ base::Esito Archivio::ripristina_da(const std::filesystem::path& origine)
 
 Archivio::Transazione::Transazione(Archivio& archivio) : archivio_(archivio)
 {
+    // A hold waiting for the first write opens first, so that this transaction is a part of it.
+    if (!archivio_.sola_lettura() && archivio_.profondita_transazione_ == 0)
+        archivio_.prima_di_scrivere();
     esterna_ = archivio_.profondita_transazione_ > 0;
     if (!esterna_)
         // Read-only, a deferred transaction: it only reads, and takes no write lock.
-        archivio_.esegui_script(archivio_.sola_lettura() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        archivio_.esegui_script(archivio_.sola_lettura() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"),
+                                Effetto::modifica, true);
     else
         // Inside another one, a savepoint: a part that fails takes back its own statements
         // and leaves the outer work to its own end.
-        archivio_.esegui_script(QStringLiteral("SAVEPOINT %1").arg(punto_salvataggio()));
+        archivio_.esegui_script(QStringLiteral("SAVEPOINT %1").arg(punto_salvataggio()), Effetto::modifica, true);
     ++archivio_.profondita_transazione_;
 }
 
@@ -1007,11 +1065,11 @@ Archivio::Transazione::~Transazione()
         return;
     --archivio_.profondita_transazione_;
     if (!esterna_) {
-        archivio_.esegui_script(QStringLiteral("ROLLBACK"));
+        archivio_.esegui_script(QStringLiteral("ROLLBACK"), Effetto::modifica, true);
         return;
     }
     const QString punto = punto_salvataggio();
-    archivio_.esegui_script(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(punto));
+    archivio_.esegui_script(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(punto), Effetto::modifica, true);
 }
 
 base::Esito Archivio::Transazione::conferma()
@@ -1021,8 +1079,8 @@ base::Esito Archivio::Transazione::conferma()
     chiusa_ = true;
     --archivio_.profondita_transazione_;
     if (esterna_)
-        return archivio_.esegui_script(QStringLiteral("RELEASE %1").arg(punto_salvataggio()));
-    return archivio_.esegui_script(QStringLiteral("COMMIT"));
+        return archivio_.esegui_script(QStringLiteral("RELEASE %1").arg(punto_salvataggio()), Effetto::modifica, true);
+    return archivio_.esegui_script(QStringLiteral("COMMIT"), Effetto::modifica, true);
 }
 
 }  // namespace db

@@ -135,11 +135,19 @@ public:
     // The engine's full check of the file (every index compared with its table) on a thread of its
     // own, with a read-only connection of its own, so that the start need not wait for it; the file
     // punto is compared with the database in the same read. finita is called on that thread as the
-    // check ends. A change asked meanwhile waits for the check to end: its commit would otherwise
-    // wait for the check's read, past the engine's patience.
+    // check ends. The check gives way to a change: the first write of this connection stops it (a
+    // commit would otherwise wait for the check's read, past the engine's patience), and it begins
+    // again, from the start, once no transaction of this connection is open; finita is called only
+    // by the run that ends, and its result is of the database as that run found it.
     void avvia_verifica_piena(const std::filesystem::path& punto, std::function<void()> finita);
     // The check's result once it has ended, waiting for it while it runs; none when none was begun.
     std::optional<EsitoVerificaPiena> attendi_verifica_piena();
+    // Whether a check was begun and has not yet told its end (running, or waiting to begin again).
+    bool verifica_in_corso() const { return verifica_da_riprendere_ || (verifica_.joinable() && !interruzione_->finita()); }
+    // Run once, just before the next write of this connection while no transaction is open (a
+    // statement that changes the file, or a transaction opened): what opens a hold at the first row
+    // of a change, after the command's own checks and their boxes. An empty one takes it back.
+    void alla_prima_scrittura(std::function<void()> apri) { alla_prima_scrittura_ = std::move(apri); }
     // A file the full check found damaged is refused from then on as one the engine read damaged.
     void segna_danneggiato() { rifiuta_modifiche(MotivoRifiuto::danneggiato); }
     // Told, on the thread that uses the connection, when the database begins to refuse every
@@ -172,7 +180,9 @@ private:
     // then tells the change not made, or no data changed.
     enum class Effetto : std::uint8_t { lettura, modifica };
     static Effetto effetto_di(sqlite3_stmt* istruzione);
-    base::Esito esegui_script(const QString& sql, Effetto effetto);
+    // controllo: a statement of a transaction's own (BEGIN, COMMIT, ROLLBACK, SAVEPOINT), which is
+    // no first write of a change.
+    base::Esito esegui_script(const QString& sql, Effetto effetto, bool controllo = false);
     // The engine's last failure in the author's words: what happened, and what became of the
     // change. A file found damaged or replaced refuses every change from then on, and the
     // failure says what happened to it.
@@ -182,6 +192,13 @@ private:
     base::Esito controlla_da_ripristinare(const std::filesystem::path& origine) const;
     void rifiuta_modifiche(MotivoRifiuto motivo);
     void attendi_verifica();
+    void lancia_verifica();
+    // Stops a check running and waits for its thread's end (a few milliseconds).
+    void ferma_verifica();
+    // Before a write: the hold waiting for it opens, and a check running is stopped (to begin again).
+    void prima_di_scrivere();
+    // After a statement: the check stopped for a write begins again once no transaction is open.
+    void riprendi_verifica();
     void libera_istruzioni();
     BlocchiCopia& blocchi();
     // Whether an open file is as this connection last left it on disk (same file, length
@@ -218,6 +235,10 @@ private:
     std::thread verifica_;
     EsitoVerificaPiena esito_verifica_;  // written by the check's thread, read after it is joined
     bool verifica_avviata_ = false;
+    std::filesystem::path punto_verifica_;
+    std::function<void()> finita_verifica_;
+    bool verifica_da_riprendere_ = false;  // stopped by a write, to begin again
+    std::function<void()> alla_prima_scrittura_;
     std::function<void()> al_rifiuto_;
 };
 

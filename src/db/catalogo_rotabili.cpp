@@ -1,9 +1,9 @@
 // Reader of the rolling-stock catalogue help/treno.dat: its integrity value, its sections and its record lines.
 #include "db/catalogo_rotabili.h"
 
+#include "base/lettura_file.h"
 #include "base/testo_1252.h"
 
-#include <QFile>
 
 #include <array>
 
@@ -243,13 +243,21 @@ base::Risultato<QByteArray> leggi_file_catalogo(const std::filesystem::path& car
 {
     const std::filesystem::path percorso = percorso_catalogo(cartella_programma);
     const QString nome = QString::fromStdString(percorso.string());
-    QFile file(nome);
-    if (!file.exists())
+    // Anything but a plain file at the name is never opened to read: it is told as no catalogue.
+    base::FileLetto file = base::leggi_file(percorso);
+    switch (file.stato) {
+    case base::StatoFileLetto::letto:
+        return std::move(file.byte);
+    case base::StatoFileLetto::mancante:
         return base::Risultato<QByteArray>::errore(QStringLiteral("Il catalogo dei rotabili %1 non è stato trovato.").arg(nome));
-    if (!file.open(QIODevice::ReadOnly))
+    case base::StatoFileLetto::non_regolare:
         return base::Risultato<QByteArray>::errore(
-            QStringLiteral("Impossibile leggere il catalogo dei rotabili %1: %2").arg(nome, file.errorString()));
-    return file.readAll();
+            QStringLiteral("Impossibile leggere il catalogo dei rotabili %1: non è un file").arg(nome));
+    case base::StatoFileLetto::illeggibile:
+        break;
+    }
+    return base::Risultato<QByteArray>::errore(
+        QStringLiteral("Impossibile leggere il catalogo dei rotabili %1: il file non si lascia leggere").arg(nome));
 }
 
 base::Risultato<CatalogoRotabili> leggi_catalogo(const std::filesystem::path& cartella_programma)

@@ -1,12 +1,12 @@
 // Whether a database file is whole.
 #include "db/integrita.h"
 
+#include "base/lettura_file.h"
 #include "db/errori_sqlite.h"
 
 #include <sqlite3.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -91,15 +91,17 @@ StatoFileArchivio esamina(const std::filesystem::path& file, Esame esame)
 {
     if (!file_regolare(file))
         return StatoFileArchivio::danneggiato;
-    qint64 dimensione = 0;
+    std::error_code ec;
+    const qint64 dimensione = static_cast<qint64>(std::filesystem::file_size(file, ec));
+    if (ec)
+        return StatoFileArchivio::danneggiato;
     {
-        QFile f(QString::fromStdString(file.string()));
-        if (!f.open(QIODevice::ReadOnly))
+        const base::FileLetto intestazione = base::leggi_file(file, 16);
+        if (!intestazione.letto())
             return StatoFileArchivio::danneggiato;
-        dimensione = f.size();
-        if (dimensione == 0)
+        if (intestazione.byte.isEmpty())
             return StatoFileArchivio::vuoto;
-        if (f.read(16) != QByteArray("SQLite format 3", 16))
+        if (intestazione.byte != QByteArray("SQLite format 3", 16))
             return StatoFileArchivio::danneggiato;
     }
     sqlite3* db = nullptr;
@@ -147,7 +149,7 @@ namespace {
 
 // Whether an open file holds the bytes the engine's own handle of the database reads, read through
 // that handle: a second descriptor of the database would drop the engine's locks when closed.
-bool stessi_byte(sqlite3* db, const std::filesystem::path& file)
+bool stessi_byte(sqlite3* db, const std::filesystem::path& file, const InterruzioneVerifica* interruzione)
 {
     sqlite3_file* da = nullptr;
     sqlite3_int64 lunghezza = 0;
@@ -160,7 +162,8 @@ bool stessi_byte(sqlite3* db, const std::filesystem::path& file)
     struct stat stato {};
     bool uguali = ::fstat(f, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_size == lunghezza;
     std::vector<char> mio(1 << 20), suo(1 << 20);
-    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza;) {
+    // The comparison reads two whole files: a check stopped gives way here too, within a block.
+    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza && !(interruzione && interruzione->interrotta());) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
         uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK
             && ::pread(f, suo.data(), static_cast<std::size_t>(n), posizione) == n
@@ -168,7 +171,7 @@ bool stessi_byte(sqlite3* db, const std::filesystem::path& file)
         posizione += n;
     }
     ::close(f);
-    return uguali;
+    return uguali && !(interruzione && interruzione->interrotta());
 }
 
 }  // namespace
@@ -204,6 +207,7 @@ EsitoVerificaPiena verifica_piena(const std::filesystem::path& database, const s
     }
     if (interruzione && !interruzione->tieni(db)) {
         sqlite3_close(db);
+        esito.interrotta = true;
         return esito;
     }
     sqlite3_busy_timeout(db, 2000);
@@ -218,12 +222,19 @@ EsitoVerificaPiena verifica_piena(const std::filesystem::path& database, const s
         esito.archivio = StatoFileArchivio::vuoto;
     } else if (rc = primo_testo(db, "PRAGMA integrity_check", risposta); rc != SQLITE_ROW) {
         // An interrupted check says nothing of the file.
-        esito.archivio = (rc & 0xff) == SQLITE_INTERRUPT ? StatoFileArchivio::occupato : stato_dopo_errore(rc);
+        esito.interrotta = (rc & 0xff) == SQLITE_INTERRUPT;
+        esito.archivio = esito.interrotta ? StatoFileArchivio::occupato : stato_dopo_errore(rc);
     } else {
         esito.archivio = risposta == "ok" ? StatoFileArchivio::integro : StatoFileArchivio::danneggiato;
     }
     if (esito.archivio == StatoFileArchivio::integro && !punto.empty())
-        esito.punto_uguale = stessi_byte(db, punto);
+        esito.punto_uguale = stessi_byte(db, punto, interruzione);
+    // Stopped at any step (an interruption that came before the engine's statement began is not
+    // seen by the engine): the check says nothing.
+    if (interruzione && interruzione->interrotta()) {
+        esito = {};
+        esito.interrotta = true;
+    }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (interruzione)
         interruzione->tieni(nullptr);
@@ -316,11 +327,8 @@ bool schema_leggibile(const std::filesystem::path& file)
 {
     if (!file_regolare(file))
         return false;
-    {
-        QFile f(QString::fromStdString(file.string()));
-        if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3", 16))
-            return false;
-    }
+    if (const base::FileLetto intestazione = base::leggi_file(file, 16); intestazione.byte != QByteArray("SQLite format 3", 16))
+        return false;
     sqlite3* db = nullptr;
     QByteArray tabelle;
     const bool letto = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK

@@ -3,6 +3,7 @@
 
 #include "base/esito.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -32,6 +33,7 @@ StatoFileArchivio esamina_copia_archivio(const std::filesystem::path& file);
 struct EsitoVerificaPiena {
     StatoFileArchivio archivio = StatoFileArchivio::occupato;
     bool punto_uguale = false;
+    bool interrotta = false;  // stopped before its end (InterruzioneVerifica): it says nothing of the file
 };
 // The connection of a full check running on another thread, for this one to stop it: the check
 // then ends at once and says nothing of the file (occupato).
@@ -41,11 +43,16 @@ public:
     // The check's own side: its connection while it runs, none once it is closed. False when
     // the check was stopped before it began.
     bool tieni(sqlite3* db);
+    bool interrotta() const { return interrotta_; }
+    // Told by the check's thread as its last act, so that the one that stops it knows when it is over.
+    void segna_finita() { finita_ = true; }
+    bool finita() const { return finita_; }
 
 private:
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
-    bool interrotta_ = false;
+    std::atomic<bool> interrotta_ = false;
+    std::atomic<bool> finita_ = false;
 };
 
 // The full check (every index compared with its table) in one read transaction of a read-only

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/finestra_principale.h"
+#include "app/punto_ripristino.h"
 #include "base/orologi.h"
 #include "editors/frame/menu_principale.h"
 
@@ -86,7 +87,14 @@ public:
                            finestra->archivio().esegui(QStringLiteral(
                                "INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (1, '2345', 1, 'E 464')"));
         finestra->ripristino().conferma_modifica();
-        return fatto;
+        return fatto && attendi_copie();
+    }
+
+    // The start's full check passed and the copies that waited for it taken, as a moment after a
+    // save finds them: a save while the check runs leaves its copies to the check's end.
+    bool attendi_copie()
+    {
+        return attendi_finche([this] { return static_cast<app::PuntoRipristinoArchivio&>(finestra->ripristino()).verificato(); });
     }
 
     // Each window opens as its menu entry would after a choice: that line and train current.

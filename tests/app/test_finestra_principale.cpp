@@ -164,9 +164,10 @@ TEST_F(Finestra, LEsportazioneScriveIFileSorgentiEPassaIlRisultatoAlPuntoDiRipri
     std::filesystem::remove(programma.file("DATABASE.bak"));
     finestra->contesto().esportazione.crea_linea_txt();
     // The compiler of the program folder wrote the line file, and its result reached the
-    // checkpoint, which keeps a copy whether it kept or undid the change.
+    // checkpoint, which keeps a copy whether it kept or undid the change, once the start's full
+    // check has passed.
     EXPECT_TRUE(std::filesystem::exists(programma.percorso() / "Scenari sorgenti" / "Alfa_linea.txt"));
-    EXPECT_TRUE(std::filesystem::exists(programma.file("DATABASE.bak")));
+    EXPECT_TRUE(prova::attendi_finche([&] { return std::filesystem::exists(programma.file("DATABASE.bak")); }));
 }
 
 // A main window of its own, with its services recorded, started on a program folder.

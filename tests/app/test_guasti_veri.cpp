@@ -64,6 +64,29 @@ TEST(GuastiVeri, Figlio)
     if (caso.isEmpty())
         GTEST_SKIP() << "solo come processo figlio delle prove dei guasti veri";
     const fs::path cartella = qEnvironmentVariable("PROVA_GUASTO_CARTELLA").toStdString();
+    if (caso == "scambio") {
+        // A swap file the program's user may not write, in a folder it may write: the file is the
+        // program's own, taken away and made anew, and every checkpoint holds its save.
+        if (::setgid(nessuno) != 0 || ::setuid(nessuno) != 0)
+            std::_Exit(non_qui);
+        db::Archivio archivio;
+        ASSERT_TRUE(archivio.apri(cartella / "database.mdb"));
+        ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE t (nome TEXT)")));
+        prova::DialoghiRegistrati dialoghi;
+        base::OrologioManuale orologio{QDateTime::currentDateTime()};
+        prova::AggiornamentoRegistrato finestre;
+        app::PuntoRipristinoArchivio punto(archivio, dialoghi, orologio, finestre, [] { return base::EsitoCompilazione::ok(); });
+        for (const char* nome : {"prima", "seconda"}) {
+            const base::ModificaTrattenuta modifica(punto);
+            EXPECT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (nome) VALUES (?)"), {QString::fromUtf8(nome)}));
+            EXPECT_TRUE(punto.copia_ripristina_database(base::EsitoCompilazione::ok()));
+            db::Archivio copia;
+            ASSERT_TRUE(copia.apri(cartella / "DATABASE.bak", db::Archivio::Accesso::sola_lettura));
+            EXPECT_EQ(nomi(copia).size(), nomi(archivio).size()) << nome;
+        }
+        EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+        return;
+    }
     QString causa;
     if (caso == "permesso") {
         if (::setgid(nessuno) != 0 || ::setuid(nessuno) != 0)
@@ -143,4 +166,25 @@ TEST(GuastiVeri, UnDiscoPienoEUnPermessoNegatoNonTolgonoLeModificheConfermate)
         }
         EXPECT_EQ(WEXITSTATUS(stato), 0) << "the child's failures are above";
     }
+}
+
+// Root alone can run the program as another user: a swap file left read-only (by another user, or by
+// hand) is no obstacle where the folder lets the program take it away.
+TEST(GuastiVeri, UnFileDiScambioDiSolaLetturaSiRifaNuovo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "solo come root";
+    QTemporaryDir temporanea;
+    const fs::path cartella = temporanea.path().toStdString();
+    ASSERT_EQ(::chmod(cartella.c_str(), 0777), 0);
+    ASSERT_TRUE(riempi(cartella / "DATABASE.bak.scambio", 4096));
+    ASSERT_EQ(::chmod((cartella / "DATABASE.bak.scambio").c_str(), 0444), 0);
+    const pid_t figlio = prova::avvia_figlio(nome_figlio, {"PROVA_GUASTO=scambio", "PROVA_GUASTO_CARTELLA=" + cartella.string()});
+    ASSERT_GE(figlio, 0);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato));
+    if (WEXITSTATUS(stato) == non_qui)
+        GTEST_SKIP() << "un altro utente non è possibile su questa macchina";
+    EXPECT_EQ(WEXITSTATUS(stato), 0) << "the child's failures are above";
 }

@@ -9,6 +9,8 @@
 #include "preview/anteprima_scenario.h"
 #include "programma_prova.h"
 
+#include <sqlite3.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -437,7 +439,6 @@ TEST_F(PercorsoUtente, UnaLineaAccorciataOltreLeSueStazioniSiAnnullaComeOgniModi
     EXPECT_TRUE(terminazione.codici.empty());
 }
 
-
 // What the refused command leaves in the working state (a train moved to another line, a line renamed)
 // is not what the rebuild compiles: after the rollback it compiles the database's line and train, so
 // the author reads only the compiler's text, the files stand as the database holds them, and no file
@@ -513,6 +514,28 @@ TEST_F(PercorsoUtente, UnaModificaRifiutataRicompilaLaLineaEIlTrenoDellArchivio)
         file_come_prima(con_pisa);
     }
     EXPECT_TRUE(terminazione.codici.empty());
+}
+
+// The boxes of a save through the train window, the one of its own check that refuses a train already
+// stored and the one that tells the train stored, stand outside any write transaction: the change is
+// held from its first row only, and no hold is open while the author reads a box.
+TEST_F(PercorsoUtente, IMessaggiDelSalvataggioDiUnTrenoStannoFuoriDaOgniTransazione)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("5000"));
+    QStringList in_transazione;
+    dialoghi.al_messaggio = [&](const QString& testo) {
+        if (!sqlite3_get_autocommit(finestra->archivio().handle()))
+            in_transazione.append(testo);
+    };
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
+    finestra->contesto().navigazione->chiudi(*w);
+    dialoghi.messaggi.clear();
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Attenzione treno già presente in Archivio !")});
+    EXPECT_TRUE(in_transazione.isEmpty()) << in_transazione.join(u'|').toStdString();
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM Treno"), 1);
+    EXPECT_TRUE(sqlite3_get_autocommit(finestra->archivio().handle()));
 }
 
 }  // namespace

@@ -553,6 +553,66 @@ TEST_F(Ripristino, IlPuntoDellAvvioAspettaLaVerificaPienaERiscriveUnPuntoGuastoA
     EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
 }
 
+// A save while the start's full check runs does not wait for it: the change is committed at once,
+// and its copies are taken when the check, which gave way to the save's writes and began again, has
+// passed. Nothing is told of a change in progress.
+TEST_F(Ripristino, UnSalvataggioDuranteLaVerificaPienaNonLAttendeELeCopieSeguonoLaVerifica)
+{
+    for (int k = 0; k < 2000; ++k)
+        aggiungi("una riga abbastanza lunga da riempire più pagine del file dell'archivio");
+    punto->conferma_modifica();
+    const QByteArray punto_prima = contenuto_di(punto->file_punto());
+    nuova_sessione();
+    std::vector<std::function<void()>> posta;
+    std::mutex chiave;
+    punto->usa_filo_principale([&](std::function<void()> compito) {
+        const std::lock_guard<std::mutex> c(chiave);
+        posta.push_back(std::move(compito));
+    });
+    punto->prendi_punto_avvio();
+    EXPECT_TRUE(salva("durante la verifica", QString()));
+    EXPECT_EQ(nomi_aperti().count(QStringLiteral("durante la verifica")), 2);
+    // No copy before the check has passed.
+    EXPECT_EQ(contenuto_di(punto->file_punto()), punto_prima);
+    ASSERT_TRUE(prova::attendi_finche([&] {
+        const std::lock_guard<std::mutex> c(chiave);
+        return !posta.empty();
+    }));
+    posta.front()();
+    EXPECT_TRUE(punto->verificato());
+    EXPECT_EQ(contenuto_di(punto->file_punto()), contenuto_di(programma.file("database.mdb")));
+    EXPECT_EQ(nomi(punto->file_punto()).count(QStringLiteral("durante la verifica")), 2);
+    EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+}
+
+// A command's own checks come before its first row: a box they show stands outside any write
+// transaction, and a command they refuse opens none. The hold opens at the first row.
+TEST_F(Ripristino, LaTrattenutaSiApreAllaPrimaScritturaDopoIControlliDelComando)
+{
+    std::vector<bool> in_transazione;
+    dialoghi.al_messaggio = [&](const QString&) { in_transazione.push_back(!sqlite3_get_autocommit(archivio.handle())); };
+    const auto controllo_rifiutato = [&] {
+        dialoghi.messaggio(QStringLiteral("Attenzione treno già presente in Archivio !"), QStringLiteral("Editor"),
+                           base::IconaMessaggio::nessuna);
+    };
+    {
+        const base::ModificaTrattenuta modifica(*punto);
+        controllo_rifiutato();
+        EXPECT_FALSE(punto->modifica_trattenuta());
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(archivio.handle()));
+    {
+        const base::ModificaTrattenuta modifica(*punto);
+        controllo_rifiutato();
+        aggiungi("dopo i controlli");
+        EXPECT_TRUE(punto->modifica_trattenuta());
+        EXPECT_FALSE(punto->copia_ripristina_database(errore));
+        EXPECT_FALSE(punto->modifica_trattenuta());
+    }
+    EXPECT_EQ(in_transazione, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(nomi_aperti().contains(QStringLiteral("dopo i controlli")));
+}
+
 // Damage made while the program was closed that every page passes but the full check does not
 // never reaches a copy: the first save of the run finds it, and both copies stay as they were.
 TEST_F(Ripristino, UnDannoARiposoCheSoloLaVerificaPienaTrovaNonRaggiungeLeCopie)
@@ -584,35 +644,38 @@ TEST_F(Ripristino, UnDannoARiposoCheSoloLaVerificaPienaTrovaNonRaggiungeLeCopie)
     EXPECT_EQ(dialoghi.icone, std::vector<base::IconaMessaggio>{base::IconaMessaggio::critico});
 }
 
-// What stands in the way of a copy is told once, in one line that names the file and the cause,
-// not at every save; once a copy has gone through, a new obstacle is told again.
-TEST_F(Ripristino, UnaCopiaCheNonSiScriveSiDiceUnaVoltaInUnaRiga)
+// What stands in the way of a copy is told in one line that names the file and the cause when it
+// first fails, and once more when a later save finds it failing still, so that the stale copy is not
+// taken for a current one; not at every save; once a copy has gone through, a new obstacle is told again.
+TEST_F(Ripristino, UnaCopiaCheNonSiScriveSiDiceInUnaRigaEAncoraUnaVoltaSeNonRiesceAncora)
 {
     std::filesystem::create_directory(punto->file_punto());
     QFile(QString::fromStdString((punto->file_punto() / "dentro.txt").string())).open(QIODevice::WriteOnly);
-    const QString detto = QStringLiteral("Impossibile scrivere %1: è una cartella. L'archivio resta com'è; la copia sarà ritentata "
-                                         "alla prossima modifica.")
-                              .arg(QString::fromStdString(punto->file_punto().string()));
-    for (const char* nome : {"uno", "due", "tre"}) {
+    const QString causa = QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(QString::fromStdString(punto->file_punto().string()));
+    const QStringList detti = {causa + QStringLiteral(" L'archivio resta com'è; la copia sarà ritentata alla prossima modifica."),
+                               causa + QStringLiteral(" La copia non riesce ancora: resta quella di un salvataggio precedente, mentre "
+                                                      "l'archivio ha ogni modifica salvata.")};
+    for (const char* nome : {"uno", "due", "tre", "quattro"}) {
         aggiungi(nome);
         EXPECT_TRUE(punto->copia_ripristina_database(QString()));
     }
-    EXPECT_EQ(dialoghi.messaggi, QStringList{detto});
-    EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("\r\n")));
+    EXPECT_EQ(dialoghi.messaggi, detti);
+    for (const QString& detto : dialoghi.messaggi)
+        EXPECT_FALSE(detto.contains(QStringLiteral("\r\n")));
     EXPECT_EQ(nomi(punto->file_sicurezza()), QStringList({QStringLiteral("uno")}));
     EXPECT_FALSE(archivio.sola_lettura());
     std::filesystem::remove_all(punto->file_punto());
     aggiungi("quattro");
     EXPECT_TRUE(punto->copia_ripristina_database(QString()));
-    EXPECT_EQ(nomi(punto->file_punto()).size(), 4);
+    EXPECT_EQ(nomi(punto->file_punto()).size(), 5);
     std::filesystem::create_directory(punto->cartella() / "DATABASE.bak.scambio");
     QFile(QString::fromStdString((punto->cartella() / "DATABASE.bak.scambio" / "dentro.txt").string())).open(QIODevice::WriteOnly);
     aggiungi("cinque");
     EXPECT_TRUE(punto->copia_ripristina_database(QString()));
-    ASSERT_EQ(dialoghi.messaggi.size(), 2);
-    EXPECT_TRUE(dialoghi.messaggi[1].startsWith(
+    ASSERT_EQ(dialoghi.messaggi.size(), 3);
+    EXPECT_TRUE(dialoghi.messaggi[2].startsWith(
         QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(QString::fromStdString((punto->cartella() / "DATABASE.bak.scambio").string()))))
-        << dialoghi.messaggi[1].toStdString();
+        << dialoghi.messaggi[2].toStdString();
 }
 
 }  // namespace

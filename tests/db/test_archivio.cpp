@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <csignal>
 #include <functional>
 #include <string_view>
@@ -650,13 +651,52 @@ TEST(Archivio, LaVerificaPienaTrovaIlDannoCheIlControlloDellePagineLascia)
         ASSERT_TRUE(a.apri(dir / "database.mdb"));
         std::atomic<int> finite = 0;
         a.avvia_verifica_piena(dir / "DATABASE.bak", [&] { ++finite; });
-        // A change asked meanwhile waits for the check, rather than failing on its read.
-        EXPECT_TRUE(a.esegui(QStringLiteral("CREATE TABLE dopo (x)")));
         const std::optional<db::EsitoVerificaPiena> esito = a.attendi_verifica_piena();
         ASSERT_TRUE(esito);
         EXPECT_EQ(finite, 1);
         EXPECT_EQ(esito->archivio, c.atteso);
         EXPECT_EQ(esito->punto_uguale, c.punto_uguale);
+    }
+}
+
+// A change asked while the full check runs gives it way, rather than waiting for its end or failing
+// on its read: the check is stopped and begun again once the change is written, and what it tells,
+// once, is of the database with the change (DATABASE.bak, the database before it, is no longer the same).
+TEST(Archivio, UnaModificaDuranteLaVerificaPienaLaFermaELaFaRicominciare)
+{
+    QTemporaryDir sua;
+    const std::filesystem::path dir = sua.path().toStdString();
+    db::Archivio a;
+    ASSERT_TRUE(a.apri(dir / "database.mdb"));
+    ASSERT_TRUE(a.esegui_script(QStringLiteral(
+        "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); CREATE INDEX iv ON t (v); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+        "INSERT INTO t (v) SELECT hex(randomblob(24)) FROM n;")));
+    ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+    for (const bool in_transazione : {false, true}) {
+        SCOPED_TRACE(in_transazione ? "in una transazione" : "da sola");
+        std::atomic<int> finite = 0;
+        a.avvia_verifica_piena(dir / "DATABASE.bak", [&] { ++finite; });
+        {
+            std::optional<db::Archivio::Transazione> transazione;
+            if (in_transazione)
+                transazione.emplace(a);
+            EXPECT_TRUE(a.esegui(QStringLiteral("INSERT INTO t (v) VALUES ('durante')")));
+            // Not begun again while the change is open: its commit would wait for the check's read.
+            if (in_transazione) {
+                EXPECT_TRUE(a.verifica_in_corso());
+                EXPECT_TRUE(transazione->conferma());
+            }
+        }
+        EXPECT_TRUE(a.verifica_in_corso());
+        const std::optional<db::EsitoVerificaPiena> esito = a.attendi_verifica_piena();
+        ASSERT_TRUE(esito);
+        EXPECT_EQ(finite, 1);
+        EXPECT_EQ(esito->archivio, db::StatoFileArchivio::integro);
+        EXPECT_FALSE(esito->interrotta);
+        EXPECT_FALSE(esito->punto_uguale);
+        EXPECT_FALSE(a.verifica_in_corso());
+        ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
     }
 }
 

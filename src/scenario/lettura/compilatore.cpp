@@ -1,6 +1,7 @@
 // The export driver: writes the two source files section by section, finds the destination folder, runs the compile.
 #include "scenario/lettura/compilatore.h"
 
+#include "base/lettura_file.h"
 #include "base/nomi_file.h"
 #include "base/testo_1252.h"
 #include "scenario/lettura/compilazione.h"
@@ -74,17 +75,17 @@ QString Compilatore::cartella_destinazione_senza_avviso()
 QString Compilatore::cartella_destinazione()
 {
     const QString predefinita = cartella_programma_ + QStringLiteral("Scenari/");
+    // Created empty when missing, an existing file left as it is. Anything but a plain file at the
+    // name (a FIFO, a folder) is never read, and stands for a file that gives no folder.
     const QString impostazione = cartella_programma_ + QStringLiteral("cartella_destinazione.txt");
-    {
-        // Opened for appending, so that a missing file is created empty and an existing one left as it is.
-        QFile f(impostazione);
-        if (!f.open(QIODevice::Append))
-            return predefinita;
-    }
+    if (!base::crea_se_manca(impostazione))
+        return predefinita;
+    const base::FileLetto letto = base::leggi_file(impostazione);
+    if (!letto.letto())
+        return predefinita;
     QString testo;
-    QFile f(impostazione);
-    if (f.open(QIODevice::ReadOnly) && f.size() > 0) {
-        LettoreVoci voci(base::decodifica_1252(f.readAll()));
+    if (!letto.byte.isEmpty()) {
+        LettoreVoci voci(base::decodifica_1252(letto.byte));
         testo = voci.leggi_testo();
     }
     testo = testo.trimmed();

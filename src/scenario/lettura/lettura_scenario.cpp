@@ -6,9 +6,9 @@
 #include "scenario/sezioni/sezioni_linea.h"
 #include "scenario/sezioni/sezioni_treno.h"
 
+#include "base/lettura_file.h"
 #include "base/testo_1252.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <unordered_map>
 #include <vector>
@@ -180,10 +180,10 @@ std::span<const PassoLettura> passi_dopo_il_treno() { return dopo_il_treno; }
 
 base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QString& copia)
 {
-    QFile file(sorgente);
-    if (!file.open(QIODevice::ReadOnly))
+    const base::FileLetto file = base::leggi_file(sorgente);
+    if (!file.letto())
         return base::Risultato<QString>::errore(QStringLiteral("Impossibile leggere il file \"%1\".").arg(sorgente));
-    const QByteArray byte = file.readAll();
+    const QByteArray& byte = file.byte;
     // Every byte of Windows-1252 is one character and back: the lines are kept or dropped as
     // bytes, and the copy holds the very bytes of the kept lines, each ended by CR LF.
     QByteArray tenute;

@@ -1,6 +1,7 @@
 // The line form of the scenario source files.
 #include "scenario/sezioni/formato_sorgente.h"
 
+#include "base/lettura_file.h"
 #include "base/numeri.h"
 #include "base/testo_1252.h"
 #include "db/archivio.h"
@@ -85,10 +86,10 @@ qsizetype riga_non_rappresentabile(const QStringList& righe)
 
 base::Risultato<QStringList> leggi_righe_sorgente(const QString& percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    const base::FileLetto file = base::leggi_file(percorso);
+    if (!file.letto())
         return base::Risultato<QStringList>::errore(QStringLiteral("Impossibile leggere il file \"%1\".").arg(percorso));
-    const QString testo = base::decodifica_1252(file.readAll());
+    const QString testo = base::decodifica_1252(file.byte);
     QStringList righe;
     qsizetype inizio = 0;
     for (qsizetype i = 0; i < testo.size(); ++i) {

@@ -1,9 +1,9 @@
 // The item stream of a version-2 scenario file.
 #include "editors/settings_import/import/lettore_v2.h"
 
+#include "base/lettura_file.h"
 #include "base/testo_1252.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,11 +14,11 @@ namespace editors::importazione {
 
 base::Risultato<LettoreV2> LettoreV2::apri(const QString& percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    const base::FileLetto file = base::leggi_file(percorso);
+    if (!file.letto())
         return base::Risultato<LettoreV2>::errore(
             QStringLiteral("Non è stato possibile leggere il file %1.").arg(QFileInfo(percorso).fileName()));
-    return LettoreV2(base::decodifica_1252(file.readAll()));
+    return LettoreV2(base::decodifica_1252(file.byte));
 }
 
 int LettoreV2::riga(qsizetype posizione) const

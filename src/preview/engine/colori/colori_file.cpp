@@ -1,12 +1,12 @@
 // Reader of the colour files into the colour table, and the scenario colour file at the observer's cell.
 #include "preview/engine/colori/colori_file.h"
 
+#include "base/lettura_file.h"
 #include "base/numeri.h"
 #include "preview/engine/colori/colori_rgb.h"
 #include "preview/engine/colori/luce.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <vector>
@@ -103,12 +103,11 @@ LetturaColori carica_testo_colori(const QString& testo, TabellaColori& tabella)
 
 LetturaColori carica_file_colori(const QString& percorso, TabellaColori& tabella)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    // Anything but a plain file at the name is a missing file, never opened to wait on.
+    const base::FileLetto file = base::leggi_file(percorso);
+    if (!file.letto())
         return LetturaColori::mancante;
-    const QByteArray byte = file.readAll();
-    file.close();
-    return carica_testo_colori(testo_windows_1252(byte), tabella);
+    return carica_testo_colori(testo_windows_1252(file.byte), tabella);
 }
 
 bool nome_file_sicuro(const QString& nome)
@@ -167,7 +166,7 @@ base::Esito mt_file_colori(StatoFileColori& stato, double posizione_treno, const
             const QString nome = scenario.nome_linea_anteprima + QLatin1Char('_') + scenario.nome_treno_anteprima +
                                  QLatin1String(suffisso) + numero + QStringLiteral(".txt");
             const QString percorso = percorso_senza_maiuscole(cartella, nome);
-            if (QFileInfo::exists(percorso)) {
+            if (base::file_regolare(percorso)) {
                 trovato = percorso;
                 break;
             }

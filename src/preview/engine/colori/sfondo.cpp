@@ -1,13 +1,14 @@
 // Background picture: change point in force, loading with fallback, star files, band copy with wrap-around, brightness sweep.
 #include "preview/engine/colori/sfondo.h"
 
+#include "base/lettura_file.h"
 #include "base/numeri.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/colori/colori_rgb.h"
 #include "preview/engine/colori/luce.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -104,7 +105,8 @@ void disegna_sfondo(SuperficieDisegno& fotogramma, StatoSfondo& s, std::span<con
 long carica_immagini_sfondo(StatoSfondo& s, long numero, bool bloccato, ContestoSfondo& c)
 {
     QString percorso = percorso_per_numero(c, numero);
-    if (percorso.isEmpty() || !QFileInfo::exists(percorso + QStringLiteral(".bmp"))) {
+    // Anything but a plain file at the name is a missing background, never opened to wait on.
+    if (percorso.isEmpty() || !base::file_regolare(percorso + QStringLiteral(".bmp"))) {
         const QString inizio = numero <= 100
                                    ? QStringLiteral("Non esiste il file con il numero dello sfondo impostato dallo scenario, il simulatore ")
                                    : QStringLiteral("Non esiste il file dello sfondo impostato dallo scenario, il simulatore ");
@@ -114,7 +116,7 @@ long carica_immagini_sfondo(StatoSfondo& s, long numero, bool bloccato, Contesto
         percorso = percorso_per_numero(c, 1);
     }
     s.percorso_sfondo = percorso;
-    QImage immagine(percorso + QStringLiteral(".bmp"));
+    QImage immagine = QImage::fromData(base::leggi_file(percorso + QStringLiteral(".bmp")).byte);
     if (immagine.isNull()) {
         c.dialoghi.messaggio(QStringLiteral("Non si riesce a leggere lo sfondo predefinito ") +
                                  QDir::toNativeSeparators(percorso + QStringLiteral(".bmp")) +
@@ -134,12 +136,13 @@ long carica_immagini_sfondo(StatoSfondo& s, long numero, bool bloccato, Contesto
     s.modifiche_copia = s.immagine_mostrata->modifiche();
 
     const QString file_stelle = percorso + QStringLiteral(".txt");
-    if (!QFileInfo::exists(file_stelle)) {
+    // Only a name where nothing stands gets a new star file; anything but a plain file there gives no stars.
+    if (!QFileInfo::exists(file_stelle) && !QFileInfo(file_stelle).isSymLink()) {
         const std::vector<Stella> nuove = genera_stelle(copia, c.casuale);
         if (!scrivi_file_stelle(file_stelle, nuove))
             s.stelle = nuove;  // a read-only folder: the stars live for this run only
     }
-    if (QFileInfo::exists(file_stelle))
+    if (base::file_regolare(file_stelle))
         s.stelle = leggi_file_stelle(file_stelle);
     s.numero_stelle = static_cast<long>(s.stelle.size());
 
@@ -253,21 +256,22 @@ std::vector<Stella> genera_stelle(const QImage& immagine, Casuale& casuale)
 
 bool scrivi_file_stelle(const QString& percorso, const std::vector<Stella>& stelle)
 {
-    QFile file(percorso);
+    // Written beside and renamed into place: whatever took the name meanwhile is never written into.
+    QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray testo;
     for (const Stella& s : stelle)
         testo += QByteArray::number(s.x) + ',' + QByteArray::number(s.y) + ',' + QByteArray::number(s.luminosita) + "\r\n";
-    return file.write(testo) == testo.size();
+    return file.write(testo) == testo.size() && file.commit();
 }
 
 std::vector<Stella> leggi_file_stelle(const QString& percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    const base::FileLetto file = base::leggi_file(percorso);
+    if (!file.letto())
         return {};
-    const std::vector<QString> voci = elementi_testo(testo_windows_1252(file.readAll()));
+    const std::vector<QString> voci = elementi_testo(testo_windows_1252(file.byte));
     std::vector<Stella> stelle;
     for (std::size_t k = 0; k + 2 < voci.size() && stelle.size() < numero_massimo_stelle; k += 3)
         stelle.push_back({static_cast<std::int16_t>(arrotonda(base::val(voci[k]))),

@@ -1,10 +1,11 @@
 // The driver's cab-signal buttons of a driving run (brake re-arm, pre-acknowledgement, acknowledgement) and the message bands written over the frame.
 #include "preview/engine/guida/cabina.h"
 
+#include "base/lettura_file.h"
+
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/scena/effetti_timer.h"
 
-#include <QFileInfo>
 #include <QImage>
 
 namespace preview::guida {
@@ -75,7 +76,7 @@ void carica_immagine_iniziale(StatoAnteprima& s, SuperficieDisegno& finestra, co
     s.esito_api = finestra.rectangle(0, 0, finestra.larghezza() + 2, finestra.altezza() + 2);
     const QString percorso = percorso_senza_maiuscole(percorso_senza_maiuscole(s.cartella_programma, QStringLiteral("bmp")),
                                                       QStringLiteral("immagine_attesa.bmp"));
-    const QImage attesa = QFileInfo::exists(percorso) ? QImage(percorso) : QImage();
+    const QImage attesa = QImage::fromData(base::leggi_file(percorso).byte);
     if (attesa.isNull()) {
         finestra.imposta_penna(s.colori.colore_finestra_scritta.esterno.colore_attuale);
         finestra.imposta_carattere({QStringLiteral("Arial"), double(dimensione), true});

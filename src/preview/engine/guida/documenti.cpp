@@ -1,12 +1,12 @@
 // The driver's documents of a run: the train's and the line's lists in the folder "scenari", their order and display names.
 #include "preview/engine/guida/documenti.h"
 
+#include "base/lettura_file.h"
 #include "base/testo_1252.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/motore/errori_anteprima.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <array>
 
@@ -57,9 +57,9 @@ QStringList nomi_con_prefisso(const StatoAnteprima& s, const QString& prefisso) 
 
 int testo_contiene(const QString& percorso, QStringView marcatore) {
     if (!percorso.contains(QStringLiteral(".txt"), Qt::CaseInsensitive)) return 0;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    return base::decodifica_1252(file.readAll()).contains(marcatore, Qt::CaseInsensitive) ? 1 : 0;
+    const base::FileLetto file = base::leggi_file(percorso);
+    if (!file.letto()) return 0;
+    return base::decodifica_1252(file.byte).contains(marcatore, Qt::CaseInsensitive) ? 1 : 0;
 }
 
 template <std::size_t N>

@@ -1,11 +1,11 @@
 // The printing of the driver's documents: a whole group in one job, or the document on view after a question; pictures scaled onto an A4 page.
 #include "preview/engine/guida/stampa_documenti.h"
 
+#include "base/lettura_file.h"
 #include "base/testo_1252.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/motore/errori_anteprima.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <array>
 
@@ -72,18 +72,17 @@ void stampa_gruppo(StatoAnteprima& s, const StatoGuida& g, std::int32_t numero_g
         QString trovato;
         for (const char16_t* e : estensioni_stampa) {
             const QString percorso = percorso_senza_maiuscole(cartella, base + QString::fromUtf16(e));
-            if (QFileInfo(percorso).isFile()) {
+            if (base::file_regolare(percorso)) {
                 trovato = percorso;
                 break;
             }
         }
         if (trovato.isEmpty()) return errore_fatale(s, QStringLiteral(" 13 ") + s.tabella_testi[39][0]);
         if (!trovato.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
-            vista.immagine = QImage(trovato);
+            vista.immagine = QImage::fromData(base::leggi_file(trovato).byte);
             vista.testo_visibile = false;
         } else {
-            QFile file(trovato);
-            vista.testo = file.open(QIODevice::ReadOnly) ? base::decodifica_1252(file.readAll()) : QString();
+            vista.testo = base::decodifica_1252(base::leggi_file(trovato).byte);
             // The notice of speed restrictions is handed out on yellow paper.
             vista.sfondo_testo =
                 base.contains(QStringLiteral("rallentament"), Qt::CaseInsensitive) ? giallo_rallentamenti : Qt::white;

@@ -1,6 +1,7 @@
 // The speed recorder of a driving run: the samples file, the sampler every two seconds and the chart drawn over a template picture.
 #include "preview/engine/guida/zona.h"
 
+#include "base/lettura_file.h"
 #include "base/nomi_file.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/colori/colori_rgb.h"
@@ -241,7 +242,8 @@ base::Esito zona_crea_immagine(const StatoAnteprima& s, StatoGuida& g) {
 
     std::vector<CampioneZona> campioni;
     QFile file(file_campioni(programma));
-    if (file.open(QIODevice::ReadWrite)) {
+    // Read and written back in place only as a plain file: a FIFO opened so would wait on its own end.
+    if (base::file_regolare(file.fileName()) && file.open(QIODevice::ReadWrite)) {
         const QByteArray byte = file.readAll();
         campioni = leggi_campioni(byte);
         correggi_svolte(campioni);
@@ -254,7 +256,7 @@ base::Esito zona_crea_immagine(const StatoAnteprima& s, StatoGuida& g) {
 
     const QString percorso_modello =
         percorso_senza_maiuscole(cartella_di(programma, QStringLiteral("bmp")), QString::fromUtf16(scala->modello));
-    const QImage modello(percorso_modello);
+    const QImage modello = QImage::fromData(base::leggi_file(percorso_modello).byte);
     if (modello.isNull())
         return base::Esito::errore(QStringLiteral("Impossibile leggere il modello del grafico: ") + percorso_modello);
     const QImage zona = disegna_zona(*scala, modello, campioni, s.colori.colore_zona_pennino.esterno.colore_attuale,

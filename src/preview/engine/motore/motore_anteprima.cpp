@@ -1,6 +1,8 @@
 // The preview driver: set-up, run preparation, position clamps, the frame in painter's order, the copy into the editor's picture and its captions.
 #include "preview/engine/motore/motore_anteprima.h"
 
+#include "base/lettura_file.h"
+
 #include "preview/engine/geometria/aiuti_percorso.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/motore/errori_anteprima.h"
@@ -10,7 +12,6 @@
 #include "preview/engine/geometria/proiezione.h"
 #include "scenario/modello/modello_percorso.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <utility>
@@ -42,9 +43,10 @@ constexpr RigaFamiglia famiglie_stazione[] = {
 // many Windows-1252 bytes. Returns the file length (-1 when missing or unreadable).
 qint64 leggi_tabella_testi(const QString& percorso, StatoAnteprima& s) {
     for (auto& voce : s.tabella_testi) voce = {};
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray dati = file.readAll();
+    // Anything but a plain file at the name is told as a missing file, never opened to wait on.
+    const base::FileLetto file = base::leggi_file(percorso);
+    if (!file.letto()) return -1;
+    const QByteArray& dati = file.byte;
     QStringDecoder decodifica("windows-1252");
     qsizetype pos = 0;
     for (auto& voce : s.tabella_testi) {

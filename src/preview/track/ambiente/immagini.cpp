@@ -1,6 +1,8 @@
 // Scenario pictures beside the line: placement on the ground, the cache of loaded pictures, the recolouring and the masked copy onto the frame.
 #include "preview/track/ambiente/immagini.h"
 
+#include "base/lettura_file.h"
+
 #include "preview/engine/colori/colori_aritmetica.h"
 #include "preview/engine/colori/colori_file.h"
 #include "preview/engine/geometria/proiezione.h"
@@ -8,7 +10,6 @@
 #include "preview/engine/scena/effetti_oggetti.h"
 #include "preview/engine/scena/scena_celle.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -73,8 +74,9 @@ QString testo_immagine_mancante() {
 }
 
 QImage leggi_immagine(const QString& percorso) {
-    if (percorso.isEmpty() || !QFileInfo(percorso).isFile()) return {};
-    QImage q(percorso);
+    // Read only from a plain file: anything else at the name is a missing picture, never waited on.
+    if (percorso.isEmpty()) return {};
+    const QImage q = QImage::fromData(base::leggi_file(percorso).byte);
     if (q.isNull() || q.width() <= 0 || q.height() <= 0) return {};
     return q.convertToFormat(QImage::Format_RGB32);
 }
