@@ -108,6 +108,18 @@ protected:
         lascia_lavorare();
         return w;
     }
+    // Two cells as full as they may be: the compile refuses a tunnel more in either, and so any change of the train.
+    bool celle_piene_di_gallerie()
+    {
+        for (int posizione : {1001, 1002, 1003, 1051, 1052, 1053})
+            if (!prova.finestra->archivio().esegui(
+                    QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                                   "VALUES (1, 113, ?, 175, 1, 0)"),
+                    {posizione}))
+                return false;
+        prova.finestra->ripristino().conferma_modifica();
+        return true;
+    }
     template <typename T>
     static T* in(QWidget* w, const char* nome)
     {
@@ -810,13 +822,7 @@ TEST_F(Annunci, UnaCasellaRaggiuntaConTabDiceIlSuoTestoUnaVolta)
 // A save the compile refuses is taken back: wherever the focus goes after it, no row is told saved.
 TEST_F(Annunci, UnSalvataggioRifiutatoNonSiDiceSalvato)
 {
-    // Two cells as full as they may be: the compile refuses a tunnel more in either.
-    for (int posizione : {1001, 1002, 1003, 1051, 1052, 1053})
-        ASSERT_TRUE(prova.finestra->archivio().esegui(
-            QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
-                           "VALUES (1, 113, ?, 175, 1, 0)"),
-            {posizione}));
-    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(celle_piene_di_gallerie());
     QWidget* w = apri("Form_mont");
     ASSERT_TRUE(w);
     ferma_le_vedute(*w);
@@ -1092,9 +1098,11 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         const char* risposta;  // Copia's answer
         int metri;             // the move's metres
         const char* verbo;     // empty: refused, nothing told
+        bool compilazione_rifiutata = false;  // the line's cells too full for the compile to take any change
     } casi[] = {
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "Copiato nella "},
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "tremila", 0, ""},
+        {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "", true},
         {"Form_abbassamento_archetti_tn", "var_1=500", "Command3", nullptr, 7, "Spostato nella "},
     };
     for (const auto& caso : casi) {
@@ -1113,6 +1121,7 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         ferma_le_vedute(*w);
         ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
         const QString salvato = id->text();
+        if (caso.compilazione_rifiutata) ASSERT_TRUE(celle_piene_di_gallerie());
         const QStringList prima = chiavi(*griglia);
         if (caso.risposta) prova.dialoghi.risposte_testo = {QLatin1String(caso.risposta)};
         if (auto* metri = in<QSpinBox>(w, "UpDown1"); metri && caso.metri) metri->setValue(caso.metri);
