@@ -81,7 +81,8 @@ private:
 };
 
 // How every message of what a command stored or deleted begins.
-inline const QStringList detti_memorizzati{QStringLiteral("Salvato"), QStringLiteral("Eliminato"), QStringLiteral("Impostazioni salvate")};
+inline const QStringList detti_memorizzati{QStringLiteral("Salvato"), QStringLiteral("Eliminato"), QStringLiteral("Copiato"),
+                                            QStringLiteral("Spostato"), QStringLiteral("Impostazioni salvate")};
 
 // "riga N di GRIGLIA: heading value, ..." for the row whose first cell is `chiave`, as the grid shows it.
 inline QString riga_della_griglia(const QAbstractItemView& griglia, const QString& chiave)

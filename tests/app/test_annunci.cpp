@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,18 @@ protected:
         QWidget* w = navigazione().mostra(QLatin1String(nome));
         lascia_lavorare();
         return w;
+    }
+    // Two cells as full as they may be: the compile refuses a tunnel more in either, and so any change of the train.
+    bool celle_piene_di_gallerie()
+    {
+        for (int posizione : {1001, 1002, 1003, 1051, 1052, 1053})
+            if (!prova.finestra->archivio().esegui(
+                    QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                                   "VALUES (1, 113, ?, 175, 1, 0)"),
+                    {posizione}))
+                return false;
+        prova.finestra->ripristino().conferma_modifica();
+        return true;
     }
     template <typename T>
     static T* in(QWidget* w, const char* nome)
@@ -809,13 +822,7 @@ TEST_F(Annunci, UnaCasellaRaggiuntaConTabDiceIlSuoTestoUnaVolta)
 // A save the compile refuses is taken back: wherever the focus goes after it, no row is told saved.
 TEST_F(Annunci, UnSalvataggioRifiutatoNonSiDiceSalvato)
 {
-    // Two cells as full as they may be: the compile refuses a tunnel more in either.
-    for (int posizione : {1001, 1002, 1003, 1051, 1052, 1053})
-        ASSERT_TRUE(prova.finestra->archivio().esegui(
-            QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
-                           "VALUES (1, 113, ?, 175, 1, 0)"),
-            {posizione}));
-    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(celle_piene_di_gallerie());
     QWidget* w = apri("Form_mont");
     ASSERT_TRUE(w);
     ferma_le_vedute(*w);
@@ -1059,4 +1066,207 @@ TEST_F(Annunci, UnElencoConCasellaDiceIlValoreUnaVolta)
         return (a.oggetto == elenco || a.oggetto == elenco->lineEdit()) && (a.tipo == QAccessible::ValueChanged || e_testo(a));
     });
     EXPECT_EQ(del_valore, 1) << ::elenco(eventi);
+}
+
+namespace {
+
+// The key of the grid's row that `prima` did not hold: the row a command has just added.
+QString chiave_nuova(const QAbstractItemView& griglia, const QStringList& prima)
+{
+    for (int r = 0; r < griglia.model()->rowCount(); ++r)
+        if (const QString k = griglia.model()->index(r, 0).data().toString(); !prima.contains(k)) return k;
+    return {};
+}
+
+QStringList chiavi(const QAbstractItemView& griglia)
+{
+    QStringList k;
+    for (int r = 0; r < griglia.model()->rowCount(); ++r) k << griglia.model()->index(r, 0).data().toString();
+    return k;
+}
+
+}  // namespace
+
+// Copia and the move of an object: the row the command stored (the copy's own, the moved object at its new place) is
+// told once as the last news, as a save's is; a copy the answer refuses tells nothing stored.
+TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
+{
+    const struct {
+        const char* finestra;
+        const char* oggetto;   // the object saved first, after Nuovo
+        const char* comando;
+        const char* risposta;  // Copia's answer
+        int metri;             // the move's metres
+        const char* verbo;     // empty: refused, nothing told
+        bool compilazione_rifiutata = false;  // the line's cells too full for the compile to take any change
+    } casi[] = {
+        {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "Copiato nella "},
+        {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "tremila", 0, ""},
+        {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "", true},
+        {"Form_abbassamento_archetti_tn", "var_1=500", "Command3", nullptr, 7, "Spostato nella "},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.comando + " " + (caso.risposta ? caso.risposta : ""));
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        auto* id = in<QLineEdit>(w, "id_oggetto");
+        ASSERT_TRUE(griglia && id);
+        QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        lascia_lavorare();
+        prova::esegui_passi(*w, caso.oggetto, prova::Scrittura::impostata);
+        QTest::keyClick(in<QPushButton>(w, "Salva"), Qt::Key_Space);
+        lascia_lavorare();
+        ferma_le_vedute(*w);
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        const QString salvato = id->text();
+        if (caso.compilazione_rifiutata) ASSERT_TRUE(celle_piene_di_gallerie());
+        const QStringList prima = chiavi(*griglia);
+        if (caso.risposta) prova.dialoghi.risposte_testo = {QLatin1String(caso.risposta)};
+        if (auto* metri = in<QSpinBox>(w, "UpDown1"); metri && caso.metri) metri->setValue(caso.metri);
+        auto* comando = in<QPushButton>(w, caso.comando);
+        ASSERT_TRUE(comando && comando->isEnabled());
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*comando);
+        ferma_le_vedute(*w);
+        if (!*caso.verbo) {
+            EXPECT_FALSE(prova.dialoghi.messaggi.isEmpty());
+            prova.dialoghi.messaggi.clear();
+            EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+        } else {
+            ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+            const QString chiave = caso.risposta ? chiave_nuova(*griglia, prima) : salvato;
+            ASSERT_FALSE(chiave.isEmpty()) << "the copy has a row of its own";
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QLatin1String(caso.verbo) + prova::riga_della_griglia(*griglia, chiave),
+                                                       prova::detti_memorizzati),
+                      QString())
+                << elenco(eventi);
+        }
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM tabella_oggetti")));
+        prova.finestra->ripristino().conferma_modifica();
+    }
+}
+
+namespace {
+
+// The box of row `riga` (from 0) of a line table's column `nome`.
+QLineEdit* casella_di_riga(QWidget& w, const char* nome, int riga)
+{
+    for (QLineEdit* b : w.findChildren<QLineEdit*>(QLatin1String(nome)))
+        if (b->property("Index").toInt() == riga) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+// The line tables' Salva (kilometre posts, signal repetition stretches) and the stretches' deletion: once the rows are
+// stored and the line compiled, how many rows the table now holds, or how many went, is told once as the last news; a
+// save the table's checks refuse tells nothing stored.
+TEST_F(Annunci, LeTabelleDellaLineaSiSentonoSalvateEdEliminate)
+{
+    const struct {
+        const char* finestra;
+        std::vector<std::tuple<const char*, int, const char*>> caselle;  // box, row, text
+        const char* voce;    // the menu entry; none: the Salva button
+        bool si;             // the answer to the deletion's question
+        const char* detto;   // empty: refused, nothing told
+    } casi[] = {
+        {"Form_progressive_chilometriche", {{"progressiva_inizio", 0, "0,000"}, {"progressiva_fine", 0, "2,500"}, {"progressiva_inizio", 1, "2,500"},
+          {"progressiva_fine", 1, "4,000"}}, nullptr, false, "Salvato in Progressive chilometriche: 2 righe"},
+        // A row after an empty one.
+        {"Form_progressive_chilometriche", {{"progressiva_inizio", 5, "9,000"}, {"progressiva_fine", 5, "9,500"}}, nullptr, false, ""},
+        {"Form_ripetizione_segnali", {{"rs_inizio", 0, "1000"}, {"rs_fine", 0, "2000"}, {"rs_tipo", 0, "4"}}, nullptr, false,
+         "Salvato in Ripetizione segnali: 1 riga"},
+        {"Form_ripetizione_segnali", {}, "menu_elimina", false, ""},
+        {"Form_ripetizione_segnali", {}, "menu_elimina", true, "Eliminato da Ripetizione segnali: 1 riga"},
+        {"Form_ripetizione_segnali", {}, "menu_salva", false, "Salvato in Ripetizione segnali: nessuna riga"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + (caso.voce ? caso.voce : "Salva") + " " + caso.detto);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        for (const auto& [nome, riga, testo] : caso.caselle) {
+            QLineEdit* b = casella_di_riga(*w, nome, riga);
+            ASSERT_TRUE(b) << nome;
+            b->setText(QLatin1String(testo));
+        }
+        prova.dialoghi.risposte = {caso.si};
+        AscoltoLettore ascolto;
+        std::vector<Annuncio> eventi;
+        if (caso.voce) {
+            auto* f = dynamic_cast<editors::FinestraEditore*>(w);
+            ASSERT_TRUE(f && f->azione_menu(QLatin1String(caso.voce)));
+            AscoltoLettore::prendi();
+            f->azione_menu(QLatin1String(caso.voce))->trigger();
+            lascia_lavorare();
+            eventi = AscoltoLettore::prendi();
+        } else {
+            eventi = premi_dalla_tastiera(*in<QPushButton>(w, "Salva"));
+        }
+        if (!*caso.detto) {
+            EXPECT_EQ(prova.dialoghi.messaggi.isEmpty(), caso.caselle.empty()) << "refused by the checks, or answered No";
+            prova.dialoghi.messaggi.clear();
+            EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+        } else {
+            ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QLatin1String(caso.detto), prova::detti_memorizzati), QString()) << elenco(eventi);
+        }
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// Elimina of a whole train (two questions) and of a whole line (one): after the last Sì the row taken away is told
+// once, as the grid showed it, with the focus that comes back from the question; a No tells nothing.
+TEST_F(Annunci, EliminaDiUnTrenoEDiUnaLineaSiSenteDopoIlSi)
+{
+    prova.scegli_linea_e_treno();
+    // A line with no train: the only kind the catalogue deletes.
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (2, 'Pisa', 'Lucca', 3000)")));
+    prova.finestra->ripristino().conferma_modifica();
+    const struct {
+        const char* finestra;
+        const char* chiave;  // the row deleted, clicked first
+        std::vector<bool> risposte;
+        bool eliminato;
+    } casi[] = {
+        {"Form_treno_modificato", "1", {true, false}, false},
+        {"Form_linea", "2", {false}, false},
+        {"Form_linea", "2", {true}, true},
+        {"Form_treno_modificato", "1", {true, true}, true},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.chiave + (caso.eliminato ? " Sì" : " No"));
+        QWidget* w = navigazione().mostra(QLatin1String(caso.finestra));
+        ASSERT_TRUE(w);
+        lascia_lavorare();
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(griglia);
+        QModelIndex riga;
+        for (int r = 0; r < griglia->model()->rowCount(); ++r)
+            if (griglia->model()->index(r, 0).data().toString() == QLatin1String(caso.chiave)) riga = griglia->model()->index(r, 0);
+        ASSERT_TRUE(riga.isValid());
+        QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(riga).center());
+        lascia_lavorare();
+        const QString eliminata = QStringLiteral("Eliminato dalla ") + prova::riga_della_griglia(*griglia, QLatin1String(caso.chiave));
+        prova.dialoghi.risposte = caso.risposte;
+        auto* elimina = in<QPushButton>(w, "Command3");
+        ASSERT_TRUE(elimina);
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*elimina);
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(prova.dialoghi.risposte.empty()) << "every question asked";
+        EXPECT_EQ(prova::riga_della_griglia(*griglia, QLatin1String(caso.chiave)).isEmpty(), caso.eliminato);
+        if (caso.eliminato)
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, eliminata, prova::detti_memorizzati), QString()) << elenco(eventi);
+        else
+            EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
 }

@@ -3,6 +3,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "editors/cab_signal_events/descrittori.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
@@ -97,7 +98,7 @@ void salva(FinestraEditore& f, const Caselle& c)
         return;
     }
     sostituisci_righe(
-        f, QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), righe_tratti,
+        f, *c, QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"),
         [&f, &c](int i) -> base::Esito {
             // A row whose boxes hold no number (a lone comma) is an empty row: nothing but numbers reaches the columns.
             if (!ha_numero(c->casella(inizio, i))) return base::Esito::ok();
@@ -119,10 +120,11 @@ void elimina(FinestraEditore& f, const Caselle& c)
     // Held open until the compile's result: a refusal takes the deletion back inside the database.
     const base::ModificaTrattenuta modifica(f.contesto().esportazione);
     auto esito = f.contesto().archivio.esegui(QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs <> 0"), {id_linea_corrente(f)});
+    const int eliminate = esito ? f.contesto().archivio.righe_cambiate() : 0;
     if (!esito) f.contesto().dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
     c->pulisci();
     carica(f, c);
-    f.contesto().esportazione.crea_linea_txt();
+    if (f.contesto().esportazione.crea_linea_txt() && esito) di_a_fine_comando(c->detto(QStringLiteral("Eliminato da "), eliminate));
 }
 
 void prepara(FinestraEditore& f, const Caselle& c)

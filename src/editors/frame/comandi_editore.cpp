@@ -592,22 +592,23 @@ void FinestraEditore::menu_copia()
     if (descrittore_.righe_proprie.attive()) {
         // The window rounds the answer as the frame does: one beyond the readers' range is refused before it.
         const double arrotondata = descrittore_.collocazione.al_metro ? *numero : base::arrotonda(*numero / 50) * 50;
+        EsitoRiga esito;
         if (!oltre_32_bit(arrotondata) || posizione_ammessa(arrotondata)) {
-            const EsitoRiga esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
+            esito = descrittore_.righe_proprie.scrivi(*this, OperazioneRiga::copia, *risposta);
             if (esito.scritta) dopo_scrittura_propria(esito, false);
         }
-        esporta_copia();
+        if (esporta_copia() && esito.scritta) memorizzato_ = Memorizzato{QString::number(esito.id), {}, QStringLiteral("Copiato nella ")};
         return;
     }
-    [this] {
-        if (!valida(OperazioneRiga::copia)) return;
+    const std::optional<std::int64_t> copia = [this]() -> std::optional<std::int64_t> {
+        if (!valida(OperazioneRiga::copia)) return std::nullopt;
         // The nearest multiple of 50, an exact half to the even one; a window that places to the metre keeps the answer.
         if (!descrittore_.collocazione.al_metro) posizione_copia_ = base::arrotonda(posizione_copia_ / 50) * 50;
-        if (!posizione_ammessa(posizione_copia_)) return;
+        if (!posizione_ammessa(posizione_copia_)) return std::nullopt;
         controlla_posizione(posizione_copia_, OperazioneRiga::copia);
-        if (posizione_rifiutata_) return;
+        if (posizione_rifiutata_) return std::nullopt;
         const auto id = inserisci_riga(posizione_copia_, OperazioneRiga::copia);
-        if (!id) return;
+        if (!id) return std::nullopt;
         if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione_copia_);
         if (descrittore_.collocazione.segue_copia) {
             // The boxes now stand for the copy: a following Modifica edits it, and the view walks to it.
@@ -621,14 +622,17 @@ void FinestraEditore::menu_copia()
         stato_maschera_ = QStringLiteral("modifica");
         aggiorna_pulsanti();
         aggiornagriglia();
+        return id;
     }();
-    esporta_copia();
+    // The copy's own row is told, wherever the boxes stand after it.
+    if (esporta_copia() && copia) memorizzato_ = Memorizzato{QString::number(*copia), {}, QStringLiteral("Copiato nella ")};
 }
 
-void FinestraEditore::esporta_copia()
+bool FinestraEditore::esporta_copia()
 {
-    esporta();
+    const bool accettata = esporta();
     if (descrittore_.anteprima.prepara_dopo_copia) prepara_scena_ = true;
+    return accettata;
 }
 
 void FinestraEditore::sposta_oggetto()
@@ -654,7 +658,9 @@ void FinestraEditore::sposta_oggetto()
     if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, nuova);
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     aggiornagriglia();
-    if (esporta()) imposta_obiettivo(nuova);
+    if (!esporta()) return;
+    imposta_obiettivo(nuova);
+    memorizzato_ = Memorizzato{id_oggetto_->text(), {}, QStringLiteral("Spostato nella ")};
 }
 
 }  // namespace editors

@@ -463,7 +463,7 @@ void FinestraEditore::costruisci()
     connect(pulsanti_[1], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_salva); });
     connect(pulsanti_[2], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_modifica); });
     connect(pulsanti_[3], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_elimina); });
-    connect(pulsanti_[4], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_copia));
+    connect(pulsanti_[4], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_copia); });
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex& i) { scegli_riga(i.row()); });
     // The row the grid highlights, by the mouse or the arrow keys, is the row the boxes and the commands work on.
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex& prima) {
@@ -1026,9 +1026,10 @@ void FinestraEditore::comando_che_memorizza(void (FinestraEditore::*comando)())
     if (m->eliminato.isEmpty() && cammino_in_corso()) {
         fuoco_cammino_ = std::make_unique<FuocoTenuto>(*this);
         id_cammino_ = m->id;
+        verbo_cammino_ = m->verbo;
         return;
     }
-    di_a_fine_comando(m->eliminato.isEmpty() ? riga_memorizzata(QStringLiteral("Salvato nella "), m->id) : m->eliminato);
+    di_a_fine_comando(m->eliminato.isEmpty() ? riga_memorizzata(m->verbo, m->id) : m->eliminato);
 }
 
 bool FinestraEditore::cammino_in_corso() const
@@ -1190,10 +1191,7 @@ void FinestraEditore::costruisci_spostamento(QBoxLayout& colonna)
     // A short name; the paragraph beside it is its description.
     updown1_->setAccessibleName(QStringLiteral("Spostamento in metri"));
     updown1_->setAccessibleDescription(QString(descrittore_.collocazione.istruzione_spostamento).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    connect(command3, &QPushButton::clicked, this, [this] {
-        PausaAnnunci pausa;
-        sposta_oggetto();
-    });
+    connect(command3, &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::sposta_oggetto); });
 }
 
 void FinestraEditore::passo(int metri)
@@ -1247,7 +1245,7 @@ void FinestraEditore::Timer1_Timer()
         obiettivo = 0;
         cammino_tenuto_.reset();
         if (fuoco_cammino_) {
-            di_a_fine_comando(riga_memorizzata(QStringLiteral("Salvato nella "), std::exchange(id_cammino_, QString())));
+            di_a_fine_comando(riga_memorizzata(verbo_cammino_, std::exchange(id_cammino_, QString())));
             fuoco_cammino_.reset();
         }
     }

@@ -191,7 +191,7 @@ private:
     QString nome_campo(std::size_t campo) const;  // how a refusal names a field
     void campi_della_riga(double posizione, QStringList& colonne, std::vector<QVariant>& valori) const;
     bool esporta();  // whether the change stands
-    void esporta_copia();  // the export that ends every copy whose answer was a number, refused or not
+    bool esporta_copia();  // the export that ends every copy whose answer was a number, refused or not; whether it stands
     void imposta_obiettivo(double posizione);  // the walk to the object stored at `posizione`
     // The rows of an editor with rules of its own: the change after a hook wrote it.
     void dopo_scrittura_propria(const EsitoRiga& esito, bool leggi_id);
@@ -231,10 +231,13 @@ private:
     std::unique_ptr<TestoTenuto> cammino_tenuto_;  // the boxes that follow the view, while it walks
     std::unique_ptr<FuocoTenuto> fuoco_cammino_;   // the focus the walk after a save moves, told where it ends
     QString id_cammino_;                           // the key of the object that walk goes to
-    // Set by a command that stored or deleted: the key of the row stored, or what the deletion tells.
+    QString verbo_cammino_;                        // how what the command stored there is told
+    // Set by a command that stored or deleted: the key of the row stored and how it is told ("Salvato nella ",
+    // "Copiato nella ", "Spostato nella "), or what the deletion tells.
     struct Memorizzato {
         QString id;
         QString eliminato;  // empty for a row stored
+        QString verbo = QStringLiteral("Salvato nella ");
     };
     std::optional<Memorizzato> memorizzato_;
     bool prepara_scena_ = false;      // the next tick prepares the preview afresh

@@ -366,6 +366,8 @@ void FinestraLinea::menu_elimina()
     // The line shown in the boxes, whatever row the grid has.
     if (id_linea_->text().isEmpty()) return;
     const auto idlinea = static_cast<std::int64_t>(base::val(id_linea_->text()));
+    // The row as the grid showed it, told once it is gone; nothing when the line stays.
+    QString eliminato;
     auto treni = linea_con_treni(contesto_.archivio, idlinea);
     if (!treni) {
         contesto_.dialoghi.messaggio(treni.messaggio(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
@@ -384,14 +386,17 @@ void FinestraLinea::menu_elimina()
                                               titolo_elimina))
             return;
         contesto_.stato.idlinea = idlinea;
+        const QString mostrata = testo_della_riga(*griglia_, QString::number(idlinea));
         auto esito = elimina_linea(contesto_.archivio, idlinea);
         if (!esito) {
             contesto_.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
             return;
         }
         contesto_.ripristino.conferma_modifica();
+        if (!mostrata.isEmpty()) eliminato = QStringLiteral("Eliminato dalla ") + mostrata;
     }
     riparti(true);
+    if (!eliminato.isEmpty()) di_a_fine_comando(eliminato);
 }
 
 void FinestraLinea::riparti(bool svuota_id)

@@ -42,7 +42,7 @@ void salva_progressive(FinestraEditore& f, const Caselle& c)
         return;
     }
     sostituisci_righe(
-        f, QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs = 0"), righe_progressive,
+        f, *c, QStringLiteral("DELETE FROM progressive WHERE id_linea = ? AND tipo_rs = 0"),
         [&f, &righe](int i) -> base::Esito {
             if (righe[i].inizio.isEmpty() && righe[i].fine.isEmpty()) return base::Esito::ok();
             // Stored as kilometres, so that the export reads the number the author typed.

@@ -2,6 +2,7 @@
 #include "editors/line/tabella_righe.h"
 
 #include "db/archivio.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
@@ -24,6 +25,7 @@ constexpr int righe_per_blocco = 15;
 void TabellaRighe::costruisci(FinestraEditore& f, const QString& titolo, bool titolo_in_grassetto)
 {
     const int n = static_cast<int>(colonne_.size());
+    titolo_ = titolo;
     auto* intestazione = new QLabel(titolo, &f);
     intestazione->setObjectName(QStringLiteral("Label4"));
     if (titolo_in_grassetto) {
@@ -86,6 +88,23 @@ void TabellaRighe::pulisci()
             if (b) b->clear();
 }
 
+int TabellaRighe::righe_piene() const
+{
+    int piene = 0;
+    for (int i = 0; i < righe_; ++i) {
+        bool piena = false;
+        for (const auto& colonna : caselle_) piena = piena || (colonna[static_cast<std::size_t>(i)] && !colonna[static_cast<std::size_t>(i)]->text().isEmpty());
+        piene += piena ? 1 : 0;
+    }
+    return piene;
+}
+
+QString TabellaRighe::detto(const QString& verbo, int n) const
+{
+    const QString quante = n == 0 ? QStringLiteral("nessuna riga") : n == 1 ? QStringLiteral("1 riga") : QString::number(n) + QStringLiteral(" righe");
+    return verbo + titolo_ + QStringLiteral(": ") + quante;
+}
+
 void TabellaRighe::mostra_blocco_destro(bool visibile)
 {
     for (const auto& colonna : caselle_)
@@ -113,7 +132,7 @@ void carica_righe(FinestraEditore& f, const TabellaRighe& tabella, const QString
     }
 }
 
-void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, const std::function<base::Esito(int)>& inserisci,
+void sostituisci_righe(FinestraEditore& f, const TabellaRighe& tabella, const QString& cancella, const std::function<base::Esito(int)>& inserisci,
                        const std::function<void()>& ricarica)
 {
     auto& archivio = f.contesto().archivio;
@@ -123,7 +142,7 @@ void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, c
     {
         db::Archivio::Transazione transazione(archivio);
         esito = archivio.esegui(cancella, {id_linea_corrente(f)});
-        for (int i = 0; esito && i < righe; ++i) esito = inserisci(i);
+        for (int i = 0; esito && i < tabella.righe(); ++i) esito = inserisci(i);
         if (esito) esito = transazione.conferma();
     }
     if (!esito) {
@@ -131,7 +150,8 @@ void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, c
         return;
     }
     ricarica();
-    f.contesto().esportazione.crea_linea_txt();
+    // Refilled from the table: the rows filled are the rows stored.
+    if (f.contesto().esportazione.crea_linea_txt()) di_a_fine_comando(tabella.detto(QStringLiteral("Salvato in "), tabella.righe_piene()));
 }
 
 }  // namespace editors

@@ -42,12 +42,17 @@ public:
     QLineEdit* casella(int colonna, int riga) const;
     int righe() const { return righe_; }
     void pulisci();
+    // The rows with some box filled.
+    int righe_piene() const;
+    // "VERBO TITOLO: N righe", as a screen reader is told what a save or a deletion of `n` rows did.
+    QString detto(const QString& verbo, int n) const;
 
 private:
     void mostra_blocco_destro(bool visibile);
 
     std::vector<ColonnaTabella> colonne_;
     int righe_;
+    QString titolo_;
     std::vector<std::vector<QPointer<QLineEdit>>> caselle_;  // by column, then row
     std::vector<QPointer<QLabel>> intestazioni_destra_;
     QPointer<QCheckBox> check1_;
@@ -63,8 +68,8 @@ void carica_righe(FinestraEditore& f, const TabellaRighe& tabella, const QString
 
 // The end of a save of the rows: in one transaction `cancella` (the current line's id bound) and `inserisci` for each
 // row from 0, all or nothing; a failure is told and the boxes keep what the author typed, else `ricarica` fills them
-// from the table and the line is exported.
-void sostituisci_righe(FinestraEditore& f, const QString& cancella, int righe, const std::function<base::Esito(int)>& inserisci,
+// from the table and the line is exported; once the export stands, a screen reader is told how many rows are stored.
+void sostituisci_righe(FinestraEditore& f, const TabellaRighe& tabella, const QString& cancella, const std::function<base::Esito(int)>& inserisci,
                        const std::function<void()>& ricarica);
 
 }  // namespace editors

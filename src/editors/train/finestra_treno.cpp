@@ -923,6 +923,8 @@ void FinestraTreno::menu_elimina_treno()
                 QStringLiteral(" - ") + a + QStringLiteral(" ?"),
             titolo_elimina, base::IconaMessaggio::critico))
         return;
+    // The row as the grid showed it, told once it is gone.
+    const QString eliminato = testo_della_riga(*griglia_, chiave);
     if (auto e = elimina_treno(contesto_.archivio, idtreno); !e) return errore_archivio(e.messaggio);
     auto& stato = contesto_.stato;
     // A deleted train cannot stay the current one.
@@ -944,6 +946,7 @@ void FinestraTreno::menu_elimina_treno()
         nascondi_campi_treno();
         command1_->hide();
     }
+    if (!eliminato.isEmpty()) di_a_fine_comando(QStringLiteral("Eliminato dalla ") + eliminato);
 }
 
 bool FinestraTreno::da_salvare() const
