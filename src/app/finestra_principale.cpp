@@ -227,11 +227,15 @@ void FinestraPrincipale::segna_compilazione()
     const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
     std::vector<FileDaRicostruire::FileNuovo> nuovi;
     const auto annota = [&nuovi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
-        for (const QString& nome : nomi) {
-            std::error_code errore;
-            if (!std::filesystem::exists(std::filesystem::symlink_status((dove + nome).toStdString(), errore)))
+        std::error_code errore;
+        // In a folder that is not there (a file at its name, a drive not mounted) the compile makes nothing: what
+        // stands at these names once it is back is none of the program's.
+        if (!std::filesystem::is_directory(std::filesystem::status(dove.toStdString(), errore)))
+            return;
+        for (const QString& nome : nomi)
+            // Only a name known free: one the system cannot look at (a folder it may not read) may hold anything.
+            if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
                 nuovi.push_back({cartella, nome});
-        }
     };
     annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
     annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);

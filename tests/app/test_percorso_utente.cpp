@@ -162,6 +162,17 @@ protected:
         scegli("Combo1", QStringLiteral("E444"));
         clic("Command1");
     }
+    // Dati generali of the current line Roma-Firenze: Roma renamed Siena and the line cut to 5000 m, Modifica.
+    void rinomina_roma_in_siena_accorciata()
+    {
+        scegli_voce("menu_linea_dati_generali");
+        w = aperta("Form_linea");
+        ASSERT_TRUE(w);
+        ASSERT_EQ(ctl("linea_da")->text(), QStringLiteral("Roma"));
+        scrivi("linea_da", QStringLiteral("Siena"));
+        scrivi("lunghezza", QStringLiteral("5000"));
+        clic("Command2");
+    }
     int conta(const char* sql)
     {
         auto r = finestra->archivio().interroga(QString::fromLatin1(sql));
@@ -488,13 +499,7 @@ TEST_F(PercorsoUtente, UnaModificaRifiutataRicompilaLaLineaEIlTrenoDellArchivio)
     {
         SCOPED_TRACE("linea rinominata e accorciata");
         dialoghi.messaggi.clear();
-        scegli_voce("menu_linea_dati_generali");
-        w = aperta("Form_linea");
-        ASSERT_TRUE(w);
-        ASSERT_EQ(ctl("linea_da")->text(), QStringLiteral("Roma"));
-        scrivi("linea_da", QStringLiteral("Siena"));
-        scrivi("lunghezza", QStringLiteral("5000"));
-        clic("Command2");
+        ASSERT_NO_FATAL_FAILURE(rinomina_roma_in_siena_accorciata());
         rifiutata_una_volta("Posizione della stazione oltre la lunghezza del percorso");
         EXPECT_EQ(conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma' AND lunghezza = 20000"), 1);
         EXPECT_EQ(finestra->stato().da, QStringLiteral("Roma"));
@@ -536,6 +541,45 @@ TEST_F(PercorsoUtente, IMessaggiDelSalvataggioDiUnTrenoStannoFuoriDaOgniTransazi
     EXPECT_TRUE(in_transazione.isEmpty()) << in_transazione.join(u'|').toStdString();
     EXPECT_EQ(conta("SELECT count(*) AS n FROM Treno"), 1);
     EXPECT_TRUE(sqlite3_get_autocommit(finestra->archivio().handle()));
+}
+
+}  // namespace
+
+namespace {
+
+// A compile can make no file in a folder that is not there (a file at its name, a drive not mounted): a file found
+// under the refused names once the folder is back is none of the program's, and stays however the note is dealt with.
+TEST_F(PercorsoUtente, UnaCartellaAssenteNonFaDelProgrammaIFileCheViSiTrovanoPoi)
+{
+    crea_linea(QStringLiteral("Roma"), QStringLiteral("Firenze"), QStringLiteral("20000"));
+    crea_treno(QStringLiteral("286"), QStringLiteral("Roma-Firenze"));
+    ASSERT_EQ(dialoghi.messaggi, QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")});
+    const std::filesystem::path costruiti = programma.file("Scenari");
+    const std::filesystem::path altrove = programma.file("Scenari_altrove");
+    finestra.reset();
+    std::filesystem::rename(costruiti, altrove);
+    programma.scrivi("Scenari", "non una cartella");
+    ASSERT_TRUE(riavvia({}));
+    finestra->show();
+    dialoghi.messaggi.clear();
+    ASSERT_NO_FATAL_FAILURE(rinomina_roma_in_siena_accorciata());
+    ASSERT_FALSE(dialoghi.messaggi.isEmpty());
+    EXPECT_TRUE(dialoghi.messaggi[0].endsWith(QStringLiteral("\r\n L'ultima modifica sarà anullata."))) << dialoghi.messaggi[0].toStdString();
+    EXPECT_EQ(conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma'"), 1);
+    // Uscita; the folder is back, and holds the author's own scenario under the name refused.
+    finestra.reset();
+    std::filesystem::remove(costruiti);
+    std::filesystem::rename(altrove, costruiti);
+    programma.scrivi("Scenari/Siena_Firenze_286.si3", "dell'autore");
+    programma.scrivi("Scenari/Siena_Firenze_linea.da3", "dell'autore");
+    dialoghi.messaggi.clear();
+    ASSERT_TRUE(riavvia({}));
+    EXPECT_EQ(dialoghi.messaggi, QStringList{});
+    EXPECT_EQ(programma.leggi("Scenari/Siena_Firenze_286.si3"), QByteArray("dell'autore"));
+    EXPECT_EQ(programma.leggi("Scenari/Siena_Firenze_linea.da3"), QByteArray("dell'autore"));
+    EXPECT_TRUE(programma.leggi("Scenari/Roma_Firenze_286.si3").size() > 0);
+    EXPECT_FALSE(std::filesystem::exists(programma.file("scenario_da_ricostruire.txt")));
+    EXPECT_TRUE(terminazione.codici.empty());
 }
 
 }  // namespace
