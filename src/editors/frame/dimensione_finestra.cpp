@@ -1,4 +1,4 @@
-// The natural size of a frame window, followed as its boxes appear, bounded by the room of its screen.
+// The size a frame window takes once as it opens: that of everything it can show, bounded by the room of its screen.
 #include "editors/frame/dimensione_finestra.h"
 
 #include <QCoreApplication>
@@ -21,13 +21,13 @@ namespace {
 constexpr int passo_larghezza = 20;  // pixels a window too tall is tried wider by
 constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is left as it is
 constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
-constexpr const char* proprieta_in_corso = "adattamento_in_corso";
 constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
-constexpr const char* proprieta_tenuta = "dimensione_tenuta";       // the largest size this sizing gave it
 constexpr const char* proprieta_posto = "posto_della_finestra";      // where the author put the window's host
 constexpr const char* proprieta_posto_dato = "posto_dato";           // where this sizing last left it
 constexpr const char* proprieta_aperta = "apertura_finita";          // the window has been seen at its first size
 constexpr const char* nome_fine_apertura = "fine_apertura";          // the zero timer that ends the opening
+constexpr const char* proprieta_dimensionata = "dimensione_data";     // the window has taken its size
+constexpr const char* proprieta_regione = "regione_campi_minima";     // on the boxes' region: its least height
 
 // The size the body asks for at `larghezza` or wider: a wrapped text needs more lines at a narrower width than
 // the hint assumes.
@@ -98,17 +98,6 @@ void colloca(QWidget& finestra, QWidget& ospite, bool ridimensionata)
         finestra.setProperty(proprieta_posto, ospite.pos());
         apertura->start();
     }
-}
-
-void adatta(QWidget& finestra, QScrollArea& area)
-{
-    const QWidget* corpo = area.widget();
-    // Not before it is shown: only then does it stand in the main window's area, whose frame counts. Not within
-    // itself either: the resize it makes comes back as an event.
-    if (!corpo || !finestra.isVisible() || finestra.property(proprieta_in_corso).toBool()) return;
-    finestra.setProperty(proprieta_in_corso, true);
-    adatta_una_volta(finestra, area, *corpo);
-    finestra.setProperty(proprieta_in_corso, false);
 }
 
 void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo_)
@@ -191,34 +180,34 @@ void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo
             l->invalidate();
         }
     }
-    // Room once taken is never given back while the window is open: a control the author has just used stays
-    // under the mouse when boxes hide. The author's own size is the new least.
-    if (!dell_autore) voluta = voluta.expandedTo(finestra.property(proprieta_tenuta).toSize());
     voluta = voluta.boundedTo(massima);
-    finestra.setProperty(proprieta_tenuta, voluta);
     const bool ridimensionata = voluta + cornice != ospite.size();
     if (ridimensionata) ospite.resize(voluta + cornice);
     finestra.setProperty(proprieta_adattata, ospite.size());
     colloca(finestra, ospite, ridimensionata);
 }
 
-class DimensioneNaturale : public QObject {
-public:
-    DimensioneNaturale(QWidget& finestra, QScrollArea& area) : QObject(&finestra), finestra_(finestra), area_(area) {}
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        // The layout has already answered the request: its hints are those of the controls now shown.
-        // A resize by the author gives the pictures its room.
-        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest ||
-            (evento->type() == QEvent::Resize && oggetto == &finestra_))
-            adatta(finestra_, area_);
-        return false;
-    }
+// The height the body lacks in the area's view: what would have to scroll.
+int altezza_mancante(const QScrollArea& area)
+{
+    const QWidget* corpo = area.widget();
+    if (!corpo) return 0;
+    const int larghezza = area.viewport()->width();
+    const int serve = corpo->hasHeightForWidth() ? std::max(corpo->minimumSizeHint().height(), corpo->heightForWidth(larghezza))
+                                                 : corpo->minimumSizeHint().height();
+    return serve - area.viewport()->height();
+}
 
-private:
-    QWidget& finestra_;
-    QScrollArea& area_;
-};
+// Every layout of the body measures again, those of the groups inside it too: each keeps the hints of its items
+// until told.
+void attiva_strati(const QWidget& corpo)
+{
+    for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
+    if (QLayout* l = corpo.layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
 
 }  // namespace
 
@@ -250,26 +239,62 @@ void immagini_al_minimo(QWidget& finestra)
         if (auto* immagine = dynamic_cast<ImmagineVista*>(l)) immagine->imposta_larghezza(immagine->minima().width());
 }
 
+void marca_regione_campi(QAbstractScrollArea& regione, int minima) { regione.setProperty(proprieta_regione, minima); }
+
+bool dimensionata(const QWidget& finestra) { return finestra.property(proprieta_dimensionata).toBool(); }
+
+void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
+{
+    const QWidget* corpo = area.widget();
+    // Not before it is shown: only then does it stand in the main window's area, whose frame counts.
+    if (!corpo || !finestra.isVisible() || dimensionata(finestra)) return;
+    finestra.setProperty(proprieta_dimensionata, true);
+    // A control not yet shown has not had its style's fonts and margins: hidden, it would count smaller than it
+    // shows, and its showing would move the others.
+    for (QWidget* w : finestra.findChildren<QWidget*>()) w->ensurePolished();
+    // Measured as if every control that keeps its room were shown: a hidden group's layout is not asked for the
+    // hints its controls give shown.
+    std::vector<QWidget*> nascosti;
+    for (QWidget* w : corpo->findChildren<QWidget*>())
+        if (w->isHidden() && w->sizePolicy().retainSizeWhenHidden() && !w->isWindow()) nascosti.push_back(w);
+    for (QWidget* w : nascosti) w->setVisible(true);
+    attiva_strati(*corpo);
+    adatta_una_volta(finestra, area, *corpo);
+    for (QWidget* w : nascosti) w->setVisible(false);
+    if (finestra.layout()) finestra.layout()->activate();
+    // Too short a room: the boxes' region gives the height that lacks, down to its least, and scrolls itself; the
+    // pictures stay at their least so that it has to give as little as it can.
+    QAbstractScrollArea* regione = nullptr;
+    for (QAbstractScrollArea* a : finestra.findChildren<QAbstractScrollArea*>())
+        if (a->property(proprieta_regione).isValid()) regione = a;
+    const int manca = altezza_mancante(area);
+    if (!regione || manca <= 0) return;
+    immagini_al_minimo(finestra);
+    attiva_strati(*corpo);
+    const int ancora = altezza_mancante(area);
+    const int minima = regione->property(proprieta_regione).toInt();
+    regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - std::max(0, ancora)));
+    attiva_strati(*corpo);
+    adatta_una_volta(finestra, area, *corpo);
+}
+
 void adatta_subito(QWidget& finestra, QScrollArea& area)
 {
     if (QWidget* corpo = area.widget(); corpo && corpo->layout()) corpo->layout()->activate();
-    adatta(finestra, area);
-    // The area gives the body its new room (or its scroll bars) now, not at its own turn.
+    if (finestra.layout()) finestra.layout()->activate();
+    // The area gives the body its room (or its scroll bars) now, not at its own turn.
     QEvent richiesta(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(&area, &richiesta);
 }
 
-void segui_dimensione_naturale(QWidget& finestra, QScrollArea& area)
+void prepara_dimensione(QWidget& finestra, QScrollArea&)
 {
-    auto* filtro = new DimensioneNaturale(finestra, area);
-    // Started again by each sizing of the opening: it fires once the event loop has turned with nothing left to size.
+    // Started again by the sizing of the opening: it fires once the event loop has turned with nothing left to size.
     auto* apertura = new QTimer(&finestra);
     apertura->setObjectName(QLatin1String(nome_fine_apertura));
     apertura->setSingleShot(true);
     apertura->setInterval(0);
     QObject::connect(apertura, &QTimer::timeout, &finestra, [&finestra] { finestra.setProperty(proprieta_aperta, true); });
-    finestra.installEventFilter(filtro);
-    if (area.widget()) area.widget()->installEventFilter(filtro);
 }
 
 }  // namespace editors

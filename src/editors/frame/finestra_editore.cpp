@@ -61,7 +61,6 @@ std::vector<ColonnaRiportata> colonne_var_riportate(const std::vector<CampoEdito
 namespace {
 
 constexpr int intervallo_timer_ms = 50;
-constexpr const char* proprieta_coi_campi = "mostrato_coi_campi";  // a control the boxes' showing brings into view
 
 // Whether a hidden control keeps its room in the layout.
 void tieni_posto(QWidget& w, bool tieni)
@@ -206,7 +205,8 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     segui_lasciati_senza_regole();
     tab_sulla_scelta(*this);
     ordina_tab();
-    segui_dimensione_naturale(*this, *area_);
+    tieni_posto_ai_controlli();
+    prepara_dimensione(*this, *area_);
     // After `prepara`: a scroll area of the editor's own inside the body has scrolled to the focus first.
     segui_il_fuoco(*area_);
     apri();
@@ -366,8 +366,9 @@ void FinestraEditore::costruisci()
     id_oggetto_->setObjectName(QStringLiteral("id_oggetto"));
     id_oggetto_->setAccessibleName(QStringLiteral("id_oggetto"));
     id_oggetto_->setReadOnly(true);
-    // The key is the window's to know, not the author's: it stays out of sight.
+    // The key is the window's to know, not the author's: it stays out of sight, and takes no room.
     id_oggetto_->hide();
+    id_oggetto_->setProperty(senza_posto_nascosto, true);
     posizione_oggetto_ = new QLineEdit(this);
     posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
     FiltroSoloCifre::installa(*posizione_oggetto_);
@@ -531,7 +532,29 @@ void svuota(QLayout& l)
     }
 }
 
+bool in_strato(const QLayout& strato, const QWidget& w)
+{
+    for (int i = 0; i < strato.count(); ++i) {
+        QLayoutItem* voce = strato.itemAt(i);
+        if (voce->widget() == &w) return true;
+        if (const QLayout* interno = voce->layout(); interno && in_strato(*interno, w)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void FinestraEditore::tieni_posto_ai_controlli()
+{
+    // A window is a declared form: a hidden control keeps its room, so that whatever shows or hides (the boxes,
+    // a mode's fields, an editor's own frames and notes) leaves everything else where it stands. What is never
+    // shown (the key box) or what an editor moves on purpose is marked not to keep one.
+    for (QWidget* w : area_->widget()->findChildren<QWidget*>()) {
+        const QWidget* genitore = w->parentWidget();
+        if (w->isWindow() || !genitore || !genitore->layout() || w->property(senza_posto_nascosto).toBool()) continue;
+        if (in_strato(*genitore->layout(), *w)) tieni_posto(*w, true);
+    }
+}
 
 void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi)
 {
@@ -669,11 +692,10 @@ void FinestraEditore::zona_accanto_alle_immagini(bool accanto)
 
 void FinestraEditore::scegli_disposizione()
 {
-    // A layout chosen while the boxes were hidden (they take no room then) is chosen again once they show: the
-    // window fits the screen as it opens, and again with its boxes. Every step of the view comes here: the test
-    // that nothing is to be chosen goes first.
+    // Chosen once, as the window first shows: the hidden boxes keep their room, so the layout is measured with
+    // everything the window can show, and it never changes under the author while the window is open.
     QWidget* corpo = area_->widget();
-    if ((disposizione_scelta_ && (scelta_con_i_campi_ || !campi_mostrati_)) || !isVisible() || !corpo || !corpo->layout()) return;
+    if (disposizione_scelta_ || !isVisible() || !corpo || !corpo->layout()) return;
     const DisposizioniProprie& proprie = descrittore_.disposizioni;
     const int dell_editore = std::max(1, proprie.quante);
     // The frame's own narrowings come after the editor's layouts, each kept as the next is tried.
@@ -684,7 +706,6 @@ void FinestraEditore::scegli_disposizione()
     const int quante = dell_editore + static_cast<int>(restringimenti.size());
     if (quante < 2) return;
     disposizione_scelta_ = true;
-    scelta_con_i_campi_ = campi_mostrati_;
     for (int i = 0; i < quante; ++i) {
         const int propria = std::min(i, dell_editore - 1);
         if (proprie.disponi) proprie.disponi(*this, propria);
@@ -697,7 +718,6 @@ void FinestraEditore::scegli_disposizione()
     }
     // The layout chosen may put controls in other columns: Tab reads them where they now stand.
     ordina_tab();
-    adatta_subito(*this, *area_);
 }
 
 void FinestraEditore::ordina_tab()
@@ -1127,16 +1147,7 @@ void FinestraEditore::pulisci_campi()
 
 void FinestraEditore::mostra_campi(bool visibili)
 {
-    // What the boxes' showing brings into view keeps its room while the view has no object: the window and every
-    // control in it stay where they stood, and a button the author has just clicked is still under the mouse. Hidden
-    // by the editor's own views (a panel in their place), they give their room to what is shown there.
-    std::vector<QWidget*> nascosti;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->isWindow()) continue;
-        // Hidden again while already hidden (each step of the view hides the boxes), a control keeps what it had.
-        if (w->property(proprieta_coi_campi).toBool() && (visibili || w->isVisibleTo(this))) tieni_posto(*w, !visibili);
-        if (visibili && !w->isVisibleTo(this)) nascosti.push_back(w);
-    }
+    // Every control keeps its room hidden (tieni_posto_ai_controlli): what shows or hides here moves nothing.
     posizione_oggetto_->setVisible(visibili);
     lab_posizione_oggetto_->setVisible(visibili);
     if (frame1_) frame1_->setVisible(visibili);
@@ -1151,9 +1162,6 @@ void FinestraEditore::mostra_campi(bool visibili)
         if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
-    for (QWidget* w : nascosti)
-        if (w->isVisibleTo(this)) w->setProperty(proprieta_coi_campi, true);
-    scegli_disposizione();
     adatta_subito(*this, *area_);
 }
 
@@ -1275,9 +1283,9 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
 void FinestraEditore::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    // Shown anew, perhaps on another screen: the layout is chosen again for its room.
-    disposizione_scelta_ = false;
+    // The layout and the size are chosen once, for the room the window first shows in.
     scegli_disposizione();
+    dimensiona_all_apertura(*this, *area_);
     if (!mostrata_) {
         mostrata_ = true;
         centra_form(*this);

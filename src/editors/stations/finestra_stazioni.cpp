@@ -551,6 +551,8 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
 {
     pannello = new QWidget(f);
     pannello->setObjectName(QStringLiteral("pannello_binari"));
+    // The panel takes the place of the station's boxes when Command3 switches to it: hidden it keeps no room.
+    pannello->setProperty(senza_posto_nascosto, true);
     auto* griglia = new QGridLayout(pannello);
     griglia->setVerticalSpacing(2);
     for (int t = 1; t <= numero_binari; ++t) {
