@@ -59,6 +59,23 @@ QSize cornice_di(const QWidget& finestra)
 
 void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo);
 
+// What stands round the body in the window: the menu bar, the margins, the commands. The area has no frame: its
+// own size, scroll bars or not, is the body's room.
+QSize intorno_del_corpo(QWidget& finestra, const QScrollArea& area)
+{
+    if (QLayout* l = finestra.layout()) l->activate();
+    return (finestra.size() - area.size()).expandedTo(QSize(0, 0));
+}
+
+// The same for a window's host: its title bar and borders too.
+QSize intorno_dell_ospite(const QWidget& finestra)
+{
+    const auto* area = finestra.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    const auto* ospite = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget());
+    const QSize fuori = ospite ? ospite->size() : finestra.size();
+    return fuori - (area ? area->size() : finestra.size());
+}
+
 // The room a window's host stands in, in the coordinates of the host's position, and the host's outer size: the
 // main window's area for a sub-window, the screen's available area for a window of its own. Empty where the host
 // has no place of its own to keep (maximized, minimized, or an area not yet known).
@@ -105,18 +122,8 @@ void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo
     const QWidget* corpo = &corpo_;
     auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget());
     const QSize cornice = cornice_di(finestra);
-    // The menu bar, the margins and whatever stands in the window beside the body (the commands).
-    QSize intorno(0, 0);
-    if (const QLayout* principale = finestra.layout()) {
-        const QMargins m = principale->contentsMargins();
-        intorno = QSize(m.left() + m.right(), m.top() + m.bottom());
-        if (const QWidget* barra = principale->menuBar()) intorno.rheight() += barra->sizeHint().height();
-        for (int i = 0; i < principale->count(); ++i) {
-            QLayoutItem* voce = principale->itemAt(i);
-            if (voce->widget() == &area || voce->isEmpty()) continue;
-            intorno.rheight() += voce->sizeHint().height() + std::max(0, principale->spacing());
-        }
-    }
+    // The menu bar, the margins and whatever stands in the window beside the body (the commands), as laid out.
+    const QSize intorno = intorno_del_corpo(finestra, area);
     const QSize massima = dimensione_massima(finestra) - cornice;
     // The size the author gave the window stays; the one this function gave it follows the controls shown. What is
     // compared is the size of what the author drags: the sub-window, where the window stands in one.
@@ -198,6 +205,19 @@ int altezza_mancante(const QScrollArea& area)
     return serve - area.viewport()->height();
 }
 
+// The area decides on its scroll bars at the width its view has now: with a bar shown from an earlier, smaller
+// size, wrapped texts measured at the narrower view keep it shown though the body fits. It decides again from a view
+// without bars.
+void barre_da_capo(QScrollArea& area)
+{
+    const Qt::ScrollBarPolicy verticale = area.verticalScrollBarPolicy();
+    const Qt::ScrollBarPolicy orizzontale = area.horizontalScrollBarPolicy();
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy(verticale);
+    area.setHorizontalScrollBarPolicy(orizzontale);
+}
+
 // Every layout of the body measures again, those of the groups inside it too: each keeps the hints of its items
 // until told.
 void attiva_strati(const QWidget& corpo)
@@ -215,10 +235,7 @@ QSize dimensione_massima(const QWidget& finestra) { return spazio(finestra); }
 
 bool corpo_entra_in_larghezza(const QWidget& finestra, int larghezza)
 {
-    const auto* area = finestra.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    const auto* ospite = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget());
-    const int intorno = (ospite ? ospite->width() : finestra.width()) - (area ? area->viewport()->width() : finestra.width());
-    return larghezza + intorno <= dimensione_massima(finestra).width();
+    return larghezza + intorno_dell_ospite(finestra).width() <= dimensione_massima(finestra).width();
 }
 
 ImmagineVista::ImmagineVista(QSize minima, QWidget* genitore) : QLabel(genitore), minima_(minima)
@@ -239,6 +256,29 @@ void immagini_al_minimo(QWidget& finestra)
         if (auto* immagine = dynamic_cast<ImmagineVista*>(l)) immagine->imposta_larghezza(immagine->minima().width());
 }
 
+ComeSeMostrati::ComeSeMostrati(QWidget& corpo)
+{
+    for (QWidget* w : corpo.findChildren<QWidget*>())
+        if (w->isHidden() && w->sizePolicy().retainSizeWhenHidden() && !w->isWindow()) nascosti_.push_back(w);
+    for (QWidget* w : nascosti_) w->setVisible(true);
+    attiva_strati(corpo);
+}
+
+ComeSeMostrati::~ComeSeMostrati()
+{
+    for (QWidget* w : nascosti_)
+        if (w) w->setVisible(false);
+}
+
+QSize misura_corpo(const QWidget& corpo) { return naturale(corpo, 0); }
+
+bool corpo_entra(const QWidget& finestra, QSize corpo)
+{
+    const QSize intorno = intorno_dell_ospite(finestra);
+    const QSize massima = dimensione_massima(finestra);
+    return corpo.width() + intorno.width() <= massima.width() && corpo.height() + intorno.height() <= massima.height();
+}
+
 void marca_regione_campi(QAbstractScrollArea& regione, int minima) { regione.setProperty(proprieta_regione, minima); }
 
 bool dimensionata(const QWidget& finestra) { return finestra.property(proprieta_dimensionata).toBool(); }
@@ -252,16 +292,10 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     // A control not yet shown has not had its style's fonts and margins: hidden, it would count smaller than it
     // shows, and its showing would move the others.
     for (QWidget* w : finestra.findChildren<QWidget*>()) w->ensurePolished();
-    // Measured as if every control that keeps its room were shown: a hidden group's layout is not asked for the
-    // hints its controls give shown.
-    std::vector<QWidget*> nascosti;
-    for (QWidget* w : corpo->findChildren<QWidget*>())
-        if (w->isHidden() && w->sizePolicy().retainSizeWhenHidden() && !w->isWindow()) nascosti.push_back(w);
-    for (QWidget* w : nascosti) w->setVisible(true);
     attiva_strati(*corpo);
     adatta_una_volta(finestra, area, *corpo);
-    for (QWidget* w : nascosti) w->setVisible(false);
     if (finestra.layout()) finestra.layout()->activate();
+    barre_da_capo(area);
     // Too short a room: the boxes' region gives the height that lacks, down to its least, and scrolls itself; the
     // pictures stay at their least so that it has to give as little as it can.
     QAbstractScrollArea* regione = nullptr;
@@ -276,6 +310,8 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - std::max(0, ancora)));
     attiva_strati(*corpo);
     adatta_una_volta(finestra, area, *corpo);
+    if (finestra.layout()) finestra.layout()->activate();
+    barre_da_capo(area);
 }
 
 void adatta_subito(QWidget& finestra, QScrollArea& area)

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QSize>
+#include <vector>
 
 class QAbstractScrollArea;
 class QScrollArea;
@@ -57,6 +59,23 @@ void immagini_al_minimo(QWidget& finestra);
 // position and the commands stay in sight; beyond that the body scrolls in `area`.
 void prepara_dimensione(QWidget& finestra, QScrollArea& area);
 void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area);
+// While one lives, every control of the body that keeps its room hidden is shown: the layouts measure what the
+// window can ever show (a hidden group's layout is not asked for the hints its controls give shown).
+class ComeSeMostrati {
+public:
+    explicit ComeSeMostrati(QWidget& corpo);
+    ~ComeSeMostrati();
+    ComeSeMostrati(const ComeSeMostrati&) = delete;
+    ComeSeMostrati& operator=(const ComeSeMostrati&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> nascosti_;
+};
+// The size the body asks for, wrapped texts at their height for its width.
+QSize misura_corpo(const QWidget& corpo);
+// Whether a body of that size fits the room of the window's screen, with the window's margins, borders and menu
+// bar round it.
+bool corpo_entra(const QWidget& finestra, QSize corpo);
 // Whether the window has taken its size.
 bool dimensionata(const QWidget& finestra);
 // The scroll area that holds a window's boxes: the one region that scrolls where the room is short. It never gets

@@ -661,7 +661,24 @@ void FinestraEditore::campi_in_colonne(bool due)
             colonna->setRowStretch(static_cast<int>(controlli_.size()), 1);
             colonne_campi_[static_cast<std::size_t>(lato)] = colonna;
         }
-    const int meta = static_cast<int>(controlli_.size() + 1) / 2;
+    // The first column ends where the two are nearest in height: a few tall groups do not all land in one.
+    std::vector<int> altezze;
+    int totale = 0;
+    for (const auto& c : controlli_) {
+        int a = c->widget()->sizeHint().height();
+        if (c->etichetta) a = std::max(a, c->etichetta->sizeHint().height());
+        altezze.push_back(a);
+        totale += a;
+    }
+    int meta = static_cast<int>(controlli_.size() + 1) / 2;
+    int migliore = totale;
+    for (int taglio = 1, sopra = 0; taglio < static_cast<int>(altezze.size()); ++taglio) {
+        sopra += altezze[static_cast<std::size_t>(taglio - 1)];
+        if (const int piu_alta = std::max(sopra, totale - sopra); piu_alta < migliore) {
+            migliore = piu_alta;
+            meta = taglio;
+        }
+    }
     for (int i = 0; i < static_cast<int>(controlli_.size()); ++i) {
         const ControlloValore& c = *controlli_[static_cast<std::size_t>(i)];
         QGridLayout& dove = due ? *colonne_campi_[i < meta ? 0 : 1] : *campi_;
@@ -704,9 +721,8 @@ void FinestraEditore::scegli_disposizione()
     if (descrittore_.zona_propria_accanto && sinistra_) restringimenti.emplace_back([this](bool stretta) { zona_accanto_alle_immagini(!stretta); });
     if (griglia_e_comandi_) restringimenti.emplace_back([this](bool stretta) { griglia_sotto_i_comandi(stretta); });
     const int quante = dell_editore + static_cast<int>(restringimenti.size());
-    if (quante < 2) return;
     disposizione_scelta_ = true;
-    for (int i = 0; i < quante; ++i) {
+    for (int i = 0; i < quante && quante > 1; ++i) {
         const int propria = std::min(i, dell_editore - 1);
         if (proprie.disponi) proprie.disponi(*this, propria);
         for (std::size_t j = 0; j < restringimenti.size(); ++j) restringimenti[j](i >= dell_editore + static_cast<int>(j));
@@ -716,8 +732,73 @@ void FinestraEditore::scegli_disposizione()
         const int larghezza = proprie.larghezza && i < dell_editore ? proprie.larghezza(*this, propria) : corpo->minimumSizeHint().width();
         if (corpo_entra_in_larghezza(*this, larghezza)) break;
     }
+    allarga_dove_manca_altezza();
     // The layout chosen may put controls in other columns: Tab reads them where they now stand.
     ordina_tab();
+}
+
+void FinestraEditore::allarga_dove_manca_altezza()
+{
+    // Only the frame's own layout, in a window that does not choose among layouts of its own.
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra || descrittore_.disposizioni.quante > 0 || !sinistra_) return;
+    QWidget& corpo = *area_->widget();
+    const auto misura = [&] {
+        immagini_al_minimo(*this);
+        for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
+        corpo.layout()->activate();
+        return misura_corpo(corpo);
+    };
+    // A window too tall for its room, with room across, takes its parts side by side, one at a time, until it
+    // fits: the help under the pictures or in a column of its own, the editor's own controls beside the pictures,
+    // the boxes in two columns. Each is kept only where it makes the window shorter and still fits across.
+    std::vector<std::function<void(bool)>> allargamenti;
+    if (!label5_->text().isEmpty()) {
+        allargamenti.emplace_back([this](bool largo) { metti_aiuto(largo ? PostoAiuto::sotto_le_immagini : PostoAiuto::sotto_i_campi); });
+        allargamenti.emplace_back([this](bool largo) { metti_aiuto(largo ? PostoAiuto::colonna_propria : PostoAiuto::sotto_i_campi); });
+    }
+    if (!descrittore_.zona_propria_accanto && zona_propria_->count() > 0)
+        allargamenti.emplace_back([this](bool largo) { zona_accanto_alle_immagini(largo); });
+    const bool affiancati = std::any_of(descrittore_.campi.begin(), descrittore_.campi.end(), [](const CampoEditore& c) { return c.affianca; });
+    if (!descrittore_.campi_in_due_colonne && !affiancati && intestazioni_campi_.empty() && controlli_.size() >= 4)
+        allargamenti.emplace_back([this](bool largo) { campi_in_colonne(largo); });
+    QSize ora = misura();
+    bool aiuto_spostato = false;
+    for (std::size_t i = 0; i < allargamenti.size(); ++i) {
+        if (corpo_entra(*this, ora)) return;
+        const bool dell_aiuto = !label5_->text().isEmpty() && i < 2;
+        if (dell_aiuto && aiuto_spostato) continue;
+        allargamenti[i](true);
+        const QSize dopo = misura();
+        if (dopo.height() < ora.height() && corpo_entra_in_larghezza(*this, corpo.minimumSizeHint().width())) {
+            ora = dopo;
+            aiuto_spostato = aiuto_spostato || dell_aiuto;
+        } else {
+            allargamenti[i](false);
+            ora = misura();
+        }
+    }
+}
+
+void FinestraEditore::metti_aiuto(PostoAiuto posto)
+{
+    for (QLayout* l : corpo_->findChildren<QLayout*>())
+        if (l->indexOf(label5_) >= 0) l->removeWidget(label5_);
+    corpo_->removeWidget(label5_);
+    sinistra_->setRowStretch(5, posto == PostoAiuto::sotto_le_immagini ? 0 : 1);
+    sinistra_->setRowStretch(6, posto == PostoAiuto::sotto_le_immagini ? 1 : 0);
+    switch (posto) {
+    case PostoAiuto::sotto_le_immagini:
+        // Under the pictures, the plan view's bars and the editor's own controls: the room left stays under it.
+        sinistra_->addWidget(label5_, 5, 0, 1, 2);
+        break;
+    case PostoAiuto::colonna_propria:
+        corpo_->addWidget(label5_, 0, Qt::AlignTop);
+        break;
+    case PostoAiuto::sotto_i_campi:
+        for (QBoxLayout* colonna : corpo_->findChildren<QBoxLayout*>())
+            if (colonna->indexOf(campi_) >= 0) colonna->insertWidget(colonna->indexOf(campi_) + 1, label5_);
+        break;
+    }
 }
 
 void FinestraEditore::ordina_tab()
@@ -1283,9 +1364,17 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
 void FinestraEditore::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    // The layout and the size are chosen once, for the room the window first shows in.
-    scegli_disposizione();
-    dimensiona_all_apertura(*this, *area_);
+    // The layout and the size are chosen once, for the room the window first shows in, measured with every control
+    // it can show as if shown; a screen reader hears nothing of that.
+    if (!dimensionata(*this)) {
+        PausaAnnunci pausa;
+        {
+            ComeSeMostrati tutti(*area_->widget());
+            scegli_disposizione();
+            dimensiona_all_apertura(*this, *area_);
+        }
+        adatta_subito(*this, *area_);
+    }
     if (!mostrata_) {
         mostrata_ = true;
         centra_form(*this);

@@ -151,6 +151,10 @@ private:
     // The widest of the window's layouts that fits across its screen (DisposizioniProprie), once the boxes show.
     void scegli_disposizione();
     void griglia_sotto_i_comandi(bool sotto);
+    // Where the window is too tall for its room: the frame's own wider layouts, tried one at a time.
+    void allarga_dove_manca_altezza();
+    enum class PostoAiuto : std::uint8_t { sotto_i_campi, sotto_le_immagini, colonna_propria };
+    void metti_aiuto(PostoAiuto posto);
     void zona_accanto_alle_immagini(bool accanto);
     void apri();
     void imposta_etichette();
