@@ -15,6 +15,13 @@ namespace editors {
 // an editor's second view moves into the place of others.
 inline constexpr const char* senza_posto_nascosto = "senza_posto_nascosto";
 
+// A control a frame window holds but never shows: out of sight, and without room.
+inline void mai_mostrato(QWidget& w)
+{
+    w.setProperty(senza_posto_nascosto, true);
+    w.hide();
+}
+
 // Every frame window opens at least this big (9900 by 7500 twips).
 inline constexpr QSize dimensione_comune_finestra{660, 500};
 // The frame the preview composes, in pixels: the preview's picture shows it whole, at the picture's size.

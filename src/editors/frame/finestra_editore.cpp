@@ -507,6 +507,7 @@ void FinestraEditore::costruisci()
 
     if (descrittore_.senza_oggetti()) {
         griglia_->hide();
+        griglia_->setProperty(senza_posto_nascosto, true);
         id_oggetto_->hide();
         for (int i : {0, 2, 3, 4}) pulsanti_[i]->hide();
         pulsanti_[1]->setText(QStringLiteral("Salva "));
