@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -256,6 +257,49 @@ void immagini_al_minimo(QWidget& finestra)
         if (auto* immagine = dynamic_cast<ImmagineVista*>(l)) immagine->imposta_larghezza(immagine->minima().width());
 }
 
+namespace {
+
+class AltezzaDeiTesti : public QObject {
+public:
+    AltezzaDeiTesti(QLabel& etichetta, QStringList testi) : QObject(&etichetta), etichetta_(etichetta), testi_(std::move(testi))
+    {
+        etichetta.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) tieni();
+        return false;
+    }
+
+private:
+    void tieni()
+    {
+        const QMargins m = etichetta_.contentsMargins();
+        const int margine = etichetta_.margin();
+        const int larghezza = std::max(1, etichetta_.width() - m.left() - m.right() - 2 * margine);
+        const QFontMetrics metrica = etichetta_.fontMetrics();
+        int altezza = 0;
+        for (const QString& t : testi_) {
+            const int flag = Qt::TextWordWrap | static_cast<int>(etichetta_.alignment());
+            altezza = std::max(altezza, metrica.boundingRect(QRect(0, 0, larghezza, 100000), flag, t).height());
+        }
+        altezza += m.top() + m.bottom() + 2 * margine;
+        if (altezza != etichetta_.minimumHeight()) etichetta_.setMinimumHeight(altezza);
+    }
+
+    QLabel& etichetta_;
+    QStringList testi_;
+};
+
+}  // namespace
+
+void tieni_altezza_dei_testi(QLabel& etichetta, QStringList testi)
+{
+    testi.append(etichetta.text());
+    testi.removeDuplicates();
+    new AltezzaDeiTesti(etichetta, std::move(testi));
+}
+
 ComeSeMostrati::ComeSeMostrati(QWidget& corpo)
 {
     for (QWidget* w : corpo.findChildren<QWidget*>())
@@ -292,9 +336,12 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     // A control not yet shown has not had its style's fonts and margins: hidden, it would count smaller than it
     // shows, and its showing would move the others.
     for (QWidget* w : finestra.findChildren<QWidget*>()) w->ensurePolished();
-    attiva_strati(*corpo);
-    adatta_una_volta(finestra, area, *corpo);
-    if (finestra.layout()) finestra.layout()->activate();
+    // Twice: captions that keep the height of their tallest text learn it from the width the first size gives them.
+    for (int volta = 0; volta < 2; ++volta) {
+        attiva_strati(*corpo);
+        adatta_una_volta(finestra, area, *corpo);
+        if (finestra.layout()) finestra.layout()->activate();
+    }
     barre_da_capo(area);
     // Too short a room: the boxes' region gives the height that lacks, down to its least, and scrolls itself; the
     // pictures stay at their least so that it has to give as little as it can.

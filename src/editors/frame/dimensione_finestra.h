@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <vector>
 
 class QAbstractScrollArea;
@@ -21,6 +22,10 @@ inline void mai_mostrato(QWidget& w)
     w.setProperty(senza_posto_nascosto, true);
     w.hide();
 }
+
+// A caption that shows one of several texts (a mode's, a choice's) keeps the height of the tallest of them at the
+// width the layout gives it: a change of its text moves nothing under it.
+void tieni_altezza_dei_testi(QLabel& etichetta, QStringList testi);
 
 // Every frame window opens at least this big (9900 by 7500 twips).
 inline constexpr QSize dimensione_comune_finestra{660, 500};

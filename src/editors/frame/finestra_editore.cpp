@@ -547,6 +547,14 @@ bool in_strato(const QLayout& strato, const QWidget& w)
 
 void FinestraEditore::tieni_posto_ai_controlli()
 {
+    // A caption a mode rewrites keeps the height of its tallest text.
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        QStringList testi;
+        for (const ModoEditore& m : descrittore_.modi.modi)
+            for (const auto& cm : m.campi)
+                if (cm.nome == descrittore_.campi[i].nome && !cm.etichetta.isEmpty()) testi << cm.etichetta;
+        if (QLabel* l = controlli_[i]->etichetta; l && !testi.isEmpty() && l->wordWrap()) tieni_altezza_dei_testi(*l, testi);
+    }
     // A window is a declared form: a hidden control keeps its room, so that whatever shows or hides (the boxes,
     // a mode's fields, an editor's own frames and notes) leaves everything else where it stands. What is never
     // shown (the key box) or what an editor moves on purpose is marked not to keep one.

@@ -365,6 +365,8 @@ void Stazioni::costruisci()
         didascalia = etichetta(frame4[g], g == 0 ? QStringLiteral("Label6") : QStringLiteral("Label5"),
                                g == 0 ? QString() : QStringLiteral("Apertura ritardata: ritardo apertura marmotta"), casella);
         didascalia->setWordWrap(true);
+        // The stop's caption and the delay's take turns in it: it keeps the height of the taller.
+        if (g == 0) tieni_altezza_dei_testi(*didascalia, {testo_fermata, testo_ritardo});
         l->addWidget(didascalia);
         l->addWidget(casella);
         // An emptied delay box reads 0 at once.
