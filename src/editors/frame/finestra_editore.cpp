@@ -761,28 +761,33 @@ void FinestraEditore::allarga_dove_manca_altezza()
     // fits: the help under the pictures or in a column of its own, the editor's own controls beside the pictures,
     // the boxes in two columns. Each is kept only where it makes the window shorter and still fits across.
     std::vector<std::function<void(bool)>> allargamenti;
-    if (!label5_->text().isEmpty()) {
-        allargamenti.emplace_back([this](bool largo) { metti_aiuto(largo ? PostoAiuto::sotto_le_immagini : PostoAiuto::sotto_i_campi); });
-        allargamenti.emplace_back([this](bool largo) { metti_aiuto(largo ? PostoAiuto::colonna_propria : PostoAiuto::sotto_i_campi); });
+    QSize ora = misura();
+    if (!label5_->text().isEmpty() && !corpo_entra(*this, ora)) {
+        // The help where it makes the window shortest.
+        PostoAiuto migliore = PostoAiuto::sotto_i_campi;
+        for (const PostoAiuto posto : {PostoAiuto::sotto_le_immagini, PostoAiuto::colonna_propria}) {
+            metti_aiuto(posto);
+            if (const QSize dopo = misura(); dopo.height() < ora.height() && corpo_entra_in_larghezza(*this, corpo.minimumSizeHint().width())) {
+                ora = dopo;
+                migliore = posto;
+            }
+        }
+        metti_aiuto(migliore);
+        ora = misura();
     }
     if (!descrittore_.zona_propria_accanto && zona_propria_->count() > 0)
         allargamenti.emplace_back([this](bool largo) { zona_accanto_alle_immagini(largo); });
     const bool affiancati = std::any_of(descrittore_.campi.begin(), descrittore_.campi.end(), [](const CampoEditore& c) { return c.affianca; });
     if (!descrittore_.campi_in_due_colonne && !affiancati && intestazioni_campi_.empty() && controlli_.size() >= 4)
         allargamenti.emplace_back([this](bool largo) { campi_in_colonne(largo); });
-    QSize ora = misura();
-    bool aiuto_spostato = false;
-    for (std::size_t i = 0; i < allargamenti.size(); ++i) {
+    for (const auto& allarga : allargamenti) {
         if (corpo_entra(*this, ora)) return;
-        const bool dell_aiuto = !label5_->text().isEmpty() && i < 2;
-        if (dell_aiuto && aiuto_spostato) continue;
-        allargamenti[i](true);
+        allarga(true);
         const QSize dopo = misura();
         if (dopo.height() < ora.height() && corpo_entra_in_larghezza(*this, corpo.minimumSizeHint().width())) {
             ora = dopo;
-            aiuto_spostato = aiuto_spostato || dell_aiuto;
         } else {
-            allargamenti[i](false);
+            allarga(false);
             ora = misura();
         }
     }
@@ -801,7 +806,8 @@ void FinestraEditore::metti_aiuto(PostoAiuto posto)
         sinistra_->addWidget(label5_, 5, 0, 1, 2);
         break;
     case PostoAiuto::colonna_propria:
-        corpo_->addWidget(label5_, 0, Qt::AlignTop);
+        // It shares the width the window may take with the boxes' column: a long text then takes fewer lines.
+        corpo_->addWidget(label5_, 1, Qt::AlignTop);
         break;
     case PostoAiuto::sotto_i_campi:
         for (QBoxLayout* colonna : corpo_->findChildren<QBoxLayout*>())
