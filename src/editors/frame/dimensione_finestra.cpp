@@ -355,6 +355,8 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     const int ancora = altezza_mancante(area);
     const int minima = regione->property(proprieta_regione).toInt();
     regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - std::max(0, ancora)));
+    // Its scroll bar takes width: what it holds keeps the width it had.
+    if (regione->minimumWidth() > 0) regione->setMinimumWidth(regione->minimumWidth() + regione->verticalScrollBar()->sizeHint().width());
     attiva_strati(*corpo);
     adatta_una_volta(finestra, area, *corpo);
     if (finestra.layout()) finestra.layout()->activate();

@@ -20,6 +20,9 @@ inline constexpr const char* senza_posto_nascosto = "senza_posto_nascosto";
 inline void mai_mostrato(QWidget& w)
 {
     w.setProperty(senza_posto_nascosto, true);
+    QSizePolicy politica = w.sizePolicy();
+    politica.setRetainSizeWhenHidden(false);
+    w.setSizePolicy(politica);
     w.hide();
 }
 

@@ -346,6 +346,8 @@ void Stazioni::costruisci()
         frame4[g] = new QGroupBox(QString::fromUtf8(titoli_modi[g]), modi);
         frame4[g]->setObjectName(nome_elemento("Frame4", g));
         auto* l = new QVBoxLayout(frame4[g]);
+        // Close lines: the frames keep room for their delay boxes.
+        l->setSpacing(2);
         auto*& gruppo = g == 0 ? partenza : marmotta;
         gruppo = new QButtonGroup(frame4[g]);
         for (const OpzioneModo& o : g == 0 ? std::span<const OpzioneModo>(opzioni_partenza) : std::span<const OpzioneModo>(opzioni_marmotta)) {
@@ -387,6 +389,9 @@ void Stazioni::costruisci()
 
     // One under the other, as the window opens: the station's groups under the views; the panel below everything,
     // across the whole window, scrolling with it where the screen is too small.
+    // "Orario ore, minuti, secondi" names all three boxes; the two captions after it never show.
+    for (const char* nome : {"Lab_var_12", "Lab_secondi"})
+        if (auto* l = finestra->findChild<QLabel*>(QLatin1String(nome))) mai_mostrato(*l);
     finestra->zona_propria()->addWidget(vista, 0, 0);
     finestra->zona_propria()->addWidget(modi, 1, 0);
     costruisci_pannello(*finestra->sotto_il_corpo());
@@ -749,7 +754,7 @@ void Stazioni::caselle_frame(bool visibili)
             if (!pannello->isAncestorOf(l) && !vista->isAncestorOf(l)) l->setVisible(visibili);
     // "Orario ore, minuti, secondi" names all three boxes; the two captions after it stay hidden.
     for (const char* nome : {"Lab_var_12", "Lab_secondi"})
-        if (auto* l = f->findChild<QLabel*>(QLatin1String(nome)); l && !pannello->isAncestorOf(l)) l->hide();
+        if (auto* l = f->findChild<QLabel*>(QLatin1String(nome)); l && !pannello->isAncestorOf(l)) mai_mostrato(*l);
 }
 
 void Stazioni::mostra_campi(bool visibili)
