@@ -342,6 +342,21 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
         adatta_una_volta(finestra, area, *corpo);
         if (finestra.layout()) finestra.layout()->activate();
     }
+    // Wide enough for a second view too, which takes the place of the boxes when the editor shows it, and as tall
+    // as the room: measured here it would stand beside the boxes whose place it takes.
+    for (QWidget* vista : corpo->findChildren<QWidget*>()) {
+        if (!vista->property(seconda_vista).toBool() || !vista->isHidden()) continue;
+        vista->setVisible(true);
+        attiva_strati(*corpo);
+        const int manca = corpo->minimumSizeHint().width() - area.viewport()->width();
+        vista->setVisible(false);
+        attiva_strati(*corpo);
+        QWidget& ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? *finestra.parentWidget() : finestra;
+        const QSize massima = dimensione_massima(finestra);
+        ospite.resize(std::min(ospite.width() + std::max(0, manca), massima.width()), massima.height());
+        finestra.setProperty(proprieta_adattata, ospite.size());
+        if (finestra.layout()) finestra.layout()->activate();
+    }
     barre_da_capo(area);
     // Too short a room: the boxes' region gives the height that lacks, down to its least, and scrolls itself; the
     // pictures stay at their least so that it has to give as little as it can.
@@ -349,6 +364,15 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     for (QAbstractScrollArea* a : finestra.findChildren<QAbstractScrollArea*>())
         if (a->property(proprieta_regione).isValid()) regione = a;
     const int manca = altezza_mancante(area);
+    if (manca > 0 && !regione) {
+        // What scrolls anyway has the whole height of the room to show, and the width of its scroll bar beside it.
+        QWidget& ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? *finestra.parentWidget() : finestra;
+        const QSize massima = dimensione_massima(finestra);
+        ospite.resize(std::min(massima.width(), ospite.width() + area.verticalScrollBar()->sizeHint().width()), massima.height());
+        finestra.setProperty(proprieta_adattata, ospite.size());
+        if (finestra.layout()) finestra.layout()->activate();
+        barre_da_capo(area);
+    }
     if (!regione || manca <= 0) return;
     immagini_al_minimo(finestra);
     attiva_strati(*corpo);

@@ -15,6 +15,8 @@ namespace editors {
 // The property that marks a control of a frame window that keeps no room while hidden: one never shown, or one
 // an editor's second view moves into the place of others.
 inline constexpr const char* senza_posto_nascosto = "senza_posto_nascosto";
+// The property that marks a second view an editor shows in the place of its boxes: the window opens wide enough for it.
+inline constexpr const char* seconda_vista = "seconda_vista";
 
 // A control a frame window holds but never shows: out of sight, and without room.
 inline void mai_mostrato(QWidget& w)

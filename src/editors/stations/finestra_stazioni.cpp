@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -216,6 +217,8 @@ struct Stazioni : QObject {
     QPushButton* command3 = nullptr;
 
     QWidget* pannello = nullptr;
+    // What the panel view hides, while it is shown: it gives its room to the panel, and takes it back after.
+    std::vector<QPointer<QWidget>> ceduti;
     QLabel* lab_binario[numero_binari + 1] = {};
     QLineEdit* caselle[numero_binari + 1][numero_caselle_binario] = {};
     QComboBox* scelte[numero_binari + 1][numero_scelte_binario] = {};
@@ -266,6 +269,7 @@ struct Stazioni : QObject {
     void cambia_vista();
     void mostra_pannello();
     void nascondi_pannello();
+    void cedi_posto(bool cedi);
     CampiStazione leggi();
     void applica(const CampiStazione& c, bool tutto);
     void rimetti_numeri(const CampiStazione& c);
@@ -560,6 +564,7 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
     pannello->setObjectName(QStringLiteral("pannello_binari"));
     // The panel takes the place of the station's boxes when Command3 switches to it: hidden it keeps no room.
     pannello->setProperty(senza_posto_nascosto, true);
+    pannello->setProperty(seconda_vista, true);
     auto* griglia = new QGridLayout(pannello);
     griglia->setVerticalSpacing(2);
     for (int t = 1; t <= numero_binari; ++t) {
@@ -779,9 +784,31 @@ void Stazioni::mostra_campi(bool visibili)
     assegna_fabbricato_viaggiatori();
 }
 
+void Stazioni::cedi_posto(bool cedi)
+{
+    for (QWidget* w : ceduti)
+        if (w) {
+            QSizePolicy politica = w->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(politica);
+        }
+    ceduti.clear();
+    if (!cedi) return;
+    auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    if (!area || !area->widget()) return;
+    for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+        if (!w->isHidden() || !w->sizePolicy().retainSizeWhenHidden() || pannello->isAncestorOf(w)) continue;
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(false);
+        w->setSizePolicy(politica);
+        ceduti.push_back(w);
+    }
+}
+
 void Stazioni::nascondi_pannello()
 {
     pannello->hide();
+    cedi_posto(false);
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
         w->setEnabled(true);
@@ -828,6 +855,8 @@ void Stazioni::mostra_pannello()
     for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
         if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->hide();
     f->griglia()->hide();
+    // The panel stands where the station view's controls stood.
+    cedi_posto(true);
     f->imposta_opzioni_anteprima(opzioni_vista_pannello);
 }
 
