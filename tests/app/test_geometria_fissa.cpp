@@ -219,6 +219,14 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
         principale.stato().posizione_da_visualizzare = 2500;
         QWidget* w = navigazione.mostra(nome);
         ASSERT_TRUE(w) << nome.toStdString();
+        // The room the window took its size from is the room it keeps: the main window changes nothing round the
+        // document area once the window has shown.
+        const QSize stanza = principale.area()->viewport()->size();
+        assesta();
+        if (principale.area()->viewport()->size() != stanza)
+            tutti << nome + QStringLiteral(": lo spazio delle finestre passa da %1x%2 a %3x%4 dopo l'apertura")
+                                .arg(stanza.width()).arg(stanza.height())
+                                .arg(principale.area()->viewport()->width()).arg(principale.area()->viewport()->height());
         auto* f = qobject_cast<editors::FinestraEditore*>(w);
         if (!f) {
             navigazione.chiudi(*w);
