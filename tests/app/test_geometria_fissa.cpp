@@ -127,9 +127,6 @@ bool in_vista(const QWidget* w, const QWidget& finestra)
 // far down scrolls the views out of sight. Where they stand is still checked as they open and after New.
 const char* const scorrono_intere[] = {"Form_scmt_impostazioni_varie", "Form_scmt_boe", "Form_immagini"};
 
-// A window whose boxes, help and move group are together taller than 1366x768 holds beside its views: it scrolls.
-const char* const scorrono_anche_con_spazio[] = {"Form_immagini"};
-
 template <std::size_t N>
 bool tra(const QWidget& finestra, const char* const (&nomi)[N])
 {
@@ -145,7 +142,6 @@ const char* const guide[] = {"Picture1", "posizione", "Indietro", "Command1", "C
 QStringList da_scorrere(QWidget& finestra, const QString& come, bool con_spazio)
 {
     QStringList d;
-    if (con_spazio && tra(finestra, scorrono_anche_con_spazio)) return d;
     if (con_spazio) {
         for (auto* area : finestra.findChildren<QScrollArea*>())
             if (area->isVisibleTo(&finestra) && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
