@@ -91,7 +91,6 @@ TEST_P(PostoFinestre, UnaFinestraRestaDoveLAutoreLaMette)
     const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/posto_finestre/") + QLatin1String(GetParam());
     QDir().mkpath(cartella);
     QStringList difetti;
-    int finestre_cambiate = 0;
     for (const char* nome : finestre) {
         editors::FinestraEditore* f = apri(nome);
         ASSERT_TRUE(f) << nome;
@@ -132,12 +131,10 @@ TEST_P(PostoFinestre, UnaFinestraRestaDoveLAutoreLaMette)
             f->Timer1_Timer();
             prova.finestra->grab().save(QStringLiteral("%1/%2_%3.png").arg(cartella, QLatin1String(nome)).arg(++n));
         }
-        // The steps above change a window's size (it grows as boxes show): that is what the rule is tried on. A
-        // window laid out to fit the screen from the start (the stations' on a 1024-pixel screen) keeps its size.
-        if (cambi_di_misura > 0) ++finestre_cambiate;
+        // A window keeps the size it opened with through every one of the steps above.
+        if (cambi_di_misura > 0) difetti << QStringLiteral("%1: cambia misura %2 volte").arg(QLatin1String(nome)).arg(cambi_di_misura);
         prova.finestra->contesto().navigazione->chiudi(*f);
     }
-    EXPECT_GE(finestre_cambiate, 1);
     EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
 }
 

@@ -158,7 +158,8 @@ DescrittoreEditore descrittore_immagini()
         label6->setWordWrap(true);
         f.zona_propria()->addWidget(text2, 0, 0);
         f.zona_propria()->addWidget(label7, 1, 0);
-        f.zona_propria()->addWidget(label6, 2, 0);
+        // The note on the picture files shows with the boxes, the distance without them: it stands in their place.
+        f.zona_propria()->addWidget(label6, 0, 0, 2, 1);
         QObject::connect(text2, &QLineEdit::textChanged, label7, [label7](const QString& t) { label7->setText(spiegazione_distanza(t)); });
         // The long captions would squeeze the boxes: each keeps room for its number.
         f.casella(QStringLiteral("posizione_oggetto"))->setMinimumWidth(larghezza_casella);

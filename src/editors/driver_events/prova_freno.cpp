@@ -4,6 +4,7 @@
 
 #include "editors/frame/contesto.h"
 #include "editors/frame/controlli_campo.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 
 #include <QLabel>
@@ -57,6 +58,10 @@ DescrittoreEditore descrittore_prova_freno()
         "stazione, utilizzare le impostazioni varie dello scenario.\r\n"
         "La prova freno inizierà quando il treno si fermerà (in stazione), e "
         "dopo che sarà trascorso il ritardo impostato.");
+    d.prepara = [](FinestraEditore& f) {
+        if (auto* b = f.casella(QStringLiteral("var_1"))) mai_mostrato(*b);
+        if (auto* l = f.findChild<QLabel*>(QStringLiteral("Lab_var_1"))) mai_mostrato(*l);
+    };
     // The help goes with the boxes; the hidden value never shows.
     d.mostra_propri = [](FinestraEditore& f, bool visibili) {
         if (auto* l = f.findChild<QLabel*>(QStringLiteral("Label5"))) l->setVisible(visibili);

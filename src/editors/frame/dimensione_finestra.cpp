@@ -1,8 +1,9 @@
-// The natural size of a frame window, followed as its boxes appear, bounded by the room of its screen.
+// The size a frame window takes once as it opens: that of everything it can show, bounded by the room of its screen.
 #include "editors/frame/dimensione_finestra.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,13 +22,13 @@ namespace {
 constexpr int passo_larghezza = 20;  // pixels a window too tall is tried wider by
 constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is left as it is
 constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
-constexpr const char* proprieta_in_corso = "adattamento_in_corso";
 constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
-constexpr const char* proprieta_tenuta = "dimensione_tenuta";       // the largest size this sizing gave it
 constexpr const char* proprieta_posto = "posto_della_finestra";      // where the author put the window's host
 constexpr const char* proprieta_posto_dato = "posto_dato";           // where this sizing last left it
 constexpr const char* proprieta_aperta = "apertura_finita";          // the window has been seen at its first size
 constexpr const char* nome_fine_apertura = "fine_apertura";          // the zero timer that ends the opening
+constexpr const char* proprieta_dimensionata = "dimensione_data";     // the window has taken its size
+constexpr const char* proprieta_regione = "regione_campi_minima";     // on the boxes' region: its least height
 
 // The size the body asks for at `larghezza` or wider: a wrapped text needs more lines at a narrower width than
 // the hint assumes.
@@ -58,6 +59,23 @@ QSize cornice_di(const QWidget& finestra)
 }
 
 void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo);
+
+// What stands round the body in the window: the menu bar, the margins, the commands. The area has no frame: its
+// own size, scroll bars or not, is the body's room.
+QSize intorno_del_corpo(QWidget& finestra, const QScrollArea& area)
+{
+    if (QLayout* l = finestra.layout()) l->activate();
+    return (finestra.size() - area.size()).expandedTo(QSize(0, 0));
+}
+
+// The same for a window's host: its title bar and borders too.
+QSize intorno_dell_ospite(const QWidget& finestra)
+{
+    const auto* area = finestra.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    const auto* ospite = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget());
+    const QSize fuori = ospite ? ospite->size() : finestra.size();
+    return fuori - (area ? area->size() : finestra.size());
+}
 
 // The room a window's host stands in, in the coordinates of the host's position, and the host's outer size: the
 // main window's area for a sub-window, the screen's available area for a window of its own. Empty where the host
@@ -100,34 +118,13 @@ void colloca(QWidget& finestra, QWidget& ospite, bool ridimensionata)
     }
 }
 
-void adatta(QWidget& finestra, QScrollArea& area)
-{
-    const QWidget* corpo = area.widget();
-    // Not before it is shown: only then does it stand in the main window's area, whose frame counts. Not within
-    // itself either: the resize it makes comes back as an event.
-    if (!corpo || !finestra.isVisible() || finestra.property(proprieta_in_corso).toBool()) return;
-    finestra.setProperty(proprieta_in_corso, true);
-    adatta_una_volta(finestra, area, *corpo);
-    finestra.setProperty(proprieta_in_corso, false);
-}
-
 void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo_)
 {
     const QWidget* corpo = &corpo_;
     auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget());
     const QSize cornice = cornice_di(finestra);
-    // The menu bar, the margins and whatever stands in the window beside the body (the commands).
-    QSize intorno(0, 0);
-    if (const QLayout* principale = finestra.layout()) {
-        const QMargins m = principale->contentsMargins();
-        intorno = QSize(m.left() + m.right(), m.top() + m.bottom());
-        if (const QWidget* barra = principale->menuBar()) intorno.rheight() += barra->sizeHint().height();
-        for (int i = 0; i < principale->count(); ++i) {
-            QLayoutItem* voce = principale->itemAt(i);
-            if (voce->widget() == &area || voce->isEmpty()) continue;
-            intorno.rheight() += voce->sizeHint().height() + std::max(0, principale->spacing());
-        }
-    }
+    // The menu bar, the margins and whatever stands in the window beside the body (the commands), as laid out.
+    const QSize intorno = intorno_del_corpo(finestra, area);
     const QSize massima = dimensione_massima(finestra) - cornice;
     // The size the author gave the window stays; the one this function gave it follows the controls shown. What is
     // compared is the size of what the author drags: the sub-window, where the window stands in one.
@@ -191,34 +188,47 @@ void adatta_una_volta(QWidget& finestra, QScrollArea& area, const QWidget& corpo
             l->invalidate();
         }
     }
-    // Room once taken is never given back while the window is open: a control the author has just used stays
-    // under the mouse when boxes hide. The author's own size is the new least.
-    if (!dell_autore) voluta = voluta.expandedTo(finestra.property(proprieta_tenuta).toSize());
     voluta = voluta.boundedTo(massima);
-    finestra.setProperty(proprieta_tenuta, voluta);
     const bool ridimensionata = voluta + cornice != ospite.size();
     if (ridimensionata) ospite.resize(voluta + cornice);
     finestra.setProperty(proprieta_adattata, ospite.size());
     colloca(finestra, ospite, ridimensionata);
 }
 
-class DimensioneNaturale : public QObject {
-public:
-    DimensioneNaturale(QWidget& finestra, QScrollArea& area) : QObject(&finestra), finestra_(finestra), area_(area) {}
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        // The layout has already answered the request: its hints are those of the controls now shown.
-        // A resize by the author gives the pictures its room.
-        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest ||
-            (evento->type() == QEvent::Resize && oggetto == &finestra_))
-            adatta(finestra_, area_);
-        return false;
-    }
+// The height the body lacks in the area's view: what would have to scroll.
+int altezza_mancante(const QScrollArea& area)
+{
+    const QWidget* corpo = area.widget();
+    if (!corpo) return 0;
+    const int larghezza = area.viewport()->width();
+    const int serve = corpo->hasHeightForWidth() ? std::max(corpo->minimumSizeHint().height(), corpo->heightForWidth(larghezza))
+                                                 : corpo->minimumSizeHint().height();
+    return serve - area.viewport()->height();
+}
 
-private:
-    QWidget& finestra_;
-    QScrollArea& area_;
-};
+// The area decides on its scroll bars at the width its view has now: with a bar shown from an earlier, smaller
+// size, wrapped texts measured at the narrower view keep it shown though the body fits. It decides again from a view
+// without bars.
+void barre_da_capo(QScrollArea& area)
+{
+    const Qt::ScrollBarPolicy verticale = area.verticalScrollBarPolicy();
+    const Qt::ScrollBarPolicy orizzontale = area.horizontalScrollBarPolicy();
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy(verticale);
+    area.setHorizontalScrollBarPolicy(orizzontale);
+}
+
+// Every layout of the body measures again, those of the groups inside it too: each keeps the hints of its items
+// until told.
+void attiva_strati(const QWidget& corpo)
+{
+    for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
+    if (QLayout* l = corpo.layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
 
 }  // namespace
 
@@ -226,10 +236,7 @@ QSize dimensione_massima(const QWidget& finestra) { return spazio(finestra); }
 
 bool corpo_entra_in_larghezza(const QWidget& finestra, int larghezza)
 {
-    const auto* area = finestra.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    const auto* ospite = qobject_cast<const QMdiSubWindow*>(finestra.parentWidget());
-    const int intorno = (ospite ? ospite->width() : finestra.width()) - (area ? area->viewport()->width() : finestra.width());
-    return larghezza + intorno <= dimensione_massima(finestra).width();
+    return larghezza + intorno_dell_ospite(finestra).width() <= dimensione_massima(finestra).width();
 }
 
 ImmagineVista::ImmagineVista(QSize minima, QWidget* genitore) : QLabel(genitore), minima_(minima)
@@ -250,26 +257,153 @@ void immagini_al_minimo(QWidget& finestra)
         if (auto* immagine = dynamic_cast<ImmagineVista*>(l)) immagine->imposta_larghezza(immagine->minima().width());
 }
 
+namespace {
+
+class AltezzaDeiTesti : public QObject {
+public:
+    AltezzaDeiTesti(QLabel& etichetta, QStringList testi) : QObject(&etichetta), etichetta_(etichetta), testi_(std::move(testi))
+    {
+        etichetta.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) tieni();
+        return false;
+    }
+
+private:
+    void tieni()
+    {
+        const QMargins m = etichetta_.contentsMargins();
+        const int margine = etichetta_.margin();
+        const int larghezza = std::max(1, etichetta_.width() - m.left() - m.right() - 2 * margine);
+        const QFontMetrics metrica = etichetta_.fontMetrics();
+        int altezza = 0;
+        for (const QString& t : testi_) {
+            const int flag = Qt::TextWordWrap | static_cast<int>(etichetta_.alignment());
+            altezza = std::max(altezza, metrica.boundingRect(QRect(0, 0, larghezza, 100000), flag, t).height());
+        }
+        altezza += m.top() + m.bottom() + 2 * margine;
+        if (altezza != etichetta_.minimumHeight()) etichetta_.setMinimumHeight(altezza);
+    }
+
+    QLabel& etichetta_;
+    QStringList testi_;
+};
+
+}  // namespace
+
+void tieni_altezza_dei_testi(QLabel& etichetta, QStringList testi)
+{
+    testi.append(etichetta.text());
+    testi.removeDuplicates();
+    new AltezzaDeiTesti(etichetta, std::move(testi));
+}
+
+ComeSeMostrati::ComeSeMostrati(QWidget& corpo)
+{
+    for (QWidget* w : corpo.findChildren<QWidget*>())
+        if (w->isHidden() && w->sizePolicy().retainSizeWhenHidden() && !w->isWindow()) nascosti_.push_back(w);
+    for (QWidget* w : nascosti_) w->setVisible(true);
+    attiva_strati(corpo);
+}
+
+ComeSeMostrati::~ComeSeMostrati()
+{
+    for (QWidget* w : nascosti_)
+        if (w) w->setVisible(false);
+}
+
+QSize misura_corpo(const QWidget& corpo) { return naturale(corpo, 0); }
+
+bool corpo_entra(const QWidget& finestra, QSize corpo)
+{
+    const QSize intorno = intorno_dell_ospite(finestra);
+    const QSize massima = dimensione_massima(finestra);
+    return corpo.width() + intorno.width() <= massima.width() && corpo.height() + intorno.height() <= massima.height();
+}
+
+void marca_regione_campi(QAbstractScrollArea& regione, int minima) { regione.setProperty(proprieta_regione, minima); }
+
+bool dimensionata(const QWidget& finestra) { return finestra.property(proprieta_dimensionata).toBool(); }
+
+void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
+{
+    const QWidget* corpo = area.widget();
+    // Not before it is shown: only then does it stand in the main window's area, whose frame counts.
+    if (!corpo || !finestra.isVisible() || dimensionata(finestra)) return;
+    finestra.setProperty(proprieta_dimensionata, true);
+    // A control not yet shown has not had its style's fonts and margins: hidden, it would count smaller than it
+    // shows, and its showing would move the others.
+    for (QWidget* w : finestra.findChildren<QWidget*>()) w->ensurePolished();
+    // Twice: captions that keep the height of their tallest text learn it from the width the first size gives them.
+    for (int volta = 0; volta < 2; ++volta) {
+        attiva_strati(*corpo);
+        adatta_una_volta(finestra, area, *corpo);
+        if (finestra.layout()) finestra.layout()->activate();
+    }
+    // Wide enough for a second view too, which takes the place of the boxes when the editor shows it, and as tall
+    // as the room: measured here it would stand beside the boxes whose place it takes.
+    for (QWidget* vista : corpo->findChildren<QWidget*>()) {
+        if (!vista->property(seconda_vista).toBool() || !vista->isHidden()) continue;
+        vista->setVisible(true);
+        attiva_strati(*corpo);
+        const int manca = corpo->minimumSizeHint().width() - area.viewport()->width();
+        vista->setVisible(false);
+        attiva_strati(*corpo);
+        QWidget& ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? *finestra.parentWidget() : finestra;
+        const QSize massima = dimensione_massima(finestra);
+        ospite.resize(std::min(ospite.width() + std::max(0, manca), massima.width()), massima.height());
+        finestra.setProperty(proprieta_adattata, ospite.size());
+        if (finestra.layout()) finestra.layout()->activate();
+    }
+    barre_da_capo(area);
+    // Too short a room: the boxes' region gives the height that lacks, down to its least, and scrolls itself; the
+    // pictures stay at their least so that it has to give as little as it can.
+    QAbstractScrollArea* regione = nullptr;
+    for (QAbstractScrollArea* a : finestra.findChildren<QAbstractScrollArea*>())
+        if (a->property(proprieta_regione).isValid()) regione = a;
+    const int manca = altezza_mancante(area);
+    if (manca > 0 && !regione) {
+        // What scrolls anyway has the whole height of the room to show, and the width of its scroll bar beside it.
+        QWidget& ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? *finestra.parentWidget() : finestra;
+        const QSize massima = dimensione_massima(finestra);
+        ospite.resize(std::min(massima.width(), ospite.width() + area.verticalScrollBar()->sizeHint().width()), massima.height());
+        finestra.setProperty(proprieta_adattata, ospite.size());
+        if (finestra.layout()) finestra.layout()->activate();
+        barre_da_capo(area);
+    }
+    if (!regione || manca <= 0) return;
+    immagini_al_minimo(finestra);
+    attiva_strati(*corpo);
+    const int ancora = altezza_mancante(area);
+    const int minima = regione->property(proprieta_regione).toInt();
+    regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - std::max(0, ancora)));
+    // Its scroll bar takes width: what it holds keeps the width it had.
+    if (regione->minimumWidth() > 0) regione->setMinimumWidth(regione->minimumWidth() + regione->verticalScrollBar()->sizeHint().width());
+    attiva_strati(*corpo);
+    adatta_una_volta(finestra, area, *corpo);
+    if (finestra.layout()) finestra.layout()->activate();
+    barre_da_capo(area);
+}
+
 void adatta_subito(QWidget& finestra, QScrollArea& area)
 {
     if (QWidget* corpo = area.widget(); corpo && corpo->layout()) corpo->layout()->activate();
-    adatta(finestra, area);
-    // The area gives the body its new room (or its scroll bars) now, not at its own turn.
+    if (finestra.layout()) finestra.layout()->activate();
+    // The area gives the body its room (or its scroll bars) now, not at its own turn.
     QEvent richiesta(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(&area, &richiesta);
 }
 
-void segui_dimensione_naturale(QWidget& finestra, QScrollArea& area)
+void prepara_dimensione(QWidget& finestra, QScrollArea&)
 {
-    auto* filtro = new DimensioneNaturale(finestra, area);
-    // Started again by each sizing of the opening: it fires once the event loop has turned with nothing left to size.
+    // Started again by the sizing of the opening: it fires once the event loop has turned with nothing left to size.
     auto* apertura = new QTimer(&finestra);
     apertura->setObjectName(QLatin1String(nome_fine_apertura));
     apertura->setSingleShot(true);
     apertura->setInterval(0);
     QObject::connect(apertura, &QTimer::timeout, &finestra, [&finestra] { finestra.setProperty(proprieta_aperta, true); });
-    finestra.installEventFilter(filtro);
-    if (area.widget()) area.widget()->installEventFilter(filtro);
 }
 
 }  // namespace editors

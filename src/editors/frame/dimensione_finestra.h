@@ -1,12 +1,36 @@
-// The size of a frame window: its natural size with the views as large as the screen allows, at most the screen.
+// The size of a frame window: set once as it opens, large enough for everything it can ever show, at most its room.
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QSize>
+#include <QStringList>
+#include <vector>
 
+class QAbstractScrollArea;
 class QScrollArea;
 
 namespace editors {
+
+// The property that marks a control of a frame window that keeps no room while hidden: one never shown, or one
+// an editor's second view moves into the place of others.
+inline constexpr const char* senza_posto_nascosto = "senza_posto_nascosto";
+// The property that marks a second view an editor shows in the place of its boxes: the window opens wide enough for it.
+inline constexpr const char* seconda_vista = "seconda_vista";
+
+// A control a frame window holds but never shows: out of sight, and without room.
+inline void mai_mostrato(QWidget& w)
+{
+    w.setProperty(senza_posto_nascosto, true);
+    QSizePolicy politica = w.sizePolicy();
+    politica.setRetainSizeWhenHidden(false);
+    w.setSizePolicy(politica);
+    w.hide();
+}
+
+// A caption that shows one of several texts (a mode's, a choice's) keeps the height of the tallest of them at the
+// width the layout gives it: a change of its text moves nothing under it.
+void tieni_altezza_dei_testi(QLabel& etichetta, QStringList testi);
 
 // Every frame window opens at least this big (9900 by 7500 twips).
 inline constexpr QSize dimensione_comune_finestra{660, 500};
@@ -43,16 +67,39 @@ bool corpo_entra_in_larghezza(const QWidget& finestra, int larghezza);
 // anything scrolls, and the window's sizing lets them grow again into the room left.
 void immagini_al_minimo(QWidget& finestra);
 
-// The window grows to show every control whole: when it is shown and whenever boxes appear (New, a loaded object,
-// a mode), wrapped texts counted at their full height for the width they get; where the screen has room its
-// pictures grow too, towards the preview's own frame. It never shrinks by itself while open: boxes that hide leave
-// it at the largest size it has taken. The author's own resize stays; in the main window's area its
-// frame grows with it. Its top-left corner stays where the author put it (or where it opened): a size that would
-// leave the room moves it only as far as needed, and back once a later size fits. The body stands in `area`: beyond
-// the largest size it scrolls.
-void segui_dimensione_naturale(QWidget& finestra, QScrollArea& area);
-// The same at once, after the boxes shown changed: every control stands where it belongs, at its size, before the
-// event loop turns again (a click that follows lands on what the author sees).
+// The window takes its size once, as it is first shown: the common size, or more where every control it can
+// ever show needs more (hidden boxes keep their room, so they count), wrapped texts counted at their full height for
+// the width they get; where the room allows, its pictures grow too, towards the preview's own frame, and keep that
+// size while the window is open. Afterwards nothing measures it again: boxes that appear or hide, a mode, a load or
+// New change what is seen, never where. The author's own resize stays. Where the room is too short the window's
+// boxes' region (a scroll area marked with marca_regione_campi) gives up height and scrolls, so that the views, the
+// position and the commands stay in sight; beyond that the body scrolls in `area`.
+void prepara_dimensione(QWidget& finestra, QScrollArea& area);
+void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area);
+// While one lives, every control of the body that keeps its room hidden is shown: the layouts measure what the
+// window can ever show (a hidden group's layout is not asked for the hints its controls give shown).
+class ComeSeMostrati {
+public:
+    explicit ComeSeMostrati(QWidget& corpo);
+    ~ComeSeMostrati();
+    ComeSeMostrati(const ComeSeMostrati&) = delete;
+    ComeSeMostrati& operator=(const ComeSeMostrati&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> nascosti_;
+};
+// The size the body asks for, wrapped texts at their height for its width.
+QSize misura_corpo(const QWidget& corpo);
+// Whether a body of that size fits the room of the window's screen, with the window's margins, borders and menu
+// bar round it.
+bool corpo_entra(const QWidget& finestra, QSize corpo);
+// Whether the window has taken its size.
+bool dimensionata(const QWidget& finestra);
+// The scroll area that holds a window's boxes: the one region that scrolls where the room is short. It never gets
+// less than `minima` of height.
+void marca_regione_campi(QAbstractScrollArea& regione, int minima);
+// After the boxes shown changed: every control stands where the layout puts it before the event loop turns again
+// (a click that follows lands on what the author sees). The window's size is not touched.
 void adatta_subito(QWidget& finestra, QScrollArea& area);
 
 }  // namespace editors

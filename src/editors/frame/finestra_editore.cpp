@@ -62,7 +62,6 @@ namespace {
 
 constexpr int intervallo_timer_ms = 50;
 constexpr int portata_cammino = 100;     // the walk starts at most this many metres above its target
-constexpr const char* proprieta_coi_campi = "mostrato_coi_campi";  // a control the boxes' showing brings into view
 
 // Whether a hidden control keeps its room in the layout.
 void tieni_posto(QWidget& w, bool tieni)
@@ -193,7 +192,8 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     segui_lasciati_senza_regole();
     tab_sulla_scelta(*this);
     ordina_tab();
-    segui_dimensione_naturale(*this, *area_);
+    tieni_posto_ai_controlli();
+    prepara_dimensione(*this, *area_);
     // After `prepara`: a scroll area of the editor's own inside the body has scrolled to the focus first.
     segui_il_fuoco(*area_);
     apri();
@@ -353,8 +353,9 @@ void FinestraEditore::costruisci()
     id_oggetto_->setObjectName(QStringLiteral("id_oggetto"));
     id_oggetto_->setAccessibleName(QStringLiteral("id_oggetto"));
     id_oggetto_->setReadOnly(true);
-    // The key is the window's to know, not the author's: it stays out of sight.
+    // The key is the window's to know, not the author's: it stays out of sight, and takes no room.
     id_oggetto_->hide();
+    id_oggetto_->setProperty(senza_posto_nascosto, true);
     posizione_oggetto_ = new QLineEdit(this);
     posizione_oggetto_->setObjectName(QStringLiteral("posizione_oggetto"));
     FiltroSoloCifre::installa(*posizione_oggetto_);
@@ -486,6 +487,7 @@ void FinestraEditore::costruisci()
 
     if (descrittore_.senza_oggetti()) {
         griglia_->hide();
+        griglia_->setProperty(senza_posto_nascosto, true);
         id_oggetto_->hide();
         for (int i : {0, 2, 3, 4}) pulsanti_[i]->hide();
         pulsanti_[1]->setText(QStringLiteral("Salva "));
@@ -511,7 +513,37 @@ void svuota(QLayout& l)
     }
 }
 
+bool in_strato(const QLayout& strato, const QWidget& w)
+{
+    for (int i = 0; i < strato.count(); ++i) {
+        QLayoutItem* voce = strato.itemAt(i);
+        if (voce->widget() == &w) return true;
+        if (const QLayout* interno = voce->layout(); interno && in_strato(*interno, w)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void FinestraEditore::tieni_posto_ai_controlli()
+{
+    // A caption a mode rewrites keeps the height of its tallest text.
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        QStringList testi;
+        for (const ModoEditore& m : descrittore_.modi.modi)
+            for (const auto& cm : m.campi)
+                if (cm.nome == descrittore_.campi[i].nome && !cm.etichetta.isEmpty()) testi << cm.etichetta;
+        if (QLabel* l = controlli_[i]->etichetta; l && !testi.isEmpty() && l->wordWrap()) tieni_altezza_dei_testi(*l, testi);
+    }
+    // A window is a declared form: a hidden control keeps its room, so that whatever shows or hides (the boxes,
+    // a mode's fields, an editor's own frames and notes) leaves everything else where it stands. What is never
+    // shown (the key box) or what an editor moves on purpose is marked not to keep one.
+    for (QWidget* w : area_->widget()->findChildren<QWidget*>()) {
+        const QWidget* genitore = w->parentWidget();
+        if (w->isWindow() || !genitore || !genitore->layout() || w->property(senza_posto_nascosto).toBool()) continue;
+        if (in_strato(*genitore->layout(), *w)) tieni_posto(*w, true);
+    }
+}
 
 void FinestraEditore::disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi)
 {
@@ -618,7 +650,24 @@ void FinestraEditore::campi_in_colonne(bool due)
             colonna->setRowStretch(static_cast<int>(controlli_.size()), 1);
             colonne_campi_[static_cast<std::size_t>(lato)] = colonna;
         }
-    const int meta = static_cast<int>(controlli_.size() + 1) / 2;
+    // The first column ends where the two are nearest in height: a few tall groups do not all land in one.
+    std::vector<int> altezze;
+    int totale = 0;
+    for (const auto& c : controlli_) {
+        int a = c->widget()->sizeHint().height();
+        if (c->etichetta) a = std::max(a, c->etichetta->sizeHint().height());
+        altezze.push_back(a);
+        totale += a;
+    }
+    int meta = static_cast<int>(controlli_.size() + 1) / 2;
+    int migliore = totale;
+    for (int taglio = 1, sopra = 0; taglio < static_cast<int>(altezze.size()); ++taglio) {
+        sopra += altezze[static_cast<std::size_t>(taglio - 1)];
+        if (const int piu_alta = std::max(sopra, totale - sopra); piu_alta < migliore) {
+            migliore = piu_alta;
+            meta = taglio;
+        }
+    }
     for (int i = 0; i < static_cast<int>(controlli_.size()); ++i) {
         const ControlloValore& c = *controlli_[static_cast<std::size_t>(i)];
         QGridLayout& dove = due ? *colonne_campi_[i < meta ? 0 : 1] : *campi_;
@@ -649,11 +698,10 @@ void FinestraEditore::zona_accanto_alle_immagini(bool accanto)
 
 void FinestraEditore::scegli_disposizione()
 {
-    // A layout chosen while the boxes were hidden (they take no room then) is chosen again once they show: the
-    // window fits the screen as it opens, and again with its boxes. Every step of the view comes here: the test
-    // that nothing is to be chosen goes first.
+    // Chosen once, as the window first shows: the hidden boxes keep their room, so the layout is measured with
+    // everything the window can show, and it never changes under the author while the window is open.
     QWidget* corpo = area_->widget();
-    if ((disposizione_scelta_ && (scelta_con_i_campi_ || !campi_mostrati_)) || !isVisible() || !corpo || !corpo->layout()) return;
+    if (disposizione_scelta_ || !isVisible() || !corpo || !corpo->layout()) return;
     const DisposizioniProprie& proprie = descrittore_.disposizioni;
     const int dell_editore = std::max(1, proprie.quante);
     // The frame's own narrowings come after the editor's layouts, each kept as the next is tried.
@@ -662,10 +710,8 @@ void FinestraEditore::scegli_disposizione()
     if (descrittore_.zona_propria_accanto && sinistra_) restringimenti.emplace_back([this](bool stretta) { zona_accanto_alle_immagini(!stretta); });
     if (griglia_e_comandi_) restringimenti.emplace_back([this](bool stretta) { griglia_sotto_i_comandi(stretta); });
     const int quante = dell_editore + static_cast<int>(restringimenti.size());
-    if (quante < 2) return;
     disposizione_scelta_ = true;
-    scelta_con_i_campi_ = campi_mostrati_;
-    for (int i = 0; i < quante; ++i) {
+    for (int i = 0; i < quante && quante > 1; ++i) {
         const int propria = std::min(i, dell_editore - 1);
         if (proprie.disponi) proprie.disponi(*this, propria);
         for (std::size_t j = 0; j < restringimenti.size(); ++j) restringimenti[j](i >= dell_editore + static_cast<int>(j));
@@ -675,9 +721,79 @@ void FinestraEditore::scegli_disposizione()
         const int larghezza = proprie.larghezza && i < dell_editore ? proprie.larghezza(*this, propria) : corpo->minimumSizeHint().width();
         if (corpo_entra_in_larghezza(*this, larghezza)) break;
     }
+    allarga_dove_manca_altezza();
     // The layout chosen may put controls in other columns: Tab reads them where they now stand.
     ordina_tab();
-    adatta_subito(*this, *area_);
+}
+
+void FinestraEditore::allarga_dove_manca_altezza()
+{
+    // Only the frame's own layout, in a window that does not choose among layouts of its own.
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra || descrittore_.disposizioni.quante > 0 || !sinistra_) return;
+    QWidget& corpo = *area_->widget();
+    const auto misura = [&] {
+        immagini_al_minimo(*this);
+        for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
+        corpo.layout()->activate();
+        return misura_corpo(corpo);
+    };
+    // A window too tall for its room, with room across, takes its parts side by side, one at a time, until it
+    // fits: the help under the pictures or in a column of its own, the editor's own controls beside the pictures,
+    // the boxes in two columns. Each is kept only where it makes the window shorter and still fits across.
+    std::vector<std::function<void(bool)>> allargamenti;
+    QSize ora = misura();
+    if (!label5_->text().isEmpty() && !corpo_entra(*this, ora)) {
+        // The help where it makes the window shortest.
+        PostoAiuto migliore = PostoAiuto::sotto_i_campi;
+        for (const PostoAiuto posto : {PostoAiuto::sotto_le_immagini, PostoAiuto::colonna_propria}) {
+            metti_aiuto(posto);
+            if (const QSize dopo = misura(); dopo.height() < ora.height() && corpo_entra_in_larghezza(*this, corpo.minimumSizeHint().width())) {
+                ora = dopo;
+                migliore = posto;
+            }
+        }
+        metti_aiuto(migliore);
+        ora = misura();
+    }
+    if (!descrittore_.zona_propria_accanto && zona_propria_->count() > 0)
+        allargamenti.emplace_back([this](bool largo) { zona_accanto_alle_immagini(largo); });
+    const bool affiancati = std::any_of(descrittore_.campi.begin(), descrittore_.campi.end(), [](const CampoEditore& c) { return c.affianca; });
+    if (!descrittore_.campi_in_due_colonne && !affiancati && intestazioni_campi_.empty() && controlli_.size() >= 4)
+        allargamenti.emplace_back([this](bool largo) { campi_in_colonne(largo); });
+    for (const auto& allarga : allargamenti) {
+        if (corpo_entra(*this, ora)) return;
+        allarga(true);
+        const QSize dopo = misura();
+        if (dopo.height() < ora.height() && corpo_entra_in_larghezza(*this, corpo.minimumSizeHint().width())) {
+            ora = dopo;
+        } else {
+            allarga(false);
+            ora = misura();
+        }
+    }
+}
+
+void FinestraEditore::metti_aiuto(PostoAiuto posto)
+{
+    for (QLayout* l : corpo_->findChildren<QLayout*>())
+        if (l->indexOf(label5_) >= 0) l->removeWidget(label5_);
+    corpo_->removeWidget(label5_);
+    sinistra_->setRowStretch(5, posto == PostoAiuto::sotto_le_immagini ? 0 : 1);
+    sinistra_->setRowStretch(6, posto == PostoAiuto::sotto_le_immagini ? 1 : 0);
+    switch (posto) {
+    case PostoAiuto::sotto_le_immagini:
+        // Under the pictures, the plan view's bars and the editor's own controls: the room left stays under it.
+        sinistra_->addWidget(label5_, 5, 0, 1, 2);
+        break;
+    case PostoAiuto::colonna_propria:
+        // It shares the width the window may take with the boxes' column: a long text then takes fewer lines.
+        corpo_->addWidget(label5_, 1, Qt::AlignTop);
+        break;
+    case PostoAiuto::sotto_i_campi:
+        for (QBoxLayout* colonna : corpo_->findChildren<QBoxLayout*>())
+            if (colonna->indexOf(campi_) >= 0) colonna->insertWidget(colonna->indexOf(campi_) + 1, label5_);
+        break;
+    }
 }
 
 void FinestraEditore::ordina_tab()
@@ -1130,16 +1246,7 @@ void FinestraEditore::pulisci_campi()
 
 void FinestraEditore::mostra_campi(bool visibili)
 {
-    // What the boxes' showing brings into view keeps its room while the view has no object: the window and every
-    // control in it stay where they stood, and a button the author has just clicked is still under the mouse. Hidden
-    // by the editor's own views (a panel in their place), they give their room to what is shown there.
-    std::vector<QWidget*> nascosti;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->isWindow()) continue;
-        // Hidden again while already hidden (each step of the view hides the boxes), a control keeps what it had.
-        if (w->property(proprieta_coi_campi).toBool() && (visibili || w->isVisibleTo(this))) tieni_posto(*w, !visibili);
-        if (visibili && !w->isVisibleTo(this)) nascosti.push_back(w);
-    }
+    // Every control keeps its room hidden (tieni_posto_ai_controlli): what shows or hides here moves nothing.
     posizione_oggetto_->setVisible(visibili);
     lab_posizione_oggetto_->setVisible(visibili);
     if (frame1_) frame1_->setVisible(visibili);
@@ -1154,9 +1261,6 @@ void FinestraEditore::mostra_campi(bool visibili)
         if (controlli_[i]->etichetta) controlli_[i]->etichetta->setVisible(v);
     }
     if (descrittore_.mostra_propri) descrittore_.mostra_propri(*this, visibili);
-    for (QWidget* w : nascosti)
-        if (w->isVisibleTo(this)) w->setProperty(proprieta_coi_campi, true);
-    scegli_disposizione();
     adatta_subito(*this, *area_);
 }
 
@@ -1282,9 +1386,17 @@ void FinestraEditore::closeEvent(QCloseEvent* evento)
 void FinestraEditore::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    // Shown anew, perhaps on another screen: the layout is chosen again for its room.
-    disposizione_scelta_ = false;
-    scegli_disposizione();
+    // The layout and the size are chosen once, for the room the window first shows in, measured with every control
+    // it can show as if shown; a screen reader hears nothing of that.
+    if (!dimensionata(*this)) {
+        PausaAnnunci pausa;
+        {
+            ComeSeMostrati tutti(*area_->widget());
+            scegli_disposizione();
+            dimensiona_all_apertura(*this, *area_);
+        }
+        adatta_subito(*this, *area_);
+    }
     if (!mostrata_) {
         mostrata_ = true;
         centra_form(*this);

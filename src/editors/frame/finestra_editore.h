@@ -145,12 +145,17 @@ protected:
 private:
     void costruisci();
     void segui_lasciati_senza_regole();
+    void tieni_posto_ai_controlli();
     // The boxes in the left half, the views and the commands in the right half.
     void disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi);
     void ordina_tab();  // the Tab order of the layout as it stands; with the boxes at the left, half by half
     // The widest of the window's layouts that fits across its screen (DisposizioniProprie), once the boxes show.
     void scegli_disposizione();
     void griglia_sotto_i_comandi(bool sotto);
+    // Where the window is too tall for its room: the frame's own wider layouts, tried one at a time.
+    void allarga_dove_manca_altezza();
+    enum class PostoAiuto : std::uint8_t { sotto_i_campi, sotto_le_immagini, colonna_propria };
+    void metti_aiuto(PostoAiuto posto);
     void zona_accanto_alle_immagini(bool accanto);
     void apri();
     void imposta_etichette();
@@ -298,8 +303,7 @@ private:
     int prima_riga_campi_ = 0;         // its row of the first box
     std::array<QGridLayout*, 2> colonne_campi_{};  // in two columns: the boxes of each, inside that grid
     QGridLayout* sinistra_ = nullptr;  // the pictures' column, where the editor's own zone stands under them  // with the boxes at the left: the grid beside the commands, or under them
-    bool disposizione_scelta_ = false;  // since the window was last shown
-    bool scelta_con_i_campi_ = false;   // that choice measured the boxes too
+    bool disposizione_scelta_ = false;  // once, as the window first shows
     bool campi_mostrati_ = false;   // the leave checks, when the editor has any
     QImage anteprima_;
     QImage planimetria_;

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -61,7 +62,8 @@ void centra_form(QWidget& finestra)
     }
     if (spazio.isEmpty()) return;
     int alto = (spazio.height() - ospite->height()) / 2 - sopra_il_centro;
-    if (alto <= 0) alto = margine_alto;
+    // Near the top, but never so low that its bottom leaves the room: a window as tall as the room stands at its top.
+    if (alto <= 0) alto = std::clamp(spazio.height() - ospite->height(), 0, margine_alto);
     ospite->move((spazio.width() - ospite->width()) / 2, alto);
 }
 
@@ -279,7 +281,10 @@ void scegli_voce_all_uscita(QComboBox& elenco) { elenco.installEventFilter(new S
 void segui_il_fuoco(QScrollArea& area)
 {
     QObject::connect(qApp, &QApplication::focusChanged, &area, [&area](QWidget*, QWidget* ora) {
-        if (ora && area.widget() && area.widget()->isAncestorOf(ora)) area.ensureWidgetVisible(ora);
+        // Only as far as the control shows whole, with a few pixels round it: the less the body moves, the more of
+        // what the author steers by (the preview at its top) stays in sight.
+        constexpr int margine = 8;
+        if (ora && area.widget() && area.widget()->isAncestorOf(ora)) area.ensureWidgetVisible(ora, margine, margine);
     });
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -172,9 +173,11 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     // The first control is chosen before the host shows: shown first, the host would give the focus to the first of
     // its chain, a hidden key box too, and a screen reader would say that box before the control that has the focus.
     prepara_tastiera(*finestra);
+    // The main window's bar goes before the window shows: the window takes its size once, at its first show, from
+    // the room of the document area, which the bar's going makes taller.
+    aggiorna_barra_principale();
     ospite->show();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ospite)) contesto_.area->setActiveSubWindow(sub);
-    aggiorna_barra_principale();
     return finestra;
 }
 
@@ -219,7 +222,10 @@ void Navigazione::aggiorna_barra_principale()
 {
     // A child window's own bar stands in place of the main window's: the main
     // tree is in reach only while no child window is open.
-    if (principale_) principale_->menuBar()->setVisible(finestre_aperte().empty());
+    if (!principale_) return;
+    principale_->menuBar()->setVisible(finestre_aperte().empty());
+    // The document area takes its new room now, not at the next turn of the event loop.
+    if (QLayout* strato = principale_->layout()) strato->activate();
 }
 
 QString Navigazione::finestra_del_codice(int codice) const

@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "db/archivio.h"
+#include "editors/frame/dimensione_finestra.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,7 @@ CoppiaColoreDisco::CoppiaColoreDisco(QWidget* genitore, const CampoEditore& camp
     codice_->setObjectName(nome_codice);
     codice_->setEditable(true);
     codice_->setAccessibleName(nome_codice);
-    codice_->setVisible(false);
+    mai_mostrato(*codice_);
     auto* l = new QLabel(genitore);
     l->setObjectName(campo.nome_etichetta.isEmpty() ? QStringLiteral("Lab_") + campo.nome : campo.nome_etichetta);
     l->setBuddy(visibile_);

@@ -2,6 +2,7 @@
 // each placed to the metre 20 m ahead of the view and moved with the move add-on.
 #include "base/numeri.h"
 #include "editors/frame/controlli_campo.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/insieme_campi.h"
@@ -173,6 +174,9 @@ using Opzioni = std::shared_ptr<OpzioniImpostazioni>;
 
 void prepara_opzioni(FinestraEditore& f, const Opzioni& o)
 {
+    // The code box is the options' to fill: it never shows.
+    mai_mostrato(*f.casella(QStringLiteral("var_1")));
+    if (auto* l = f.findChild<QLabel*>(QStringLiteral("Lab_var_1"))) mai_mostrato(*l);
     auto* riquadro = new QGroupBox(&f);
     riquadro->setObjectName(QStringLiteral("Frame_opzioni"));
     auto* colonna = new QVBoxLayout(riquadro);

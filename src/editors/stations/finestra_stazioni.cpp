@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -216,6 +217,8 @@ struct Stazioni : QObject {
     QPushButton* command3 = nullptr;
 
     QWidget* pannello = nullptr;
+    // What the panel view hides, while it is shown: it gives its room to the panel, and takes it back after.
+    std::vector<QPointer<QWidget>> ceduti;
     QLabel* lab_binario[numero_binari + 1] = {};
     QLineEdit* caselle[numero_binari + 1][numero_caselle_binario] = {};
     QComboBox* scelte[numero_binari + 1][numero_scelte_binario] = {};
@@ -266,6 +269,7 @@ struct Stazioni : QObject {
     void cambia_vista();
     void mostra_pannello();
     void nascondi_pannello();
+    void cedi_posto(bool cedi);
     CampiStazione leggi();
     void applica(const CampiStazione& c, bool tutto);
     void rimetti_numeri(const CampiStazione& c);
@@ -346,6 +350,8 @@ void Stazioni::costruisci()
         frame4[g] = new QGroupBox(QString::fromUtf8(titoli_modi[g]), modi);
         frame4[g]->setObjectName(nome_elemento("Frame4", g));
         auto* l = new QVBoxLayout(frame4[g]);
+        // Close lines: the frames keep room for their delay boxes.
+        l->setSpacing(2);
         auto*& gruppo = g == 0 ? partenza : marmotta;
         gruppo = new QButtonGroup(frame4[g]);
         for (const OpzioneModo& o : g == 0 ? std::span<const OpzioneModo>(opzioni_partenza) : std::span<const OpzioneModo>(opzioni_marmotta)) {
@@ -365,6 +371,8 @@ void Stazioni::costruisci()
         didascalia = etichetta(frame4[g], g == 0 ? QStringLiteral("Label6") : QStringLiteral("Label5"),
                                g == 0 ? QString() : QStringLiteral("Apertura ritardata: ritardo apertura marmotta"), casella);
         didascalia->setWordWrap(true);
+        // The stop's caption and the delay's take turns in it: it keeps the height of the taller.
+        if (g == 0) tieni_altezza_dei_testi(*didascalia, {testo_fermata, testo_ritardo});
         l->addWidget(didascalia);
         l->addWidget(casella);
         // An emptied delay box reads 0 at once.
@@ -385,6 +393,9 @@ void Stazioni::costruisci()
 
     // One under the other, as the window opens: the station's groups under the views; the panel below everything,
     // across the whole window, scrolling with it where the screen is too small.
+    // "Orario ore, minuti, secondi" names all three boxes; the two captions after it never show.
+    for (const char* nome : {"Lab_var_12", "Lab_secondi"})
+        if (auto* l = finestra->findChild<QLabel*>(QLatin1String(nome))) mai_mostrato(*l);
     finestra->zona_propria()->addWidget(vista, 0, 0);
     finestra->zona_propria()->addWidget(modi, 1, 0);
     costruisci_pannello(*finestra->sotto_il_corpo());
@@ -551,6 +562,9 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
 {
     pannello = new QWidget(f);
     pannello->setObjectName(QStringLiteral("pannello_binari"));
+    // The panel takes the place of the station's boxes when Command3 switches to it: hidden it keeps no room.
+    pannello->setProperty(senza_posto_nascosto, true);
+    pannello->setProperty(seconda_vista, true);
     auto* griglia = new QGridLayout(pannello);
     griglia->setVerticalSpacing(2);
     for (int t = 1; t <= numero_binari; ++t) {
@@ -745,7 +759,7 @@ void Stazioni::caselle_frame(bool visibili)
             if (!pannello->isAncestorOf(l) && !vista->isAncestorOf(l)) l->setVisible(visibili);
     // "Orario ore, minuti, secondi" names all three boxes; the two captions after it stay hidden.
     for (const char* nome : {"Lab_var_12", "Lab_secondi"})
-        if (auto* l = f->findChild<QLabel*>(QLatin1String(nome)); l && !pannello->isAncestorOf(l)) l->hide();
+        if (auto* l = f->findChild<QLabel*>(QLatin1String(nome)); l && !pannello->isAncestorOf(l)) mai_mostrato(*l);
 }
 
 void Stazioni::mostra_campi(bool visibili)
@@ -770,9 +784,31 @@ void Stazioni::mostra_campi(bool visibili)
     assegna_fabbricato_viaggiatori();
 }
 
+void Stazioni::cedi_posto(bool cedi)
+{
+    for (QWidget* w : ceduti)
+        if (w) {
+            QSizePolicy politica = w->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(politica);
+        }
+    ceduti.clear();
+    if (!cedi) return;
+    auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    if (!area || !area->widget()) return;
+    for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+        if (!w->isHidden() || !w->sizePolicy().retainSizeWhenHidden() || pannello->isAncestorOf(w)) continue;
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(false);
+        w->setSizePolicy(politica);
+        ceduti.push_back(w);
+    }
+}
+
 void Stazioni::nascondi_pannello()
 {
     pannello->hide();
+    cedi_posto(false);
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
         w->setEnabled(true);
@@ -819,6 +855,8 @@ void Stazioni::mostra_pannello()
     for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
         if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->hide();
     f->griglia()->hide();
+    // The panel stands where the station view's controls stood.
+    cedi_posto(true);
     f->imposta_opzioni_anteprima(opzioni_vista_pannello);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/numeri.h"
 #include "editors/frame/campi_editore.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 
 #include <QGridLayout>
@@ -71,7 +72,7 @@ void prepara(FinestraEditore& f, const std::shared_ptr<OpzioniRitardo>& o)
                        QStringLiteral("A tempo (valore max 980 secondi, il conteggio si attiva alla distanza di 200 metri)"));
     o->nessuno = opzione(o->frame1, "Option3", {});
     o->nessuno->setAccessibleName(QStringLiteral("Nessun ritardo"));
-    o->nessuno->hide();
+    mai_mostrato(*o->nessuno);
     for (QRadioButton* b : {o->distanza, o->tempo, o->nessuno}) colonna->addWidget(b);
     auto* nota = new QLabel(QStringLiteral("Per attivare il ritardo di apertura occorre inserire un valore maggiore di 0 nella casella "
                                            "\"Ritardo apertura\". Con questa funzione attivata, la marmotta sarà visualizzata chiusa."),

@@ -30,6 +30,8 @@
 namespace editors {
 namespace {
 
+constexpr int altezza_minima_segnale = 200;  // pixels of the signal's boxes in sight where the screen is short
+
 using segnali::TestiCaselle;
 using namespace luminosi;
 
@@ -359,6 +361,9 @@ void costruisci(FinestraEditore& f, const std::shared_ptr<StatoLuminoso>& st)
     scorrimento->setWidgetResizable(true);
     scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     segui_il_fuoco(*scorrimento);
+    // Where the screen is too short for the signal beside the views, only the signal scrolls: the preview, the
+    // position, the steps and the commands stay in sight.
+    marca_regione_campi(*scorrimento, altezza_minima_segnale);
     st->area = scorrimento;
     auto* contenuto = new QWidget(scorrimento);
     // Two columns side by side, so that the signal stands whole beside the views on a laptop's screen: the

@@ -1,0 +1,314 @@
+// Every registered frame window, opened through the registry in the main window maximized on screens of 1366x768 and
+// 1024x768, keeps the size it opened with and every control where it stood: after New, a step, a save, a refused
+// save, a stored row loaded from the grid, and each option and list choice it offers. On 1366x768 nothing has to be
+// scrolled to; on 1024x768 the preview, the view position, the stepping buttons and the commands stay in sight. Each
+// window's picture as it opens and after New is saved in the build folder, one folder per screen.
+#include "editors/all/registrazione.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/navigazione.h"
+
+#include "programma_prova.h"
+#include "../editors/frame/schermo_di_prova.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+const QString cartella_immagini = QStringLiteral(QT_TESTCASE_BUILDDIR "/geometria");
+
+const bool schermi_impostati = [] {
+    prova::schermi_offscreen("schermi_geometria_fissa.json", R"([
+        {"name": "1366x768", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "1024x768", "x": 1366, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
+    return true;
+}();
+
+// The windows are walked in this many groups, each a case of its own: a case stays well within the suite's timeout.
+constexpr int gruppi = 4;
+
+// The controls the author reads or uses; the parts that views, lists and spinners own for themselves are theirs.
+bool da_misurare(const QWidget* w, const QWidget& finestra)
+{
+    if (!(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+          qobject_cast<const QComboBox*>(w) || qobject_cast<const QSpinBox*>(w) || qobject_cast<const QGroupBox*>(w) ||
+          qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QScrollBar*>(w)))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p) ||
+            (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QAbstractScrollArea*>(p)->viewport()->isAncestorOf(w)))
+            return false;
+    return w->isVisibleTo(&finestra);
+}
+
+// Where a control stands: in the coordinates of what scrolls round it (its place in the form, wherever the area is
+// scrolled to), else of the window.
+QRect posto(const QWidget* w, const QWidget& finestra)
+{
+    const QWidget* riferimento = &finestra;
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w)) {
+            riferimento = area->widget();
+            break;
+        }
+    return {w->mapTo(riferimento, QPoint(0, 0)), w->size()};
+}
+
+struct Fotografia {
+    QSize ospite;
+    std::map<const QWidget*, std::pair<QString, QRect>> controlli;
+};
+
+QWidget& ospite_di(QWidget& finestra)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget());
+    return sub ? static_cast<QWidget&>(*sub) : finestra;
+}
+
+Fotografia fotografa(QWidget& finestra)
+{
+    Fotografia f{ospite_di(finestra).size(), {}};
+    for (QWidget* w : finestra.findChildren<QWidget*>())
+        if (da_misurare(w, finestra)) f.controlli[w] = {QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName(), posto(w, finestra)};
+    return f;
+}
+
+QString testo(const QRect& r) { return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The lines naming what moved or changed size from `prima` to `dopo`, among the controls shown in both.
+QStringList mossi(const Fotografia& prima, const Fotografia& dopo, const QString& come)
+{
+    QStringList d;
+    if (prima.ospite != dopo.ospite)
+        d << come + QStringLiteral(": la finestra passa da %1x%2 a %3x%4")
+                        .arg(prima.ospite.width()).arg(prima.ospite.height()).arg(dopo.ospite.width()).arg(dopo.ospite.height());
+    for (const auto& [w, nome_e_posto] : dopo.controlli) {
+        const auto p = prima.controlli.find(w);
+        if (p != prima.controlli.end() && p->second.second != nome_e_posto.second)
+            d << come + QLatin1Char('/') + nome_e_posto.first + QStringLiteral(": da ") + testo(p->second.second) + QStringLiteral(" a ") +
+                     testo(nome_e_posto.second);
+    }
+    return d;
+}
+
+// Whether all of `w` is on screen, as the window stands: inside the window and inside the part of every scroll area
+// round it that shows.
+bool in_vista(const QWidget* w, const QWidget& finestra)
+{
+    const QRect dove(w->mapTo(&finestra, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w))
+            if (!QRect(area->viewport()->mapTo(&finestra, QPoint(0, 0)), area->viewport()->size()).contains(dove)) return false;
+    return finestra.rect().contains(dove);
+}
+
+// Windows whose body still scrolls as a whole on 1024x768, their boxes in no region of their own: the focus on a box
+// far down scrolls the views out of sight. Where they stand is still checked as they open and after New.
+const char* const scorrono_intere[] = {"Form_scmt_impostazioni_varie", "Form_scmt_boe", "Form_immagini"};
+
+template <std::size_t N>
+bool tra(const QWidget& finestra, const char* const (&nomi)[N])
+{
+    return std::any_of(std::begin(nomi), std::end(nomi), [&](const char* n) { return finestra.objectName() == QLatin1String(n); });
+}
+
+bool scorre_intera(const QWidget& finestra) { return tra(finestra, scorrono_intere); }
+
+const char* const guide[] = {"Picture1", "posizione", "Indietro", "Command1", "Command2", "Avanti", "Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
+
+// What the author would have to scroll to: on a screen with room, any control out of sight or any scroll area of the
+// window's form (not a grid's rows) showing a bar; on a small one, what the author steers by out of sight.
+QStringList da_scorrere(QWidget& finestra, const QString& come, bool con_spazio)
+{
+    QStringList d;
+    if (con_spazio) {
+        for (auto* area : finestra.findChildren<QScrollArea*>())
+            if (area->isVisibleTo(&finestra) && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+                d << come + QStringLiteral("/") + area->objectName() + QStringLiteral(": scorre");
+        for (QWidget* w : finestra.findChildren<QWidget*>())
+            if (da_misurare(w, finestra) && !in_vista(w, finestra))
+                d << come + QStringLiteral("/") + w->objectName() + QStringLiteral(": fuori vista ") + testo({w->mapTo(&finestra, QPoint(0, 0)), w->size()});
+        return d;
+    }
+    for (const char* nome : guide)
+        if (auto* w = finestra.findChild<QWidget*>(QLatin1String(nome)); w && w->isVisibleTo(&finestra) && !in_vista(w, finestra))
+            d << come + QStringLiteral("/") + QLatin1String(nome) + QStringLiteral(": fuori vista");
+    return d;
+}
+
+void assesta()
+{
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+void clic(QAbstractButton* b)
+{
+    // On its mark: a check or option button wider than its caption answers only there.
+    const bool segno = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, segno ? QPoint(6, b->height() / 2) : b->rect().center());
+    assesta();
+}
+
+QPushButton* pulsante_attivo(QWidget& w, const char* nome)
+{
+    auto* p = w.findChild<QPushButton*>(QLatin1String(nome));
+    return p && p->isVisible() && p->isEnabled() ? p : nullptr;
+}
+
+struct Caso {
+    const char* schermo;
+    bool con_spazio;
+    int gruppo;
+};
+
+class GeometriaFissa : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(schermi_impostati);
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        ASSERT_TRUE(prova.massimizza_sullo_schermo(GetParam().schermo)) << GetParam().schermo;
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        // A station stored at 1000, which the station window loads from its grid.
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral(
+            "INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+            "Combocodicestazione) VALUES (1, 200, 1000, 400, 1, 1, 1, 91)")));
+    }
+    prova::ProgrammaInProva prova;
+};
+
+TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
+{
+    app::FinestraPrincipale& principale = *prova.finestra;
+    const QString cartella = cartella_immagini + QLatin1Char('/') + QLatin1String(GetParam().schermo);
+    QDir().mkpath(cartella);
+    editors::Navigazione& navigazione = *principale.contesto().navigazione;
+    const QStringList nomi = editors::finestre_registrate();
+    ASSERT_GT(nomi.size(), 40);
+    QStringList tutti;
+    int misurate = 0;
+    for (qsizetype n = 0; n < nomi.size(); ++n) {
+        if (n % gruppi != GetParam().gruppo) continue;
+        const QString& nome = nomi[n];
+        prova.scegli_linea_e_treno();
+        principale.stato().posizione_da_visualizzare = 2500;
+        QWidget* w = navigazione.mostra(nome);
+        ASSERT_TRUE(w) << nome.toStdString();
+        // The room the window took its size from is the room it keeps: the main window changes nothing round the
+        // document area once the window has shown.
+        const QSize stanza = principale.area()->viewport()->size();
+        assesta();
+        if (principale.area()->viewport()->size() != stanza)
+            tutti << nome + QStringLiteral(": lo spazio delle finestre passa da %1x%2 a %3x%4 dopo l'apertura")
+                                .arg(stanza.width()).arg(stanza.height())
+                                .arg(principale.area()->viewport()->width()).arg(principale.area()->viewport()->height());
+        auto* f = qobject_cast<editors::FinestraEditore*>(w);
+        if (!f) {
+            navigazione.chiudi(*w);
+            continue;
+        }
+        ++misurate;
+        // The view's walk after a save would step the view by itself between the pictures taken.
+        f->timer()->stop();
+        assesta();
+        const Fotografia all_apertura = fotografa(*f);
+        tutti << da_scorrere(*f, nome, GetParam().con_spazio);
+        ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
+        bool guide_in_vista = true;  // until the focus has gone to a box the window scrolls to
+        const auto controlla = [&](const QString& dopo) {
+            assesta();
+            f->timer()->stop();
+            tutti << mossi(all_apertura, fotografa(*f), nome + QStringLiteral(" dopo ") + dopo);
+            if (guide_in_vista || GetParam().con_spazio) tutti << da_scorrere(*f, nome + QStringLiteral(" dopo ") + dopo, GetParam().con_spazio);
+        };
+        if (QPushButton* nuovo = pulsante_attivo(*f, "Nuovo")) {
+            clic(nuovo);
+            controlla(QStringLiteral("Nuovo"));
+            ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_nuovo.png"));
+        }
+        guide_in_vista = !scorre_intera(*f);
+        // Every option and check the window offers, and the next entry of every list.
+        for (auto* scelta : f->findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled()) continue;
+            clic(scelta);
+            controlla(scelta->objectName());
+        }
+        for (auto* elenco : f->findChildren<QComboBox*>()) {
+            if (!elenco->isVisible() || !elenco->isEnabled() || elenco->count() < 2) continue;
+            elenco->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(elenco, Qt::Key_Down);
+            controlla(elenco->objectName());
+        }
+        if (QPushButton* salva = pulsante_attivo(*f, "Salva")) {
+            clic(salva);
+            controlla(QStringLiteral("Salva"));
+        }
+        // A save refused: the object's position emptied.
+        if (QPushButton* nuovo = pulsante_attivo(*f, "Nuovo")) {
+            clic(nuovo);
+            if (QLineEdit* p = f->casella(QStringLiteral("posizione_oggetto")); p && p->isEnabled()) p->clear();
+            if (QPushButton* salva = pulsante_attivo(*f, "Salva")) {
+                clic(salva);
+                controlla(QStringLiteral("un rifiuto"));
+            }
+        }
+        if (QPushButton* avanti = pulsante_attivo(*f, "Avanti")) {
+            clic(avanti);
+            controlla(QStringLiteral("un passo"));
+        }
+        // A stored row loaded from the grid, one saved above or one stored before.
+        if (QTableView* griglia = f->griglia(); griglia && griglia->isVisible() && griglia->model()->rowCount() > 0) {
+            const QRect cella = griglia->visualRect(griglia->model()->index(0, 1));
+            QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, cella.center());
+            controlla(QStringLiteral("una riga caricata"));
+            // The second view that Command3 shows, and back: the station view stands as before.
+            if (QPushButton* command3 = pulsante_attivo(*f, "Command3")) {
+                clic(command3);
+                if (QPushButton* indietro = pulsante_attivo(*f, "Command3")) clic(indietro);
+                controlla(QStringLiteral("Command3 due volte"));
+            }
+        }
+        navigazione.chiudi(*f);
+    }
+    EXPECT_GT(misurate, 5);
+    tutti.removeAll(QString());
+    tutti.removeDuplicates();
+    EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+std::vector<Caso> casi()
+{
+    std::vector<Caso> c;
+    for (const auto& [schermo, con_spazio] : {std::pair{"1366x768", true}, {"1024x768", false}})
+        for (int g = 0; g < gruppi; ++g) c.push_back({schermo, con_spazio, g});
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, GeometriaFissa, ::testing::ValuesIn(casi()), [](const auto& info) {
+    std::string nome = std::string(info.param.schermo) + "_gruppo_" + std::to_string(info.param.gruppo);
+    std::replace(nome.begin(), nome.end(), 'x', '_');
+    return nome;
+});
+
+}  // namespace
