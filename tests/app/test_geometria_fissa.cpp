@@ -123,18 +123,6 @@ bool in_vista(const QWidget* w, const QWidget& finestra)
     return finestra.rect().contains(dove);
 }
 
-// Windows whose body still scrolls as a whole on 1024x768, their boxes in no region of their own: the focus on a box
-// far down scrolls the views out of sight. Where they stand is still checked as they open and after New.
-const char* const scorrono_intere[] = {"Form_scmt_impostazioni_varie", "Form_scmt_boe", "Form_immagini"};
-
-template <std::size_t N>
-bool tra(const QWidget& finestra, const char* const (&nomi)[N])
-{
-    return std::any_of(std::begin(nomi), std::end(nomi), [&](const char* n) { return finestra.objectName() == QLatin1String(n); });
-}
-
-bool scorre_intera(const QWidget& finestra) { return tra(finestra, scorrono_intere); }
-
 const char* const guide[] = {"Picture1", "posizione", "Indietro", "Command1", "Command2", "Avanti", "Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
 
 // What the author would have to scroll to: on a screen with room, any control out of sight or any scroll area of the
@@ -235,19 +223,17 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
         const Fotografia all_apertura = fotografa(*f);
         tutti << da_scorrere(*f, nome, GetParam().con_spazio);
         ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
-        bool guide_in_vista = true;  // until the focus has gone to a box the window scrolls to
         const auto controlla = [&](const QString& dopo) {
             assesta();
             f->timer()->stop();
             tutti << mossi(all_apertura, fotografa(*f), nome + QStringLiteral(" dopo ") + dopo);
-            if (guide_in_vista || GetParam().con_spazio) tutti << da_scorrere(*f, nome + QStringLiteral(" dopo ") + dopo, GetParam().con_spazio);
+            tutti << da_scorrere(*f, nome + QStringLiteral(" dopo ") + dopo, GetParam().con_spazio);
         };
         if (QPushButton* nuovo = pulsante_attivo(*f, "Nuovo")) {
             clic(nuovo);
             controlla(QStringLiteral("Nuovo"));
             ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_nuovo.png"));
         }
-        guide_in_vista = !scorre_intera(*f);
         // Every option and check the window offers, and the next entry of every list.
         for (auto* scelta : f->findChildren<QAbstractButton*>()) {
             if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled()) continue;

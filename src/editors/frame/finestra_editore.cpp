@@ -84,6 +84,7 @@ constexpr int righe_griglia_naturali = 4;
 // The smallest pictures: the preview in the proportion of its own frame, the plan view as designed.
 constexpr QSize dimensione_anteprima{320, 320 * fotogramma_anteprima.height() / fotogramma_anteprima.width()};
 constexpr QSize dimensione_planimetria{320, 140};
+constexpr int altezza_minima_regione = 120;  // the least the boxes' region keeps where the room is short: a few boxes
 constexpr int larghezza_riga_modi = 480;  // the widest row of mode buttons  // the rows the grid asks room for
 
 // The grid asks room for a few rows only: in a window short of room its rows scroll before the boxes and the help
@@ -773,6 +774,65 @@ void FinestraEditore::allarga_dove_manca_altezza()
     }
 }
 
+void FinestraEditore::campi_in_regione_propria()
+{
+    // Only the frame's own layout, in a window that does not choose among layouts of its own.
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra || descrittore_.disposizioni.quante > 0 || !sinistra_) return;
+    QWidget& corpo = *area_->widget();
+    immagini_al_minimo(*this);
+    for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
+    corpo.layout()->activate();
+    if (corpo_entra(*this, misura_corpo(corpo))) return;
+    QBoxLayout* colonna = nullptr;
+    for (QBoxLayout* c : corpo_->findChildren<QBoxLayout*>())
+        if (c->indexOf(campi_) >= 0) colonna = c;
+    if (!colonna) return;
+    auto* regione = new QScrollArea(&corpo);
+    regione->setObjectName(QStringLiteral("area_campi"));
+    regione->setAccessibleName(QStringLiteral("Campi"));
+    regione->setFrameShape(QFrame::NoFrame);
+    regione->setWidgetResizable(true);
+    regione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    regione->setFocusPolicy(Qt::NoFocus);
+    auto* interno = new QWidget;
+    interno->setObjectName(QStringLiteral("campi_in_regione"));
+    auto* strato = new QVBoxLayout(interno);
+    strato->setContentsMargins(0, 0, 0, 0);
+    // What moves keeps showing: a widget given another parent is hidden until the event loop turns.
+    const int da = colonna->indexOf(campi_);
+    std::vector<QWidget*> mostrati;
+    for (QWidget* w : corpo.findChildren<QWidget*>())
+        if (!w->isHidden()) mostrati.push_back(w);
+    std::vector<QLayoutItem*> voci;
+    while (colonna->count() > da) voci.push_back(colonna->takeAt(da));
+    for (QLayoutItem* voce : voci) {
+        if (QWidget* w = voce->widget()) {
+            delete voce;
+            strato->addWidget(w);
+        } else if (QLayout* l = voce->layout()) {
+            l->setParent(nullptr);
+            strato->addLayout(l);
+        } else {
+            strato->addItem(voce);
+        }
+    }
+    strato->addStretch(1);
+    regione->setWidget(interno);
+    colonna->addWidget(regione);
+    tieni_posto(*regione, true);
+    regione->setVisible(true);
+    for (QWidget* w : mostrati)
+        if (w->isHidden()) w->setVisible(true);
+    interno->layout()->activate();
+    // As large as what it holds; the sizing gives up its height only where the room lacks it, and adds its bar.
+    const int larghezza = interno->minimumSizeHint().width();
+    const int altezza = interno->hasHeightForWidth() ? interno->heightForWidth(larghezza) : interno->sizeHint().height();
+    regione->setMinimumSize(larghezza, std::max(altezza, interno->sizeHint().height()));
+    segui_il_fuoco(*regione);
+    marca_regione_campi(*regione, altezza_minima_regione);
+    ordina_tab();
+}
+
 void FinestraEditore::metti_aiuto(PostoAiuto posto)
 {
     for (QLayout* l : corpo_->findChildren<QLayout*>())
@@ -1393,6 +1453,7 @@ void FinestraEditore::showEvent(QShowEvent* evento)
         {
             ComeSeMostrati tutti(*area_->widget());
             scegli_disposizione();
+            campi_in_regione_propria();
             dimensiona_all_apertura(*this, *area_);
         }
         adatta_subito(*this, *area_);

@@ -154,6 +154,9 @@ private:
     void griglia_sotto_i_comandi(bool sotto);
     // Where the window is too tall for its room: the frame's own wider layouts, tried one at a time.
     void allarga_dove_manca_altezza();
+    // Where the room is too short for the frame's own layout, the boxes and what stands under them go into a scroll
+    // area of their own, the one region that scrolls: the views, the position and the steps stay in sight.
+    void campi_in_regione_propria();
     enum class PostoAiuto : std::uint8_t { sotto_i_campi, sotto_le_immagini, colonna_propria };
     void metti_aiuto(PostoAiuto posto);
     void zona_accanto_alle_immagini(bool accanto);

@@ -104,22 +104,32 @@ TEST_F(Dimensioni, OgniModoLAiutoELoSpostamentoSiVedonoInteri)
     f.grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/frame_dimensione_naturale.png"));
 }
 
-TEST_F(Dimensioni, UnaFinestraPiuAltaDelloSchermoScorre)
+TEST_F(Dimensioni, UnaFinestraPiuAltaDelloSchermoScorreSoloNeiCampi)
 {
     auto& f = apri(descrittore_pieno(24), 1000);
     QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
     assesta();
     EXPECT_EQ(f.height(), dimensione_massima(f).height());
+    // The body stands whole: only the boxes' region scrolls, the views and the commands stay where they are.
     auto* area = f.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    ASSERT_TRUE(area);
-    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "the scroll bar has its room beside the body";
-    // The last box is reached by scrolling, at its full size.
+    auto* campi = f.findChild<QScrollArea*>(QStringLiteral("area_campi"));
+    ASSERT_TRUE(area && campi);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(campi->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(campi->horizontalScrollBar()->isVisible()) << "the scroll bar has its room beside the boxes";
+    // The last box is reached by scrolling the region, at its full size, with the preview and Nuovo still in sight.
     auto* ultima = f.casella(QStringLiteral("var_22"));
-    area->ensureWidgetVisible(ultima);
-    const QRect dove(ultima->mapTo(area->viewport(), QPoint(0, 0)), ultima->size());
-    EXPECT_TRUE(area->viewport()->rect().contains(dove));
+    campi->ensureWidgetVisible(ultima);
+    const QRect dove(ultima->mapTo(campi->viewport(), QPoint(0, 0)), ultima->size());
+    EXPECT_TRUE(campi->viewport()->rect().contains(dove));
     EXPECT_GE(ultima->height(), ultima->sizeHint().height());
+    for (QWidget* guida : {static_cast<QWidget*>(f.findChild<QLabel*>(QStringLiteral("Picture1"))), static_cast<QWidget*>(f.Nuovo())}) {
+        ASSERT_TRUE(guida);
+        EXPECT_TRUE(!area->viewport()->isAncestorOf(guida) ||
+                    area->viewport()->rect().contains(QRect(guida->mapTo(area->viewport(), QPoint(0, 0)), guida->size())))
+            << guida->objectName().toStdString();
+        EXPECT_TRUE(f.rect().contains(QRect(guida->mapTo(&f, QPoint(0, 0)), guida->size()))) << guida->objectName().toStdString();
+    }
     f.grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/frame_scorrimento.png"));
 }
 
