@@ -724,8 +724,7 @@ TEST_F(ConImpostazioni, LeListeDellaSceltaFileHannoUnNome)
     QStringList nomi;
     QTimer::singleShot(0, [&] {
         QWidget* dialogo = nullptr;
-        QTest::qWaitFor([&] { return (dialogo = QApplication::activeModalWidget()) != nullptr; }, 5000);
-        if (!dialogo) return;
+        if (!QTest::qWaitFor([&] { return (dialogo = QApplication::activeModalWidget()) != nullptr; }, 5000)) return;
         for (const char* elenco : {"lookInCombo", "fileTypeCombo"})
             if (auto* l = dialogo->findChild<QComboBox*>(QLatin1String(elenco))) nomi << testo_accessibile(l, QAccessible::Name);
         static_cast<QDialog*>(dialogo)->reject();

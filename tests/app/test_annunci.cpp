@@ -1121,7 +1121,9 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         ferma_le_vedute(*w);
         ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
         const QString salvato = id->text();
-        if (caso.compilazione_rifiutata) ASSERT_TRUE(celle_piene_di_gallerie());
+        if (caso.compilazione_rifiutata) {
+            ASSERT_TRUE(celle_piene_di_gallerie());
+        }
         const QStringList prima = chiavi(*griglia);
         if (caso.risposta) prova.dialoghi.risposte_testo = {QLatin1String(caso.risposta)};
         if (auto* metri = in<QSpinBox>(w, "UpDown1"); metri && caso.metri) metri->setValue(caso.metri);

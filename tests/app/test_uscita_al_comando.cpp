@@ -177,7 +177,9 @@ TEST_F(UscitaAlComando, IlValoreRifiutatoNonEMaiMemorizzato)
             QCoreApplication::processEvents();
 
             EXPECT_EQ(conta(c.errate, dove_oggetto), 0) << dove;
-            if (c.scritte) EXPECT_EQ(conta(c.scritte, dove_oggetto), 1) << dove;
+            if (c.scritte) {
+                EXPECT_EQ(conta(c.scritte, dove_oggetto), 1) << dove;
+            }
             const QStringList detti = prova.dialoghi.messaggi;
             ASSERT_FALSE(detti.isEmpty()) << dove;
             EXPECT_TRUE(detti.front().startsWith(QString::fromUtf8(c.messaggio))) << dove << ": " << detti.front().toStdString();

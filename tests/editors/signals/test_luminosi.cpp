@@ -771,7 +771,9 @@ TEST(SegnaliLuminosi, DopoSalvaLaVistaCamminaSoloDentroLaSuaPortata)
         for (int passo = c.vista - 1; passo >= obiettivo; --passo) {
             f.Timer1_Timer();
             ASSERT_EQ(f.posizione()->text(), QString::number(passo));
-            if (passo <= memorizzata + 33) EXPECT_EQ(posizione_sg->text(), QString::number(memorizzata)) << passo;
+            if (passo <= memorizzata + 33) {
+                EXPECT_EQ(posizione_sg->text(), QString::number(memorizzata)) << passo;
+            }
         }
         f.Timer1_Timer();
         EXPECT_EQ(f.posizione()->text(), QString::number(obiettivo)) << "the walk ends 8 m before the signal";
