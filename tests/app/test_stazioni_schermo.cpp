@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +129,32 @@ TEST_P(StazioniSulloSchermo, NuovoUnPassoUnSalvataggioEUnCaricamentoStannoInteri
     EXPECT_TRUE(prova.dialoghi.messaggi.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
     prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_%1.png").arg(QLatin1String(GetParam())));
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A station loaded from its row shows its whole name: the box holds the text with its margins, none of it scrolled out.
+TEST_P(StazioniSulloSchermo, IlNomeDellaStazioneCaricataSiLeggeIntero)
+{
+    const QString nome = QStringLiteral("Borgo San Pietro");
+    clic("Nuovo");
+    prova::esegui_passi(*f, prova::passi_stazione, prova::Scrittura::digitata);
+    prova::esegui_passi(*f, QStringLiteral("testo_1=%1").arg(nome).toUtf8().constData(), prova::Scrittura::digitata);
+    clic("Salva");
+    clic("Modifica");
+    QTableView* g = f->griglia();
+    ASSERT_GT(g->model()->rowCount(), 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+    assesta();
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("testo_1"));
+    ASSERT_TRUE(box && box->isVisible());
+    ASSERT_EQ(box->text(), nome);
+    QStyleOptionFrame opzione;
+    opzione.initFrom(box);
+    opzione.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, box) : 0;
+    const QRect testo = box->style()->subElementRect(QStyle::SE_LineEditContents, &opzione, box)
+                            .marginsRemoved(box->textMargins());
+    // The line edit keeps two pixels free at each side of its text.
+    EXPECT_GE(testo.width() - 4, box->fontMetrics().horizontalAdvance(nome)) << "box " << box->width() << " px";
+    box->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_nome_%1.png").arg(QLatin1String(GetParam())));
 }
 
 // After New by keys, Tab goes through the station's kind, type, option frames and boxes before it reaches Salva.

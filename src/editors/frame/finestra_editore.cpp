@@ -671,10 +671,18 @@ void FinestraEditore::campi_in_colonne(bool due)
     }
     for (int i = 0; i < static_cast<int>(controlli_.size()); ++i) {
         const ControlloValore& c = *controlli_[static_cast<std::size_t>(i)];
-        QGridLayout& dove = due ? *colonne_campi_[i < meta ? 0 : 1] : *campi_;
-        const int riga = due ? (i < meta ? i : i - meta) : prima_riga_campi_ + i;
+        // A last text box (a name) goes under the two columns, across the first: one column's width cuts a name.
+        const CampoEditore& k = descrittore_.campi[static_cast<std::size_t>(i)];
+        const bool sotto = due && i == static_cast<int>(controlli_.size()) - 1 && !k.numero && k.tipo == TipoCampo::casella &&
+                           c.etichetta && i >= meta;
+        QGridLayout& dove = due && !sotto ? *colonne_campi_[i < meta ? 0 : 1] : *campi_;
+        const int riga = due ? (sotto ? prima_riga_campi_ + 1 : i < meta ? i : i - meta) : prima_riga_campi_ + i;
         campi_->removeWidget(c.widget());
-        if (c.etichetta) {
+        if (sotto) {
+            campi_->removeWidget(c.etichetta);
+            campi_->addWidget(c.widget(), riga, 0, 1, 2);
+            campi_->addWidget(c.etichetta, riga, 2, 1, 2);
+        } else if (c.etichetta) {
             campi_->removeWidget(c.etichetta);
             dove.addWidget(c.widget(), riga, 0);
             dove.addWidget(c.etichetta, riga, 1);
