@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <deque>
 
 namespace prova_importazione {
@@ -207,10 +208,21 @@ TEST_F(DialogoDelTreno, SiApreNellaCartellaDelProgrammaConDateEColonneLeggibili)
         if (vista) {
             dialogo->setViewMode(QFileDialog::Detail);
             QAbstractItemModel* m = vista->model();
-            // The dialog lists the folder on a thread of its own, which a loaded machine may hold up for seconds.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) > 0 && !m->index(0, 1, vista->rootIndex()).data().toString().isEmpty(); }, 60000));
+            // The dialog lists the folder on a thread of its own, which a loaded machine may hold up for seconds, and
+            // sorts it later still (the import's folder first): the file's row is found by its name.
+            int r = 0;
+            const auto riga_del_file = [&] {
+                for (int i = 0; i < m->rowCount(vista->rootIndex()); ++i)
+                    if (m->index(i, 0, vista->rootIndex()).data().toString() == QLatin1String("Roma_2345-.txt")) return i;
+                return -1;
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                r = riga_del_file();
+                return r >= 0 && !m->index(r, 1, vista->rootIndex()).data().toString().isEmpty();
+            }, 60000));
+            r = std::max(r, 0);
             for (int c = 0; c < m->columnCount(vista->rootIndex()); ++c) {
-                riga << m->index(0, c, vista->rootIndex()).data().toString();
+                riga << m->index(r, c, vista->rootIndex()).data().toString();
                 QHeaderView* intestazione = vista->header();
                 const QString titolo = m->headerData(c, Qt::Horizontal).toString();
                 titoli << titolo;
