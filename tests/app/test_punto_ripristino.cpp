@@ -23,6 +23,27 @@ namespace {
 
 const QString errore = QStringLiteral("Troppi oggetti alla posizione 1250");
 
+// What the check's thread hands to the main thread, kept for the test to deliver when it chooses.
+class PostaDelFilo {
+public:
+    void usa(app::PuntoRipristinoArchivio& punto)
+    {
+        punto.usa_filo_principale([this](std::function<void()> compito) {
+            const std::lock_guard<std::mutex> c(chiave_);
+            posta_.push_back(std::move(compito));
+        });
+    }
+    bool arrivata()
+    {
+        const std::lock_guard<std::mutex> c(chiave_);
+        return !posta_.empty();
+    }
+    void consegna_la_prima() { posta_.front()(); }
+private:
+    std::vector<std::function<void()>> posta_;
+    std::mutex chiave_;
+};
+
 struct Ripristino : ::testing::Test {
     prova::CartellaProgramma programma;
     db::Archivio archivio;
@@ -532,21 +553,14 @@ TEST_F(Ripristino, IlPuntoDellAvvioAspettaLaVerificaPienaERiscriveUnPuntoGuastoA
     ASSERT_NE(contenuto_di(punto->file_punto()), contenuto_di(programma.file("database.mdb")));
     std::filesystem::remove(punto->file_sicurezza());
     nuova_sessione();
-    std::vector<std::function<void()>> posta;
-    std::mutex chiave;
-    punto->usa_filo_principale([&](std::function<void()> compito) {
-        const std::lock_guard<std::mutex> c(chiave);
-        posta.push_back(std::move(compito));
-    });
+    PostaDelFilo posta;
+    posta.usa(*punto);
     punto->prendi_punto_avvio();
     EXPECT_FALSE(punto->verificato());
     EXPECT_FALSE(std::filesystem::exists(punto->file_sicurezza()));
-    ASSERT_TRUE(prova::attendi_finche([&] {
-        const std::lock_guard<std::mutex> c(chiave);
-        return !posta.empty();
-    }));
+    ASSERT_TRUE(prova::attendi_finche([&] { return posta.arrivata(); }));
     EXPECT_FALSE(std::filesystem::exists(punto->file_sicurezza()));  // still on the check's thread
-    posta.front()();
+    posta.consegna_la_prima();
     EXPECT_TRUE(punto->verificato());
     EXPECT_EQ(contenuto_di(punto->file_punto()), contenuto_di(programma.file("database.mdb")));
     EXPECT_EQ(contenuto_di(punto->file_sicurezza()), contenuto_di(programma.file("database.mdb")));
@@ -563,22 +577,15 @@ TEST_F(Ripristino, UnSalvataggioDuranteLaVerificaPienaNonLAttendeELeCopieSeguono
     punto->conferma_modifica();
     const QByteArray punto_prima = contenuto_di(punto->file_punto());
     nuova_sessione();
-    std::vector<std::function<void()>> posta;
-    std::mutex chiave;
-    punto->usa_filo_principale([&](std::function<void()> compito) {
-        const std::lock_guard<std::mutex> c(chiave);
-        posta.push_back(std::move(compito));
-    });
+    PostaDelFilo posta;
+    posta.usa(*punto);
     punto->prendi_punto_avvio();
     EXPECT_TRUE(salva("durante la verifica", QString()));
     EXPECT_EQ(nomi_aperti().count(QStringLiteral("durante la verifica")), 2);
     // No copy before the check has passed.
     EXPECT_EQ(contenuto_di(punto->file_punto()), punto_prima);
-    ASSERT_TRUE(prova::attendi_finche([&] {
-        const std::lock_guard<std::mutex> c(chiave);
-        return !posta.empty();
-    }));
-    posta.front()();
+    ASSERT_TRUE(prova::attendi_finche([&] { return posta.arrivata(); }));
+    posta.consegna_la_prima();
     EXPECT_TRUE(punto->verificato());
     EXPECT_EQ(contenuto_di(punto->file_punto()), contenuto_di(programma.file("database.mdb")));
     EXPECT_EQ(nomi(punto->file_punto()).count(QStringLiteral("durante la verifica")), 2);
