@@ -99,12 +99,39 @@ void StratoAPosti::imposta_fattore(double fattore)
 {
     fattore_ = fattore;
     area_ = in_pixel(QRect(QPoint(0, 0), area_twips_), fattore).size();
+    struct Misure {
+        QRect posto;   // the design's place at the factor
+        QSize comoda;  // the least size its style draws it whole at
+        QSize stretta; // the least that holds its text
+        bool mostrabile;
+    };
+    std::vector<Misure> misure;
     for (Voce& v : voci_) {
         QWidget* w = v.voce->widget();
-        if (!w || v.posto.nome.isEmpty()) continue;
+        if (!w || v.posto.nome.isEmpty()) {
+            misure.push_back({});
+            continue;
+        }
         // A place that runs past the client area is cut at its edge, as the design's own window cuts it.
         const QRect r = in_pixel(v.posto.twips, fattore).intersected(QRect(QPoint(0, 0), area_));
-        v.pixel = QRect(r.topLeft(), per_il_testo(*w, r.size()));
+        // What the style asks is measured free of the size an earlier factor fixed.
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QSize comoda = r.size().expandedTo(w->minimumSizeHint());
+        if (w->hasHeightForWidth()) comoda.setHeight(std::max(comoda.height(), w->heightForWidth(comoda.width())));
+        misure.push_back({r, comoda, per_il_testo(*w, r.size()), !w->property(senza_posto_nascosto).toBool()});
+    }
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        Voce& v = voci_[i];
+        const Misure& m = misure[i];
+        QWidget* w = v.voce->widget();
+        if (!w || v.posto.nome.isEmpty()) continue;
+        // The size its style asks, unless that covers a neighbour's place the design keeps it clear of: then only
+        // what its text needs.
+        v.pixel = QRect(m.posto.topLeft(), m.comoda);
+        for (std::size_t j = 0; j < misure.size() && m.mostrabile; ++j)
+            if (j != i && misure[j].mostrabile && v.pixel.intersects(misure[j].posto) && !m.posto.intersects(misure[j].posto))
+                v.pixel = QRect(m.posto.topLeft(), m.stretta);
         // Its size is its place's, whatever it shows or hides later.
         w->setFixedSize(v.pixel.size());
         area_ = area_.expandedTo(QSize(v.pixel.right() + 1, v.pixel.bottom() + 1));

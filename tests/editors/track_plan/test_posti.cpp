@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace {
 
@@ -198,13 +197,16 @@ TEST_P(PostiPlanimetria, IControlliStannoAiPostiDelDisegnoENessunTestoETagliato)
                 const QRect dove(w->mapTo(f->findChild<QWidget*>(QStringLiteral("contenuto_finestra")), QPoint(0, 0)), w->size());
                 const QRect voluto(static_cast<int>(std::lround(p.sinistra * fattore / 15)), static_cast<int>(std::lround(p.cima * fattore / 15)),
                                    static_cast<int>(std::lround(p.larghezza * fattore / 15)), static_cast<int>(std::lround(p.altezza * fattore / 15)));
-                // Below full size a caption's box may have grown right and down to its text, never shrunk.
-                const bool cresce = fattore < 1 && (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w));
-                for (const auto& [misura, attesa, puo_crescere] :
-                     {std::tuple{dove.x(), voluto.x(), false}, {dove.y(), voluto.y(), false}, {dove.width(), voluto.width(), cresce},
-                      {dove.height(), voluto.height(), cresce}})
-                    EXPECT_TRUE(puo_crescere ? misura >= attesa - 1 : std::abs(misura - attesa) <= 1)
-                        << p.controllo << ' ' << testo(dove).toStdString() << " invece di " << testo(voluto).toStdString();
+                // A control stands at its place; it may have grown right and down, never beyond the least size its
+                // style draws it whole at (a picture, which has none, keeps its place's).
+                const auto* figura = qobject_cast<QLabel*>(w);
+                const QSize minimo = figura && figura->text().isEmpty() ? QSize() : w->minimumSizeHint();
+                const QSize massimo = voluto.size().expandedTo(minimo);
+                const std::string chi = p.controllo + (' ' + testo(dove).toStdString()) + " invece di " + testo(voluto).toStdString();
+                EXPECT_LE(std::abs(dove.x() - voluto.x()), 1) << chi;
+                EXPECT_LE(std::abs(dove.y() - voluto.y()), 1) << chi;
+                EXPECT_TRUE(dove.width() >= voluto.width() - 1 && dove.width() <= massimo.width() + 1) << chi;
+                EXPECT_TRUE(dove.height() >= voluto.height() - 1 && dove.height() <= massimo.height() + 1) << chi;
             }
             EXPECT_EQ(tagliati(*f).join(QLatin1Char('\n')).toStdString(), "");
         };
