@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -184,6 +185,17 @@ void disponi_a_posti(QWidget& finestra, QWidget& corpo, const PostiControlli& po
     }
     for (QWidget* w : tenuti)
         if (std::find(posti_dati.begin(), posti_dati.end(), w) == posti_dati.end()) mai_mostrato(*w);
+    for (const LineaDisegno& l : posti.linee) {
+        auto* linea = new QFrame(&corpo);
+        linea->setObjectName(l.nome);
+        const bool orizzontale = l.twips.dy() == 0;
+        linea->setFrameShape(orizzontale ? QFrame::HLine : QFrame::VLine);
+        linea->setFrameShadow(QFrame::Sunken);
+        // Its two pixels centred on the line.
+        const QRect posto = orizzontale ? QRect(l.twips.x1(), l.twips.y1() - twips_per_pixel, l.twips.dx(), 2 * twips_per_pixel)
+                                        : QRect(l.twips.x1() - twips_per_pixel, l.twips.y1(), 2 * twips_per_pixel, l.twips.dy());
+        strato->aggiungi(*linea, {l.nome, posto});
+    }
     if (QLayout* l = finestra.layout()) l->setContentsMargins(0, 0, 0, 0);
     strato->imposta_fattore(1);
 }

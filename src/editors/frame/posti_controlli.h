@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLayout>
+#include <QLine>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -20,11 +21,18 @@ struct PostoControllo {
     Qt::Alignment allineamento = {};  // a caption's alignment in its box, where the design gives one
 };
 
+// A line the design draws to part its regions, from one end to the other in twips: across or down.
+struct LineaDisegno {
+    QString nome;
+    QLine twips;
+};
+
 // A window's whole design: its client area and the place of every control it shows. A window that has one shows
 // only the controls the table places; the rest of the frame's controls stay out of sight.
 struct PostiControlli {
     QSize area;  // in twips
     std::vector<PostoControllo> posti;
+    std::vector<LineaDisegno> linee;
     bool attivi() const { return !area.isEmpty(); }
 };
 

@@ -141,7 +141,9 @@ const Finestra& finestra_di(Elemento e) { return finestre[static_cast<std::size_
 // The window's design: the places all four share, then its element area.
 PostiControlli posti_di(const DescrittoreEditore& d, const Finestra& w)
 {
-    PostiControlli posti{area_finestra, {}};
+    // The line under the top row, and the one between the line's caption and the title.
+    PostiControlli posti{area_finestra, {}, {{QStringLiteral("linea_orizzontale"), QLine(0, 360, area_finestra.width(), 360)},
+                                             {QStringLiteral("linea_verticale"), QLine(7800, 0, 7800, 360)}}};
     const auto aggiungi = [&posti](const QString& nome, const Posto& p) {
         posti.posti.push_back({nome, QRect(p.sinistra, p.cima, p.larghezza, p.altezza),
                                p.centrato ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment()});

@@ -56,6 +56,8 @@ const Posto posti[] = {
     {"Form_curve", "Salva", 11175, 5700, 1065, 390},
     {"Form_curve", "Modifica", 11175, 5700, 1065, 390},
     {"Form_curve", "var_1", 375, 975, 840, 315},
+    {"Form_curve", "linea_verticale", 7785, 0, 30, 360},  // the line at x = 7800 down to the one across at y = 360
+    {"Form_curve", "linea_orizzontale", 0, 345, 15240, 30},
     {"Form_esse", "DBGrid1", 6600, 5025, 1665, 4270},
     {"Form_esse", "Picture2", 8325, 6150, 6915, 4515},  // cut at the right edge too
     {"Form_esse", "Avanti", 12450, 5100, 1065, 540},
