@@ -5,6 +5,7 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/posti_controlli.h"
 
 #include "lettura_tab.h"
 #include "programma_prova.h"
@@ -149,8 +150,9 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
     if (ospite->width() > spazio.width() || ospite->height() > spazio.height())
         d << nome + QStringLiteral(": %1x%2, più grande dello spazio %3x%4")
                         .arg(ospite->width()).arg(ospite->height()).arg(spazio.width()).arg(spazio.height());
-    // The preview in the proportions of its own frame.
-    if (const auto* anteprima = finestra.findChild<QLabel*>(QStringLiteral("Picture1")); anteprima && anteprima->isVisibleTo(&finestra) &&
+    // The preview in the proportions of its own frame, or at the place a window's design gives it.
+    if (const auto* anteprima = finestra.findChild<QLabel*>(QStringLiteral("Picture1"));
+        anteprima && anteprima->isVisibleTo(&finestra) && editors::fattore_posti(finestra) == 0 &&
                                                                                      std::abs(anteprima->height() - anteprima->width() * 378 / 600) > 2)
         d << nome + QStringLiteral(": anteprima %1x%2 fuori proporzione").arg(anteprima->width()).arg(anteprima->height());
     // The pictures give up their growth before any control has to be scrolled to.

@@ -4,6 +4,7 @@
 #include "base/esito.h"
 #include "base/servizi.h"
 #include "db/archivio.h"
+#include "editors/frame/posti_controlli.h"
 #include "editors/frame/voci_menu.h"
 
 #include <QHash>
@@ -354,6 +355,8 @@ struct DescrittoreEditore {
     NomiEtichetteFrame etichette_frame;
     Disposizione disposizione = Disposizione::immagini_a_sinistra;
     DisposizioniProprie disposizioni;
+    // A design that places every control itself, in twips: the frame then lays the window out by it alone.
+    PostiControlli posti;
     // Where the screen has room, as the layouts above are chosen: the boxes in two columns rather than one (a
     // window of many tall boxes, none beside another), the editor's own zone in a column of its own beside the
     // pictures rather than under them.

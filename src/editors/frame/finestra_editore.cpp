@@ -181,6 +181,14 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
 {
     costruisci();
     if (descrittore_.prepara) descrittore_.prepara(*this);
+    if (descrittore_.posti.attivi()) {
+        disponi_a_posti(*this, *area_->widget(), descrittore_.posti);
+        // The frame's own layouts are gone with their places: nothing lays the window out by them again.
+        corpo_ = sotto_il_corpo_ = nullptr;
+        campi_ = sinistra_ = zona_propria_ = nullptr;
+        griglia_e_comandi_ = nullptr;
+        colonne_campi_ = {};
+    }
     // After `prepara`, so that the editor's own controls are watched too.
     if (!descrittore_.controlli_uscita.empty()) {
         std::vector<QWidget*> comandi(std::begin(pulsanti_), std::end(pulsanti_));
@@ -1456,7 +1464,9 @@ void FinestraEditore::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     // The layout and the size are chosen once, for the room the window first shows in, measured with every control
     // it can show as if shown; a screen reader hears nothing of that.
-    if (!dimensionata(*this)) {
+    if (dimensiona_a_posti(*this, *area_)) {
+        adatta_subito(*this, *area_);
+    } else if (!dimensionata(*this)) {
         PausaAnnunci pausa;
         {
             ComeSeMostrati tutti(*area_->widget());

@@ -10,8 +10,10 @@
 #include "editors/track_plan/opzioni_curva.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace editors {
 namespace {
@@ -27,6 +29,50 @@ struct Casella {
     const char* colonna;
 };
 
+// Which of the frame's captions a place is for, where the windows name it apart.
+enum class Ruolo : std::uint8_t {
+    proprio,                 // the control named in the row
+    titolo,                  // the title label
+    etichetta_posizione,     // "Posizione", over the view box
+    etichetta_zoom,          // "Zoom"
+    etichetta_orientamento,  // "Orientamento"
+};
+
+// A control's place in the design, in twips of the client area.
+struct Posto {
+    const char* nome;
+    int sinistra, cima, larghezza, altezza;
+    Ruolo ruolo = Ruolo::proprio;
+    bool centrato = false;  // the caption stands in the middle of its box, clear of the buttons its box spans
+};
+
+// The client area and the places the four windows share: the views, grid, stepping and commands at the right, the
+// element area left of x = 6600.
+constexpr QSize area_finestra{15240, 10710};
+constexpr Posto posti_comuni[] = {
+    {"treno", 360, 60, 7215, 255},
+    {nullptr, 8040, 60, 7125, 255, Ruolo::titolo},
+    {"Picture1", 6600, 375, 8715, 4590},
+    {"DBGrid1", 6600, 5025, 1665, 4270},
+    {nullptr, 10800, 5025, 1890, 315, Ruolo::etichetta_posizione, true},
+    {"Command1", 8625, 5100, 1065, 540},
+    {"Indietro", 9900, 5100, 1065, 540},
+    {"Avanti", 12450, 5100, 1065, 540},
+    {"Command2", 13725, 5100, 1065, 540},
+    {"posizione", 11175, 5325, 1065, 315},
+    {"Nuovo", 9900, 5700, 1065, 390},
+    {"Salva", 11175, 5700, 1065, 390},
+    // Where the load moves it: on Salva, which is never shown with it.
+    {"Modifica", 11175, 5700, 1065, 390},
+    {"Elimina", 12450, 5700, 1065, 390},
+    {"Copia", 13725, 5700, 1065, 390},
+    {"Picture2", 8325, 6150, 6990, 4515},
+    {nullptr, 6600, 9330, 1740, 240, Ruolo::etichetta_zoom},
+    {"HScroll4", 6750, 9600, 1440, 240},
+    {nullptr, 6600, 9925, 1740, 315, Ruolo::etichetta_orientamento},
+    {"HScroll1", 6750, 10200, 1440, 240},
+};
+
 struct Finestra {
     Elemento elemento;
     const char* titolo;                 // the title label's caption
@@ -34,27 +80,89 @@ struct Finestra {
     const char* etichetta_posizione;    // caption of the position box's label
     const char* nome_etichetta_posizione;
     Casella caselle[5];                 // var_1 .. ; an entry without caption ends the list
+    Posto posti[13];                    // the element area; an entry without name ends the list
 };
 
 constexpr Finestra finestre[] = {
     {Elemento::curva, "Curve", "Label3", "Posizione curva", "Lab_posizione_oggetto",
-     {{"Lunghezza della curva", "", "300", true, "lunghezza"}}},
+     {{"Lunghezza della curva", "", "300", true, "lunghezza"}},
+     // The boxes where the other windows have their first two; the curve types under them.
+     {{"posizione_oggetto", 375, 450, 840, 315},
+      {"Lab_posizione_oggetto", 1350, 525, 2190, 240},
+      {"var_1", 375, 975, 840, 315},
+      {"Lab_var_1", 1350, 1050, 3390, 240},
+      {"Frame1", 375, 1500, 4365, 3555}}},
     {Elemento::esse, "Curve ad esse", "Label4", "Posizione curva ad esse", "Lab_posizione_oggetto",
      {{"Direzione", "0=destra sinistra, 1=sinistra destra", "0", true, "direzione"},
-      {"Tipo", "0=curva stretta, 1=curva ampia", "0", true, "tipo"}}},
+      {"Tipo", "0=curva stretta, 1=curva ampia", "0", true, "tipo"}},
+     {{"posizione_oggetto", 375, 450, 840, 315},
+      {"Lab_posizione_oggetto", 1350, 525, 2190, 240},
+      {"var_1", 375, 975, 840, 315},
+      {"Lab_var_1", 1350, 1050, 3390, 240},
+      {"var_2", 375, 1500, 840, 315},
+      {"Lab_var_2", 1350, 1575, 3390, 240}}},
     {Elemento::bivio, "Bivi", "Label4", "Posizione Bivio", "Lab_posizione_oggetto",
      {{"Punta o Calcio", "", "0", true, "calcio"},
       {"Sinistra o Destra", "", "0", true, "destra"},
       {"Deviata o Corretto tracciato", "", "0", false, "corretto_tracciato"},
       {"Velocità deviata", "", "0", false, "velocita"},
-      {"Distanza palone unico", "", "13", false, "distanza_palone_unico"}}},
+      {"Distanza palone unico", "", "13", false, "distanza_palone_unico"}},
+     {{"posizione_oggetto", 375, 450, 840, 315},
+      {"Lab_posizione_oggetto", 1350, 525, 2190, 240},
+      {"var_1", 375, 975, 840, 315},
+      {"Lab_var_1", 1350, 1050, 3390, 240},
+      {"var_2", 375, 1500, 840, 315},
+      {"Lab_var_2", 1350, 1575, 3390, 240},
+      {"var_3", 360, 2040, 840, 315},
+      {"Lab_var_3", 1335, 2115, 3390, 240},
+      {"var_4", 360, 2565, 840, 315},
+      {"Lab_var_4", 1335, 2640, 3390, 240},
+      {"var_5", 360, 3120, 840, 315},
+      {"Lab_var_5", 1335, 3195, 3390, 240},
+      {"id_oggetto", 3225, 600, 615, 315}}},
     {Elemento::binari, "Doppio binario o binario unico", "Label3", "Posizione variazione numero binari", "Lab_posizione_binari",
      {{"Numero binari", "1=binario unico, 2=doppio binario", "", true, "numero_binari"},
       {"Velocità", "0=30 km/h; 1=60 km/h o 100 km/h", "", false, "velocita"},
-      {"Deviata o Corretto tracciato", "0=deviata, 1=corretto tracciato", "", false, "corretto_tracciato"}}},
+      {"Deviata o Corretto tracciato", "0=deviata, 1=corretto tracciato", "", false, "corretto_tracciato"}},
+     // The captions beside their boxes as in the junction window.
+     {{"posizione_oggetto", 375, 450, 840, 315},
+      {"Lab_posizione_binari", 1350, 525, 3390, 240},
+      {"var_1", 375, 980, 840, 315},
+      {"Lab_var_1", 1350, 1055, 3390, 240},
+      {"var_2", 375, 1500, 840, 315},
+      {"Lab_var_2", 1350, 1575, 3390, 240},
+      {"var_3", 375, 2025, 840, 315},
+      {"Lab_var_3", 1350, 2100, 3390, 240},
+      {"id_oggetto", 4800, 600, 615, 285}}},
 };
 
 const Finestra& finestra_di(Elemento e) { return finestre[static_cast<std::size_t>(e)]; }
+
+// The window's design: the places all four share, then its element area.
+PostiControlli posti_di(const DescrittoreEditore& d, const Finestra& w)
+{
+    // The line under the top row, and the one between the line's caption and the title.
+    PostiControlli posti{area_finestra, {}, {{QStringLiteral("linea_orizzontale"), QLine(0, 360, area_finestra.width(), 360)},
+                                             {QStringLiteral("linea_verticale"), QLine(7800, 0, 7800, 360)}}};
+    const auto aggiungi = [&posti](const QString& nome, const Posto& p) {
+        posti.posti.push_back({nome, QRect(p.sinistra, p.cima, p.larghezza, p.altezza),
+                               p.centrato ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment()});
+    };
+    for (const Posto& p : posti_comuni) {
+        switch (p.ruolo) {
+        case Ruolo::proprio: aggiungi(QLatin1String(p.nome), p); break;
+        case Ruolo::titolo: aggiungi(d.nome_intestazione, p); break;
+        case Ruolo::etichetta_posizione: aggiungi(d.etichette_frame.posizione, p); break;
+        case Ruolo::etichetta_zoom: aggiungi(d.etichette_frame.zoom, p); break;
+        case Ruolo::etichetta_orientamento: aggiungi(d.etichette_frame.orientamento, p); break;
+        }
+    }
+    for (const Posto& p : w.posti) {
+        if (!p.nome) break;
+        aggiungi(QLatin1String(p.nome), p);
+    }
+    return posti;
+}
 
 QString nome_casella(std::size_t i) { return QStringLiteral("var_") + QString::number(i + 1); }
 
@@ -147,6 +255,7 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     // They keep the code the menu or the chooser left pending.
     d.apertura_propria = true;
     d.disposizione = Disposizione::campi_a_sinistra;
+    d.posti = posti_di(d, w);
     d.domanda_elimina = QString::fromUtf8(planimetria::descrizione(e).domanda_elimina);
     d.etichetta_posizione_oggetto = QString::fromUtf8(w.etichetta_posizione);
     d.barra.cartelli_velocita_prima = e == Elemento::esse;
@@ -176,6 +285,9 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
         if (e == Elemento::bivio || e == Elemento::binari) f.casella(QStringLiteral("id_oggetto"))->hide();
         f.findChild<QLabel*>(QStringLiteral("Lab_posizione_oggetto"))->setObjectName(QLatin1String(w.nome_etichetta_posizione));
         if (e == Elemento::curva) aggiungi_opzioni_curva(f);
+        // The design's grid is narrower than its two headings: the columns share its width, so that the positions
+        // show without scrolling, and each heading reads from its start.
+        f.griglia()->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     };
     if (e == Elemento::curva) {
         d.carica_riga = [](FinestraEditore& f, const db::Riga& r) { scegli_parola_curva(f, r.testo(u"parola_chiave")); };
