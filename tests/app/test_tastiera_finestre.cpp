@@ -116,18 +116,16 @@ TEST_F(TastieraFinestre, IlSegnaleLuminosoSiLeggeConTabDallaMetaSinistra)
     EXPECT_LT(dove("Salva"), dove("DBGrid1"));
 }
 
-TEST_F(TastieraFinestre, LeFinestreDellaPlanimetriaSiApronoAlCentro)
+TEST_F(TastieraFinestre, LeFinestreDellaPlanimetriaStannoDoveLaFinestraPrincipaleLeApre)
 {
+    // Unlike the other editors, they are not centred: each opens where the main window puts a new window, the
+    // first at the top left corner of its room.
     for (const char* nome : {"Form_curve", "Form_esse", "Form_bivi", "Form_binari"}) {
         QWidget* w = apri(nome);
         ASSERT_TRUE(w) << nome;
         const QWidget* ospite = w->parentWidget();
         ASSERT_TRUE(ospite) << nome;
-        const QSize spazio = prova.finestra->area()->viewport()->size();
-        const int sinistra = ospite->x();
-        const int destra = spazio.width() - ospite->x() - ospite->width();
-        EXPECT_LE(std::abs(sinistra - destra), 2) << nome << ": " << sinistra << " and " << destra;
-        EXPECT_GE(ospite->y(), 0) << nome;
+        EXPECT_EQ(ospite->pos(), QPoint(0, 0)) << nome;
         chiudi(w);
     }
 }

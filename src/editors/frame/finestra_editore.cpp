@@ -1478,7 +1478,7 @@ void FinestraEditore::showEvent(QShowEvent* evento)
     }
     if (!mostrata_) {
         mostrata_ = true;
-        centra_form(*this);
+        if (descrittore_.si_centra) centra_form(*this);
         // The first focus is the view position's box, never the grid.
         posizione_->setFocus(Qt::OtherFocusReason);
     }
