@@ -20,6 +20,7 @@ namespace editors {
 namespace {
 
 constexpr int passo_larghezza = 20;  // pixels a window too tall is tried wider by
+constexpr int stacco_dalla_barra = 6;  // pixels between what the boxes' region holds and its scroll bar
 constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is left as it is
 constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
 constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
@@ -323,7 +324,19 @@ bool corpo_entra(const QWidget& finestra, QSize corpo)
     return corpo.width() + intorno.width() <= massima.width() && corpo.height() + intorno.height() <= massima.height();
 }
 
+bool corpo_entra_in_altezza(const QWidget& finestra, const QWidget& corpo)
+{
+    const QSize intorno = intorno_dell_ospite(finestra);
+    const QSize massima = dimensione_massima(finestra);
+    const int larghezza = std::max(corpo.minimumSizeHint().width(), std::min(misura_corpo(corpo).width(), massima.width() - intorno.width()));
+    const int altezza = corpo.hasHeightForWidth() ? std::max(misura_corpo(corpo).height(), corpo.heightForWidth(larghezza))
+                                                 : misura_corpo(corpo).height();
+    return altezza + intorno.height() <= massima.height();
+}
+
 void marca_regione_campi(QAbstractScrollArea& regione, int minima) { regione.setProperty(proprieta_regione, minima); }
+
+bool regione_campi(const QAbstractScrollArea& area) { return area.property(proprieta_regione).isValid(); }
 
 bool dimensionata(const QWidget& finestra) { return finestra.property(proprieta_dimensionata).toBool(); }
 
@@ -362,7 +375,7 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     // pictures stay at their least so that it has to give as little as it can.
     QAbstractScrollArea* regione = nullptr;
     for (QAbstractScrollArea* a : finestra.findChildren<QAbstractScrollArea*>())
-        if (a->property(proprieta_regione).isValid()) regione = a;
+        if (regione_campi(*a)) regione = a;
     const int manca = altezza_mancante(area);
     if (manca > 0 && !regione) {
         // What scrolls anyway has the whole height of the room to show, and the width of its scroll bar beside it.
@@ -379,8 +392,17 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     const int ancora = altezza_mancante(area);
     const int minima = regione->property(proprieta_regione).toInt();
     regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - std::max(0, ancora)));
-    // Its scroll bar takes width: what it holds keeps the width it had.
-    if (regione->minimumWidth() > 0) regione->setMinimumWidth(regione->minimumWidth() + regione->verticalScrollBar()->sizeHint().width());
+    // Its scroll bar takes width, and a gap before it that no text reaches into: what it holds keeps the width it had.
+    int stacco = 0;
+    const auto* scorrevole = qobject_cast<QScrollArea*>(regione);
+    if (QLayout* interno = scorrevole && scorrevole->widget() ? scorrevole->widget()->layout() : nullptr) {
+        QMargins margini = interno->contentsMargins();
+        stacco = std::max(0, stacco_dalla_barra - margini.right());
+        margini.setRight(margini.right() + stacco);
+        interno->setContentsMargins(margini);
+    }
+    if (regione->minimumWidth() > 0)
+        regione->setMinimumWidth(regione->minimumWidth() + regione->verticalScrollBar()->sizeHint().width() + stacco);
     attiva_strati(*corpo);
     adatta_una_volta(finestra, area, *corpo);
     if (finestra.layout()) finestra.layout()->activate();

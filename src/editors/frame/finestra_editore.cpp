@@ -784,13 +784,15 @@ void FinestraEditore::allarga_dove_manca_altezza()
 
 void FinestraEditore::campi_in_regione_propria()
 {
-    // Only the frame's own layout, in a window that does not choose among layouts of its own.
-    if (descrittore_.disposizione == Disposizione::campi_a_sinistra || descrittore_.disposizioni.quante > 0 || !sinistra_) return;
+    // The frame's own layout, or the one a window chose among layouts of its own: the boxes and what follows them in
+    // their column scroll there, whichever column that is.
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra || !sinistra_) return;
     QWidget& corpo = *area_->widget();
     immagini_al_minimo(*this);
     for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
     corpo.layout()->activate();
-    if (corpo_entra(*this, misura_corpo(corpo))) return;
+    // Only a body too tall scrolls its boxes: one too wide at its ease narrows to its least width.
+    if (corpo_entra_in_altezza(*this, corpo)) return;
     QBoxLayout* colonna = nullptr;
     for (QBoxLayout* c : corpo_->findChildren<QBoxLayout*>())
         if (c->indexOf(campi_) >= 0) colonna = c;
