@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -180,10 +181,15 @@ QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spa
                                        .contains(QRect(w->mapTo(regione->widget(), QPoint(0, 0)), w->size()));
         if (!nella_regione) d << come + QLatin1Char('/') + w->objectName() + QStringLiteral(": irraggiungibile");
     }
-    // While the boxes scroll the grid keeps to the rows it asks for: the height goes to the boxes.
+    // While the boxes under it scroll the grid keeps to the rows it asks for: the height goes to the boxes.
     const auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const auto orizzontale = [&finestra](const QWidget* w) {
+        const int x = w->mapTo(&finestra, QPoint(0, 0)).x();
+        return std::pair{x, x + w->width()};
+    };
     for (const auto* regione : finestra.findChildren<QScrollArea*>())
         if (editors::regione_campi(*regione) && regione->verticalScrollBar()->isVisible() && griglia && griglia->isVisibleTo(&finestra) &&
+            orizzontale(griglia).first < orizzontale(regione).second && orizzontale(regione).first < orizzontale(griglia).second &&
             griglia->height() > griglia->sizeHint().height())
             d << come + QStringLiteral("/DBGrid1: alta %1 mentre i campi scorrono").arg(griglia->height());
     return d;
@@ -238,15 +244,23 @@ QStringList testi_tagliati(QWidget& finestra, const QString& come)
             continue;
         }
         const QRect nella_finestra(w->mapTo(&finestra, serve.topLeft()), serve.size());
-        int sinistra = 0, destra = finestra.width();
-        for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        int sinistra = std::numeric_limits<int>::min(), destra = std::numeric_limits<int>::max();
+        bool scorre_di_traverso = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &finestra && !scorre_di_traverso; p = p->parentWidget())
             if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) {
+                // What an area scrolls across is reached by its bar, wherever the areas round it stand.
+                scorre_di_traverso = area->horizontalScrollBar()->isVisible();
+                if (scorre_di_traverso) continue;
                 const int x = area->viewport()->mapTo(&finestra, QPoint(0, 0)).x();
                 sinistra = std::max(sinistra, x);
                 // A text that reaches the edge of the view touches the scroll bar beside it: it keeps a few pixels from it.
                 const int stacco = area->verticalScrollBar()->isVisible() ? stacco_dalla_barra : 0;
                 destra = std::min(destra, x + area->viewport()->width() - stacco);
             }
+        if (!scorre_di_traverso) {
+            sinistra = std::max(sinistra, 0);
+            destra = std::min(destra, finestra.width());
+        }
         if (nella_finestra.left() < sinistra || nella_finestra.right() >= destra)
             d << nome + QStringLiteral(": testo da x=%1 a %2 fuori della parte visibile da %3 a %4")
                             .arg(nella_finestra.left()).arg(nella_finestra.right()).arg(sinistra).arg(destra - 1);
