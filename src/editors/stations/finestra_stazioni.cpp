@@ -253,7 +253,6 @@ struct Stazioni : QObject {
     void didascalie_entro(int larghezza);
     void gruppi_affiancati(bool affiancati);
     void disponi_pannello(bool accanto_alle_viste);
-    void pannello_nella_regione(bool mostrato);
     void disponi_come(int i);
     int larghezza_disposizione(int i);
     void costruisci_pannello(QBoxLayout& colonna);
@@ -559,34 +558,6 @@ int Stazioni::larghezza_disposizione(int i)
     return largo_stazione - largo_colonne + std::max(accanto->minimumSize().width(), pannello->minimumSizeHint().width());
 }
 
-// Where the screen is too short and the station's boxes scroll in a region of their own, the panel takes their place
-// there, under the name: the views, the position and the commands stay in sight, the panel scrolls in the region,
-// across too where its tracks are wider than the region. It goes there as it first shows, and stays.
-void Stazioni::pannello_nella_regione(bool mostrato)
-{
-    auto* regione = f->findChild<QScrollArea*>(QStringLiteral("area_campi"));
-    if (!regione || !regione->widget()) return;
-    auto* strato = qobject_cast<QBoxLayout*>(regione->widget()->layout());
-    if (mostrato && strato && strato->indexOf(pannello) < 0) {
-        for (QBoxLayout* l : {f->sotto_il_corpo(), con_pannello})
-            if (l) l->removeWidget(pannello);
-        pannello->setParent(regione->widget());
-        // Before the stretch that closes the region: the panel reads from the top, under the boxes left in sight.
-        strato->insertWidget(std::max(0, strato->count() - 1), pannello);
-        // The SCMT frame in two lines, the reduced approach with its distance on the second: in one it would be wider
-        // than the tracks with their row titles.
-        auto* scmt = static_cast<QGridLayout*>(frame5->layout());
-        QWidget* distanza[2] = {frame5->findChild<QLabel*>(QStringLiteral("Label8")), text1};
-        for (QWidget* w : {static_cast<QWidget*>(check1[2]), distanza[0], distanza[1]}) scmt->removeWidget(w);
-        scmt->addWidget(check1[2], 1, 0);
-        scmt->addWidget(distanza[0], 1, 1);
-        scmt->addWidget(distanza[1], 1, 2);
-        // The region's own edges stand round it: the panel takes its whole width.
-        pannello->layout()->setContentsMargins(0, 0, 0, 0);
-    }
-    regione->setHorizontalScrollBarPolicy(mostrato ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-}
-
 void Stazioni::costruisci_pannello(QBoxLayout& colonna)
 {
     pannello = new QWidget(f);
@@ -646,16 +617,6 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
         }
         ++riga;
     }
-    // The tracks the type has not are left out of the panel as it shows, not kept as empty room between the tracks
-    // and their row titles: which they are changes only while the panel is hidden (a type is chosen in the station
-    // view), so nothing moves while the author works in it.
-    for (int t = 1; t <= numero_binari; ++t) {
-        lab_binario[t]->setProperty(senza_posto_nascosto, true);
-        for (QLineEdit* b : caselle[t])
-            if (b) b->setProperty(senza_posto_nascosto, true);
-        for (QComboBox* c : scelte[t])
-            if (c) c->setProperty(senza_posto_nascosto, true);
-    }
     // The permissive sign and the inverted V of a track exclude each other.
     for (int t = 1; t <= numero_binari; ++t) {
         QComboBox* p = scelte[t][static_cast<int>(SceltaBinario::permissivo)];
@@ -669,20 +630,20 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
     }
     frame5 = new QGroupBox(QStringLiteral("Impostazioni SCMT (valgono per tutti i binari della stazione)"), pannello);
     frame5->setObjectName(QStringLiteral("Frame5"));
-    auto* scmt = new QGridLayout(frame5);
+    auto* scmt = new QHBoxLayout(frame5);
     for (int i = 0; i < 3; ++i) {
         check1[i] = new QCheckBox(QString::fromUtf8(testi_scmt[i]), frame5);
         check1[i]->setObjectName(nome_elemento("Check1", i));
-        scmt->addWidget(check1[i], 0, i);
+        scmt->addWidget(check1[i]);
         QObject::connect(check1[i], &QCheckBox::toggled, this, [this] { aggiorna_text1(); });
     }
     text1 = new QLineEdit(frame5);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setToolTip(QStringLiteral(" Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)"));
     text1->setEnabled(false);
-    scmt->addWidget(etichetta(frame5, QStringLiteral("Label8"), QStringLiteral("Distanza dal segnale in metri"), text1), 0, 3);
+    scmt->addWidget(etichetta(frame5, QStringLiteral("Label8"), QStringLiteral("Distanza dal segnale in metri"), text1));
     f->aggiungi_casella_intera(*text1, QStringLiteral("Distanza dal segnale in metri"));
-    scmt->addWidget(text1, 0, 4);
+    scmt->addWidget(text1);
     griglia->addWidget(frame5, riga, 0, 1, numero_binari + 1);
     colonna.addWidget(pannello);
     pannello->hide();
@@ -847,7 +808,6 @@ void Stazioni::cedi_posto(bool cedi)
 void Stazioni::nascondi_pannello()
 {
     pannello->hide();
-    pannello_nella_regione(false);
     cedi_posto(false);
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
@@ -890,7 +850,6 @@ void Stazioni::mostra_pannello()
         for (QLineEdit* b : caselle[t]) b->setVisible(visibile);
         for (QComboBox* s : scelte[t]) s->setVisible(visibile);
     }
-    pannello_nella_regione(true);
     pannello->show();
     // The grid and the plan view's bars give their room to the panel while it is shown; the plan view stays in sight.
     for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
