@@ -401,13 +401,7 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             // The second view that Command3 shows, and back: the station view stands as before.
             if (QPushButton* command3 = pulsante_attivo(*f, "Command3")) {
                 clic(command3);
-                // A second view that stands across the window under everything (a panel as wide as the window) scrolls
-                // with the body where the screen is short: what the author steers by is in sight as it shows.
-                const qsizetype prima = tutti.size();
                 vista_in_ordine(QStringLiteral("Command3"));
-                if (!GetParam().con_spazio)
-                    for (qsizetype i = prima; i < tutti.size(); ++i)
-                        if (tutti[i].endsWith(QLatin1String("/area_finestra: scorre"))) tutti[i].clear();
                 ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_command3.png"));
                 if (QPushButton* indietro = pulsante_attivo(*f, "Command3")) clic(indietro);
                 controlla(QStringLiteral("Command3 due volte"));
