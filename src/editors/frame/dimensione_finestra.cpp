@@ -1,6 +1,8 @@
 // The size a frame window takes once as it opens: that of everything it can show, bounded by the room of its screen.
 #include "editors/frame/dimensione_finestra.h"
 
+#include "editors/frame/generale.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -337,6 +339,20 @@ bool corpo_entra_in_altezza(const QWidget& finestra, const QWidget& corpo)
 void marca_regione_campi(QAbstractScrollArea& regione, int minima) { regione.setProperty(proprieta_regione, minima); }
 
 bool regione_campi(const QAbstractScrollArea& area) { return area.property(proprieta_regione).isValid(); }
+
+QScrollArea* nuova_regione_campi(QWidget& genitore, const QString& nome, const QString& nome_accessibile, int minima)
+{
+    auto* regione = new QScrollArea(&genitore);
+    regione->setObjectName(nome);
+    regione->setAccessibleName(nome_accessibile);
+    regione->setFrameShape(QFrame::NoFrame);
+    regione->setWidgetResizable(true);
+    regione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    regione->setFocusPolicy(Qt::NoFocus);
+    segui_il_fuoco(*regione);
+    marca_regione_campi(*regione, minima);
+    return regione;
+}
 
 bool dimensionata(const QWidget& finestra) { return finestra.property(proprieta_dimensionata).toBool(); }
 

@@ -103,6 +103,9 @@ bool dimensionata(const QWidget& finestra);
 void marca_regione_campi(QAbstractScrollArea& regione, int minima);
 // Whether the area is a window's boxes' region.
 bool regione_campi(const QAbstractScrollArea& area);
+// A new boxes' region, marked so: without a frame, it scrolls only up and down, follows the focus into what it holds
+// and never takes the focus itself.
+QScrollArea* nuova_regione_campi(QWidget& genitore, const QString& nome, const QString& nome_accessibile, int minima);
 // After the boxes shown changed: every control stands where the layout puts it before the event loop turns again
 // (a click that follows lands on what the author sees). The window's size is not touched.
 void adatta_subito(QWidget& finestra, QScrollArea& area);

@@ -797,13 +797,7 @@ void FinestraEditore::campi_in_regione_propria()
     for (QBoxLayout* c : corpo_->findChildren<QBoxLayout*>())
         if (c->indexOf(campi_) >= 0) colonna = c;
     if (!colonna) return;
-    auto* regione = new QScrollArea(&corpo);
-    regione->setObjectName(QStringLiteral("area_campi"));
-    regione->setAccessibleName(QStringLiteral("Campi"));
-    regione->setFrameShape(QFrame::NoFrame);
-    regione->setWidgetResizable(true);
-    regione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    regione->setFocusPolicy(Qt::NoFocus);
+    QScrollArea* regione = nuova_regione_campi(corpo, QStringLiteral("area_campi"), QStringLiteral("Campi"), altezza_minima_regione);
     auto* interno = new QWidget;
     interno->setObjectName(QStringLiteral("campi_in_regione"));
     auto* strato = new QVBoxLayout(interno);
@@ -838,8 +832,6 @@ void FinestraEditore::campi_in_regione_propria()
     const int larghezza = interno->minimumSizeHint().width();
     const int altezza = interno->hasHeightForWidth() ? interno->heightForWidth(larghezza) : interno->sizeHint().height();
     regione->setMinimumSize(larghezza, std::max(altezza, interno->sizeHint().height()));
-    segui_il_fuoco(*regione);
-    marca_regione_campi(*regione, altezza_minima_regione);
     ordina_tab();
 }
 

@@ -585,16 +585,8 @@ void Stazioni::pannello_su_schermo_corto(bool mostrato)
         altezza_regione = regione->minimumHeight();
         regione->setMinimumHeight(0);
         if (!area_pannello) {
-            area_pannello = new QScrollArea(f);
-            area_pannello->setObjectName(QStringLiteral("area_pannello"));
-            area_pannello->setAccessibleName(QStringLiteral("Impostazioni segnali"));
-            area_pannello->setFrameShape(QFrame::NoFrame);
-            area_pannello->setWidgetResizable(true);
-            area_pannello->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            area_pannello->setFocusPolicy(Qt::NoFocus);
+            area_pannello = nuova_regione_campi(*f, QStringLiteral("area_pannello"), QStringLiteral("Impostazioni segnali"), 0);
             area_pannello->setProperty(senza_posto_nascosto, true);
-            marca_regione_campi(*area_pannello, 0);
-            segui_il_fuoco(*area_pannello);
             f->sotto_il_corpo()->removeWidget(pannello);
             f->sotto_il_corpo()->addWidget(area_pannello, 1);
             area_pannello->setWidget(pannello);
