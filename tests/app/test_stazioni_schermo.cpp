@@ -134,6 +134,20 @@ TEST_P(StazioniSulloSchermo, NuovoUnPassoUnSalvataggioEUnCaricamentoStannoInteri
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// The note about the option frames shows with them, wherever the screen's layout puts it: not as the window opens
+// with no station, and after New with them.
+TEST_P(StazioniSulloSchermo, LaNotaSiVedeConIRiquadriDelleOpzioni)
+{
+    auto* nota = f->findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* riquadro = f->findChild<QWidget*>(QStringLiteral("Frame4(0)"));
+    ASSERT_TRUE(nota && riquadro);
+    EXPECT_FALSE(riquadro->isVisible());
+    EXPECT_FALSE(nota->isVisible());
+    clic("Nuovo");
+    EXPECT_TRUE(riquadro->isVisible());
+    EXPECT_TRUE(nota->isVisible());
+}
+
 // A station loaded from its row shows its whole name: the box holds the text with its margins, none of it scrolled out.
 TEST_P(StazioniSulloSchermo, IlNomeDellaStazioneCaricataSiLeggeIntero)
 {

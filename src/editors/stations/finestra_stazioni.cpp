@@ -812,13 +812,15 @@ void Stazioni::mostra_campi(bool visibili)
         // Hiding the station view hides the panel too (the station's boxes and its signals both go).
         vista->hide();
         modi->hide();
-        // The note goes with the option frames, also where the layout puts it apart from them.
-        if (!modi->isAncestorOf(label7)) label7->hide();
+        // The note goes with the option frames, also where the layout puts it apart from them (after this, as the
+        // window opens): hidden itself, it stays hidden wherever it goes.
+        label7->hide();
         nascondi_pannello();
         return;
     }
     vista->show();
     modi->show();
+    label7->show();
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(lab_var_13), static_cast<QWidget*>(command3)})
         w->show();
