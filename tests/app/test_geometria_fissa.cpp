@@ -181,7 +181,7 @@ QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spa
                                        .contains(QRect(w->mapTo(regione->widget(), QPoint(0, 0)), w->size()));
         if (!nella_regione) d << come + QLatin1Char('/') + w->objectName() + QStringLiteral(": irraggiungibile");
     }
-    // While the boxes under it scroll the grid keeps to the rows it asks for: the height goes to the boxes.
+    // While the boxes under it scroll the grid keeps to its least: the height goes to the boxes.
     const auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1"));
     const auto orizzontale = [&finestra](const QWidget* w) {
         const int x = w->mapTo(&finestra, QPoint(0, 0)).x();
@@ -190,7 +190,7 @@ QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spa
     for (const auto* regione : finestra.findChildren<QScrollArea*>())
         if (editors::regione_campi(*regione) && regione->verticalScrollBar()->isVisible() && griglia && griglia->isVisibleTo(&finestra) &&
             orizzontale(griglia).first < orizzontale(regione).second && orizzontale(regione).first < orizzontale(griglia).second &&
-            griglia->height() > griglia->sizeHint().height())
+            griglia->height() > griglia->minimumSizeHint().height())
             d << come + QStringLiteral("/DBGrid1: alta %1 mentre i campi scorrono").arg(griglia->height());
     return d;
 }

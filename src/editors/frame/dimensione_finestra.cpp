@@ -209,6 +209,18 @@ int altezza_mancante(const QScrollArea& area)
     return serve - area.viewport()->height();
 }
 
+// The height a boxes' region lacks to show what it holds whole, as the layout stands.
+int altezza_mancante_regione(const QAbstractScrollArea& regione)
+{
+    const auto* scorrevole = qobject_cast<const QScrollArea*>(&regione);
+    const QWidget* interno = scorrevole ? scorrevole->widget() : nullptr;
+    if (!interno) return 0;
+    const int larghezza = regione.viewport()->width();
+    const int serve = interno->hasHeightForWidth() ? std::max(interno->minimumSizeHint().height(), interno->heightForWidth(larghezza))
+                                                   : interno->minimumSizeHint().height();
+    return serve - regione.viewport()->height();
+}
+
 // The area decides on its scroll bars at the width its view has now: with a bar shown from an earlier, smaller
 // size, wrapped texts measured at the narrower view keep it shown though the body fits. It decides again from a view
 // without bars.
@@ -420,6 +432,15 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     if (regione->minimumWidth() > 0)
         regione->setMinimumWidth(regione->minimumWidth() + regione->verticalScrollBar()->sizeHint().width() + stacco);
     attiva_strati(*corpo);
+    // While the boxes scroll, the height the layout has beyond every control's least is theirs, not an empty grid's
+    // beside them: the region takes as much as keeps the body within the room.
+    if (const int scorre = altezza_mancante_regione(*regione); scorre > 0) {
+        regione->setMinimumHeight(regione->minimumHeight() + scorre);
+        attiva_strati(*corpo);
+        // What would make the body itself scroll goes back.
+        if (const int troppo = altezza_mancante(area); troppo > 0) regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - troppo));
+        attiva_strati(*corpo);
+    }
     adatta_una_volta(finestra, area, *corpo);
     if (finestra.layout()) finestra.layout()->activate();
     barre_da_capo(area);

@@ -81,6 +81,7 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
 }
 
 constexpr int righe_griglia_naturali = 4;
+constexpr int righe_griglia_strette = 2;  // where the boxes scroll in a region of their own
 // The smallest pictures: the preview in the proportion of its own frame, the plan view as designed.
 constexpr QSize dimensione_anteprima{320, 320 * fotogramma_anteprima.height() / fotogramma_anteprima.width()};
 constexpr QSize dimensione_planimetria{320, 140};
@@ -94,10 +95,10 @@ public:
     using Griglia::Griglia;
     QSize sizeHint() const override
     {
-        return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() +
-                                                    righe_griglia_naturali * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
+        return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() + righe * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
     }
     std::function<void()> dopo_tasto;  // after the view has handled a key
+    int righe = righe_griglia_naturali;  // the rows it asks room for
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override
@@ -797,6 +798,11 @@ void FinestraEditore::campi_in_regione_propria()
     for (QBoxLayout* c : corpo_->findChildren<QBoxLayout*>())
         if (c->indexOf(campi_) >= 0) colonna = c;
     if (!colonna) return;
+    // The grid asks for fewer rows: the height it leaves is the boxes'.
+    if (auto* griglia = dynamic_cast<GrigliaOggetti*>(griglia_)) {
+        griglia->righe = righe_griglia_strette;
+        griglia->updateGeometry();
+    }
     QScrollArea* regione = nuova_regione_campi(corpo, QStringLiteral("area_campi"), QStringLiteral("Campi"), altezza_minima_regione);
     auto* interno = new QWidget;
     interno->setObjectName(QStringLiteral("campi_in_regione"));
