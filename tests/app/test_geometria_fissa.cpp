@@ -1,9 +1,12 @@
 // Every registered frame window, opened through the registry in the main window maximized on screens of 1366x768 and
 // 1024x768, keeps the size it opened with and every control where it stood: after New, a step, a save, a refused
 // save, a stored row loaded from the grid, and each option and list choice it offers. On 1366x768 nothing has to be
-// scrolled to; on 1024x768 the preview, the view position, the stepping buttons and the commands stay in sight. Each
-// window's picture as it opens and after New is saved in the build folder, one folder per screen.
+// scrolled to; on 1024x768 the preview, the view position, the stepping buttons and the commands stay in sight and
+// only the boxes' region scrolls. Every box the window can show is reachable, no caption or button text is cut by its
+// own control or by a scroll bar. Each window's picture as it opens, after New and in its second view is saved in the
+// build folder, one folder per screen.
 #include "editors/all/registrazione.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
@@ -26,12 +29,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -142,6 +148,123 @@ QStringList da_scorrere(QWidget& finestra, const QString& come, bool con_spazio)
     for (const char* nome : guide)
         if (auto* w = finestra.findChild<QWidget*>(QLatin1String(nome)); w && w->isVisibleTo(&finestra) && !in_vista(w, finestra))
             d << come + QStringLiteral("/") + QLatin1String(nome) + QStringLiteral(": fuori vista");
+    // The boxes' region alone gives up height: the body round the views does not scroll.
+    for (auto* area : finestra.findChildren<QScrollArea*>())
+        if (area->isVisibleTo(&finestra) && !editors::regione_campi(*area) &&
+            (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+            d << come + QStringLiteral("/") + area->objectName() + QStringLiteral(": scorre");
+    return d;
+}
+
+// The scroll area of the window's form that `w` stands in, if any (not a grid's or a list's own).
+const QScrollArea* area_di(const QWidget* w, const QWidget& finestra)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) return area;
+    return nullptr;
+}
+
+// Every box the window can ever show (those hidden now as if shown: they keep their room) can be reached: in sight on
+// a screen with room; on a small one in sight or inside the boxes' region, whose scrolling brings it into view.
+QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spazio)
+{
+    QStringList d;
+    auto* corpo = finestra.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    if (!corpo || !corpo->widget()) return d;
+    editors::ComeSeMostrati tutti(*corpo->widget());
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QSpinBox*>(w)) || !da_misurare(w, finestra)) continue;
+        if (in_vista(w, finestra)) continue;
+        const QScrollArea* regione = area_di(w, finestra);
+        const bool nella_regione = !con_spazio && regione && editors::regione_campi(*regione) &&
+                                   QRect(QPoint(0, 0), QSize(regione->viewport()->width(), regione->widget()->height()))
+                                       .contains(QRect(w->mapTo(regione->widget(), QPoint(0, 0)), w->size()));
+        if (!nella_regione) d << come + QLatin1Char('/') + w->objectName() + QStringLiteral(": irraggiungibile");
+    }
+    // While the boxes under it scroll the grid keeps to its least: the height goes to the boxes.
+    const auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const auto orizzontale = [&finestra](const QWidget* w) {
+        const int x = w->mapTo(&finestra, QPoint(0, 0)).x();
+        return std::pair{x, x + w->width()};
+    };
+    for (const auto* regione : finestra.findChildren<QScrollArea*>())
+        if (editors::regione_campi(*regione) && regione->verticalScrollBar()->isVisible() && griglia && griglia->isVisibleTo(&finestra) &&
+            orizzontale(griglia).first < orizzontale(regione).second && orizzontale(regione).first < orizzontale(griglia).second &&
+            griglia->height() > griglia->minimumSizeHint().height())
+            d << come + QStringLiteral("/DBGrid1: alta %1 mentre i campi scorrono").arg(griglia->height());
+    return d;
+}
+
+// The rect a text needs in `r` with `flag`, placed as it is drawn there.
+QRect rettangolo_testo(const QFontMetrics& metrica, const QRect& r, int flag, const QString& t)
+{
+    return metrica.boundingRect(r, flag, t);
+}
+
+constexpr int stacco_dalla_barra = 3;  // pixels a text keeps from the edge of a scroll area's view
+
+// The captions and button texts that do not show whole: larger than their control, or reaching past the part of the
+// scroll area round them that shows (under its scroll bar) or past the window.
+QStringList testi_tagliati(QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&finestra) || !da_misurare(w, finestra)) continue;
+        QRect serve;  // in w's coordinates
+        QRect ha = w->rect();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText) continue;
+            ha = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            int flag = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            QString t = l->text();
+            if (l->buddy()) flag |= Qt::TextShowMnemonic;
+            serve = rettangolo_testo(l->fontMetrics(), ha, flag, t);
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            // The style's margins round a button's text, beyond any least width it gives a button.
+            QStyleOptionButton opzione;
+            opzione.initFrom(b);
+            opzione.text = b->text();
+            const int largo = 400;
+            const int margine = (b->style()->sizeFromContents(QStyle::CT_PushButton, &opzione, {largo, 10}, b).width() - largo) / 2;
+            ha = b->rect().adjusted(margine, 0, -margine, 0);
+            serve = rettangolo_testo(b->fontMetrics(), ha, Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
+            serve.setTop(ha.top());
+            serve.setBottom(ha.bottom());
+        } else if (auto* s = qobject_cast<QAbstractButton*>(w); s && (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))) {
+            if (s->text().isEmpty()) continue;
+            serve = QRect(QPoint(0, 0), s->sizeHint()).intersected(QRect(0, 0, s->sizeHint().width(), ha.height()));
+            serve.setHeight(std::min(s->sizeHint().height(), std::max(ha.height(), s->sizeHint().height())));
+        } else {
+            continue;
+        }
+        const QString nome = come + QLatin1Char('/') + w->objectName();
+        if (!ha.contains(serve)) {
+            d << nome + QStringLiteral(": testo di %1x%2 in %3x%4").arg(serve.width()).arg(serve.height()).arg(ha.width()).arg(ha.height());
+            continue;
+        }
+        const QRect nella_finestra(w->mapTo(&finestra, serve.topLeft()), serve.size());
+        int sinistra = std::numeric_limits<int>::min(), destra = std::numeric_limits<int>::max();
+        bool scorre_di_traverso = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &finestra && !scorre_di_traverso; p = p->parentWidget())
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) {
+                // What an area scrolls across is reached by its bar, wherever the areas round it stand.
+                scorre_di_traverso = area->horizontalScrollBar()->isVisible();
+                if (scorre_di_traverso) continue;
+                const int x = area->viewport()->mapTo(&finestra, QPoint(0, 0)).x();
+                sinistra = std::max(sinistra, x);
+                // A text that reaches the edge of the view touches the scroll bar beside it: it keeps a few pixels from it.
+                const int stacco = area->verticalScrollBar()->isVisible() ? stacco_dalla_barra : 0;
+                destra = std::min(destra, x + area->viewport()->width() - stacco);
+            }
+        if (!scorre_di_traverso) {
+            sinistra = std::max(sinistra, 0);
+            destra = std::min(destra, finestra.width());
+        }
+        if (nella_finestra.left() < sinistra || nella_finestra.right() >= destra)
+            d << nome + QStringLiteral(": testo da x=%1 a %2 fuori della parte visibile da %3 a %4")
+                            .arg(nella_finestra.left()).arg(nella_finestra.right()).arg(sinistra).arg(destra - 1);
+    }
     return d;
 }
 
@@ -222,16 +345,23 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
         assesta();
         const Fotografia all_apertura = fotografa(*f);
         tutti << da_scorrere(*f, nome, GetParam().con_spazio);
+        tutti << testi_tagliati(*f, nome);
         ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
-        const auto controlla = [&](const QString& dopo) {
+        // What the author sees after `dopo`; where the window shows the same view, all where it stood.
+        const auto vista_in_ordine = [&](const QString& dopo) {
             assesta();
             f->timer()->stop();
-            tutti << mossi(all_apertura, fotografa(*f), nome + QStringLiteral(" dopo ") + dopo);
             tutti << da_scorrere(*f, nome + QStringLiteral(" dopo ") + dopo, GetParam().con_spazio);
+            tutti << testi_tagliati(*f, nome + QStringLiteral(" dopo ") + dopo);
+        };
+        const auto controlla = [&](const QString& dopo) {
+            vista_in_ordine(dopo);
+            tutti << mossi(all_apertura, fotografa(*f), nome + QStringLiteral(" dopo ") + dopo);
         };
         if (QPushButton* nuovo = pulsante_attivo(*f, "Nuovo")) {
             clic(nuovo);
             controlla(QStringLiteral("Nuovo"));
+            tutti << irraggiungibili(*f, nome + QStringLiteral(" dopo Nuovo"), GetParam().con_spazio);
             ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_nuovo.png"));
         }
         // Every option and check the window offers, and the next entry of every list.
@@ -271,6 +401,8 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             // The second view that Command3 shows, and back: the station view stands as before.
             if (QPushButton* command3 = pulsante_attivo(*f, "Command3")) {
                 clic(command3);
+                vista_in_ordine(QStringLiteral("Command3"));
+                ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_command3.png"));
                 if (QPushButton* indietro = pulsante_attivo(*f, "Command3")) clic(indietro);
                 controlla(QStringLiteral("Command3 due volte"));
             }

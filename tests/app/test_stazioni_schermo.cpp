@@ -1,7 +1,7 @@
-// The station window in the real main window on 1024x768 and 1366x768: through New, a step, a save and a load it
-// stands whole in the room without scrolling on 1366x768, and on 1024x768 the preview, the position and the steps
-// stay in sight; Tab reads the station's controls before the
-// commands and comes into each group of choices at the chosen one.
+// The station window in the real main window on 1024x768 and 1366x768: through New, a step, a save, a load and the
+// track panel and back it stands whole in the room without scrolling on 1366x768, and on 1024x768 only its boxes
+// scroll, the preview, the position, the steps and the switch of the views in sight; Tab reads the station's controls
+// before the commands and comes into each group of choices at the chosen one.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
@@ -81,16 +81,17 @@ QStringList difetti(editors::FinestraEditore& f, QMdiArea& area, const QString& 
     auto* corpo = f.findChild<QScrollArea*>(QStringLiteral("area_finestra"));
     if (!sub || !corpo) return {dopo + QStringLiteral(": senza finestra")};
     const QString dove = QStringLiteral(" (%1x%2)").arg(sub->width()).arg(sub->height());
-    // On a screen with room nothing scrolls; on a smaller one what the author steers by stays in sight.
+    // On a screen with room nothing scrolls; on a smaller one only the boxes' region does, and what the author steers
+    // by stays in sight, the switch of the views too.
     const bool con_spazio = area.viewport()->height() >= 740 && area.viewport()->width() > 1300;
-    if (con_spazio && (corpo->verticalScrollBar()->isVisible() || corpo->horizontalScrollBar()->isVisible()))
+    if (corpo->verticalScrollBar()->isVisible() || corpo->horizontalScrollBar()->isVisible())
         d << dopo + QStringLiteral(": scorre") + dove;
     // The room of the screen is used: the window is as wide as the area it stands in.
     if (sub->width() < area.viewport()->width() - 8) d << dopo + QStringLiteral(": lascia libera parte dello schermo") + dove;
     for (const char* nome : {"Picture1", "Picture2", "Frame4(0)", "Frame4(1)", "DBGrid1", "var_1", "testo_1", "Command3", "posizione", "Avanti"}) {
         auto* w = f.findChild<QWidget*>(QLatin1String(nome));
         const bool guida = QLatin1String(nome) == QLatin1String("Picture1") || QLatin1String(nome) == QLatin1String("posizione") ||
-                           QLatin1String(nome) == QLatin1String("Avanti");
+                           QLatin1String(nome) == QLatin1String("Avanti") || QLatin1String(nome) == QLatin1String("Command3");
         if (!w || !w->isVisible() || (!con_spazio && !guida)) continue;
         const QRect nella_vista(w->mapTo(corpo->viewport(), QPoint(0, 0)), w->size());
         if (!corpo->viewport()->rect().contains(nella_vista)) d << dopo + QStringLiteral(": %1 tagliato").arg(QLatin1String(nome)) + dove;
@@ -119,6 +120,8 @@ TEST_P(StazioniSulloSchermo, NuovoUnPassoUnSalvataggioEUnCaricamentoStannoInteri
              QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
              assesta();
          }},
+        {"il pannello dei binari", [&] { clic("Command3"); }},
+        {"di nuovo la stazione", [&] { clic("Command3"); }},
     };
     for (const auto& [dopo, passo] : passi) {
         passo();
@@ -129,6 +132,20 @@ TEST_P(StazioniSulloSchermo, NuovoUnPassoUnSalvataggioEUnCaricamentoStannoInteri
     EXPECT_TRUE(prova.dialoghi.messaggi.empty()) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
     prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_%1.png").arg(QLatin1String(GetParam())));
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The note about the option frames shows with them, wherever the screen's layout puts it: not as the window opens
+// with no station, and after New with them.
+TEST_P(StazioniSulloSchermo, LaNotaSiVedeConIRiquadriDelleOpzioni)
+{
+    auto* nota = f->findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* riquadro = f->findChild<QWidget*>(QStringLiteral("Frame4(0)"));
+    ASSERT_TRUE(nota && riquadro);
+    EXPECT_FALSE(riquadro->isVisible());
+    EXPECT_FALSE(nota->isVisible());
+    clic("Nuovo");
+    EXPECT_TRUE(riquadro->isVisible());
+    EXPECT_TRUE(nota->isVisible());
 }
 
 // A station loaded from its row shows its whole name: the box holds the text with its margins, none of it scrolled out.

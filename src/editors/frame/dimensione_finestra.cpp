@@ -1,6 +1,8 @@
 // The size a frame window takes once as it opens: that of everything it can show, bounded by the room of its screen.
 #include "editors/frame/dimensione_finestra.h"
 
+#include "editors/frame/generale.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -20,6 +22,7 @@ namespace editors {
 namespace {
 
 constexpr int passo_larghezza = 20;  // pixels a window too tall is tried wider by
+constexpr int stacco_dalla_barra = 6;  // pixels between what the boxes' region holds and its scroll bar
 constexpr int soglia_immagini = 4;  // pixels below which the pictures' width is left as it is
 constexpr int passi_immagini = 6;   // passes of measuring and setting the pictures' width
 constexpr const char* proprieta_adattata = "dimensione_adattata";  // the size the window was last given here
@@ -206,6 +209,18 @@ int altezza_mancante(const QScrollArea& area)
     return serve - area.viewport()->height();
 }
 
+// The height a boxes' region lacks to show what it holds whole, as the layout stands.
+int altezza_mancante_regione(const QAbstractScrollArea& regione)
+{
+    const auto* scorrevole = qobject_cast<const QScrollArea*>(&regione);
+    const QWidget* interno = scorrevole ? scorrevole->widget() : nullptr;
+    if (!interno) return 0;
+    const int larghezza = regione.viewport()->width();
+    const int serve = interno->hasHeightForWidth() ? std::max(interno->minimumSizeHint().height(), interno->heightForWidth(larghezza))
+                                                   : interno->minimumSizeHint().height();
+    return serve - regione.viewport()->height();
+}
+
 // The area decides on its scroll bars at the width its view has now: with a bar shown from an earlier, smaller
 // size, wrapped texts measured at the narrower view keep it shown though the body fits. It decides again from a view
 // without bars.
@@ -323,7 +338,33 @@ bool corpo_entra(const QWidget& finestra, QSize corpo)
     return corpo.width() + intorno.width() <= massima.width() && corpo.height() + intorno.height() <= massima.height();
 }
 
+bool corpo_entra_in_altezza(const QWidget& finestra, const QWidget& corpo)
+{
+    const QSize intorno = intorno_dell_ospite(finestra);
+    const QSize massima = dimensione_massima(finestra);
+    const int larghezza = std::max(corpo.minimumSizeHint().width(), std::min(misura_corpo(corpo).width(), massima.width() - intorno.width()));
+    const int altezza = corpo.hasHeightForWidth() ? std::max(misura_corpo(corpo).height(), corpo.heightForWidth(larghezza))
+                                                 : misura_corpo(corpo).height();
+    return altezza + intorno.height() <= massima.height();
+}
+
 void marca_regione_campi(QAbstractScrollArea& regione, int minima) { regione.setProperty(proprieta_regione, minima); }
+
+bool regione_campi(const QAbstractScrollArea& area) { return area.property(proprieta_regione).isValid(); }
+
+QScrollArea* nuova_regione_campi(QWidget& genitore, const QString& nome, const QString& nome_accessibile, int minima)
+{
+    auto* regione = new QScrollArea(&genitore);
+    regione->setObjectName(nome);
+    regione->setAccessibleName(nome_accessibile);
+    regione->setFrameShape(QFrame::NoFrame);
+    regione->setWidgetResizable(true);
+    regione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    regione->setFocusPolicy(Qt::NoFocus);
+    segui_il_fuoco(*regione);
+    marca_regione_campi(*regione, minima);
+    return regione;
+}
 
 bool dimensionata(const QWidget& finestra) { return finestra.property(proprieta_dimensionata).toBool(); }
 
@@ -362,7 +403,7 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     // pictures stay at their least so that it has to give as little as it can.
     QAbstractScrollArea* regione = nullptr;
     for (QAbstractScrollArea* a : finestra.findChildren<QAbstractScrollArea*>())
-        if (a->property(proprieta_regione).isValid()) regione = a;
+        if (regione_campi(*a)) regione = a;
     const int manca = altezza_mancante(area);
     if (manca > 0 && !regione) {
         // What scrolls anyway has the whole height of the room to show, and the width of its scroll bar beside it.
@@ -379,9 +420,27 @@ void dimensiona_all_apertura(QWidget& finestra, QScrollArea& area)
     const int ancora = altezza_mancante(area);
     const int minima = regione->property(proprieta_regione).toInt();
     regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - std::max(0, ancora)));
-    // Its scroll bar takes width: what it holds keeps the width it had.
-    if (regione->minimumWidth() > 0) regione->setMinimumWidth(regione->minimumWidth() + regione->verticalScrollBar()->sizeHint().width());
+    // Its scroll bar takes width, and a gap before it that no text reaches into: what it holds keeps the width it had.
+    int stacco = 0;
+    const auto* scorrevole = qobject_cast<QScrollArea*>(regione);
+    if (QLayout* interno = scorrevole && scorrevole->widget() ? scorrevole->widget()->layout() : nullptr) {
+        QMargins margini = interno->contentsMargins();
+        stacco = std::max(0, stacco_dalla_barra - margini.right());
+        margini.setRight(margini.right() + stacco);
+        interno->setContentsMargins(margini);
+    }
+    if (regione->minimumWidth() > 0)
+        regione->setMinimumWidth(regione->minimumWidth() + regione->verticalScrollBar()->sizeHint().width() + stacco);
     attiva_strati(*corpo);
+    // While the boxes scroll, the height the layout has beyond every control's least is theirs, not an empty grid's
+    // beside them: the region takes as much as keeps the body within the room.
+    if (const int scorre = altezza_mancante_regione(*regione); scorre > 0) {
+        regione->setMinimumHeight(regione->minimumHeight() + scorre);
+        attiva_strati(*corpo);
+        // What would make the body itself scroll goes back.
+        if (const int troppo = altezza_mancante(area); troppo > 0) regione->setMinimumHeight(std::max(minima, regione->minimumHeight() - troppo));
+        attiva_strati(*corpo);
+    }
     adatta_una_volta(finestra, area, *corpo);
     if (finestra.layout()) finestra.layout()->activate();
     barre_da_capo(area);

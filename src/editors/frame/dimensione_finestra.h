@@ -93,11 +93,19 @@ QSize misura_corpo(const QWidget& corpo);
 // Whether a body of that size fits the room of the window's screen, with the window's margins, borders and menu
 // bar round it.
 bool corpo_entra(const QWidget& finestra, QSize corpo);
+// Whether the body's height fits the room of the window's screen at the width it gets there: its own, or the room's
+// where that is narrower (wrapped texts then take more lines).
+bool corpo_entra_in_altezza(const QWidget& finestra, const QWidget& corpo);
 // Whether the window has taken its size.
 bool dimensionata(const QWidget& finestra);
 // The scroll area that holds a window's boxes: the one region that scrolls where the room is short. It never gets
 // less than `minima` of height.
 void marca_regione_campi(QAbstractScrollArea& regione, int minima);
+// Whether the area is a window's boxes' region.
+bool regione_campi(const QAbstractScrollArea& area);
+// A new boxes' region, marked so: without a frame, it scrolls only up and down, follows the focus into what it holds
+// and never takes the focus itself.
+QScrollArea* nuova_regione_campi(QWidget& genitore, const QString& nome, const QString& nome_accessibile, int minima);
 // After the boxes shown changed: every control stands where the layout puts it before the event loop turns again
 // (a click that follows lands on what the author sees). The window's size is not touched.
 void adatta_subito(QWidget& finestra, QScrollArea& area);

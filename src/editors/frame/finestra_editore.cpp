@@ -81,6 +81,7 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
 }
 
 constexpr int righe_griglia_naturali = 4;
+constexpr int righe_griglia_strette = 2;  // where the boxes scroll in a region of their own
 // The smallest pictures: the preview in the proportion of its own frame, the plan view as designed.
 constexpr QSize dimensione_anteprima{320, 320 * fotogramma_anteprima.height() / fotogramma_anteprima.width()};
 constexpr QSize dimensione_planimetria{320, 140};
@@ -94,10 +95,10 @@ public:
     using Griglia::Griglia;
     QSize sizeHint() const override
     {
-        return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() +
-                                                    righe_griglia_naturali * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
+        return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() + righe * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
     }
     std::function<void()> dopo_tasto;  // after the view has handled a key
+    int righe = righe_griglia_naturali;  // the rows it asks room for
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override
@@ -792,24 +793,25 @@ void FinestraEditore::allarga_dove_manca_altezza()
 
 void FinestraEditore::campi_in_regione_propria()
 {
-    // Only the frame's own layout, in a window that does not choose among layouts of its own.
-    if (descrittore_.disposizione == Disposizione::campi_a_sinistra || descrittore_.disposizioni.quante > 0 || !sinistra_) return;
+    // The frame's own layout, or the one a window chose among layouts of its own: the boxes and what follows them in
+    // their column scroll there, whichever column that is.
+    if (descrittore_.disposizione == Disposizione::campi_a_sinistra || !sinistra_) return;
     QWidget& corpo = *area_->widget();
     immagini_al_minimo(*this);
     for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
     corpo.layout()->activate();
-    if (corpo_entra(*this, misura_corpo(corpo))) return;
+    // Only a body too tall scrolls its boxes: one too wide at its ease narrows to its least width.
+    if (corpo_entra_in_altezza(*this, corpo)) return;
     QBoxLayout* colonna = nullptr;
     for (QBoxLayout* c : corpo_->findChildren<QBoxLayout*>())
         if (c->indexOf(campi_) >= 0) colonna = c;
     if (!colonna) return;
-    auto* regione = new QScrollArea(&corpo);
-    regione->setObjectName(QStringLiteral("area_campi"));
-    regione->setAccessibleName(QStringLiteral("Campi"));
-    regione->setFrameShape(QFrame::NoFrame);
-    regione->setWidgetResizable(true);
-    regione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    regione->setFocusPolicy(Qt::NoFocus);
+    // The grid asks for fewer rows: the height it leaves is the boxes'.
+    if (auto* griglia = dynamic_cast<GrigliaOggetti*>(griglia_)) {
+        griglia->righe = righe_griglia_strette;
+        griglia->updateGeometry();
+    }
+    QScrollArea* regione = nuova_regione_campi(corpo, QStringLiteral("area_campi"), QStringLiteral("Campi"), altezza_minima_regione);
     auto* interno = new QWidget;
     interno->setObjectName(QStringLiteral("campi_in_regione"));
     auto* strato = new QVBoxLayout(interno);
@@ -844,8 +846,6 @@ void FinestraEditore::campi_in_regione_propria()
     const int larghezza = interno->minimumSizeHint().width();
     const int altezza = interno->hasHeightForWidth() ? interno->heightForWidth(larghezza) : interno->sizeHint().height();
     regione->setMinimumSize(larghezza, std::max(altezza, interno->sizeHint().height()));
-    segui_il_fuoco(*regione);
-    marca_regione_campi(*regione, altezza_minima_regione);
     ordina_tab();
 }
 

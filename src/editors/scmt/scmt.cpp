@@ -94,6 +94,7 @@ constexpr OpzioneScmt opzioni_scmt[] = {
 };
 
 constexpr int larghezza_opzioni = 420;
+constexpr int altezza_minima_opzioni = 120;  // the least the options keep where the room is short: a paragraph or two
 
 
 class AreaOpzioni : public QScrollArea {
@@ -202,6 +203,8 @@ void prepara_opzioni(FinestraEditore& f, const Opzioni& o)
     scorrimento->setWidget(riquadro);
     segui_il_fuoco(*scorrimento);
     scorrimento->setMinimumWidth(riquadro->sizeHint().width() + scorrimento->verticalScrollBar()->sizeHint().width());
+    // They are the window's boxes: where the room is short they alone scroll.
+    marca_regione_campi(*scorrimento, altezza_minima_opzioni);
     f.zona_propria()->addWidget(scorrimento, 0, 0);
 }
 

@@ -253,6 +253,9 @@ struct Stazioni : QObject {
     void didascalie_entro(int larghezza);
     void gruppi_affiancati(bool affiancati);
     void disponi_pannello(bool accanto_alle_viste);
+    void pannello_su_schermo_corto(bool mostrato);
+    QScrollArea* area_pannello = nullptr;  // where the panel scrolls on a short screen
+    int altezza_regione = 0;               // the boxes' region's least height in the station view
     void disponi_come(int i);
     int larghezza_disposizione(int i);
     void costruisci_pannello(QBoxLayout& colonna);
@@ -558,6 +561,47 @@ int Stazioni::larghezza_disposizione(int i)
     return largo_stazione - largo_colonne + std::max(accanto->minimumSize().width(), pannello->minimumSizeHint().width());
 }
 
+// Where the screen is too short the station's boxes scroll in a region of their own; the panel, as wide as the window,
+// then scrolls in one of its own under the views, and what stands over it gives it the height: the plan view goes
+// beside the preview under the switch of the views, in the place of the option frames; the station's kind and type
+// go into the boxes' region over the name, which gives up its height. The preview, the position, the steps and the
+// commands stay where they stand; back at the station view everything returns to its place.
+void Stazioni::pannello_su_schermo_corto(bool mostrato)
+{
+    auto* regione = f->findChild<QScrollArea*>(QStringLiteral("area_campi"));
+    auto* planimetria = f->findChild<QWidget*>(QStringLiteral("Picture2"));
+    if (!regione || !regione->widget() || !colonna_modi || !planimetria) return;
+    auto* strato = qobject_cast<QBoxLayout*>(regione->widget()->layout());
+    QGridLayout* immagini = nullptr;
+    for (QGridLayout* l : f->corpo()->findChildren<QGridLayout*>())
+        if (l->indexOf(f->zona_propria()) >= 0 || l->indexOf(planimetria) >= 0) immagini = l;
+    if (!strato || !immagini) return;
+    const bool spostati = colonna_modi->indexOf(planimetria) >= 0;
+    if (mostrato && !spostati) {
+        immagini->removeWidget(planimetria);
+        colonna_modi->insertWidget(colonna_modi->indexOf(command3) + 1, planimetria, 0, Qt::AlignLeft);
+        f->zona_propria()->removeWidget(vista);
+        strato->insertWidget(0, vista);
+        altezza_regione = regione->minimumHeight();
+        regione->setMinimumHeight(0);
+        if (!area_pannello) {
+            area_pannello = nuova_regione_campi(*f, QStringLiteral("area_pannello"), QStringLiteral("Impostazioni segnali"), 0);
+            area_pannello->setProperty(senza_posto_nascosto, true);
+            f->sotto_il_corpo()->removeWidget(pannello);
+            f->sotto_il_corpo()->addWidget(area_pannello, 1);
+            area_pannello->setWidget(pannello);
+        }
+        area_pannello->show();
+    } else if (!mostrato && spostati) {
+        if (area_pannello) area_pannello->hide();
+        regione->setMinimumHeight(altezza_regione);
+        strato->removeWidget(vista);
+        f->zona_propria()->addWidget(vista, 0, 0);
+        colonna_modi->removeWidget(planimetria);
+        immagini->addWidget(planimetria, 1, 0, 1, 2);
+    }
+}
+
 void Stazioni::costruisci_pannello(QBoxLayout& colonna)
 {
     pannello = new QWidget(f);
@@ -768,13 +812,15 @@ void Stazioni::mostra_campi(bool visibili)
         // Hiding the station view hides the panel too (the station's boxes and its signals both go).
         vista->hide();
         modi->hide();
-        // The note goes with the option frames, also where the layout puts it apart from them.
-        if (!modi->isAncestorOf(label7)) label7->hide();
+        // The note goes with the option frames, also where the layout puts it apart from them (after this, as the
+        // window opens): hidden itself, it stays hidden wherever it goes.
+        label7->hide();
         nascondi_pannello();
         return;
     }
     vista->show();
     modi->show();
+    label7->show();
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(lab_var_13), static_cast<QWidget*>(command3)})
         w->show();
@@ -808,6 +854,7 @@ void Stazioni::cedi_posto(bool cedi)
 void Stazioni::nascondi_pannello()
 {
     pannello->hide();
+    pannello_su_schermo_corto(false);
     cedi_posto(false);
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
@@ -850,6 +897,7 @@ void Stazioni::mostra_pannello()
         for (QLineEdit* b : caselle[t]) b->setVisible(visibile);
         for (QComboBox* s : scelte[t]) s->setVisible(visibile);
     }
+    pannello_su_schermo_corto(true);
     pannello->show();
     // The grid and the plan view's bars give their room to the panel while it is shown; the plan view stays in sight.
     for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
