@@ -92,7 +92,7 @@ const char* const comandi[] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"}
 // Windows whose whole state fits every screen with room, as their designs lay them out: there they never scroll,
 // not even where the window stands as large as the room (a heading under a scroll bar, a column to scroll down).
 const char* const senza_scorrimento[] = {"Form_segnali", "Form_stazioni", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
-                                         "Form_scmt_impostazioni_varie", "Form_mont", "Form_suolo"};
+                                         "Form_scmt_impostazioni_varie", "Form_mont", "Form_suolo", "Form_impostazioni"};
 
 // The button that switches a window to its second view, measured as the first, after the choice that enables it.
 struct SecondaVista {
@@ -165,6 +165,11 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
     if (area && area->horizontalScrollBar()->isVisible()) d << nome + QStringLiteral(": scorre di lato");
     if (con_spazio && mai_scorre && area && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
         d << nome + QStringLiteral(": scorre su uno schermo che ha spazio");
+    // A window of its own design scrolls in whatever region it holds.
+    if (con_spazio && mai_scorre && !area)
+        for (const QScrollArea* a : finestra.findChildren<QScrollArea*>())
+            if (a->isVisible() && (a->verticalScrollBar()->isVisible() || a->horizontalScrollBar()->isVisible()))
+                d << nome + QStringLiteral(": scorre su uno schermo che ha spazio (") + a->objectName() + u')';
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!da_misurare(w, finestra)) continue;
         const QString chi = nome + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
@@ -247,29 +252,25 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
         }
         assesta();
         const QSize spazio = finestra.area()->viewport()->size();
-        const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
         // As it opens on its stored row: the layout is the screen's, whatever the window shows first.
         for (const SuUnaRiga& r : su_una_riga) {
             if (nome != QLatin1String(r.finestra)) continue;
             const QString con = nome + QStringLiteral("_su_una_riga");
             if (auto* f = qobject_cast<editors::FinestraEditore*>(w); f && f->stato_maschera() != QLatin1String("modifica"))
                 tutti << con + QStringLiteral(": non si apre sulla riga");
-            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             if (const QString ordine = fuori_ordine(*w, con); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
             fotografa(*w, cartella, con);
         }
         // As it opens, before any object is shown: the layout is the screen's already.
-        if (del_frame) {
-            tutti << difetti(*w, nome + QStringLiteral("_all_apertura"), spazio, GetParam().con_spazio);
-            fotografa(*w, cartella, nome + QStringLiteral("_all_apertura"));
-        }
+        tutti << difetti(*w, nome + QStringLiteral("_all_apertura"), spazio, GetParam().con_spazio);
+        fotografa(*w, cartella, nome + QStringLiteral("_all_apertura"));
         // With its boxes shown, as New shows them.
         if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
             QTest::mouseClick(nuovo, Qt::LeftButton);
             assesta();
         }
-        // The frame's windows are measured; the others (choosers, the train's own windows) keep sizes of their own.
-        if (del_frame) tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
+        tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
         if (const QString ordine = fuori_ordine(*w, nome); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
         fotografa(*w, cartella, nome);
         // Every choice the window offers, one after another: each may show other boxes.
@@ -280,7 +281,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
             QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
             assesta();
             const QString con = nome + QLatin1Char('_') + scelta->objectName();
-            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             fotografa(*w, cartella, con);
         }
         for (const SecondaVista& v : seconde_viste) {
@@ -292,7 +293,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
             QTest::mouseClick(pulsante, Qt::LeftButton);
             assesta();
             const QString con = nome + QLatin1Char('_') + QLatin1String(v.pulsante);
-            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             fotografa(*w, cartella, con);
         }
         if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);

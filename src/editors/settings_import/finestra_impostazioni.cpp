@@ -43,7 +43,7 @@ const QString titolo_finestra = QStringLiteral("Impostazioni");
 const QString tabella_impostazioni = QStringLiteral("impostazioni");
 // The most columns of boxes tried: beyond them a caption has no room for a word.
 constexpr int colonne_massime = 8;
-constexpr int spazio_tra_colonne = 4;  // pixels between a box and the next column's labels
+constexpr int spazio_tra_colonne = 2;  // pixels between a box and the next column's labels
 
 // Hidden (a train without a row, a command not yet usable), a control keeps its room: nothing moves.
 void tieni_posto(QWidget& w)
@@ -87,8 +87,8 @@ void FinestraImpostazioni::costruisci()
 {
     auto* principale = new QVBoxLayout(this);
     // Narrow margins: the height goes to the boxes.
-    principale->setContentsMargins(6, 4, 6, 4);
-    principale->setSpacing(4);
+    principale->setContentsMargins(6, 2, 6, 2);
+    principale->setSpacing(2);
 
     griglia_ = new Griglia(this);
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
