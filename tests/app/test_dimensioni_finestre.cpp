@@ -1,12 +1,12 @@
 // Every registered window, opened through the registry in the main window maximized on three screens (1024x768,
-// 1366x768, 1600x1200) and shown with its boxes: in the frame's windows nothing clipped, nothing squeezed, the
-// commands always in view, the preview in its proportions, and on a screen with room for the window nothing that
-// has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
+// 1366x768, 1600x1200) and shown with its boxes: nothing clipped, nothing squeezed, the commands always in view, the
+// preview in its proportions, and on a screen with room for the window nothing that has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
 #include "lettura_tab.h"
+#include "../supporto/misure_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
 
@@ -145,6 +145,7 @@ QString fuori_ordine(QWidget& finestra, const QString& nome)
 QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool con_spazio)
 {
     QStringList d;
+    const bool del_frame = qobject_cast<editors::FinestraEditore*>(&finestra) != nullptr;
     const QWidget* ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? finestra.parentWidget() : &finestra;
     if (ospite->width() > spazio.width() || ospite->height() > spazio.height())
         d << nome + QStringLiteral(": %1x%2, più grande dello spazio %3x%4")
@@ -180,6 +181,14 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
                              std::end(comandi);
         if (!si_vede(w, finestra, con_spazio || comando ? spazio : QSize()))
             d << chi + QStringLiteral(": tagliato (%1,%2 %3x%4)").arg(dove.x()).arg(dove.y()).arg(dove.width()).arg(dove.height());
+        // A window of its own design keeps its controls at their designed sizes: its captions and buttons are
+        // measured by their text at their font, not by the least size the style would give them.
+        if (!del_frame && qobject_cast<const QAbstractButton*>(w)) {
+            if (const auto m = prova::misura_testo(*w); m && (m->serve.width() > m->ha.width() || m->serve.height() > m->ha.height()))
+                d << chi + QStringLiteral(": testo tagliato (ha %1x%2, servono %3x%4)")
+                               .arg(m->ha.width()).arg(m->ha.height()).arg(m->serve.width()).arg(m->serve.height());
+            continue;
+        }
         const auto* l = qobject_cast<const QLabel*>(w);
         const bool a_capo = l && l->wordWrap();
         const QSize minimo = w->minimumSizeHint();
@@ -230,7 +239,7 @@ protected:
     prova::ProgrammaInProva prova;
 };
 
-TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
+TEST_P(DimensioniFinestre, OgniFinestraMostraTuttiISuoiControlli)
 {
     app::FinestraPrincipale& finestra = *prova.finestra;
     const QString cartella = cartella_immagini + QLatin1Char('/') + QLatin1String(GetParam().nome);

@@ -4,14 +4,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
+#include <QRadioButton>
 #include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 namespace prova {
 
@@ -59,24 +65,45 @@ inline QStringList fuori_vista(const QWidget& finestra)
     return fuori;
 }
 
-// The visible labels, buttons and checks whose text does not fit their rect at their font: a wrapped text needs
-// its lines at its width, any other its hint.
+// The room a control's text needs at its font, and the room it has: a label's inside its margins (a wrapped one at
+// its width), a button's inside its border of a pixel, a check's or an option's beside its mark.
+struct MisuraTesto {
+    QSize serve;
+    QSize ha;
+};
+inline std::optional<MisuraTesto> misura_testo(const QWidget& w)
+{
+    const QFontMetrics metrica = w.fontMetrics();
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText) return std::nullopt;
+        const QRect dentro = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const int a_capo = l->wordWrap() ? Qt::TextWordWrap : 0;
+        const QSize serve = metrica.boundingRect(QRect(0, 0, l->wordWrap() ? dentro.width() : 100000, 100000),
+                                                 Qt::TextShowMnemonic | a_capo, l->text()).size();
+        return MisuraTesto{serve, dentro.size()};
+    }
+    const auto* p = qobject_cast<const QAbstractButton*>(&w);
+    if (!p || p->text().isEmpty()) return std::nullopt;
+    const QSize testo = metrica.size(Qt::TextShowMnemonic, p->text());
+    const QStyle* stile = p->style();
+    const bool segno = qobject_cast<const QCheckBox*>(p) || qobject_cast<const QRadioButton*>(p);
+    if (!segno) return MisuraTesto{testo, p->size() - QSize(2, 2)};
+    const bool opzione = qobject_cast<const QRadioButton*>(p);
+    const int accanto = stile->pixelMetric(opzione ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, p) +
+                        stile->pixelMetric(opzione ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, p);
+    return MisuraTesto{testo, p->size() - QSize(accanto, 0)};
+}
+
+// The visible labels, buttons, checks and options whose text does not fit the room they have at their font.
 inline QStringList testi_tagliati(const QWidget& finestra)
 {
     QStringList tagliati;
     for (const QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow()) continue;
-        const auto* etichetta = qobject_cast<const QLabel*>(w);
-        const auto* pulsante = qobject_cast<const QAbstractButton*>(w);
-        if ((!etichetta || etichetta->text().isEmpty() || !etichetta->pixmap().isNull()) && (!pulsante || pulsante->text().isEmpty()))
-            continue;
-        const bool a_capo = w->hasHeightForWidth();
-        const bool taglia = a_capo ? w->width() < w->minimumSizeHint().width() || w->height() < w->heightForWidth(w->width())
-                                   : w->width() < w->sizeHint().width() || w->height() < w->minimumSizeHint().height();
-        if (taglia)
-            tagliati << (w->objectName().isEmpty() ? (etichetta ? etichetta->text() : pulsante->text()) : w->objectName()) +
-                            QStringLiteral(" %1x%2, serve %3x%4").arg(w->width()).arg(w->height())
-                                .arg(w->sizeHint().width()).arg(a_capo ? w->heightForWidth(w->width()) : w->sizeHint().height());
+        const auto m = misura_testo(*w);
+        if (!m || (m->serve.width() <= m->ha.width() && m->serve.height() <= m->ha.height())) continue;
+        tagliati << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+                        QStringLiteral(" ha %1x%2, serve %3x%4").arg(m->ha.width()).arg(m->ha.height()).arg(m->serve.width()).arg(m->serve.height());
     }
     return tagliati;
 }

@@ -1,6 +1,7 @@
 // The train window driven through its widgets: new train, bad input, modify with and without a class change, row removal, delete.
 #include "ambiente_treni.h"
 #include "../../supporto/catture_prova.h"
+#include "../../supporto/misure_finestra.h"
 
 #include "editors/train/finestra_treno.h"
 
@@ -640,6 +641,28 @@ TEST_F(FinestraTrenoTest, LeDidascalieNonSonoTagliate)
         larghezza += intestazione->sectionSize(c);
     }
     EXPECT_LE(larghezza, f->griglia()->viewport()->width());
+}
+
+// The commands and every caption shown are drawn whole, a stored train's and a new one's; the commands stand apart,
+// and a train's loading moves none of them.
+TEST_F(FinestraTrenoTest, IComandiSiLeggonoInteriENonSiSpostano)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    treno("9", linea, "E444");
+    for (const bool nuovo : {false, true}) {
+        apri(nuovo);
+        f->show();
+        const auto all_apertura = prova::geometrie(*f);
+        if (!nuovo) seleziona(0);
+        EXPECT_EQ(prova::testi_tagliati(*f).join(u'\n').toStdString(), "") << (nuovo ? "nuovo" : "memorizzato");
+        EXPECT_EQ(prova::spostati(all_apertura, prova::geometrie(*f)).join(u'\n').toStdString(), "");
+        const char* fila[] = {"Command1", "Command3", "Command4"};
+        for (std::size_t i = 1; i < std::size(fila); ++i)
+            EXPECT_LT(w(fila[i - 1])->geometry().right(), w(fila[i])->x()) << fila[i];
+        EXPECT_EQ(w("Command2")->geometry(), w("Command1")->geometry()) << "Modifica stands where Salva stands";
+        prova::salva_cattura(*f, QStringLiteral("Form_treno_%1.png").arg(nuovo ? QStringLiteral("nuovo") : QStringLiteral("memorizzato")));
+        amb.navigazione.chiudi(*f);
+    }
 }
 
 // The closed box of row 1 shows the longest composition whole, and the row's value boxes stand beside it, not under it.
