@@ -670,18 +670,23 @@ TEST_F(FinestraTrenoTest, LaComposizioneChiusaSiLeggeIntera)
 {
     const QString lunga = QStringLiteral("(Ale+R+R+R+Ale)(Ale+R+R+R+Ale)");
     tipo("(Ale+R+R+R+Ale)(Ale+R+R+R+Ale)", 0, 0, "", 0, "", 0, "", "642");
-    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    // The line's box too shows the longest name of its list whole.
+    const auto linea = amb.aggiungi_linea("Borgo San Pietro in Val di Chiana", "Civitavecchia Porto Marittimo", 10000);
     treno("286", linea, "642");
     apri(false);
     seleziona(0);
     QComboBox* composizione = combo("Combo2");
     scegli(composizione, lunga);
     ASSERT_EQ(composizione->currentText(), lunga);
-    QStyleOptionComboBox opzione;
-    opzione.initFrom(composizione);
-    opzione.editable = composizione->isEditable();
-    const QRect testo = composizione->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField, composizione);
-    EXPECT_GE(testo.width(), composizione->fontMetrics().horizontalAdvance(lunga)) << "the box is " << composizione->width() << " px";
+    ASSERT_EQ(combo("Combolinea")->currentText(), QStringLiteral("Borgo San Pietro in Val di Chiana-Civitavecchia Porto Marittimo"));
+    for (QComboBox* chiuso : {composizione, combo("Combolinea")}) {
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(chiuso);
+        opzione.editable = chiuso->isEditable();
+        const QRect testo = chiuso->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField, chiuso);
+        EXPECT_GE(testo.width(), chiuso->fontMetrics().horizontalAdvance(chiuso->currentText()))
+            << chiuso->objectName().toStdString() << " is " << chiuso->width() << " px";
+    }
     for (const char* nome : {"Text2", "Text3", "Cmd_elimina_riga_1"})
         EXPECT_GE(w(nome)->x(), composizione->geometry().right()) << nome;
     EXPECT_GE(w("Lab2")->x(), composizione->geometry().right());
