@@ -61,7 +61,7 @@ TEST_F(ImpostazioniSchermo, ApreGrandeQuantoServeEntroLoSchermoConTuttoInVista)
     } else {
         // The boxes alone scroll, and every one of them, reached by Tab, comes into sigh
         EXPECT_EQ(prova::barre_mostrate(*f).join(u'\n').toStdString(), "area_impostazioni");
-        box(98 - 10)->setFocus(Qt::TabFocusReason);
+        box(88)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         EXPECT_EQ(prova::parte_in_vista(*f, *box(88)).size(), box(88)->size());
     }
