@@ -1,13 +1,13 @@
 // Every registered window, opened through the registry in the main window maximized on three screens (1024x768,
-// 1366x768, 1600x1200) and shown with its boxes: in the frame's windows nothing clipped, nothing squeezed, the
-// commands always in view, the preview in its proportions, and on a screen with room for the window nothing that
-// has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
+// 1366x768, 1600x1200) and shown with its boxes: nothing clipped, nothing squeezed, the commands always in view, the
+// preview in its proportions, and on a screen with room for the window nothing that has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 #include "editors/frame/posti_controlli.h"
 
 #include "lettura_tab.h"
+#include "../supporto/misure_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
 
@@ -93,7 +93,7 @@ const char* const comandi[] = {"Nuovo", "Salva", "Modifica", "Elimina", "Copia"}
 // Windows whose whole state fits every screen with room, as their designs lay them out: there they never scroll,
 // not even where the window stands as large as the room (a heading under a scroll bar, a column to scroll down).
 const char* const senza_scorrimento[] = {"Form_segnali", "Form_stazioni", "Form_ripetizione_segnali", "Form_progressive_chilometriche",
-                                         "Form_scmt_impostazioni_varie", "Form_mont", "Form_suolo"};
+                                         "Form_scmt_impostazioni_varie", "Form_mont", "Form_suolo", "Form_impostazioni"};
 
 // The button that switches a window to its second view, measured as the first, after the choice that enables it.
 struct SecondaVista {
@@ -146,6 +146,7 @@ QString fuori_ordine(QWidget& finestra, const QString& nome)
 QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool con_spazio)
 {
     QStringList d;
+    const bool del_frame = qobject_cast<editors::FinestraEditore*>(&finestra) != nullptr;
     const QWidget* ospite = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? finestra.parentWidget() : &finestra;
     if (ospite->width() > spazio.width() || ospite->height() > spazio.height())
         d << nome + QStringLiteral(": %1x%2, più grande dello spazio %3x%4")
@@ -167,6 +168,11 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
     if (area && area->horizontalScrollBar()->isVisible()) d << nome + QStringLiteral(": scorre di lato");
     if (con_spazio && mai_scorre && area && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
         d << nome + QStringLiteral(": scorre su uno schermo che ha spazio");
+    // A window of its own design scrolls in whatever region it holds.
+    if (con_spazio && mai_scorre && !area)
+        for (const QScrollArea* a : finestra.findChildren<QScrollArea*>())
+            if (a->isVisible() && (a->verticalScrollBar()->isVisible() || a->horizontalScrollBar()->isVisible()))
+                d << nome + QStringLiteral(": scorre su uno schermo che ha spazio (") + a->objectName() + u')';
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!da_misurare(w, finestra)) continue;
         const QString chi = nome + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
@@ -177,6 +183,14 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
                              std::end(comandi);
         if (!si_vede(w, finestra, con_spazio || comando ? spazio : QSize()))
             d << chi + QStringLiteral(": tagliato (%1,%2 %3x%4)").arg(dove.x()).arg(dove.y()).arg(dove.width()).arg(dove.height());
+        // A window of its own design keeps its controls at their designed sizes: its captions and buttons are
+        // measured by their text at their font, not by the least size the style would give them.
+        if (!del_frame && qobject_cast<const QAbstractButton*>(w)) {
+            if (const auto m = prova::misura_testo(*w); m && (m->serve.width() > m->ha.width() || m->serve.height() > m->ha.height()))
+                d << chi + QStringLiteral(": testo tagliato (ha %1x%2, servono %3x%4)")
+                               .arg(m->ha.width()).arg(m->ha.height()).arg(m->serve.width()).arg(m->serve.height());
+            continue;
+        }
         const auto* l = qobject_cast<const QLabel*>(w);
         const bool a_capo = l && l->wordWrap();
         const QSize minimo = w->minimumSizeHint();
@@ -227,7 +241,7 @@ protected:
     prova::ProgrammaInProva prova;
 };
 
-TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
+TEST_P(DimensioniFinestre, OgniFinestraMostraTuttiISuoiControlli)
 {
     app::FinestraPrincipale& finestra = *prova.finestra;
     const QString cartella = cartella_immagini + QLatin1Char('/') + QLatin1String(GetParam().nome);
@@ -249,29 +263,25 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
         }
         assesta();
         const QSize spazio = finestra.area()->viewport()->size();
-        const bool del_frame = qobject_cast<editors::FinestraEditore*>(w) != nullptr;
         // As it opens on its stored row: the layout is the screen's, whatever the window shows first.
         for (const SuUnaRiga& r : su_una_riga) {
             if (nome != QLatin1String(r.finestra)) continue;
             const QString con = nome + QStringLiteral("_su_una_riga");
             if (auto* f = qobject_cast<editors::FinestraEditore*>(w); f && f->stato_maschera() != QLatin1String("modifica"))
                 tutti << con + QStringLiteral(": non si apre sulla riga");
-            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             if (const QString ordine = fuori_ordine(*w, con); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
             fotografa(*w, cartella, con);
         }
         // As it opens, before any object is shown: the layout is the screen's already.
-        if (del_frame) {
-            tutti << difetti(*w, nome + QStringLiteral("_all_apertura"), spazio, GetParam().con_spazio);
-            fotografa(*w, cartella, nome + QStringLiteral("_all_apertura"));
-        }
+        tutti << difetti(*w, nome + QStringLiteral("_all_apertura"), spazio, GetParam().con_spazio);
+        fotografa(*w, cartella, nome + QStringLiteral("_all_apertura"));
         // With its boxes shown, as New shows them.
         if (auto* nuovo = w->findChild<QPushButton*>(QStringLiteral("Nuovo")); nuovo && nuovo->isVisible() && nuovo->isEnabled()) {
             QTest::mouseClick(nuovo, Qt::LeftButton);
             assesta();
         }
-        // The frame's windows are measured; the others (choosers, the train's own windows) keep sizes of their own.
-        if (del_frame) tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
+        tutti << difetti(*w, nome, spazio, GetParam().con_spazio);
         if (const QString ordine = fuori_ordine(*w, nome); GetParam().con_spazio && !ordine.isEmpty()) tutti << ordine;
         fotografa(*w, cartella, nome);
         // Every choice the window offers, one after another: each may show other boxes.
@@ -282,7 +292,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
             QTest::mouseClick(scelta, Qt::LeftButton, {}, QPoint(6, scelta->height() / 2));
             assesta();
             const QString con = nome + QLatin1Char('_') + scelta->objectName();
-            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             fotografa(*w, cartella, con);
         }
         for (const SecondaVista& v : seconde_viste) {
@@ -294,7 +304,7 @@ TEST_P(DimensioniFinestre, OgniFinestraDelFrameMostraTuttiISuoiControlli)
             QTest::mouseClick(pulsante, Qt::LeftButton);
             assesta();
             const QString con = nome + QLatin1Char('_') + QLatin1String(v.pulsante);
-            if (del_frame) tutti << difetti(*w, con, spazio, GetParam().con_spazio);
+            tutti << difetti(*w, con, spazio, GetParam().con_spazio);
             fotografa(*w, cartella, con);
         }
         if (QWidget* ancora = navigazione.aperta(nome)) navigazione.chiudi(*ancora);

@@ -1,10 +1,11 @@
-// Every registered frame window, opened through the registry in the main window maximized on screens of 1366x768 and
+// Every registered window, opened through the registry in the main window maximized on screens of 1366x768 and
 // 1024x768, keeps the size it opened with and every control where it stood: after New, a step, a save, a refused
-// save, a stored row loaded from the grid, and each option and list choice it offers. On 1366x768 nothing has to be
-// scrolled to; on 1024x768 the preview, the view position, the stepping buttons and the commands stay in sight and
-// only the boxes' region scrolls. Every box the window can show is reachable, no caption or button text is cut by its
-// own control or by a scroll bar. Each window's picture as it opens, after New and in its second view is saved in the
-// build folder, one folder per screen.
+// save, a stored row loaded from the grid, and each option and list choice it offers (a window of its own design:
+// after a row of its grid, its choices and its save). On 1366x768 nothing has to be scrolled to; on 1024x768 the
+// preview, the view position, the stepping buttons and the commands stay in sight and only the boxes' region
+// scrolls. Every box the window can show is reachable, no caption or button text is cut by its own control or by a
+// scroll bar. Each window's picture as it opens, after New and in its second view is saved in the build folder, one
+// folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
@@ -33,6 +34,7 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -293,6 +295,47 @@ struct Caso {
     int gruppo;
 };
 
+// A window of its own design (the settings, the train and line tables, the copies and the choosers): what moves after
+// a stored row is chosen from its grid, after each option, check and next list entry, and after its save, and what
+// would have to be scrolled to. The walk stops where a choice closed the window.
+QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_spazio, const QString& cartella)
+{
+    QPointer<QWidget> w(&finestra);
+    QStringList d;
+    const Fotografia all_apertura = fotografa(finestra);
+    d << da_scorrere(finestra, nome, con_spazio);
+    ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
+    const auto controlla = [&](const QString& dopo) {
+        assesta();
+        if (!w) return false;
+        d << mossi(all_apertura, fotografa(*w), nome + QStringLiteral(" dopo ") + dopo);
+        d << da_scorrere(*w, nome + QStringLiteral(" dopo ") + dopo, con_spazio);
+        return true;
+    };
+    if (auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1")); griglia && griglia->isVisible() && griglia->model()->rowCount() > 0) {
+        QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
+        if (!controlla(QStringLiteral("una riga caricata"))) return d;
+    }
+    for (auto* scelta : finestra.findChildren<QAbstractButton*>()) {
+        if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled()) continue;
+        clic(scelta);
+        if (!controlla(scelta->objectName())) return d;
+    }
+    for (QPointer<QComboBox> elenco : finestra.findChildren<QComboBox*>()) {
+        if (!elenco || !elenco->isVisible() || !elenco->isEnabled() || elenco->count() < 2) continue;
+        elenco->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(elenco, Qt::Key_Down);
+        if (!controlla(elenco->objectName())) return d;
+    }
+    for (auto* salva : finestra.findChildren<QPushButton*>())
+        if (salva->text() == QStringLiteral("Modifica") && salva->isVisible() && salva->isEnabled()) {
+            clic(salva);
+            if (!controlla(QStringLiteral("Modifica"))) return d;
+            break;
+        }
+    return d;
+}
+
 class GeometriaFissa : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override
@@ -305,6 +348,8 @@ protected:
         ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral(
             "INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
             "Combocodicestazione) VALUES (1, 200, 1000, 400, 1, 1, 1, 91)")));
+        // The train's settings, which the settings window shows in its boxes.
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno) VALUES (1)")));
     }
     prova::ProgrammaInProva prova;
 };
@@ -319,6 +364,7 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
     ASSERT_GT(nomi.size(), 40);
     QStringList tutti;
     int misurate = 0;
+    int proprie = 0;  // windows of their own design
     for (qsizetype n = 0; n < nomi.size(); ++n) {
         if (n % gruppi != GetParam().gruppo) continue;
         const QString& nome = nomi[n];
@@ -336,7 +382,10 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
                                 .arg(principale.area()->viewport()->width()).arg(principale.area()->viewport()->height());
         auto* f = qobject_cast<editors::FinestraEditore*>(w);
         if (!f) {
-            navigazione.chiudi(*w);
+            ++proprie;
+            tutti << geometria_propria(*w, nome, GetParam().con_spazio, cartella);
+            // A choice may have led to another window, and closed this one.
+            for (QWidget* aperta : navigazione.finestre_aperte()) navigazione.chiudi(*aperta);
             continue;
         }
         ++misurate;
@@ -410,6 +459,7 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
         navigazione.chiudi(*f);
     }
     EXPECT_GT(misurate, 5);
+    EXPECT_GT(proprie, 0);
     tutti.removeAll(QString());
     tutti.removeDuplicates();
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");

@@ -6,6 +6,7 @@
 #include "db/archivio.h"
 #include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/contesto.h"
+#include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/griglia.h"
 #include "editors/frame/navigazione.h"
@@ -23,9 +24,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,8 +41,17 @@ constexpr int twip = 15;  // twips per pixel
 const QString a_capo = QStringLiteral("\r\n");
 const QString titolo_finestra = QStringLiteral("Impostazioni");
 const QString tabella_impostazioni = QStringLiteral("impostazioni");
-// Half of the boxes stand in the left column, the other half in the right one.
-constexpr int righe_per_colonna = numero_impostazioni / 2;
+// The most columns of boxes tried: beyond them a caption has no room for a word.
+constexpr int colonne_massime = 8;
+constexpr int spazio_tra_colonne = 2;  // pixels between a box and the next column's labels
+
+// Hidden (a train without a row, a command not yet usable), a control keeps its room: nothing moves.
+void tieni_posto(QWidget& w)
+{
+    QSizePolicy politica = w.sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    w.setSizePolicy(politica);
+}
 
 QVariant id(std::int64_t valore) { return QVariant(static_cast<qint64>(valore)); }
 
@@ -59,9 +71,8 @@ FinestraImpostazioni::FinestraImpostazioni(Contesto& contesto, QWidget* genitore
     costruisci();
     costruisci_barra();
 
-    // Load.
+    // Load. The size is taken at the first show, in the room the window stands in: at least the design size.
     resize(10950 / twip, 9435 / twip);
-    centra_alla_prima_apparizione(*this);
     modificato_ = false;
     for (int k = 0; k < numero_impostazioni; ++k) visibili_[static_cast<std::size_t>(k)] = impostazioni_treno()[k].visibile;
     aggiornagriglia();
@@ -75,6 +86,9 @@ FinestraImpostazioni::FinestraImpostazioni(Contesto& contesto, QWidget* genitore
 void FinestraImpostazioni::costruisci()
 {
     auto* principale = new QVBoxLayout(this);
+    // Narrow margins: the height goes to the boxes.
+    principale->setContentsMargins(6, 2, 6, 2);
+    principale->setSpacing(2);
 
     griglia_ = new Griglia(this);
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
@@ -94,24 +108,30 @@ void FinestraImpostazioni::costruisci()
         if (riempimento_ || scelte.indexes().isEmpty()) return;
         seleziona_treno(modello_->item(scelte.indexes().front().row(), 0)->text().toLongLong());
     });
-    // The commands beside the grid, ahead of the hundred boxes in the Tab order too: the author reaches them
-    // without going through every box.
+    // The follow-on scenario and the commands beside the grid, in this order ahead of the hundred boxes in the Tab
+    // order too: the author reaches them without going through every box, and the boxes have the window's height.
     auto* cima = new QHBoxLayout;
     cima->addWidget(griglia_, 1);
+    frame1_ = costruisci_seguito();
+    cima->addWidget(frame1_, 0, Qt::AlignTop);
     cima->addLayout(costruisci_comandi());
     principale->addLayout(cima);
+    cima_ = cima;
 
-    // The hundred boxes scroll inside the window: their labels are long and the window keeps its size.
-    auto* area = new QScrollArea(this);
-    area->setObjectName(QStringLiteral("area_impostazioni"));
+    // The boxes' region: it scrolls only where the screen is too short for every box in its columns.
+    area_ = new QScrollArea(this);
+    area_->setObjectName(QStringLiteral("area_impostazioni"));
     // What it holds takes the focus, never the area itself.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* pannello = new QWidget(area);
-    auto* caselle = new QGridLayout(pannello);
-    caselle->setColumnStretch(0, 1);
-    caselle->setColumnStretch(2, 1);
+    area_->setFocusPolicy(Qt::NoFocus);
+    area_->setWidgetResizable(true);
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* pannello = new QWidget(area_);
+    caselle_disposte_ = new QGridLayout(pannello);
+    caselle_disposte_->setContentsMargins(0, 0, 0, 0);
+    // Rows close together: at 768 pixels of screen every box stands in sight.
+    caselle_disposte_->setVerticalSpacing(1);
+    caselle_disposte_->setHorizontalSpacing(4);
     for (int k = 0; k < numero_impostazioni; ++k) {
         const Impostazione& i = impostazioni_treno()[k];
         const auto n = static_cast<std::size_t>(k);
@@ -130,25 +150,135 @@ void FinestraImpostazioni::costruisci()
         etichetta->setWordWrap(true);
         etichetta->setBuddy(box);
         etichetta->setToolTip(spiegazione);
-        const int colonna = k < righe_per_colonna ? 0 : 2;
-        caselle->addWidget(etichetta, k % righe_per_colonna, colonna);
-        caselle->addWidget(box, k % righe_per_colonna, colonna + 1);
+        tieni_posto(*box);
+        tieni_posto(*etichetta);
         box->setVisible(i.visibile);
         etichetta->setVisible(i.visibile);
         caselle_[n] = box;
         etichette_[n] = etichetta;
     }
-    area->setWidget(pannello);
-    segui_il_fuoco(*area);
-    principale->addWidget(area, 1);
+    disponi_caselle(2);
+    area_->setWidget(pannello);
+    segui_il_fuoco(*area_);
+    principale->addWidget(area_, 1);
 
+}
+
+void FinestraImpostazioni::disponi_caselle(int colonne)
+{
+    for (int k = 0; k < numero_impostazioni; ++k) {
+        caselle_disposte_->removeWidget(casella(k));
+        caselle_disposte_->removeWidget(etichetta(k));
+    }
+    // Each column of boxes is a label, its box and a gap before the next column's labels.
+    for (int c = 0; c < 3 * colonne_massime; ++c) {
+        caselle_disposte_->setColumnStretch(c, 0);
+        caselle_disposte_->setColumnMinimumWidth(c, 0);
+    }
+    int mostrate = 0;
+    for (int k = 0; k < numero_impostazioni; ++k) mostrate += impostazioni_treno()[k].visibile;
+    const int righe = (mostrate + colonne - 1) / colonne;
+    // The boxes never shown take no room; the others fill each column top down, in their order.
+    int posto = 0;
+    for (int k = 0; k < numero_impostazioni; ++k) {
+        if (!impostazioni_treno()[k].visibile) continue;
+        const int colonna = 3 * (posto / righe);
+        caselle_disposte_->addWidget(etichetta(k), posto % righe, colonna);
+        caselle_disposte_->addWidget(casella(k), posto % righe, colonna + 1);
+        ++posto;
+    }
+    for (int c = 0; c < colonne; ++c) {
+        caselle_disposte_->setColumnStretch(3 * c, 1);
+        if (c + 1 < colonne) caselle_disposte_->setColumnMinimumWidth(3 * c + 2, spazio_tra_colonne);
+    }
+    caselle_disposte_->setRowStretch(righe, 1);
+    caselle_disposte_->invalidate();
+}
+
+void FinestraImpostazioni::showEvent(QShowEvent* evento)
+{
+    FinestraDati::showEvent(evento);
+    if (dimensionata_) return;
+    dimensionata_ = true;
+    dimensiona();
+    centra_form(*this);
+}
+
+int FinestraImpostazioni::larghezza_griglia() const
+{
+    // Every column whole, its header too, and the scroll bar that many trains bring.
+    int larghezza = 2 * griglia_->frameWidth() + griglia_->verticalScrollBar()->sizeHint().width();
+    // The view's measure is public where it is declared.
+    const QAbstractItemView& vista = *griglia_;
+    for (int c = 0; c < modello_->columnCount(); ++c)
+        larghezza += std::max(vista.sizeHintForColumn(c), griglia_->horizontalHeader()->sectionSizeHint(c));
+    return larghezza;
+}
+
+void FinestraImpostazioni::dimensiona()
+{
+    for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget& ospite = sub ? static_cast<QWidget&>(*sub) : *this;
+    // The sub-window's title bar and borders.
+    const QSize cornice = sub ? (sub->sizeHint() - sizeHint()).expandedTo(QSize(0, 0)) : QSize(0, 0);
+    const QSize stanza = dimensione_massima(*this) - cornice;
+    // The follow-on scenario stands beside the grid where the grid keeps its columns whole, else under the boxes,
+    // after them in the Tab order too.
+    cima_->activate();
+    const QMargins margini = layout()->contentsMargins();
+    const int accanto = stanza.width() - margini.left() - margini.right() - (cima_->sizeHint().width() - griglia_->sizeHint().width());
+    if (accanto < larghezza_griglia()) {
+        cima_->removeWidget(frame1_);
+        layout()->addWidget(frame1_);
+        setTabOrder(casella(numero_impostazioni - 1), check1_);
+        setTabOrder(check1_, scenario_);
+        setTabOrder(scenario_, frame1_->findChild<QPushButton*>(QStringLiteral("Command_44")));
+    }
+    QWidget& pannello = *area_->widget();
+    // What stands round the boxes' region: the menu bar, the grid with the commands, the follow-on frame, margins.
+    const auto intorno = [&] {
+        layout()->invalidate();
+        layout()->activate();
+        const QMargins m = layout()->contentsMargins();
+        return QSize(m.left() + m.right(), layout()->totalSizeHint().height() - area_->sizeHint().height());
+    };
+    // The fewest columns that let every box stand in the room; failing that, the ones that need the least height.
+    int scelta = 0;
+    int altezza_scelta = 0;
+    for (int colonne = 1; colonne <= colonne_massime; ++colonne) {
+        disponi_caselle(colonne);
+        pannello.layout()->activate();
+        const QSize fuori = intorno();
+        const int larghezza = stanza.width() - fuori.width();
+        if (pannello.minimumSizeHint().width() > larghezza) break;
+        const int altezza = pannello.heightForWidth(larghezza);
+        if (scelta == 0 || altezza < altezza_scelta) {
+            scelta = colonne;
+            altezza_scelta = altezza;
+        }
+        if (altezza + fuori.height() <= stanza.height()) break;
+    }
+    disponi_caselle(std::max(1, scelta));
+    pannello.layout()->activate();
+    const QSize fuori = intorno();
+    QSize voluta(stanza.width(), std::min(stanza.height(), fuori.height() + altezza_scelta));
+    voluta = voluta.expandedTo(size()).boundedTo(stanza);
+    ospite.resize(voluta + cornice);
+    layout()->activate();
+    // A scroll bar shown at the design size would stay, and narrow the boxes into more lines: it is decided again.
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+QWidget* FinestraImpostazioni::costruisci_seguito()
+{
     id_treno_ = new QLineEdit(this);
     id_treno_->setObjectName(QStringLiteral("id_treno"));
     id_treno_->setAccessibleName(QStringLiteral("id_treno"));
     id_treno_->hide();
     connect(id_treno_, &QLineEdit::textChanged, this, [this] { id_treno_cambiato(); });
 
-    auto* basso = new QHBoxLayout;
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* seguito = new QGridLayout(frame1);
@@ -161,11 +291,11 @@ void FinestraImpostazioni::costruisci()
     connect(scenario_, &QLineEdit::textChanged, this, [this] { modificato_ = true; });
     auto* trova = pulsante(frame1, QStringLiteral("Command_44"), QStringLiteral("Trova scenario"));
     connect(trova, &QPushButton::clicked, this, [this] { trova_scenario(); });
-    seguito->addWidget(check1_, 0, 0, 1, 2);
+    // As wide as its text: a click beside it, on nothing, ticks nothing.
+    seguito->addWidget(check1_, 0, 0, 1, 2, Qt::AlignLeft);
     seguito->addWidget(scenario_, 1, 0);
     seguito->addWidget(trova, 1, 1);
-    basso->addWidget(frame1, 1);
-    principale->addLayout(basso);
+    return frame1;
 }
 
 QLayout* FinestraImpostazioni::costruisci_comandi()
@@ -177,11 +307,14 @@ QLayout* FinestraImpostazioni::costruisci_comandi()
         preimpostazioni_[static_cast<std::size_t>(i)] =
             pulsante(this, QStringLiteral("Command_11(%1)").arg(i), testi_preimpostazioni[i]);
         connect(preimpostazioni_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { preimposta(i); });
+        tieni_posto(*preimpostazioni_[static_cast<std::size_t>(i)]);
         pulsanti->addWidget(preimpostazioni_[static_cast<std::size_t>(i)]);
     }
     auto* comandi = new QHBoxLayout;
     command2_ = pulsante(this, QStringLiteral("Command2"), QStringLiteral("Modifica"));
     auto* command4 = pulsante(this, QStringLiteral("Command4"), QStringLiteral("Uscita"));
+    // Shown once a train's settings are loaded; Uscita stays where it is either way.
+    tieni_posto(*command2_);
     connect(command2_, &QPushButton::clicked, this, [this] {
         // The settings reloaded are heard once, with what was stored, at the end.
         PausaAnnunci pausa;

@@ -11,11 +11,14 @@
 #include <unordered_map>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QStandardItemModel;
 class QTableView;
 
@@ -42,15 +45,23 @@ public:
     bool modificato() const { return modificato_; }
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     bool da_salvare() const override { return modificato_; }
     DomandaSalvataggio domanda_salvataggio() const override;
 
 private:
     void costruisci();
+    QWidget* costruisci_seguito();  // the follow-on scenario, and the hidden id_treno
     QLayout* costruisci_comandi();  // the presets, Modifica and Uscita
     // What a screen reader says for box k: its caption, with its place among the boxes that share it.
     static QString nome_casella(int k);
     void costruisci_barra();
+    // The shown boxes in `colonne` columns of label and box, box k above box k+1 and before it in its column.
+    void disponi_caselle(int colonne);
+    // At the first show: as many columns as it takes for every box to stand in the room without scrolling, the
+    // window as big as they need, at most the room; where even the most columns do not fit, the boxes alone scroll.
+    void dimensiona();
+    int larghezza_griglia() const;  // the width that shows every column of the grid whole
     void etichette_impostazioni();
     void seleziona_treno(std::int64_t idtreno);
     void pulisci_impostazioni();
@@ -65,6 +76,11 @@ private:
     std::optional<db::Riga> riga_letta_;  // the train's row as the boxes were filled from it
     bool riempimento_ = false;  // the grid is being refilled: no selection runs
     std::int64_t selezionato_ = 0;  // the train of the grid's selected row
+    bool dimensionata_ = false;
+    QScrollArea* area_ = nullptr;  // the boxes' region
+    QGridLayout* caselle_disposte_ = nullptr;
+    QBoxLayout* cima_ = nullptr;   // the grid, the follow-on scenario and the commands
+    QWidget* frame1_ = nullptr;    // the follow-on scenario
     QTableView* griglia_ = nullptr;
     QStandardItemModel* modello_ = nullptr;
     std::array<QLineEdit*, numero_impostazioni> caselle_{};

@@ -81,7 +81,8 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     }
-    cmd_ok_->resize(std::max(cmd_ok_->width(), cmd_ok_->sizeHint().width()), cmd_ok_->height());
+    // The design's boxes and button are the least they take: never smaller than their style draws them whole.
+    for (QWidget* w : std::initializer_list<QWidget*>{combotreno_, n_treno_, cmd_ok_}) w->resize(w->size().expandedTo(w->minimumSizeHint()));
     tab_in_lettura(*this);
 
     connect(combotreno_, &QComboBox::activated, this, [this] { valida(); });

@@ -237,6 +237,12 @@ FinestraTreno::FinestraTreno(Contesto& contesto, QWidget* genitore) : FinestraDa
     resize(12200 / twip, 7845 / twip);
     aggiornagriglia();
     carica_linee();
+    // The line's box shows the longest line name whole, closed, as far as the window's right margin: nothing else
+    // stands to its right on its row.
+    if (QWidget* pannello = combolinea_->parentWidget()) {
+        const int fino_al_margine = pannello->minimumWidth() - 240 / twip - combolinea_->x();
+        combolinea_->resize(std::max(combolinea_->width(), std::min(combolinea_->sizeHint().width(), fino_al_margine)), combolinea_->height());
+    }
     carica_mezzi_trazione();
     // Row 1 follows the first traction unit; rows 2 to 4 only ever hold towed stock of a locomotive.
     carica_mezzi_rimorchiati_riga(0, combo1_->count() ? combo1_->itemText(0) : QString());

@@ -178,7 +178,7 @@ TEST_F(FinestreTreno, CopiaTrenoDalNomeScrittoConLaTastiera)
                            "99|" + QString::number(roma) + "|E464"}));
 }
 
-// The captions and the button show their whole text.
+// The captions and the button show their whole text, and the boxes are as tall as their style draws them.
 TEST_F(FinestreTreno, CopiaTrenoDidascalieIntere)
 {
     auto* f = amb.navigazione.mostra(QStringLiteral("Form_copia_treno"));
@@ -187,6 +187,12 @@ TEST_F(FinestreTreno, CopiaTrenoDidascalieIntere)
         auto* c = f->findChild<QWidget*>(QLatin1String(nome));
         ASSERT_TRUE(c) << nome;
         EXPECT_LE(c->sizeHint().width(), c->width()) << nome;
+    }
+    for (const char* nome : {"Combotreno", "n_treno", "Cmd_ok"}) {
+        auto* c = f->findChild<QWidget*>(QLatin1String(nome));
+        ASSERT_TRUE(c) << nome;
+        EXPECT_LE(c->minimumSizeHint().height(), c->height()) << nome;
+        EXPECT_LE(c->minimumSizeHint().width(), c->width()) << nome;
     }
 }
 

@@ -1,6 +1,7 @@
 // The train window driven through its widgets: new train, bad input, modify with and without a class change, row removal, delete.
 #include "ambiente_treni.h"
 #include "../../supporto/catture_prova.h"
+#include "../../supporto/misure_finestra.h"
 
 #include "editors/train/finestra_treno.h"
 
@@ -642,23 +643,50 @@ TEST_F(FinestraTrenoTest, LeDidascalieNonSonoTagliate)
     EXPECT_LE(larghezza, f->griglia()->viewport()->width());
 }
 
+// The commands and every caption shown are drawn whole, a stored train's and a new one's; the commands stand apart,
+// and a train's loading moves none of them.
+TEST_F(FinestraTrenoTest, IComandiSiLeggonoInteriENonSiSpostano)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    treno("9", linea, "E444");
+    for (const bool nuovo : {false, true}) {
+        apri(nuovo);
+        f->show();
+        const auto all_apertura = prova::geometrie(*f);
+        if (!nuovo) seleziona(0);
+        EXPECT_EQ(prova::testi_tagliati(*f).join(u'\n').toStdString(), "") << (nuovo ? "nuovo" : "memorizzato");
+        EXPECT_EQ(prova::spostati(all_apertura, prova::geometrie(*f)).join(u'\n').toStdString(), "");
+        const char* fila[] = {"Command1", "Command3", "Command4"};
+        for (std::size_t i = 1; i < std::size(fila); ++i)
+            EXPECT_LT(w(fila[i - 1])->geometry().right(), w(fila[i])->x()) << fila[i];
+        EXPECT_EQ(w("Command2")->geometry(), w("Command1")->geometry()) << "Modifica stands where Salva stands";
+        prova::salva_cattura(*f, QStringLiteral("Form_treno_%1.png").arg(nuovo ? QStringLiteral("nuovo") : QStringLiteral("memorizzato")));
+        amb.navigazione.chiudi(*f);
+    }
+}
+
 // The closed box of row 1 shows the longest composition whole, and the row's value boxes stand beside it, not under it.
 TEST_F(FinestraTrenoTest, LaComposizioneChiusaSiLeggeIntera)
 {
     const QString lunga = QStringLiteral("(Ale+R+R+R+Ale)(Ale+R+R+R+Ale)");
     tipo("(Ale+R+R+R+Ale)(Ale+R+R+R+Ale)", 0, 0, "", 0, "", 0, "", "642");
-    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    // The line's box too shows the longest name of its list whole.
+    const auto linea = amb.aggiungi_linea("Borgo San Pietro in Val di Chiana", "Civitavecchia Porto Marittimo", 10000);
     treno("286", linea, "642");
     apri(false);
     seleziona(0);
     QComboBox* composizione = combo("Combo2");
     scegli(composizione, lunga);
     ASSERT_EQ(composizione->currentText(), lunga);
-    QStyleOptionComboBox opzione;
-    opzione.initFrom(composizione);
-    opzione.editable = composizione->isEditable();
-    const QRect testo = composizione->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField, composizione);
-    EXPECT_GE(testo.width(), composizione->fontMetrics().horizontalAdvance(lunga)) << "the box is " << composizione->width() << " px";
+    ASSERT_EQ(combo("Combolinea")->currentText(), QStringLiteral("Borgo San Pietro in Val di Chiana-Civitavecchia Porto Marittimo"));
+    for (QComboBox* chiuso : {composizione, combo("Combolinea")}) {
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(chiuso);
+        opzione.editable = chiuso->isEditable();
+        const QRect testo = chiuso->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField, chiuso);
+        EXPECT_GE(testo.width(), chiuso->fontMetrics().horizontalAdvance(chiuso->currentText()))
+            << chiuso->objectName().toStdString() << " is " << chiuso->width() << " px";
+    }
     for (const char* nome : {"Text2", "Text3", "Cmd_elimina_riga_1"})
         EXPECT_GE(w(nome)->x(), composizione->geometry().right()) << nome;
     EXPECT_GE(w("Lab2")->x(), composizione->geometry().right());

@@ -63,12 +63,18 @@ FinestraImporta::FinestraImporta(Contesto& contesto, QWidget* genitore) : QWidge
 
     auto* pannello = new QWidget(this);
     principale->addWidget(pannello, 1);
+    // The names of the line's ends and the train's can be long: each label wraps them in the room down to the
+    // control under it, two lines for the line's, three for the train's.
     label1_ = new QLabel(pannello);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(luogo(480, 360, 5600, 315));
+    label1_->setGeometry(luogo(480, 360, 5600, 840 - 360));
     label2_ = new QLabel(pannello);
     label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(luogo(480, 840, 5600, 315));
+    label2_->setGeometry(luogo(480, 840, 5600, 1560 - 840));
+    for (QLabel* l : {label1_, label2_}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     command1_ = new QPushButton(QStringLiteral("Importa"), pannello);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setAccessibleName(QStringLiteral("Importa"));

@@ -3,6 +3,7 @@
 
 #include "editors/settings_import/import/finestra_importa.h"
 #include "editors/settings_import/scelta_file.h"
+#include "supporto/misure_finestra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,6 +127,20 @@ TEST_F(FinestraImportaProva, SceltaImportazioneESecondaImportazione)
 }
 
 // The menu bar: "?" reaches the manual and the about box, "Uscita" closes the window.
+// Long names of the line's ends are read whole, wrapped in the room the labels have, and nothing moves for them.
+TEST_F(FinestraImportaProva, INomiLunghiDellaLineaSiLeggonoInteri)
+{
+    const auto all_apertura = prova::geometrie(f);
+    const QString base = QStringLiteral("Borgo San Pietro in Val di Chiana_Civitavecchia Porto Marittimo");
+    scenario(linea_con("", "").constData(), treno_con("").constData(), base);
+    risposte = {cartella_file() + base + QStringLiteral("_2345-.txt")};
+    clic("Command2");
+    EXPECT_EQ(vista(), QStringLiteral("Importa|Linea: Borgo San Pietro in Val di Chiana - Civitavecchia Porto Marittimo|Treno: 2345|menu spento"));
+    EXPECT_EQ(prova::testi_tagliati(f).join(u'\n').toStdString(), "");
+    EXPECT_EQ(prova::spostati(all_apertura, prova::geometrie(f)).join(u'\n').toStdString(), "");
+    f.grab().save(QStringLiteral(CARTELLA_CATTURE "/form_importa_nomi_lunghi.png"));
+}
+
 TEST_F(FinestraImportaProva, MenuIstruzioniInformazioniEUscita)
 {
     const QStringList voci{"menuapri_treno", "menuuscita", "info_"};
