@@ -119,13 +119,7 @@ void FinestraImpostazioni::costruisci()
     cima_ = cima;
 
     // The boxes' region: it scrolls only where the screen is too short for every box in its columns.
-    area_ = new QScrollArea(this);
-    area_->setObjectName(QStringLiteral("area_impostazioni"));
-    // What it holds takes the focus, never the area itself.
-    area_->setFocusPolicy(Qt::NoFocus);
-    area_->setWidgetResizable(true);
-    area_->setFrameShape(QFrame::NoFrame);
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_ = nuova_regione_campi(*this, QStringLiteral("area_impostazioni"), QStringLiteral("Impostazioni"), 0);
     auto* pannello = new QWidget(area_);
     caselle_disposte_ = new QGridLayout(pannello);
     caselle_disposte_->setContentsMargins(0, 0, 0, 0);
