@@ -10,11 +10,13 @@
 #include <QMdiArea>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -116,16 +118,21 @@ TEST_F(TastieraFinestre, IlSegnaleLuminosoSiLeggeConTabDallaMetaSinistra)
     EXPECT_LT(dove("Salva"), dove("DBGrid1"));
 }
 
-TEST_F(TastieraFinestre, LeFinestreDellaPlanimetriaStannoDoveLaFinestraPrincipaleLeApre)
+TEST_F(TastieraFinestre, LeFinestreDellaPlanimetriaSiApronoInAltoASinistra)
 {
-    // Unlike the other editors, they are not centred: each opens where the main window puts a new window, the
-    // first at the top left corner of its room.
+    // Unlike the other editors, they are not centred: each opens at the top left corner of the main window's area,
+    // also while other windows stand there, a small one in the middle among them.
+    std::vector<QPointer<QWidget>> aperte{prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_scelta_linea"))};
+    ASSERT_TRUE(aperte.front());
+    QCoreApplication::processEvents();
     for (const char* nome : {"Form_curve", "Form_esse", "Form_bivi", "Form_binari"}) {
         QWidget* w = apri(nome);
         ASSERT_TRUE(w) << nome;
         const QWidget* ospite = w->parentWidget();
         ASSERT_TRUE(ospite) << nome;
         EXPECT_EQ(ospite->pos(), QPoint(0, 0)) << nome;
-        chiudi(w);
+        aperte.push_back(w);
     }
+    for (const QPointer<QWidget>& w : aperte)
+        if (w) chiudi(w);
 }

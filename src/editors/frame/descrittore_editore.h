@@ -392,7 +392,7 @@ struct DescrittoreEditore {
     QString domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo oggetto?");  // title "Elimina record"
     base::IconaMessaggio icona_elimina = base::IconaMessaggio::domanda;  // the icon beside that question
     bool cammino = true;  // false: the timer never walks; a target this window set is cleared at its next tick
-    bool si_centra = true;  // false: the window keeps the place the main window gives a new window
+    bool si_centra = true;  // false: the window opens at the top left corner of the main window's area
     // The view box's text that is no number becomes "0" on Enter only; otherwise before every key.
     bool vista_azzerata_solo_con_invio = false;
     std::optional<int> scarto_griglia;  // a grid row at p shows the view p + this; unset: scarto_vista - 17

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -1479,6 +1480,8 @@ void FinestraEditore::showEvent(QShowEvent* evento)
     if (!mostrata_) {
         mostrata_ = true;
         if (descrittore_.si_centra) centra_form(*this);
+        // Not where the area would find room: that depends on the windows open or closing at that moment.
+        else (qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this)->move(0, 0);
         // The first focus is the view position's box, never the grid.
         posizione_->setFocus(Qt::OtherFocusReason);
     }

@@ -254,7 +254,7 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     if (d.nome_intestazione == d.etichette_frame.posizione) d.etichette_frame.posizione = QStringLiteral("Label_posizione");
     // They keep the code the menu or the chooser left pending.
     d.apertura_propria = true;
-    // Nor are they centred: they open where the main window puts a new window.
+    // Nor are they centred: they open at the top left corner of the main window's area.
     d.si_centra = false;
     d.disposizione = Disposizione::campi_a_sinistra;
     d.posti = posti_di(d, w);
