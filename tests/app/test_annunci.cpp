@@ -1068,6 +1068,78 @@ TEST_F(Annunci, UnElencoConCasellaDiceIlValoreUnaVolta)
     EXPECT_EQ(del_valore, 1) << ::elenco(eventi);
 }
 
+// A box whose text is set again as it stands tells nothing; another text is told.
+TEST_F(Annunci, UnTestoRiscrittoUgualeNonSiSente)
+{
+    QWidget* w = apri("Form_segnali");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    auto* posizione = in<QLineEdit>(w, "posizione");
+    ASSERT_TRUE(posizione);
+    posizione->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    const QString testo = posizione->text();
+    AscoltoLettore ascolto;
+    const auto detti = [posizione] {
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        return std::count_if(eventi.begin(), eventi.end(), [posizione](const Annuncio& a) { return a.oggetto == posizione && e_testo(a); });
+    };
+    AscoltoLettore::prendi();
+    posizione->setText(testo);
+    lascia_lavorare();
+    EXPECT_EQ(detti(), 0);
+    posizione->setText(testo + QStringLiteral("0"));
+    lascia_lavorare();
+    EXPECT_GE(detti(), 1);
+}
+
+// An entry chosen in the drop-down of a list with an edit field: the focus that comes back to the list reads the
+// value chosen, and the field's new text does not tell it a second time. In an editor and in a chooser.
+TEST_F(Annunci, UnaVoceSceltaNellaTendinaSiSenteUnaVolta)
+{
+    const struct {
+        const char* finestra;
+        const char* elenco;
+        bool nuovo;  // the list shows after Nuovo
+    } casi[] = {{"Form_segnali", "Combo_colore_sx_1", true}, {"Form_scelta_treno", "Combotreno", false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        QWidget* w = apri(c.finestra);
+        ASSERT_TRUE(w);
+        if (c.nuovo) {
+            ferma_le_vedute(*w);
+            QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+            lascia_lavorare();
+        }
+        auto* elenco = in<QComboBox>(w, c.elenco);
+        ASSERT_TRUE(elenco);
+        ASSERT_TRUE(elenco->isEditable());
+        ASSERT_GT(elenco->count(), 0);
+        const int voce = elenco->count() > 1 ? 1 : 0;
+        elenco->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        QTest::keyClick(elenco, Qt::Key_Down, Qt::AltModifier);
+        lascia_lavorare();
+        ASSERT_TRUE(elenco->view()->isVisible());
+        const QString scelta = elenco->itemText(voce);
+        AscoltoLettore::prendi();
+        elenco->view()->setCurrentIndex(elenco->model()->index(voce, 0));
+        QTest::keyClick(elenco->view(), Qt::Key_Return);
+        lascia_lavorare();
+        ASSERT_FALSE(elenco->view()->isVisible());
+        ASSERT_EQ(elenco->currentText(), scelta);
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        const auto letture = std::count_if(eventi.begin(), eventi.end(), [elenco](const Annuncio& a) {
+            return (a.oggetto == elenco || a.oggetto == elenco->lineEdit()) &&
+                   (a.tipo == QAccessible::Focus || a.tipo == QAccessible::ValueChanged || e_testo(a));
+        });
+        EXPECT_EQ(letture, 1) << ::elenco(eventi);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
 namespace {
 
 // The key of the grid's row that `prima` did not hold: the row a command has just added.

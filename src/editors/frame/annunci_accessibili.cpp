@@ -69,6 +69,8 @@ struct Annunci {
     QPointer<QWidget> finestra_fuoco_tenuto;
     QPointer<QObject> fine_fuoco_tenuto;  // what ends the hold at the author's key or click
     int diretti = 0;  // while above 0, events pass on as they come: what the end of a pause tells itself
+    // The fields whose new text the focus reads, until the event loop turns.
+    std::vector<QPointer<QObject>> letti_col_fuoco;
 };
 
 // How long a command's message waits for the focus to come back to the program (a question has just closed) before
@@ -526,6 +528,14 @@ void filtra(QAccessibleEvent* evento)
         tipo == QAccessible::ValueChanged && elenco && elenco->isEditable() && elenco->lineEdit())
         return;
     if (tipo == QAccessible::Focus && w && fuoco_nella_finestra_tenuta(*w) && !nel_dialogo(w)) return;
+    // A text set again as it was tells nothing: a screen reader would read it once more.
+    if (tipo == QAccessible::TextUpdated) {
+        const auto* e = static_cast<const QAccessibleTextUpdateEvent*>(evento);
+        if (e->textRemoved() == e->textInserted()) return;
+    }
+    if ((e_testo(tipo) || e_cursore(tipo)) &&
+        std::any_of(a.letti_col_fuoco.begin(), a.letti_col_fuoco.end(), [evento](const QPointer<QObject>& o) { return o == evento->object(); }))
+        return;
     if (Tenuto* t = testo_tenuto(evento->object()); t && (e_testo(tipo) || e_cursore(tipo))) {
         if (e_testo(tipo) && !t->testo_prima) {
             t->testo_prima = testo_prima_del_cambio(*evento);
@@ -774,6 +784,17 @@ void di_a_fine_comando(const QString& testo)
     a.da_dire = testo;
     ++a.messaggi;
     concludi_messaggio();
+}
+
+void letto_col_fuoco(QObject& campo)
+{
+    auto& letti = annunci().letti_col_fuoco;
+    letti.emplace_back(&campo);
+    QTimer::singleShot(0, qApp, [p = QPointer<QObject>(&campo)] {
+        auto& l = annunci().letti_col_fuoco;
+        if (const auto i = std::find(l.begin(), l.end(), p); i != l.end()) l.erase(i);
+        std::erase_if(l, [](const QPointer<QObject>& o) { return !o; });
+    });
 }
 
 QString testo_della_riga(const QAbstractItemView& griglia, const QString& chiave)

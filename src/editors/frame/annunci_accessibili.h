@@ -79,6 +79,11 @@ QString testo_della_riga(const QAbstractItemView& griglia, const QString& chiave
 // takes the same cell again for no news.
 void dici_la_cella_corrente(QAbstractItemView& vista);
 
+// The text `campo` takes before the event loop turns again is read with the focus that comes to it at the same time
+// (an entry chosen in a list's drop-down, the list's field filled as the focus comes back): its text and caret changes
+// until then are not told, or the screen reader would read the value a second time.
+void letto_col_fuoco(QObject& campo);
+
 // Where the events that pass the rule go: the platform's screen reader bridge while none is given. A listener put
 // here hears what a screen reader would hear; the one it replaces is returned.
 QAccessible::UpdateHandler inoltra_annunci_a(QAccessible::UpdateHandler destinatario);

@@ -2,6 +2,7 @@
 // entries offered, and its new value told when the keys change it.
 #include "editors/frame/elenco_accessibile.h"
 
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/casella_accessibile.h"
 
 #include <QAbstractItemView>
@@ -39,6 +40,8 @@ protected:
         if (evento->type() == QEvent::Hide) {
             tendina_appena_chiusa_ = true;
             QTimer::singleShot(0, this, [this] { tendina_appena_chiusa_ = false; });
+            // The focus coming back to a list with an edit field reads the entry chosen, which the field then takes.
+            if (auto* campo = static_cast<QComboBox*>(parent())->lineEdit()) letto_col_fuoco(*campo);
         }
         return QObject::eventFilter(oggetto, evento);
     }
