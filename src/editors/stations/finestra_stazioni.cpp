@@ -815,6 +815,8 @@ void Stazioni::mostra_campi(bool visibili)
         // The note goes with the option frames, also where the layout puts it apart from them (after this, as the
         // window opens): hidden itself, it stays hidden wherever it goes.
         label7->hide();
+        // And the switch to the panel: with no station shown there is none to show it for.
+        command3->hide();
         nascondi_pannello();
         return;
     }

@@ -157,6 +157,7 @@ TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Stazioni"));
     EXPECT_EQ(w<QLabel>(QStringLiteral("treno"))->text(), QStringLiteral("Scenario: Roma_Napoli_2301"));
     EXPECT_EQ(visibili(), QStringList{"Nuovo"});
+    EXPECT_TRUE(w<QPushButton>(QStringLiteral("Command3"))->isHidden()) << "no station: the switch to its panel goes with its view";
     EXPECT_TRUE(w<QRadioButton>(QStringLiteral("Option1"))->isChecked());
     EXPECT_TRUE(w<QRadioButton>(QStringLiteral("Option4"))->isChecked());
     EXPECT_TRUE(w<QRadioButton>(QStringLiteral("Option6"))->isChecked());
@@ -168,6 +169,7 @@ TEST_F(FinestraStazioni, NuovaSalvaModificaCopiaEliminaConIBinari)
     clic(QStringLiteral("Nuovo"));
     EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1200"));
     EXPECT_EQ(visibili(), (QStringList{"Nuovo", "Salva"}));
+    EXPECT_FALSE(w<QPushButton>(QStringLiteral("Command3"))->isHidden());
     EXPECT_EQ(w<QComboBox>(QStringLiteral("Combo_1(3)"))->currentText(), QStringLiteral("Rosso"));
     EXPECT_EQ(w<QComboBox>(QStringLiteral("Combo_permissivo(3)"))->currentText(), QStringLiteral("No Permissivo"));
 
