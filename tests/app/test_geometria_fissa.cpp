@@ -11,6 +11,7 @@
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
+#include "../supporto/misure_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
 
@@ -197,76 +198,12 @@ QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spa
     return d;
 }
 
-// The rect a text needs in `r` with `flag`, placed as it is drawn there.
-QRect rettangolo_testo(const QFontMetrics& metrica, const QRect& r, int flag, const QString& t)
-{
-    return metrica.boundingRect(r, flag, t);
-}
-
-constexpr int stacco_dalla_barra = 3;  // pixels a text keeps from the edge of a scroll area's view
-
 // The captions and button texts that do not show whole: larger than their control, or reaching past the part of the
 // scroll area round them that shows (under its scroll bar) or past the window.
-QStringList testi_tagliati(QWidget& finestra, const QString& come)
+QStringList testi_tagliati(const QWidget& finestra, const QString& come)
 {
-    QStringList d;
-    for (QWidget* w : finestra.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&finestra) || !da_misurare(w, finestra)) continue;
-        QRect serve;  // in w's coordinates
-        QRect ha = w->rect();
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText) continue;
-            ha = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-            int flag = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            QString t = l->text();
-            if (l->buddy()) flag |= Qt::TextShowMnemonic;
-            serve = rettangolo_testo(l->fontMetrics(), ha, flag, t);
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            if (b->text().isEmpty()) continue;
-            // The style's margins round a button's text, beyond any least width it gives a button.
-            QStyleOptionButton opzione;
-            opzione.initFrom(b);
-            opzione.text = b->text();
-            const int largo = 400;
-            const int margine = (b->style()->sizeFromContents(QStyle::CT_PushButton, &opzione, {largo, 10}, b).width() - largo) / 2;
-            ha = b->rect().adjusted(margine, 0, -margine, 0);
-            serve = rettangolo_testo(b->fontMetrics(), ha, Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
-            serve.setTop(ha.top());
-            serve.setBottom(ha.bottom());
-        } else if (auto* s = qobject_cast<QAbstractButton*>(w); s && (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))) {
-            if (s->text().isEmpty()) continue;
-            serve = QRect(QPoint(0, 0), s->sizeHint()).intersected(QRect(0, 0, s->sizeHint().width(), ha.height()));
-            serve.setHeight(std::min(s->sizeHint().height(), std::max(ha.height(), s->sizeHint().height())));
-        } else {
-            continue;
-        }
-        const QString nome = come + QLatin1Char('/') + w->objectName();
-        if (!ha.contains(serve)) {
-            d << nome + QStringLiteral(": testo di %1x%2 in %3x%4").arg(serve.width()).arg(serve.height()).arg(ha.width()).arg(ha.height());
-            continue;
-        }
-        const QRect nella_finestra(w->mapTo(&finestra, serve.topLeft()), serve.size());
-        int sinistra = std::numeric_limits<int>::min(), destra = std::numeric_limits<int>::max();
-        bool scorre_di_traverso = false;
-        for (const QWidget* p = w->parentWidget(); p && p != &finestra && !scorre_di_traverso; p = p->parentWidget())
-            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) {
-                // What an area scrolls across is reached by its bar, wherever the areas round it stand.
-                scorre_di_traverso = area->horizontalScrollBar()->isVisible();
-                if (scorre_di_traverso) continue;
-                const int x = area->viewport()->mapTo(&finestra, QPoint(0, 0)).x();
-                sinistra = std::max(sinistra, x);
-                // A text that reaches the edge of the view touches the scroll bar beside it: it keeps a few pixels from it.
-                const int stacco = area->verticalScrollBar()->isVisible() ? stacco_dalla_barra : 0;
-                destra = std::min(destra, x + area->viewport()->width() - stacco);
-            }
-        if (!scorre_di_traverso) {
-            sinistra = std::max(sinistra, 0);
-            destra = std::min(destra, finestra.width());
-        }
-        if (nella_finestra.left() < sinistra || nella_finestra.right() >= destra)
-            d << nome + QStringLiteral(": testo da x=%1 a %2 fuori della parte visibile da %3 a %4")
-                            .arg(nella_finestra.left()).arg(nella_finestra.right()).arg(sinistra).arg(destra - 1);
-    }
+    QStringList d = prova::testi_tagliati(finestra, prova::Vista::senza_barre);
+    for (QString& t : d) t.prepend(come + QLatin1Char('/'));
     return d;
 }
 
