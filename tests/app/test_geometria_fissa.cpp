@@ -3,8 +3,8 @@
 // save, a stored row loaded from the grid, and each option and list choice it offers (a window of its own design:
 // after a row of its grid, its choices and its save). On 1366x768 nothing has to be scrolled to; on 1024x768 the
 // preview, the view position, the stepping buttons and the commands stay in sight and only the boxes' region
-// scrolls. Every box the window can show is reachable, no caption or button text is cut by its own control or by a
-// scroll bar. Each window's picture as it opens, after New and in its second view is saved in the build folder, one
+// scrolls. Every box the window can show is reachable, no caption, button text or grid heading is cut by its own
+// control or by a scroll bar. Each window's picture as it opens, after New and in its second view is saved in the build folder, one
 // folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/dimensione_finestra.h"
@@ -241,12 +241,14 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
     QStringList d;
     const Fotografia all_apertura = fotografa(finestra);
     d << da_scorrere(finestra, nome, con_spazio);
+    d << testi_tagliati(finestra, nome);
     ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
     const auto controlla = [&](const QString& dopo) {
         assesta();
         if (!w) return false;
         d << mossi(all_apertura, fotografa(*w), nome + QStringLiteral(" dopo ") + dopo);
         d << da_scorrere(*w, nome + QStringLiteral(" dopo ") + dopo, con_spazio);
+        d << testi_tagliati(*w, nome + QStringLiteral(" dopo ") + dopo);
         return true;
     };
     if (auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1")); griglia && griglia->isVisible() && griglia->model()->rowCount() > 0) {

@@ -1,7 +1,7 @@
 // The four track plan windows opened in the maximized main window on screens of 1366x768 and 1024x768, and in a
 // main window shorter than its screen: their controls stand where the design's twips put them (15 twips a pixel,
-// times the one factor that fits the design into the room), and no caption is cut, as they open, after New and
-// with a stored row loaded. Each window's picture at each of those moments is saved in the build folder.
+// times the one factor that fits the design into the room), and no caption or grid heading is cut, as they open,
+// after New and with a stored row loaded, with more rows than the grid shows at once. Each window's picture at each of those moments is saved in the build folder.
 #include "app/finestra_principale.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
