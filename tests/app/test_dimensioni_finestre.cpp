@@ -186,9 +186,10 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
         // A window of its own design keeps its controls at their designed sizes: its captions and buttons are
         // measured by their text at their font, not by the least size the style would give them.
         if (!del_frame && qobject_cast<const QAbstractButton*>(w)) {
-            if (const auto m = prova::misura_testo(*w); m && (m->serve.width() > m->ha.width() || m->serve.height() > m->ha.height()))
-                d << chi + QStringLiteral(": testo tagliato (ha %1x%2, servono %3x%4)")
-                               .arg(m->ha.width()).arg(m->ha.height()).arg(m->serve.width()).arg(m->serve.height());
+            for (const prova::MisuraTesto& m : prova::misure_testi(*w))
+                if (m.tagliato())
+                    d << chi + QStringLiteral(": testo tagliato (ha %1x%2, servono %3x%4)")
+                                   .arg(m.ha.width()).arg(m.ha.height()).arg(m.serve.width()).arg(m.serve.height());
             continue;
         }
         const auto* l = qobject_cast<const QLabel*>(w);

@@ -3,14 +3,15 @@
 // save, a stored row loaded from the grid, and each option and list choice it offers (a window of its own design:
 // after a row of its grid, its choices and its save). On 1366x768 nothing has to be scrolled to; on 1024x768 the
 // preview, the view position, the stepping buttons and the commands stay in sight and only the boxes' region
-// scrolls. Every box the window can show is reachable, no caption or button text is cut by its own control or by a
-// scroll bar. Each window's picture as it opens, after New and in its second view is saved in the build folder, one
+// scrolls. Every box the window can show is reachable, no caption, button text or grid heading is cut by its own
+// control or by a scroll bar. Each window's picture as it opens, after New and in its second view is saved in the build folder, one
 // folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
+#include "../supporto/misure_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
 
@@ -197,76 +198,12 @@ QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spa
     return d;
 }
 
-// The rect a text needs in `r` with `flag`, placed as it is drawn there.
-QRect rettangolo_testo(const QFontMetrics& metrica, const QRect& r, int flag, const QString& t)
-{
-    return metrica.boundingRect(r, flag, t);
-}
-
-constexpr int stacco_dalla_barra = 3;  // pixels a text keeps from the edge of a scroll area's view
-
 // The captions and button texts that do not show whole: larger than their control, or reaching past the part of the
 // scroll area round them that shows (under its scroll bar) or past the window.
-QStringList testi_tagliati(QWidget& finestra, const QString& come)
+QStringList testi_tagliati(const QWidget& finestra, const QString& come)
 {
-    QStringList d;
-    for (QWidget* w : finestra.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&finestra) || !da_misurare(w, finestra)) continue;
-        QRect serve;  // in w's coordinates
-        QRect ha = w->rect();
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText) continue;
-            ha = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-            int flag = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            QString t = l->text();
-            if (l->buddy()) flag |= Qt::TextShowMnemonic;
-            serve = rettangolo_testo(l->fontMetrics(), ha, flag, t);
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            if (b->text().isEmpty()) continue;
-            // The style's margins round a button's text, beyond any least width it gives a button.
-            QStyleOptionButton opzione;
-            opzione.initFrom(b);
-            opzione.text = b->text();
-            const int largo = 400;
-            const int margine = (b->style()->sizeFromContents(QStyle::CT_PushButton, &opzione, {largo, 10}, b).width() - largo) / 2;
-            ha = b->rect().adjusted(margine, 0, -margine, 0);
-            serve = rettangolo_testo(b->fontMetrics(), ha, Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
-            serve.setTop(ha.top());
-            serve.setBottom(ha.bottom());
-        } else if (auto* s = qobject_cast<QAbstractButton*>(w); s && (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))) {
-            if (s->text().isEmpty()) continue;
-            serve = QRect(QPoint(0, 0), s->sizeHint()).intersected(QRect(0, 0, s->sizeHint().width(), ha.height()));
-            serve.setHeight(std::min(s->sizeHint().height(), std::max(ha.height(), s->sizeHint().height())));
-        } else {
-            continue;
-        }
-        const QString nome = come + QLatin1Char('/') + w->objectName();
-        if (!ha.contains(serve)) {
-            d << nome + QStringLiteral(": testo di %1x%2 in %3x%4").arg(serve.width()).arg(serve.height()).arg(ha.width()).arg(ha.height());
-            continue;
-        }
-        const QRect nella_finestra(w->mapTo(&finestra, serve.topLeft()), serve.size());
-        int sinistra = std::numeric_limits<int>::min(), destra = std::numeric_limits<int>::max();
-        bool scorre_di_traverso = false;
-        for (const QWidget* p = w->parentWidget(); p && p != &finestra && !scorre_di_traverso; p = p->parentWidget())
-            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) {
-                // What an area scrolls across is reached by its bar, wherever the areas round it stand.
-                scorre_di_traverso = area->horizontalScrollBar()->isVisible();
-                if (scorre_di_traverso) continue;
-                const int x = area->viewport()->mapTo(&finestra, QPoint(0, 0)).x();
-                sinistra = std::max(sinistra, x);
-                // A text that reaches the edge of the view touches the scroll bar beside it: it keeps a few pixels from it.
-                const int stacco = area->verticalScrollBar()->isVisible() ? stacco_dalla_barra : 0;
-                destra = std::min(destra, x + area->viewport()->width() - stacco);
-            }
-        if (!scorre_di_traverso) {
-            sinistra = std::max(sinistra, 0);
-            destra = std::min(destra, finestra.width());
-        }
-        if (nella_finestra.left() < sinistra || nella_finestra.right() >= destra)
-            d << nome + QStringLiteral(": testo da x=%1 a %2 fuori della parte visibile da %3 a %4")
-                            .arg(nella_finestra.left()).arg(nella_finestra.right()).arg(sinistra).arg(destra - 1);
-    }
+    QStringList d = prova::testi_tagliati(finestra, prova::Vista::senza_barre);
+    for (QString& t : d) t.prepend(come + QLatin1Char('/'));
     return d;
 }
 
@@ -304,12 +241,14 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
     QStringList d;
     const Fotografia all_apertura = fotografa(finestra);
     d << da_scorrere(finestra, nome, con_spazio);
+    d << testi_tagliati(finestra, nome);
     ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
     const auto controlla = [&](const QString& dopo) {
         assesta();
         if (!w) return false;
         d << mossi(all_apertura, fotografa(*w), nome + QStringLiteral(" dopo ") + dopo);
         d << da_scorrere(*w, nome + QStringLiteral(" dopo ") + dopo, con_spazio);
+        d << testi_tagliati(*w, nome + QStringLiteral(" dopo ") + dopo);
         return true;
     };
     if (auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1")); griglia && griglia->isVisible() && griglia->model()->rowCount() > 0) {

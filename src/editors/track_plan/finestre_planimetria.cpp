@@ -53,7 +53,11 @@ constexpr Posto posti_comuni[] = {
     {"treno", 360, 60, 7215, 255},
     {nullptr, 8040, 60, 7125, 255, Ruolo::titolo},
     {"Picture1", 6600, 375, 8715, 4590},
-    {"DBGrid1", 6600, 5025, 1665, 4270},
+    // The design's 1665 twips cannot hold both headings at this program's font: the grid keeps its top, its right
+    // edge beside the plan view and its height, and reaches left into the element area's free band under its boxes
+    // (x > 4740 in every window at this height) as far as both headings show whole: in bold with a row chosen, beside
+    // the scroll bar of a long list, at the factor a window takes in a main window of 660 pixels' height.
+    {"DBGrid1", 4860, 5025, 3405, 4270},
     {nullptr, 10800, 5025, 1890, 315, Ruolo::etichetta_posizione, true},
     {"Command1", 8625, 5100, 1065, 540},
     {"Indietro", 9900, 5100, 1065, 540},
@@ -287,9 +291,12 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
         if (e == Elemento::bivio || e == Elemento::binari) f.casella(QStringLiteral("id_oggetto"))->hide();
         f.findChild<QLabel*>(QStringLiteral("Lab_posizione_oggetto"))->setObjectName(QLatin1String(w.nome_etichetta_posizione));
         if (e == Elemento::curva) aggiungi_opzioni_curva(f);
-        // The design's grid is narrower than its two headings: the columns share its width, so that the positions
-        // show without scrolling, and each heading reads from its start.
-        f.griglia()->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The columns share the grid's width, each heading whole: the key's column as wide as its heading, the
+        // positions' the rest. Each heading reads from its start.
+        QHeaderView* intestazione = f.griglia()->horizontalHeader();
+        intestazione->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        intestazione->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        intestazione->setSectionResizeMode(1, QHeaderView::Stretch);
     };
     if (e == Elemento::curva) {
         d.carica_riga = [](FinestraEditore& f, const db::Riga& r) { scegli_parola_curva(f, r.testo(u"parola_chiave")); };

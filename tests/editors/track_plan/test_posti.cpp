@@ -1,7 +1,7 @@
 // The four track plan windows opened in the maximized main window on screens of 1366x768 and 1024x768, and in a
 // main window shorter than its screen: their controls stand where the design's twips put them (15 twips a pixel,
-// times the one factor that fits the design into the room), and no caption is cut, as they open, after New and
-// with a stored row loaded. Each window's picture at each of those moments is saved in the build folder.
+// times the one factor that fits the design into the room), and no caption or grid heading is cut, as they open,
+// after New and with a stored row loaded, with more rows than the grid shows at once. Each window's picture at each of those moments is saved in the build folder.
 #include "app/finestra_principale.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
@@ -9,6 +9,7 @@
 #include "editors/track_plan/registrazione.h"
 
 #include "programma_prova.h"
+#include "../../supporto/misure_finestra.h"
 #include "../frame/schermo_di_prova.h"
 
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -58,7 +61,9 @@ const Posto posti[] = {
     {"Form_curve", "var_1", 375, 975, 840, 315},
     {"Form_curve", "linea_verticale", 7785, 0, 30, 360},  // the line at x = 7800 down to the one across at y = 360
     {"Form_curve", "linea_orizzontale", 0, 345, 15240, 30},
-    {"Form_esse", "DBGrid1", 6600, 5025, 1665, 4270},
+    // Reaching left of the design's 6600 into the element area's free band: its 1665 twips cannot hold both
+    // headings at this program's font.
+    {"Form_esse", "DBGrid1", 4860, 5025, 3405, 4270},
     {"Form_esse", "Picture2", 8325, 6150, 6915, 4515},  // cut at the right edge too
     {"Form_esse", "Avanti", 12450, 5100, 1065, 540},
     {"Form_esse", "var_2", 375, 1500, 840, 315},
@@ -95,37 +100,6 @@ struct Stanza {
 
 QString testo(const QRect& r) { return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
-// The captions shown that their box cuts, by the font the control draws with.
-QStringList tagliati(QWidget& finestra)
-{
-    QStringList d;
-    const auto nome = [](const QWidget* w) { return w->objectName() + QLatin1Char(' ') + testo(w->geometry()); };
-    for (auto* l : finestra.findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(&finestra) || l->text().isEmpty()) continue;
-        const QRect dentro = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-        const int flag = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect serve = l->fontMetrics().boundingRect(dentro, flag, l->text());
-        if (serve.width() > dentro.width() || serve.height() > dentro.height()) d << nome(l) + QStringLiteral(" taglia \"") + l->text() + QLatin1Char('"');
-    }
-    for (auto* p : finestra.findChildren<QPushButton*>()) {
-        if (!p->isVisibleTo(&finestra) || p->text().isEmpty()) continue;
-        QStyleOptionButton o;
-        o.initFrom(p);
-        o.text = p->text();
-        const QRect dentro = p->style()->subElementRect(QStyle::SE_PushButtonContents, &o, p);
-        const QSize serve = p->fontMetrics().size(Qt::TextShowMnemonic, p->text());
-        if (serve.width() > dentro.width() || serve.height() > dentro.height())
-            d << nome(p) + QStringLiteral(" taglia \"") + QString(p->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('"');
-    }
-    for (auto* r : finestra.findChildren<QRadioButton*>())
-        if (r->isVisibleTo(&finestra) && (r->width() < r->sizeHint().width() || r->height() < r->fontMetrics().height()))
-            d << nome(r) + QStringLiteral(" taglia \"") + r->text() + QLatin1Char('"');
-    for (auto* g : finestra.findChildren<QGroupBox*>())
-        if (g->isVisibleTo(&finestra) && (g->width() < g->minimumSizeHint().width() || g->height() < g->minimumSizeHint().height()))
-            d << nome(g) + QStringLiteral(" taglia \"") + g->title() + QLatin1Char('"');
-    return d;
-}
-
 class PostiPlanimetria : public ::testing::TestWithParam<Stanza> {
 protected:
     void SetUp() override
@@ -140,6 +114,13 @@ protected:
         }
         assesta();
         ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        // More elements of each kind than the grid has rows for, where no rule meets the one each window stores: the
+        // grid's rows scroll, and its bar takes its width from the headings.
+        for (const auto& [parola, da] : {std::pair{"curva", 4500}, {"esse", 4500}, {"bivio", 4500}, {"binari", 100}})
+            for (int i = 0; i < 20; ++i)
+                ASSERT_TRUE(prova.finestra->archivio().esegui(
+                    QStringLiteral("INSERT INTO planimetria (id_linea, parola_chiave, posizione_inizio, posizione_fine, lunghezza) "
+                                   "VALUES (1, '%1', %2, %2, 0)").arg(QLatin1String(parola)).arg(da + 20 * i)));
         prova.scegli_linea_e_treno();
     }
     static void assesta()
@@ -210,7 +191,12 @@ TEST_P(PostiPlanimetria, IControlliStannoAiPostiDelDisegnoENessunTestoETagliato)
                 EXPECT_TRUE(dove.width() >= voluto.width() - 1 && dove.width() <= massimo.width() + 1) << chi;
                 EXPECT_TRUE(dove.height() >= voluto.height() - 1 && dove.height() <= massimo.height() + 1) << chi;
             }
-            EXPECT_EQ(tagliati(*f).join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_EQ(prova::testi_tagliati(*f).join(QLatin1Char('\n')).toStdString(), "");
+            // The grid, wider than the design's, stands clear of every control shown beside it.
+            const QTableView* griglia = f->griglia();
+            for (const QWidget* w : griglia->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(w == griglia || !w->isVisibleTo(f) || !w->geometry().intersects(griglia->geometry()))
+                    << w->objectName().toStdString() << ' ' << testo(w->geometry()).toStdString();
         };
         al_posto("apertura");
         cattura(*f, "apertura");
@@ -235,10 +221,12 @@ TEST_P(PostiPlanimetria, IControlliStannoAiPostiDelDisegnoENessunTestoETagliato)
         ASSERT_GT(f->griglia()->model()->rowCount(), 0) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
         // Elsewhere first, then the stored row chosen in the grid.
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Indietro")), Qt::LeftButton);
+        f->griglia()->scrollToTop();
         const QRect cella = f->griglia()->visualRect(f->griglia()->model()->index(0, 1));
         QTest::mouseClick(f->griglia()->viewport(), Qt::LeftButton, {}, cella.center());
         assesta();
         EXPECT_TRUE(f->Modifica()->isVisible());
+        ASSERT_TRUE(f->griglia()->verticalScrollBar()->isVisible());
         al_posto("una riga caricata");
         cattura(*f, "riga");
         navigazione.chiudi(*f);
