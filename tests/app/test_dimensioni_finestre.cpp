@@ -43,13 +43,7 @@ namespace {
 const QString cartella_immagini = QStringLiteral(QT_TESTCASE_BUILDDIR "/finestre");
 
 // The offscreen platform with the three screens side by side, set before the application starts.
-const bool schermi_impostati = [] {
-    prova::schermi_offscreen("schermi_dimensioni_finestre.json", R"([
-        {"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "1600x1200", "x": 2390, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
-    return true;
-}();
+const bool schermi_impostati = prova::schermi_affiancati("schermi_dimensioni_finestre.json", {{1024, 768}, {1366, 768}, {1600, 1200}});
 
 // The widgets the author reads or uses; the parts that views, lists and spinners own for themselves are theirs.
 bool da_misurare(const QWidget* w, const QWidget& finestra)

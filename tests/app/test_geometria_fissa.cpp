@@ -47,12 +47,7 @@ namespace {
 
 const QString cartella_immagini = QStringLiteral(QT_TESTCASE_BUILDDIR "/geometria");
 
-const bool schermi_impostati = [] {
-    prova::schermi_offscreen("schermi_geometria_fissa.json", R"([
-        {"name": "1366x768", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "1024x768", "x": 1366, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
-    return true;
-}();
+const bool schermi_impostati = prova::schermi_affiancati("schermi_geometria_fissa.json", {{1366, 768}, {1024, 768}});
 
 // The windows are walked in this many groups, each a case of its own: a case stays well within the suite's timeout.
 constexpr int gruppi = 4;

@@ -26,12 +26,7 @@
 
 namespace {
 
-const bool schermi_impostati = [] {
-    prova::schermi_offscreen("schermi_posto_finestre.json", R"([
-        {"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
-    return true;
-}();
+const bool schermi_impostati = prova::schermi_affiancati("schermi_posto_finestre.json", {{1024, 768}, {1366, 768}});
 
 // The windows whose layouts change size the most as their boxes show and hide.
 const char* const finestre[] = {"Form_segnali", "Form_stazioni", "Form_mont"};

@@ -34,12 +34,7 @@
 
 namespace {
 
-const bool schermi_impostati = [] {
-    prova::schermi_offscreen("schermi_stazioni_schermo.json", R"([
-        {"name": "1024x768", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
-    return true;
-}();
+const bool schermi_impostati = prova::schermi_affiancati("schermi_stazioni_schermo.json", {{1024, 768}, {1366, 768}});
 
 void assesta()
 {

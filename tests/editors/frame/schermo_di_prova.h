@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 namespace prova {
@@ -35,16 +37,28 @@ inline void schermi_offscreen(const std::string& nome, const std::string& scherm
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file));
 }
 
-// One screen of `larghezza` by `altezza`. Called from an initializer at namespace scope: the platform reads it
-// when the application starts.
+// Screens of the sizes given, side by side from the left in this order (the first is the primary one), each named
+// by its size ("1366x768"). Called from an initializer at namespace scope: the platform reads them when the
+// application starts.
+inline bool schermi_affiancati(const std::string& nome, std::initializer_list<std::pair<int, int>> misure)
+{
+    std::string elenco;
+    int x = 0;
+    for (const auto& [larghezza, altezza] : misure) {
+        const std::string misura = std::to_string(larghezza) + "x" + std::to_string(altezza);
+        elenco += std::string(elenco.empty() ? "" : ", ") + R"({"name": ")" + misura + R"(", "x": )" + std::to_string(x) +
+                  R"(, "y": 0, "width": )" + std::to_string(larghezza) + R"(, "height": )" + std::to_string(altezza) +
+                  R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+        x += larghezza;
+    }
+    schermi_offscreen(nome, "[" + elenco + "]");
+    return true;
+}
+
+// One screen of `larghezza` by `altezza`.
 inline bool schermo_offscreen(int larghezza, int altezza)
 {
-    const std::string misura = std::to_string(larghezza) + "x" + std::to_string(altezza);
-    schermi_offscreen("schermo_" + misura + ".json",
-                      R"([{"name": ")" + misura + R"(", "x": 0, "y": 0, "width": )" + std::to_string(larghezza) +
-                          R"(, "height": )" + std::to_string(altezza) +
-                          R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
-    return true;
+    return schermi_affiancati("schermo_" + std::to_string(larghezza) + "x" + std::to_string(altezza) + ".json", {{larghezza, altezza}});
 }
 
 }  // namespace prova
