@@ -198,8 +198,7 @@ bool FinestraPrincipale::stato_dall_archivio()
             stato_.treno = treno->front().testo(u"n_treno");
             stato_.idlinea = treno->front().intero(u"idlinea");
         } else {
-            stato_.idtreno = 0;
-            stato_.treno = QStringLiteral("0");
+            stato_.nessun_treno();
         }
     }
     auto linea = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a, lunghezza FROM Linea WHERE idlinea = ?"),
@@ -209,8 +208,7 @@ bool FinestraPrincipale::stato_dall_archivio()
         stato_.da.clear();
         stato_.a.clear();
         stato_.lunghezza = 0;
-        stato_.idtreno = 0;
-        stato_.treno = QStringLiteral("0");
+        stato_.nessun_treno();
         return false;
     }
     stato_.da = linea->front().testo(u"linea_da");
@@ -302,8 +300,7 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     // A train the database keeps on another line (the move the kill cut short) leaves the noted line alone.
     if (linea && stato_.idlinea != segnati->idlinea) {
         stato_.idlinea = segnati->idlinea;
-        stato_.idtreno = 0;
-        stato_.treno = QStringLiteral("0");
+        stato_.nessun_treno();
         linea = stato_dall_archivio();
     }
     if (!linea) {

@@ -473,7 +473,7 @@ void FinestraEditore::salva_propria(OperazioneRiga operazione)
 
 void FinestraEditore::menu_salva()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (descrittore_.salva) return descrittore_.salva(*this);
@@ -500,7 +500,7 @@ void FinestraEditore::menu_salva()
 
 void FinestraEditore::menu_modifica()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     if (id_oggetto_->text().isEmpty()) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);
@@ -570,7 +570,7 @@ void FinestraEditore::menu_elimina()
 
 void FinestraEditore::menu_copia()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     const auto risposta = contesto_.dialoghi.chiedi_testo(
         QStringLiteral("Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."),
         QStringLiteral("Copia oggetto"));
@@ -637,7 +637,7 @@ bool FinestraEditore::esporta_copia()
 
 void FinestraEditore::sposta_oggetto()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     if (!updown1_ || updown1_->value() == 0 || id_oggetto_->text().isEmpty()) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);

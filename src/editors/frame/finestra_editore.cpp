@@ -240,7 +240,7 @@ void FinestraEditore::costruisci()
                 connect(a, &QAction::triggered, this, [this, voce = QString::fromLatin1(nome)] {
                     // An entry that stores what the boxes hold checks them first, as the frame's own commands do.
                     const bool memorizza = voce == u"menu_salva" || voce == u"menu_modifica" || voce == u"menu_copia";
-                    if (memorizza && !uscita_accettata()) return;
+                    if (memorizza && !memorizzazione_ammessa()) return;
                     descrittore_.voce_propria(*this, voce);
                 });
             }
@@ -1095,6 +1095,17 @@ bool FinestraEditore::uscita_accettata()
             return false;
         }
     return !guardia_ || guardia_->prima_del_comando();
+}
+
+bool FinestraEditore::memorizzazione_ammessa()
+{
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    const bool linea = c && c->chiave == ChiaveOggetto::linea;
+    if (!linea && contesto_.stato.idtreno == 0) {
+        contesto_.dialoghi.messaggio(base::StatoLavoro::testo_nessun_treno(), QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+        return false;
+    }
+    return uscita_accettata();
 }
 
 int FinestraEditore::arrotonda_posizione_oggetto(QStringView testo) const

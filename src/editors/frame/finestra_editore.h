@@ -80,6 +80,9 @@ public:
     // not run when a box was refused. The control being edited (the focused one, and those left for the menu bar,
     // a popup or another window) is first left as Tab would leave it, so that every rule of its leaving runs.
     bool uscita_accettata();
+    // Every command that stores: refused with one message while the window's objects belong to a train and none is
+    // current (an object of train 0 is listed for no train), then the leave checks above.
+    bool memorizzazione_ammessa();
 
     // The chosen mode (an index into the descriptor's modes), and its choice: by the author, with the mode's
     // defaults, or by the window (a loaded row, New), keeping what the boxes hold.

@@ -150,7 +150,7 @@ void FinestraCopiaTreno::svuota()
     n_treno_->clear();
     combotreno_->setCurrentIndex(-1);
     combotreno_->clearEditText();
-    contesto_.stato.idtreno = 0;
+    contesto_.stato.nessun_treno();
     n_treno_->setFocus();
 }
 
@@ -206,7 +206,7 @@ void FinestraCopiaTreno::Cmd_ok_Click()
 
 void FinestraCopiaTreno::menu_uscita_scelta_treno()
 {
-    contesto_.stato.idtreno = 0;
+    contesto_.stato.nessun_treno();
     contesto_.stato.cosa_apro = 0;
     if (contesto_.navigazione)
         contesto_.navigazione->chiudi(*this);

@@ -54,13 +54,16 @@ TEST_F(FinestreTreno, CopiaTrenoContaLeRigheERifiutaIDoppioni)
     EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Attenzione treno già presente in Archivio !"));
     EXPECT_EQ(n_treno->text(), QString());
     EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Scegliere un treno !"));
     EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")).size(), 2);
 
     amb.stato.idtreno = 5;
+    amb.stato.treno = QStringLiteral("286");
     f->findChild<QAction*>(QStringLiteral("menu_uscita_scelta_treno"))->trigger();
     EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     EXPECT_EQ(amb.stato.cosa_apro, 0);
 }
 
