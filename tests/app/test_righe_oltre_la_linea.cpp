@@ -4,6 +4,7 @@
 #include "editors/frame/membri_finestra.h"
 #include "editors/frame/navigazione.h"
 
+#include "../supporto/catture_prova.h"
 #include "passi_finestra.h"
 #include "programma_con_treno.h"
 
@@ -142,6 +143,7 @@ void RigheOltreLaLinea::prova_riga(const Finestra& f, int q)
     EXPECT_EQ(box(*w, f.posizione)->text(), QString::number(q));
     EXPECT_TRUE(box(*w, f.posizione)->isVisible());
     EXPECT_TRUE(pulsante(*w, "Modifica")->isVisible());
+    prova::salva_cattura(*w, QStringLiteral("%1_%2.png").arg(QLatin1String(f.nome)).arg(q));
 
     // Copied inside the line, with its values.
     prova.dialoghi.risposte_testo = QStringList{QStringLiteral("2000")};
