@@ -124,7 +124,9 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
     const qsizetype prima_della_posizione = errori_.size();
-    if (!posizione_oggetto_->text().isEmpty()) {
+    // A copy writes its own position, checked apart: the loaded row's, before the line's start, stays as stored.
+    const bool posizione_di_copia = operazione == OperazioneRiga::copia && posizione_oggetto_->text() == posizione_caricata_;
+    if (!posizione_oggetto_->text().isEmpty() && !posizione_di_copia) {
         if (!riga_posizione.isEmpty()) errori_ += riga_posizione + a_capo;
         else if (const QString fuori = riga_fuori_griglia(); !fuori.isEmpty()) errori_ += fuori + a_capo;
         else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))

@@ -91,6 +91,9 @@ public:
 
     // The object position of a view position text.
     int arrotonda_posizione_oggetto(QStringView testo) const;
+    // The view whose object the boxes are to show: while a grid row past the line's end or before its start loads,
+    // the view that row asks for, which the clamps keep off the view box; otherwise the view box's text.
+    QString vista_oggetto() const;
 
     const QString& stato_maschera() const { return stato_maschera_; }
     const DescrittoreEditore& descrittore() const { return descrittore_; }
@@ -275,6 +278,7 @@ private:
     bool fuoco_senza_riga_ = false;  // the grid has just got the focus with no row highlighted
     bool riga_dal_fuoco_ = false;    // its current row is the one the view marked by itself on getting the focus
     int riga_scelta_ = -1;           // the grid row the author chose, while its object loads
+    QString vista_della_riga_;       // the view that row asks for, while it loads, where the clamps moved the view box
     QStandardItemModel* modello_ = nullptr;
     QLineEdit* id_oggetto_ = nullptr;
     QLineEdit* posizione_oggetto_ = nullptr;
