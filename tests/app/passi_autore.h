@@ -75,14 +75,14 @@ protected:
         finestra->contesto().navigazione->chiudi(*w);
     }
     // A new train from the train window, saved with Salva; the window stays open.
-    void crea_treno(const QString& numero, const QString& linea)
+    void crea_treno(const QString& numero, const QString& linea, const QString& mezzo = QStringLiteral("E444"))
     {
         scegli_voce("menu_nuovo_treno");
         w = aperta("Form_treno_modificato");
         ASSERT_TRUE(w);
         scrivi("treno", numero);
         scegli("Combolinea", linea);
-        scegli("Combo1", QStringLiteral("E444"));
+        scegli("Combo1", mezzo);
         clic("Command1");
     }
     // Saves the window's picture where the developer asked for it (CARTELLA_CATTURE), to look at by eye.

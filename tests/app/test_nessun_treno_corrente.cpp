@@ -1,11 +1,14 @@
-// After the train window or the settings window closes no train is current, through the real program: a line window
-// reached from their bars opens for the line alone, no train's file shrinks, and nothing is stored for train 0.
+// After the train window or the settings window closes no train is current, and the train copy window leaves a whole
+// train current or none, through the real program: a line window reached next opens for the line alone or for that
+// train, no train's file is written from another train's rows or shrinks, and nothing is stored for train 0.
 #include "editors/all/registrazione.h"
 
 #include "passi_autore.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QTableView>
+#include <functional>
 
 inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
 
@@ -133,6 +136,109 @@ TEST_F(NessunTrenoCorrente, UnEditoreDelTrenoApertoNonMemorizzaPerNessunTreno)
     EXPECT_EQ(dialoghi.messaggi[0], base::StatoLavoro::testo_nessun_treno());
     EXPECT_EQ(righe_del_treno_0(), 0);
     EXPECT_EQ(programma.leggi(file_treno), treno_scritto);
+}
+
+// The train copy window, however it is left, leaves one whole train current (its number, its id and its line) or
+// none: a line window opened next writes no train's file from the rows of another train or of none.
+TEST_F(NessunTrenoCorrente, LaCopiaTrenoLasciaCorrenteUnTrenoIntero)
+{
+    const char* const altro_file = "Scenari sorgenti/Firenze_Bologna_2103-.txt";
+    crea_linea(QStringLiteral("Firenze"), QStringLiteral("Bologna"), QStringLiteral("20000"));
+    crea_treno(QStringLiteral("2103"), QStringLiteral("Firenze-Bologna"), QStringLiteral("E464"));
+    finestra->contesto().navigazione->chiudi(*w);
+    const QByteArray altro_scritto = programma.leggi(altro_file);
+    ASSERT_GT(altro_scritto.size(), 100);
+    ASSERT_NE(altro_scritto, treno_scritto);
+
+    const auto chiusura = [this] {
+        auto* ospite = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_TRUE(ospite);
+        ospite->close();
+        QCoreApplication::processEvents();
+    };
+    const auto copia = [this](const char* treno, const char* numero) {
+        scegli("Combotreno", QLatin1String(treno));
+        scrivi("n_treno", QLatin1String(numero));
+        clic("Cmd_ok");
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> passi;  // in the copy window
+        const char* messaggio;        // how the only message the window showed begins, "" for none
+        const char* corrente;         // the train current afterwards, "0" for none
+    };
+    const Caso casi[] = {
+        {"scelta e chiusura", [&] { scegli("Combotreno", QStringLiteral("Firenze_Bologna_2103")); chiusura(); }, "", "0"},
+        {"copia, altra scelta e chiusura",
+         [&] {
+             copia("Milano_Bologna_2101", "2102");
+             scegli("Combotreno", QStringLiteral("Firenze_Bologna_2103"));
+             chiusura();
+         },
+         "E' stato creato il treno 2102 copia del treno Milano_Bologna_2101.", "2101"},
+        {"nessuna scelta, OK e chiusura", [&] { clic("Cmd_ok"); chiusura(); }, "Scegliere un treno !", "0"},
+        {"rifiuto e chiusura", [&] { copia("Milano_Bologna_2101", "2101"); chiusura(); },
+         "Attenzione treno già presente in Archivio !", "0"},
+        {"scelta e Uscita",
+         [&] {
+             scegli("Combotreno", QStringLiteral("Milano_Bologna_2101"));
+             w->findChild<QAction*>(QStringLiteral("menu_uscita_scelta_treno"))->trigger();
+         },
+         "", "0"},
+        {"copia e chiusura", [&] { copia("Firenze_Bologna_2103", "2104"); chiusura(); },
+         "E' stato creato il treno 2104 copia del treno Firenze_Bologna_2103.", "2103"},
+    };
+    int numero = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        finestra->stato().nessun_treno();
+        dialoghi.messaggi.clear();
+        scegli_voce("menu_copia_treno");
+        w = aperta("Form_copia_treno");
+        ASSERT_TRUE(w);
+        c.passi();
+        ASSERT_FALSE(aperta("Form_copia_treno"));
+        const QString inizio = QString::fromUtf8(c.messaggio);
+        EXPECT_EQ(dialoghi.messaggi.join(QLatin1Char('|')).left(inizio.size()), inizio);
+        EXPECT_EQ(dialoghi.messaggi.size(), *c.messaggio ? 1 : 0);
+
+        const base::StatoLavoro& s = finestra->stato();
+        EXPECT_EQ(s.treno, QLatin1String(c.corrente));
+        if (s.idtreno == 0) {
+            EXPECT_EQ(s.treno, QStringLiteral("0"));
+        } else {
+            auto r = finestra->archivio().interroga(
+                QStringLiteral("SELECT Treno.n_treno, Treno.idlinea, linea_da, linea_a, lunghezza FROM Treno "
+                               "INNER JOIN Linea ON Linea.idlinea = Treno.idlinea WHERE idtreno = ?"),
+                {QVariant(static_cast<qint64>(s.idtreno))});
+            ASSERT_TRUE(r && r->size() == 1u);
+            const db::Riga& t = r->front();
+            EXPECT_EQ(t.testo(u"n_treno"), s.treno);
+            EXPECT_EQ(t.intero(u"idlinea"), s.idlinea);
+            EXPECT_EQ(t.testo(u"linea_da") + QLatin1Char('_') + t.testo(u"linea_a"), s.prefisso_linea());
+            EXPECT_EQ(t.intero(u"lunghezza"), s.lunghezza);
+        }
+
+        // The junctions from the main menu, on the line the working state names when the chooser asks for one.
+        dialoghi.messaggi.clear();
+        scegli_voce("menu_bivi");
+        if ((w = aperta("Form_scelta_linea"))) {
+            const bool nominata = ctl<QComboBox>("Combolinea")->findText(s.prefisso_linea()) >= 0;
+            scegli("Combolinea", nominata ? s.prefisso_linea() : QStringLiteral("Milano_Bologna"));
+            clic("Cmd_ok");
+        }
+        w = aperta("Form_bivi");
+        ASSERT_TRUE(w) << dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        // Its caption names the train it writes for, or the line alone.
+        EXPECT_EQ(ctl<QLabel>("treno")->text(), s.treno_reale() ? "Scenario: " + s.prefisso_linea() + QLatin1Char('_') + s.treno
+                                                                : "Linea: " + s.prefisso_linea());
+        prova::salva_cattura(*finestra, QStringLiteral("copia_treno_%1.png").arg(++numero));
+        EXPECT_EQ(QString::fromUtf8(programma.leggi(file_treno)), QString::fromUtf8(treno_scritto));
+        EXPECT_EQ(QString::fromUtf8(programma.leggi(altro_file)), QString::fromUtf8(altro_scritto));
+        EXPECT_EQ(righe_del_treno_0(), 0);
+        EXPECT_EQ(dialoghi.messaggi, QStringList{});
+        finestra->contesto().navigazione->chiudi(*w);
+    }
 }
 
 }  // namespace
