@@ -66,7 +66,8 @@ bool sola_lettura(const QString& percorso)
 }
 
 // The target rule: a read-only file is not touched; any other is replaced whole.
-base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QString& nome, const QByteArray& contenuto)
+base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QString& nome, const QByteArray& contenuto,
+                                              const AvvisiScrittura* avvisi)
 {
     const auto percorso = base::percorso_in_cartella(cartella, nome);
     if (!percorso || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')))
@@ -78,10 +79,15 @@ base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QSt
             QStringLiteral("La cartella di destinazione degli scenari non esiste: ") + cartella);
     if (sola_lettura(*percorso))
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Il file è di sola lettura: ") + *percorso);
-    QFile::remove(*percorso);
-    QFile f(*percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenuto) != contenuto.size() || !f.flush())
-        return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere il file ") + *percorso);
+    const base::Esito scritto = scrivi_avvisando(avvisi, *percorso, contenuto, [&] {
+        QFile::remove(*percorso);
+        QFile f(*percorso);
+        if (!f.open(QIODevice::WriteOnly) || f.write(contenuto) != contenuto.size() || !f.flush())
+            return base::Esito::errore(QStringLiteral("Impossibile scrivere il file ") + *percorso);
+        return base::Esito::ok();
+    });
+    if (!scritto)
+        return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
     return base::EsitoCompilazione::ok();
 }
 
@@ -145,7 +151,8 @@ QString passo_rallentamenti(ModelloPercorso& m)
 }
 
 base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& prefisso_linea, const QString& treno,
-                                         const QString& cartella_sorgenti, const QString& cartella_destinazione)
+                                         const QString& cartella_sorgenti, const QString& cartella_destinazione,
+                                         const AvvisiScrittura* avvisi)
 {
     m.azzera();
 
@@ -153,7 +160,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
         const auto percorso = base::percorso_in_cartella(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"));
         if (!percorso)
             return base::EsitoCompilazione::uscita_non_scrivibile(percorso.messaggio());
-        const base::Esito scritto = scrivi_righe_sorgente(*percorso, righe_treno_xxxx());
+        const base::Esito scritto = scrivi_righe_sorgente(*percorso, righe_treno_xxxx(), avvisi);
         if (!scritto)
             return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
     }
@@ -190,7 +197,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
     for (const auto& f : file) {
         const QByteArray contenuto = f.contenuto(m);
         impronta = qHashMulti(impronta, f.nome, contenuto);
-        const base::EsitoCompilazione scritto = scrivi_file_compilato(cartella_destinazione, f.nome, contenuto);
+        const base::EsitoCompilazione scritto = scrivi_file_compilato(cartella_destinazione, f.nome, contenuto, avvisi);
         if (!scritto.riuscito())
             return scritto;
     }

@@ -55,23 +55,37 @@ QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo)
     return base::codifica_1252(testo, &completo);
 }
 
-base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte)
+base::Esito scrivi_avvisando(const AvvisiScrittura* avvisi, const QString& percorso, const QByteArray& byte,
+                             const std::function<base::Esito()>& scrivi)
 {
-    // The source files and their copies are rewritten at every export: replaced whole, not synced.
-    QFile::remove(percorso);
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.flush())
-        return base::Esito::errore(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(percorso));
-    return base::Esito::ok();
+    if (avvisi && avvisi->prima)
+        avvisi->prima(percorso, byte);
+    base::Esito scritto = scrivi();
+    // Only a file written whole is the compile's as it meant it: one cut short stays as it is.
+    if (scritto && avvisi && avvisi->dopo)
+        avvisi->dopo(percorso);
+    return scritto;
 }
 
-base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe)
+base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte, const AvvisiScrittura* avvisi)
+{
+    return scrivi_avvisando(avvisi, percorso, byte, [&] {
+        // The source files and their copies are rewritten at every export: replaced whole, not synced.
+        QFile::remove(percorso);
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.flush())
+            return base::Esito::errore(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(percorso));
+        return base::Esito::ok();
+    });
+}
+
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe, const AvvisiScrittura* avvisi)
 {
     bool completo = true;
     const QByteArray byte = byte_righe_sorgente(righe, completo);
     if (!completo)
         return base::Esito::errore(QStringLiteral("Il file \"%1\" non può contenere un carattere del testo.").arg(percorso));
-    return scrivi_byte_sorgente(percorso, byte);
+    return scrivi_byte_sorgente(percorso, byte, avvisi);
 }
 
 qsizetype riga_non_rappresentabile(const QStringList& righe)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 namespace scenario {
@@ -26,13 +27,23 @@ QString testo_voce(const QVariant& valore);
 
 namespace scenario {
 
+// Told around every file a compile writes, so that a file it makes where there was none can later be
+// known for its own: before the write, with the bytes the file is to hold; after, once they all are.
+struct AvvisiScrittura {
+    std::function<void(const QString& percorso, const QByteArray& byte)> prima;
+    std::function<void(const QString& percorso)> dopo;
+};
+// The write of a file of the compile between its two words, when there are any.
+base::Esito scrivi_avvisando(const AvvisiScrittura* avvisi, const QString& percorso, const QByteArray& byte,
+                             const std::function<base::Esito()>& scrivi);
+
 // The lines of a source file (or a working copy) written in Windows-1252, each ended by
 // CR LF, encoded as one block: a converter per line would cost more than the export.
-base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe);
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe, const AvvisiScrittura* avvisi = nullptr);
 // The same lines as bytes; completo false when a character has no byte (it becomes "?").
 QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo);
 // Bytes already encoded, written as a source file or working copy is.
-base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte);
+base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte, const AvvisiScrittura* avvisi = nullptr);
 
 // The first line with a character that Windows-1252 lacks, or -1.
 qsizetype riga_non_rappresentabile(const QStringList& righe);
