@@ -116,6 +116,8 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<
 
 void FileDaRicostruire::prima_di_scrivere(const QString& percorso, const QByteArray& byte)
 {
+    if (segnati_.nuovi.empty())
+        return;
     const fs::path p = intero(percorso.toStdString());
     for (FileNuovo& f : segnati_.nuovi)
         if (f.percorso == p) {
@@ -128,6 +130,8 @@ void FileDaRicostruire::prima_di_scrivere(const QString& percorso, const QByteAr
 
 void FileDaRicostruire::scritto(const QString& percorso)
 {
+    if (segnati_.nuovi.empty())
+        return;
     const fs::path p = intero(percorso.toStdString());
     for (FileNuovo& f : segnati_.nuovi)
         if (f.percorso == p && f.dimensione >= 0) {

@@ -283,7 +283,9 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
     Nomi delle_compilazioni;
     for (const FileDaRicostruire::Compilazione& c : compilazioni)
         aggiungi(delle_compilazioni, c.prefisso, c.treno);
-    const std::filesystem::path sorgenti = std::filesystem::path(compilatore_->cartella_sorgenti().toStdString()).lexically_normal();
+    std::error_code errore;
+    const std::filesystem::path sorgenti =
+        std::filesystem::absolute(compilatore_->cartella_sorgenti().toStdString(), errore).lexically_normal();
     std::vector<FileDaRicostruire::FileNuovo> da_togliere;
     for (const FileDaRicostruire::FileNuovo& f : nuovi) {
         const QString nome = QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string());
