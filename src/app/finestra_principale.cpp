@@ -325,9 +325,13 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
                 stato_.treno = QStringLiteral("0");
                 linea = stato_dall_archivio();
             }
-            // A line the database does not have (its creation was cut short) has no files to agree with.
+            // A line the database does not have (its creation was cut short) has no files to agree with; a line
+            // already rebuilt needs no second compile but for a stored train of its own.
             const std::pair<std::int64_t, std::int64_t> scenario_letto{stato_.idlinea, stato_.idtreno};
-            if (!linea || std::find(ricostruiti.begin(), ricostruiti.end(), scenario_letto) != ricostruiti.end())
+            const bool linea_fatta = std::any_of(ricostruiti.begin(), ricostruiti.end(),
+                                                 [&](const auto& r) { return r.first == scenario_letto.first; });
+            if (!linea || (linea_fatta && scenario_letto.second == 0)
+                || std::find(ricostruiti.begin(), ricostruiti.end(), scenario_letto) != ricostruiti.end())
                 continue;
             ricostruiti.push_back(scenario_letto);
             const base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
