@@ -46,9 +46,12 @@ QByteArray codifica(const QByteArray& testo)
     return testo.toPercentEncoding();
 }
 
+// A hash that a file of 32 MB (the track file of the longest line) passes through in a few hundredths of a second.
+constexpr QCryptographicHash::Algorithm algoritmo_impronta = QCryptographicHash::Blake2b_256;
+
 QByteArray impronta(const QByteArray& byte)
 {
-    return QCryptographicHash::hash(byte, QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(byte, algoritmo_impronta).toHex();
 }
 
 std::int64_t adesso()
@@ -87,7 +90,7 @@ bool come_scritto(const FileDaRicostruire::FileNuovo& f)
     QFile file(nome(f.percorso));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(algoritmo_impronta);
     return hash.addData(&file) && hash.result().toHex() == f.impronta;
 }
 
