@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QString>
 
@@ -31,12 +32,13 @@ QString nome(const fs::path& file)
 //   cartella <the program folder>
 //   compilazione <idlinea> <idtreno> <line prefix> <train number>
 //   conclusa                        (once the run went on after the compile's result)
-//   file <s|c> <libero> <size> <hash> <time> <path>
+//   file <s|c> <libero> <size> <hash> <time> <path> <the name of its own while written, or ->
 //   controllo <hash>
 // The older form: "idlinea idtreno", " conclusa" once dealt with, then "s name" or "c name" lines.
 constexpr char intestazione[] = "scenario_da_ricostruire 2";
 constexpr char parola_conclusa[] = "conclusa";
 constexpr char parola_controllo[] = "controllo ";
+constexpr char parola_provvisorio[] = ".scrittura";
 constexpr qint64 lunghezza_massima = 1 << 20;
 // The files' clock keeps its times in coarse steps, a little behind the clock that noted a name free.
 constexpr std::int64_t margine_orologio = std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::seconds(1)).count();
@@ -117,34 +119,61 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<
     scrivi();
 }
 
-void FileDaRicostruire::prima_di_scrivere(const QString& percorso, const QByteArray& byte)
+std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const QString& percorso, const QByteArray& byte)
 {
     if (segnati_.nuovi.empty())
-        return;
+        return std::nullopt;
     const fs::path p = intero(percorso.toStdString());
-    for (FileNuovo& f : segnati_.nuovi)
-        if (f.percorso == p) {
-            f.dimensione = byte.size();
-            f.impronta = impronta(byte);
-            f.ora = 0;
-            scrivi();
-        }
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& n) { return n.percorso == p; });
+    if (f == segnati_.nuovi.end())
+        return std::nullopt;
+    f->dimensione = byte.size();
+    f->impronta = impronta(byte);
+    f->ora = 0;
+    // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
+    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
+    f->provvisorio = p;
+    f->provvisorio += coda.toStdString();
+    scrivi();
+    return f->provvisorio;
 }
 
-void FileDaRicostruire::scritto(const QString& percorso)
+bool FileDaRicostruire::scritto(const QString& percorso)
 {
-    if (segnati_.nuovi.empty())
-        return;
     const fs::path p = intero(percorso.toStdString());
-    for (FileNuovo& f : segnati_.nuovi)
-        if (f.percorso == p && f.dimensione >= 0) {
-            std::error_code errore;
-            const auto ora = fs::last_write_time(p, errore);
-            if (errore)
-                continue;
-            f.ora = ora.time_since_epoch().count();
-            scrivi();
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(),
+                                [&](const FileNuovo& n) { return n.percorso == p && !n.provvisorio.empty(); });
+    if (f == segnati_.nuovi.end())
+        return false;
+    std::error_code errore;
+    fs::rename(f->provvisorio, p, errore);
+    if (errore) {
+        fs::remove(f->provvisorio, errore);
+        return false;
+    }
+    f->provvisorio.clear();
+    const auto ora = fs::last_write_time(p, errore);
+    if (!errore)
+        f->ora = ora.time_since_epoch().count();
+    scrivi();
+    return true;
+}
+
+std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, const QByteArray& byte)
+{
+    const std::optional<fs::path> provvisorio = prima_di_scrivere(percorso, byte);
+    if (!provvisorio)
+        return std::nullopt;
+    {
+        QFile file(nome(*provvisorio));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+        if (file.write(byte) != byte.size() || !file.flush()) {
+            file.remove();
+            return false;
         }
+    }
+    return scritto(percorso);
 }
 
 void FileDaRicostruire::concludi()
@@ -170,7 +199,7 @@ void FileDaRicostruire::scrivi()
         testo += "file " + QByteArray(1, static_cast<char>(f.cartella)) + ' ' + QByteArray::number(static_cast<qlonglong>(f.libero)) + ' '
             + QByteArray::number(static_cast<qlonglong>(f.dimensione)) + ' ' + (f.impronta.isEmpty() ? QByteArray("-") : f.impronta)
             + ' ' + QByteArray::number(static_cast<qlonglong>(f.ora)) + ' ' + codifica(QByteArray::fromStdString(f.percorso.string()))
-            + '\n';
+            + ' ' + (f.provvisorio.empty() ? QByteArray("-") : codifica(QByteArray::fromStdString(f.provvisorio.string()))) + '\n';
     testo += parola_controllo + impronta(testo) + '\n';
     if (testo == scritto_)
         return;
@@ -238,10 +267,12 @@ std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi()
                                                 QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
             } else if (parola == parola_conclusa && parti.size() == 1) {
                 segnati.interrotta = false;
-            } else if (parola == "file" && parti.size() == 7 && (parti[1] == "s" || parti[1] == "c") && numero(parti[2])
+            } else if (parola == "file" && parti.size() == 8 && (parti[1] == "s" || parti[1] == "c") && numero(parti[2])
                        && numero(parti[3]) && numero(parti[5])) {
-                segnati.nuovi.push_back({static_cast<Cartella>(parti[1][0]), fs::path(QByteArray::fromPercentEncoding(parti[6]).toStdString()),
-                                         *numero(parti[2]), *numero(parti[3]), parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5])});
+                const auto percorso = [](const QByteArray& testo) { return fs::path(QByteArray::fromPercentEncoding(testo).toStdString()); };
+                segnati.nuovi.push_back({static_cast<Cartella>(parti[1][0]), percorso(parti[6]), *numero(parti[2]), *numero(parti[3]),
+                                         parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5]),
+                                         parti[7] == "-" ? fs::path() : percorso(parti[7])});
             } else if (!(i == righe.size() - 1 && righe[i].startsWith(parola_controllo))) {
                 forma = false;
             }
@@ -272,11 +303,19 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
             return;
         }
     }
-    for (const FileNuovo& f : file)
-        if (come_scritto(f)) {
-            std::error_code errore;
+    for (const FileNuovo& f : file) {
+        std::error_code errore;
+        if (come_scritto(f))
             fs::remove(f.percorso, errore);
-        }
+        // What a kill left under the name of its own, a plain file no longer than the bytes, written after
+        // the name was found free: made anew by the compile, at a name only this note knows.
+        if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
+            continue;
+        const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
+        const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
+        if (!errore && f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione) && ora >= f.libero - margine_orologio)
+            fs::remove(f.provvisorio, errore);
+    }
 }
 
 }  // namespace app

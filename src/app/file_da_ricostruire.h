@@ -7,7 +7,9 @@
 // it names each compile's line and train by id and by name, since a rollback may take back either.
 // It also names the files the compile makes where there was none, each by its whole path, with the
 // size and hash of what it is to hold noted before it is written and its time once it is: only such a
-// file, still as the compile wrote it, may be removed when its name is not the database's. Those
+// file, still as the compile wrote it, may be removed when its name is not the database's. Such a file
+// is written under a name of its own beside it, noted first, and only then put at its name, so that a
+// kill never leaves one cut short where the author could not tell it from a file of theirs. Those
 // entries leave the note once the compile's result is dealt with.
 #pragma once
 
@@ -39,6 +41,7 @@ public:
         std::int64_t dimensione = -1;    // of what the compile writes there; -1 before it begins to
         QByteArray impronta;             // the hash of those bytes
         std::int64_t ora = 0;            // its modification time once written; 0 until then
+        std::filesystem::path provvisorio;  // the name of its own it is being written under, beside it
     };
     // One compile's line and train: by id, and by the names that make its files' names.
     struct Compilazione {
@@ -53,10 +56,15 @@ public:
     // are not there yet. A note that cannot be written is no reason to stop the compile: only the
     // rebuild after a kill is lost, and no file is ever removed on its word alone.
     void segna(const base::StatoLavoro& stato, const std::vector<std::pair<Cartella, std::filesystem::path>>& liberi);
-    // Around the compile's write of a file: a file noted free gets the size and hash of what it is to
-    // hold, then its time once written.
-    void prima_di_scrivere(const QString& percorso, const QByteArray& byte);
-    void scritto(const QString& percorso);
+    // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
+    // under a name of its own beside it (made anew, never over anything), then put at the file's name and
+    // its time noted. Nothing for a file the note does not name, which is written as any other; false
+    // when it could not be written.
+    std::optional<bool> scrivi_nuovo(const QString& percorso, const QByteArray& byte);
+    // Its two halves, around the write of the bytes: the name of its own to write them under, nothing
+    // for a file the note does not name; then whether they are now at the file's name.
+    std::optional<std::filesystem::path> prima_di_scrivere(const QString& percorso, const QByteArray& byte);
+    bool scritto(const QString& percorso);
     // The compile's result has been dealt with, and the files still do not agree with the database (they
     // could not be written, or the database does not compile): a start that finds the note then knows
     // that no kill cut a compile short. The files made are dealt with as well: the note keeps none.
@@ -82,8 +90,9 @@ public:
 
     // Removes those of the files that still stand as the compile wrote them: a plain file at that very
     // path, of the size, time and hash noted (one the kill left without its time: written after its name
-    // was found free). From a note read at the start (dalla_nota), nothing at all is removed when any
-    // other of them has changed since it was written: the note is then older than the files.
+    // was found free), and what a kill left under the name of its own. From a note read at the start
+    // (dalla_nota), nothing at all is removed when any other of them has changed since it was written:
+    // the note is then older than the files.
     static void togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota);
 
 private:

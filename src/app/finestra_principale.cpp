@@ -164,10 +164,8 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
             else
                 da_ricostruire_->concludi();
         });
-        scenario::AvvisiScrittura avvisi;
-        avvisi.prima = [this](const QString& percorso, const QByteArray& byte) { da_ricostruire_->prima_di_scrivere(percorso, byte); };
-        avvisi.dopo = [this](const QString& percorso) { da_ricostruire_->scritto(percorso); };
-        compilatore_->usa_avvisi_scrittura(std::move(avvisi));
+        compilatore_->usa_scrittura_propria(
+            [this](const QString& percorso, const QByteArray& byte) { return da_ricostruire_->scrivi_nuovo(percorso, byte); });
         ricostruisci_file_interrotti();
     }
     preview::ServiziMotore servizi_anteprima;

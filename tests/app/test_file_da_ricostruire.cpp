@@ -30,12 +30,13 @@ QByteArray leggi(const fs::path& percorso)
 // How the kill found the second file.
 enum class Secondo : std::uint8_t {
     scritto,       // written, its time noted
-    senza_ora,     // written whole, its time not yet noted
-    a_meta,        // cut short while written
+    senza_ora,     // at its name, its time not yet noted
+    non_al_posto,  // written whole under the name of its own, not yet at its name
+    a_meta,        // cut short while written under the name of its own
 };
 
-// A program folder whose compile of a renamed line was killed after it made two built files where there
-// were none: the note as the kill left it.
+// A program folder whose compile of a renamed line is killed as it makes two built files where there
+// were none: the note as the kill leaves it.
 struct Banco {
     QTemporaryDir radice;
     fs::path programma = fs::path(radice.path().toStdString()) / "programma";
@@ -44,7 +45,8 @@ struct Banco {
     fs::path secondo = programma / "Scenari" / "Siena_Firenze_2345.da3";
     QByteArray contenuto = QByteArray(5000, 'x') + "fine";
 
-    explicit Banco(Secondo come)
+    // The compile of the renamed line, killed as come says.
+    void uccidi(Secondo come)
     {
         fs::create_directories(programma / "Scenari");
         Nota segnata(nota);
@@ -55,14 +57,26 @@ struct Banco {
         stato.idtreno = 1;
         stato.treno = QStringLiteral("2345");
         segnata.segna(stato, {{Nota::Cartella::costruiti, primo}, {Nota::Cartella::costruiti, secondo}});
-        for (const fs::path& p : {primo, secondo}) {
-            const QString percorso = QString::fromStdString(p.string());
-            segnata.prima_di_scrivere(percorso, contenuto);
-            const bool a_meta = p == secondo && come == Secondo::a_meta;
-            scrivi(p, a_meta ? contenuto.left(100) : contenuto);
-            if (p == primo || come == Secondo::scritto)
-                segnata.scritto(percorso);
+        ASSERT_EQ(segnata.scrivi_nuovo(QString::fromStdString(primo.string()), contenuto), std::optional<bool>(true));
+        if (come == Secondo::scritto) {
+            ASSERT_EQ(segnata.scrivi_nuovo(QString::fromStdString(secondo.string()), contenuto), std::optional<bool>(true));
+            return;
         }
+        const std::optional<fs::path> provvisorio = segnata.prima_di_scrivere(QString::fromStdString(secondo.string()), contenuto);
+        ASSERT_TRUE(provvisorio);
+        scrivi(*provvisorio, come == Secondo::a_meta ? contenuto.left(100) : contenuto);
+        if (come == Secondo::senza_ora)
+            fs::rename(*provvisorio, secondo);
+    }
+
+    // Whatever stands beside the built files under a name of the compile's own.
+    QStringList provvisori() const
+    {
+        QStringList nomi;
+        for (const auto& voce : fs::directory_iterator(programma / "Scenari"))
+            if (voce.path().extension() == ".scrittura")
+                nomi << QString::fromStdString(voce.path().filename().string());
+        return nomi;
     }
 
     // What the start removes by the note read at fs path letta.
@@ -89,7 +103,8 @@ TEST(FileDaRicostruire, SoloUnaNotaFidataTogliFileAncoraComeScritti)
     const Caso casi[] = {
         {"la nota come la scrive il programma", Secondo::scritto, nullptr, true, false, false},
         {"il secondo file scritto, la sua ora no", Secondo::senza_ora, nullptr, true, false, false},
-        {"il secondo file interrotto a metà", Secondo::a_meta, nullptr, true, false, true},
+        {"il secondo file scritto sotto il suo nome, non al suo posto", Secondo::non_al_posto, nullptr, true, false, false},
+        {"il secondo file interrotto a metà", Secondo::a_meta, nullptr, true, false, false},
         {"la nota scritta a mano",
          Secondo::scritto,
          [](Banco& b) {
@@ -123,7 +138,8 @@ TEST(FileDaRicostruire, SoloUnaNotaFidataTogliFileAncoraComeScritti)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        Banco b(c.secondo);
+        Banco b;
+        ASSERT_NO_FATAL_FAILURE(b.uccidi(c.secondo));
         if (c.guasta)
             c.guasta(b);
         const auto segnati = b.avvio(b.nota);
@@ -131,6 +147,7 @@ TEST(FileDaRicostruire, SoloUnaNotaFidataTogliFileAncoraComeScritti)
         EXPECT_EQ(segnati->affidabile, c.affidabile);
         EXPECT_EQ(fs::exists(fs::symlink_status(b.primo)), c.resta_primo);
         EXPECT_EQ(fs::exists(fs::symlink_status(b.secondo)), c.resta_secondo);
+        EXPECT_EQ(b.provvisori(), QStringList{});
         if (c.resta_primo) {
             EXPECT_FALSE(leggi(b.primo).isEmpty());
         }
@@ -140,7 +157,8 @@ TEST(FileDaRicostruire, SoloUnaNotaFidataTogliFileAncoraComeScritti)
 // A note copied beside another program folder names its compiles for the rebuild there, and no file.
 TEST(FileDaRicostruire, UnaNotaDiUnAltraCartellaNonTogliNulla)
 {
-    Banco b(Secondo::scritto);
+    Banco b;
+    ASSERT_NO_FATAL_FAILURE(b.uccidi(Secondo::scritto));
     const fs::path altra = fs::path(b.radice.path().toStdString()) / "altro programma";
     fs::create_directories(altra);
     fs::copy_file(b.nota, altra / "scenario_da_ricostruire.txt");

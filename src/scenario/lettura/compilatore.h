@@ -46,8 +46,8 @@ public:
     // The same folder, without a word when the setting names none (the default folder is then used).
     QString cartella_destinazione_senza_avviso();
 
-    // Told around every file the compiles write from now on.
-    void usa_avvisi_scrittura(AvvisiScrittura avvisi) { avvisi_ = std::move(avvisi); }
+    // Writes the files it takes of every compile from now on.
+    void usa_scrittura_propria(ScritturaPropria propria) { propria_ = std::move(propria); }
 
     // The texts of the two source files as the export writes them (lines without CR LF).
     base::Risultato<QStringList> testo_file_linea();
@@ -65,7 +65,7 @@ private:
     QString cartella_programma_;
     ModelloPercorso& modello_;
     base::ServizioDialoghi* dialoghi_;
-    AvvisiScrittura avvisi_;
+    ScritturaPropria propria_;
 };
 
 }  // namespace scenario

@@ -20,10 +20,10 @@ QString passo_rallentamenti(ModelloPercorso& modello);
 // Clears the model, reads both source files, finishes the model and writes the three
 // built files into the destination folder (both folders end with a separator).
 // A content failure writes no built file; a built file that cannot be written (read-only,
-// a missing folder, a failed write) is reported as an output failure. avvisi, when given, is told
-// around every file it writes.
+// a missing folder, a failed write) is reported as an output failure. propria, when given, writes
+// the files it takes.
 base::EsitoCompilazione compila_scenario(ModelloPercorso& modello, const QString& prefisso_linea, const QString& treno,
                                          const QString& cartella_sorgenti, const QString& cartella_destinazione,
-                                         const AvvisiScrittura* avvisi = nullptr);
+                                         const ScritturaPropria* propria = nullptr);
 
 }  // namespace scenario

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace scenario {
 
@@ -27,23 +28,21 @@ QString testo_voce(const QVariant& valore);
 
 namespace scenario {
 
-// Told around every file a compile writes, so that a file it makes where there was none can later be
-// known for its own: before the write, with the bytes the file is to hold; after, once they all are.
-struct AvvisiScrittura {
-    std::function<void(const QString& percorso, const QByteArray& byte)> prima;
-    std::function<void(const QString& percorso)> dopo;
-};
-// The write of a file of the compile between its two words, when there are any.
-base::Esito scrivi_avvisando(const AvvisiScrittura* avvisi, const QString& percorso, const QByteArray& byte,
-                             const std::function<base::Esito()>& scrivi);
+// The program's own write of a file of the compile, in place of the plain one: nothing when it leaves the
+// file to the plain write, else whether it wrote it. The program so writes the files it makes where there
+// was none, so that it can later know them for its own.
+using ScritturaPropria = std::function<std::optional<bool>(const QString& percorso, const QByteArray& byte)>;
+// Writes the bytes at the path, through propria when it takes the file, else replaced whole in place
+// (not synced: the files are rewritten at every export); false when they were not written.
+bool scrivi_file_compilazione(const ScritturaPropria* propria, const QString& percorso, const QByteArray& byte);
 
 // The lines of a source file (or a working copy) written in Windows-1252, each ended by
 // CR LF, encoded as one block: a converter per line would cost more than the export.
-base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe, const AvvisiScrittura* avvisi = nullptr);
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe, const ScritturaPropria* propria = nullptr);
 // The same lines as bytes; completo false when a character has no byte (it becomes "?").
 QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo);
 // Bytes already encoded, written as a source file or working copy is.
-base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte, const AvvisiScrittura* avvisi = nullptr);
+base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte, const ScritturaPropria* propria = nullptr);
 
 // The first line with a character that Windows-1252 lacks, or -1.
 qsizetype riga_non_rappresentabile(const QStringList& righe);
