@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,7 +48,8 @@ bool da_controllare(const QWidget* w, const QWidget& finestra)
 {
     if (!(qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w) ||
           qobject_cast<const QRadioButton*>(w) || qobject_cast<const QPushButton*>(w) || qobject_cast<const QSpinBox*>(w) ||
-          qobject_cast<const QScrollBar*>(w) || qobject_cast<const QTableView*>(w)))
+          qobject_cast<const QScrollBar*>(w) || qobject_cast<const QTableView*>(w) ||
+          (qobject_cast<const QToolButton*>(w) && !qobject_cast<const QMenuBar*>(w->parentWidget()))))
         return false;
     for (const QWidget* p = w->parentWidget(); p && p != &finestra; p = p->parentWidget()) {
         if (const auto* elenco = qobject_cast<const QComboBox*>(p); elenco && elenco->lineEdit() == w) continue;

@@ -179,7 +179,12 @@ void disponi_a_posti(QWidget& finestra, QWidget& corpo, const PostiControlli& po
     for (const PostoControllo& p : posti.posti) {
         auto* w = corpo.findChild<QWidget*>(p.nome);
         if (!w) continue;
-        if (auto* l = qobject_cast<QLabel*>(w); l && p.allineamento) l->setAlignment(p.allineamento);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (p.allineamento) l->setAlignment(p.allineamento);
+            // A caption the design gives one line's height reads on one line, grown to the right, rather than wrap
+            // below its place.
+            if (p.twips.height() < 2 * l->fontMetrics().lineSpacing() * twips_per_pixel) l->setWordWrap(false);
+        }
         strato->aggiungi(*w, p);
         posti_dati.push_back(w);
     }

@@ -5,6 +5,7 @@
 #include "db/archivio.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/frecce_su_giu.h"
 #include "editors/track_plan/archivio_planimetria.h"
 #include "editors/track_plan/azioni.h"
 #include "editors/track_plan/opzioni_curva.h"
@@ -90,8 +91,10 @@ struct Finestra {
 constexpr Finestra finestre[] = {
     {Elemento::curva, "Curve", "Label3", "Posizione curva", "Lab_posizione_oggetto",
      {{"Lunghezza della curva", "", "300", true, "lunghezza"}},
-     // The boxes where the other windows have their first two; the curve types under them.
+     // The boxes where the other windows have their first two; the curve types under them. The up-down stands at
+     // the position box's left, the room at its right (135 twips up to its caption) being too narrow for its arrows.
      {{"posizione_oggetto", 375, 450, 840, 315},
+      {"UpDown1", 120, 450, 255, 315},
       {"Lab_posizione_oggetto", 1350, 525, 2190, 240},
       {"var_1", 375, 975, 840, 315},
       {"Lab_var_1", 1350, 1050, 3390, 240},
@@ -128,15 +131,16 @@ constexpr Finestra finestre[] = {
      {{"Numero binari", "1=binario unico, 2=doppio binario", "", true, "numero_binari"},
       {"Velocità", "0=30 km/h; 1=60 km/h o 100 km/h", "", false, "velocita"},
       {"Deviata o Corretto tracciato", "0=deviata, 1=corretto tracciato", "", false, "corretto_tracciato"}},
-     // The captions beside their boxes as in the junction window.
+     // Label1, without caption, is a band under the boxes that shows and hides with them.
      {{"posizione_oggetto", 375, 450, 840, 315},
-      {"Lab_posizione_binari", 1350, 525, 3390, 240},
+      {"Lab_posizione_binari", 1350, 525, 3165, 315},
       {"var_1", 375, 980, 840, 315},
-      {"Lab_var_1", 1350, 1055, 3390, 240},
+      {"Lab_var_1", 1350, 1050, 2190, 240},
       {"var_2", 375, 1500, 840, 315},
-      {"Lab_var_2", 1350, 1575, 3390, 240},
+      {"Lab_var_2", 1350, 1575, 2190, 240},
       {"var_3", 375, 2025, 840, 315},
-      {"Lab_var_3", 1350, 2100, 3390, 240},
+      {"Lab_var_3", 1350, 2100, 2190, 240},
+      {"Label1", 375, 2550, 5790, 1215},
       {"id_oggetto", 4800, 600, 615, 285}}},
 };
 
@@ -256,6 +260,8 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     d.nome_intestazione = QLatin1String(w.nome_titolo);
     // Where the title is Label3, the view box's caption is named apart.
     if (d.nome_intestazione == d.etichette_frame.posizione) d.etichette_frame.posizione = QStringLiteral("Label_posizione");
+    // Where the element area has a Label1 of its own, so is the zoom's.
+    if (e == Elemento::binari) d.etichette_frame.zoom = QStringLiteral("Label_zoom");
     // They keep the code the menu or the chooser left pending.
     d.apertura_propria = true;
     // Nor are they centred: they open at the top left corner of the main window's area.
@@ -290,7 +296,17 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
         f.casella(QStringLiteral("posizione_oggetto"))->setEnabled(false);
         if (e == Elemento::bivio || e == Elemento::binari) f.casella(QStringLiteral("id_oggetto"))->hide();
         f.findChild<QLabel*>(QStringLiteral("Lab_posizione_oggetto"))->setObjectName(QLatin1String(w.nome_etichetta_posizione));
-        if (e == Elemento::curva) aggiungi_opzioni_curva(f);
+        QWidget* campi = f.casella(QStringLiteral("posizione_oggetto"))->parentWidget();
+        if (e == Elemento::curva) {
+            aggiungi_opzioni_curva(f);
+            auto* frecce = new FrecceSuGiu(campi);
+            frecce->setObjectName(QStringLiteral("UpDown1"));
+            frecce->setAccessibleName(QStringLiteral("Frecce della posizione curva"));
+            // No command of the window moves the position by it: drawn off, as the box it stands beside, it promises
+            // no change.
+            frecce->setEnabled(false);
+        }
+        if (e == Elemento::binari) (new QLabel(campi))->setObjectName(QStringLiteral("Label1"));
         // The columns share the grid's width, each heading whole: the key's column as wide as its heading, the
         // positions' the rest. Each heading reads from its start.
         QHeaderView* intestazione = f.griglia()->horizontalHeader();
@@ -301,8 +317,13 @@ DescrittoreEditore descrittore_planimetria(Elemento e)
     if (e == Elemento::curva) {
         d.carica_riga = [](FinestraEditore& f, const db::Riga& r) { scegli_parola_curva(f, r.testo(u"parola_chiave")); };
         d.dopo_pulisci = [](FinestraEditore& f) { scegli_parola_curva(f, {}); };
-        d.mostra_propri = [](FinestraEditore& f, bool visibili) { mostra_opzioni_curva(f, visibili); };
+        d.mostra_propri = [](FinestraEditore& f, bool visibili) {
+            mostra_opzioni_curva(f, visibili);
+            f.findChild<QWidget*>(QStringLiteral("UpDown1"))->setVisible(visibili);
+        };
     }
+    if (e == Elemento::binari)
+        d.mostra_propri = [](FinestraEditore& f, bool visibili) { f.findChild<QLabel*>(QStringLiteral("Label1"))->setVisible(visibili); };
     if (e == Elemento::bivio) {
         // The distance box shown empty gets its usual value.
         d.mostra_propri = [](FinestraEditore& f, bool visibili) {

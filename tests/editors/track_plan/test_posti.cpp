@@ -72,7 +72,17 @@ const Posto posti[] = {
     {"Form_binari", "Command2", 13725, 5100, 1065, 540},
     {"Form_binari", "var_3", 375, 2025, 840, 315},
     {"Form_binari", "treno", 360, 60, 7215, 255},
+    {"Form_curve", "UpDown1", 120, 450, 255, 315},  // at the position box's left: its right leaves no room for arrows
+    {"Form_binari", "Lab_posizione_binari", 1350, 525, 3165, 315},
+    {"Form_binari", "Lab_var_1", 1350, 1050, 2190, 240},
+    {"Form_binari", "Lab_var_2", 1350, 1575, 2190, 240},
+    {"Form_binari", "Lab_var_3", 1350, 2100, 2190, 240},
+    {"Form_binari", "Label1", 375, 2550, 5790, 1215},
+    {"Form_binari", "Label_zoom", 6600, 9330, 1740, 240},  // named apart from the element area's Label1
 };
+
+// The controls of a window of its own that hide and show with its boxes.
+const std::pair<const char*, const char*> con_i_campi[] = {{"Form_curve", "UpDown1"}, {"Form_binari", "Label1"}};
 
 // What New and the author type into each window before Salva stores the element at the view.
 struct Elemento {
@@ -172,6 +182,7 @@ TEST_P(PostiPlanimetria, IControlliStannoAiPostiDelDisegnoENessunTestoETagliato)
                 if (qstrcmp(p.finestra, e.finestra) != 0) continue;
                 auto* w = f->findChild<QWidget*>(QLatin1String(p.controllo));
                 ASSERT_TRUE(w) << p.controllo;
+                EXPECT_EQ(f->findChildren<QWidget*>(QLatin1String(p.controllo)).size(), 1) << p.controllo;
                 const QRect dove(w->mapTo(f->findChild<QWidget*>(QStringLiteral("contenuto_finestra")), QPoint(0, 0)), w->size());
                 const QRect voluto(static_cast<int>(std::lround(p.sinistra * fattore / 15)), static_cast<int>(std::lround(p.cima * fattore / 15)),
                                    static_cast<int>(std::lround(p.larghezza * fattore / 15)), static_cast<int>(std::lround(p.altezza * fattore / 15)));
@@ -186,6 +197,11 @@ TEST_P(PostiPlanimetria, IControlliStannoAiPostiDelDisegnoENessunTestoETagliato)
                 EXPECT_TRUE(dove.width() >= voluto.width() - 1 && dove.width() <= massimo.width() + 1) << chi;
                 EXPECT_TRUE(dove.height() >= voluto.height() - 1 && dove.height() <= massimo.height() + 1) << chi;
             }
+            for (const auto& [finestra, nome] : con_i_campi) {
+                if (qstrcmp(finestra, e.finestra) != 0) continue;
+                EXPECT_EQ(f->findChild<QWidget*>(QLatin1String(nome))->isVisibleTo(f),
+                          f->casella(QStringLiteral("posizione_oggetto"))->isVisibleTo(f)) << nome;
+            }
             EXPECT_EQ(prova::testi_tagliati(*f).join(QLatin1Char('\n')).toStdString(), "");
             // The grid, wider than the design's, stands clear of every control shown beside it.
             const QTableView* griglia = f->griglia();
@@ -195,6 +211,10 @@ TEST_P(PostiPlanimetria, IControlliStannoAiPostiDelDisegnoENessunTestoETagliato)
         };
         al_posto("apertura");
         cattura(*f, "apertura");
+        prova.finestra->grab().save(QStringLiteral(CARTELLA_CATTURE "/posti_%1_%2_principale_%3.png")
+                                        .arg(QLatin1String(GetParam().schermo))
+                                        .arg(GetParam().altezza_principale)
+                                        .arg(f->objectName()));
 
         QTest::mouseClick(f->Nuovo(), Qt::LeftButton);
         assesta();
