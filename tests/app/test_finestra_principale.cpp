@@ -345,7 +345,7 @@ TEST(AvvioFinestra, LaSolaLetturaSiLeggeNelTitolo)
         bool guasto_a_riposo;  // else: a folder the program may not write
     };
     const Caso casi[] = {{"cartella non scrivibile", false}, {"un indice che non corrisponde alla sua tabella", true}};
-    for (const CasoCartellaAlPunto& c : casi) {
+    for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prova::CartellaProgramma programma;
         programma.copia_aiuto("treno.dat");
