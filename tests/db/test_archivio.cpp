@@ -9,11 +9,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <csignal>
 #include <functional>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -657,6 +661,39 @@ TEST(Archivio, LaVerificaPienaTrovaIlDannoCheIlControlloDellePagineLascia)
         EXPECT_EQ(esito->archivio, c.atteso);
         EXPECT_EQ(esito->punto_uguale, c.punto_uguale);
     }
+}
+
+// The full check tells how far it has come as it reads: never back, through the walk of the pages and
+// then through the rows of the tables, and to its end once it has ended. A run begun again starts anew.
+TEST(Archivio, LaVerificaPienaDiceQuantoEAvanti)
+{
+    QTemporaryDir sua;
+    const std::filesystem::path dir = sua.path().toStdString();
+    db::Archivio a;
+    ASSERT_TRUE(a.apri(dir / "database.mdb"));
+    ASSERT_TRUE(a.esegui_script(QStringLiteral(
+        "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+        "INSERT INTO t (v) SELECT hex(randomblob(24)) FROM n; CREATE INDEX iv ON t (v);")));
+    ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+    EXPECT_EQ(a.avanzamento_verifica(), 0);
+    a.avvia_verifica_piena(dir / "DATABASE.bak", {});
+    std::vector<int> visti;
+    while (a.verifica_in_corso()) {
+        visti.push_back(a.avanzamento_verifica());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const std::optional<db::EsitoVerificaPiena> esito = a.attendi_verifica_piena();
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(esito->archivio, db::StatoFileArchivio::integro);
+    EXPECT_TRUE(esito->punto_uguale);
+    EXPECT_EQ(a.avanzamento_verifica(), 1000);
+    EXPECT_TRUE(std::is_sorted(visti.begin(), visti.end()));
+    // Seen on its way through the rows, neither at the start nor at the end.
+    EXPECT_TRUE(std::any_of(visti.begin(), visti.end(), [](int v) { return v > 100 && v < 900; }));
+    a.avvia_verifica_piena(dir / "DATABASE.bak", {});
+    EXPECT_LT(a.avanzamento_verifica(), 1000);
+    a.attendi_verifica_piena();
 }
 
 // A change asked while the full check runs gives it way, rather than waiting for its end or failing
