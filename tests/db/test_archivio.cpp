@@ -663,6 +663,18 @@ TEST(Archivio, LaVerificaPienaTrovaIlDannoCheIlControlloDellePagineLascia)
     }
 }
 
+// A database in dir with rows enough that its full check lasts a while, and its DATABASE.bak beside it.
+void archivio_di_molte_righe(db::Archivio& a, const std::filesystem::path& dir, int righe)
+{
+    ASSERT_TRUE(a.apri(dir / "database.mdb"));
+    ASSERT_TRUE(a.esegui(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)")));
+    ASSERT_TRUE(a.esegui(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                        "INSERT INTO t (v) SELECT hex(randomblob(24)) FROM n"),
+                         {righe}));
+    ASSERT_TRUE(a.esegui(QStringLiteral("CREATE INDEX iv ON t (v)")));
+    ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+}
+
 // The full check tells how far it has come as it reads: never back, through the walk of the pages and
 // then through the rows of the tables, and to its end once it has ended. A run begun again starts anew.
 TEST(Archivio, LaVerificaPienaDiceQuantoEAvanti)
@@ -670,12 +682,7 @@ TEST(Archivio, LaVerificaPienaDiceQuantoEAvanti)
     QTemporaryDir sua;
     const std::filesystem::path dir = sua.path().toStdString();
     db::Archivio a;
-    ASSERT_TRUE(a.apri(dir / "database.mdb"));
-    ASSERT_TRUE(a.esegui_script(QStringLiteral(
-        "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); "
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
-        "INSERT INTO t (v) SELECT hex(randomblob(24)) FROM n; CREATE INDEX iv ON t (v);")));
-    ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+    ASSERT_NO_FATAL_FAILURE(archivio_di_molte_righe(a, dir, 200000));
     EXPECT_EQ(a.avanzamento_verifica(), 0);
     a.avvia_verifica_piena(dir / "DATABASE.bak", {});
     std::vector<int> visti;
@@ -704,12 +711,7 @@ TEST(Archivio, UnaModificaDuranteLaVerificaPienaLaFermaELaFaRicominciare)
     QTemporaryDir sua;
     const std::filesystem::path dir = sua.path().toStdString();
     db::Archivio a;
-    ASSERT_TRUE(a.apri(dir / "database.mdb"));
-    ASSERT_TRUE(a.esegui_script(QStringLiteral(
-        "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); CREATE INDEX iv ON t (v); "
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
-        "INSERT INTO t (v) SELECT hex(randomblob(24)) FROM n;")));
-    ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+    ASSERT_NO_FATAL_FAILURE(archivio_di_molte_righe(a, dir, 60000));
     for (const bool in_transazione : {false, true}) {
         SCOPED_TRACE(in_transazione ? "in una transazione" : "da sola");
         std::atomic<int> finite = 0;
