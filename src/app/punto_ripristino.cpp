@@ -328,6 +328,9 @@ bool PuntoRipristinoArchivio::copie_ammesse()
         copie_in_attesa_ = true;
         if (verifica_ == Verifica::da_fare)
             avvia_verifica();
+        // The copies will be taken whatever DATABASE.bak holds: the check need not read it, and a
+        // quit that waits for the check waits the less.
+        archivio_.verifica_senza_confronto();
         return false;
     }
     // Otherwise the save waits for the check: one not yet begun is begun and waited for here.

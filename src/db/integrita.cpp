@@ -216,7 +216,8 @@ bool stessi_byte(sqlite3* db, const std::filesystem::path& file, InterruzioneVer
     bool uguali = ::fstat(f, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_size == lunghezza;
     std::vector<char> mio(1 << 20), suo(1 << 20);
     // The comparison reads two whole files: a check stopped gives way here too, within a block.
-    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza && !(interruzione && interruzione->interrotta());) {
+    const auto fermato = [interruzione] { return interruzione && (interruzione->interrotta() || interruzione->senza_confronto()); };
+    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza && !fermato();) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
         uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK
             && ::pread(f, suo.data(), static_cast<std::size_t>(n), posizione) == n
@@ -227,7 +228,7 @@ bool stessi_byte(sqlite3* db, const std::filesystem::path& file, InterruzioneVer
                 static_cast<int>(fine_righe + (fine_confronto - fine_righe) * static_cast<double>(posizione) / static_cast<double>(lunghezza)));
     }
     ::close(f);
-    return uguali && !(interruzione && interruzione->interrotta());
+    return uguali && !fermato();
 }
 
 }  // namespace
@@ -302,7 +303,7 @@ EsitoVerificaPiena verifica_piena(const std::filesystem::path& database, const s
     } else {
         esito.archivio = risposta == "ok" ? StatoFileArchivio::integro : StatoFileArchivio::danneggiato;
     }
-    if (esito.archivio == StatoFileArchivio::integro && !punto.empty())
+    if (esito.archivio == StatoFileArchivio::integro && !punto.empty() && !(interruzione && interruzione->senza_confronto()))
         esito.punto_uguale = stessi_byte(db, punto, interruzione);
     // Stopped at any step (an interruption that came before the engine's statement began is not
     // seen by the engine): the check says nothing.

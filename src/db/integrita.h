@@ -51,6 +51,10 @@ public:
     // never less than it told before.
     void segna_avanzamento(int millesimi);
     int avanzamento() const { return avanzamento_; }
+    // The checkpoint need not be compared with the database any more: the check passes it over, or
+    // stops comparing, and tells it not the same.
+    void salta_confronto() { senza_confronto_ = true; }
+    bool senza_confronto() const { return senza_confronto_; }
 
 private:
     std::mutex mutex_;
@@ -58,6 +62,7 @@ private:
     std::atomic<bool> interrotta_ = false;
     std::atomic<bool> finita_ = false;
     std::atomic<int> avanzamento_ = 0;
+    std::atomic<bool> senza_confronto_ = false;
 };
 
 // The full check (every index compared with its table) in one read transaction of a read-only

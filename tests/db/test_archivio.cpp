@@ -676,7 +676,8 @@ void archivio_di_molte_righe(db::Archivio& a, const std::filesystem::path& dir, 
 }
 
 // The full check tells how far it has come as it reads: never back, through the walk of the pages and
-// then through the rows of the tables, and to its end once it has ended. A run begun again starts anew.
+// then through the rows of the tables, and to its end once it has ended. A run begun again starts anew,
+// and one told that the checkpoint need not be compared does not compare it.
 TEST(Archivio, LaVerificaPienaDiceQuantoEAvanti)
 {
     QTemporaryDir sua;
@@ -698,9 +699,16 @@ TEST(Archivio, LaVerificaPienaDiceQuantoEAvanti)
     EXPECT_TRUE(std::is_sorted(visti.begin(), visti.end()));
     // Seen on its way through the rows, neither at the start nor at the end.
     EXPECT_TRUE(std::any_of(visti.begin(), visti.end(), [](int v) { return v > 100 && v < 900; }));
+    // Begun again with the checkpoint left out of it (the copies are to be written whatever it holds):
+    // the same database, told whole, and the checkpoint not the same, as it was not read.
     a.avvia_verifica_piena(dir / "DATABASE.bak", {});
     EXPECT_LT(a.avanzamento_verifica(), 1000);
-    a.attendi_verifica_piena();
+    a.verifica_senza_confronto();
+    const std::optional<db::EsitoVerificaPiena> senza_confronto = a.attendi_verifica_piena();
+    ASSERT_TRUE(senza_confronto);
+    EXPECT_EQ(senza_confronto->archivio, db::StatoFileArchivio::integro);
+    EXPECT_FALSE(senza_confronto->punto_uguale);
+    EXPECT_EQ(a.avanzamento_verifica(), 1000);
 }
 
 // A change asked while the full check runs gives it way, rather than waiting for its end or failing
