@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace app {
@@ -66,23 +67,22 @@ void attendi_copie_all_uscita(PuntoRipristinoArchivio& punto, QWidget* genitore)
     const auto inizio = std::chrono::steady_clock::now();
     while (punto.verifica_in_lettura() && std::chrono::steady_clock::now() - inizio < attesa_senza_riquadro)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Up until the copies are taken, which follow the check at once.
+    std::optional<RiquadroAttesa> riquadro;
     if (punto.verifica_in_lettura()) {
-        RiquadroAttesa riquadro(genitore);
-        riquadro.setValue(punto.avanzamento_verifica());
-        riquadro.show();
+        riquadro.emplace(genitore);
+        riquadro->setValue(punto.avanzamento_verifica());
+        riquadro->show();
         QEventLoop ciclo;
         QTimer misura;
         QObject::connect(&misura, &QTimer::timeout, &ciclo, [&] {
-            riquadro.setValue(punto.avanzamento_verifica());
+            riquadro->setValue(punto.avanzamento_verifica());
             if (!punto.verifica_in_lettura())
                 ciclo.quit();
         });
         misura.start(50);
         ciclo.exec();
-        riquadro.setValue(riquadro.maximum());
-        const CursoreOccupato occupato;
-        punto.prendi_copie_all_uscita();
-        return;
+        riquadro->setValue(riquadro->maximum());
     }
     const CursoreOccupato occupato;
     punto.prendi_copie_all_uscita();

@@ -156,8 +156,8 @@ constexpr int fine_confronto = 1000;
 
 // How far the engine's full check has come, told from what it reads. It first walks every page once,
 // in one step of its program; then it reads every table again, row by row, looking each row up in
-// the table's indexes: that part reads each leaf page of the tables once more (the engine's cache holds
-// a few of them at most), as many as the walk met. Its time goes on those rows.
+// the table's indexes: that part reads each leaf page of the tables once more, as many as the walk
+// met (the engine's cache, of a few megabytes, keeps few of them), and takes most of the time.
 class AvanzamentoVerifica : public OsservatoreLetture {
 public:
     AvanzamentoVerifica(InterruzioneVerifica* interruzione, long long pagine) : interruzione_(interruzione), pagine_(pagine) {}
