@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QStyle>
 #include <QTimer>
 
 #include <chrono>
@@ -44,8 +45,10 @@ public:
         setLabel(testo);
         if (auto* barra = findChild<QProgressBar*>())
             barra->setAccessibleName(QStringLiteral("Verifica dell'archivio"));
-        // Its size once, for its one text.
-        setFixedSize(480, sizeHint().height() + testo->heightForWidth(480) - testo->sizeHint().height());
+        // Its size once, for its one text, wrapped within the box's margins.
+        constexpr int larghezza = 480;
+        const int margini = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this) + 4;
+        setFixedSize(larghezza, sizeHint().height() + testo->heightForWidth(larghezza - margini) - testo->sizeHint().height());
     }
 
 protected:
