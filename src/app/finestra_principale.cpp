@@ -2,6 +2,7 @@
 #include "app/finestra_principale.h"
 
 #include "app/anteprima_programma.h"
+#include "app/attesa_copie.h"
 #include "app/dialoghi_qt.h"
 #include "app/esportazione_programma.h"
 #include "app/file_da_ricostruire.h"
@@ -435,10 +436,20 @@ void FinestraPrincipale::mostra_istruzioni()
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento)
 {
+    // A second close asked while the quit waits for the copies is the same quit.
+    if (in_chiusura_) {
+        evento->ignore();
+        return;
+    }
+    in_chiusura_ = true;
     // Closing the main window closes every window of the program, asking nothing.
     if (manuale_)
         manuale_->close();
     area_->closeAllSubWindows();
+    // The copies hold every save once the program has ended: those a save left to the start's
+    // check are taken now.
+    attendi_copie_all_uscita(*ripristino_, this);
+    in_chiusura_ = false;
     evento->accept();
 }
 

@@ -101,6 +101,7 @@ private:
     std::unique_ptr<editors::Contesto> contesto_;
     GeometriaManuale geometria_manuale_;
     QPointer<FinestraManuale> manuale_;
+    bool in_chiusura_ = false;  // the close is waiting for the copies
 };
 
 // The "File scenari" message.
