@@ -69,6 +69,18 @@ public:
 // stood over has not taken the focus back yet), with the focus that comes back.
 void di_a_fine_comando(const QString& testo);
 
+// While one lives, what a command leaves to say waits for `finestra` to close (a save made as the author leaves it):
+// it is told as a notification of the control the focus then comes to in another window (the main window's document
+// area where none is open), after that focus is told, so that the focus does not cut it short; never with the focus
+// as its description, which a screen reader does not read of every control. Nothing when the command left nothing.
+class DettoDopoLaChiusura {
+public:
+    explicit DettoDopoLaChiusura(QWidget& finestra);
+    ~DettoDopoLaChiusura();
+    DettoDopoLaChiusura(const DettoDopoLaChiusura&) = delete;
+    DettoDopoLaChiusura& operator=(const DettoDopoLaChiusura&) = delete;
+};
+
 // "riga N di GRIGLIA: intestazione valore, ...": the row of `griglia` whose first column holds `chiave`, each cell under
 // its column's heading, as a screen reader is told what a command stored there; empty when the grid has no such row.
 QString testo_della_riga(const QAbstractItemView& griglia, const QString& chiave);
