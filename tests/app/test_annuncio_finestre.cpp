@@ -432,3 +432,51 @@ TEST_F(AnnuncioFinestre, UnMessaggioSullaPrincipaleSenzaFuocoDiceDoveSiE)
         EXPECT_FALSE(QApplication::focusWidget() && !qobject_cast<QMenuBar*>(QApplication::focusWidget()));
     }
 }
+
+// The main bar's menus walked by keys: an entry that opens a submenu is told as a menu, in the role a screen reader
+// says ("Planimetria menu"), one that the menu holding it finds among its entries; its submenu's entries and the
+// plain ones are read as Qt reads them.
+TEST_F(AnnuncioFinestre, UnaVoceConSottomenuSiSenteComeUnMenu)
+{
+    QMenuBar& barra = *prova.finestra->menuBar();
+    QMenu* linea = barra.findChild<QMenu*>(QStringLiteral("menu_linea"));
+    QMenu* planimetria = barra.findChild<QMenu*>(QStringLiteral("menu_planimetria"));
+    ASSERT_TRUE(linea && planimetria);
+    prova::AscoltoLettore ascolto;
+    premi(Qt::Key_Alt);
+    for (int i = 0; i < 20 && barra.activeAction() != linea->menuAction(); ++i) premi(Qt::Key_Right);
+    premi(Qt::Key_Down);
+    // The last entry told before each key, and how it was told.
+    const auto ultimo_fuoco = [] {
+        const std::vector<prova::Annuncio> eventi = prova::AscoltoLettore::prendi();
+        for (auto e = eventi.rbegin(); e != eventi.rend(); ++e)
+            if (e->tipo == QAccessible::Focus) return *e;
+        return prova::Annuncio{QAccessible::Focus};
+    };
+    prova::Annuncio detto = ultimo_fuoco();
+    EXPECT_EQ(detto.ruolo, QAccessible::MenuItem) << detto.nome.toStdString();
+    for (int i = 0; i < 20 && linea->activeAction() != planimetria->menuAction(); ++i) {
+        premi(Qt::Key_Down);
+        detto = ultimo_fuoco();
+        if (linea->activeAction() != planimetria->menuAction()) EXPECT_EQ(detto.ruolo, QAccessible::MenuItem) << detto.nome.toStdString();
+    }
+    ASSERT_EQ(linea->activeAction(), planimetria->menuAction());
+    EXPECT_EQ(detto.nome, QStringLiteral("Planimetria"));
+    EXPECT_EQ(detto.ruolo, QAccessible::PopupMenu);
+    EXPECT_TRUE(detto.stati.focused);
+    EXPECT_TRUE(detto.stati.hasPopup);
+    QAccessibleInterface* voce = QAccessible::queryAccessibleInterface(planimetria->menuAction());
+    ASSERT_TRUE(voce && voce->parent());
+    EXPECT_EQ(voce->parent()->object(), linea);
+    EXPECT_EQ(voce->parent()->indexOfChild(voce), linea->actions().indexOf(planimetria->menuAction())) << "found among the menu's entries";
+    EXPECT_EQ(voce->parent()->child(voce->parent()->indexOfChild(voce)), voce);
+    ASSERT_EQ(voce->childCount(), 1);
+    EXPECT_EQ(voce->child(0)->object(), planimetria);
+    EXPECT_EQ(voce->child(0)->parent(), voce);
+    premi(Qt::Key_Right);
+    detto = ultimo_fuoco();
+    EXPECT_EQ(detto.nome, QStringLiteral("Binario unico o doppio binario"));
+    EXPECT_EQ(detto.ruolo, QAccessible::MenuItem);
+    while (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
+    tastiera_alla_principale(*prova.finestra);
+}

@@ -3,6 +3,7 @@
 #include "editors/frame/annunci_accessibili.h"
 
 #include "editors/frame/avviso_accessibile.h"
+#include "editors/frame/menu_accessibili.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -761,6 +762,7 @@ QAccessibleInterface* interfaccia_propria(const QString& classe, QObject* oggett
         auto* b = qobject_cast<QRadioButton*>(oggetto);
         return b ? new OpzioneAccessibile(b) : nullptr;
     }
+    if (QAccessibleInterface* menu = interfaccia_di_menu(classe, oggetto)) return menu;
     if (classe != QLatin1String("QWidget") && classe != QLatin1String("QGroupBox")) return nullptr;
     auto* w = qobject_cast<QWidget*>(oggetto);
     return w ? new ContenitoreAccessibile(w) : nullptr;
