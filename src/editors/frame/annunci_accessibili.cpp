@@ -535,11 +535,11 @@ Tenuto* testo_tenuto(const QObject* oggetto)
     return nullptr;
 }
 
+bool e_tendina(const QWidget& w) { return w.parentWidget() && w.parentWidget()->inherits("QComboBoxPrivateContainer"); }
+
 // A view takes the focus as a whole, a grid reached by Tab ("Oggetti. table with 2 rows") as a list's drop-down ("List
 // with 5 items"): the screen reader is told the entry it stands on, as an arrow's move to it tells it, for the first
 // arrow not to pass it by unheard. A grid that stands on no row says so with the focus; the current row stays as it is.
-bool e_tendina(const QWidget& w) { return w.parentWidget() && w.parentWidget()->inherits("QComboBoxPrivateContainer"); }
-
 int figlio_del_fuoco(QWidget& w, int figlio)
 {
     if (figlio >= 0 || !qobject_cast<QAbstractItemView*>(&w)) return figlio;

@@ -20,6 +20,8 @@ namespace editors {
 // - a box sends no caret or selection moves but while it has the focus and the screen reader has been told so:
 //   told of a box without the focus, a screen reader shows it on braille as though it had the focus, or takes it
 //   for the focus and then finds the focus event no news; told before the focus, it reads the selection twice;
+// - a view that takes the focus (a grid reached by Tab, a file list) is told at the row it stands on, as an arrow's
+//   move to it is told, or, standing on none, with the description that none is chosen;
 // - a control hidden or shown with its container is told by its container's change alone;
 // - a radio button is not labelled by the titled group it stands in, which is said as the focus enters it.
 void annuncia_solo_il_visibile();

@@ -9,8 +9,8 @@
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>

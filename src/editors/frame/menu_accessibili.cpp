@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QPointer>
+#include <QStyle>
 #include <QWindow>
 
 namespace editors {
