@@ -10,6 +10,7 @@
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/posti_controlli.h"
 
 #include "../supporto/misure_finestra.h"
 #include "programma_prova.h"
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -221,6 +223,41 @@ QPushButton* pulsante_attivo(QWidget& w, const char* nome)
     return p && p->isVisible() && p->isEnabled() ? p : nullptr;
 }
 
+// The controls a window of its own design puts at the places of its design, in twips from the window's left edge,
+// shown or hidden: each keeps its place whichever of its neighbours show.
+struct PostoDato {
+    const char* finestra;
+    const char* controllo;
+    int sinistra;
+    int larghezza;
+};
+constexpr PostoDato posti_dati[] = {
+    {"Form_linea", "Command1", 450, 1065},
+    {"Form_linea", "Command2", 450, 1065},
+    {"Form_linea", "Command3", 1650, 1065},
+    {"Form_linea", "Command4", 2850, 1065},
+};
+
+// The controls of `posti_dati` that stand elsewhere, or out of the row they share.
+QStringList fuori_posto(const QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    std::optional<int> riga;
+    for (const PostoDato& p : posti_dati) {
+        if (finestra.objectName() != QLatin1String(p.finestra)) continue;
+        const auto* w = finestra.findChild<const QWidget*>(QLatin1String(p.controllo));
+        if (!w) {
+            d << come + QLatin1Char('/') + QLatin1String(p.controllo) + QStringLiteral(": manca");
+            continue;
+        }
+        const QPoint dove = w->mapTo(&finestra, QPoint(0, 0));
+        if (!riga) riga = dove.y();
+        if (dove.x() != p.sinistra / editors::twips_per_pixel || w->width() != p.larghezza / editors::twips_per_pixel || dove.y() != *riga)
+            d << come + QLatin1Char('/') + QLatin1String(p.controllo) + QStringLiteral(": a ") + testo({dove, w->size()});
+    }
+    return d;
+}
+
 struct Caso {
     const char* schermo;
     bool con_spazio;
@@ -237,6 +274,7 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
     const Fotografia all_apertura = fotografa(finestra);
     d << da_scorrere(finestra, nome, con_spazio);
     d << testi_tagliati(finestra, nome);
+    d << fuori_posto(finestra, nome);
     ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
     const auto controlla = [&](const QString& dopo) {
         assesta();
@@ -244,11 +282,13 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
         d << mossi(all_apertura, fotografa(*w), nome + QStringLiteral(" dopo ") + dopo);
         d << da_scorrere(*w, nome + QStringLiteral(" dopo ") + dopo, con_spazio);
         d << testi_tagliati(*w, nome + QStringLiteral(" dopo ") + dopo);
+        d << fuori_posto(*w, nome + QStringLiteral(" dopo ") + dopo);
         return true;
     };
     if (auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1")); griglia && griglia->isVisible() && griglia->model()->rowCount() > 0) {
         QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
         if (!controlla(QStringLiteral("una riga caricata"))) return d;
+        ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_riga.png"));
     }
     for (auto* scelta : finestra.findChildren<QAbstractButton*>()) {
         if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled()) continue;
@@ -265,6 +305,7 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
         if (salva->text() == QStringLiteral("Modifica") && salva->isVisible() && salva->isEnabled()) {
             clic(salva);
             if (!controlla(QStringLiteral("Modifica"))) return d;
+            ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_modifica.png"));
             break;
         }
     return d;
@@ -320,6 +361,16 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             tutti << geometria_propria(*w, nome, GetParam().con_spazio, cartella);
             // A choice may have led to another window, and closed this one.
             for (QWidget* aperta : navigazione.finestre_aperte()) navigazione.chiudi(*aperta);
+            // The line catalogue opened for a new line: no line shown, Salva in the place of Modifica.
+            if (nome == QLatin1String("Form_linea")) {
+                principale.stato().nuova_linea = true;
+                QWidget* nuova = navigazione.mostra(nome);
+                principale.stato().nuova_linea = false;
+                ASSERT_TRUE(nuova);
+                assesta();
+                tutti << geometria_propria(*nuova, nome + QStringLiteral("_nuova_linea"), GetParam().con_spazio, cartella);
+                for (QWidget* aperta : navigazione.finestre_aperte()) navigazione.chiudi(*aperta);
+            }
             continue;
         }
         ++misurate;
