@@ -12,6 +12,7 @@
 #include "editors/frame/navigazione.h"
 #include "editors/frame/posti_controlli.h"
 
+#include "../supporto/catture_prova.h"
 #include "../supporto/misure_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
@@ -258,6 +259,37 @@ QStringList fuori_posto(const QWidget& finestra, const QString& come)
     return d;
 }
 
+// The lists shown whose entries do not show whole once opened (F4): each entry wider than the open view shows it.
+QStringList elenchi_tagliati(QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    for (QPointer<QComboBox> elenco : finestra.findChildren<QComboBox*>()) {
+        if (!elenco || !elenco->isVisible() || !elenco->isEnabled() || elenco->count() == 0) continue;
+        elenco->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(elenco, Qt::Key_F4);
+        assesta();
+        if (!elenco) continue;
+        QAbstractItemView* vista = elenco->view();
+        if (!vista->isVisible()) {
+            d << come + QLatin1Char('/') + elenco->objectName() + QStringLiteral(": non si apre");
+            continue;
+        }
+        for (int r = 0; r < elenco->count(); ++r) {
+            const QModelIndex voce = elenco->model()->index(r, elenco->modelColumn());
+            const int serve = vista->sizeHintForIndex(voce).width();
+            // The entry's own rectangle may reach past the view: what shows of it is what the view's width shows.
+            const int ha = vista->viewport()->width() - vista->visualRect(voce).left();
+            if (ha < serve)
+                d << come + QLatin1Char('/') + elenco->objectName() + QStringLiteral(": voce \"%1\" larga %2 nella vista di %3")
+                                                                           .arg(voce.data().toString()).arg(serve).arg(ha);
+        }
+        prova::salva_cattura(*vista->window(), come + QLatin1Char('_') + elenco->objectName() + QStringLiteral(".png"));
+        elenco->hidePopup();
+        assesta();
+    }
+    return d;
+}
+
 struct Caso {
     const char* schermo;
     bool con_spazio;
@@ -288,6 +320,7 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
     if (auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1")); griglia && griglia->isVisible() && griglia->model()->rowCount() > 0) {
         QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
         if (!controlla(QStringLiteral("una riga caricata"))) return d;
+        d << elenchi_tagliati(finestra, nome + QStringLiteral(" dopo una riga caricata"));
         ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_riga.png"));
     }
     for (auto* scelta : finestra.findChildren<QAbstractButton*>()) {
@@ -395,6 +428,7 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
         if (QPushButton* nuovo = pulsante_attivo(*f, "Nuovo")) {
             clic(nuovo);
             controlla(QStringLiteral("Nuovo"));
+            tutti << elenchi_tagliati(*f, nome + QStringLiteral(" dopo Nuovo"));
             tutti << irraggiungibili(*f, nome + QStringLiteral(" dopo Nuovo"), GetParam().con_spazio);
             ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_nuovo.png"));
         }
