@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -202,6 +203,24 @@ QStringList testi_tagliati(const QWidget& finestra, const QString& come)
 {
     QStringList d = prova::testi_tagliati(finestra, prova::Vista::senza_barre);
     for (QString& t : d) t.prepend(come + QLatin1Char('/'));
+    return d;
+}
+
+// After New on a small screen: the box that takes the focus in sight in the boxes' region, with every box above it
+// there, whatever the region was scrolled to for the object before.
+QStringList sopra_il_fuoco_fuori_vista(QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    QWidget* fuoco = QApplication::focusWidget();
+    const QScrollArea* regione = fuoco && finestra.isAncestorOf(fuoco) ? area_di(fuoco, finestra) : nullptr;
+    if (!regione || !editors::regione_campi(*regione) || !regione->widget()) return d;
+    const int cima = fuoco->mapTo(regione->widget(), QPoint(0, 0)).y();
+    for (QWidget* w : regione->widget()->findChildren<QWidget*>()) {
+        if (!(w == fuoco || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QSpinBox*>(w)) ||
+            !da_misurare(w, finestra) || w->mapTo(regione->widget(), QPoint(0, 0)).y() > cima)
+            continue;
+        if (!in_vista(w, finestra)) d << come + QLatin1Char('/') + w->objectName() + QStringLiteral(": fuori vista sopra il fuoco");
+    }
     return d;
 }
 
@@ -426,11 +445,15 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             tutti << mossi(all_apertura, fotografa(*f), nome + QStringLiteral(" dopo ") + dopo);
         };
         if (QPushButton* nuovo = pulsante_attivo(*f, "Nuovo")) {
+            // The boxes' region as the author may have left it for the object before: scrolled to its end.
+            for (QScrollArea* regione : f->findChildren<QScrollArea*>())
+                if (editors::regione_campi(*regione)) regione->verticalScrollBar()->setValue(regione->verticalScrollBar()->maximum());
             clic(nuovo);
+            tutti << sopra_il_fuoco_fuori_vista(*f, nome + QStringLiteral(" dopo Nuovo"));
             controlla(QStringLiteral("Nuovo"));
-            tutti << elenchi_tagliati(*f, nome + QStringLiteral(" dopo Nuovo"));
             tutti << irraggiungibili(*f, nome + QStringLiteral(" dopo Nuovo"), GetParam().con_spazio);
             ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_nuovo.png"));
+            tutti << elenchi_tagliati(*f, nome + QStringLiteral(" dopo Nuovo"));
         }
         // Every option and check the window offers, and the next entry of every list.
         for (auto* scelta : f->findChildren<QAbstractButton*>()) {
