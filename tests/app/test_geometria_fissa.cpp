@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -86,6 +87,7 @@ QRect posto(const QWidget* w, const QWidget& finestra)
 struct Fotografia {
     QSize ospite;
     std::map<const QWidget*, std::pair<QString, QRect>> controlli;
+    std::map<QString, int> ultime_colonne;  // each grid's last column shown, its width
 };
 
 QWidget& ospite_di(QWidget& finestra)
@@ -99,6 +101,12 @@ Fotografia fotografa(QWidget& finestra)
     Fotografia f{ospite_di(finestra).size(), {}};
     for (QWidget* w : finestra.findChildren<QWidget*>())
         if (da_misurare(w, finestra)) f.controlli[w] = {QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName(), posto(w, finestra)};
+    for (const QTableView* g : finestra.findChildren<QTableView*>()) {
+        const QHeaderView* h = g->horizontalHeader();
+        if (!g->isVisibleTo(&finestra) || h->count() == 0) continue;
+        const int ultima = h->logicalIndex(h->count() - 1);
+        if (!h->isSectionHidden(ultima)) f.ultime_colonne[g->objectName()] = h->sectionSize(ultima);
+    }
     return f;
 }
 
@@ -111,6 +119,10 @@ QStringList mossi(const Fotografia& prima, const Fotografia& dopo, const QString
     if (prima.ospite != dopo.ospite)
         d << come + QStringLiteral(": la finestra passa da %1x%2 a %3x%4")
                         .arg(prima.ospite.width()).arg(prima.ospite.height()).arg(dopo.ospite.width()).arg(dopo.ospite.height());
+    // A grid's last column takes the room its neighbours leave: narrower, it cuts what it showed.
+    for (const auto& [griglia, larghezza] : dopo.ultime_colonne)
+        if (const auto p = prima.ultime_colonne.find(griglia); p != prima.ultime_colonne.end() && larghezza < p->second)
+            d << come + QLatin1Char('/') + griglia + QStringLiteral(": l'ultima colonna passa da %1 a %2").arg(p->second).arg(larghezza);
     for (const auto& [w, nome_e_posto] : dopo.controlli) {
         const auto p = prima.controlli.find(w);
         if (p != prima.controlli.end() && p->second.second != nome_e_posto.second)
@@ -197,12 +209,35 @@ QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spa
     return d;
 }
 
+constexpr int stacco_dalla_casella = 6;  // pixels a caption's text keeps from the box it names at its right
+
+// The captions whose text reaches within a few pixels of the box they name, where the box stands at their right.
+QStringList didascalie_attaccate(const QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    for (const QLabel* l : finestra.findChildren<QLabel*>()) {
+        const QWidget* casella = l->buddy();
+        if (!casella || !l->isVisibleTo(&finestra) || !casella->isVisibleTo(&finestra) || l->text().isEmpty()) continue;
+        const QRect r_casella(casella->mapTo(&finestra, QPoint(0, 0)), casella->size());
+        const QRect r_etichetta(l->mapTo(&finestra, QPoint(0, 0)), l->size());
+        if (r_casella.left() < r_etichetta.center().x() || r_casella.bottom() < r_etichetta.top() || r_casella.top() > r_etichetta.bottom()) continue;
+        for (const prova::MisuraTesto& m : prova::misure_testi(*l)) {
+            const int fine = l->mapTo(&finestra, m.serve.topRight()).x();
+            if (r_casella.left() - fine - 1 < stacco_dalla_casella)
+                d << come + QLatin1Char('/') + l->objectName() + QStringLiteral(" \"%1\": a %2 pixel da %3")
+                                                              .arg(QString(l->text()).replace(u'\n', u' ')).arg(r_casella.left() - fine - 1).arg(casella->objectName());
+        }
+    }
+    return d;
+}
+
 // The captions and button texts that do not show whole: larger than their control, or reaching past the part of the
 // scroll area round them that shows (under its scroll bar) or past the window.
 QStringList testi_tagliati(const QWidget& finestra, const QString& come)
 {
     QStringList d = prova::testi_tagliati(finestra, prova::Vista::senza_barre);
     for (QString& t : d) t.prepend(come + QLatin1Char('/'));
+    d << didascalie_attaccate(finestra, come);
     return d;
 }
 
