@@ -132,6 +132,38 @@ QStringList mossi(const Fotografia& prima, const Fotografia& dopo, const QString
     return d;
 }
 
+// The station's panel view places the two pictures anew, from where the station view had them: the preview 2700
+// twips high and 350 wider, its right edge kept (its left no further out than its area's edge), the plan view 6000
+// wide with its height in proportion. Where they stand, in the lines of `mossi`; they are then taken out of both
+// records, whose other controls must stand still.
+QStringList immagini_fuori_posto(Fotografia& prima, Fotografia& dopo, const QString& come)
+{
+    QStringList d;
+    constexpr int t = editors::twips_per_pixel;
+    const auto attesa = [](const QString& nome, const QRect& r) {
+        if (nome.endsWith(QLatin1String("Picture1"))) {
+            const int sinistra = std::max(0, r.left() - 350 / t);
+            return QRect(sinistra, r.top(), r.right() + 1 - sinistra, 2700 / t);
+        }
+        return QRect(r.left(), r.top(), 6000 / t, r.height() * (6000 / t) / std::max(1, r.width()));
+    };
+    for (auto i = prima.controlli.begin(); i != prima.controlli.end();) {
+        const QString& nome = i->second.first;
+        if (!nome.endsWith(QLatin1String(" Picture1")) && !nome.endsWith(QLatin1String(" Picture2"))) {
+            ++i;
+            continue;
+        }
+        const auto j = dopo.controlli.find(i->first);
+        const QRect voluto = attesa(nome, i->second.second);
+        if (j == dopo.controlli.end()) d << come + QLatin1Char('/') + nome + QStringLiteral(": non si vede");
+        else if (j->second.second != voluto)
+            d << come + QLatin1Char('/') + nome + QStringLiteral(": a ") + testo(j->second.second) + QStringLiteral(" invece di ") + testo(voluto);
+        if (j != dopo.controlli.end()) dopo.controlli.erase(j);
+        i = prima.controlli.erase(i);
+    }
+    return d;
+}
+
 // Whether all of `w` is on screen, as the window stands: inside the window and inside the part of every scroll area
 // round it that shows.
 bool in_vista(const QWidget* w, const QWidget& finestra)
@@ -526,8 +558,14 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             controlla(QStringLiteral("una riga caricata"));
             // The second view that Command3 shows, and back: the station view stands as before.
             if (QPushButton* command3 = pulsante_attivo(*f, "Command3")) {
+                Fotografia prima_vista = fotografa(*f);
                 clic(command3);
                 vista_in_ordine(QStringLiteral("Command3"));
+                if (nome == QLatin1String("Form_stazioni")) {
+                    Fotografia seconda_vista = fotografa(*f);
+                    tutti << immagini_fuori_posto(prima_vista, seconda_vista, nome + QStringLiteral(" dopo Command3"));
+                    tutti << mossi(prima_vista, seconda_vista, nome + QStringLiteral(" dopo Command3"));
+                }
                 ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_command3.png"));
                 if (QPushButton* indietro = pulsante_attivo(*f, "Command3")) clic(indietro);
                 controlla(QStringLiteral("Command3 due volte"));
