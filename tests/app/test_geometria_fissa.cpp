@@ -4,8 +4,11 @@
 // after a row of its grid, its choices and its save). On 1366x768 nothing has to be scrolled to; on 1024x768 the
 // preview, the view position, the stepping buttons and the commands stay in sight and only the boxes' region
 // scrolls. Every box the window can show is reachable, no caption, button text or grid heading is cut by its own
-// control or by a scroll bar. Each window's picture as it opens, after New and in its second view is saved in the build folder, one
-// folder per screen.
+// control or by a scroll bar, no caption touches the box at its right, no open list cuts an entry, and no grid's last
+// column narrows. After New the box that takes the focus shows with every box above it in the boxes' region. The
+// line catalogue's buttons stand at their design's places with a line shown and without; the station's signal panel
+// moves nothing it shows with the station view but the two pictures, which take the panel's places. Each window's
+// picture as it opens, after New and in its second view is saved in the build folder, one folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
