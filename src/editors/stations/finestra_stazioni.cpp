@@ -21,7 +21,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -236,7 +236,7 @@ struct Stazioni : QObject {
     QString posizione_memorizzata = QStringLiteral("0");
     CampiStazione caricata;  // what the last lookup found, waiting for the frame to fill its boxes
     // Where the screen has room the window stands in four columns: the views with the station's kind and type, the
-    // two option frames, the grid, the station's boxes; the panel under the last two. Elsewhere one under the other.
+    // two option frames, the grid, the station's boxes. Elsewhere one under the other.
     Colonne colonne = Colonne::una;
     int larghezza_didascalie_data = 0;  // the width the option captions are broken at
     QBoxLayout* destra = nullptr;       // the frame's column of the position, the grid and the boxes
