@@ -1,11 +1,12 @@
 // Every registered window, opened through the registry in the main window maximized on screens of 1366x768 and
 // 1024x768, keeps the size it opened with and every control where it stood: after New, a step, a save, a refused
 // save, a stored row loaded from the grid, and each option and list choice it offers (a window of its own design:
-// after a row of its grid, its choices and its save). On 1366x768 nothing has to be scrolled to; on 1024x768 the
+// after a row of its grid, its choices and its save). On 1366x768 nothing has to be scrolled to (but the station's
+// signal panel, whose lists are as wide as their longest entries, across in its own region); on 1024x768 the
 // preview, the view position, the stepping buttons and the commands stay in sight and only the boxes' region
-// scrolls. Every box the window can show is reachable, no caption, button text or grid heading is cut by its own
-// control or by a scroll bar, no caption touches the box at its right, no open list cuts an entry, and no grid's last
-// column narrows. After New the box that takes the focus shows with every box above it in the boxes' region. The
+// scrolls. Every box the window can show is reachable, no caption, button text, grid heading or closed list's entry
+// is cut by its own control or by a scroll bar, no caption touches the box at its right, no open list cuts an entry,
+// and no grid's last column narrows. After New the box that takes the focus shows with every box above it in the boxes' region. The
 // line catalogue's buttons stand at their design's places with a line shown and without; the station's signal panel
 // moves nothing it shows with the station view but the two pictures, which take the panel's places. Each window's
 // picture as it opens, after New and in its second view is saved in the build folder, one folder per screen.
@@ -178,6 +179,22 @@ bool in_vista(const QWidget* w, const QWidget& finestra)
     return finestra.rect().contains(dove);
 }
 
+// The station's signal panel: its lists as wide as their longest entries make it wider than its room even on a screen
+// with room. There it alone scrolls, across and never down, and what it holds lies in sight but for its scrolling.
+bool scorre_di_traverso(const QScrollArea& area)
+{
+    return area.objectName() == QLatin1String("area_pannello") && !area.verticalScrollBar()->isVisible();
+}
+bool in_vista_di_traverso(const QWidget* w, const QWidget& finestra)
+{
+    const QScrollArea* area = nullptr;
+    for (const QWidget* p = w->parentWidget(); p && p != &finestra && !area; p = p->parentWidget())
+        if (const auto* a = qobject_cast<const QScrollArea*>(p); a && a->viewport()->isAncestorOf(w)) area = a;
+    if (!area || !scorre_di_traverso(*area) || !in_vista(area, finestra)) return false;
+    const int cima = w->mapTo(area->viewport(), QPoint(0, 0)).y();
+    return cima >= 0 && cima + w->height() <= area->viewport()->height();
+}
+
 const char* const guide[] = {"Picture1", "posizione", "Indietro", "Command1", "Command2", "Avanti", "Nuovo", "Salva", "Modifica", "Elimina", "Copia"};
 
 // What the author would have to scroll to: on a screen with room, any control out of sight or any scroll area of the
@@ -187,10 +204,11 @@ QStringList da_scorrere(QWidget& finestra, const QString& come, bool con_spazio)
     QStringList d;
     if (con_spazio) {
         for (auto* area : finestra.findChildren<QScrollArea*>())
-            if (area->isVisibleTo(&finestra) && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+            if (area->isVisibleTo(&finestra) && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()) &&
+                !scorre_di_traverso(*area))
                 d << come + QStringLiteral("/") + area->objectName() + QStringLiteral(": scorre");
         for (QWidget* w : finestra.findChildren<QWidget*>())
-            if (da_misurare(w, finestra) && !in_vista(w, finestra))
+            if (da_misurare(w, finestra) && !in_vista(w, finestra) && !in_vista_di_traverso(w, finestra))
                 d << come + QStringLiteral("/") + w->objectName() + QStringLiteral(": fuori vista ") + testo({w->mapTo(&finestra, QPoint(0, 0)), w->size()});
         return d;
     }

@@ -1,12 +1,14 @@
 // The station window in the real main window on 1024x768 and 1366x768: through New, a step, a save, a load and the
 // track panel and back it stands whole in the room without scrolling on 1366x768, and on 1024x768 only its boxes
-// scroll, the preview, the position, the steps and the switch of the views in sight; Tab reads the station's controls
+// scroll, the preview, the position, the steps and the switch of the views in sight; a five-track panel shows its
+// lists' entries whole, scrolling in its own region on both screens; Tab reads the station's controls
 // before the commands and comes into each group of choices at the chosen one.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
 #include "lettura_tab.h"
+#include "../supporto/misure_finestra.h"
 #include "passi_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
@@ -62,6 +64,19 @@ protected:
         auto* b = f->findChild<QAbstractButton*>(QLatin1String(nome));
         ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << nome;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        assesta();
+    }
+    // A new five-track station stored (with `altri_passi` after the usual ones) and loaded again from the grid.
+    void salva_e_ricarica(const QString& altri_passi = {})
+    {
+        clic("Nuovo");
+        prova::esegui_passi(*f, prova::passi_stazione, prova::Scrittura::digitata);
+        if (!altri_passi.isEmpty()) prova::esegui_passi(*f, altri_passi.toUtf8().constData(), prova::Scrittura::digitata);
+        clic("Salva");
+        clic("Modifica");
+        QTableView* g = f->griglia();
+        ASSERT_GT(g->model()->rowCount(), 0);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
         assesta();
     }
     prova::ProgrammaInProva prova;
@@ -147,15 +162,7 @@ TEST_P(StazioniSulloSchermo, LaNotaSiVedeConIRiquadriDelleOpzioni)
 TEST_P(StazioniSulloSchermo, IlNomeDellaStazioneCaricataSiLeggeIntero)
 {
     const QString nome = QStringLiteral("Borgo San Pietro");
-    clic("Nuovo");
-    prova::esegui_passi(*f, prova::passi_stazione, prova::Scrittura::digitata);
-    prova::esegui_passi(*f, QStringLiteral("testo_1=%1").arg(nome).toUtf8().constData(), prova::Scrittura::digitata);
-    clic("Salva");
-    clic("Modifica");
-    QTableView* g = f->griglia();
-    ASSERT_GT(g->model()->rowCount(), 0);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
-    assesta();
+    ASSERT_NO_FATAL_FAILURE(salva_e_ricarica(QStringLiteral("testo_1=%1").arg(nome)));
     auto* box = f->findChild<QLineEdit*>(QStringLiteral("testo_1"));
     ASSERT_TRUE(box && box->isVisible());
     ASSERT_EQ(box->text(), nome);
@@ -167,6 +174,38 @@ TEST_P(StazioniSulloSchermo, IlNomeDellaStazioneCaricataSiLeggeIntero)
     // The line edit keeps two pixels free at each side of its text.
     EXPECT_GE(testo.width() - 4, box->fontMetrics().horizontalAdvance(nome)) << "box " << box->width() << " px";
     box->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_nome_%1.png").arg(QLatin1String(GetParam())));
+}
+
+// A five-track station's panel shows every entry its closed lists hold whole, the one it loaded and the longest each
+// offers, wherever the screen is too small for the five columns: its region scrolls, the preview, the position, the
+// steps and the switch of the views stay in sight and the window itself does not scroll.
+TEST_P(StazioniSulloSchermo, IlPannelloACinqueBinariMostraInteriGliElenchiChiusi)
+{
+    ASSERT_NO_FATAL_FAILURE(salva_e_ricarica());
+    clic("Command3");
+    auto* pannello = f->findChild<QWidget*>(QStringLiteral("pannello_binari"));
+    ASSERT_TRUE(pannello && pannello->isVisible());
+    QStringList tutti = difetti(*f, *prova.finestra->area(), QStringLiteral("il pannello"));
+    tutti << prova::testi_tagliati(*f, prova::Vista::senza_barre);
+    std::vector<QComboBox*> elenchi;
+    for (QComboBox* c : pannello->findChildren<QComboBox*>())
+        if (c->isVisible() && c->count() > 0) elenchi.push_back(c);
+    ASSERT_EQ(elenchi.size(), 5u * 6u);
+    for (QComboBox* c : elenchi) {
+        int piu_lunga = 0;
+        for (int i = 1; i < c->count(); ++i)
+            if (c->fontMetrics().horizontalAdvance(c->itemText(i)) > c->fontMetrics().horizontalAdvance(c->itemText(piu_lunga))) piu_lunga = i;
+        c->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 2 * c->count() && c->currentIndex() != piu_lunga; ++i)
+            QTest::keyClick(c, c->currentIndex() < piu_lunga ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(c->currentIndex(), piu_lunga) << c->objectName().toStdString();
+    }
+    assesta();
+    tutti << difetti(*f, *prova.finestra->area(), QStringLiteral("le voci più lunghe"));
+    tutti << prova::testi_tagliati(*f, prova::Vista::senza_barre);
+    prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_pannello_%1.png").arg(QLatin1String(GetParam())));
+    tutti.removeDuplicates();
+    EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // After New by keys, Tab goes through the station's kind, type, option frames and boxes before it reaches Salva.

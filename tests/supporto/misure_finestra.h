@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QRect>
@@ -78,7 +80,7 @@ inline QStringList fuori_vista(const QWidget& finestra)
 // coordinates of the widget it is drawn on: a label's inside its margins (a wrapped one at its width), a button's
 // inside the style's margins round its contents, a check's or an option's beside its mark with the style's own
 // margins, a group box's title, a grid's heading inside its section (in bold where the style draws the section of a
-// selected column so).
+// selected column so), a closed list's current entry inside its edit field.
 struct MisuraTesto {
     const QWidget* su;  // the widget the text is drawn on
     QString chi;        // the control's name; for a grid's heading also which one
@@ -178,6 +180,25 @@ inline std::vector<MisuraTesto> misure_testi(const QWidget& w)
             const QRect ha = p->rect().adjusted(1, 1, -1, -1);
             aggiungi(p->text(), QStyle::alignedRect(p->layoutDirection(), Qt::AlignCenter, metrica.size(Qt::TextShowMnemonic, p->text()), ha), ha);
         }
+    } else if (const auto* c = qobject_cast<const QComboBox*>(&w); c && !c->currentText().isEmpty()) {
+        // A closed list draws its current entry in its edit field; an editable one in its line edit, inside the
+        // frame's contents and the two pixels the line edit keeps free at each side.
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = c->isEditable();
+        o.currentText = c->currentText();
+        QRect ha = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+        if (const QLineEdit* testo = c->lineEdit()) {
+            QStyleOptionFrame riquadro;
+            riquadro.initFrom(testo);
+            riquadro.lineWidth = testo->hasFrame() ? testo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &riquadro, testo) : 0;
+            ha = testo->style()->subElementRect(QStyle::SE_LineEditContents, &riquadro, testo).marginsRemoved(testo->textMargins());
+            ha = QRect(testo->mapTo(c, ha.topLeft()), ha.size()).adjusted(2, 0, -2, 0);
+        }
+        const QFontMetrics metrica = c->fontMetrics();
+        const QRect serve = QStyle::alignedRect(c->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                                QSize(metrica.horizontalAdvance(c->currentText()), metrica.height()), ha);
+        aggiungi(c->currentText(), serve, ha);
     } else if (const auto* h = qobject_cast<const QHeaderView*>(&w); h && h->orientation() == Qt::Horizontal) {
         if (const auto* griglia = qobject_cast<const QTableView*>(h->parentWidget()); griglia && griglia->horizontalHeader() == h)
             misura_intestazioni(*h, *griglia, misure);

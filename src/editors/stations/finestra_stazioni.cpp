@@ -136,9 +136,6 @@ constexpr int larghezza_didascalie_strette = 260;
 // How many columns the station view stands in: the views with the station's kind and type, the option frames, the
 // frame's column of the position and the grid, the boxes (under the grid in three, beside it in four).
 enum class Colonne { una, tre, quattro };
-// Narrow enough for five columns and their titles in the room the station view's frames and grid leave on a
-// 1024-pixel screen; the columns grow into any room beyond, and the open list reads every entry whole.
-constexpr int caratteri_elenco_binario = 4;
 
 // The text with its lines broken between words wherever a line would grow wider than `larghezza`.
 QString a_capo_entro(const QString& testo, const QFontMetrics& metrica, int larghezza)
@@ -588,10 +585,9 @@ void Stazioni::costruisci_pannello()
         for (int t = 1; t <= numero_binari; ++t) {
             if (lista) {
                 auto* c = elenco(pannello, nome_elemento(dati_scelta(static_cast<SceltaBinario>(r.scelta)).nome, t));
-                // Five columns beside the row titles fit a 1024-pixel screen: the closed list holds the usual
-                // entries whole, its open list every entry.
-                c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-                c->setMinimumContentsLength(caratteri_elenco_binario);
+                // As wide as its longest entry, closed too: where five columns do not fit the panel's room, the
+                // panel scrolls across rather than cut an entry.
+                c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
                 c->setAccessibleName(QString::fromUtf8(titolo) + QStringLiteral(" binario %1").arg(t));
                 c->installEventFilter(this);
                 c->lineEdit()->installEventFilter(this);
@@ -692,6 +688,8 @@ void Stazioni::riempi_elenchi()
             for (const db::Riga& r : *tabelle) voce(scelte[t][static_cast<int>(SceltaBinario::tabella)], r);
         for (QComboBox* c : scelte[t]) {
             c->setCurrentIndex(-1);
+            // Its least width too: the least a list gives by itself is what it measured before its entries came.
+            c->setMinimumWidth(c->sizeHint().width());
             c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->frameWidth() * 2);
         }
     }

@@ -697,7 +697,8 @@ TEST_F(FinestraStazioni, UnaStazioneOltreLaFineDellaLineaSiCaricaDallaSuaRigaESi
 }  // namespace
 
 // On the smallest screen the editor is used on, both views show their controls across the window without a
-// sideways scroll: the station view with its boxes, and the signal panel of a five-track type.
+// sideways scroll of the window: the station view with its boxes, and the signal panel of a five-track type, whose
+// lists as wide as their longest entries are reached across by the panel's own bar.
 TEST_F(FinestraStazioni, EntrambeLeVisteStannoInUnoSchermoLargo1024)
 {
     apri(1000);
@@ -708,10 +709,14 @@ TEST_F(FinestraStazioni, EntrambeLeVisteStannoInUnoSchermoLargo1024)
         QCoreApplication::processEvents();
         EXPECT_LE(f->width(), 1024) << vista;
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << vista;
-        for (const char* nome : {"Option11", "Option12", "Option19", "Frame4(1)", "Combostazione", "pannello_binari", "Frame5", "Text1"}) {
+        auto* pannello = w<QScrollArea>(QStringLiteral("area_pannello"));
+        for (const char* nome : {"Option11", "Option12", "Option19", "Frame4(1)", "Combostazione", "area_pannello", "pannello_binari", "Frame5", "Text1"}) {
             auto* x = f->findChild<QWidget*>(QLatin1String(nome));
             if (!x || !x->isVisibleTo(f)) continue;
-            EXPECT_LE(x->mapTo(f, QPoint(x->width(), 0)).x(), f->width()) << vista << " " << nome;
+            const bool nel_pannello = pannello->viewport()->isAncestorOf(x);
+            QWidget* entro = nel_pannello ? pannello->viewport() : static_cast<QWidget*>(f);
+            if (!nel_pannello || !pannello->horizontalScrollBar()->isVisible())
+                EXPECT_LE(x->mapTo(entro, QPoint(x->width(), 0)).x(), entro->width()) << vista << " " << nome;
             EXPECT_GE(x->width(), x->minimumSizeHint().width()) << vista << " " << nome;
         }
     };
