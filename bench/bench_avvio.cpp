@@ -1,5 +1,6 @@
 // The start-up to the main window on a program folder with a ~50 MB database, in each start case, beside an empty QMainWindow;
-// a save while the start's full check runs, beside the same save after it, on a ~120 MB database.
+// a save while the start's full check runs, beside the same save after it, on a ~120 MB database; a quit
+// right after such a save, beside the check alone.
 //
 // bench_avvio                                   the benchmarks, in one process
 // bench_avvio --una-volta editor|vuota CARTELLA  one start of the main window (or of an empty
@@ -30,7 +31,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,74 +169,131 @@ BENCHMARK(BM_avvio)
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
 
-// A save made while the start's full check runs beside the window, beside the same save once the
-// check has passed: the check gives way to the save, which should take at most 0.3 s more. The save
-// is that of an author's change to the generated 300 km line: a speed board's value changed, held,
-// the line's files written and compiled, and the checkpoint. Argument: the database in MB.
-void BM_salvataggio_durante_la_verifica(benchmark::State& state)
-{
-    QTemporaryDir cartella;
-    const std::filesystem::path programma = cartella.path().toStdString();
-    prepara_cartella(programma, static_cast<int>(state.range(0)));
-    prendi_copie(programma);
-    std::unique_ptr<app::FinestraPrincipale> finestra;
-    const auto avvia = [&] {
-        finestra.reset();
-        finestra = std::make_unique<app::FinestraPrincipale>();
+// The program started on a benchmark's folder, as often as a benchmark asks, with the author's save
+// of the generated 300 km line: a speed board's value changed, held, the line's files written and
+// compiled, and the checkpoint.
+class ProgrammaDelBanco {
+public:
+    // A folder of its own with a database of the benchmark's argument in MB, and its copies.
+    explicit ProgrammaDelBanco(benchmark::State& state) : cartella_(cartella_provvisoria_.path().toStdString()), state_(state)
+    {
+        prepara_cartella(cartella_, static_cast<int>(state.range(0)));
+        prendi_copie(cartella_);
+    }
+    ~ProgrammaDelBanco() { finestra_.reset(); }
+
+    app::FinestraPrincipale& finestra() { return *finestra_; }
+    void avvia()
+    {
+        finestra_.reset();
+        finestra_ = std::make_unique<app::FinestraPrincipale>();
         app::OpzioniAvvio opzioni;
-        opzioni.cartella_programma = programma;
-        if (base::Esito esito = finestra->avvia(opzioni); !esito) {
+        opzioni.cartella_programma = cartella_;
+        if (base::Esito esito = finestra_->avvia(opzioni); !esito) {
             std::fprintf(stderr, "avvio non riuscito: %s\n", qPrintable(esito.messaggio));
             std::exit(1);
         }
-        base::StatoLavoro& stato = finestra->stato();
-        auto linea = finestra->archivio().interroga(QStringLiteral("SELECT idlinea, lunghezza FROM Linea WHERE linea_da = 'Nord'"));
+        base::StatoLavoro& stato = finestra_->stato();
+        auto linea = finestra_->archivio().interroga(QStringLiteral("SELECT idlinea, lunghezza FROM Linea WHERE linea_da = 'Nord'"));
         stato.idlinea = linea->front().intero(u"idlinea");
         stato.lunghezza = linea->front().numero(u"lunghezza");
         stato.da = QStringLiteral("Nord");
         stato.a = QStringLiteral("Sud");
         stato.treno = QStringLiteral("xxxx");
-    };
-    int giro = 0;
-    const auto salva = [&] {
-        const base::ModificaTrattenuta modifica(finestra->ripristino());
-        finestra->archivio().esegui(QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) "
-                                                   "FROM tabella_oggetti WHERE id_linea = ? AND numero_oggetto = 905)"),
-                                    {100 + 5 * (++giro % 2), QVariant::fromValue(finestra->stato().idlinea)});
-        if (!finestra->contesto().esportazione.crea_linea_txt())
-            state.SkipWithError("salvataggio annullato");
-    };
-    const auto verificato = [&] { return static_cast<app::PuntoRipristinoArchivio&>(finestra->ripristino()).verificato(); };
-    std::vector<double> durante, dopo, differenze;
-    bool verifica_in_corso = true;
-    for (auto _ : state) {
-        avvia();
-        // The save comes while the check runs: the figure measures what it is meant to.
-        verifica_in_corso = verifica_in_corso && !verificato();
-        const auto inizio = banco::Orologio::now();
-        salva();
-        const double td = banco::secondi_da(inizio);
+    }
+    void salva()
+    {
+        const base::ModificaTrattenuta modifica(finestra_->ripristino());
+        finestra_->archivio().esegui(QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) "
+                                                    "FROM tabella_oggetti WHERE id_linea = ? AND numero_oggetto = 905)"),
+                                     {100 + 5 * (++giro_ % 2), QVariant::fromValue(finestra_->stato().idlinea)});
+        if (!finestra_->contesto().esportazione.crea_linea_txt())
+            state_.SkipWithError("salvataggio annullato");
+    }
+    bool verificato() { return static_cast<app::PuntoRipristinoArchivio&>(finestra_->ripristino()).verificato(); }
+    void attendi_verifica()
+    {
         while (!verificato())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
+    }
+
+    // The medians of the times under their names, in ms, and the database's size.
+    void segna_mediane(std::initializer_list<std::pair<const char*, const std::vector<double>*>> tempi)
+    {
+        for (const auto& [nome, valori] : tempi)
+            state_.counters[nome] = banco::mediana(*valori) * 1000;
+        std::error_code ec;
+        state_.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(cartella_ / "database.mdb", ec)) / 1e6;
+    }
+
+private:
+    QTemporaryDir cartella_provvisoria_;
+    std::filesystem::path cartella_;
+    benchmark::State& state_;
+    std::unique_ptr<app::FinestraPrincipale> finestra_;
+    int giro_ = 0;
+};
+
+// A save made while the start's full check runs beside the window, beside the same save once the
+// check has passed: the check gives way to the save, which should take at most 0.3 s more.
+// Argument: the database in MB.
+void BM_salvataggio_durante_la_verifica(benchmark::State& state)
+{
+    ProgrammaDelBanco p(state);
+    std::vector<double> durante, dopo, differenze;
+    bool verifica_in_corso = true;
+    for (auto _ : state) {
+        p.avvia();
+        // The save comes while the check runs: the figure measures what it is meant to.
+        verifica_in_corso = verifica_in_corso && !p.verificato();
+        const auto inizio = banco::Orologio::now();
+        p.salva();
+        const double td = banco::secondi_da(inizio);
+        p.attendi_verifica();
         const auto inizio_dopo = banco::Orologio::now();
-        salva();
+        p.salva();
         const double ta = banco::secondi_da(inizio_dopo);
         state.SetIterationTime(td);
         durante.push_back(td);
         dopo.push_back(ta);
         differenze.push_back(td - ta);
     }
-    finestra.reset();
     if (!verifica_in_corso)
         state.SkipWithError("la verifica era già finita al salvataggio");
-    state.counters["durante_verifica_ms"] = banco::mediana(durante) * 1000;
-    state.counters["dopo_verifica_ms"] = banco::mediana(dopo) * 1000;
-    state.counters["in_piu_ms"] = banco::mediana(differenze) * 1000;
-    std::error_code ec;
-    state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(programma / "database.mdb", ec)) / 1e6;
+    p.segna_mediane({{"durante_verifica_ms", &durante}, {"dopo_verifica_ms", &dopo}, {"in_piu_ms", &differenze}});
 }
 BENCHMARK(BM_salvataggio_durante_la_verifica)->Arg(120)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A quit right after a save made while the start's full check runs: it waits for the check, which the
+// save began again from its start, and then for the save's copies. Beside it, the start's check alone,
+// which no wait for it can be shorter than. Argument: the database in MB.
+void BM_uscita_durante_la_verifica(benchmark::State& state)
+{
+    ProgrammaDelBanco p(state);
+    std::vector<double> verifica, uscita, differenze;
+    bool verifica_in_corso = true;
+    for (auto _ : state) {
+        p.avvia();
+        const auto inizio_verifica = banco::Orologio::now();
+        p.attendi_verifica();
+        const double tv = banco::secondi_da(inizio_verifica);
+        p.avvia();
+        p.salva();
+        verifica_in_corso = verifica_in_corso && !p.verificato();
+        const auto inizio = banco::Orologio::now();
+        p.finestra().close();
+        const double tu = banco::secondi_da(inizio);
+        state.SetIterationTime(tu);
+        verifica.push_back(tv);
+        uscita.push_back(tu);
+        differenze.push_back(tu - tv);
+    }
+    if (!verifica_in_corso)
+        state.SkipWithError("la verifica era già finita all'uscita");
+    p.segna_mediane({{"uscita_ms", &uscita}, {"verifica_ms", &verifica}, {"in_piu_ms", &differenze}});
+}
+BENCHMARK(BM_uscita_durante_la_verifica)->Arg(120)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -267,8 +267,7 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     stato.zoom_planimetria = 5;
     stato.idlinea = 0;
     stato.linea.clear();
-    stato.idtreno = 0;
-    stato.treno = QStringLiteral("0");
+    stato.nessun_treno();
     stato.da.clear();
     stato.a.clear();
     stato.lunghezza = 0;

@@ -3,43 +3,182 @@
 
 #include "base/lettura_file.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QList>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace app {
 
 namespace {
 
-QString nome(const std::filesystem::path& file)
+namespace fs = std::filesystem;
+
+QString nome(const fs::path& file)
 {
     return QString::fromStdString(file.string());
 }
 
-// The first line: "idlinea idtreno", and " conclusa" once the run went on after the compile's result;
-// then one line per file made, its folder's letter, a blank and its name.
+// The note's form: a first line that names it, then one line per fact, each a word and its fields
+// split by single blanks (texts and paths percent-encoded, so that none holds a blank or a line end),
+// and last the hash of every line before it. An edit by hand, or a note cut short, fails that check.
+//   scenario_da_ricostruire 2
+//   cartella <the program folder>
+//   compilazione <idlinea> <idtreno> <line prefix> <train number>
+//   conclusa                        (once the run went on after the compile's result)
+//   file <s|c> <libero> <size> <hash> <time> <path> <the name of its own while written, or ->
+//   controllo <hash>
+// The older form: "idlinea idtreno", " conclusa" once dealt with, then "s name" or "c name" lines.
+constexpr char intestazione[] = "scenario_da_ricostruire 2";
 constexpr char parola_conclusa[] = "conclusa";
+constexpr char parola_controllo[] = "controllo ";
+constexpr char parola_provvisorio[] = ".scrittura";
 constexpr qint64 lunghezza_massima = 1 << 20;
+// The files' clock keeps its times in coarse steps, a little behind the clock that noted a name free.
+constexpr std::int64_t margine_orologio = std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::seconds(1)).count();
+
+QByteArray codifica(const QByteArray& testo)
+{
+    return testo.toPercentEncoding();
+}
+
+// A hash that a file of 32 MB (the track file of the longest line) passes through in a few hundredths of a second.
+constexpr QCryptographicHash::Algorithm algoritmo_impronta = QCryptographicHash::Blake2b_256;
+
+QByteArray impronta(const QByteArray& byte)
+{
+    return QCryptographicHash::hash(byte, algoritmo_impronta).toHex();
+}
+
+std::int64_t adesso()
+{
+    return fs::file_time_type::clock::now().time_since_epoch().count();
+}
+
+fs::path intero(const fs::path& percorso)
+{
+    std::error_code errore;
+    fs::path assoluto = fs::absolute(percorso, errore);
+    return (errore ? percorso : assoluto).lexically_normal();
+}
+
+std::optional<std::int64_t> numero(const QByteArray& testo)
+{
+    bool ok = false;
+    const qlonglong n = testo.toLongLong(&ok);
+    return ok ? std::optional<std::int64_t>(n) : std::nullopt;
+}
+
+// Whether the file at f's path is still the one the compile wrote: a plain file (never a link), of
+// the size and hash noted, of its time, or, when the kill came before its time was noted, written
+// after its name was found free.
+bool come_scritto(const FileDaRicostruire::FileNuovo& f)
+{
+    std::error_code errore;
+    if (f.dimensione < 0 || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
+        return false;
+    const std::uintmax_t dimensione = fs::file_size(f.percorso, errore);
+    if (errore || dimensione != static_cast<std::uintmax_t>(f.dimensione))
+        return false;
+    const std::int64_t ora = fs::last_write_time(f.percorso, errore).time_since_epoch().count();
+    if (errore || (f.ora != 0 ? ora != f.ora : ora < f.libero - margine_orologio))
+        return false;
+    QFile file(nome(f.percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(algoritmo_impronta);
+    return hash.addData(&file) && hash.result().toHex() == f.impronta;
+}
 
 }  // namespace
 
-void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<FileNuovo>& nuovi)
+FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
+    : file_(std::move(file)), cartella_(intero(file_.parent_path()).string())
 {
-    segnati_.idlinea = stato.idlinea;
-    segnati_.idtreno = stato.treno_reale() ? stato.idtreno : 0;
+}
+
+void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<std::pair<Cartella, std::filesystem::path>>& liberi)
+{
+    const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
+    if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
+        segnati_.compilazioni.push_back(compilazione);
     segnati_.interrotta = true;
-    for (const FileNuovo& f : nuovi)
-        // A name that would span two lines of the note is not noted: that file is only left where it is.
-        if (!f.nome.isEmpty() && !f.nome.contains(QLatin1Char('\n')) && !f.nome.contains(QLatin1Char('\r'))
-            && std::find(segnati_.nuovi.begin(), segnati_.nuovi.end(), f) == segnati_.nuovi.end())
-            segnati_.nuovi.push_back(f);
+    const std::int64_t ora = adesso();
+    for (const auto& [cartella, percorso] : liberi) {
+        const fs::path p = intero(percorso);
+        const bool noto = std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p; });
+        if (!noto)
+            segnati_.nuovi.push_back({cartella, p, ora});
+    }
     scrivi();
+}
+
+std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const QString& percorso, const QByteArray& byte)
+{
+    if (segnati_.nuovi.empty())
+        return std::nullopt;
+    const fs::path p = intero(percorso.toStdString());
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& n) { return n.percorso == p; });
+    if (f == segnati_.nuovi.end())
+        return std::nullopt;
+    f->dimensione = byte.size();
+    f->impronta = impronta(byte);
+    f->ora = 0;
+    // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
+    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
+    f->provvisorio = p;
+    f->provvisorio += coda.toStdString();
+    scrivi();
+    return f->provvisorio;
+}
+
+bool FileDaRicostruire::scritto(const QString& percorso)
+{
+    const fs::path p = intero(percorso.toStdString());
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(),
+                                [&](const FileNuovo& n) { return n.percorso == p && !n.provvisorio.empty(); });
+    if (f == segnati_.nuovi.end())
+        return false;
+    std::error_code errore;
+    fs::rename(f->provvisorio, p, errore);
+    if (errore) {
+        fs::remove(f->provvisorio, errore);
+        return false;
+    }
+    f->provvisorio.clear();
+    const auto ora = fs::last_write_time(p, errore);
+    if (!errore)
+        f->ora = ora.time_since_epoch().count();
+    scrivi();
+    return true;
+}
+
+std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, const QByteArray& byte)
+{
+    const std::optional<fs::path> provvisorio = prima_di_scrivere(percorso, byte);
+    if (!provvisorio)
+        return std::nullopt;
+    {
+        QFile file(nome(*provvisorio));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+        if (file.write(byte) != byte.size() || !file.flush()) {
+            file.remove();
+            return false;
+        }
+    }
+    return scritto(percorso);
 }
 
 void FileDaRicostruire::concludi()
 {
+    segnati_.nuovi.clear();
     if (scritto_.isEmpty())
         return;
     segnati_.interrotta = false;
@@ -48,20 +187,27 @@ void FileDaRicostruire::concludi()
 
 void FileDaRicostruire::scrivi()
 {
-    QByteArray testo = QByteArray::number(static_cast<qlonglong>(segnati_.idlinea)) + ' '
-        + QByteArray::number(static_cast<qlonglong>(segnati_.idtreno));
+    QByteArray testo = QByteArray(intestazione) + '\n';
+    testo += "cartella " + codifica(QByteArray::fromStdString(cartella_)) + '\n';
+    for (const Compilazione& c : segnati_.compilazioni)
+        testo += "compilazione " + QByteArray::number(static_cast<qlonglong>(c.idlinea)) + ' '
+            + QByteArray::number(static_cast<qlonglong>(c.idtreno)) + ' ' + codifica(c.prefisso.toUtf8()) + ' '
+            + codifica(c.treno.toUtf8()) + '\n';
     if (!segnati_.interrotta)
-        testo += QByteArray(" ") + parola_conclusa;
-    testo += '\n';
+        testo += QByteArray(parola_conclusa) + '\n';
     for (const FileNuovo& f : segnati_.nuovi)
-        testo += static_cast<char>(f.cartella) + QByteArray(" ") + f.nome.toUtf8() + '\n';
+        testo += "file " + QByteArray(1, static_cast<char>(f.cartella)) + ' ' + QByteArray::number(static_cast<qlonglong>(f.libero)) + ' '
+            + QByteArray::number(static_cast<qlonglong>(f.dimensione)) + ' ' + (f.impronta.isEmpty() ? QByteArray("-") : f.impronta)
+            + ' ' + QByteArray::number(static_cast<qlonglong>(f.ora)) + ' ' + codifica(QByteArray::fromStdString(f.percorso.string()))
+            + ' ' + (f.provvisorio.empty() ? QByteArray("-") : codifica(QByteArray::fromStdString(f.provvisorio.string()))) + '\n';
+    testo += parola_controllo + impronta(testo) + '\n';
     if (testo == scritto_)
         return;
     // Whatever else stands at the name (a link, a FIFO) is taken away, never written through.
     std::error_code errore;
-    const auto tipo = std::filesystem::symlink_status(file_, errore);
-    if (!errore && std::filesystem::exists(tipo) && !std::filesystem::is_regular_file(tipo))
-        std::filesystem::remove(file_, errore);
+    const auto tipo = fs::symlink_status(file_, errore);
+    if (!errore && fs::exists(tipo) && !fs::is_regular_file(tipo))
+        fs::remove(file_, errore);
     // Written whole or not at all: a kill while writing leaves the note before or after, never half.
     QSaveFile nota(nome(file_));
     if (!nota.open(QIODevice::WriteOnly) || nota.write(testo) != testo.size() || !nota.commit())
@@ -72,8 +218,8 @@ void FileDaRicostruire::scrivi()
 void FileDaRicostruire::togli()
 {
     std::error_code errore;
-    if (!scritto_.isEmpty() || std::filesystem::exists(std::filesystem::symlink_status(file_, errore)))
-        std::filesystem::remove(file_, errore);
+    if (!scritto_.isEmpty() || fs::exists(fs::symlink_status(file_, errore)))
+        fs::remove(file_, errore);
     scritto_.clear();
     segnati_ = {};
 }
@@ -82,7 +228,7 @@ std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi()
 {
     // Only a plain file is read: nothing else at the name (a FIFO) is opened, so nothing can block the start.
     std::error_code errore;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, errore)))
+    if (!fs::is_regular_file(fs::symlink_status(file_, errore)))
         return std::nullopt;
     const base::FileLetto nota = base::leggi_file(file_);
     if (nota.stato == base::StatoFileLetto::mancante || nota.stato == base::StatoFileLetto::non_regolare)
@@ -91,28 +237,85 @@ std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi()
     if (!nota.letto())
         return segnati;
     const QByteArray testo = nota.byte.left(lunghezza_massima);
-    const QList<QByteArray> righe = testo.split('\n');
-    const QList<QByteArray> parti = righe.front().trimmed().split(' ');
-    bool letta = false;
-    if (parti.size() == 2 || (parti.size() == 3 && parti[2] == parola_conclusa)) {
-        bool linea = false;
-        bool treno = false;
-        segnati.idlinea = parti[0].toLongLong(&linea);
-        segnati.idtreno = parti[1].toLongLong(&treno);
+    QList<QByteArray> righe = testo.split('\n');
+    if (!righe.isEmpty() && righe.back().isEmpty())
+        righe.removeLast();
+    if (righe.isEmpty())
+        return segnati;
+    if (righe.front() != intestazione) {
+        // The older form names its files by name alone, in whatever folder is set when it is read: they
+        // are left where they are, and only the rebuild it asks for is done.
+        const QList<QByteArray> parti = righe.front().trimmed().split(' ');
+        if (parti.size() != 2 && !(parti.size() == 3 && parti[2] == parola_conclusa))
+            return segnati;
+        const auto idlinea = numero(parti[0]);
+        const auto idtreno = numero(parti[1]);
+        if (!idlinea || !idtreno)
+            return segnati;
+        segnati.compilazioni.push_back({*idlinea, *idtreno, {}, {}});
         segnati.interrotta = parti.size() == 2;
-        letta = linea && treno;
+    } else {
+        bool cartella = false;
+        bool forma = true;
+        for (qsizetype i = 1; i < righe.size(); ++i) {
+            const QList<QByteArray> parti = righe[i].split(' ');
+            const QByteArray& parola = parti.front();
+            if (parola == "cartella" && parti.size() == 2) {
+                cartella = QByteArray::fromPercentEncoding(parti[1]).toStdString() == cartella_;
+            } else if (parola == "compilazione" && parti.size() == 5 && numero(parti[1]) && numero(parti[2])) {
+                segnati.compilazioni.push_back({*numero(parti[1]), *numero(parti[2]), QString::fromUtf8(QByteArray::fromPercentEncoding(parti[3])),
+                                                QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
+            } else if (parola == parola_conclusa && parti.size() == 1) {
+                segnati.interrotta = false;
+            } else if (parola == "file" && parti.size() == 8 && (parti[1] == "s" || parti[1] == "c") && numero(parti[2])
+                       && numero(parti[3]) && numero(parti[5])) {
+                const auto percorso = [](const QByteArray& testo) { return fs::path(QByteArray::fromPercentEncoding(testo).toStdString()); };
+                segnati.nuovi.push_back({static_cast<Cartella>(parti[1][0]), percorso(parti[6]), *numero(parti[2]), *numero(parti[3]),
+                                         parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5]),
+                                         parti[7] == "-" ? fs::path() : percorso(parti[7])});
+            } else if (!(i == righe.size() - 1 && righe[i].startsWith(parola_controllo))) {
+                forma = false;
+            }
+        }
+        const QByteArray& ultima = righe.back();
+        const qsizetype corpo = testo.lastIndexOf(ultima);
+        const bool controllata = ultima.startsWith(parola_controllo) && corpo > 0
+            && ultima.mid(static_cast<qsizetype>(sizeof(parola_controllo)) - 1) == impronta(testo.left(corpo));
+        segnati.affidabile = forma && cartella && controllata;
     }
-    if (!letta)
-        return Segnati{};
-    for (qsizetype i = 1; i < righe.size(); ++i) {
-        const QByteArray& riga = righe[i];
-        if (riga.size() < 3 || riga[1] != ' ' || (riga[0] != 's' && riga[0] != 'c'))
-            continue;
-        segnati.nuovi.push_back({static_cast<Cartella>(riga[0]), QString::fromUtf8(riga.mid(2))});
-    }
-    segnati_ = segnati;
+    segnati_.compilazioni = segnati.compilazioni;
+    segnati_.interrotta = segnati.interrotta;
     scritto_ = testo;
     return segnati;
+}
+
+void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota)
+{
+    if (dalla_nota) {
+        for (const FileNuovo& f : file) {
+            std::error_code errore;
+            const auto tipo = fs::symlink_status(f.percorso, errore);
+            if (errore || !fs::exists(tipo) || come_scritto(f))
+                continue;
+            // The one file the kill cut short while writing it is no sign of a note older than the files.
+            if (f.dimensione >= 0 && f.ora == 0)
+                continue;
+            return;
+        }
+    }
+    for (const FileNuovo& f : file) {
+        std::error_code errore;
+        if (come_scritto(f))
+            fs::remove(f.percorso, errore);
+        // What a kill left under the name of its own, a plain file no longer than the bytes, written after
+        // the name was found free: made anew by the compile, at a name only this note knows.
+        if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
+            continue;
+        const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
+        const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
+        if (!errore && f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione) && ora >= f.libero - margine_orologio)
+            fs::remove(f.provvisorio, errore);
+    }
 }
 
 }  // namespace app

@@ -3,9 +3,14 @@
 // A compile writes the source and built files of a change that the database still holds open; a
 // kill before that change is committed, or before its refusal has rebuilt the files, leaves files
 // that no row of the database backs. The note is written before every compile and taken away once
-// the files are known to agree with the database, so that the next start finds it and rebuilds them.
-// It also names the files the compiles since then made where there was none, so that those of a
-// name the database does not hold (a renaming taken back) can go, and no other file of the folders.
+// the files are known to agree with the database, so that the next start finds it and rebuilds them:
+// it names each compile's line and train by id and by name, since a rollback may take back either.
+// It also names the files the compile makes where there was none, each by its whole path, with the
+// size and hash of what it is to hold noted before it is written and its time once it is: only such a
+// file, still as the compile wrote it, may be removed when its name is not the database's. Such a file
+// is written under a name of its own beside it, noted first, and only then put at its name, so that a
+// kill never leaves one cut short where the author could not tell it from a file of theirs. Those
+// entries leave the note once the compile's result is dealt with.
 #pragma once
 
 #include "base/stato_lavoro.h"
@@ -21,50 +26,80 @@ namespace app {
 
 class FileDaRicostruire {
 public:
-    explicit FileDaRicostruire(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit FileDaRicostruire(std::filesystem::path file);
 
-    // A file a compile makes where there was none: in the source folder or in the built files' one.
+    // The folder of a file a compile makes: the source folder or the built files' one.
     enum class Cartella : char {
         sorgenti = 's',   // the scenario source files
         costruiti = 'c',  // the destination folder of the built files
     };
+    // A file a compile makes where there was none. Times are those of the files' own clock.
     struct FileNuovo {
         Cartella cartella = Cartella::sorgenti;
-        QString nome;
-        bool operator==(const FileNuovo&) const = default;
+        std::filesystem::path percorso;  // whole, its folder included
+        std::int64_t libero = 0;         // when its name was found free, before the compile
+        std::int64_t dimensione = -1;    // of what the compile writes there; -1 before it begins to
+        QByteArray impronta;             // the hash of those bytes
+        std::int64_t ora = 0;            // its modification time once written; 0 until then
+        std::filesystem::path provvisorio;  // the name of its own it is being written under, beside it
+    };
+    // One compile's line and train: by id, and by the names that make its files' names.
+    struct Compilazione {
+        std::int64_t idlinea = 0;
+        std::int64_t idtreno = 0;  // 0: no real train
+        QString prefisso;          // empty in a note of the older form, which had only the ids
+        QString treno;
+        bool operator==(const Compilazione&) const = default;
     };
 
-    // Before a compile of the line and train the state names; nuovi are the files of its names that
-    // are not there yet. They are added to those of the compiles since the files last agreed with the
-    // database. A note that cannot be written is no reason to stop the compile: only the rebuild after
-    // a kill is lost.
-    void segna(const base::StatoLavoro& stato, const std::vector<FileNuovo>& nuovi);
+    // Before a compile of the line and train the state names; liberi are the files of its names that
+    // are not there yet. A note that cannot be written is no reason to stop the compile: only the
+    // rebuild after a kill is lost, and no file is ever removed on its word alone.
+    void segna(const base::StatoLavoro& stato, const std::vector<std::pair<Cartella, std::filesystem::path>>& liberi);
+    // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
+    // under a name of its own beside it (made anew, never over anything), then put at the file's name and
+    // its time noted. Nothing for a file the note does not name, which is written as any other; false
+    // when it could not be written.
+    std::optional<bool> scrivi_nuovo(const QString& percorso, const QByteArray& byte);
+    // Its two halves, around the write of the bytes: the name of its own to write them under, nothing
+    // for a file the note does not name; then whether they are now at the file's name.
+    std::optional<std::filesystem::path> prima_di_scrivere(const QString& percorso, const QByteArray& byte);
+    bool scritto(const QString& percorso);
     // The compile's result has been dealt with, and the files still do not agree with the database (they
     // could not be written, or the database does not compile): a start that finds the note then knows
-    // that no kill cut a compile short.
+    // that no kill cut a compile short. The files made are dealt with as well: the note keeps none.
     void concludi();
     // The files agree with the database.
     void togli();
 
-    // The line and train of the last compile, as their ids: their names may have been part of the change
-    // the database took back.
     struct Segnati {
-        std::int64_t idlinea = 0;
-        std::int64_t idtreno = 0;
+        std::vector<Compilazione> compilazioni;
         bool interrotta = true;  // a compile was cut short; false: the run went on after its result
+        // The note is as this program wrote it beside this database (its form, its check, its folder):
+        // only then may its files be removed.
+        bool affidabile = false;
         std::vector<FileNuovo> nuovi;
     };
-    // Nothing when there is no note; a note that cannot be read names the line 0. What it holds becomes
-    // this note's own, so that the compiles of this run add to it.
+    // Nothing when there is no note; a note that cannot be read has no compile. Its compiles become this
+    // note's own, so that a note left for the next start still asks for their rebuild; its files do not.
     std::optional<Segnati> leggi();
 
     const std::vector<FileNuovo>& nuovi() const { return segnati_.nuovi; }
+    const std::vector<Compilazione>& compilazioni() const { return segnati_.compilazioni; }
     const std::filesystem::path& file() const { return file_; }
+
+    // Removes those of the files that still stand as the compile wrote them: a plain file at that very
+    // path, of the size, time and hash noted (one the kill left without its time: written after its name
+    // was found free), and what a kill left under the name of its own. From a note read at the start
+    // (dalla_nota), nothing at all is removed when any other of them has changed since it was written:
+    // the note is then older than the files.
+    static void togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota);
 
 private:
     void scrivi();
 
     std::filesystem::path file_;
+    std::string cartella_;  // the program folder's whole path, as the note names it
     Segnati segnati_;
     QByteArray scritto_;  // what the note holds now: the same text is not written a second time
 };

@@ -2,6 +2,7 @@
 #include "app/finestra_principale.h"
 
 #include "app/anteprima_programma.h"
+#include "app/attesa_copie.h"
 #include "app/dialoghi_qt.h"
 #include "app/esportazione_programma.h"
 #include "app/file_da_ricostruire.h"
@@ -202,13 +203,17 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, cartella_compilazione, *modello_, dialoghi_);
     if (!valori_.sola_lettura) {
         da_ricostruire_ = std::make_unique<FileDaRicostruire>(valori_.cartella_programma / "scenario_da_ricostruire.txt");
+        // The files of the compile are dealt with once its result is: those of names the database does not
+        // hold are removed, and none is left in the note for a later cleanup to act on.
         ripristino_->al_esito_file([this](bool allineati) {
-            togli_file_senza_archivio();
+            togli_file_senza_archivio(da_ricostruire_->nuovi(), da_ricostruire_->compilazioni(), false);
             if (allineati)
                 da_ricostruire_->togli();
             else
                 da_ricostruire_->concludi();
         });
+        compilatore_->usa_scrittura_propria(
+            [this](const QString& percorso, const QByteArray& byte) { return da_ricostruire_->scrivi_nuovo(percorso, byte); });
         ricostruisci_file_interrotti();
     }
     preview::ServiziMotore servizi_anteprima;
@@ -245,8 +250,7 @@ bool FinestraPrincipale::stato_dall_archivio()
             stato_.treno = treno->front().testo(u"n_treno");
             stato_.idlinea = treno->front().intero(u"idlinea");
         } else {
-            stato_.idtreno = 0;
-            stato_.treno = QStringLiteral("0");
+            stato_.nessun_treno();
         }
     }
     auto linea = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a, lunghezza FROM Linea WHERE idlinea = ?"),
@@ -256,8 +260,7 @@ bool FinestraPrincipale::stato_dall_archivio()
         stato_.da.clear();
         stato_.a.clear();
         stato_.lunghezza = 0;
-        stato_.idtreno = 0;
-        stato_.treno = QStringLiteral("0");
+        stato_.nessun_treno();
         return false;
     }
     stato_.da = linea->front().testo(u"linea_da");
@@ -272,8 +275,8 @@ void FinestraPrincipale::segna_compilazione()
         return;
     // The files of these names that are not there yet are the compile's own from its first byte.
     const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
-    std::vector<FileDaRicostruire::FileNuovo> nuovi;
-    const auto annota = [&nuovi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
+    std::vector<std::pair<FileDaRicostruire::Cartella, std::filesystem::path>> liberi;
+    const auto annota = [&liberi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
         std::error_code errore;
         // In a folder that is not there (a file at its name, a drive not mounted) the compile makes nothing: what
         // stands at these names once it is back is none of the program's.
@@ -282,16 +285,17 @@ void FinestraPrincipale::segna_compilazione()
         for (const QString& nome : nomi)
             // Only a name known free: one the system cannot look at (a folder it may not read) may hold anything.
             if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
-                nuovi.push_back({cartella, nome});
+                liberi.emplace_back(cartella, (dove + nome).toStdString());
     };
     annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
     annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
-    da_ricostruire_->segna(stato_, nuovi);
+    da_ricostruire_->segna(stato_, liberi);
 }
 
-void FinestraPrincipale::togli_file_senza_archivio()
+void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicostruire::FileNuovo>& nuovi,
+                                                   const std::vector<FileDaRicostruire::Compilazione>& compilazioni, bool dalla_nota)
 {
-    if (!da_ricostruire_ || da_ricostruire_->nuovi().empty())
+    if (nuovi.empty())
         return;
     // The names of every line and train the database holds: their files stay, whoever made them.
     auto linee = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a FROM Linea"));
@@ -299,40 +303,42 @@ void FinestraPrincipale::togli_file_senza_archivio()
                                                     "INNER JOIN Linea ON Linea.idlinea = Treno.idlinea"));
     if (!linee || !treni)
         return;
-    QSet<QString> tenuti;
-    const auto tieni = [&tenuti](const db::Riga& r, const QString& treno) {
+    using Nomi = QSet<QString>;
+    const auto aggiungi = [](Nomi& nomi, const QString& prefisso, const QString& treno) {
+        const scenario::FileCompilazione file = scenario::file_compilazione(prefisso, treno);
+        for (const QString& nome : file.sorgenti)
+            nomi.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::sorgenti)) + nome);
+        for (const QString& nome : file.costruiti)
+            nomi.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::costruiti)) + nome);
+    };
+    Nomi tenuti;
+    const auto prefisso = [](const db::Riga& r) {
         base::StatoLavoro s;
         s.da = r.testo(u"linea_da");
         s.a = r.testo(u"linea_a");
-        const scenario::FileCompilazione file = scenario::file_compilazione(s.prefisso_linea(), treno);
-        for (const QString& nome : file.sorgenti)
-            tenuti.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::sorgenti)) + nome);
-        for (const QString& nome : file.costruiti)
-            tenuti.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::costruiti)) + nome);
+        return s.prefisso_linea();
     };
     for (const db::Riga& r : *linee)
         for (const char* treno : {"0", "xxxx"})
-            tieni(r, QLatin1String(treno));
+            aggiungi(tenuti, prefisso(r), QLatin1String(treno));
     for (const db::Riga& r : *treni)
-        tieni(r, r.testo(u"n_treno"));
-    const QString sorgenti = compilatore_->cartella_sorgenti();
-    const QString costruiti = compilatore_->cartella_destinazione_senza_avviso();
-    for (const FileDaRicostruire::FileNuovo& f : da_ricostruire_->nuovi()) {
-        if (tenuti.contains(QLatin1Char(static_cast<char>(f.cartella)) + f.nome))
-            continue;
-        // Only a scenario file of its folder, by the names the note may give: never a path out of it.
-        const bool di_scenario = f.nome.endsWith(QLatin1String(".txt")) || f.nome.endsWith(QLatin1String(".si3"))
-            || f.nome.endsWith(QLatin1String(".da3"));
-        const auto percorso = base::percorso_in_cartella(f.cartella == FileDaRicostruire::Cartella::sorgenti ? sorgenti : costruiti, f.nome);
-        if (!di_scenario || !percorso || f.nome.contains(QLatin1Char('/')) || f.nome.contains(QLatin1Char('\\')))
-            continue;
-        std::error_code errore;
-        const std::filesystem::path file = percorso->toStdString();
-        const auto tipo = std::filesystem::symlink_status(file, errore);
-        // A link goes as a link, never its target; a folder at the name is no file the compile wrote.
-        if (!errore && (std::filesystem::is_regular_file(tipo) || std::filesystem::is_symlink(tipo)))
-            std::filesystem::remove(file, errore);
+        aggiungi(tenuti, prefisso(r), r.testo(u"n_treno"));
+    // Only a name one of the noted compiles writes, the sources in the source folder.
+    Nomi delle_compilazioni;
+    for (const FileDaRicostruire::Compilazione& c : compilazioni)
+        aggiungi(delle_compilazioni, c.prefisso, c.treno);
+    std::error_code errore;
+    const std::filesystem::path sorgenti =
+        std::filesystem::absolute(compilatore_->cartella_sorgenti().toStdString(), errore).lexically_normal();
+    std::vector<FileDaRicostruire::FileNuovo> da_togliere;
+    for (const FileDaRicostruire::FileNuovo& f : nuovi) {
+        const QString nome = QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string());
+        const bool cartella = f.cartella != FileDaRicostruire::Cartella::sorgenti
+            || f.percorso.parent_path().lexically_normal() == sorgenti.parent_path();
+        if (!tenuti.contains(nome) && delle_compilazioni.contains(nome) && cartella)
+            da_togliere.push_back(f);
     }
+    FileDaRicostruire::togli_come_scritti(da_togliere, dalla_nota);
 }
 
 void FinestraPrincipale::ricostruisci_file_interrotti()
@@ -340,46 +346,88 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
     if (!segnati)
         return;
-    // The names are the database's: a renaming of the line or train may be what the kill cut short.
+    // Every file the compiles cut short may have written, whatever its name, is written again from the
+    // database: the line and train of their ids (a renaming of the line or train may be what the kill cut
+    // short), and those stored under their names (an import that replaced a stored line takes its ids with it).
     const base::StatoLavoro prima = stato_;
-    stato_.idlinea = segnati->idlinea;
-    stato_.idtreno = segnati->idtreno;
-    stato_.treno = QStringLiteral("0");
-    bool linea = stato_dall_archivio();
-    // A train the database keeps on another line (the move the kill cut short) leaves the noted line alone.
-    if (linea && stato_.idlinea != segnati->idlinea) {
-        stato_.idlinea = segnati->idlinea;
-        stato_.idtreno = 0;
-        stato_.treno = QStringLiteral("0");
-        linea = stato_dall_archivio();
+    std::vector<std::pair<std::int64_t, std::int64_t>> ricostruiti;
+    bool non_scrivibili = false;
+    for (const FileDaRicostruire::Compilazione& c : segnati->compilazioni) {
+        for (const bool per_nome : {false, true}) {
+            if (per_nome && !linea_dal_nome(c))
+                continue;
+            if (!per_nome) {
+                stato_.idlinea = c.idlinea;
+                stato_.idtreno = c.idtreno;
+            }
+            stato_.treno = QStringLiteral("0");
+            bool linea = stato_dall_archivio();
+            // A train the database keeps on another line (the move the kill cut short) leaves the noted line alone.
+            if (!per_nome && linea && stato_.idlinea != c.idlinea) {
+                stato_.idlinea = c.idlinea;
+                stato_.nessun_treno();
+                linea = stato_dall_archivio();
+            }
+            // A line the database does not have (its creation was cut short) has no files to agree with; a line
+            // already rebuilt needs no second compile but for a stored train of its own.
+            const std::pair<std::int64_t, std::int64_t> scenario_letto{stato_.idlinea, stato_.idtreno};
+            const bool linea_fatta = std::any_of(ricostruiti.begin(), ricostruiti.end(),
+                                                 [&](const auto& r) { return r.first == scenario_letto.first; });
+            if (!linea || (linea_fatta && scenario_letto.second == 0)
+                || std::find(ricostruiti.begin(), ricostruiti.end(), scenario_letto) != ricostruiti.end())
+                continue;
+            ricostruiti.push_back(scenario_letto);
+            const base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
+            non_scrivibili = non_scrivibili || esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile;
+            if (esito.riuscito())
+                continue;
+            const QString scenario = stato_.treno_reale() ? stato_.prefisso_linea() + QLatin1Char('_') + stato_.treno : stato_.prefisso_linea();
+            // Only a compile cut short is told as the editor's close: files a run left unwritten are told as such.
+            const QString perche = segnati->interrotta
+                ? QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1', che non è stato possibile "
+                                 "riscrivere dall'archivio:")
+                : QStringLiteral("I file dello scenario '%1' non erano stati scritti quando l'editor è stato chiuso, e non è stato possibile "
+                                 "scriverli ora dall'archivio:");
+            dialoghi_->messaggio(perche.arg(scenario) + QStringLiteral("\r\n") + esito.messaggio, QStringLiteral("Editor"),
+                                 base::IconaMessaggio::avviso);
+        }
     }
-    if (!linea) {
-        // A line the database does not have (its creation was cut short) has no files to agree with.
-        stato_ = prima;
-        togli_file_senza_archivio();
-        da_ricostruire_->togli();
-        return;
-    }
-    const base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
-    const QString scenario = stato_.treno_reale() ? stato_.prefisso_linea() + QLatin1Char('_') + stato_.treno : stato_.prefisso_linea();
     stato_ = prima;
-    togli_file_senza_archivio();
+    // Only a note as this program wrote it here removes a file, and only one still as the compile wrote it.
+    if (segnati->affidabile)
+        togli_file_senza_archivio(segnati->nuovi, segnati->compilazioni, true);
     // A content error would come back at every start: told once, and the next change rewrites the files.
     // Files that could not be written stay noted for the next start, which no longer speaks of a kill.
-    if (esito.tipo != base::TipoEsitoCompilazione::uscita_non_scrivibile)
-        da_ricostruire_->togli();
-    else
+    if (non_scrivibili)
         da_ricostruire_->concludi();
-    if (esito.riuscito())
-        return;
-    // Only a compile cut short is told as the editor's close: files a run left unwritten are told as such.
-    const QString perche = segnati->interrotta
-        ? QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1', che non è stato possibile "
-                         "riscrivere dall'archivio:")
-        : QStringLiteral("I file dello scenario '%1' non erano stati scritti quando l'editor è stato chiuso, e non è stato possibile "
-                         "scriverli ora dall'archivio:");
-    dialoghi_->messaggio(perche.arg(scenario) + QStringLiteral("\r\n") + esito.messaggio, QStringLiteral("Editor"),
-                         base::IconaMessaggio::avviso);
+    else
+        da_ricostruire_->togli();
+}
+
+bool FinestraPrincipale::linea_dal_nome(const FileDaRicostruire::Compilazione& compilazione)
+{
+    if (compilazione.prefisso.isEmpty())
+        return false;
+    auto linee = archivio_.interroga(QStringLiteral("SELECT idlinea, linea_da, linea_a FROM Linea ORDER BY idlinea"));
+    if (!linee)
+        return false;
+    for (const db::Riga& r : *linee) {
+        base::StatoLavoro s;
+        s.da = r.testo(u"linea_da");
+        s.a = r.testo(u"linea_a");
+        if (s.prefisso_linea() != compilazione.prefisso)
+            continue;
+        stato_.idlinea = r.intero(u"idlinea");
+        stato_.idtreno = 0;
+        if (compilazione.treno != QLatin1String("0") && compilazione.treno != QLatin1String("xxxx")) {
+            auto treno = archivio_.interroga(QStringLiteral("SELECT idtreno FROM Treno WHERE idlinea = ? AND n_treno = ?"),
+                                             {QVariant(static_cast<qint64>(stato_.idlinea)), compilazione.treno});
+            if (treno && !treno->empty())
+                stato_.idtreno = treno->front().intero(u"idtreno");
+        }
+        return true;
+    }
+    return false;
 }
 
 void FinestraPrincipale::aggiorna_titolo()
@@ -443,10 +491,20 @@ bool FinestraPrincipale::focusNextPrevChild(bool avanti)
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento)
 {
+    // A second close asked while the quit waits for the copies is the same quit.
+    if (in_chiusura_) {
+        evento->ignore();
+        return;
+    }
+    in_chiusura_ = true;
     // Closing the main window closes every window of the program, asking nothing.
     if (manuale_)
         manuale_->close();
     area_->closeAllSubWindows();
+    // The copies hold every save once the program has ended: those a save left to the start's
+    // check are taken now.
+    attendi_copie_all_uscita(*ripristino_, this);
+    in_chiusura_ = false;
     evento->accept();
 }
 

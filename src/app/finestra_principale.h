@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/avvio.h"
+#include "app/file_da_ricostruire.h"
 #include "app/finestra_manuale.h"
 #include "base/esito.h"
 #include "editors/frame/contesto.h"
@@ -22,7 +23,6 @@ class ModelloPercorso;
 namespace app {
 
 class AnteprimaProgramma;
-class FileDaRicostruire;
 class PuntoRipristinoArchivio;
 class EsportazioneProgramma;
 
@@ -73,8 +73,13 @@ private:
     bool stato_dall_archivio();
     // Notes the compile about to run, with the files it is to make where there is none yet.
     void segna_compilazione();
-    // Removes the files the compiles noted made under a name the database does not hold.
-    void togli_file_senza_archivio();
+    // Removes the files the compiles noted made under a name the database does not hold, of a name one
+    // of them writes, still as they wrote them; dalla_nota: as a note read at the start names them.
+    void togli_file_senza_archivio(const std::vector<FileDaRicostruire::FileNuovo>& nuovi,
+                                   const std::vector<FileDaRicostruire::Compilazione>& compilazioni, bool dalla_nota);
+    // The working state's line, and its train when stored under the compile's train number, of the
+    // line the database holds under the compile's line prefix: false when it holds none.
+    bool linea_dal_nome(const FileDaRicostruire::Compilazione& compilazione);
 
 private:
     base::StatoLavoro stato_;
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<editors::Contesto> contesto_;
     GeometriaManuale geometria_manuale_;
     QPointer<FinestraManuale> manuale_;
+    bool in_chiusura_ = false;  // the close is waiting for the copies
 };
 
 // The "File scenari" message.

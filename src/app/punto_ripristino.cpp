@@ -328,6 +328,9 @@ bool PuntoRipristinoArchivio::copie_ammesse()
         copie_in_attesa_ = true;
         if (verifica_ == Verifica::da_fare)
             avvia_verifica();
+        // The copies will be taken whatever DATABASE.bak holds: the check need not read it, and a
+        // quit that waits for the check waits the less.
+        archivio_.verifica_senza_confronto();
         return false;
     }
     // Otherwise the save waits for the check: one not yet begun is begun and waited for here.
@@ -346,10 +349,17 @@ void PuntoRipristinoArchivio::prendi_copie_in_attesa()
     if (!copie_in_attesa_ || verifica_ != Verifica::superata || profondita_modifica_ > 0 || trattenuta_ || !archivio_.aperto()
         || !sqlite3_get_autocommit(archivio_.handle()))
         return;
-    salva_punto();
+    prendi_copie();
 }
 
 void PuntoRipristinoArchivio::salva_punto()
+{
+    // The copies left for later are still those of this save: the safety copy's age is the one it has now.
+    ora_salvataggio_ = orologio_.adesso();
+    prendi_copie();
+}
+
+void PuntoRipristinoArchivio::prendi_copie()
 {
     // The copies are of committed states: inside a transaction of a command's own they wait for its end.
     if (archivio_.aperto() && !sqlite3_get_autocommit(archivio_.handle())) {
@@ -365,9 +375,39 @@ void PuntoRipristinoArchivio::salva_punto()
     // minutes have passed since it was last written.
     const QFileInfo sicurezza(testo_percorso_ripristino(file_sicurezza()));
     const bool da_rinnovare = !db::file_regolare(file_sicurezza())
-        || orologio_.adesso() > sicurezza.lastModified().addSecs(secondi_copia_sicurezza);
+        || (ora_salvataggio_.isValid() && ora_salvataggio_ > sicurezza.lastModified().addSecs(secondi_copia_sicurezza));
     if (da_rinnovare)
         copia(file_sicurezza());
+}
+
+bool PuntoRipristinoArchivio::prepara_copie_all_uscita()
+{
+    // A database found damaged or replaced never becomes a copy; nor does one the check failed.
+    if (!copie_in_attesa_ || archivio_.sola_lettura() || verifica_ == Verifica::fallita || !archivio_.aperto())
+        return false;
+    if (verifica_ == Verifica::da_fare)
+        avvia_verifica();
+    return true;
+}
+
+void PuntoRipristinoArchivio::prendi_copie_all_uscita()
+{
+    if (!copie_in_attesa_ || archivio_.sola_lettura() || !archivio_.aperto())
+        return;
+    // The end of the check's run may still be on its way to the program's thread: taken here, it
+    // finds nothing left to do when it comes.
+    concludi_verifica(false);
+    if (verifica_ == Verifica::superata) {
+        prendi_copie_in_attesa();
+        return;
+    }
+    // Locked by another program again: no later save will take the copies in this run.
+    if (verifica_ == Verifica::da_fare)
+        dialoghi_.messaggio(QStringLiteral("L'archivio è in uso da un altro programma e non è stato possibile verificarlo: "
+                                           "le copie '%1' e '%2' non hanno le ultime modifiche, che restano nell'archivio.")
+                                .arg(QString::fromStdString(file_punto().filename().string()),
+                                     QString::fromStdString(file_sicurezza().filename().string())),
+                            QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
 void PuntoRipristinoArchivio::prendi_punto_avvio()

@@ -11,6 +11,8 @@
 #include "base/servizi.h"
 #include "db/archivio.h"
 
+#include <QDateTime>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -64,6 +66,16 @@ public:
     // Whether the copies may be replaced: the check has passed in this run.
     bool verificato() const { return verifica_ == Verifica::superata; }
 
+    // The quit. The copies of saves made while the check ran wait for its end, which may be far: a
+    // quit first lets it end (begun again when a lock stopped it) and takes them, so that the copies
+    // hold every save when the program has ended. False when there is nothing to wait for or take.
+    bool prepara_copie_all_uscita();
+    // How far the check is, in thousandths, and whether it is still reading the file.
+    int avanzamento_verifica() const { return archivio_.avanzamento_verifica(); }
+    bool verifica_in_lettura() const { return archivio_.verifica_in_corso(); }
+    // Once the check has ended its read: its result, then the copies, each told as at a save when not made.
+    void prendi_copie_all_uscita();
+
     // The copies lie beside the open database, in the program folder.
     std::filesystem::path cartella() const { return archivio_.percorso().parent_path(); }
     std::filesystem::path file_punto() const { return cartella() / "DATABASE.bak"; }
@@ -85,7 +97,10 @@ private:
     bool copie_ammesse();
     // The copies a save left to the check, once it has passed and no command is under way.
     void prendi_copie_in_attesa();
+    // At a save: its copies now, or once the check has passed.
     void salva_punto();
+    // The copies of the last save, the safety copy's age taken at that save.
+    void prendi_copie();
     // False when the copy was not made; the author has been told why.
     bool copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo = db::Archivio::ModoCopia::sempre);
     void tieni(const base::EsitoCompilazione& esito, const QString& nota_uscita);
@@ -127,6 +142,7 @@ private:
     };
     std::vector<CopiaNonRiuscita> non_riuscite_;
     bool copie_in_attesa_ = false;  // a save's copies, left to the check running
+    QDateTime ora_salvataggio_;     // when the last save whose copies are to be taken was made
     std::optional<base::EsitoCompilazione> esito_annidato_;
     int profondita_modifica_ = 0;  // open ModificaTrattenuta scopes
     std::optional<db::Archivio::Transazione> trattenuta_;

@@ -25,6 +25,22 @@ struct StatoLavoro {
     int zoom_planimetria = 5;
     int orientamento_planimetria = 0;
 
+    // No train current: the id and the number together, so that no window pairs a train's number with no train,
+    // writes that train's files from the rows of none, or takes the line for that train's scenario.
+    void nessun_treno()
+    {
+        idtreno = 0;
+        treno = QStringLiteral("0");
+    }
+
+    // What the author is told when an object of a train would be stored while no train is current: a row of train 0
+    // is listed for no train and written into no train's file.
+    static QString testo_nessun_treno()
+    {
+        return QStringLiteral("Nessun treno è scelto: l'oggetto non è stato memorizzato.\r\n"
+                              "Scegliere il treno dal menu \"Oggetti treno\" della finestra principale.");
+    }
+
     // "0" and "xxxx" name no real train: only line objects are written then.
     bool treno_reale() const { return !treno.isEmpty() && treno != QLatin1String("0") && treno != QLatin1String("xxxx"); }
 

@@ -362,6 +362,13 @@ void Archivio::lancia_verifica()
     });
 }
 
+void Archivio::verifica_senza_confronto()
+{
+    punto_verifica_.clear();
+    if (interruzione_)
+        interruzione_->salta_confronto();
+}
+
 void Archivio::prima_di_scrivere()
 {
     if (alla_prima_scrittura_ && db_ && sqlite3_get_autocommit(db_)) {

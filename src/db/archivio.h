@@ -144,6 +144,11 @@ public:
     std::optional<EsitoVerificaPiena> attendi_verifica_piena();
     // Whether a check was begun and has not yet told its end (running, or waiting to begin again).
     bool verifica_in_corso() const { return verifica_da_riprendere_ || (verifica_.joinable() && !interruzione_->finita()); }
+    // The checkpoint will be written whatever it holds (a save's copies wait for the check): the run
+    // under way compares it no more, nor does any run begun again, and each tells it not the same.
+    void verifica_senza_confronto();
+    // How far the run of the check under way has come, in thousandths (a run begun again starts from nothing).
+    int avanzamento_verifica() const { return interruzione_ ? interruzione_->avanzamento() : 0; }
     // Run once, just before the next write of this connection while no transaction is open (a
     // statement that changes the file, or a transaction opened): what opens a hold at the first row
     // of a change, after the command's own checks and their boxes. An empty one takes it back.

@@ -3,6 +3,7 @@
 
 #include "base/lettura_file.h"
 #include "db/errori_sqlite.h"
+#include "db/registro_scritture.h"
 
 #include <sqlite3.h>
 
@@ -147,9 +148,61 @@ bool file_regolare(const std::filesystem::path& file)
 
 namespace {
 
+// The shares of the full check's work, in thousandths, at the end of each of its parts: the walk of
+// every page, the rows of every table beside their indexes, the comparison with the checkpoint.
+constexpr int fine_pagine = 50;
+constexpr int fine_righe = 950;
+constexpr int fine_confronto = 1000;
+
+// How far the engine's full check has come, told from what it reads. It first walks every page once,
+// in one step of its program; then it reads every table again, row by row, looking each row up in
+// the table's indexes: that part reads each leaf page of the tables once more, as many as the walk
+// met (the engine's cache, of a few megabytes, keeps few of them), and takes most of the time.
+class AvanzamentoVerifica : public OsservatoreLetture {
+public:
+    AvanzamentoVerifica(InterruzioneVerifica* interruzione, long long pagine) : interruzione_(interruzione), pagine_(pagine) {}
+
+    void letto(const void* byte, int n, std::int64_t dove) override
+    {
+        // Only whole pages: the engine reads the header of the file on its own.
+        if (n < 512)
+            return;
+        ++lette_;
+        // The first byte of a page's tree header (after the file header on the first page): 13 is a leaf of a table.
+        if (static_cast<const unsigned char*>(byte)[dove == 0 ? 100 : 0] == 13)
+            ++foglie_[righe_ ? 1 : 0];
+        segna();
+    }
+    // The engine's progress handler, called between steps of the check's program: once the walk is over.
+    static int passo(void* questo)
+    {
+        auto* a = static_cast<AvanzamentoVerifica*>(questo);
+        a->righe_ = true;
+        a->segna();
+        return 0;
+    }
+
+private:
+    void segna()
+    {
+        if (!interruzione_)
+            return;
+        const auto parte = [](long long fatto, long long tutto) { return std::min(1.0, static_cast<double>(fatto) / std::max(1LL, tutto)); };
+        const double avanzamento = righe_ ? fine_pagine + (fine_righe - fine_pagine) * parte(foglie_[1], foglie_[0])
+                                          : fine_pagine * parte(lette_, pagine_);
+        interruzione_->segna_avanzamento(static_cast<int>(avanzamento));
+    }
+
+    InterruzioneVerifica* interruzione_;
+    long long pagine_;
+    long long lette_ = 0;
+    long long foglie_[2] = {0, 0};  // met by the walk, then read again with the rows
+    bool righe_ = false;
+};
+
 // Whether an open file holds the bytes the engine's own handle of the database reads, read through
 // that handle: a second descriptor of the database would drop the engine's locks when closed.
-bool stessi_byte(sqlite3* db, const std::filesystem::path& file, const InterruzioneVerifica* interruzione)
+bool stessi_byte(sqlite3* db, const std::filesystem::path& file, InterruzioneVerifica* interruzione)
 {
     sqlite3_file* da = nullptr;
     sqlite3_int64 lunghezza = 0;
@@ -163,15 +216,19 @@ bool stessi_byte(sqlite3* db, const std::filesystem::path& file, const Interruzi
     bool uguali = ::fstat(f, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_size == lunghezza;
     std::vector<char> mio(1 << 20), suo(1 << 20);
     // The comparison reads two whole files: a check stopped gives way here too, within a block.
-    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza && !(interruzione && interruzione->interrotta());) {
+    const auto fermato = [interruzione] { return interruzione && (interruzione->interrotta() || interruzione->senza_confronto()); };
+    for (sqlite3_int64 posizione = 0; uguali && posizione < lunghezza && !fermato();) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(mio.size())));
         uguali = da->pMethods->xRead(da, mio.data(), n, posizione) == SQLITE_OK
             && ::pread(f, suo.data(), static_cast<std::size_t>(n), posizione) == n
             && std::memcmp(mio.data(), suo.data(), static_cast<std::size_t>(n)) == 0;
         posizione += n;
+        if (interruzione)
+            interruzione->segna_avanzamento(
+                static_cast<int>(fine_righe + (fine_confronto - fine_righe) * static_cast<double>(posizione) / static_cast<double>(lunghezza)));
     }
     ::close(f);
-    return uguali && !(interruzione && interruzione->interrotta());
+    return uguali && !fermato();
 }
 
 }  // namespace
@@ -182,6 +239,13 @@ void InterruzioneVerifica::interrompi()
     interrotta_ = true;
     if (db_)
         sqlite3_interrupt(db_);
+}
+
+void InterruzioneVerifica::segna_avanzamento(int millesimi)
+{
+    int prima = avanzamento_;
+    while (millesimi > prima && !avanzamento_.compare_exchange_weak(prima, millesimi)) {
+    }
 }
 
 bool InterruzioneVerifica::tieni(sqlite3* db)
@@ -200,7 +264,8 @@ EsitoVerificaPiena verifica_piena(const std::filesystem::path& database, const s
         return esito;
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Through the program's file layer, which tells the reads the check's progress is measured by.
+    if (sqlite3_open_v2(database.string().c_str(), &db, SQLITE_OPEN_READONLY, nome_vfs_registrato()) != SQLITE_OK) {
         sqlite3_close(db);
         esito.archivio = StatoFileArchivio::danneggiato;
         return esito;
@@ -212,28 +277,41 @@ EsitoVerificaPiena verifica_piena(const std::filesystem::path& database, const s
     }
     sqlite3_busy_timeout(db, 2000);
     // One read transaction: what is checked and what is compared are the same commit.
-    QByteArray tabelle, risposta;
+    QByteArray tabelle, pagine, risposta;
     int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = primo_testo(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tabelle);
-    if (rc != SQLITE_ROW) {
+    if (rc == SQLITE_ROW && tabelle != "0")
+        rc = primo_testo(db, "PRAGMA page_count", pagine);
+    if (rc == SQLITE_ROW && tabelle != "0") {
+        AvanzamentoVerifica avanzamento(interruzione, pagine.toLongLong());
+        collega_letture(db, &avanzamento);
+        sqlite3_progress_handler(db, 1000, &AvanzamentoVerifica::passo, &avanzamento);
+        rc = primo_testo(db, "PRAGMA integrity_check", risposta);
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+        collega_letture(db, nullptr);
+    }
+    if (tabelle.isEmpty()) {
+        // The tables could not even be counted.
         esito.archivio = stato_dopo_errore(rc);
     } else if (tabelle == "0") {
         esito.archivio = StatoFileArchivio::vuoto;
-    } else if (rc = primo_testo(db, "PRAGMA integrity_check", risposta); rc != SQLITE_ROW) {
+    } else if (rc != SQLITE_ROW) {
         // An interrupted check says nothing of the file.
         esito.interrotta = (rc & 0xff) == SQLITE_INTERRUPT;
         esito.archivio = esito.interrotta ? StatoFileArchivio::occupato : stato_dopo_errore(rc);
     } else {
         esito.archivio = risposta == "ok" ? StatoFileArchivio::integro : StatoFileArchivio::danneggiato;
     }
-    if (esito.archivio == StatoFileArchivio::integro && !punto.empty())
+    if (esito.archivio == StatoFileArchivio::integro && !punto.empty() && !(interruzione && interruzione->senza_confronto()))
         esito.punto_uguale = stessi_byte(db, punto, interruzione);
     // Stopped at any step (an interruption that came before the engine's statement began is not
     // seen by the engine): the check says nothing.
     if (interruzione && interruzione->interrotta()) {
         esito = {};
         esito.interrotta = true;
+    } else if (interruzione) {
+        interruzione->segna_avanzamento(fine_confronto);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (interruzione)

@@ -47,12 +47,22 @@ public:
     // Told by the check's thread as its last act, so that the one that stops it knows when it is over.
     void segna_finita() { finita_ = true; }
     bool finita() const { return finita_; }
+    // How far the check has come, in thousandths of its work, told by the check's thread as it reads;
+    // never less than it told before.
+    void segna_avanzamento(int millesimi);
+    int avanzamento() const { return avanzamento_; }
+    // The checkpoint need not be compared with the database any more: the check passes it over, or
+    // stops comparing, and tells it not the same.
+    void salta_confronto() { senza_confronto_ = true; }
+    bool senza_confronto() const { return senza_confronto_; }
 
 private:
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
     std::atomic<bool> interrotta_ = false;
     std::atomic<bool> finita_ = false;
+    std::atomic<int> avanzamento_ = 0;
+    std::atomic<bool> senza_confronto_ = false;
 };
 
 // The full check (every index compared with its table) in one read transaction of a read-only

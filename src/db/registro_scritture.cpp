@@ -72,6 +72,7 @@ namespace {
 struct FileRegistrato {
     sqlite3_file base;
     RegistroScritture* registro;
+    OsservatoreLetture* letture;
     sqlite3_file* interno;
 };
 
@@ -80,7 +81,13 @@ constexpr int scarto_interno = static_cast<int>((sizeof(FileRegistrato) + 15) / 
 sqlite3_file* interno(sqlite3_file* f) { return reinterpret_cast<FileRegistrato*>(f)->interno; }
 
 int chiudi(sqlite3_file* f) { return interno(f)->pMethods->xClose(interno(f)); }
-int leggi(sqlite3_file* f, void* dove, int n, sqlite3_int64 da) { return interno(f)->pMethods->xRead(interno(f), dove, n, da); }
+int leggi(sqlite3_file* f, void* dove, int n, sqlite3_int64 da)
+{
+    const int rc = interno(f)->pMethods->xRead(interno(f), dove, n, da);
+    if (OsservatoreLetture* o = reinterpret_cast<FileRegistrato*>(f)->letture; o && rc == SQLITE_OK)
+        o->letto(dove, n, da);
+    return rc;
+}
 // The blocks a write is about to cover, as the file holds them: a block the engine writes back
 // may hold what it read of a change made under it (a damaged page it changed and wrote back),
 // which the bytes written alone would never show.
@@ -151,6 +158,7 @@ int apri_file(sqlite3_vfs* vfs, const char* nome, sqlite3_file* f, int flags, in
     sqlite3_vfs* sistema = reinterpret_cast<VfsRegistrato*>(vfs)->sistema;
     auto* r = reinterpret_cast<FileRegistrato*>(f);
     r->registro = nullptr;
+    r->letture = nullptr;
     r->interno = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(f) + scarto_interno);
     r->interno->pMethods = nullptr;
     const int rc = sistema->xOpen(sistema, nome, r->interno, flags, flags_usati);
@@ -191,13 +199,32 @@ sqlite3_file* file_di_sistema(sqlite3_file* file)
     return file && file->pMethods == &metodi_registrati ? interno(file) : file;
 }
 
-bool collega_registro(sqlite3* db, RegistroScritture* registro)
+namespace {
+
+FileRegistrato* file_registrato(sqlite3* db)
 {
     sqlite3_file* f = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || f->pMethods != &metodi_registrati)
-        return false;
-    reinterpret_cast<FileRegistrato*>(f)->registro = registro;
-    return true;
+        return nullptr;
+    return reinterpret_cast<FileRegistrato*>(f);
+}
+
+}  // namespace
+
+bool collega_registro(sqlite3* db, RegistroScritture* registro)
+{
+    FileRegistrato* f = file_registrato(db);
+    if (f)
+        f->registro = registro;
+    return f != nullptr;
+}
+
+bool collega_letture(sqlite3* db, OsservatoreLetture* osservatore)
+{
+    FileRegistrato* f = file_registrato(db);
+    if (f)
+        f->letture = osservatore;
+    return f != nullptr;
 }
 
 }  // namespace db

@@ -64,6 +64,16 @@ private:
 const char* nome_vfs_registrato();
 // Records from now on the writes of the connection (opened with that layer) into its main file.
 bool collega_registro(sqlite3* db, RegistroScritture* registro);
+// Told every read of a connection's main file through that layer, on the connection's thread.
+class OsservatoreLetture {
+public:
+    virtual void letto(const void* byte, int n, std::int64_t dove) = 0;
+
+protected:
+    ~OsservatoreLetture() = default;
+};
+// Tells from now on the reads of the connection (opened with that layer) from its main file; null stops it.
+bool collega_letture(sqlite3* db, OsservatoreLetture* osservatore);
 // The system's own file under one of that layer, for reads the record need not see (a
 // copy's); any other file as it is.
 sqlite3_file* file_di_sistema(sqlite3_file* file);

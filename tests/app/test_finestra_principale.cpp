@@ -1,9 +1,11 @@
 // The main window: its shape, its messages, closing with open windows, and the manual viewer's geometry.
 #include "app/finestra_principale.h"
 #include "app/unita_disco.h"
+#include "app/punto_ripristino.h"
 #include "base/orologi.h"
 #include "db/integrita.h"
 
+#include "../supporto/catture_prova.h"
 #include "danni_prova.h"
 #include "servizi_prova.h"
 
@@ -13,13 +15,17 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSet>
 #include <QStorageInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -223,6 +229,31 @@ struct FinestraSu {
     }
 };
 
+// A case of a test on a program folder, with or without a folder of the author's at DATABASE.bak.
+struct CasoCartellaAlPunto {
+    const char* nome;
+    bool cartella_al_punto;
+};
+
+// A folder with a file of the author's at the name of DATABASE.bak, which no copy may take away.
+void cartella_al_nome_del_punto(const prova::CartellaProgramma& programma)
+{
+    std::filesystem::remove(programma.file("DATABASE.bak"));
+    std::filesystem::create_directory(programma.file("DATABASE.bak"));
+    programma.scrivi("DATABASE.bak/dentro.txt", "del lavoro dell'autore");
+}
+
+// The one line that tells the copy DATABASE.bak could not take its name, the author's file still there.
+void detta_la_cartella_al_punto(const prova::DialoghiRegistrati& dialoghi, const prova::CartellaProgramma& programma)
+{
+    ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(dialoghi.messaggi[0].startsWith(
+        QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(QString::fromStdString(programma.file("DATABASE.bak").string()))))
+        << dialoghi.messaggi[0].toStdString();
+    EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("\r\n")));
+    EXPECT_EQ(programma.leggi("DATABASE.bak/dentro.txt"), QByteArray("del lavoro dell'autore"));
+}
+
 // A start on a folder whose copies' names hold what is no copy: nothing there holds the start (a
 // FIFO opened to read waits for a writer for ever), the window opens, and after the full check the
 // copies are plain files of their own. A folder with files in it, which the program may not take
@@ -230,12 +261,8 @@ struct FinestraSu {
 TEST(AvvioFinestra, CioCheStaAiNomiDelleCopieNonFermaLAvvio)
 {
     prova::applicazione();
-    struct Caso {
-        const char* nome;
-        bool cartella_al_punto;
-    };
-    const Caso casi[] = {{"FIFO a ogni nome", false}, {"una cartella con un file al nome di DATABASE.bak", true}};
-    for (const Caso& c : casi) {
+    const CasoCartellaAlPunto casi[] = {{"FIFO a ogni nome", false}, {"una cartella con un file al nome di DATABASE.bak", true}};
+    for (const CasoCartellaAlPunto& c : casi) {
         SCOPED_TRACE(c.nome);
         prova::CartellaProgramma programma;
         programma.copia_aiuto("treno.dat");
@@ -243,11 +270,8 @@ TEST(AvvioFinestra, CioCheStaAiNomiDelleCopieNonFermaLAvvio)
                               "DATABASE_copia di sicurezza.MDB.scambio"};
         for (const char* nome : nomi)
             ASSERT_EQ(::mkfifo(programma.file(nome).c_str(), 0666), 0);
-        if (c.cartella_al_punto) {
-            std::filesystem::remove(programma.file("DATABASE.bak"));
-            std::filesystem::create_directory(programma.file("DATABASE.bak"));
-            programma.scrivi("DATABASE.bak/dentro.txt", "del lavoro dell'autore");
-        }
+        if (c.cartella_al_punto)
+            cartella_al_nome_del_punto(programma);
         FinestraSu su;
         ASSERT_TRUE(su.avvia(programma.percorso()));
         const prova::DialoghiRegistrati& dialoghi = su.dialoghi;
@@ -257,12 +281,7 @@ TEST(AvvioFinestra, CioCheStaAiNomiDelleCopieNonFermaLAvvio)
         };
         EXPECT_TRUE(prova::attendi_finche([&] { return copia_fatta("DATABASE_copia di sicurezza.MDB"); }));
         if (c.cartella_al_punto) {
-            ASSERT_EQ(dialoghi.messaggi.size(), 1) << dialoghi.messaggi.join(u'|').toStdString();
-            EXPECT_TRUE(dialoghi.messaggi[0].startsWith(
-                QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(QString::fromStdString(programma.file("DATABASE.bak").string()))))
-                << dialoghi.messaggi[0].toStdString();
-            EXPECT_FALSE(dialoghi.messaggi[0].contains(QStringLiteral("\r\n")));
-            EXPECT_EQ(programma.leggi("DATABASE.bak/dentro.txt"), QByteArray("del lavoro dell'autore"));
+            detta_la_cartella_al_punto(dialoghi, programma);
         } else {
             EXPECT_TRUE(copia_fatta("DATABASE.bak"));
             EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
@@ -318,6 +337,87 @@ TEST(AvvioFinestra, LaCompattazioneMisuraIlFileSystemDellElencoDoveStaLaCartella
         };
         ASSERT_TRUE(su.finestra.avvia(opzioni));
         EXPECT_EQ(misurate, std::vector<std::filesystem::path>{c.misurata});
+    }
+}
+
+// The rows of a table of the database file, read by a connection of the test's own.
+int righe_di(const std::filesystem::path& file, const char* tabella)
+{
+    db::Archivio a;
+    if (!db::file_regolare(file) || !a.apri(file, db::Archivio::Accesso::sola_lettura))
+        return -1;
+    auto righe = a.interroga(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(tabella));
+    return righe && !righe->empty() ? righe->front().valore(0).toInt() : -1;
+}
+
+// A quit while the start's full check runs, right after a save, waits for the check and takes the
+// copies the check's end was to take: DATABASE.bak holds the save once the window has closed. The wait
+// shows a box that says what it is for, with the check's progress. A copy that cannot be written (a
+// folder with the author's files at its name) holds no quit: it is told as at a save, and the close ends.
+TEST(UscitaFinestra, UnaChiusuraDuranteLaVerificaPienaPrendeLeCopieDelSalvataggio)
+{
+    prova::applicazione();
+    const CasoCartellaAlPunto casi[] = {{"le copie si scrivono", false}, {"una cartella al nome di DATABASE.bak", true}};
+    for (const CasoCartellaAlPunto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma programma;
+        programma.copia_aiuto("treno.dat");
+        {
+            FinestraSu prima;
+            ASSERT_TRUE(prima.avvia(programma.percorso()));
+            ASSERT_TRUE(prova::attendi_finche(
+                [&] { return static_cast<app::PuntoRipristinoArchivio&>(prima.finestra.ripristino()).verificato(); }));
+        }
+        {
+            // Rows enough that the full check of the next start lasts a while.
+            db::Archivio grande;
+            ASSERT_TRUE(grande.apri(programma.file("database.mdb")));
+            ASSERT_TRUE(grande.esegui_script(QStringLiteral(
+                "CREATE TABLE molte (id INTEGER PRIMARY KEY, v TEXT); "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                "INSERT INTO molte (v) SELECT hex(randomblob(24)) FROM n; CREATE INDEX molte_v ON molte (v); "
+                "CREATE INDEX molte_v_id ON molte (v, id);")));
+        }
+        if (c.cartella_al_punto)
+            cartella_al_nome_del_punto(programma);
+        FinestraSu su;
+        ASSERT_TRUE(su.avvia(programma.percorso()));
+        su.finestra.show();
+        ASSERT_TRUE(su.finestra.archivio().esegui(
+            QStringLiteral("INSERT INTO Linea (linea_da, linea_a, lunghezza) VALUES ('Alfa', 'Beta', 5000)")));
+        su.finestra.ripristino().conferma_modifica();
+        ASSERT_EQ(righe_di(programma.file("database.mdb"), "Linea"), 1);
+        QString testo;
+        int massimo = 0;
+        std::vector<int> valori;
+        QTimer guarda;
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            auto* riquadro = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!riquadro)
+                return;
+            if (testo.isEmpty())
+                prova::salva_cattura(*riquadro, QStringLiteral("uscita/attesa_copie.png"));
+            testo = riquadro->labelText();
+            massimo = riquadro->maximum();
+            valori.push_back(riquadro->value());
+            // No way to leave the wait: it goes by itself once the copies are taken.
+            QTest::keyClick(riquadro, Qt::Key_Escape);
+        });
+        guarda.start(20);
+        EXPECT_TRUE(su.finestra.close());
+        guarda.stop();
+        if (c.cartella_al_punto) {
+            detta_la_cartella_al_punto(su.dialoghi, programma);
+        } else {
+            EXPECT_EQ(righe_di(programma.file("DATABASE.bak"), "Linea"), 1);
+            EXPECT_TRUE(su.dialoghi.messaggi.isEmpty()) << su.dialoghi.messaggi.join(u'|').toStdString();
+        }
+        EXPECT_EQ(testo, QStringLiteral("Prima della chiusura l'archivio viene verificato, per copiare le ultime modifiche in "
+                                        "'DATABASE.bak' e nella copia di sicurezza.\nIl programma sarà chiuso subito dopo."));
+        EXPECT_EQ(massimo, 1000);
+        EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end()));
+        EXPECT_GT(valori.empty() ? 0 : valori.back(), 0);
+        EXPECT_FALSE(QApplication::activeModalWidget());
     }
 }
 

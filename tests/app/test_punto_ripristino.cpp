@@ -592,6 +592,51 @@ TEST_F(Ripristino, UnSalvataggioDuranteLaVerificaPienaNonLAttendeELeCopieSeguono
     EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
 }
 
+// A quit while the copies of a save wait for the check's end takes them: the check ends (its end never
+// reaches the program's thread, which is quitting) and DATABASE.bak holds the save. The safety copy is
+// as the save would have left it taking its copies at once: its age is the one it had at the save,
+// however long the quit came after it.
+TEST_F(Ripristino, LUscitaDuranteLaVerificaPienaPrendeLeCopieDelSalvataggio)
+{
+    {
+        db::Archivio::Transazione righe(archivio);
+        for (int k = 0; k < 2000; ++k)
+            aggiungi("una riga abbastanza lunga da riempire più pagine del file dell'archivio");
+        ASSERT_TRUE(righe.conferma());
+    }
+    punto->conferma_modifica();
+    struct Caso {
+        int secondi_al_salvataggio;  // the safety copy's age at the save
+        bool sicurezza_rinnovata;
+    };
+    const Caso casi[] = {{60, false}, {240, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.secondi_al_salvataggio);
+        const QByteArray sicurezza_prima = contenuto_di(punto->file_sicurezza());
+        const QDateTime scritta = QFileInfo(QString::fromStdString(punto->file_sicurezza().string())).lastModified();
+        nuova_sessione();
+        PostaDelFilo posta;
+        posta.usa(*punto);
+        punto->prendi_punto_avvio();
+        orologio.imposta_adesso(scritta.addSecs(c.secondi_al_salvataggio));
+        ASSERT_TRUE(salva(c.sicurezza_rinnovata ? "rinnovata" : "lasciata", QString()));
+        orologio.imposta_adesso(scritta.addSecs(3600));
+        ASSERT_TRUE(punto->prepara_copie_all_uscita());
+        ASSERT_TRUE(prova::attendi_finche([&] { return !punto->verifica_in_lettura(); }));
+        EXPECT_EQ(punto->avanzamento_verifica(), 1000);
+        punto->prendi_copie_all_uscita();
+        EXPECT_EQ(contenuto_di(punto->file_punto()), contenuto_di(programma.file("database.mdb")));
+        if (c.sicurezza_rinnovata)
+            EXPECT_EQ(contenuto_di(punto->file_sicurezza()), contenuto_di(programma.file("database.mdb")));
+        else
+            EXPECT_EQ(contenuto_di(punto->file_sicurezza()), sicurezza_prima);
+        // Nothing more to take: the end of the check, delivered late, copies nothing again.
+        EXPECT_FALSE(punto->prepara_copie_all_uscita());
+        posta.consegna_la_prima();
+        EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
+    }
+}
+
 // A command's own checks come before its first row: a box they show stands outside any write
 // transaction, and a command they refuse opens none. The hold opens at the first row.
 TEST_F(Ripristino, LaTrattenutaSiApreAllaPrimaScritturaDopoIControlliDelComando)

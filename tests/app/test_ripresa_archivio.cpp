@@ -263,6 +263,14 @@ const char* const file_scenario[] = {
     "Scenari/Roma_Firenze_2345.da3",
 };
 
+// The database, its copies and the scenario files as they are now, to be put back before each trial of a kill.
+FileTenuti database_e_scenario(const prova::ProgrammaInProva& prova)
+{
+    std::vector<const char*> tenuti = archivio_e_copie;
+    tenuti.insert(tenuti.end(), std::begin(file_scenario), std::end(file_scenario));
+    return FileTenuti(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+}
+
 std::vector<QByteArray> leggi_file_scenario(const prova::ProgrammaInProva& prova)
 {
     std::vector<QByteArray> contenuti;
@@ -295,6 +303,20 @@ void affolla_cella(prova::ProgrammaInProva& prova, int posizione)
             QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
                            "VALUES (1, 113, ?, 175, 1, 0)"),
             {posizione + i}));
+}
+
+// The stored line's data one tunnel more than a cell has room for, written while the program was closed:
+// the compile refuses them, with any change and without.
+void archivio_che_non_si_compila(prova::ProgrammaInProva& prova)
+{
+    prova.finestra.reset();
+    db::Archivio archivio;
+    ASSERT_TRUE(db::apri_database(archivio, file(prova, "database.mdb"),
+                                  db::ImpostazioniProgramma::leggi(prova.programma.percorso()).password_archivio));
+    for (int p = 2051; p < 2055; ++p)
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, "
+                                                   "var_1, var_2, var_3) VALUES (1, 113, ?, 175, 1, 0)"),
+                                    {p}));
 }
 
 // The crowded cell and a tunnel saved into it through the window, as one change held open to the
@@ -452,6 +474,14 @@ TEST(RipresaArchivio, UnPuntoDiRipristinoCheECollegamentoNonSiRipristina)
 constexpr char detto_annullamento = 'M';  // the box of the undo is shown
 constexpr char detto_fine = 'F';          // the save returned without that box
 
+// A child's word that its command returned; then it waits for its kill.
+[[noreturn]] void di_fine_e_attendi(int tubo)
+{
+    (void)!::write(tubo, &detto_fine, 1);
+    for (;;)
+        ::pause();
+}
+
 const char* const nome_figlio = "RipresaArchivio.FiglioDelleProveDiCrash";
 
 // The child of the crash trials: the editor started on the folder they left, then a save the
@@ -481,9 +511,7 @@ TEST(RipresaArchivio, FiglioDelleProveDiCrash)
     prova.scegli_linea_e_treno();
     ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
     salva_galleria_in_cella_affollata(prova, 2051, "2030");
-    (void)!::write(tubo, &detto_fine, 1);
-    for (;;)
-        ::pause();
+    di_fine_e_attendi(tubo);
 }
 
 // Runs the child above in a process of its own (this test program again, with that test alone),
@@ -774,7 +802,7 @@ bool conta_letture = false;
 // The child started on the folder its trial left (ended at once when it cannot be), the line and train
 // of prova's choice current, and its kill by its own hand armed: PROVA_CRASH_LETTURE statements after
 // conta_letture is set, as a crash or a power cut cuts it.
-void avvia_figlio_contato(prova::ProgrammaInProva& prova, const std::function<void()>& registra)
+int avvia_figlio_contato(prova::ProgrammaInProva& prova, const std::function<void()>& registra)
 {
     letture_prima_dell_uccisione = qEnvironmentVariableIntValue("PROVA_CRASH_LETTURE");
     prova.programma.cartella.remove();
@@ -790,6 +818,7 @@ void avvia_figlio_contato(prova::ProgrammaInProva& prova, const std::function<vo
             return 0;
         },
         nullptr);
+    return qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
 }
 
 }  // namespace
@@ -799,22 +828,18 @@ void avvia_figlio_contato(prova::ProgrammaInProva& prova, const std::function<vo
 // or a power cut cuts it: its statements are counted from the Salva on.
 TEST(RipresaArchivio, FiglioDelleProveDiCompilazione)
 {
-    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
-    if (cartella.isEmpty())
+    if (qEnvironmentVariable("PROVA_CRASH_CARTELLA").isEmpty())
         GTEST_SKIP() << "solo come processo figlio delle prove di crash";
-    const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
     const bool rifiutata = qEnvironmentVariableIntValue("PROVA_CRASH_RIFIUTATA") != 0;
     prova::ProgrammaInProva prova;
-    avvia_figlio_contato(prova, editors::registra_editori_strutture);
+    const int tubo = avvia_figlio_contato(prova, editors::registra_editori_strutture);
     ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
     const auto conta = [] { conta_letture = true; };
     if (rifiutata)
         salva_galleria_in_cella_affollata(prova, 2051, "2030", conta);
     else
         salva_galleria(prova, "3000", conta);
-    (void)!::write(tubo, &detto_fine, 1);
-    for (;;)
-        ::pause();
+    di_fine_e_attendi(tubo);
 }
 
 // A kill while a save's compile, or the rebuild after its refusal, reads the database: the next
@@ -825,9 +850,7 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
     prova::ProgrammaInProva prova;
     ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
     prova.finestra.reset();
-    std::vector<const char*> tenuti = archivio_e_copie;
-    tenuti.insert(tenuti.end(), std::begin(file_scenario), std::end(file_scenario));
-    const FileTenuti prima(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+    const FileTenuti prima = database_e_scenario(prova);
     int uccisi = 0;
     for (const bool rifiutata : {false, true}) {
         // A save reads the database in some 75 statements from its Salva on, and 140 when refused and rebuilt.
@@ -901,15 +924,7 @@ TEST(RipresaArchivio, UnAvvioDiceUnaChiusuraSoloDopoUnaChiusuraVera)
         prova::ProgrammaInProva prova;
         ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
         if (c.rifiutato) {
-            // One more tunnel than the cell has room for, written while the program was closed.
-            prova.finestra.reset();
-            db::Archivio archivio;
-            ASSERT_TRUE(db::apri_database(archivio, file(prova, "database.mdb"),
-                                          db::ImpostazioniProgramma::leggi(prova.programma.percorso()).password_archivio));
-            for (int p = 2051; p < 2055; ++p)
-                ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, "
-                                                           "var_1, var_2, var_3) VALUES (1, 113, ?, 175, 1, 0)"),
-                                            {p}));
+            ASSERT_NO_FATAL_FAILURE(archivio_che_non_si_compila(prova));
         } else {
             prova.finestra.reset();
             fs::remove_all(file(prova, "Scenari"));
@@ -970,6 +985,25 @@ QStringList file_che_iniziano(const fs::path& cartella, const QString& inizio)
     return QDir(QString::fromStdString(cartella.string())).entryList({inizio + QLatin1Char('*')}, QDir::Files, QDir::Name);
 }
 
+// Dati generali of the current line Roma, Da typed anew, Modifica, through the real window; prima_di_modifica
+// runs just before the click.
+void rinomina_linea(prova::ProgrammaInProva& prova, const char* da, const std::function<void()>& prima_di_modifica = {})
+{
+    prova.scegli_linea_e_treno();
+    auto* voce = prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_linea_dati_generali"));
+    ASSERT_TRUE(voce);
+    voce->trigger();
+    QWidget* w = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_linea"));
+    ASSERT_TRUE(w);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("linea_da"));
+    ASSERT_TRUE(box && box->text() == QStringLiteral("Roma"));
+    box->selectAll();
+    QTest::keyClicks(box, QLatin1String(da));
+    if (prima_di_modifica)
+        prima_di_modifica();
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+}
+
 }  // namespace
 
 // An import the compile refuses (two stations too close to each other) is taken back whole, and the
@@ -1015,26 +1049,12 @@ TEST(RipresaArchivio, UnImportazioneRifiutataRicompilaCioCheLArchivioTiene)
 // the database.
 TEST(RipresaArchivio, FiglioDelleProveDiRinomina)
 {
-    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
-    if (cartella.isEmpty())
+    if (qEnvironmentVariable("PROVA_CRASH_CARTELLA").isEmpty())
         GTEST_SKIP() << "solo come processo figlio delle prove di crash";
-    const int tubo = qEnvironmentVariableIntValue("PROVA_CRASH_TUBO");
     prova::ProgrammaInProva prova;
-    avvia_figlio_contato(prova, editors::registra_editori_linea);
-    auto* voce = prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_linea_dati_generali"));
-    ASSERT_TRUE(voce);
-    voce->trigger();
-    QWidget* w = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_linea"));
-    ASSERT_TRUE(w);
-    auto* da = w->findChild<QLineEdit*>(QStringLiteral("linea_da"));
-    ASSERT_TRUE(da && da->text() == QStringLiteral("Roma"));
-    da->selectAll();
-    QTest::keyClicks(da, QStringLiteral("Siena"));
-    conta_letture = true;
-    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-    (void)!::write(tubo, &detto_fine, 1);
-    for (;;)
-        ::pause();
+    const int tubo = avvia_figlio_contato(prova, editors::registra_editori_linea);
+    rinomina_linea(prova, "Siena", [] { conta_letture = true; });
+    di_fine_e_attendi(tubo);
 }
 
 // A kill during the compile of a renamed line: the next start leaves no scenario file under the name
@@ -1047,9 +1067,7 @@ TEST(RipresaArchivio, UnaRinominaUccisaNonLasciaFileSottoUnNomeCheLArchivioNonHa
     prova.programma.scrivi("Scenari sorgenti/Siena_appunti.txt", "dell'autore");
     prova.programma.scrivi("Scenari/Siena_Firenze_vecchio.si3", "dell'autore");
     prova.finestra.reset();
-    std::vector<const char*> tenuti = archivio_e_copie;
-    tenuti.insert(tenuti.end(), std::begin(file_scenario), std::end(file_scenario));
-    const FileTenuti prima(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+    const FileTenuti prima = database_e_scenario(prova);
     const fs::path sorgenti = file(prova, "Scenari sorgenti");
     const fs::path costruiti = file(prova, "Scenari");
     int uccisi = 0;
@@ -1119,4 +1137,142 @@ TEST(RipresaArchivio, UnaNotaCheNonEUnFileNonSiApreNeSiScriveAttraverso)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("fuori"));
     }
+}
+
+
+// A renaming the compile refuses, on stored data that do not compile either, and the program closed:
+// at the next start every file an author then put in either folder, or in the folder the destination
+// file names, is still there, whatever the note says. The note as the run left it (files made after
+// it, the destination set elsewhere since), or one written by hand or brought back from elsewhere that
+// names files no compile makes and a link, removes nothing; the refusal itself took away what it wrote.
+TEST(RipresaArchivio, LaNotaNonTogliFileCheIlProgrammaNonHaScrittoLi)
+{
+    struct Caso {
+        const char* nome;
+        bool destinazione_altrove;             // cartella_destinazione.txt names another folder, with the author's files
+        const char* nota;                      // put in place of the run's note; nullptr: the run's own
+        std::vector<const char*> dell_autore;  // of the program folder, or of the other folder
+    };
+    const Caso casi[] = {
+        {"file fatti dopo la nota", false, nullptr, {"Scenari/Siena_Firenze_2345.si3", "Scenari sorgenti/Siena_Firenze_2345-.txt"}},
+        {"destinazione cambiata", true, nullptr, {"Siena_Firenze_2345.si3", "Siena_Firenze_2345.da3", "Siena_Firenze_linea.da3"}},
+        {"nota scritta a mano", false,
+         "1 1 conclusa\ns mio_appunti.txt\nc altro.da3\nc link.si3\ns Siena_Firenze_linea.txt\nc Siena_Firenze_2345.si3\n",
+         {"Scenari sorgenti/mio_appunti.txt", "Scenari/altro.da3", "Scenari sorgenti/Siena_Firenze_linea.txt",
+          "Scenari/Siena_Firenze_2345.si3"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        ASSERT_NO_FATAL_FAILURE(archivio_che_non_si_compila(prova));
+        editors::registra_editori_linea();
+        ASSERT_TRUE(prova.riavvia({}));
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(rinomina_linea(prova, "Siena"));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 2) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[1].startsWith(QStringLiteral("Anche annullando l'ultima modifica"))) << prova.dialoghi.messaggi[1].toStdString();
+        EXPECT_EQ(linee(prova), QStringList{QStringLiteral("Roma")});
+        for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+            EXPECT_EQ(file_che_iniziano(file(prova, cartella), QStringLiteral("Siena_")), QStringList{}) << cartella;
+        prova.finestra.reset();  // Uscita
+
+        QTemporaryDir altrove;
+        const fs::path simulatore = altrove.path().toStdString();
+        const fs::path radice = c.destinazione_altrove ? simulatore : prova.programma.percorso();
+        for (const char* nome : c.dell_autore)
+            prova.programma.scrivi((radice / nome).string().c_str(), "dell'autore");
+        if (c.destinazione_altrove)
+            prova.programma.scrivi("cartella_destinazione.txt", QByteArray::fromStdString(simulatore.string()));
+        if (c.nota) {
+            prova.programma.scrivi("scenario_da_ricostruire.txt", c.nota);
+            prova.programma.scrivi((simulatore / "suo.si3").string().c_str(), "dell'autore");
+            fs::create_symlink(simulatore / "suo.si3", file(prova, "Scenari/link.si3"));
+        }
+        ASSERT_TRUE(prova.riavvia({}));
+        for (const char* nome : c.dell_autore) {
+            QFile f(QString::fromStdString((radice / nome).string()));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "dell'autore") << nome;
+        }
+        if (c.nota) {
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file(prova, "Scenari/link.si3"))));
+        }
+    }
+}
+
+namespace {
+
+const char* const nome_figlio_importazione = "RipresaArchivio.FiglioDelleProveDiImportazione";
+
+// The line and train files of an import of Roma-Firenze, train 77, beside the program folder's own.
+void scrivi_importazione(const prova::ProgrammaInProva& prova)
+{
+    fs::create_directories(file(prova, "importa"));
+    prova.programma.scrivi("importa/Roma_Firenze_linea.txt",
+                           "File di linea\n[generale]\nlunghezza percorso, 8000\n[linea]\npendenza, 0, 4\npendenza, 3000, -2\nfine\n");
+    prova.programma.scrivi("importa/Roma_Firenze_77-.txt", "File del treno\n[generale]\nvelocita, 0, 90\nfine\n");
+}
+
+}  // namespace
+
+// The child of the import trials: an import of a line the database holds (Sì to replacing it), killed
+// by its own hand after the given number of statements from Importa, as the compile of the imported
+// line reads the database.
+TEST(RipresaArchivio, FiglioDelleProveDiImportazione)
+{
+    if (qEnvironmentVariable("PROVA_CRASH_CARTELLA").isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    prova::ProgrammaInProva prova;
+    const int tubo = avvia_figlio_contato(prova, editors::registra_editori_strutture);
+    auto& contesto = prova.finestra->contesto();
+    const auto scelta = editors::importazione::scegli_file_treno(contesto.archivio, contesto.dialoghi,
+                                                                  QString::fromStdString(file(prova, "importa/Roma_Firenze_77-.txt").string()));
+    ASSERT_TRUE(scelta && scelta->linea_da_sostituire);
+    conta_letture = true;
+    editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta);
+    di_fine_e_attendi(tubo);
+}
+
+// A kill while an import that replaces a stored line is compiled: the next start leaves every
+// scenario file of the line the database holds as a compile of the database writes it, those the
+// compile rewrote under their names (the line file of the line it replaced) among them, although the
+// rollback took the ids the note gave with it; no file of the train the database does not hold stays.
+TEST(RipresaArchivio, UnImportazioneUccisaCheSostituivaUnaLineaLasciaIFileDellArchivio)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    scrivi_importazione(prova);
+    const QByteArray linea_di_prima = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt");
+    prova.finestra.reset();
+    const FileTenuti prima = database_e_scenario(prova);
+    int annullate_dopo_il_file_di_linea = 0;
+    int tenute = 0;
+    for (int letture = 1; letture <= 260; letture += 6) {
+        SCOPED_TRACE("letture " + std::to_string(letture));
+        prova.finestra.reset();
+        prima.rimetti(prova);
+        const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_importazione,
+                                         {"PROVA_CRASH_LETTURE=" + std::to_string(letture)});
+        const bool riscritta = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt") != linea_di_prima;
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        auto treni = prova.finestra->archivio().interroga(QStringLiteral("SELECT n_treno FROM Treno ORDER BY n_treno"));
+        ASSERT_TRUE(treni);
+        if (treni->size() == 2) {  // the import kept, whole
+            tenute += 1;
+            EXPECT_EQ(detto, detto_fine);
+            continue;
+        }
+        ASSERT_EQ(treni->size(), 1u);
+        annullate_dopo_il_file_di_linea += riscritta;
+        const std::vector<QByteArray> dopo = leggi_file_scenario(prova);
+        const std::vector<QByteArray> attesi = file_come_li_scrive_l_archivio(prova);
+        for (std::size_t i = 0; i < dopo.size(); ++i)
+            EXPECT_EQ(dopo[i], attesi[i]) << file_scenario[i];
+        for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+            EXPECT_EQ(file_che_iniziano(file(prova, cartella), QStringLiteral("Roma_Firenze_77")), QStringList{}) << cartella;
+    }
+    EXPECT_GT(annullate_dopo_il_file_di_linea, 2);  // the kills did land after the compile wrote the line file
+    EXPECT_GT(tenute, 0);
 }

@@ -9,11 +9,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <csignal>
 #include <functional>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -659,6 +663,54 @@ TEST(Archivio, LaVerificaPienaTrovaIlDannoCheIlControlloDellePagineLascia)
     }
 }
 
+// A database in dir with rows enough that its full check lasts a while, and its DATABASE.bak beside it.
+void archivio_di_molte_righe(db::Archivio& a, const std::filesystem::path& dir, int righe)
+{
+    ASSERT_TRUE(a.apri(dir / "database.mdb"));
+    ASSERT_TRUE(a.esegui(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)")));
+    ASSERT_TRUE(a.esegui(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                        "INSERT INTO t (v) SELECT hex(randomblob(24)) FROM n"),
+                         {righe}));
+    ASSERT_TRUE(a.esegui(QStringLiteral("CREATE INDEX iv ON t (v)")));
+    ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+}
+
+// The full check tells how far it has come as it reads: never back, through the walk of the pages and
+// then through the rows of the tables, and to its end once it has ended. A run begun again starts anew,
+// and one told that the checkpoint need not be compared does not compare it.
+TEST(Archivio, LaVerificaPienaDiceQuantoEAvanti)
+{
+    QTemporaryDir sua;
+    const std::filesystem::path dir = sua.path().toStdString();
+    db::Archivio a;
+    ASSERT_NO_FATAL_FAILURE(archivio_di_molte_righe(a, dir, 200000));
+    EXPECT_EQ(a.avanzamento_verifica(), 0);
+    a.avvia_verifica_piena(dir / "DATABASE.bak", {});
+    std::vector<int> visti;
+    while (a.verifica_in_corso()) {
+        visti.push_back(a.avanzamento_verifica());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const std::optional<db::EsitoVerificaPiena> esito = a.attendi_verifica_piena();
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(esito->archivio, db::StatoFileArchivio::integro);
+    EXPECT_TRUE(esito->punto_uguale);
+    EXPECT_EQ(a.avanzamento_verifica(), 1000);
+    EXPECT_TRUE(std::is_sorted(visti.begin(), visti.end()));
+    // Seen on its way through the rows, neither at the start nor at the end.
+    EXPECT_TRUE(std::any_of(visti.begin(), visti.end(), [](int v) { return v > 100 && v < 900; }));
+    // Begun again with the checkpoint left out of it (the copies are to be written whatever it holds):
+    // the same database, told whole, and the checkpoint not the same, as it was not read.
+    a.avvia_verifica_piena(dir / "DATABASE.bak", {});
+    EXPECT_LT(a.avanzamento_verifica(), 1000);
+    a.verifica_senza_confronto();
+    const std::optional<db::EsitoVerificaPiena> senza_confronto = a.attendi_verifica_piena();
+    ASSERT_TRUE(senza_confronto);
+    EXPECT_EQ(senza_confronto->archivio, db::StatoFileArchivio::integro);
+    EXPECT_FALSE(senza_confronto->punto_uguale);
+    EXPECT_EQ(a.avanzamento_verifica(), 1000);
+}
+
 // A change asked while the full check runs gives it way, rather than waiting for its end or failing
 // on its read: the check is stopped and begun again once the change is written, and what it tells,
 // once, is of the database with the change (DATABASE.bak, the database before it, is no longer the same).
@@ -667,12 +719,7 @@ TEST(Archivio, UnaModificaDuranteLaVerificaPienaLaFermaELaFaRicominciare)
     QTemporaryDir sua;
     const std::filesystem::path dir = sua.path().toStdString();
     db::Archivio a;
-    ASSERT_TRUE(a.apri(dir / "database.mdb"));
-    ASSERT_TRUE(a.esegui_script(QStringLiteral(
-        "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); CREATE INDEX iv ON t (v); "
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
-        "INSERT INTO t (v) SELECT hex(randomblob(24)) FROM n;")));
-    ASSERT_TRUE(a.copia_in(dir / "DATABASE.bak"));
+    ASSERT_NO_FATAL_FAILURE(archivio_di_molte_righe(a, dir, 60000));
     for (const bool in_transazione : {false, true}) {
         SCOPED_TRACE(in_transazione ? "in una transazione" : "da sola");
         std::atomic<int> finite = 0;

@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 
 namespace editors {
 namespace {
@@ -164,19 +163,16 @@ DescrittoreEditore descrittore_immagini()
         // The long captions would squeeze the boxes: each keeps room for its number.
         f.casella(QStringLiteral("posizione_oggetto"))->setMinimumWidth(larghezza_casella);
         for (const auto& c : campi_immagine) f.casella(QLatin1String(c.nome))->setMinimumWidth(larghezza_casella);
-        // A grid row shows the view the look-ahead before it, so that the row itself is loaded.
-        QObject::connect(f.griglia(), &QTableView::clicked, &f, [&f](const QModelIndex& i) {
-            const QString cella = i.sibling(i.row(), 1).data().toString();
-            if (!cella.isEmpty()) f.posizione()->setText(base::testo_numero(base::val(cella) - base::val(distanza(f)->text())));
-        });
         offset_esclusivo(f, "var_2", "var_3");
         offset_esclusivo(f, "var_3", "var_2");
     };
     d.mostra_propri = mostra_distanza;
+    // A grid row, by the mouse or the keys, shows the view the look-ahead before it, so that the row itself is loaded.
+    d.vista_griglia = [](FinestraEditore& f, double p) { return p - base::val(distanza(f)->text()); };
     // The picture exactly the look-ahead distance in front of the view, no other.
     d.righe_proprie.cerca = [](FinestraEditore& f) -> base::Risultato<std::optional<db::Riga>> {
         db::Parametri p = f.parametri_proprietario();
-        p.push_back(base::val(f.posizione()->text()) + base::val(distanza(f)->text()));
+        p.push_back(base::val(f.vista_oggetto()) + base::val(distanza(f)->text()));
         auto righe = f.contesto().archivio.interroga(f.seleziona(QStringLiteral("*"), QStringLiteral(" AND posizione_oggetto = ?")), p);
         if (!righe) return base::Risultato<std::optional<db::Riga>>::errore(righe.messaggio());
         if (righe->empty()) return std::optional<db::Riga>{};

@@ -124,7 +124,9 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
     const qsizetype prima_della_posizione = errori_.size();
-    if (!posizione_oggetto_->text().isEmpty()) {
+    // A copy writes its own position, checked apart: the loaded row's, before the line's start, stays as stored.
+    const bool posizione_di_copia = operazione == OperazioneRiga::copia && posizione_oggetto_->text() == posizione_caricata_;
+    if (!posizione_oggetto_->text().isEmpty() && !posizione_di_copia) {
         if (!riga_posizione.isEmpty()) errori_ += riga_posizione + a_capo;
         else if (const QString fuori = riga_fuori_griglia(); !fuori.isEmpty()) errori_ += fuori + a_capo;
         else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
@@ -473,7 +475,7 @@ void FinestraEditore::salva_propria(OperazioneRiga operazione)
 
 void FinestraEditore::menu_salva()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);
     if (descrittore_.salva) return descrittore_.salva(*this);
@@ -500,7 +502,7 @@ void FinestraEditore::menu_salva()
 
 void FinestraEditore::menu_modifica()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     if (id_oggetto_->text().isEmpty()) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);
@@ -570,7 +572,7 @@ void FinestraEditore::menu_elimina()
 
 void FinestraEditore::menu_copia()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     const auto risposta = contesto_.dialoghi.chiedi_testo(
         QStringLiteral("Questa procedura crea una copia dell' oggetto.\nInserire la posizione dove copiare."),
         QStringLiteral("Copia oggetto"));
@@ -637,7 +639,7 @@ bool FinestraEditore::esporta_copia()
 
 void FinestraEditore::sposta_oggetto()
 {
-    if (!uscita_accettata()) return;
+    if (!memorizzazione_ammessa()) return;
     if (!updown1_ || updown1_->value() == 0 || id_oggetto_->text().isEmpty()) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);

@@ -57,7 +57,7 @@ void FinestraDati::aggiungi_righe(QStandardItemModel& modello, const db::Righe& 
 void FinestraDati::closeEvent(QCloseEvent* evento)
 {
     contesto_.stato.idlinea = 0;
-    contesto_.stato.idtreno = 0;
+    contesto_.stato.nessun_treno();
     QWidget::closeEvent(evento);
 }
 

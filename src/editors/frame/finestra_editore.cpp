@@ -240,7 +240,7 @@ void FinestraEditore::costruisci()
                 connect(a, &QAction::triggered, this, [this, voce = QString::fromLatin1(nome)] {
                     // An entry that stores what the boxes hold checks them first, as the frame's own commands do.
                     const bool memorizza = voce == u"menu_salva" || voce == u"menu_modifica" || voce == u"menu_copia";
-                    if (memorizza && !uscita_accettata()) return;
+                    if (memorizza && !memorizzazione_ammessa()) return;
                     descrittore_.voce_propria(*this, voce);
                 });
             }
@@ -1097,6 +1097,17 @@ bool FinestraEditore::uscita_accettata()
     return !guardia_ || guardia_->prima_del_comando();
 }
 
+bool FinestraEditore::memorizzazione_ammessa()
+{
+    const auto* c = cerca_codice_oggetto(descrittore_.codice);
+    const bool linea = c && c->chiave == ChiaveOggetto::linea;
+    if (!linea && contesto_.stato.idtreno == 0) {
+        contesto_.dialoghi.messaggio(base::StatoLavoro::testo_nessun_treno(), QStringLiteral("Inserimento dati"), base::IconaMessaggio::critico);
+        return false;
+    }
+    return uscita_accettata();
+}
+
 int FinestraEditore::arrotonda_posizione_oggetto(QStringView testo) const
 {
     const double x = base::val(testo);
@@ -1381,6 +1392,11 @@ void FinestraEditore::passo(int metri)
     posizione_->setText(base::is_numeric(testo) ? base::testo_numero(base::val(testo) + metri) : QStringLiteral("0"));
 }
 
+QString FinestraEditore::vista_oggetto() const
+{
+    return vista_della_riga_.isEmpty() ? posizione_->text() : vista_della_riga_;
+}
+
 void FinestraEditore::scegli_riga(int riga)
 {
     const QString cella = modello_->item(riga, 1) ? modello_->item(riga, 1)->text() : QString();
@@ -1393,13 +1409,17 @@ void FinestraEditore::scegli_riga(int riga)
     const QString vista = base::testo_numero(descrittore_.vista_griglia ? descrittore_.vista_griglia(*this, p)
                                                                          : p + descrittore_.scarto_griglia.value_or(descrittore_.scarto_vista - 17));
     posizione_->setText(vista);
+    // A row past the line's end or before its start stays the one chosen, though the clamps keep the view on the
+    // line: its object is looked up where the row asked the view to stand.
+    if (posizione_->text() != vista) vista_della_riga_ = vista;
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
-    // A row stored off the 50 m grid is no view's object: its own row loads it, so that it can still be changed or
-    // deleted. A row whose view the clamps have moved (past the line's end) shows what the clamped view shows.
+    // A row stored off the 50 m grid, or beyond the line, is no view's object: its own row loads it, so that it can
+    // still be changed, deleted, copied or moved.
     const auto& c = descrittore_.collocazione;
-    if (c.posizione_digitabile && !c.al_metro && c.tolleranza <= 0 && std::fmod(p, 50) != 0 && posizione_->text() == vista)
+    if (!vista_della_riga_.isEmpty() || (c.posizione_digitabile && !c.al_metro && c.tolleranza <= 0 && std::fmod(p, 50) != 0))
         posizione_oggetto_->setText(base::testo_numero(p));
     carica_oggetto();
+    vista_della_riga_.clear();
     riga_scelta_ = -1;
 }
 

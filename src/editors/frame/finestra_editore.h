@@ -80,6 +80,9 @@ public:
     // not run when a box was refused. The control being edited (the focused one, and those left for the menu bar,
     // a popup or another window) is first left as Tab would leave it, so that every rule of its leaving runs.
     bool uscita_accettata();
+    // Every command that stores: refused with one message while the window's objects belong to a train and none is
+    // current (an object of train 0 is listed for no train), then the leave checks above.
+    bool memorizzazione_ammessa();
 
     // The chosen mode (an index into the descriptor's modes), and its choice: by the author, with the mode's
     // defaults, or by the window (a loaded row, New), keeping what the boxes hold.
@@ -88,6 +91,9 @@ public:
 
     // The object position of a view position text.
     int arrotonda_posizione_oggetto(QStringView testo) const;
+    // The view whose object the boxes are to show: while a grid row past the line's end or before its start loads,
+    // the view that row asks for, which the clamps keep off the view box; otherwise the view box's text.
+    QString vista_oggetto() const;
 
     const QString& stato_maschera() const { return stato_maschera_; }
     const DescrittoreEditore& descrittore() const { return descrittore_; }
@@ -272,6 +278,7 @@ private:
     bool fuoco_senza_riga_ = false;  // the grid has just got the focus with no row highlighted
     bool riga_dal_fuoco_ = false;    // its current row is the one the view marked by itself on getting the focus
     int riga_scelta_ = -1;           // the grid row the author chose, while its object loads
+    QString vista_della_riga_;       // the view that row asks for, while it loads, where the clamps moved the view box
     QStandardItemModel* modello_ = nullptr;
     QLineEdit* id_oggetto_ = nullptr;
     QLineEdit* posizione_oggetto_ = nullptr;

@@ -188,7 +188,7 @@ void FinestraCopiaLinea::Cmd_ok_Click()
 
 void FinestraCopiaLinea::menu_uscita_Click()
 {
-    contesto_.stato.idtreno = 0;
+    contesto_.stato.nessun_treno();
     contesto_.stato.cosa_apro = 0;
     contesto_.navigazione->chiudi(*this);
 }

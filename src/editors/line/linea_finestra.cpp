@@ -14,7 +14,6 @@
 #include "editors/line/linea_comuni.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -292,8 +291,7 @@ void FinestraLinea::menu_salva()
     stato.da = da;
     stato.a = a;
     stato.lunghezza = lunghezza;
-    stato.idtreno = 0;
-    stato.treno = QStringLiteral("0");
+    stato.nessun_treno();
     if (!contesto_.esportazione.crea_linea_txt()) {
         // The checkpoint took the line back out: the author's boxes stay, to be corrected.
         stato.idlinea = 0;
@@ -416,13 +414,6 @@ bool FinestraLinea::da_salvare() const
 FinestraDati::DomandaSalvataggio FinestraLinea::domanda_salvataggio() const
 {
     return {QStringLiteral("Salvare le modifiche apportate ai dati della linea?"), QStringLiteral("Dati Linea")};
-}
-
-void FinestraLinea::closeEvent(QCloseEvent* evento)
-{
-    // Leaving the line catalogue also forgets the current train's number.
-    contesto_.stato.treno = QStringLiteral("0");
-    FinestraDati::closeEvent(evento);
 }
 
 }  // namespace editors

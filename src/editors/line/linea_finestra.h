@@ -35,7 +35,6 @@ public:
 protected:
     bool da_salvare() const override;
     DomandaSalvataggio domanda_salvataggio() const override;
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:

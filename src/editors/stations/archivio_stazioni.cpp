@@ -2,6 +2,7 @@
 #include "editors/stations/archivio_stazioni.h"
 
 #include "base/numeri.h"
+#include "base/stato_lavoro.h"
 #include "editors/stations/codifiche.h"
 #include "editors/stations/controlli_stazione.h"
 #include "editors/frame/riga_letta.h"
@@ -264,9 +265,10 @@ base::Risultato<std::int64_t> inserisci_stazione(db::Archivio& archivio, const R
     return id;
 }
 
-// Normalisation and checks; the list of invalid fields, or nothing.
+// Normalisation and checks; the list of invalid fields, or nothing. A station of no train is refused first.
 std::optional<EsitoStazione> campi_errati(Richiesta& r)
 {
+    if (r.id_treno == 0) return EsitoStazione{Riuscita::rifiutato, base::StatoLavoro::testo_nessun_treno(), 0, 0};
     normalizza_valori(r.campi);
     const QString righe = controlla_dati(r.campi, r.posizione_vista, r.domande.stazione_lunga);
     if (righe.isEmpty()) return std::nullopt;

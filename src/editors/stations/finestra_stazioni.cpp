@@ -1102,7 +1102,7 @@ DescrittoreEditore descrittore_stazioni()
     };
     d.righe_proprie.cerca = [s](FinestraEditore& f) -> base::Risultato<std::optional<db::Riga>> {
         CampiStazione campi = s->leggi();
-        auto trovata = carica_stazione(f.contesto().archivio, f.contesto().stato.idtreno, base::val(f.casella(QStringLiteral("posizione"))->text()), campi);
+        auto trovata = carica_stazione(f.contesto().archivio, f.contesto().stato.idtreno, base::val(f.vista_oggetto()), campi);
         if (trovata && trovata->has_value()) s->caricata = campi;
         // Loading returns to the station view whether or not a station is found.
         s->vista_stazione = true;

@@ -237,7 +237,7 @@ EsitoRiga scrivi(FinestraEditore& f, Elemento e, OperazioneRiga operazione, cons
 base::Risultato<std::optional<db::Riga>> cerca(FinestraEditore& f, Elemento e)
 {
     const bool alla_vista = e == Elemento::curva || e == Elemento::esse;
-    const QString testo = f.casella(alla_vista ? QStringLiteral("posizione") : QStringLiteral("posizione_oggetto"))->text();
+    const QString testo = alla_vista ? f.vista_oggetto() : f.casella(QStringLiteral("posizione_oggetto"))->text();
     return planimetria::elemento_alla_posizione(f.contesto().archivio, e, f.contesto().stato.idlinea, base::val(testo));
 }
 

@@ -35,6 +35,9 @@ QRect luogo_copia(int sinistra, int alto, int larghezza, int altezza)
 const QString query_treni = QStringLiteral(
     "SELECT Treno.idtreno, Treno.n_treno, Linea.linea_da, Linea.linea_a, Linea.lunghezza "
     "FROM Treno INNER JOIN Linea ON Treno.idlinea = Linea.idlinea ORDER BY Linea.linea_da");
+const QString query_treno_sorgente = QStringLiteral(
+    "SELECT Treno.n_treno, Treno.idlinea, Linea.linea_da, Linea.linea_a, Linea.lunghezza "
+    "FROM Treno INNER JOIN Linea ON Treno.idlinea = Linea.idlinea WHERE Treno.idtreno = ?");
 
 }  // namespace
 
@@ -131,17 +134,12 @@ void FinestraCopiaTreno::valida()
     const QString chiave = chiave_treno();
     // An empty list text takes the first train of all, without a message.
     const bool vuota = combotreno_->currentText().isEmpty();
+    // The choice alone leaves the working state as it is: a train becomes current only with its id, at the copy, so
+    // that no window pairs one train's number and line with another train's id, or with none.
     auto righe = contesto_.archivio.interroga(query_treni);
     if (righe)
-        for (const auto& r : *righe) {
-            if (!vuota && db::testo_valore(r[u"idtreno"]) != chiave) continue;
-            auto& stato = contesto_.stato;
-            stato.treno = r.testo(u"n_treno");
-            stato.da = r.testo(u"linea_da");
-            stato.a = r.testo(u"linea_a");
-            stato.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
-            return;
-        }
+        for (const auto& r : *righe)
+            if (vuota || db::testo_valore(r[u"idtreno"]) == chiave) return;
     contesto_.dialoghi.messaggio(QStringLiteral("Inserire o selezionare un treno valido"), titolo_programma_copia, base::IconaMessaggio::avviso);
 }
 
@@ -150,7 +148,7 @@ void FinestraCopiaTreno::svuota()
     n_treno_->clear();
     combotreno_->setCurrentIndex(-1);
     combotreno_->clearEditText();
-    contesto_.stato.idtreno = 0;
+    contesto_.stato.nessun_treno();
     n_treno_->setFocus();
 }
 
@@ -163,7 +161,22 @@ void FinestraCopiaTreno::Cmd_ok_Click()
         return;
     }
     const std::int64_t sorgente = chiave.toLongLong();
-    contesto_.stato.idtreno = sorgente;
+    auto letto = contesto_.archivio.interroga(query_treno_sorgente, {QVariant(static_cast<qint64>(sorgente))});
+    if (!letto || letto->empty()) {
+        contesto_.dialoghi.messaggio(letto ? QStringLiteral("Il treno da copiare non è più presente in archivio.") : letto.messaggio(),
+                                     titolo_copia, base::IconaMessaggio::critico);
+        return;
+    }
+    // The source train becomes the current one whole: its id, its number and its line together.
+    const db::Riga& r = letto->front();
+    const std::int64_t idlinea = r.intero(u"idlinea");
+    auto& stato = contesto_.stato;
+    stato.idtreno = sorgente;
+    stato.treno = r.testo(u"n_treno");
+    stato.idlinea = idlinea;
+    stato.da = r.testo(u"linea_da");
+    stato.a = r.testo(u"linea_a");
+    stato.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
     const QString numero = n_treno_->text();
     // The number becomes part of the new scenario's name, as the train window's does.
     if (auto nome = base::verifica_nome_scenario(numero, u"Numero nuovo treno"); !nome) {
@@ -171,13 +184,7 @@ void FinestraCopiaTreno::Cmd_ok_Click()
                                      titolo_copia, base::IconaMessaggio::avviso);
         return;
     }
-    auto linea = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea FROM Treno WHERE idtreno = ?"), {QVariant(static_cast<qint64>(sorgente))});
-    if (!linea || linea->empty()) {
-        contesto_.dialoghi.messaggio(linea ? QStringLiteral("Il treno da copiare non è più presente in archivio.") : linea.messaggio(),
-                                     titolo_copia, base::IconaMessaggio::critico);
-        return;
-    }
-    auto presente = treno_presente(contesto_.archivio, numero, linea->front().intero(u"idlinea"));
+    auto presente = treno_presente(contesto_.archivio, numero, idlinea);
     if (!presente) {
         contesto_.dialoghi.messaggio(presente.messaggio(), titolo_copia, base::IconaMessaggio::critico);
         return;
@@ -187,7 +194,7 @@ void FinestraCopiaTreno::Cmd_ok_Click()
         svuota();
         return;
     }
-    if (auto file = db::verifica_file_treno(contesto_.archivio, 0, linea->front().intero(u"idlinea"), numero); !file) {
+    if (auto file = db::verifica_file_treno(contesto_.archivio, 0, idlinea, numero); !file) {
         contesto_.dialoghi.messaggio(file.messaggio, titolo_copia, base::IconaMessaggio::avviso);
         return;
     }
@@ -206,7 +213,7 @@ void FinestraCopiaTreno::Cmd_ok_Click()
 
 void FinestraCopiaTreno::menu_uscita_scelta_treno()
 {
-    contesto_.stato.idtreno = 0;
+    contesto_.stato.nessun_treno();
     contesto_.stato.cosa_apro = 0;
     if (contesto_.navigazione)
         contesto_.navigazione->chiudi(*this);

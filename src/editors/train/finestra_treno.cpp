@@ -889,8 +889,7 @@ void FinestraTreno::dopo_treno_annullato()
         if (r.voce_elimina) r.voce_elimina->setEnabled(false);
     }
     auto& stato = contesto_.stato;
-    stato.idtreno = 0;
-    stato.treno = QStringLiteral("0");
+    stato.nessun_treno();
     dati_treno_modificati_ = true;
 }
 
@@ -934,10 +933,7 @@ void FinestraTreno::menu_elimina_treno()
     if (auto e = elimina_treno(contesto_.archivio, idtreno); !e) return errore_archivio(e.messaggio);
     auto& stato = contesto_.stato;
     // A deleted train cannot stay the current one.
-    if (stato.idtreno == idtreno) {
-        stato.idtreno = 0;
-        stato.treno = QStringLiteral("0");
-    }
+    if (stato.idtreno == idtreno) stato.nessun_treno();
     if (!stato.nuovo_treno) command1_->hide();
     aggiornagriglia();
     dati_treno_modificati_ = false;

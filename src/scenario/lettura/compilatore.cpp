@@ -139,7 +139,7 @@ base::EsitoCompilazione Compilatore::scrivi_sorgente(const QString& nome, base::
             percorso ? QStringLiteral("Il nome di file \"%1\" non indica un file della cartella \"%2\".").arg(nome, cartella)
                      : percorso.messaggio());
     const base::Esito scritto = completo
-        ? scrivi_byte_sorgente(*percorso, byte)
+        ? scrivi_byte_sorgente(*percorso, byte, &propria_)
         : base::Esito::errore(QStringLiteral("Il file \"%1\" non può contenere un carattere del testo.").arg(*percorso));
     if (!scritto)
         return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
@@ -162,7 +162,7 @@ base::EsitoCompilazione Compilatore::crea_treno_txt()
         scrivi_sorgente(prefisso + QLatin1Char('_') + stato_.treno + QStringLiteral("-.txt"), testo_file_treno());
     if (!scritto.riuscito())
         return scritto;
-    return compila_scenario(modello_, prefisso, stato_.treno, cartella_sorgenti(), cartella_destinazione());
+    return compila_scenario(modello_, prefisso, stato_.treno, cartella_sorgenti(), cartella_destinazione(), &propria_);
 }
 
 }  // namespace scenario

@@ -6,6 +6,7 @@
 #include "base/stato_lavoro.h"
 #include "db/archivio.h"
 #include "scenario/modello/modello_percorso.h"
+#include "scenario/sezioni/formato_sorgente.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ public:
     // The same folder, without a word when the setting names none (the default folder is then used).
     QString cartella_destinazione_senza_avviso();
 
+    // Writes the files it takes of every compile from now on.
+    void usa_scrittura_propria(ScritturaPropria propria) { propria_ = std::move(propria); }
+
     // The texts of the two source files as the export writes them (lines without CR LF).
     base::Risultato<QStringList> testo_file_linea();
     base::Risultato<QStringList> testo_file_treno();
@@ -61,6 +65,7 @@ private:
     QString cartella_programma_;
     ModelloPercorso& modello_;
     base::ServizioDialoghi* dialoghi_;
+    ScritturaPropria propria_;
 };
 
 }  // namespace scenario

@@ -66,7 +66,8 @@ bool sola_lettura(const QString& percorso)
 }
 
 // The target rule: a read-only file is not touched; any other is replaced whole.
-base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QString& nome, const QByteArray& contenuto)
+base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QString& nome, const QByteArray& contenuto,
+                                              const ScritturaPropria* propria)
 {
     const auto percorso = base::percorso_in_cartella(cartella, nome);
     if (!percorso || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')))
@@ -78,9 +79,7 @@ base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QSt
             QStringLiteral("La cartella di destinazione degli scenari non esiste: ") + cartella);
     if (sola_lettura(*percorso))
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Il file è di sola lettura: ") + *percorso);
-    QFile::remove(*percorso);
-    QFile f(*percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenuto) != contenuto.size() || !f.flush())
+    if (!scrivi_file_compilazione(propria, *percorso, contenuto))
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere il file ") + *percorso);
     return base::EsitoCompilazione::ok();
 }
@@ -145,7 +144,8 @@ QString passo_rallentamenti(ModelloPercorso& m)
 }
 
 base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& prefisso_linea, const QString& treno,
-                                         const QString& cartella_sorgenti, const QString& cartella_destinazione)
+                                         const QString& cartella_sorgenti, const QString& cartella_destinazione,
+                                         const ScritturaPropria* propria)
 {
     m.azzera();
 
@@ -153,7 +153,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
         const auto percorso = base::percorso_in_cartella(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"));
         if (!percorso)
             return base::EsitoCompilazione::uscita_non_scrivibile(percorso.messaggio());
-        const base::Esito scritto = scrivi_righe_sorgente(*percorso, righe_treno_xxxx());
+        const base::Esito scritto = scrivi_righe_sorgente(*percorso, righe_treno_xxxx(), propria);
         if (!scritto)
             return base::EsitoCompilazione::uscita_non_scrivibile(scritto.messaggio);
     }
@@ -190,7 +190,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
     for (const auto& f : file) {
         const QByteArray contenuto = f.contenuto(m);
         impronta = qHashMulti(impronta, f.nome, contenuto);
-        const base::EsitoCompilazione scritto = scrivi_file_compilato(cartella_destinazione, f.nome, contenuto);
+        const base::EsitoCompilazione scritto = scrivi_file_compilato(cartella_destinazione, f.nome, contenuto, propria);
         if (!scritto.riuscito())
             return scritto;
     }

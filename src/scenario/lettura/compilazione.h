@@ -3,6 +3,7 @@
 
 #include "base/esito_compilazione.h"
 #include "scenario/modello/modello_percorso.h"
+#include "scenario/sezioni/formato_sorgente.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,10 @@ QString passo_rallentamenti(ModelloPercorso& modello);
 // Clears the model, reads both source files, finishes the model and writes the three
 // built files into the destination folder (both folders end with a separator).
 // A content failure writes no built file; a built file that cannot be written (read-only,
-// a missing folder, a failed write) is reported as an output failure.
+// a missing folder, a failed write) is reported as an output failure. propria, when given, writes
+// the files it takes.
 base::EsitoCompilazione compila_scenario(ModelloPercorso& modello, const QString& prefisso_linea, const QString& treno,
-                                         const QString& cartella_sorgenti, const QString& cartella_destinazione);
+                                         const QString& cartella_sorgenti, const QString& cartella_destinazione,
+                                         const ScritturaPropria* propria = nullptr);
 
 }  // namespace scenario

@@ -55,23 +55,30 @@ QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo)
     return base::codifica_1252(testo, &completo);
 }
 
-base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte)
+bool scrivi_file_compilazione(const ScritturaPropria* propria, const QString& percorso, const QByteArray& byte)
 {
-    // The source files and their copies are rewritten at every export: replaced whole, not synced.
+    if (propria && *propria)
+        if (const std::optional<bool> scritto = (*propria)(percorso, byte))
+            return *scritto;
     QFile::remove(percorso);
     QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.flush())
+    return file.open(QIODevice::WriteOnly) && file.write(byte) == byte.size() && file.flush();
+}
+
+base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte, const ScritturaPropria* propria)
+{
+    if (!scrivi_file_compilazione(propria, percorso, byte))
         return base::Esito::errore(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(percorso));
     return base::Esito::ok();
 }
 
-base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe)
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe, const ScritturaPropria* propria)
 {
     bool completo = true;
     const QByteArray byte = byte_righe_sorgente(righe, completo);
     if (!completo)
         return base::Esito::errore(QStringLiteral("Il file \"%1\" non può contenere un carattere del testo.").arg(percorso));
-    return scrivi_byte_sorgente(percorso, byte);
+    return scrivi_byte_sorgente(percorso, byte, propria);
 }
 
 qsizetype riga_non_rappresentabile(const QStringList& righe)

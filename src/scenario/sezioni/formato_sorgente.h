@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace scenario {
 
@@ -26,13 +28,21 @@ QString testo_voce(const QVariant& valore);
 
 namespace scenario {
 
+// The program's own write of a file of the compile, in place of the plain one: nothing when it leaves the
+// file to the plain write, else whether it wrote it. The program so writes the files it makes where there
+// was none, so that it can later know them for its own.
+using ScritturaPropria = std::function<std::optional<bool>(const QString& percorso, const QByteArray& byte)>;
+// Writes the bytes at the path, through propria when it takes the file, else replaced whole in place
+// (not synced: the files are rewritten at every export); false when they were not written.
+bool scrivi_file_compilazione(const ScritturaPropria* propria, const QString& percorso, const QByteArray& byte);
+
 // The lines of a source file (or a working copy) written in Windows-1252, each ended by
 // CR LF, encoded as one block: a converter per line would cost more than the export.
-base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe);
+base::Esito scrivi_righe_sorgente(const QString& percorso, const QStringList& righe, const ScritturaPropria* propria = nullptr);
 // The same lines as bytes; completo false when a character has no byte (it becomes "?").
 QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo);
 // Bytes already encoded, written as a source file or working copy is.
-base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte);
+base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte, const ScritturaPropria* propria = nullptr);
 
 // The first line with a character that Windows-1252 lacks, or -1.
 qsizetype riga_non_rappresentabile(const QStringList& righe);

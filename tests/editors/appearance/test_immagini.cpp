@@ -122,3 +122,30 @@ TEST_F(Immagini, ControlliOffsetESpostamento)
     clic("Elimina");
     EXPECT_EQ(righe("posizione_oggetto"), (QStringList{"2030", "2500"}));
 }
+
+// A picture past the line's end is loaded from its grid row, by the mouse or the keys, whatever the look-ahead; the
+// view stands at the end. It is then moved back inside the line.
+TEST_F(Immagini, UnImmagineOltreLaFineDellaLineaSiCaricaDallaSuaRiga)
+{
+    const auto id = amb.aggiungi_oggetto(idtreno, 304, 20500, 3);
+    valori(id, {"var_5", "var_6", "var_7", "var_12"}, {200, 4, 4, 5});
+    apri(1000);
+    for (const char* vista : {"20", "30"}) {
+        scrivi(QStringLiteral("Text2"), QLatin1String(vista));
+        f->posizione()->setText(QStringLiteral("1000"));
+        scegli_riga(0);
+        EXPECT_EQ(f->posizione()->text(), QStringLiteral("20000")) << vista;
+        EXPECT_EQ(box(QStringLiteral("id_oggetto"))->text(), QString::number(id)) << vista;
+        EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("20500")) << vista;
+        EXPECT_EQ(box(QStringLiteral("var_1"))->text(), QStringLiteral("3")) << vista;
+        f->posizione()->setText(QStringLiteral("1000"));
+        f->griglia()->setFocus();
+        QTest::keyClick(f->griglia(), Qt::Key_Down);
+        EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("20500")) << vista << ": by the keys";
+    }
+    auto* spinner = f->findChild<QSpinBox*>(QStringLiteral("UpDown1"));
+    spinner->setValue(-10);
+    clic("Command3");
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList());
+    EXPECT_EQ(righe("id_oggetto, posizione_oggetto"), QStringList{QString::number(id) + QStringLiteral("|20490")});
+}

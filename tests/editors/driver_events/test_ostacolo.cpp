@@ -126,3 +126,18 @@ TEST_F(Ostacolo, Spostamento)
     EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")});
     EXPECT_EQ(righe(), (QStringList{"1010", "1020"}));
 }
+
+// An obstacle past the line's end is loaded from its grid row, the view standing at the end, and can be moved.
+TEST_F(Ostacolo, UnOstacoloOltreLaFineDellaLineaSiCaricaDallaSuaRigaESiSposta)
+{
+    amb.aggiungi_oggetto(idtreno, 307, 20500, 0);
+    apri(990);
+    scegli_riga(0);
+    EXPECT_EQ(box("posizione")->text(), QStringLiteral("20000"));
+    EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("20500"));
+    ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
+    f->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(-10);
+    clic("Command3");
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(righe(), QStringList{"20490"});
+}

@@ -39,6 +39,7 @@ TEST(FinestraDati, UscitaChiedeSoloConModificheSalvaSulSiEChiudeSempre)
         doppi::Ambiente amb;
         amb.stato.idlinea = 3;
         amb.stato.idtreno = 7;
+        amb.stato.treno = QStringLiteral("2101");
         FinestraProva f(amb.contesto);
         f.show();
         f.modificata = c.modificata;
@@ -56,6 +57,7 @@ TEST(FinestraDati, UscitaChiedeSoloConModificheSalvaSulSiEChiudeSempre)
         EXPECT_FALSE(f.isVisible()) << "closed";
         EXPECT_EQ(amb.stato.idlinea, 0);
         EXPECT_EQ(amb.stato.idtreno, 0);
+        EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     }
 }
 

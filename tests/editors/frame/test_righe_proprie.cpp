@@ -57,7 +57,7 @@ DescrittoreEditore descrittore(Registro& reg, bool cammino)
         const qint64 id = f.casella(QStringLiteral("id_oggetto"))->text().toLongLong();
         if (o == OperazioneRiga::elimina) archivio.esegui(QStringLiteral("DELETE FROM righe_prova WHERE chiave = ?"), {id});
         if (o == OperazioneRiga::salva || o == OperazioneRiga::copia)
-            archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (0, ?, 7)"), {inizio});
+            archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (1, ?, 7)"), {inizio});
         return EsitoRiga{true, static_cast<double>(inizio), o == OperazioneRiga::salva ? archivio.ultimo_id() : id};
     };
     return d;
@@ -75,6 +75,9 @@ protected:
         });
         amb.stato.lunghezza = 5000;
         amb.stato.posizione_da_visualizzare = posizione;
+        // A train's kind: its rows are stored only while a train is current.
+        amb.stato.idtreno = 1;
+        amb.stato.treno = QStringLiteral("1");
         f = static_cast<FinestraEditore*>(amb.navigazione.mostra(QStringLiteral("Form_rall")));
         f->timer()->stop();
         return *f;
@@ -101,7 +104,7 @@ protected:
 
 TEST_F(GanciRighe, GrigliaRicercaEModificheDaiSuoiGanci)
 {
-    amb.archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (0, 1040, 7)"));
+    amb.archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (1, 1040, 7)"));
     amb.stato.cosa_apro = 902;
     apri(true, 1000);
     EXPECT_EQ(amb.stato.cosa_apro, 902) << "the pending code stays as the menu left it";
@@ -166,7 +169,7 @@ TEST_F(GanciRighe, SenzaCamminoLaFinestraTogliePropriObiettivo)
 
 TEST_F(GanciRighe, LaVistaDiUnaRigaDellaGrigliaEIOpzioniDellAnteprimaDallEditor)
 {
-    amb.archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (0, 1500, 7)"));
+    amb.archivio.esegui(QStringLiteral("INSERT INTO righe_prova (id_treno, inizio, valore) VALUES (1, 1500, 7)"));
     std::vector<double> chieste;
     // The editor's own view of a row replaces the fixed offset.
     vista_griglia = [&chieste](FinestraEditore&, double p) {

@@ -158,11 +158,13 @@ TEST_F(CopiaLinea, Rifiuti)
 TEST_F(CopiaLinea, ArchivioVuotoEUscita)
 {
     amb.stato.idtreno = 4;
+    amb.stato.treno = QStringLiteral("2101");
     amb.stato.cosa_apro = 317;
     apri("Form_copia_linea");
     EXPECT_EQ(messaggi(), QStringList{"Nell' archivio non ci sono linee!"});
     w->findChild<QAction*>(QStringLiteral("menu_uscita_scelta_treno"))->trigger();
     EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     EXPECT_EQ(amb.stato.cosa_apro, 0);
     EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_copia_linea")), nullptr);
 }

@@ -513,11 +513,12 @@ TEST(SegnaliLuminosi, PosizioniDellaVistaEDellaGriglia)
     EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("1226"));
     EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("1234"));
     EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("modifica"));
-    // Beyond the line's end the view stops at the end and shows what stands there: nothing.
+    // Beyond the line's end the view stops at the end, and the signal chosen is shown all the same.
     riga(3);
     EXPECT_EQ(b.box(QStringLiteral("posizione"))->text(), QStringLiteral("5000"));
-    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("5000"));
-    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("inizio"));
+    EXPECT_EQ(b.box(QStringLiteral("posizione_sg"))->text(), QStringLiteral("6234"));
+    EXPECT_EQ(b.elenco("Combo_colore_sx_1")->currentText(), QStringLiteral("Giallo"));
+    EXPECT_EQ(b.f->stato_maschera(), QStringLiteral("modifica"));
 }
 
 // The window opens on the scene the preview has prepared: a departure signal stays as it stands, a sudden closing too.

@@ -171,6 +171,25 @@ TEST(ModelloSegnale, LaModificaPortaConSeLeRigheEToglieGliExtraSvuotati)
     EXPECT_EQ(b.righe_uc(), QStringList{QStringLiteral("7|1000|2|1|0|0|0|0|0|0|0|0")});
 }
 
+// With no train current a signal is neither added nor changed: the rows stay with their train and none is train 0's.
+TEST(ModelloSegnale, NessunSegnaleSiMemorizzaSenzaTreno)
+{
+    banco::BancoModello b;
+    auto t = banco::caselle("posizione_sg=5000;tipo_sx_sg=2;Combocodice_colore_sx_1=2;Combocodice_colore_sx_2=1;Combocodice_colore_sx_3=1;"
+                            "numero_sx_sg=5;Check1(0)=1");
+    const auto nuovo = inserisci_segnale(b.archivio, 0, segnale_da_caselle(t));
+    ASSERT_FALSE(nuovo.riuscito());
+    EXPECT_EQ(nuovo.messaggio(), base::StatoLavoro::testo_nessun_treno());
+    const auto id = inserisci_segnale(b.archivio, b.treno, segnale_da_caselle(t));
+    ASSERT_TRUE(id.riuscito());
+    const QStringList prima = b.righe_segnali() + b.righe_uc();
+    t.insert(QStringLiteral("id_sg"), QString::number(*id));
+    const base::Esito cambiato = modifica_segnale(b.archivio, 0, 5000, segnale_da_caselle(t));
+    EXPECT_FALSE(cambiato);
+    EXPECT_EQ(cambiato.messaggio, base::StatoLavoro::testo_nessun_treno());
+    EXPECT_EQ(b.righe_segnali() + b.righe_uc(), prima);
+}
+
 TEST(ModelloSegnale, IlFileDelTrenoPortaLeRigheDelSegnale)
 {
     banco::BancoModello b;

@@ -669,6 +669,31 @@ TEST_F(FinestraStazioni, UnaStazioneCambiataOToltaAltroveNonVieneScrittaNeEsport
     EXPECT_EQ(amb.esportazione.treno, esportazioni);
 }
 
+// A station another program has put past the line's end, which the compile refuses at every change, is loaded from
+// its grid row, the view standing at the end, and can then be deleted.
+TEST_F(FinestraStazioni, UnaStazioneOltreLaFineDellaLineaSiCaricaDallaSuaRigaESiElimina)
+{
+    apri(0);
+    salva_nuova(1200);
+    const QString id = box(QStringLiteral("id_oggetto"))->text();
+    ASSERT_FALSE(id.isEmpty()) << messaggi().join(QLatin1Char('|')).toStdString();
+    amb.archivio.esegui(QStringLiteral("UPDATE tabella_stazioni SET posizione_oggetto = 9000"));
+    f->aggiornagriglia();
+    box(QStringLiteral("posizione"))->setText(QStringLiteral("1200"));
+    ASSERT_EQ(griglia(), QStringList{"9000"});
+    QTest::mouseClick(f->griglia()->viewport(), Qt::LeftButton, {}, f->griglia()->visualRect(f->griglia()->model()->index(0, 1)).center());
+    EXPECT_EQ(box(QStringLiteral("posizione"))->text(), QStringLiteral("8000"));
+    EXPECT_EQ(box(QStringLiteral("id_oggetto"))->text(), id);
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("9000"));
+    EXPECT_EQ(box(QStringLiteral("testo_1"))->text(), QStringLiteral("ALFA"));
+    amb.dialoghi.messaggi.clear();
+    amb.dialoghi.risposte_si_no.push_back(true);
+    clic(QStringLiteral("Elimina"));
+    EXPECT_EQ(messaggi(), QStringList());
+    EXPECT_TRUE(doppi::righe_unite(amb.archivio, QStringLiteral("SELECT id_oggetto FROM tabella_stazioni")).isEmpty());
+    EXPECT_TRUE(binari(id.toLongLong()).isEmpty());
+}
+
 }  // namespace
 
 // On the smallest screen the editor is used on, both views show their controls across the window without a

@@ -1,5 +1,6 @@
 // The station rows headless: coded columns, the station covering a position, the checks with their lines, and save, modify, copy and delete with the track rows.
 #include "base/numeri.h"
+#include "base/stato_lavoro.h"
 #include "db/apertura.h"
 #include "db/seme.h"
 #include "editors/stations/archivio_stazioni.h"
@@ -8,6 +9,7 @@
 #include "editors/stations/controlli_stazione.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace editors::stazioni;
@@ -486,6 +488,33 @@ TEST_F(Modello, CampiErratiNonScrivonoNulla)
     EXPECT_EQ(c.var[1], QStringLiteral("0"));  // normalised where the author sees it
     auto righe = archivio.interroga(QStringLiteral("SELECT count(*) AS n FROM tabella_stazioni"));
     EXPECT_EQ(righe->front().intero(u"n"), 0);
+}
+
+// With no train current a station is neither saved, changed nor copied: a row of train 0 belongs to no train.
+TEST_F(Modello, NessunaStazioneSiMemorizzaSenzaTreno)
+{
+    const std::int64_t id = salva(nuova());
+    CampiStazione c = *carica(1000);
+    c.var[1] = QStringLiteral("500");
+    const std::function<EsitoStazione(Richiesta&)> comandi[] = {
+        [&](Richiesta& r) { return salva_stazione(archivio, r); },
+        [&](Richiesta& r) { return modifica_stazione(archivio, r, QStringLiteral("1000")); },
+        [&](Richiesta& r) { return copia_stazione(archivio, r, QStringLiteral("3000")); },
+    };
+    for (const auto& comando : comandi) {
+        CampiStazione campi = c;
+        Richiesta r{0, campi, QStringLiteral("1000"), domande};
+        const EsitoStazione e = comando(r);
+        EXPECT_EQ(e.riuscita, Riuscita::rifiutato);
+        EXPECT_EQ(e.messaggio, base::StatoLavoro::testo_nessun_treno());
+    }
+    auto righe = archivio.interroga(QStringLiteral("SELECT (SELECT count(*) FROM tabella_stazioni WHERE id_treno = 0) + "
+                                                   "(SELECT count(*) FROM tabella_oggetti WHERE id_treno = 0) AS n, "
+                                                   "(SELECT var_1 FROM tabella_stazioni WHERE id_oggetto = ?) AS lunghezza"),
+                                    {QVariant(qint64(id))});
+    ASSERT_TRUE(righe);
+    EXPECT_EQ(righe->front().intero(u"n"), 0);
+    EXPECT_EQ(righe->front().intero(u"lunghezza"), 400);
 }
 
 TEST_F(Modello, ICatalogoDeiTipiSecondoLeTreScelte)

@@ -283,6 +283,30 @@ TEST_P(FinestrePlanimetria, CaricaNuovoSalvaModificaCopiaElimina)
     EXPECT_TRUE(terminazione.codici.empty());
 }
 
+// An element another program has put beyond the line's end is loaded from its grid row, the view standing at the end,
+// and it can then be deleted.
+TEST_P(FinestrePlanimetria, UnElementoOltreLaFineDellaLineaSiCaricaDallaSuaRiga)
+{
+    const CasoFinestra& c = GetParam();
+    apri(c.finestra, 1000);
+    nuovo_e_salva(c);
+    ASSERT_EQ(messaggi(), QStringList{});
+    const QString chiave = box("id_oggetto")->text();
+    ASSERT_TRUE(principale->archivio().esegui(
+        QStringLiteral("UPDATE planimetria SET posizione_inizio = posizione_inizio + 5000, posizione_fine = posizione_fine + 5000")));
+    f->aggiornagriglia();
+    ASSERT_EQ(griglia(), QStringList{"6000"});
+    QTest::mouseClick(f->griglia()->viewport(), Qt::LeftButton, {}, f->griglia()->visualRect(f->griglia()->model()->index(0, 1)).center());
+    EXPECT_EQ(box("posizione")->text(), QStringLiteral("5000"));
+    EXPECT_EQ(box("id_oggetto")->text(), chiave);
+    EXPECT_EQ(box("posizione_oggetto")->text(), QStringLiteral("6000"));
+    EXPECT_EQ(pulsanti_visibili(), (QStringList{"Modifica", "Elimina", "Copia"}));
+    dialoghi.si_no = {true};
+    clic("Elimina");
+    EXPECT_EQ(righe_planimetria(), 0);
+    EXPECT_EQ(messaggi(), QStringList{});
+}
+
 // Both bars of the plan view fall as the thumb moves right: the highest value stands at the left end, a click on
 // the right arrow or the right key lowers it and one on the left arrow raises it.
 TEST_P(FinestrePlanimetria, LeBarreDellaPlanimetriaScendonoVersoDestra)

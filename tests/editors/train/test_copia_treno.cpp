@@ -29,8 +29,10 @@ TEST_F(FinestreTreno, CopiaTrenoContaLeRigheERifiutaIDoppioni)
     auto* ok = f->findChild<QPushButton*>(QStringLiteral("Cmd_ok"));
     ASSERT_TRUE(combotreno && n_treno && ok);
     scegli(combotreno, QStringLiteral("Firenze__286"));
-    EXPECT_EQ(amb.stato.treno, QStringLiteral("286"));
-    EXPECT_EQ(amb.stato.lunghezza, 10000);
+    // The choice alone makes no train current: its number and line would stand beside no train's id.
+    EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
+    EXPECT_EQ(amb.stato.lunghezza, 0);
 
     scrivi(n_treno, QStringLiteral("38:4"));
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -46,6 +48,10 @@ TEST_F(FinestreTreno, CopiaTrenoContaLeRigheERifiutaIDoppioni)
               QStringLiteral("E' stato creato il treno 384 copia del treno Firenze__286.\n\rSono stati copiati N.7 oggetti."));
     EXPECT_EQ(amb.dialoghi.messaggi[1].titolo, QStringLiteral("Copia Treno"));
     EXPECT_EQ(amb.stato.idtreno, *sorgente);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("286"));
+    EXPECT_EQ(amb.stato.idlinea, linea);
+    EXPECT_EQ(amb.stato.prefisso_linea(), QStringLiteral("Firenze"));
+    EXPECT_EQ(amb.stato.lunghezza, 10000);
     EXPECT_EQ(amb.ripristino.conferme, 1);
     EXPECT_EQ(amb.esportazione.treno, 0);
     EXPECT_EQ(righe(QStringLiteral("SELECT n_treno, mezzo_di_trazione FROM Treno ORDER BY idtreno")), (QStringList{"286|E444", "384|E444"}));
@@ -54,13 +60,16 @@ TEST_F(FinestreTreno, CopiaTrenoContaLeRigheERifiutaIDoppioni)
     EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Attenzione treno già presente in Archivio !"));
     EXPECT_EQ(n_treno->text(), QString());
     EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(amb.dialoghi.messaggi.back().testo, QStringLiteral("Scegliere un treno !"));
     EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")).size(), 2);
 
     amb.stato.idtreno = 5;
+    amb.stato.treno = QStringLiteral("286");
     f->findChild<QAction*>(QStringLiteral("menu_uscita_scelta_treno"))->trigger();
     EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     EXPECT_EQ(amb.stato.cosa_apro, 0);
 }
 
@@ -104,7 +113,7 @@ TEST_F(FinestreTreno, CopiaTrenoRifiutaUnNumeroConLaVirgola)
     EXPECT_EQ(amb.ripristino.conferme, 0);
 }
 
-// Leaving the list checks it: an empty text takes the first train silently, a typed text is no train.
+// Leaving the list checks it: an empty text passes silently, a typed text is no train; neither makes a train current.
 TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
 {
     const auto bari = amb.aggiungi_linea("Bari", "Lecce", 3000);
@@ -114,11 +123,10 @@ TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
     struct Caso {
         const char* testo_elenco;  // typed into the list; nothing selected
         QStringList messaggi;
-        const char* treno;  // working-state train afterwards
     };
     const Caso casi[] = {
-        {"", {"Scegliere un treno !"}, "88"},
-        {"Milano", {"Inserire o selezionare un treno valido", "Scegliere un treno !"}, ""},
+        {"", {"Scegliere un treno !"}},
+        {"Milano", {"Inserire o selezionare un treno valido", "Scegliere un treno !"}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.testo_elenco);
@@ -130,7 +138,8 @@ TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
         QTest::keyClicks(combotreno->lineEdit(), QLatin1String(caso.testo_elenco));
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Cmd_ok")), Qt::LeftButton);
         EXPECT_EQ(amb.dialoghi.testi(), caso.messaggi);
-        EXPECT_EQ(amb.stato.treno, QLatin1String(caso.treno));
+        EXPECT_EQ(amb.stato.treno, QString());
+        EXPECT_EQ(amb.stato.lunghezza, 0);
         EXPECT_EQ(righe(QStringLiteral("SELECT idtreno FROM Treno")).size(), 2);
         amb.navigazione.chiudi(*f);
     }
@@ -147,8 +156,8 @@ TEST_F(FinestreTreno, CopiaTrenoControllaLElencoAllUscita)
     if (QApplication::focusWidget() != f->findChild<QPushButton*>(QStringLiteral("Cmd_ok")))
         GTEST_SKIP() << "no focus changes on this platform";
     EXPECT_TRUE(amb.dialoghi.messaggi.empty());
-    EXPECT_EQ(amb.stato.treno, QStringLiteral("88"));
-    EXPECT_EQ(amb.stato.lunghezza, 3000);
+    EXPECT_EQ(amb.stato.treno, QString());
+    EXPECT_EQ(amb.stato.lunghezza, 0);
 }
 
 // From the keyboard alone: the source train's name typed as the list shows it, Tab to the new number, Tab to the

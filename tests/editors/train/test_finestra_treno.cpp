@@ -611,6 +611,7 @@ TEST_F(FinestraTrenoTest, LaBarraPassaAgliEditoriAttraversoLaScelta)
     f->azione_menu(QStringLiteral("menu_sg"))->trigger();
     EXPECT_EQ(amb.navigazione.aperta(QStringLiteral("Form_treno_modificato")), nullptr);
     EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     EXPECT_EQ(amb.stato.cosa_apro, 101);
 
     apri(true);

@@ -141,7 +141,7 @@ void FinestraImporta::Command1_Click()
         esegui_importazione(contesto_.archivio, contesto_.stato, contesto_.esportazione, contesto_.dialoghi, *scelta_);
     }
     fine_importazione();
-    contesto_.stato.idtreno = 0;
+    contesto_.stato.nessun_treno();
     // "Importa" had the focus and is hidden now: the author goes on at the button that takes its place, and a screen
     // reader is told so, rather than nothing having the focus until a Tab.
     if (command2_->isVisible() && (!focusWidget() || !focusWidget()->isVisible())) command2_->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 // The repository of the light signals: every value bound, numbers as numbers, each change in one transaction.
 #include "editors/signals/modello/archivio_segnali.h"
 
+#include "base/stato_lavoro.h"
 #include "editors/frame/riga_letta.h"
 #include "editors/signals/modello/valori_db.h"
 
@@ -168,6 +169,7 @@ base::Risultato<bool> posizione_occupata(db::Archivio& archivio, std::int64_t id
 
 base::Risultato<std::int64_t> inserisci_segnale(db::Archivio& archivio, std::int64_t id_treno, const SegnaleLuminoso& s)
 {
+    if (id_treno == 0) return base::Risultato<std::int64_t>::errore(base::StatoLavoro::testo_nessun_treno());
     std::int64_t id = 0;
     const Esito e = in_transazione(archivio, [&] {
         QStringList colonne = QStringList{QStringLiteral("id_treno"), QStringLiteral("posizione_sg")} + colonne_segnale;
@@ -189,6 +191,7 @@ base::Risultato<std::int64_t> inserisci_segnale(db::Archivio& archivio, std::int
 base::Esito modifica_segnale(db::Archivio& archivio, std::int64_t id_treno, double precedente, const SegnaleLuminoso& s,
                              const std::optional<db::Riga>& letta)
 {
+    if (id_treno == 0) return Esito::errore(base::StatoLavoro::testo_nessun_treno());
     return in_transazione(archivio, [&] {
         if (Esito r = segnale_come_letto(archivio, s.id, letta); !r) return r;
         QStringList assegnazioni;

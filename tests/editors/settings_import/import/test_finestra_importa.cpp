@@ -105,6 +105,7 @@ TEST_F(FinestraImportaProva, SceltaImportazioneESecondaImportazione)
     EXPECT_EQ(amb.dialoghi.testi(), QStringList{"Importazione effettuata"});
     EXPECT_EQ(amb.esportazione.linea, 1);
     EXPECT_EQ(amb.stato.idtreno, 0);
+    EXPECT_EQ(amb.stato.treno, QStringLiteral("0"));
     EXPECT_EQ(amb.stato.da, QStringLiteral("Roma"));
     EXPECT_EQ(vista(), QStringLiteral("Trova Treno|menu acceso"));
     const QStringList prima = righe(QStringLiteral("SELECT numero_oggetto, var_1, id_linea IS NULL FROM tabella_oggetti ORDER BY rowid"));
