@@ -640,6 +640,72 @@ TEST_F(ConImpostazioni, LaModificaDelleImpostazioniSiSente)
               QString());
 }
 
+// A change left unsaved, Uscita, "Sì": what was stored is heard once the window has closed, as a notification of the
+// control the focus comes to in the main window (the document area, no other window being open), after that focus,
+// which would cut it short; never said as the focus's description, which a screen reader does not read there. "No"
+// stores and tells nothing.
+TEST_F(ConImpostazioni, UnSalvataggioAllUscitaSiSenteNellaFinestraCheResta)
+{
+    const struct {
+        const char* finestra;
+        const char* casella;
+        const char* valore;
+        bool si;
+        const char* detto;   // how the message begins
+        const char* riga;    // what it tells of the row stored
+        QString lettura;     // what the database holds of the box afterwards
+        const char* atteso;
+    } casi[] = {
+        {"Form_linea", "lunghezza", "5200", true, "Salvato nella riga 1 di Linee: ", "lunghezza 5200", QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = 1"), "5200"},
+        {"Form_linea", "lunghezza", "5300", false, nullptr, nullptr, QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = 1"), "5200"},
+        {"Form_impostazioni", "Text1(5)", "300", true, "Impostazioni salvate per la riga 1 di ", "Treno 2345",
+         QStringLiteral("SELECT %1 FROM impostazioni WHERE id_treno = 1").arg(editors::campo_impostazione(5)), "300"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + (caso.si ? " Sì" : " No"));
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().nuova_linea = false;
+        QWidget* w = prova.finestra->contesto().navigazione->mostra(QLatin1String(caso.finestra));
+        ASSERT_TRUE(w);
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        auto* casella = w->findChild<QLineEdit*>(QLatin1String(caso.casella));
+        auto* uscita = w->findChild<QPushButton*>(QStringLiteral("Command4"));
+        ASSERT_TRUE(casella && uscita);
+        casella->setText(QLatin1String(caso.valore));
+        prova.dialoghi.risposte = {caso.si};
+        prova::AscoltoLettore ascolto;
+        uscita->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        prova::AscoltoLettore::prendi();
+        QTest::keyClick(uscita, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() && QApplication::focusWidget()->isVisible(); }, 5000));
+        QTest::qWait(50);
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(prova.dialoghi.risposte.empty()) << "the question asked";
+        const auto eventi = prova::AscoltoLettore::prendi();
+        auto letto = prova.finestra->archivio().interroga(caso.lettura);
+        ASSERT_TRUE(letto && !letto->empty());
+        EXPECT_EQ(db::testo_valore(letto->front().valore(0)), QLatin1String(caso.atteso));
+        const std::vector<prova::Detto> detti = prova::detti_di_comando(eventi, prova::detti_memorizzati);
+        if (!caso.si) {
+            EXPECT_TRUE(detti.empty());
+            continue;
+        }
+        QWidget* fuoco = QApplication::focusWidget();
+        EXPECT_EQ(fuoco->window(), prova.finestra.get());
+        ASSERT_EQ(detti.size(), 1u);
+        EXPECT_TRUE(detti[0].testo.startsWith(QLatin1String(caso.detto)) && detti[0].testo.contains(QLatin1String(caso.riga)))
+            << detti[0].testo.toStdString();
+        const prova::Annuncio& detto = eventi[detti[0].indice];
+        EXPECT_EQ(detto.ruolo, QAccessible::Notification);
+        EXPECT_EQ(detto.genitore, fuoco) << "the message of the control that has the focus";
+        for (std::size_t k = detti[0].indice + 1; k < eventi.size(); ++k) EXPECT_NE(eventi[k].tipo, QAccessible::Focus) << "a focus came after it";
+        bool fuoco_prima = false;
+        for (std::size_t k = 0; k < detti[0].indice; ++k) fuoco_prima = fuoco_prima || (eventi[k].tipo == QAccessible::Focus && eventi[k].oggetto == fuoco);
+        EXPECT_TRUE(fuoco_prima) << "the focus in the main window told before it";
+    }
+}
+
 // The level-crossing signal's left boxes share their captions with the right ones: a screen reader names each side,
 // "sx" and "dx", and the captions stay as they are.
 TEST_F(ConImpostazioni, ISegnaliPerPassaggiALivelloNominanoEntrambiILati)

@@ -14,14 +14,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1342,5 +1346,151 @@ TEST_F(Annunci, EliminaDiUnTrenoEDiUnaLineaSiSenteDopoIlSi)
             EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
         navigazione().chiudi(*w);
         lascia_lavorare();
+    }
+}
+
+namespace {
+
+// The first control of `w` that Tab reaches, a button shown and enabled: where a test stands before it Tabs on.
+QWidget* un_pulsante(QWidget& w)
+{
+    for (QPushButton* p : w.findChildren<QPushButton*>())
+        if (p->isVisible() && p->isEnabled() && p->focusPolicy() & Qt::TabFocus) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+// A grid reached by Tab: the screen reader hears the row it stands on as an arrow's move to it is heard (the cell's
+// focus, the grid's own only in it), and the row stays the current one, the one clicked before too; a grid that stands
+// on no row says that none is chosen.
+TEST_F(Annunci, UnaGrigliaRaggiuntaConTabDiceLaSuaRiga)
+{
+    // Two messages, two lines, two trains: every grid has a second row for the arrows to reach.
+    for (const char* riga : {"INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1) VALUES (1, 305, 1003, 1)",
+                             "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1) VALUES (1, 305, 2003, 2)",
+                             "INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (2, 'Pisa', 'Lucca', 3000)",
+                             "INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')"})
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QLatin1String(riga)));
+    prova.finestra->ripristino().conferma_modifica();
+    const struct {
+        const char* finestra;
+        int cliccata;  // the row clicked before the grid is left and reached again; -1: none
+    } casi[] = {
+        {"Form_messaggio", -1}, {"Form_messaggio", 1}, {"Form_linea", -1}, {"Form_linea", 1},
+        {"Form_treno_modificato", 1}, {"Form_mont", -1},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + std::to_string(caso.cliccata));
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        QWidget* prima = un_pulsante(*w);
+        ASSERT_TRUE(griglia && prima);
+        if (caso.cliccata >= 0) {
+            ASSERT_GT(griglia->model()->rowCount(), caso.cliccata);
+            QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(caso.cliccata, 0)).center());
+            lascia_lavorare();
+            ASSERT_EQ(griglia->currentIndex().row(), caso.cliccata);
+        }
+        prima->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        griglia->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        ASSERT_EQ(QApplication::focusWidget(), griglia);
+        if (caso.cliccata >= 0) EXPECT_EQ(griglia->currentIndex().row(), caso.cliccata);
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(fuochi[0].oggetto, griglia);
+        if (!griglia->currentIndex().isValid()) {
+            EXPECT_EQ(griglia->model()->rowCount(), 0);
+            EXPECT_EQ(fuochi[0].figlio, -1) << elenco(eventi);
+            EXPECT_EQ(fuochi[0].descrizione, QStringLiteral("Nessuna riga scelta"));
+        } else {
+            ASSERT_GE(fuochi[0].figlio, 0) << elenco(eventi);
+            QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(griglia)->child(fuochi[0].figlio);
+            ASSERT_TRUE(cella && cella->tableCellInterface());
+            EXPECT_EQ(cella->tableCellInterface()->rowIndex(), griglia->currentIndex().row());
+            EXPECT_EQ(fuochi[0].nome, griglia->currentIndex().data().toString());
+        }
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// The file list of the open-file dialog reached by Tab: the file it stands on is heard, not the list alone.
+TEST_F(Annunci, LaListaDeiFileDiceIlFileSuCuiSta)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    for (const char* nome : {"Roma_Firenze_2345-.txt", "Roma_Firenze_2346-.txt"}) {
+        QFile f(cartella.filePath(QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dialogo(nullptr, QString(), cartella.path(), QStringLiteral("Documenti di testo (*-.txt)"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.selectFile(cartella.filePath(QStringLiteral("Roma_Firenze_2346-.txt")));
+    dialogo.show();
+    auto* elenco_file = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(elenco_file && nome);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elenco_file->model()->rowCount(elenco_file->rootIndex()) == 2; }, 5000));
+    nome->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    elenco_file->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    ASSERT_TRUE(elenco_file->currentIndex().isValid());
+    std::vector<Annuncio> fuochi;
+    std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+    ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+    EXPECT_EQ(fuochi[0].oggetto, elenco_file);
+    EXPECT_GE(fuochi[0].figlio, 0) << elenco(eventi);
+    EXPECT_EQ(fuochi[0].nome, elenco_file->currentIndex().data().toString()) << elenco(eventi);
+}
+
+// Enter in the view box: the screen reader last said the digit typed; it hears the value the view took, clamped to the
+// line's end too, as a notification of the box's, as a step tells it.
+TEST_F(Annunci, InvioNellaVistaDiceLaPosizione)
+{
+    const struct {
+        const char* digitato;
+        const char* detto;
+    } casi[] = {
+        {"100", "Posizione 100"},
+        {"99999", "Posizione 5000"},
+    };
+    QWidget* w = apri("Form_messaggio");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    auto* vista = in<QLineEdit>(w, "posizione");
+    ASSERT_TRUE(vista);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.digitato);
+        vista->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        vista->selectAll();
+        QTest::keyClicks(vista, QLatin1String(caso.digitato));
+        lascia_lavorare();
+        AscoltoLettore::prendi();
+        QTest::keyClick(vista, Qt::Key_Return);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        EXPECT_EQ(QLatin1String(caso.detto).endsWith(vista->text()), true) << vista->text().toStdString();
+        std::vector<Annuncio> avvisi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) { return a.ruolo == QAccessible::Notification; });
+        ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(avvisi[0].tipo, QAccessible::ObjectShow);
+        EXPECT_EQ(avvisi[0].figli, QStringList{QLatin1String(caso.detto)});
+        EXPECT_EQ(avvisi[0].genitore, vista);
+        EXPECT_EQ(QApplication::focusWidget(), vista);
     }
 }

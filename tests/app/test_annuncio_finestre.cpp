@@ -2,6 +2,7 @@
 // stands at the control that has the focus, told last and once, and hears what the keys then do in it.
 #include "editors/frame/navigazione.h"
 
+#include "ascolto_lettore.h"
 #include "posto_lettore.h"
 #include "lettura_tab.h"
 #include "programma_con_treno.h"
@@ -370,4 +371,112 @@ TEST_F(AnnuncioFinestre, DopoUnaDomandaLaPrincipaleRestaAttivaPerIlLettore)
     }
     EXPECT_TRUE(domanda) << "the question told active as it came";
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(prova.finestra.get())->state().active);
+}
+
+// A message over the main window closed by keys, the main window holding no control with the focus (none at all, or
+// the menu bar the keys left it on, which tells nothing): the screen reader hears where the author is, the window's
+// title and the key to its menus, as a notification of the window's, and nothing is added that Tab would reach. With
+// a window open in it, the focus that comes back tells it, and nothing more is said.
+TEST_F(AnnuncioFinestre, UnMessaggioSullaPrincipaleSenzaFuocoDiceDoveSiE)
+{
+    const struct {
+        const char* caso;
+        bool barra;       // the menu bar holds the focus as the message shows
+        bool finestra;    // a window is open in the main window
+    } casi[] = {
+        {"nessun controllo", false, false},
+        {"barra dei menu", true, false},
+        {"finestra aperta", false, true},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        QWidget* w = caso.finestra ? apri("menu_linea_dati_generali", "Form_linea", true) : nullptr;
+        ASSERT_FALSE(HasFatalFailure());
+        if (!caso.finestra && QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+        if (caso.barra) prova.finestra->menuBar()->setFocus(Qt::MenuBarFocusReason);
+        QMessageBox* mostrato = nullptr;
+        // The controls of the main window that Tab may reach, the message's aside.
+        const auto raggiungibili = [&] {
+            QList<QWidget*> r;
+            for (QWidget* c : prova.finestra->findChildren<QWidget*>())
+                if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus) && !(mostrato && (c == mostrato || mostrato->isAncestorOf(c)))) r << c;
+            return r;
+        };
+        const QList<QWidget*> prima = raggiungibili();
+        prova::AscoltoLettore ascolto;
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Editor"), QStringLiteral("Gli scenari realizzati sono inseriti nella cartella 'Scenari' dell'editor."),
+                        QMessageBox::Ok, prova.finestra.get());
+        mostrato = &box;
+        bool chiuso = false;
+        QTimer::singleShot(0, [&] {
+            lascia_andare();
+            premi(Qt::Key_Return);
+            chiuso = true;
+        });
+        box.exec();
+        ASSERT_TRUE(chiuso);
+        tastiera_alla_principale(*prova.finestra);
+        const std::vector<prova::Annuncio> eventi = prova::AscoltoLettore::prendi();
+        std::vector<prova::Annuncio> avvisi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const prova::Annuncio& a) { return a.ruolo == QAccessible::Notification; });
+        if (caso.finestra) {
+            EXPECT_TRUE(avvisi.empty());
+            chiudi(w);
+            continue;
+        }
+        ASSERT_EQ(avvisi.size(), 1u);
+        EXPECT_EQ(avvisi[0].tipo, QAccessible::ObjectShow);
+        EXPECT_EQ(avvisi[0].figli, QStringList{QStringLiteral("Editor: barra dei menu con F10")});
+        EXPECT_EQ(avvisi[0].genitore, prova.finestra.get());
+        EXPECT_EQ(raggiungibili(), prima) << "no control added";
+        EXPECT_FALSE(QApplication::focusWidget() && !qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+    }
+}
+
+// The main bar's menus walked by keys: an entry that opens a submenu is told as a menu, in the role a screen reader
+// says ("Planimetria menu"), one that the menu holding it finds among its entries; its submenu's entries and the
+// plain ones are read as Qt reads them.
+TEST_F(AnnuncioFinestre, UnaVoceConSottomenuSiSenteComeUnMenu)
+{
+    QMenuBar& barra = *prova.finestra->menuBar();
+    QMenu* linea = barra.findChild<QMenu*>(QStringLiteral("menu_linea"));
+    QMenu* planimetria = barra.findChild<QMenu*>(QStringLiteral("menu_planimetria"));
+    ASSERT_TRUE(linea && planimetria);
+    prova::AscoltoLettore ascolto;
+    premi(Qt::Key_Alt);
+    for (int i = 0; i < 20 && barra.activeAction() != linea->menuAction(); ++i) premi(Qt::Key_Right);
+    premi(Qt::Key_Down);
+    // The last entry told before each key, and how it was told.
+    const auto ultimo_fuoco = [] {
+        const std::vector<prova::Annuncio> eventi = prova::AscoltoLettore::prendi();
+        for (auto e = eventi.rbegin(); e != eventi.rend(); ++e)
+            if (e->tipo == QAccessible::Focus) return *e;
+        return prova::Annuncio{QAccessible::Focus};
+    };
+    prova::Annuncio detto = ultimo_fuoco();
+    EXPECT_EQ(detto.ruolo, QAccessible::MenuItem) << detto.nome.toStdString();
+    for (int i = 0; i < 20 && linea->activeAction() != planimetria->menuAction(); ++i) {
+        premi(Qt::Key_Down);
+        detto = ultimo_fuoco();
+        if (linea->activeAction() != planimetria->menuAction()) EXPECT_EQ(detto.ruolo, QAccessible::MenuItem) << detto.nome.toStdString();
+    }
+    ASSERT_EQ(linea->activeAction(), planimetria->menuAction());
+    EXPECT_EQ(detto.nome, QStringLiteral("Planimetria"));
+    EXPECT_EQ(detto.ruolo, QAccessible::PopupMenu);
+    EXPECT_TRUE(detto.stati.focused);
+    EXPECT_TRUE(detto.stati.hasPopup);
+    QAccessibleInterface* voce = QAccessible::queryAccessibleInterface(planimetria->menuAction());
+    ASSERT_TRUE(voce && voce->parent());
+    EXPECT_EQ(voce->parent()->object(), linea);
+    EXPECT_EQ(voce->parent()->indexOfChild(voce), linea->actions().indexOf(planimetria->menuAction())) << "found among the menu's entries";
+    EXPECT_EQ(voce->parent()->child(voce->parent()->indexOfChild(voce)), voce);
+    ASSERT_EQ(voce->childCount(), 1);
+    EXPECT_EQ(voce->child(0)->object(), planimetria);
+    EXPECT_EQ(voce->child(0)->parent(), voce);
+    premi(Qt::Key_Right);
+    detto = ultimo_fuoco();
+    EXPECT_EQ(detto.nome, QStringLiteral("Binario unico o doppio binario"));
+    EXPECT_EQ(detto.ruolo, QAccessible::MenuItem);
+    while (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
+    tastiera_alla_principale(*prova.finestra);
 }

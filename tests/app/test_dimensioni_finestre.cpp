@@ -145,9 +145,11 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
     if (ospite->width() > spazio.width() || ospite->height() > spazio.height())
         d << nome + QStringLiteral(": %1x%2, più grande dello spazio %3x%4")
                         .arg(ospite->width()).arg(ospite->height()).arg(spazio.width()).arg(spazio.height());
-    // The preview in the proportions of its own frame, or at the place a window's design gives it.
+    // The preview in the proportions of its own frame, or at the place a window's design gives it (the station's
+    // signal panel gives it one of its own, 2700 twips high).
+    const bool posto_del_pannello = nome == QLatin1String("Form_stazioni_Command3");
     if (const auto* anteprima = finestra.findChild<QLabel*>(QStringLiteral("Picture1"));
-        anteprima && anteprima->isVisibleTo(&finestra) && editors::fattore_posti(finestra) == 0 &&
+        anteprima && anteprima->isVisibleTo(&finestra) && editors::fattore_posti(finestra) == 0 && !posto_del_pannello &&
                                                                                      std::abs(anteprima->height() - anteprima->width() * 378 / 600) > 2)
         d << nome + QStringLiteral(": anteprima %1x%2 fuori proporzione").arg(anteprima->width()).arg(anteprima->height());
     // The pictures give up their growth before any control has to be scrolled to.

@@ -4,13 +4,18 @@
 // after a row of its grid, its choices and its save). On 1366x768 nothing has to be scrolled to; on 1024x768 the
 // preview, the view position, the stepping buttons and the commands stay in sight and only the boxes' region
 // scrolls. Every box the window can show is reachable, no caption, button text or grid heading is cut by its own
-// control or by a scroll bar. Each window's picture as it opens, after New and in its second view is saved in the build folder, one
-// folder per screen.
+// control or by a scroll bar, no caption touches the box at its right, no open list cuts an entry, and no grid's last
+// column narrows. After New the box that takes the focus shows with every box above it in the boxes' region. The
+// line catalogue's buttons stand at their design's places with a line shown and without; the station's signal panel
+// moves nothing it shows with the station view but the two pictures, which take the panel's places. Each window's
+// picture as it opens, after New and in its second view is saved in the build folder, one folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/posti_controlli.h"
 
+#include "../supporto/catture_prova.h"
 #include "../supporto/misure_finestra.h"
 #include "programma_prova.h"
 #include "../editors/frame/schermo_di_prova.h"
@@ -18,10 +23,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -42,6 +49,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -82,6 +90,7 @@ QRect posto(const QWidget* w, const QWidget& finestra)
 struct Fotografia {
     QSize ospite;
     std::map<const QWidget*, std::pair<QString, QRect>> controlli;
+    std::map<QString, int> ultime_colonne;  // each grid's last column shown, its width
 };
 
 QWidget& ospite_di(QWidget& finestra)
@@ -95,6 +104,12 @@ Fotografia fotografa(QWidget& finestra)
     Fotografia f{ospite_di(finestra).size(), {}};
     for (QWidget* w : finestra.findChildren<QWidget*>())
         if (da_misurare(w, finestra)) f.controlli[w] = {QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName(), posto(w, finestra)};
+    for (const QTableView* g : finestra.findChildren<QTableView*>()) {
+        const QHeaderView* h = g->horizontalHeader();
+        if (!g->isVisibleTo(&finestra) || h->count() == 0) continue;
+        const int ultima = h->logicalIndex(h->count() - 1);
+        if (!h->isSectionHidden(ultima)) f.ultime_colonne[g->objectName()] = h->sectionSize(ultima);
+    }
     return f;
 }
 
@@ -107,11 +122,47 @@ QStringList mossi(const Fotografia& prima, const Fotografia& dopo, const QString
     if (prima.ospite != dopo.ospite)
         d << come + QStringLiteral(": la finestra passa da %1x%2 a %3x%4")
                         .arg(prima.ospite.width()).arg(prima.ospite.height()).arg(dopo.ospite.width()).arg(dopo.ospite.height());
+    // A grid's last column takes the room its neighbours leave: narrower, it cuts what it showed.
+    for (const auto& [griglia, larghezza] : dopo.ultime_colonne)
+        if (const auto p = prima.ultime_colonne.find(griglia); p != prima.ultime_colonne.end() && larghezza < p->second)
+            d << come + QLatin1Char('/') + griglia + QStringLiteral(": l'ultima colonna passa da %1 a %2").arg(p->second).arg(larghezza);
     for (const auto& [w, nome_e_posto] : dopo.controlli) {
         const auto p = prima.controlli.find(w);
         if (p != prima.controlli.end() && p->second.second != nome_e_posto.second)
             d << come + QLatin1Char('/') + nome_e_posto.first + QStringLiteral(": da ") + testo(p->second.second) + QStringLiteral(" a ") +
                      testo(nome_e_posto.second);
+    }
+    return d;
+}
+
+// The station's panel view places the two pictures anew, from where the station view had them: the preview 2700
+// twips high and 350 wider, its right edge kept (its left no further out than its area's edge), the plan view 6000
+// wide with its height in proportion. Where they stand, in the lines of `mossi`; they are then taken out of both
+// records, whose other controls must stand still.
+QStringList immagini_fuori_posto(Fotografia& prima, Fotografia& dopo, const QString& come)
+{
+    QStringList d;
+    constexpr int t = editors::twips_per_pixel;
+    const auto attesa = [](const QString& nome, const QRect& r) {
+        if (nome.endsWith(QLatin1String("Picture1"))) {
+            const int sinistra = std::max(0, r.left() - 350 / t);
+            return QRect(sinistra, r.top(), r.right() + 1 - sinistra, 2700 / t);
+        }
+        return QRect(r.left(), r.top(), 6000 / t, r.height() * (6000 / t) / std::max(1, r.width()));
+    };
+    for (auto i = prima.controlli.begin(); i != prima.controlli.end();) {
+        const QString& nome = i->second.first;
+        if (!nome.endsWith(QLatin1String(" Picture1")) && !nome.endsWith(QLatin1String(" Picture2"))) {
+            ++i;
+            continue;
+        }
+        const auto j = dopo.controlli.find(i->first);
+        const QRect voluto = attesa(nome, i->second.second);
+        if (j == dopo.controlli.end()) d << come + QLatin1Char('/') + nome + QStringLiteral(": non si vede");
+        else if (j->second.second != voluto)
+            d << come + QLatin1Char('/') + nome + QStringLiteral(": a ") + testo(j->second.second) + QStringLiteral(" invece di ") + testo(voluto);
+        if (j != dopo.controlli.end()) dopo.controlli.erase(j);
+        i = prima.controlli.erase(i);
     }
     return d;
 }
@@ -193,12 +244,53 @@ QStringList irraggiungibili(QWidget& finestra, const QString& come, bool con_spa
     return d;
 }
 
+constexpr int stacco_dalla_casella = 6;  // pixels a caption's text keeps from the box it names at its right
+
+// The captions whose text reaches within a few pixels of the box they name, where the box stands at their right.
+QStringList didascalie_attaccate(const QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    for (const QLabel* l : finestra.findChildren<QLabel*>()) {
+        const QWidget* casella = l->buddy();
+        if (!casella || !l->isVisibleTo(&finestra) || !casella->isVisibleTo(&finestra) || l->text().isEmpty()) continue;
+        const QRect r_casella(casella->mapTo(&finestra, QPoint(0, 0)), casella->size());
+        const QRect r_etichetta(l->mapTo(&finestra, QPoint(0, 0)), l->size());
+        if (r_casella.left() < r_etichetta.center().x() || r_casella.bottom() < r_etichetta.top() || r_casella.top() > r_etichetta.bottom()) continue;
+        for (const prova::MisuraTesto& m : prova::misure_testi(*l)) {
+            const int fine = l->mapTo(&finestra, m.serve.topRight()).x();
+            if (r_casella.left() - fine - 1 < stacco_dalla_casella)
+                d << come + QLatin1Char('/') + l->objectName() + QStringLiteral(" \"%1\": a %2 pixel da %3")
+                                                              .arg(QString(l->text()).replace(u'\n', u' ')).arg(r_casella.left() - fine - 1).arg(casella->objectName());
+        }
+    }
+    return d;
+}
+
 // The captions and button texts that do not show whole: larger than their control, or reaching past the part of the
 // scroll area round them that shows (under its scroll bar) or past the window.
 QStringList testi_tagliati(const QWidget& finestra, const QString& come)
 {
     QStringList d = prova::testi_tagliati(finestra, prova::Vista::senza_barre);
     for (QString& t : d) t.prepend(come + QLatin1Char('/'));
+    d << didascalie_attaccate(finestra, come);
+    return d;
+}
+
+// After New on a small screen: the box that takes the focus in sight in the boxes' region, with every box above it
+// there, whatever the region was scrolled to for the object before.
+QStringList sopra_il_fuoco_fuori_vista(QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    QWidget* fuoco = QApplication::focusWidget();
+    const QScrollArea* regione = fuoco && finestra.isAncestorOf(fuoco) ? area_di(fuoco, finestra) : nullptr;
+    if (!regione || !editors::regione_campi(*regione) || !regione->widget()) return d;
+    const int cima = fuoco->mapTo(regione->widget(), QPoint(0, 0)).y();
+    for (QWidget* w : regione->widget()->findChildren<QWidget*>()) {
+        if (!(w == fuoco || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QSpinBox*>(w)) ||
+            !da_misurare(w, finestra) || w->mapTo(regione->widget(), QPoint(0, 0)).y() > cima)
+            continue;
+        if (!in_vista(w, finestra)) d << come + QLatin1Char('/') + w->objectName() + QStringLiteral(": fuori vista sopra il fuoco");
+    }
     return d;
 }
 
@@ -221,6 +313,72 @@ QPushButton* pulsante_attivo(QWidget& w, const char* nome)
     return p && p->isVisible() && p->isEnabled() ? p : nullptr;
 }
 
+// The controls a window of its own design puts at the places of its design, in twips from the window's left edge,
+// shown or hidden: each keeps its place whichever of its neighbours show.
+struct PostoDato {
+    const char* finestra;
+    const char* controllo;
+    int sinistra;
+    int larghezza;
+};
+constexpr PostoDato posti_dati[] = {
+    {"Form_linea", "Command1", 450, 1065},
+    {"Form_linea", "Command2", 450, 1065},
+    {"Form_linea", "Command3", 1650, 1065},
+    {"Form_linea", "Command4", 2850, 1065},
+};
+
+// The controls of `posti_dati` that stand elsewhere, or out of the row they share.
+QStringList fuori_posto(const QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    std::optional<int> riga;
+    for (const PostoDato& p : posti_dati) {
+        if (finestra.objectName() != QLatin1String(p.finestra)) continue;
+        const auto* w = finestra.findChild<const QWidget*>(QLatin1String(p.controllo));
+        if (!w) {
+            d << come + QLatin1Char('/') + QLatin1String(p.controllo) + QStringLiteral(": manca");
+            continue;
+        }
+        const QPoint dove = w->mapTo(&finestra, QPoint(0, 0));
+        if (!riga) riga = dove.y();
+        if (dove.x() != p.sinistra / editors::twips_per_pixel || w->width() != p.larghezza / editors::twips_per_pixel || dove.y() != *riga)
+            d << come + QLatin1Char('/') + QLatin1String(p.controllo) + QStringLiteral(": a ") + testo({dove, w->size()});
+    }
+    return d;
+}
+
+// The lists shown whose entries do not show whole once opened (F4): each entry wider than the open view shows it.
+QStringList elenchi_tagliati(QWidget& finestra, const QString& come)
+{
+    QStringList d;
+    for (QPointer<QComboBox> elenco : finestra.findChildren<QComboBox*>()) {
+        if (!elenco || !elenco->isVisible() || !elenco->isEnabled() || elenco->count() == 0) continue;
+        elenco->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(elenco, Qt::Key_F4);
+        assesta();
+        if (!elenco) continue;
+        QAbstractItemView* vista = elenco->view();
+        if (!vista->isVisible()) {
+            d << come + QLatin1Char('/') + elenco->objectName() + QStringLiteral(": non si apre");
+            continue;
+        }
+        for (int r = 0; r < elenco->count(); ++r) {
+            const QModelIndex voce = elenco->model()->index(r, elenco->modelColumn());
+            const int serve = vista->sizeHintForIndex(voce).width();
+            // The entry's own rectangle may reach past the view: what shows of it is what the view's width shows.
+            const int ha = vista->viewport()->width() - vista->visualRect(voce).left();
+            if (ha < serve)
+                d << come + QLatin1Char('/') + elenco->objectName() + QStringLiteral(": voce \"%1\" larga %2 nella vista di %3")
+                                                                           .arg(voce.data().toString()).arg(serve).arg(ha);
+        }
+        prova::salva_cattura(*vista->window(), come + QLatin1Char('_') + elenco->objectName() + QStringLiteral(".png"));
+        elenco->hidePopup();
+        assesta();
+    }
+    return d;
+}
+
 struct Caso {
     const char* schermo;
     bool con_spazio;
@@ -237,6 +395,7 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
     const Fotografia all_apertura = fotografa(finestra);
     d << da_scorrere(finestra, nome, con_spazio);
     d << testi_tagliati(finestra, nome);
+    d << fuori_posto(finestra, nome);
     ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_apertura.png"));
     const auto controlla = [&](const QString& dopo) {
         assesta();
@@ -244,11 +403,14 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
         d << mossi(all_apertura, fotografa(*w), nome + QStringLiteral(" dopo ") + dopo);
         d << da_scorrere(*w, nome + QStringLiteral(" dopo ") + dopo, con_spazio);
         d << testi_tagliati(*w, nome + QStringLiteral(" dopo ") + dopo);
+        d << fuori_posto(*w, nome + QStringLiteral(" dopo ") + dopo);
         return true;
     };
     if (auto* griglia = finestra.findChild<QTableView*>(QStringLiteral("DBGrid1")); griglia && griglia->isVisible() && griglia->model()->rowCount() > 0) {
         QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
         if (!controlla(QStringLiteral("una riga caricata"))) return d;
+        d << elenchi_tagliati(finestra, nome + QStringLiteral(" dopo una riga caricata"));
+        ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_riga.png"));
     }
     for (auto* scelta : finestra.findChildren<QAbstractButton*>()) {
         if (!(qobject_cast<QRadioButton*>(scelta) || qobject_cast<QCheckBox*>(scelta)) || !scelta->isVisible() || !scelta->isEnabled()) continue;
@@ -265,6 +427,7 @@ QStringList geometria_propria(QWidget& finestra, const QString& nome, bool con_s
         if (salva->text() == QStringLiteral("Modifica") && salva->isVisible() && salva->isEnabled()) {
             clic(salva);
             if (!controlla(QStringLiteral("Modifica"))) return d;
+            ospite_di(finestra).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_modifica.png"));
             break;
         }
     return d;
@@ -320,6 +483,16 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             tutti << geometria_propria(*w, nome, GetParam().con_spazio, cartella);
             // A choice may have led to another window, and closed this one.
             for (QWidget* aperta : navigazione.finestre_aperte()) navigazione.chiudi(*aperta);
+            // The line catalogue opened for a new line: no line shown, Salva in the place of Modifica.
+            if (nome == QLatin1String("Form_linea")) {
+                principale.stato().nuova_linea = true;
+                QWidget* nuova = navigazione.mostra(nome);
+                principale.stato().nuova_linea = false;
+                ASSERT_TRUE(nuova);
+                assesta();
+                tutti << geometria_propria(*nuova, nome + QStringLiteral("_nuova_linea"), GetParam().con_spazio, cartella);
+                for (QWidget* aperta : navigazione.finestre_aperte()) navigazione.chiudi(*aperta);
+            }
             continue;
         }
         ++misurate;
@@ -342,10 +515,15 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             tutti << mossi(all_apertura, fotografa(*f), nome + QStringLiteral(" dopo ") + dopo);
         };
         if (QPushButton* nuovo = pulsante_attivo(*f, "Nuovo")) {
+            // The boxes' region as the author may have left it for the object before: scrolled to its end.
+            for (QScrollArea* regione : f->findChildren<QScrollArea*>())
+                if (editors::regione_campi(*regione)) regione->verticalScrollBar()->setValue(regione->verticalScrollBar()->maximum());
             clic(nuovo);
+            tutti << sopra_il_fuoco_fuori_vista(*f, nome + QStringLiteral(" dopo Nuovo"));
             controlla(QStringLiteral("Nuovo"));
             tutti << irraggiungibili(*f, nome + QStringLiteral(" dopo Nuovo"), GetParam().con_spazio);
             ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_nuovo.png"));
+            tutti << elenchi_tagliati(*f, nome + QStringLiteral(" dopo Nuovo"));
         }
         // Every option and check the window offers, and the next entry of every list.
         for (auto* scelta : f->findChildren<QAbstractButton*>()) {
@@ -383,8 +561,14 @@ TEST_P(GeometriaFissa, NienteSiMuoveMentreLaFinestraEAperta)
             controlla(QStringLiteral("una riga caricata"));
             // The second view that Command3 shows, and back: the station view stands as before.
             if (QPushButton* command3 = pulsante_attivo(*f, "Command3")) {
+                Fotografia prima_vista = fotografa(*f);
                 clic(command3);
                 vista_in_ordine(QStringLiteral("Command3"));
+                if (nome == QLatin1String("Form_stazioni")) {
+                    Fotografia seconda_vista = fotografa(*f);
+                    tutti << immagini_fuori_posto(prima_vista, seconda_vista, nome + QStringLiteral(" dopo Command3"));
+                    tutti << mossi(prima_vista, seconda_vista, nome + QStringLiteral(" dopo Command3"));
+                }
                 ospite_di(*f).grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral("_command3.png"));
                 if (QPushButton* indietro = pulsante_attivo(*f, "Command3")) clic(indietro);
                 controlla(QStringLiteral("Command3 due volte"));

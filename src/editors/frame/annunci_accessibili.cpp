@@ -3,6 +3,7 @@
 #include "editors/frame/annunci_accessibili.h"
 
 #include "editors/frame/avviso_accessibile.h"
+#include "editors/frame/menu_accessibili.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -71,6 +72,11 @@ struct Annunci {
     int diretti = 0;  // while above 0, events pass on as they come: what the end of a pause tells itself
     // The fields whose new text the focus reads, until the event loop turns.
     std::vector<QPointer<QObject>> letti_col_fuoco;
+    // A window being closed, while a DettoDopoLaChiusura lives: what a command leaves to say waits for the focus to be
+    // told in another window; `dopo_la_chiusura` while it waits.
+    QPointer<QWidget> finestra_che_chiude;
+    bool chiusura_in_corso = false;
+    bool dopo_la_chiusura = false;
 };
 
 // How long a command's message waits for the focus to come back to the program (a question has just closed) before
@@ -112,10 +118,20 @@ void ricorda_detto(std::vector<std::pair<QPointer<QObject>, QString>>& detti, QO
 
 void descrivi_col_fuoco(QWidget& w, const QString& testo);
 
+// Whether `w` is a control outside the window being closed, shown, to take what was left to say after the close.
+bool fuori_dalla_finestra_chiusa(const QWidget* w)
+{
+    const QWidget* chiusa = annunci().finestra_che_chiude;
+    return w && w->isVisible() && !(chiusa && chiusa->isVisible() && (chiusa == w || chiusa->isAncestorOf(w)));
+}
+
+void di_come_avviso(QWidget& fuoco, const QString& testo);
+
 void invia(QAccessibleEvent& evento)
 {
     Annunci& a = annunci();
-    if (evento.type() == QAccessible::Focus && a.da_dire && (evento.object() != a.ultimo_fuoco || evento.child() != a.ultimo_figlio))
+    const bool attende_la_chiusura = a.dopo_la_chiusura || a.chiusura_in_corso;
+    if (evento.type() == QAccessible::Focus && a.da_dire && !attende_la_chiusura && (evento.object() != a.ultimo_fuoco || evento.child() != a.ultimo_figlio))
         if (auto* w = qobject_cast<QWidget*>(evento.object())) descrivi_col_fuoco(*w, *std::exchange(a.da_dire, std::nullopt));
     if (evento.type() == QAccessible::Focus) {
         a.ultimo_fuoco = evento.object();
@@ -126,10 +142,15 @@ void invia(QAccessibleEvent& evento)
     if (e_testo(evento.type()) && evento.object()) ricorda_detto(a.testi_detti, evento.object(), testo_di(evento.object()));
     if (a.destinatario) {
         a.destinatario(&evento);
-        return;
-    }
-    if (QPlatformAccessibility* piattaforma = QGuiApplicationPrivate::platformIntegration()->accessibility())
+    } else if (QPlatformAccessibility* piattaforma = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
         piattaforma->notifyAccessibilityUpdate(&evento);
+    }
+    // The focus come to another window after a close: what the command left to say follows it.
+    if (evento.type() == QAccessible::Focus && a.dopo_la_chiusura && !a.chiusura_in_corso && a.da_dire)
+        if (auto* w = qobject_cast<QWidget*>(evento.object()); fuori_dalla_finestra_chiusa(w)) {
+            a.dopo_la_chiusura = false;
+            di_come_avviso(*w, *std::exchange(a.da_dire, std::nullopt));
+        }
 }
 
 // The control that has the focus, or a part of it that keeps the caret for it (a list's edit field, a spin box's box).
@@ -349,24 +370,32 @@ void di_come_avviso(QWidget& fuoco, const QString& testo)
     --a.diretti;
 }
 
+// What a command left to say waits a while for the focus to come to a control `adatto` to take it, and is told there
+// as its message, or dropped; a later message takes its place.
+void aspetta_il_fuoco(bool (*adatto)(const QWidget*))
+{
+    const int numero = annunci().messaggi;
+    QTimer::singleShot(attesa_del_fuoco_ms, qApp, [numero, adatto] {
+        Annunci& a = annunci();
+        if (a.messaggi != numero || !a.da_dire) return;
+        a.dopo_la_chiusura = false;
+        QWidget* fuoco = QApplication::focusWidget();
+        if (adatto(fuoco) && QAccessible::isActive()) di_come_avviso(*fuoco, *a.da_dire);
+        a.da_dire.reset();
+    });
+}
+
 // What a command left to say, once nothing holds the focus back: the focus just told has read it, else it is the
 // focused control's message; while no control has the focus, it waits a while for the focus to come back.
 void concludi_messaggio()
 {
     Annunci& a = annunci();
-    if (!a.da_dire || a.pause > 0 || a.finestra_fuoco_tenuto) return;
+    if (!a.da_dire || a.pause > 0 || a.finestra_fuoco_tenuto || a.chiusura_in_corso || a.dopo_la_chiusura) return;
     if (QWidget* fuoco = QApplication::focusWidget(); fuoco && fuoco->isVisible()) {
         di_come_avviso(*fuoco, *std::exchange(a.da_dire, std::nullopt));
         return;
     }
-    const int numero = a.messaggi;
-    QTimer::singleShot(attesa_del_fuoco_ms, qApp, [numero] {
-        Annunci& a = annunci();
-        if (a.messaggi != numero || !a.da_dire) return;
-        QWidget* fuoco = QApplication::focusWidget();
-        if (fuoco && fuoco->isVisible() && QAccessible::isActive()) di_come_avviso(*fuoco, *a.da_dire);
-        a.da_dire.reset();
-    });
+    aspetta_il_fuoco([](const QWidget* w) { return w && w->isVisible(); });
 }
 
 // Ends a hold of the focus at the author's key or click, before the key or the click acts.
@@ -506,12 +535,17 @@ Tenuto* testo_tenuto(const QObject* oggetto)
     return nullptr;
 }
 
-// A list's drop-down takes the focus as a whole ("List with 5 items"): the screen reader is told the entry it stands
-// on, as on every move after.
+bool e_tendina(const QWidget& w) { return w.parentWidget() && w.parentWidget()->inherits("QComboBoxPrivateContainer"); }
+
+// A view takes the focus as a whole, a grid reached by Tab ("Oggetti. table with 2 rows") as a list's drop-down ("List
+// with 5 items"): the screen reader is told the entry it stands on, as an arrow's move to it tells it, for the first
+// arrow not to pass it by unheard. A grid that stands on no row says so with the focus; the current row stays as it is.
 int figlio_del_fuoco(QWidget& w, int figlio)
 {
-    if (figlio >= 0 || !w.parentWidget() || !w.parentWidget()->inherits("QComboBoxPrivateContainer")) return figlio;
-    return cella_corrente(&w);
+    if (figlio >= 0 || !qobject_cast<QAbstractItemView*>(&w)) return figlio;
+    const int cella = cella_corrente(&w);
+    if (cella < 0 && !e_tendina(w)) descrivi_col_fuoco(w, QStringLiteral("Nessuna riga scelta"));
+    return cella;
 }
 
 void filtra(QAccessibleEvent* evento)
@@ -546,9 +580,15 @@ void filtra(QAccessibleEvent* evento)
     const bool in_pausa = a.pause > 0 && !nel_dialogo(w);
     if (tipo == QAccessible::Focus && w && w->isVisible())
         if (const int voce = figlio_del_fuoco(*w, evento->child()); voce != evento->child()) {
-            QAccessibleEvent alla_voce(w, QAccessible::Focus);
-            alla_voce.setChild(voce);
-            filtra(&alla_voce);
+            // The row the view marks by itself as it takes the focus has told its cell already.
+            if (a.ultimo_fuoco != w || a.ultimo_figlio != voce) {
+                QAccessibleEvent alla_voce(w, QAccessible::Focus);
+                alla_voce.setChild(voce);
+                filtra(&alla_voce);
+            }
+            // A grid is still told entered as a whole: its first arrow tells the row it loads or stays on (the only
+            // row) as a move does, for that key not to pass unheard.
+            if (a.ultimo_fuoco == w && !e_tendina(*w)) a.ultimo_figlio = -1;
             return;
         }
     if (w && !w->isVisible() && tipo == QAccessible::Focus) {
@@ -722,6 +762,7 @@ QAccessibleInterface* interfaccia_propria(const QString& classe, QObject* oggett
         auto* b = qobject_cast<QRadioButton*>(oggetto);
         return b ? new OpzioneAccessibile(b) : nullptr;
     }
+    if (QAccessibleInterface* menu = interfaccia_di_menu(classe, oggetto)) return menu;
     if (classe != QLatin1String("QWidget") && classe != QLatin1String("QGroupBox")) return nullptr;
     auto* w = qobject_cast<QWidget*>(oggetto);
     return w ? new ContenitoreAccessibile(w) : nullptr;
@@ -784,6 +825,32 @@ void di_a_fine_comando(const QString& testo)
     a.da_dire = testo;
     ++a.messaggi;
     concludi_messaggio();
+}
+
+DettoDopoLaChiusura::DettoDopoLaChiusura(QWidget& finestra)
+{
+    Annunci& a = annunci();
+    a.finestra_che_chiude = &finestra;
+    a.chiusura_in_corso = true;
+    a.dopo_la_chiusura = false;
+}
+
+DettoDopoLaChiusura::~DettoDopoLaChiusura()
+{
+    Annunci& a = annunci();
+    a.chiusura_in_corso = false;
+    if (!a.da_dire || !QAccessible::isActive()) {
+        a.dopo_la_chiusura = false;
+        return;
+    }
+    // The focus already told outside the window takes it now; else the next focus told outside it does, or, should
+    // none come, the control that has the focus a while later.
+    if (QWidget* fuoco = QApplication::focusWidget(); fuori_dalla_finestra_chiusa(fuoco) && fuoco_detto(*fuoco)) {
+        di_come_avviso(*fuoco, *std::exchange(a.da_dire, std::nullopt));
+        return;
+    }
+    a.dopo_la_chiusura = true;
+    aspetta_il_fuoco(fuori_dalla_finestra_chiusa);
 }
 
 void letto_col_fuoco(QObject& campo)

@@ -20,6 +20,8 @@ namespace editors {
 // - a box sends no caret or selection moves but while it has the focus and the screen reader has been told so:
 //   told of a box without the focus, a screen reader shows it on braille as though it had the focus, or takes it
 //   for the focus and then finds the focus event no news; told before the focus, it reads the selection twice;
+// - a view that takes the focus (a grid reached by Tab, a file list) is told at the row it stands on, as an arrow's
+//   move to it is told, or, standing on none, with the description that none is chosen;
 // - a control hidden or shown with its container is told by its container's change alone;
 // - a radio button is not labelled by the titled group it stands in, which is said as the focus enters it.
 void annuncia_solo_il_visibile();
@@ -68,6 +70,18 @@ public:
 // is held, at their end; while no window of the program has the focus (a question has just closed and the window it
 // stood over has not taken the focus back yet), with the focus that comes back.
 void di_a_fine_comando(const QString& testo);
+
+// While one lives, what a command leaves to say waits for `finestra` to close (a save made as the author leaves it):
+// it is told as a notification of the control the focus then comes to in another window (the main window's document
+// area where none is open), after that focus is told, so that the focus does not cut it short; never with the focus
+// as its description, which a screen reader does not read of every control. Nothing when the command left nothing.
+class DettoDopoLaChiusura {
+public:
+    explicit DettoDopoLaChiusura(QWidget& finestra);
+    ~DettoDopoLaChiusura();
+    DettoDopoLaChiusura(const DettoDopoLaChiusura&) = delete;
+    DettoDopoLaChiusura& operator=(const DettoDopoLaChiusura&) = delete;
+};
 
 // "riga N di GRIGLIA: intestazione valore, ...": the row of `griglia` whose first column holds `chiave`, each cell under
 // its column's heading, as a screen reader is told what a command stored there; empty when the grid has no such row.

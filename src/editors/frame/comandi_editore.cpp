@@ -13,6 +13,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <algorithm>
 #include <cmath>
@@ -426,6 +428,23 @@ void FinestraEditore::imposta_obiettivo(double posizione)
     navigazione_.posizione_obiettivo_anteprima = static_cast<int>(posizione) + descrittore_.scarto_vista - 17;
 }
 
+namespace {
+
+// A new object is read from the top: every scroll area round the box that takes the focus shows as much as it can
+// of what stands above the box, whatever it was scrolled to for the object before, the box in sight.
+void mostra_dall_alto(QWidget& fuoco)
+{
+    constexpr int margine = 8;  // pixels under the box, as the areas keep round the focus
+    for (QWidget* su = fuoco.parentWidget(); su; su = su->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(su);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(&fuoco)) continue;
+        const int fondo = fuoco.mapTo(area->widget(), QPoint(0, fuoco.height())).y() + margine;
+        area->verticalScrollBar()->setValue(std::max(0, fondo - area->viewport()->height()));
+    }
+}
+
+}  // namespace
+
 void FinestraEditore::menu_nuovo()
 {
     // New empties the boxes and stores nothing: what a box holds is not checked.
@@ -441,10 +460,13 @@ void FinestraEditore::menu_nuovo()
                     fuoco = w;
                     break;
                 }
+        mostra_dall_alto(*fuoco);
         fuoco->setFocus();
     }
-    else if (QWidget* primo = descrittore_.nuovo_lascia_fuoco ? nullptr : primo_campo())
+    else if (QWidget* primo = descrittore_.nuovo_lascia_fuoco ? nullptr : primo_campo()) {
+        mostra_dall_alto(*primo);
         primo->setFocus();
+    }
     stato_maschera_ = QStringLiteral("salva");
     aggiorna_pulsanti();
     if (guardia_) guardia_->ricorda_mostrati();

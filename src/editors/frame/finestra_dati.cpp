@@ -1,6 +1,7 @@
 // The question about unsaved changes and the close of a window that keeps data of its own.
 #include "editors/frame/finestra_dati.h"
 
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/navigazione.h"
 
@@ -20,6 +21,8 @@ bool FinestraDati::gestisci_voce(QStringView nome)
 
 void FinestraDati::menu_uscita()
 {
+    // The save "Sì" makes is heard in the window the author comes back to.
+    const DettoDopoLaChiusura detto(*this);
     chiedi_salvataggio();
     if (contesto_.navigazione)
         contesto_.navigazione->chiudi(*this);

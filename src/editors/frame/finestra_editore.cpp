@@ -453,6 +453,7 @@ void FinestraEditore::costruisci()
 
     connect(posizione_, &QLineEdit::textChanged, this, [this] { posizione_Change(); });
     posizione_->installEventFilter(this);
+    avviso_vista_ = std::make_unique<Avviso>(*posizione_);
     // A command empties, fills, hides and shows many controls, some more than once: a screen reader hears each
     // control's change once, when the command is done (a message it shows on the way is heard as it comes).
     const auto in_pausa = [this](void (FinestraEditore::*comando)()) {
@@ -467,9 +468,7 @@ void FinestraEditore::costruisci()
         avvisi_passo_.push_back(std::make_unique<Avviso>(*pulsante_passo));
         connect(pulsante_passo, &QPushButton::clicked, this, [this, a = avvisi_passo_.back().get(), m = metri] {
             passo(m);
-            // The author sees the boxes filled and Modifica where a stored object stands: he hears it too.
-            const QString oggetto = stato_maschera_ == QLatin1String("modifica") ? QStringLiteral(", oggetto presente") : QString();
-            a->di(QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text() + oggetto);
+            a->di(detto_della_vista());
         });
         pulsante_passo->installEventFilter(this);
     }
@@ -1395,6 +1394,13 @@ void FinestraEditore::costruisci_spostamento(QBoxLayout& colonna)
     connect(command3, &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::sposta_oggetto); });
 }
 
+QString FinestraEditore::detto_della_vista() const
+{
+    // The author sees the boxes filled and Modifica where a stored object stands: he hears it too.
+    const QString oggetto = stato_maschera_ == QLatin1String("modifica") ? QStringLiteral(", oggetto presente") : QString();
+    return QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text() + oggetto;
+}
+
 void FinestraEditore::passo(int metri)
 {
     const QString testo = posizione_->text();
@@ -1577,7 +1583,12 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
         const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
         if ((invio || !descrittore_.vista_azzerata_solo_con_invio) && !base::is_numeric(posizione_->text()))
             posizione_->setText(QStringLiteral("0"));
-        if (invio) posizione_Change();
+        if (invio) {
+            posizione_Change();
+            // The box keeps the focus and a screen reader last said the digit typed: Enter is heard with the value the
+            // view took, as a step tells it.
+            avviso_vista_->di(detto_della_vista());
+        }
     }
     return QWidget::eventFilter(oggetto, evento);
 }

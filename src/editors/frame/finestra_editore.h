@@ -175,6 +175,8 @@ private:
     void mostra_campi(bool visibili);
     void aggiorna_pulsanti();
     void passo(int metri);
+    // The view box's value as a step or Enter in it tells it: "Posizione 1050", and that an object stands there.
+    QString detto_della_vista() const;
     void scegli_riga(int riga);
     // The grid's current and selected row is the row the boxes show, or none when they show none: an arrow key
     // moves from there.
@@ -264,6 +266,7 @@ private:
     QPushButton* command2_ = nullptr;   // +1
     QPushButton* avanti_ = nullptr;     // Avanti: +50
     std::vector<std::unique_ptr<Avviso>> avvisi_passo_;  // each step button's message of the view box's new value
+    std::unique_ptr<Avviso> avviso_vista_;  // the view box's own, as Enter in it moves the view
     QLabel* titolo_ = nullptr;  // the heading, when the editor has one
     QLabel* lab_posizione_ = nullptr;
     QLabel* lab_zoom_ = nullptr;

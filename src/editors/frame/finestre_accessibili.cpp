@@ -1,12 +1,16 @@
 // The program's windows as a screen reader meets them: one report of each activation, the focus where the control is.
 #include "editors/frame/finestre_accessibili.h"
 
+#include "editors/frame/avviso_accessibile.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -14,6 +18,35 @@
 
 namespace editors {
 namespace {
+
+// Whether a control has the focus that a screen reader is told of: a menu bar keeps the focus the keys gave it when
+// it held none before, out of its menus, and is told nothing.
+bool fuoco_da_dire()
+{
+    const QWidget* fuoco = QApplication::focusWidget();
+    return fuoco && !qobject_cast<const QMenuBar*>(fuoco);
+}
+
+// A window's message of where the author stands, as a notification of its own.
+class AvvisoDellaFinestra : public QObject {
+public:
+    explicit AvvisoDellaFinestra(QWidget& finestra) : QObject(&finestra), avviso(finestra) {}
+    Avviso avviso;
+};
+
+// The window the author comes back to holds no control with the focus (the main window with no window open in it):
+// the focus would tell nothing and the screen reader, not told the activation, says nothing of where the author is.
+// The window's title and the way to its menus are told, with nothing added to the window that Tab would reach.
+void di_dove_si_e(QWidget& finestra)
+{
+    AvvisoDellaFinestra* avviso = nullptr;
+    for (QObject* figlio : finestra.children())
+        if (auto* a = dynamic_cast<AvvisoDellaFinestra*>(figlio)) avviso = a;
+    if (!avviso) avviso = new AvvisoDellaFinestra(finestra);
+    QString testo = finestra.windowTitle().remove(QStringLiteral("[*]"));
+    if (finestra.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) testo += QStringLiteral(": barra dei menu con F10");
+    avviso->avviso.di(testo);
+}
 
 // Qt tells a screen reader of a window's activation twice: as the program's active window changes (the platform's
 // bridge hears that itself), and again as a state change of the active window at every move of the system's keyboard
@@ -46,6 +79,10 @@ protected:
             si_torna_a(static_cast<QWidget*>(oggetto))) {
             QEvent attivata(QEvent::WindowActivate);
             QCoreApplication::sendEvent(oggetto, &attivata);
+            // Once the activation has given the focus back to a control, if there is one to take it.
+            QTimer::singleShot(0, oggetto, [finestra = QPointer<QWidget>(static_cast<QWidget*>(oggetto))] {
+                if (finestra && finestra->isActiveWindow() && !fuoco_da_dire()) di_dove_si_e(*finestra);
+            });
             return true;
         }
         if (evento->type() == QEvent::WindowDeactivate && evento->spontaneous() && oggetto->isWidgetType() &&

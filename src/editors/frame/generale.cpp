@@ -8,7 +8,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFrame>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -25,6 +27,8 @@
 #include <QValidator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -191,6 +195,61 @@ void nomina_caselle_degli_elenchi(QWidget& finestra)
         QLineEdit* casella = elenco->lineEdit();
         if (casella && casella->objectName().isEmpty()) casella->setObjectName(elenco->objectName() + QStringLiteral("_testo"));
     }
+}
+
+namespace {
+
+// Keeps a list's open view as wide as its widest entry: measured again once, at the event loop's next turn, after
+// any number of entries changed, so that a list filled entry by entry is measured once.
+class VistaIntera : public QObject {
+public:
+    static constexpr const char* nome = "vista_intera";
+    explicit VistaIntera(QComboBox& elenco) : QObject(&elenco), elenco_(elenco)
+    {
+        setObjectName(QLatin1String(nome));
+        QAbstractItemModel* modello = elenco.model();
+        for (const auto segnale : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(modello, segnale, this, [this] { da_misurare(); });
+        connect(modello, &QAbstractItemModel::modelReset, this, [this] { da_misurare(); });
+        connect(modello, &QAbstractItemModel::dataChanged, this, [this] { da_misurare(); });
+        connect(modello, &QAbstractItemModel::layoutChanged, this, [this] { da_misurare(); });
+        misura();
+    }
+
+private:
+    void da_misurare()
+    {
+        if (atteso_) return;
+        atteso_ = true;
+        QTimer::singleShot(0, this, [this] {
+            atteso_ = false;
+            misura();
+        });
+    }
+    void misura()
+    {
+        // The measure is public where it is declared.
+        QAbstractItemView& vista = *elenco_.view();
+        vista.ensurePolished();
+        int larghezza = elenco_.count() > 0 ? vista.sizeHintForColumn(elenco_.modelColumn()) : 0;
+        if (larghezza > 0) {
+            // A bar beside the entries takes its room from them: a list longer than its open view shows one, and so
+            // does a short one where the screen leaves the open view less height than the entries.
+            larghezza += vista.verticalScrollBar()->sizeHint().width();
+            if (const auto* cornice = qobject_cast<const QFrame*>(&vista)) larghezza += 2 * cornice->frameWidth();
+        }
+        vista.setMinimumWidth(larghezza);
+    }
+    QComboBox& elenco_;
+    bool atteso_ = false;
+};
+
+}  // namespace
+
+void elenchi_aperti_interi(QWidget& finestra)
+{
+    for (QComboBox* elenco : finestra.findChildren<QComboBox*>())
+        if (!elenco->findChild<QObject*>(QLatin1String(VistaIntera::nome), Qt::FindDirectChildrenOnly)) new VistaIntera(*elenco);
 }
 
 void prepara_tastiera(QWidget& finestra)

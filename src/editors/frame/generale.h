@@ -46,6 +46,8 @@ void barra_uscita_e_aiuto(QMenuBar& barra, AzioniPrincipali& azioni, const QStri
 // The edit field inside every editable list of the window gets an object name of its own after the list's. A screen
 // reader reads it through its list, which names it.
 void nomina_caselle_degli_elenchi(QWidget& finestra);
+// Every list of the window opens as wide as its widest entry (never narrower than itself), as its entries change.
+void elenchi_aperti_interi(QWidget& finestra);
 
 // A window just shown, for the keyboard: Tab leaves its grids instead of walking their cells and passes over the
 // scroll areas that hold controls, and its first focus is the first control Tab reaches that is not a grid.

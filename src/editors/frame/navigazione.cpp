@@ -142,6 +142,7 @@ QWidget* Navigazione::mostra(const QString& nome_finestra)
     if (!finestra) return nullptr;
     if (finestra->objectName().isEmpty()) finestra->setObjectName(nome_finestra);
     nomina_caselle_degli_elenchi(*finestra);
+    elenchi_aperti_interi(*finestra);
     QWidget* ospite = finestra;
     if (contesto_.area) {
         // The host sizes itself to the window's layout hint, which is smaller than the size the window

@@ -10,6 +10,7 @@
 #include "editors/frame/generale.h"
 #include "editors/frame/griglia.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/posti_controlli.h"
 #include "editors/line/linea_archivio.h"
 #include "editors/line/linea_comuni.h"
 
@@ -25,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace editors {
 namespace {
 
@@ -32,6 +35,18 @@ constexpr int larghezza_finestra_linea = 317;  // 4755 by 6280 twips
 constexpr int altezza_finestra_linea = 419;
 const QString titolo_tabella = QStringLiteral("Tabella Linea");
 const QString titolo_elimina = QStringLiteral("Elimina record");
+
+// The buttons' places across the window, in twips from its left edge; all in one row, in the focus order.
+struct PostoPulsante {
+    const char* nome;
+    const char* testo;
+    int sinistra;
+};
+constexpr PostoPulsante posti_pulsanti[] = {
+    {"Command1", "Salva", 450}, {"Command2", "Modifica", 450}, {"Command3", "Elimina", 1650}, {"Command4", "Uscita", 2850}};
+constexpr int larghezza_pulsante = 1065;
+constexpr int altezza_pulsante = 465;
+constexpr int margine_finestra = 9;  // pixels
 
 // The menus that lead to the line's editors: available only while a line is shown.
 constexpr const char* menu_di_linea[] = {"menu_linea", "menu_oggetti"};
@@ -95,17 +110,25 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     id_linea_->hide();
     principale->addLayout(campi);
 
-    auto* comandi = new QGridLayout;
-    salva_ = pulsante(this, "Command1", "Salva");
-    modifica_ = pulsante(this, "Command2", "Modifica");
-    elimina_ = pulsante(this, "Command3", "Elimina");
-    uscita_ = pulsante(this, "Command4", "Uscita");
+    // The buttons stand each at its own place whichever are shown: the one the author aims at is never elsewhere.
     // "Modifica" stands where "Salva" stands: the two are never shown together.
-    comandi->addWidget(salva_, 0, 0);
-    comandi->addWidget(modifica_, 0, 0);
-    comandi->addWidget(elimina_, 0, 1);
-    comandi->addWidget(uscita_, 0, 2);
-    principale->addLayout(comandi);
+    auto* comandi = new QWidget(this);
+    comandi->setObjectName(QStringLiteral("comandi_linea"));
+    comandi->setFixedHeight(altezza_pulsante / twips_per_pixel);
+    // The window's margins stated, not the style's: the buttons' places count from the window's edge.
+    principale->setContentsMargins(margine_finestra, margine_finestra, margine_finestra, margine_finestra);
+    QPushButton* pulsanti[std::size(posti_pulsanti)] = {};
+    for (std::size_t i = 0; i < std::size(posti_pulsanti); ++i) {
+        const PostoPulsante& posto = posti_pulsanti[i];
+        pulsanti[i] = pulsante(comandi, posto.nome, posto.testo);
+        pulsanti[i]->setGeometry(posto.sinistra / twips_per_pixel - margine_finestra, 0, larghezza_pulsante / twips_per_pixel,
+                                 altezza_pulsante / twips_per_pixel);
+    }
+    salva_ = pulsanti[0];
+    modifica_ = pulsanti[1];
+    elimina_ = pulsanti[2];
+    uscita_ = pulsanti[3];
+    principale->addWidget(comandi);
     tab_in_lettura(*this);
 
     for (QLineEdit* box : {linea_da_, linea_a_, lunghezza_})

@@ -43,7 +43,7 @@ const QString titolo_finestra = QStringLiteral("Impostazioni");
 const QString tabella_impostazioni = QStringLiteral("impostazioni");
 // The most columns of boxes tried: beyond them a caption has no room for a word.
 constexpr int colonne_massime = 8;
-constexpr int spazio_tra_colonne = 2;  // pixels between a box and the next column's labels
+constexpr int stacco_dalla_casella = 2;  // pixels, besides the grid's spacing, between a caption's text and its box
 
 // Hidden (a train without a row, a command not yet usable), a control keeps its room: nothing moves.
 void tieni_posto(QWidget& w)
@@ -142,6 +142,8 @@ void FinestraImpostazioni::costruisci()
         auto* etichetta = new QLabel(pannello);
         etichetta->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         etichetta->setWordWrap(true);
+        // A caption broken at its room never reaches a box: a few pixels stay between them.
+        etichetta->setContentsMargins(0, 0, stacco_dalla_casella, 0);
         etichetta->setBuddy(box);
         etichetta->setToolTip(spiegazione);
         tieni_posto(*box);
@@ -164,8 +166,8 @@ void FinestraImpostazioni::disponi_caselle(int colonne)
         caselle_disposte_->removeWidget(casella(k));
         caselle_disposte_->removeWidget(etichetta(k));
     }
-    // Each column of boxes is a label, its box and a gap before the next column's labels.
-    for (int c = 0; c < 3 * colonne_massime; ++c) {
+    // Each column of boxes is a label and its box; the grid's spacing and the captions' margins part it from the next.
+    for (int c = 0; c < 2 * colonne_massime; ++c) {
         caselle_disposte_->setColumnStretch(c, 0);
         caselle_disposte_->setColumnMinimumWidth(c, 0);
     }
@@ -176,15 +178,12 @@ void FinestraImpostazioni::disponi_caselle(int colonne)
     int posto = 0;
     for (int k = 0; k < numero_impostazioni; ++k) {
         if (!impostazioni_treno()[k].visibile) continue;
-        const int colonna = 3 * (posto / righe);
+        const int colonna = 2 * (posto / righe);
         caselle_disposte_->addWidget(etichetta(k), posto % righe, colonna);
         caselle_disposte_->addWidget(casella(k), posto % righe, colonna + 1);
         ++posto;
     }
-    for (int c = 0; c < colonne; ++c) {
-        caselle_disposte_->setColumnStretch(3 * c, 1);
-        if (c + 1 < colonne) caselle_disposte_->setColumnMinimumWidth(3 * c + 2, spazio_tra_colonne);
-    }
+    for (int c = 0; c < colonne; ++c) caselle_disposte_->setColumnStretch(2 * c, 1);
     caselle_disposte_->setRowStretch(righe, 1);
     caselle_disposte_->invalidate();
 }
@@ -377,7 +376,8 @@ bool FinestraImpostazioni::aggiornagriglia()
     aggiungi_righe(*modello_, *righe, {u"idtreno", u"n_treno", u"linea_da", u"linea_a", u"mezzo_di_trazione"});
     for (int riga = 0; riga < modello_->rowCount(); ++riga)
         if (modello_->item(riga, 0)->text().toLongLong() == selezionato_) griglia_->selectRow(riga);
-    griglia_->resizeColumnsToContents();
+    // The last column keeps the room the others leave it: measured to its contents it would shrink.
+    for (int c = 0; c + 1 < modello_->columnCount(); ++c) griglia_->resizeColumnToContents(c);
     riempimento_ = false;
     return true;
 }

@@ -2,10 +2,12 @@
 #include "editors/stations/finestra_stazioni.h"
 
 #include "base/numeri.h"
+#include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
+#include "editors/frame/posti_controlli.h"
 #include "editors/stations/archivio_stazioni.h"
 #include "editors/stations/codifiche.h"
 #include "editors/stations/controlli_stazione.h"
@@ -15,8 +17,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -131,9 +136,9 @@ constexpr int larghezza_didascalie_strette = 260;
 // How many columns the station view stands in: the views with the station's kind and type, the option frames, the
 // frame's column of the position and the grid, the boxes (under the grid in three, beside it in four).
 enum class Colonne { una, tre, quattro };
-// Wide enough for "Giallo lampeggiante" and "V rovesciata spenta"; only the flashing greens of the second and third
-// lamp are longer, and read whole in the open list.
-constexpr int caratteri_elenco_binario = 13;
+// Narrow enough for five columns and their titles in the room the station view's frames and grid leave on a
+// 1024-pixel screen; the columns grow into any room beyond, and the open list reads every entry whole.
+constexpr int caratteri_elenco_binario = 4;
 
 // The text with its lines broken between words wherever a line would grow wider than `larghezza`.
 QString a_capo_entro(const QString& testo, const QFontMetrics& metrica, int larghezza)
@@ -217,8 +222,6 @@ struct Stazioni : QObject {
     QPushButton* command3 = nullptr;
 
     QWidget* pannello = nullptr;
-    // What the panel view hides, while it is shown: it gives its room to the panel, and takes it back after.
-    std::vector<QPointer<QWidget>> ceduti;
     QLabel* lab_binario[numero_binari + 1] = {};
     QLineEdit* caselle[numero_binari + 1][numero_caselle_binario] = {};
     QComboBox* scelte[numero_binari + 1][numero_scelte_binario] = {};
@@ -233,10 +236,9 @@ struct Stazioni : QObject {
     QString posizione_memorizzata = QStringLiteral("0");
     CampiStazione caricata;  // what the last lookup found, waiting for the frame to fill its boxes
     // Where the screen has room the window stands in four columns: the views with the station's kind and type, the
-    // two option frames, the grid, the station's boxes; the panel under the last two. Elsewhere one under the other.
+    // two option frames, the grid, the station's boxes. Elsewhere one under the other.
     Colonne colonne = Colonne::una;
     int larghezza_didascalie_data = 0;  // the width the option captions are broken at
-    bool pannello_accanto = false;  // wide, and the panel fits under the grid and the boxes
     QBoxLayout* destra = nullptr;       // the frame's column of the position, the grid and the boxes
     QGridLayout* campi = nullptr;       // the frame's grid of the station's boxes
     int indice_campi = -1;              // its place in `destra`
@@ -252,13 +254,22 @@ struct Stazioni : QObject {
     void disponi(Colonne volute);
     void didascalie_entro(int larghezza);
     void gruppi_affiancati(bool affiancati);
-    void disponi_pannello(bool accanto_alle_viste);
-    void pannello_su_schermo_corto(bool mostrato);
-    QScrollArea* area_pannello = nullptr;  // where the panel scrolls on a short screen
-    int altezza_regione = 0;               // the boxes' region's least height in the station view
+    // The panel view hides what it does not show, each keeping its room, and lays the panel over the room of the
+    // option frames, the grid and the boxes: nothing it shows with the station view moves. The two pictures take
+    // the panel view's places, out of their layout, each leaving its room to a stand-in.
+    QScrollArea* area_pannello = nullptr;  // the panel, where it scrolls when its room is too small
+    struct ImmagineSpostata {
+        QPointer<QWidget> immagine;
+        QPointer<QWidget> segnaposto;
+        QSize minima, massima;
+    };
+    ImmagineSpostata immagini_spostate[2];
+    void disponi_immagini(bool pannello_mostrato);
+    void colloca_pannello();
+    void tab_del_pannello();
     void disponi_come(int i);
     int larghezza_disposizione(int i);
-    void costruisci_pannello(QBoxLayout& colonna);
+    void costruisci_pannello();
     void riempi_elenchi();
     void ricarica_tipi();
     void scegli_tipo();
@@ -272,7 +283,6 @@ struct Stazioni : QObject {
     void cambia_vista();
     void mostra_pannello();
     void nascondi_pannello();
-    void cedi_posto(bool cedi);
     CampiStazione leggi();
     void applica(const CampiStazione& c, bool tutto);
     void rimetti_numeri(const CampiStazione& c);
@@ -336,6 +346,11 @@ void Stazioni::costruisci()
     command3 = new QPushButton(QStringLiteral("Impostazioni\nsegnali"), vista);
     command3->setObjectName(QStringLiteral("Command3"));
     command3->setAccessibleName(QStringLiteral("Impostazioni segnali"));
+    // As wide as the wider of its two captions: the switch stays as it is under the pointer in either view.
+    command3->setText(QStringLiteral("Impostazioni\nstazione"));
+    const QSize in_pannello = command3->sizeHint();
+    command3->setText(QStringLiteral("Impostazioni\nsegnali"));
+    command3->setMinimumSize(command3->sizeHint().expandedTo(in_pannello));
     QObject::connect(command3, &QPushButton::clicked, this, [this] { cambia_vista(); });
     colonna->addWidget(command3, 0, Qt::AlignLeft);
     colonna->addStretch(1);
@@ -401,7 +416,7 @@ void Stazioni::costruisci()
         if (auto* l = finestra->findChild<QLabel*>(QLatin1String(nome))) mai_mostrato(*l);
     finestra->zona_propria()->addWidget(vista, 0, 0);
     finestra->zona_propria()->addWidget(modi, 1, 0);
-    costruisci_pannello(*finestra->sotto_il_corpo());
+    costruisci_pannello();
     static_cast<QBoxLayout*>(finestra->layout())->addWidget(var_17);
 
     // The frame's column of the grid and the boxes, and the boxes' grid in it.
@@ -430,7 +445,6 @@ void Stazioni::disponi(Colonne volute)
     QBoxLayout& corpo = *f->corpo();
     // Every layout is built from the one under the other, to which the current one goes back first.
     if (colonne == Colonne::quattro) {
-        disponi_pannello(false);
         stacca_da(*colonna_campi, *campi);
         colonna_campi->removeWidget(command3);
         auto* colonna_vista = static_cast<QBoxLayout*>(vista->layout());
@@ -531,86 +545,32 @@ void Stazioni::didascalie_entro(int larghezza)
     modi->updateGeometry();
 }
 
-// The panel under the grid and the boxes, beside the views, or under everything across the window.
-void Stazioni::disponi_pannello(bool accanto_alle_viste)
-{
-    if (accanto_alle_viste == pannello_accanto || (accanto_alle_viste && !con_pannello)) return;
-    pannello_accanto = accanto_alle_viste;
-    (accanto_alle_viste ? f->sotto_il_corpo() : con_pannello)->removeWidget(pannello);
-    (accanto_alle_viste ? con_pannello : f->sotto_il_corpo())->addWidget(pannello);
-}
-
-// The layouts from the widest: four columns with the panel beside the views, four with the panel under
-// everything, three (the option frames narrower, the boxes under the grid), one under the other.
-constexpr int numero_disposizioni = 4;
+// The layouts from the widest: four columns, three (the option frames narrower, the boxes under the grid), one
+// under the other.
+constexpr int numero_disposizioni = 3;
 
 void Stazioni::disponi_come(int i)
 {
-    disponi(i < 2 ? Colonne::quattro : i == 2 ? Colonne::tre : Colonne::una);
-    disponi_pannello(i == 0);
+    disponi(i == 0 ? Colonne::quattro : i == 1 ? Colonne::tre : Colonne::una);
 }
 
-// Measured in the station view: the panel view shows neither the option frames nor the boxes, and the panel
-// stands where they stood.
-int Stazioni::larghezza_disposizione(int i)
+// The panel lies over the room of what it hides: the window is as wide as the station view.
+int Stazioni::larghezza_disposizione(int)
 {
     auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    const int largo_stazione = area && area->widget() ? area->widget()->minimumSizeHint().width() : 0;
-    if (i != 0 || !accanto) return largo_stazione;
-    const int largo_colonne = modi->minimumSizeHint().width() + f->corpo()->spacing() + accanto->minimumSize().width();
-    return largo_stazione - largo_colonne + std::max(accanto->minimumSize().width(), pannello->minimumSizeHint().width());
+    return area && area->widget() ? area->widget()->minimumSizeHint().width() : 0;
 }
 
-// Where the screen is too short the station's boxes scroll in a region of their own; the panel, as wide as the window,
-// then scrolls in one of its own under the views, and what stands over it gives it the height: the plan view goes
-// beside the preview under the switch of the views, in the place of the option frames; the station's kind and type
-// go into the boxes' region over the name, which gives up its height. The preview, the position, the steps and the
-// commands stay where they stand; back at the station view everything returns to its place.
-void Stazioni::pannello_su_schermo_corto(bool mostrato)
-{
-    auto* regione = f->findChild<QScrollArea*>(QStringLiteral("area_campi"));
-    auto* planimetria = f->findChild<QWidget*>(QStringLiteral("Picture2"));
-    if (!regione || !regione->widget() || !colonna_modi || !planimetria) return;
-    auto* strato = qobject_cast<QBoxLayout*>(regione->widget()->layout());
-    QGridLayout* immagini = nullptr;
-    for (QGridLayout* l : f->corpo()->findChildren<QGridLayout*>())
-        if (l->indexOf(f->zona_propria()) >= 0 || l->indexOf(planimetria) >= 0) immagini = l;
-    if (!strato || !immagini) return;
-    const bool spostati = colonna_modi->indexOf(planimetria) >= 0;
-    if (mostrato && !spostati) {
-        immagini->removeWidget(planimetria);
-        colonna_modi->insertWidget(colonna_modi->indexOf(command3) + 1, planimetria, 0, Qt::AlignLeft);
-        f->zona_propria()->removeWidget(vista);
-        strato->insertWidget(0, vista);
-        altezza_regione = regione->minimumHeight();
-        regione->setMinimumHeight(0);
-        if (!area_pannello) {
-            area_pannello = nuova_regione_campi(*f, QStringLiteral("area_pannello"), QStringLiteral("Impostazioni segnali"), 0);
-            area_pannello->setProperty(senza_posto_nascosto, true);
-            f->sotto_il_corpo()->removeWidget(pannello);
-            f->sotto_il_corpo()->addWidget(area_pannello, 1);
-            area_pannello->setWidget(pannello);
-        }
-        area_pannello->show();
-    } else if (!mostrato && spostati) {
-        if (area_pannello) area_pannello->hide();
-        regione->setMinimumHeight(altezza_regione);
-        strato->removeWidget(vista);
-        f->zona_propria()->addWidget(vista, 0, 0);
-        colonna_modi->removeWidget(planimetria);
-        immagini->addWidget(planimetria, 1, 0, 1, 2);
-    }
-}
-
-void Stazioni::costruisci_pannello(QBoxLayout& colonna)
+void Stazioni::costruisci_pannello()
 {
     pannello = new QWidget(f);
     pannello->setObjectName(QStringLiteral("pannello_binari"));
-    // The panel takes the place of the station's boxes when Command3 switches to it: hidden it keeps no room.
-    pannello->setProperty(senza_posto_nascosto, true);
-    pannello->setProperty(seconda_vista, true);
     auto* griglia = new QGridLayout(pannello);
+    // Its room is what the station view's frames, grid and boxes leave: no margins of its own but a few pixels
+    // that keep the titles off a scroll bar at its right, and close columns.
+    griglia->setContentsMargins(0, 0, 4, 0);
     griglia->setVerticalSpacing(2);
+    griglia->setHorizontalSpacing(3);
     for (int t = 1; t <= numero_binari; ++t) {
         lab_binario[t] = etichetta(pannello, nome_elemento("Lab_binario", t), QStringLiteral("BINARIO %1").arg(t));
         griglia->addWidget(lab_binario[t], 0, t - 1);
@@ -674,23 +634,39 @@ void Stazioni::costruisci_pannello(QBoxLayout& colonna)
     }
     frame5 = new QGroupBox(QStringLiteral("Impostazioni SCMT (valgono per tutti i binari della stazione)"), pannello);
     frame5->setObjectName(QStringLiteral("Frame5"));
-    auto* scmt = new QHBoxLayout(frame5);
+    // Two rows: the frame stays as narrow as the five columns and their titles.
+    auto* scmt = new QGridLayout(frame5);
     for (int i = 0; i < 3; ++i) {
         check1[i] = new QCheckBox(QString::fromUtf8(testi_scmt[i]), frame5);
         check1[i]->setObjectName(nome_elemento("Check1", i));
-        scmt->addWidget(check1[i]);
+        scmt->addWidget(check1[i], i / 2, i % 2);
         QObject::connect(check1[i], &QCheckBox::toggled, this, [this] { aggiorna_text1(); });
     }
     text1 = new QLineEdit(frame5);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setToolTip(QStringLiteral(" Approccio a velocità ridotta  (valori ammessi da 10 a 200 metri)"));
     text1->setEnabled(false);
-    scmt->addWidget(etichetta(frame5, QStringLiteral("Label8"), QStringLiteral("Distanza dal segnale in metri"), text1));
+    auto* distanza = new QHBoxLayout;
+    distanza->addWidget(etichetta(frame5, QStringLiteral("Label8"), QStringLiteral("Distanza dal segnale in metri"), text1));
     f->aggiungi_casella_intera(*text1, QStringLiteral("Distanza dal segnale in metri"));
-    scmt->addWidget(text1);
+    distanza->addWidget(text1);
+    scmt->addLayout(distanza, 1, 1);
     griglia->addWidget(frame5, riga, 0, 1, numero_binari + 1);
-    colonna.addWidget(pannello);
-    pannello->hide();
+    griglia->setRowStretch(riga + 1, 1);
+    // The columns of the tracks a type lacks give their room to the others: the panel is as wide as its tracks.
+    for (QWidget* w : pannello->findChildren<QWidget*>()) w->setProperty(senza_posto_nascosto, true);
+    // Out of every layout: the panel view lays it over the room it frees. The window opens as tall as its room for it.
+    auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    area_pannello = new QScrollArea(area && area->widget() ? area->widget() : static_cast<QWidget*>(f));
+    area_pannello->setObjectName(QStringLiteral("area_pannello"));
+    area_pannello->setAccessibleName(QStringLiteral("Impostazioni segnali"));
+    area_pannello->setFrameShape(QFrame::NoFrame);
+    area_pannello->setWidgetResizable(true);
+    area_pannello->setFocusPolicy(Qt::NoFocus);
+    area_pannello->setProperty(seconda_vista, true);
+    segui_il_fuoco(*area_pannello);
+    area_pannello->setWidget(pannello);
+    area_pannello->hide();
 }
 
 void Stazioni::riempi_elenchi()
@@ -832,38 +808,106 @@ void Stazioni::mostra_campi(bool visibili)
     assegna_fabbricato_viaggiatori();
 }
 
-void Stazioni::cedi_posto(bool cedi)
+namespace {
+
+// The layout that holds `w`, if any.
+QLayout* strato_di(QWidget& finestra, const QWidget& w)
 {
-    for (QWidget* w : ceduti)
-        if (w) {
-            QSizePolicy politica = w->sizePolicy();
-            politica.setRetainSizeWhenHidden(true);
-            w->setSizePolicy(politica);
-        }
-    ceduti.clear();
-    if (!cedi) return;
-    auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    if (!area || !area->widget()) return;
-    for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
-        if (!w->isHidden() || !w->sizePolicy().retainSizeWhenHidden() || pannello->isAncestorOf(w)) continue;
-        QSizePolicy politica = w->sizePolicy();
-        politica.setRetainSizeWhenHidden(false);
-        w->setSizePolicy(politica);
-        ceduti.push_back(w);
+    for (QLayout* l : finestra.findChildren<QLayout*>())
+        if (l->indexOf(&w) >= 0) return l;
+    return nullptr;
+}
+
+// The pictures' places in the panel view, from their places in the station view (pixels, at twips_per_pixel): the
+// preview 2700 twips high and 350 wider, its right edge kept (its left no further than the window's edge); the plan
+// view 6000 wide, its height in proportion.
+QRect posto_nel_pannello(int immagine, const QRect& prima)
+{
+    if (immagine == 0) {
+        const int sinistra = std::max(0, prima.left() - 350 / twips_per_pixel);
+        return {sinistra, prima.top(), prima.right() + 1 - sinistra, 2700 / twips_per_pixel};
     }
+    const int larghezza = 6000 / twips_per_pixel;
+    return {prima.left(), prima.top(), larghezza, prima.width() > 0 ? prima.height() * larghezza / prima.width() : prima.height()};
+}
+
+constexpr int spazio_pannello = 4;  // pixels between the panel and what stands round it
+
+}  // namespace
+
+void Stazioni::disponi_immagini(bool pannello_mostrato)
+{
+    const char* nomi[2] = {"Picture1", "Picture2"};
+    for (int i = 0; i < 2; ++i) {
+        ImmagineSpostata& s = immagini_spostate[i];
+        QWidget* immagine = f->findChild<QWidget*>(QLatin1String(nomi[i]));
+        if (!immagine) continue;
+        if (pannello_mostrato && !s.segnaposto) {
+            QLayout* strato = strato_di(*f, *immagine);
+            if (!strato) continue;
+            // The stand-in keeps the picture's room: nothing round it moves.
+            auto* segnaposto = new QWidget(immagine->parentWidget());
+            segnaposto->setFixedSize(immagine->size());
+            const QRect prima = immagine->geometry();
+            delete strato->replaceWidget(immagine, segnaposto);
+            s = {immagine, segnaposto, immagine->minimumSize(), immagine->maximumSize()};
+            const QRect dopo = posto_nel_pannello(i, prima);
+            immagine->setFixedSize(dopo.size());
+            immagine->setGeometry(dopo);
+            immagine->raise();
+        } else if (!pannello_mostrato && s.segnaposto) {
+            immagine->setMinimumSize(s.minima);
+            immagine->setMaximumSize(s.massima);
+            if (QLayout* strato = strato_di(*f, *s.segnaposto)) delete strato->replaceWidget(s.segnaposto, immagine);
+            delete s.segnaposto.data();
+            s = {};
+        }
+    }
+    if (auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra")); area && area->widget() && area->widget()->layout())
+        area->widget()->layout()->activate();
+}
+
+// The panel over the room the station view's option frames, grid and boxes leave: from the frames' left (right of
+// the plan view) to the grid's right, from the grid's top down to the first control shown under it.
+void Stazioni::colloca_pannello()
+{
+    auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
+    QWidget* corpo = area ? area->widget() : nullptr;
+    QTableView* griglia = f->griglia();
+    if (!corpo || !griglia) return;
+    // Where the screen is short it scrolls as the boxes' region does; marked only now, once the window has taken its
+    // size from the station's own region.
+    if (!regione_campi(*area_pannello)) marca_regione_campi(*area_pannello, 0);
+    const auto posto = [corpo](const QWidget& w) { return QRect(w.mapTo(corpo, QPoint(0, 0)), w.size()); };
+    const QRect g = posto(*griglia);
+    int sinistra = std::min(posto(*modi).left(), g.left());
+    const int destra = g.right();
+    const int cima = g.top();
+    if (QWidget* planimetria = f->findChild<QWidget*>(QStringLiteral("Picture2")); planimetria && posto(*planimetria).bottom() >= cima)
+        sinistra = std::max(sinistra, posto(*planimetria).right() + 1 + spazio_pannello);
+    int fondo = corpo->height();
+    for (QWidget* w : corpo->findChildren<QWidget*>()) {
+        const bool controllo = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QComboBox*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QScrollBar*>(w);
+        if (!controllo || !w->isVisible() || area_pannello->isAncestorOf(w)) continue;
+        const QRect r = posto(*w);
+        if (r.right() >= sinistra && r.left() <= destra && r.top() >= cima) fondo = std::min(fondo, r.top() - spazio_pannello);
+    }
+    area_pannello->setGeometry(sinistra, cima, destra + 1 - sinistra, std::max(0, fondo - cima));
+    area_pannello->raise();
+    area_pannello->show();
 }
 
 void Stazioni::nascondi_pannello()
 {
-    pannello->hide();
-    pannello_su_schermo_corto(false);
-    cedi_posto(false);
+    if (area_pannello) area_pannello->hide();
+    disponi_immagini(false);
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
         w->setEnabled(true);
     for (int n = 1; n <= numero_opzioni; ++n) opzioni[n]->setEnabled(true);
     for (int t = 1; t <= numero_binari; ++t) lab_binario[t]->setText(QStringLiteral("BINARIO %1").arg(t));
-    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2", "Picture2"})
+    for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
         if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->show();
     f->imposta_opzioni_anteprima(opzioni_vista_stazione);
 }
@@ -899,14 +943,14 @@ void Stazioni::mostra_pannello()
         for (QLineEdit* b : caselle[t]) b->setVisible(visibile);
         for (QComboBox* s : scelte[t]) s->setVisible(visibile);
     }
-    pannello_su_schermo_corto(true);
-    pannello->show();
-    // The grid and the plan view's bars give their room to the panel while it is shown; the plan view stays in sight.
+    // The grid and the plan view's bars keep their room, which the panel and the plan view take.
     for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
         if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->hide();
     f->griglia()->hide();
-    // The panel stands where the station view's controls stood.
-    cedi_posto(true);
+    // Placed by where the station view's controls stand once laid out, not by a layout still pending.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    disponi_immagini(true);
+    colloca_pannello();
     f->imposta_opzioni_anteprima(opzioni_vista_pannello);
 }
 
@@ -928,6 +972,81 @@ void Stazioni::cambia_vista()
         command3->setText(QStringLiteral("Impostazioni\nsegnali"));
         command3->setAccessibleName(QStringLiteral("Impostazioni segnali"));
     }
+    if (vista_stazione) {
+        tab_in_lettura(*f);
+        return;
+    }
+    tab_del_pannello();
+    // The layouts the switch changed settle at the event loop's next turn: the panel's place and its Tab order are
+    // taken again from where everything then stands.
+    QTimer::singleShot(0, this, [this] {
+        if (vista_stazione) return;
+        colloca_pannello();
+        tab_del_pannello();
+    });
+}
+
+// Tab reads the view as it is laid out; the panel, out of every layout, reads where it lies among the rest.
+void Stazioni::tab_del_pannello()
+{
+    tab_in_lettura(*f);
+    // Where a control stands as laid out, whatever the scroll areas round it are scrolled to.
+    const auto disposto = [this](const QWidget& c) {
+        QPoint p;
+        for (const QWidget* x = &c; x && x != f; x = x->parentWidget()) {
+            const auto* area = x->parentWidget() ? qobject_cast<const QScrollArea*>(x->parentWidget()->parentWidget()) : nullptr;
+            if (!(area && area->widget() == x)) p += x->pos();
+        }
+        return QRect(p, c.size());
+    };
+    const QRect zona = disposto(*area_pannello);
+    const auto letto_prima = [](const QRect& a, const QRect& b) {
+        const bool colonna = a.left() <= b.right() && b.left() <= a.right();
+        const bool riga = a.top() <= b.bottom() && b.top() <= a.bottom();
+        return (colonna && a.bottom() < b.top()) || (riga && a.right() < b.left());
+    };
+    // The stops as laid out, the panel's as one block where the panel lies; each read once everything that stands
+    // above it in its column or at its left on its line is read, in the layout's order otherwise. A control inside a
+    // scroll area the other is not in stands, beside that other, where the area does.
+    struct Blocco {
+        std::vector<QWidget*> fermate;
+        QRect posto;
+        std::vector<std::pair<const QWidget*, QRect>> aree;  // the scroll areas round it, the outermost first
+    };
+    const auto blocco = [this, &disposto](std::vector<QWidget*> fermate, QWidget& w, const QRect& posto) {
+        Blocco b{std::move(fermate), posto, {}};
+        for (QWidget* x = w.parentWidget(); x && x != f; x = x->parentWidget())
+            if (auto* a = qobject_cast<QScrollArea*>(x); a && a->widget()) b.aree.insert(b.aree.begin(), {a, disposto(*a)});
+        return b;
+    };
+    const auto visto_accanto = [](const Blocco& a, const Blocco& b) {
+        std::size_t i = 0;
+        while (i < a.aree.size() && i < b.aree.size() && a.aree[i].first == b.aree[i].first) ++i;
+        return i < a.aree.size() ? a.aree[i].second : a.posto;
+    };
+    std::vector<Blocco> resto;
+    std::vector<QWidget*> nascoste;  // hidden, they stay in the chain after the rest: Tab passes them by
+    for (QWidget* w : fermate_in_lettura(*f)) {
+        if (pannello->isAncestorOf(w)) continue;
+        if (w->isVisibleTo(f)) resto.push_back(blocco({w}, *w, disposto(*w)));
+        else nascoste.push_back(w);
+    }
+    resto.push_back(blocco(fermate_in_lettura(*pannello), *pannello, zona));
+    std::vector<QWidget*> ordine;
+    while (!resto.empty()) {
+        std::size_t scelto = 0;
+        for (std::size_t i = 0; i < resto.size(); ++i)
+            if (std::none_of(resto.begin(), resto.end(), [&](const Blocco& b) {
+                    return letto_prima(visto_accanto(b, resto[i]), visto_accanto(resto[i], b));
+                })) {
+                scelto = i;
+                break;
+            }
+        ordine.insert(ordine.end(), resto[scelto].fermate.begin(), resto[scelto].fermate.end());
+        resto.erase(resto.begin() + static_cast<std::ptrdiff_t>(scelto));
+    }
+    ordine.insert(ordine.end(), nascoste.begin(), nascoste.end());
+    for (std::size_t i = 1; i < ordine.size(); ++i) QWidget::setTabOrder(ordine[i - 1], ordine[i]);
 }
 
 bool Stazioni::eventFilter(QObject* oggetto, QEvent* evento)

@@ -609,6 +609,22 @@ void FinestraTreno::seleziona_riga(int riga)
         ricarica_treno(idtreno);
     }
     imposta_stato_corrente(idtreno);
+    // Elimina deletes the grid's row: it stays the train the boxes show, wherever the refresh put it.
+    griglia_sul_treno(idtreno);
+}
+
+void FinestraTreno::griglia_sul_treno(std::int64_t idtreno)
+{
+    const QString chiave = QString::number(idtreno);
+    for (int i = 0; i < modello_->rowCount(); ++i) {
+        if (modello_->index(i, 0).data().toString() != chiave) continue;
+        if (griglia_->currentIndex().row() == i && griglia_->selectionModel()->isRowSelected(i)) return;
+        riempimento_ = true;
+        griglia_->setCurrentIndex(modello_->index(i, std::max(0, griglia_->currentIndex().column())));
+        griglia_->selectRow(i);
+        riempimento_ = false;
+        return;
+    }
 }
 
 void FinestraTreno::imposta_stato_corrente(std::int64_t idtreno)
@@ -829,6 +845,7 @@ void FinestraTreno::menu_salva()
     // The window shows the train as stored, with the keys of its rows.
     ricarica_treno(*idtreno);
     imposta_stato_corrente(*idtreno);
+    griglia_sul_treno(*idtreno);
     if (!contesto_.esportazione.crea_treno_txt()) return dopo_treno_annullato();
     dati_treno_modificati_ = false;
     contesto_.dialoghi.messaggio(QStringLiteral("Il nuovo treno è stato memorizzato"), titolo_programma, base::IconaMessaggio::informazione);
@@ -867,6 +884,7 @@ void FinestraTreno::menu_modifica()
     imposta_stato_corrente(idtreno);
     aggiornagriglia();
     ricarica_treno(idtreno);
+    griglia_sul_treno(idtreno);
     if (!contesto_.esportazione.crea_treno_txt()) {
         // The checkpoint undid the change: the boxes show the train as it is stored again.
         ricarica_treno(idtreno);

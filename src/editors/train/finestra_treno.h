@@ -73,6 +73,8 @@ private:
     void abilita_righe_composizione();
     void menu_nuovo();
     void seleziona_riga(int riga);
+    // The grid's current and selected row made the train's, as a refresh leaves it, without loading it again.
+    void griglia_sul_treno(std::int64_t idtreno);
     void carica_dati_treno(std::int64_t idtreno);
     void disponi_per_classe();
     void ricarica_treno(std::int64_t idtreno);

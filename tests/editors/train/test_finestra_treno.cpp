@@ -14,6 +14,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTest>
+
+#include <functional>
 
 namespace prova {
 namespace {
@@ -486,6 +489,52 @@ TEST_F(FinestraTrenoTest, CambiareTrenoConModificheInSospesoChiedeESalvaQuelloMo
     EXPECT_EQ(box("treno")->text(), QStringLiteral("10"));
     EXPECT_EQ(amb.stato.idtreno, secondo);
     EXPECT_FALSE(f->dati_treno_modificati());
+}
+
+// After the question's Yes has stored and refreshed the grid, the grid stands on the train the boxes show, the one
+// Elimina would delete: in the grid's new order, by Down as by a click.
+TEST_F(FinestraTrenoTest, DopoLaDomandaLaGrigliaStaSulTrenoMostrato)
+{
+    const auto linea = amb.aggiungi_linea("Firenze", "", 10000);
+    treno("9", linea, "E444");
+    const auto dieci = treno("10", linea, "E444");
+    const auto dodici = treno("12", linea, "E444");
+    apri(false);
+    struct Caso {
+        const char* passo;
+        std::function<void()> scegli;
+        std::int64_t mostrato;
+    };
+    const Caso casi[] = {
+        {"Giù", [&] { QTest::keyClick(f->griglia(), Qt::Key_Down); }, dieci},
+        // Then "10" is the first row, and "12" the next.
+        {"un clic", [&] { seleziona(1); }, dodici},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.passo);
+        seleziona(0);
+        // The first row's train goes to the end of the numeric order once stored.
+        scrivi(box("treno"), QStringLiteral("%1").arg(90 + amb.dialoghi.domande.size()));
+        amb.dialoghi.risposte_si_no = {true};
+        c.scegli();
+        ASSERT_FALSE(amb.dialoghi.domande.empty());
+        EXPECT_EQ(amb.dialoghi.domande.back().testo, QStringLiteral("Salvare le modifiche apportate ai dati del treno?"));
+        EXPECT_EQ(box("var_id_treno")->text(), QString::number(c.mostrato));
+        QTableView* g = f->griglia();
+        ASSERT_TRUE(g->currentIndex().isValid());
+        EXPECT_EQ(g->model()->index(g->currentIndex().row(), 0).data().toString(), QString::number(c.mostrato));
+        const QModelIndexList scelte = g->selectionModel()->selectedRows();
+        ASSERT_EQ(scelte.size(), 1);
+        EXPECT_EQ(scelte.front().row(), g->currentIndex().row());
+    }
+    // Modifica itself: the train changed stays the grid's, at its new place.
+    seleziona(0);
+    const QString mostrato = box("var_id_treno")->text();
+    scrivi(box("treno"), QStringLiteral("99"));
+    clic("Command2");
+    QTableView* g = f->griglia();
+    EXPECT_EQ(g->model()->index(g->currentIndex().row(), 0).data().toString(), mostrato);
+    EXPECT_EQ(g->model()->index(g->currentIndex().row(), 1).data().toString(), QStringLiteral("99"));
 }
 
 TEST_F(FinestraTrenoTest, CambioDiClasseChiedePrimaETieneLeRigheInserite)
