@@ -315,6 +315,11 @@ void Stazioni::costruisci()
         gruppi[g] = new QGroupBox(QString::fromUtf8(gruppi_scelta[g].titolo), vista);
         gruppi[g]->setObjectName(QLatin1String(gruppi_scelta[g].nome));
         auto* l = new QVBoxLayout(gruppi[g]);
+        // Close lines, as in the option frames: under the main window's band the views' column stands within the
+        // height of a 768-pixel screen.
+        l->setSpacing(2);
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), 4, m.right(), 4);
         auto* esclusivi = new QButtonGroup(gruppi[g]);
         for (int n = gruppi_scelta[g].prima; n <= gruppi_scelta[g].ultima; ++n) {
             opzioni[n] = new QRadioButton(QString::fromUtf8(testi_opzioni[n]), gruppi[g]);
