@@ -8,15 +8,20 @@
 #include "app/file_da_ricostruire.h"
 #include "app/punto_ripristino.h"
 #include "app/servizi_sistema.h"
+#include "app/unita_disco.h"
 #include "base/nomi_file.h"
 #include "base/orologi.h"
+#include "editors/frame/elenco_accessibile.h"
 #include "editors/frame/lettura_modello.h"
+#include "editors/frame/posti_controlli.h"
 #include "preview/anteprima_scenario.h"
 #include "preview/engine/guida/finestra.h"
 #include "scenario/lettura/compilatore.h"
 #include "scenario/modello/modello_percorso.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -25,10 +30,15 @@
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace app {
 
 namespace {
+
+constexpr int altezza_banda_twips = 615;  // the band of the drive list across the main window's top
+constexpr int margine_banda = 6;          // pixels between the band's left edge and the drive list
 
 template <typename Interfaccia, typename Reale, typename... Argomenti>
 Interfaccia* scegli(Interfaccia* dato, std::unique_ptr<Interfaccia>& proprio, Argomenti&&... argomenti)
@@ -77,7 +87,14 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     setWindowTitle(QStringLiteral("Editor"));
     area_->setObjectName(QStringLiteral("area_documenti"));
     area_->setAccessibleName(QStringLiteral("Finestre dell'editor"));
-    setCentralWidget(area_);
+    // The band with the drive list across the top; the windows take the room under it.
+    auto* centro = new QWidget(this);
+    auto* colonna = new QVBoxLayout(centro);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(costruisci_banda(centro));
+    colonna->addWidget(area_, 1);
+    setCentralWidget(centro);
 
     dialoghi_ = scegli<base::ServizioDialoghi, DialoghiQt>(servizi.dialoghi, dialoghi_propri_, this);
     orologio_ = scegli<base::Orologio, base::OrologioSistema>(servizi.orologio, orologio_proprio_);
@@ -124,6 +141,30 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     contesto_->percorso = lettura_percorso_.get();
 }
 
+QWidget* FinestraPrincipale::costruisci_banda(QWidget* genitore)
+{
+    // Before the list is built: a list met once keeps the reading it was first given.
+    editors::nomina_gli_elenchi_per_quello_che_sono();
+    auto* banda = new QWidget(genitore);
+    banda->setObjectName(QStringLiteral("Picture1"));
+    banda->setAccessibleName(QStringLiteral("Barra delle unità"));
+    banda->setAutoFillBackground(true);
+    banda->setFixedHeight(altezza_banda_twips / editors::twips_per_pixel);
+    drive1_ = new QComboBox(banda);
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    drive1_->setAccessibleName(QStringLiteral("Unità disco"));
+    drive1_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // At start the file system of the current folder, as the compaction reads it.
+    const ElencoUnita elenco = elenco_unita(QDir::currentPath());
+    for (const UnitaDisco& u : elenco.unita) drive1_->addItem(u.testo, u.radice);
+    drive1_->setCurrentIndex(elenco.scelta);
+    auto* riga = new QHBoxLayout(banda);
+    riga->setContentsMargins(margine_banda, 0, margine_banda, 0);
+    riga->addWidget(drive1_, 0, Qt::AlignVCenter);
+    riga->addStretch(1);
+    return banda;
+}
+
 FinestraPrincipale::~FinestraPrincipale()
 {
     delete manuale_.data();
@@ -138,8 +179,14 @@ base::PuntoDiRipristino& FinestraPrincipale::ripristino()
     return *ripristino_;
 }
 
-base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni)
+base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
 {
+    // The compaction reads the free space of the file system the drive list shows, where the program folder lies.
+    OpzioniAvvio opzioni = opzioni_date;
+    opzioni.spazio_libero = [this, misura = opzioni_date.spazio_libero](const std::filesystem::path& cartella) {
+        return misura ? misura(cartella_da_misurare(drive1_->currentData().toString(), cartella))
+                      : std::optional<std::uintmax_t>();
+    };
     base::Esito esito = esegui_avvio(opzioni, stato_, archivio_, *dialoghi_, valori_);
     contesto_->cartella_programma = valori_.cartella_programma;
     if (!esito)
@@ -432,6 +479,14 @@ void FinestraPrincipale::mostra_istruzioni()
     manuale_->move(disponibile.x() + (disponibile.width() - manuale_->width()) / 2,
                    disponibile.y() + (disponibile.height() - manuale_->height()) / 2);
     manuale_->raise();
+}
+
+bool FinestraPrincipale::focusNextPrevChild(bool avanti)
+{
+    // Tab goes round the controls of the child window that has the focus: where it has no other control to go to,
+    // the focus stays there rather than go to the band's list.
+    if (const QWidget* fuoco = QApplication::focusWidget(); fuoco && area_->isAncestorOf(fuoco)) return true;
+    return QMainWindow::focusNextPrevChild(avanti);
 }
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento)

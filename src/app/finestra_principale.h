@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class QComboBox;
 class QMdiArea;
 
 namespace scenario {
@@ -59,8 +60,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool focusNextPrevChild(bool avanti) override;
 
 private:
+    // The band `Picture1` across the top with the drive list `Drive1`.
+    QWidget* costruisci_banda(QWidget* genitore);
     // The title says whether the database refuses every change, for as long as it does.
     void aggiorna_titolo();
     // The scenario files a kill left half way through a compile are rebuilt from the database.
@@ -82,6 +86,7 @@ private:
     db::Archivio archivio_;
     ValoriProgramma valori_;
     QMdiArea* area_;
+    QComboBox* drive1_ = nullptr;
     std::unique_ptr<base::ServizioDialoghi> dialoghi_propri_;
     std::unique_ptr<base::Orologio> orologio_proprio_;
     std::unique_ptr<base::Terminazione> terminazione_propria_;

@@ -373,10 +373,11 @@ TEST_F(AnnuncioFinestre, DopoUnaDomandaLaPrincipaleRestaAttivaPerIlLettore)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(prova.finestra.get())->state().active);
 }
 
-// A message over the main window closed by keys, the main window holding no control with the focus (none at all, or
-// the menu bar the keys left it on, which tells nothing): the screen reader hears where the author is, the window's
-// title and the key to its menus, as a notification of the window's, and nothing is added that Tab would reach. With
-// a window open in it, the focus that comes back tells it, and nothing more is said.
+// A message over the main window closed by keys, the main window holding no control with the focus (the menu bar the
+// keys left it on, which tells nothing): the screen reader hears where the author is, the window's title and the key
+// to its menus, as a notification of the window's, and nothing is added that Tab would reach. With a window open in
+// it, the focus that comes back tells it, and nothing more is said; with none, and no control focused as the message
+// showed, the focus comes back to the drive list of the band, the main window's first control, which tells it.
 TEST_F(AnnuncioFinestre, UnMessaggioSullaPrincipaleSenzaFuocoDiceDoveSiE)
 {
     const struct {
@@ -422,6 +423,12 @@ TEST_F(AnnuncioFinestre, UnMessaggioSullaPrincipaleSenzaFuocoDiceDoveSiE)
         if (caso.finestra) {
             EXPECT_TRUE(avvisi.empty());
             chiudi(w);
+            continue;
+        }
+        if (!caso.barra) {
+            EXPECT_TRUE(avvisi.empty());
+            EXPECT_EQ(QApplication::focusWidget(), prova.finestra->findChild<QComboBox*>(QStringLiteral("Drive1")));
+            EXPECT_EQ(raggiungibili(), prima) << "no control added";
             continue;
         }
         ASSERT_EQ(avvisi.size(), 1u);

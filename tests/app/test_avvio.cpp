@@ -2,6 +2,7 @@
 #include "app/aggiornamenti.h"
 #include "app/avvio.h"
 #include "app/rimorchiati_incorporati.h"
+#include "app/unita_disco.h"
 #include "db/apertura.h"
 #include "db/integrita.h"
 
@@ -10,7 +11,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -757,6 +760,18 @@ TEST(InformazioniECartella, TestoEsattoECartellaSenzaSeparatore)
 
     EXPECT_EQ(app::cartella_senza_separatore("/programmi/editor/"), std::filesystem::path("/programmi/editor"));
     EXPECT_EQ(app::cartella_senza_separatore("/"), std::filesystem::path("/"));
+}
+
+// The compaction measures the file system chosen in the drive list where the program folder lies on it, else the
+// program folder's own.
+TEST(InformazioniECartella, LoSpazioSiMisuraDoveStaLaCartellaDelProgramma)
+{
+    const QTemporaryDir cartella;
+    const std::filesystem::path programma = cartella.path().toStdString();
+    const QString radice = QStorageInfo(cartella.path()).rootPath();
+    EXPECT_EQ(app::cartella_da_misurare(radice, programma), std::filesystem::path(radice.toStdString()));
+    EXPECT_EQ(app::cartella_da_misurare(QStringLiteral("/nessun/file/system"), programma), programma);
+    EXPECT_EQ(app::cartella_da_misurare(QString(), programma), programma);
 }
 
 }  // namespace

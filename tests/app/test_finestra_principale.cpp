@@ -1,5 +1,6 @@
 // The main window: its shape, its messages, closing with open windows, and the manual viewer's geometry.
 #include "app/finestra_principale.h"
+#include "app/unita_disco.h"
 #include "app/punto_ripristino.h"
 #include "base/orologi.h"
 #include "db/integrita.h"
@@ -10,10 +11,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QSet>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -49,7 +54,7 @@ TEST_F(Finestra, FormaDellaFinestraEPrimoPuntoDiRipristino)
 {
     EXPECT_EQ(finestra->objectName(), QStringLiteral("MDIForm1"));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Editor"));
-    EXPECT_EQ(finestra->centralWidget(), finestra->area());
+    EXPECT_TRUE(finestra->centralWidget()->isAncestorOf(finestra->area()));
     EXPECT_EQ(&finestra->contesto().azioni, static_cast<editors::AzioniPrincipali*>(finestra.get()));
     EXPECT_EQ(finestra->contesto().cartella_programma, programma.percorso());
     EXPECT_EQ(finestra->contesto().area, finestra->area());
@@ -59,6 +64,38 @@ TEST_F(Finestra, FormaDellaFinestraEPrimoPuntoDiRipristino)
     EXPECT_TRUE(prova::attendi_finche([&] { return std::filesystem::exists(programma.file("DATABASE.bak")); }));
     EXPECT_TRUE(prova::attendi_finche([&] { return std::filesystem::exists(programma.file("DATABASE_copia di sicurezza.MDB")); }));
     EXPECT_TRUE(dialoghi.messaggi.isEmpty());
+}
+
+// Across the top, under the menus, the band with the drive list: every mounted file system, the current folder's
+// chosen. The windows' area takes the room under it.
+TEST_F(Finestra, LaBandaInAltoElencaIFileSystemEScegleQuelloDellaCartellaCorrente)
+{
+    finestra->setGeometry(0, 0, 1024, 768);
+    finestra->show();
+    QCoreApplication::processEvents();
+    auto* banda = finestra->findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(banda);
+    const QWidget* centro = finestra->centralWidget();
+    EXPECT_EQ(banda->geometry(), QRect(0, 0, centro->width(), 41));  // 615 twips high, the full width
+    EXPECT_EQ(QRect(finestra->area()->mapTo(centro, QPoint(0, 0)), finestra->area()->size()),
+              QRect(0, 41, centro->width(), centro->height() - 41));
+    EXPECT_FALSE(banda->accessibleName().isEmpty());
+
+    auto* drive = banda->findChild<QComboBox*>(QStringLiteral("Drive1"));
+    ASSERT_TRUE(drive);
+    EXPECT_FALSE(drive->accessibleName().isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), banda->size()).contains(drive->geometry()));
+    EXPECT_GE(drive->width(), drive->fontMetrics().horizontalAdvance(drive->currentText()));
+    QStringList radici;
+    for (int i = 0; i < drive->count(); ++i) radici << drive->itemData(i).toString();
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady()) {
+            EXPECT_TRUE(radici.contains(volume.rootPath())) << volume.rootPath().toStdString();
+        }
+    }
+    EXPECT_EQ(radici.size(), QSet<QString>(radici.begin(), radici.end()).size());
+    EXPECT_EQ(drive->currentData().toString(), QStorageInfo(QDir::currentPath()).rootPath());
+    EXPECT_TRUE(drive->currentText().startsWith(drive->currentData().toString()));
 }
 
 TEST_F(Finestra, MessaggiDelleInformazioniEDeiFileScenari)
@@ -250,6 +287,56 @@ TEST(AvvioFinestra, CioCheStaAiNomiDelleCopieNonFermaLAvvio)
             EXPECT_TRUE(dialoghi.messaggi.isEmpty()) << dialoghi.messaggi.join(u'|').toStdString();
         }
         EXPECT_EQ(su.finestra.windowTitle(), QStringLiteral("Editor"));
+    }
+}
+
+// The start-up's compaction reads the free space of the file system the drive list shows, as it holds the program
+// folder; the program started from a folder on another file system reads the program folder's, where the compacted
+// copy is written.
+TEST(AvvioFinestra, LaCompattazioneMisuraIlFileSystemDellElencoDoveStaLaCartella)
+{
+    prova::applicazione();
+    prova::CartellaProgramma programma;
+    programma.copia_aiuto("treno.dat");
+    {
+        FinestraSu prima;
+        ASSERT_TRUE(prima.avvia(programma.percorso()));  // the database to compact, from the next start on
+    }
+    const QString radice_programma = QStorageInfo(programma.cartella.path()).rootPath();
+    QString altrove;
+    for (const char* cartella : {"/dev/shm", "/proc", "/sys", "/run"})
+        if (QStorageInfo(QLatin1String(cartella)).isValid() && QStorageInfo(QLatin1String(cartella)).rootPath() != radice_programma) {
+            altrove = QLatin1String(cartella);
+            break;
+        }
+    struct Caso {
+        const char* nome;
+        QString corrente;
+        std::filesystem::path misurata;
+    };
+    const Caso casi[] = {
+        {"avviato dalla cartella del programma", programma.cartella.path(), radice_programma.toStdString()},
+        {"avviato da un altro file system", altrove, programma.percorso()},
+    };
+    const QString corrente = QDir::currentPath();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.corrente.isEmpty()) continue;  // no other file system here
+        ASSERT_TRUE(QDir::setCurrent(c.corrente));
+        FinestraSu su;
+        QDir::setCurrent(corrente);
+        auto* drive = su.finestra.findChild<QComboBox*>(QStringLiteral("Drive1"));
+        ASSERT_TRUE(drive);
+        EXPECT_EQ(drive->currentData().toString(), QStorageInfo(c.corrente).rootPath());
+        std::vector<std::filesystem::path> misurate;
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = programma.percorso();
+        opzioni.spazio_libero = [&misurate](const std::filesystem::path& p) {
+            misurate.push_back(p);
+            return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40);
+        };
+        ASSERT_TRUE(su.finestra.avvia(opzioni));
+        EXPECT_EQ(misurate, std::vector<std::filesystem::path>{c.misurata});
     }
 }
 

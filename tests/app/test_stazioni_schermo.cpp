@@ -93,7 +93,8 @@ QStringList difetti(editors::FinestraEditore& f, QMdiArea& area, const QString& 
     const QString dove = QStringLiteral(" (%1x%2)").arg(sub->width()).arg(sub->height());
     // On a screen with room nothing scrolls; on a smaller one only the boxes' region does, and what the author steers
     // by stays in sight, the switch of the views too.
-    const bool con_spazio = area.viewport()->height() >= 740 && area.viewport()->width() > 1300;
+    // A 1366x768 screen has room, under the main window's band too.
+    const bool con_spazio = area.viewport()->height() >= 700 && area.viewport()->width() > 1300;
     if (corpo->verticalScrollBar()->isVisible() || corpo->horizontalScrollBar()->isVisible())
         d << dopo + QStringLiteral(": scorre") + dove;
     // The room of the screen is used: the window is as wide as the area it stands in.

@@ -96,10 +96,12 @@ public:
     using Griglia::Griglia;
     QSize sizeHint() const override
     {
+        if (al_minimo) return {QTableView::sizeHint().width(), minimumSizeHint().height()};
         return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() + righe * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
     }
     std::function<void()> dopo_tasto;  // after the view has handled a key
     int righe = righe_griglia_naturali;  // the rows it asks room for
+    bool al_minimo = false;               // while the boxes scroll: the height is theirs
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override
@@ -802,13 +804,20 @@ void FinestraEditore::campi_in_regione_propria()
     corpo.layout()->activate();
     // Only a body too tall scrolls its boxes: one too wide at its ease narrows to its least width.
     if (corpo_entra_in_altezza(*this, corpo)) return;
+    // The grid asks for fewer rows: the height it leaves is the boxes', and may be all they lack.
+    if (auto* griglia = dynamic_cast<GrigliaOggetti*>(griglia_)) {
+        griglia->righe = righe_griglia_strette;
+        griglia->updateGeometry();
+        for (QLayout* l : corpo.findChildren<QLayout*>()) l->invalidate();
+        corpo.layout()->activate();
+        if (corpo_entra_in_altezza(*this, corpo)) return;
+    }
     QBoxLayout* colonna = nullptr;
     for (QBoxLayout* c : corpo_->findChildren<QBoxLayout*>())
         if (c->indexOf(campi_) >= 0) colonna = c;
     if (!colonna) return;
-    // The grid asks for fewer rows: the height it leaves is the boxes'.
     if (auto* griglia = dynamic_cast<GrigliaOggetti*>(griglia_)) {
-        griglia->righe = righe_griglia_strette;
+        griglia->al_minimo = true;
         griglia->updateGeometry();
     }
     QScrollArea* regione = nuova_regione_campi(corpo, QStringLiteral("area_campi"), QStringLiteral("Campi"), altezza_minima_regione);

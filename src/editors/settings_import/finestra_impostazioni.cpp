@@ -237,23 +237,38 @@ void FinestraImpostazioni::dimensiona()
         return QSize(m.left() + m.right(), layout()->totalSizeHint().height() - area_->sizeHint().height());
     };
     // The fewest columns that let every box stand in the room; failing that, the ones that need the least height.
-    int scelta = 0;
-    int altezza_scelta = 0;
-    for (int colonne = 1; colonne <= colonne_massime; ++colonne) {
-        disponi_caselle(colonne);
-        pannello.layout()->activate();
-        const QSize fuori = intorno();
-        const int larghezza = stanza.width() - fuori.width();
-        if (pannello.minimumSizeHint().width() > larghezza) break;
-        const int altezza = pannello.heightForWidth(larghezza);
-        if (scelta == 0 || altezza < altezza_scelta) {
-            scelta = colonne;
-            altezza_scelta = altezza;
+    const auto scegli_colonne = [&] {
+        int scelta = 0;
+        int altezza_scelta = 0;
+        for (int colonne = 1; colonne <= colonne_massime; ++colonne) {
+            disponi_caselle(colonne);
+            pannello.layout()->activate();
+            const QSize fuori = intorno();
+            const int larghezza = stanza.width() - fuori.width();
+            if (pannello.minimumSizeHint().width() > larghezza) break;
+            const int altezza = pannello.heightForWidth(larghezza);
+            if (scelta == 0 || altezza < altezza_scelta) {
+                scelta = colonne;
+                altezza_scelta = altezza;
+            }
+            if (altezza + fuori.height() <= stanza.height()) break;
         }
-        if (altezza + fuori.height() <= stanza.height()) break;
+        disponi_caselle(std::max(1, scelta));
+        pannello.layout()->activate();
+        return altezza_scelta;
+    };
+    int altezza_scelta = scegli_colonne();
+    // Where the boxes would scroll the grid gives up its height first, down to the rows of two trains under its
+    // header, and takes back what the boxes leave over.
+    const int altezza_disegno = griglia_->height();
+    if (intorno().height() + altezza_scelta > stanza.height()) {
+        const int minima = 2 * griglia_->frameWidth() + griglia_->horizontalHeader()->sizeHint().height() +
+                           2 * griglia_->verticalHeader()->defaultSectionSize();
+        griglia_->setFixedHeight(std::min(altezza_disegno, minima));
+        altezza_scelta = scegli_colonne();
+        const int avanzo = stanza.height() - intorno().height() - altezza_scelta;
+        if (avanzo > 0) griglia_->setFixedHeight(std::min(altezza_disegno, griglia_->height() + avanzo));
     }
-    disponi_caselle(std::max(1, scelta));
-    pannello.layout()->activate();
     const QSize fuori = intorno();
     QSize voluta(stanza.width(), std::min(stanza.height(), fuori.height() + altezza_scelta));
     voluta = voluta.expandedTo(size()).boundedTo(stanza);

@@ -312,6 +312,11 @@ void Stazioni::costruisci()
         gruppi[g] = new QGroupBox(QString::fromUtf8(gruppi_scelta[g].titolo), vista);
         gruppi[g]->setObjectName(QLatin1String(gruppi_scelta[g].nome));
         auto* l = new QVBoxLayout(gruppi[g]);
+        // Close lines, as in the option frames: under the main window's band the views' column stands within the
+        // height of a 768-pixel screen.
+        l->setSpacing(2);
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), 4, m.right(), 4);
         auto* esclusivi = new QButtonGroup(gruppi[g]);
         for (int n = gruppi_scelta[g].prima; n <= gruppi_scelta[g].ultima; ++n) {
             opzioni[n] = new QRadioButton(QString::fromUtf8(testi_opzioni[n]), gruppi[g]);
@@ -564,9 +569,10 @@ void Stazioni::costruisci_pannello()
     pannello->setObjectName(QStringLiteral("pannello_binari"));
     auto* griglia = new QGridLayout(pannello);
     // Its room is what the station view's frames, grid and boxes leave: no margins of its own but a few pixels
-    // that keep the titles off a scroll bar at its right, and close columns.
+    // that keep the titles off a scroll bar at its right, and close columns and rows: at 768 pixels of screen, under
+    // the main window's band, the panel stands whole.
     griglia->setContentsMargins(0, 0, 4, 0);
-    griglia->setVerticalSpacing(2);
+    griglia->setVerticalSpacing(1);
     griglia->setHorizontalSpacing(3);
     for (int t = 1; t <= numero_binari; ++t) {
         lab_binario[t] = etichetta(pannello, nome_elemento("Lab_binario", t), QStringLiteral("BINARIO %1").arg(t));
@@ -632,6 +638,9 @@ void Stazioni::costruisci_pannello()
     frame5->setObjectName(QStringLiteral("Frame5"));
     // Two rows: the frame stays as narrow as the five columns and their titles.
     auto* scmt = new QGridLayout(frame5);
+    // Close round its two rows, as the panel's rows are.
+    const QMargins m = scmt->contentsMargins();
+    scmt->setContentsMargins(m.left(), 4, m.right(), 4);
     for (int i = 0; i < 3; ++i) {
         check1[i] = new QCheckBox(QString::fromUtf8(testi_scmt[i]), frame5);
         check1[i]->setObjectName(nome_elemento("Check1", i));

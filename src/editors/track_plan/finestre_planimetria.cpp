@@ -57,7 +57,7 @@ constexpr Posto posti_comuni[] = {
     // The design's 1665 twips cannot hold both headings at this program's font: the grid keeps its top, its right
     // edge beside the plan view and its height, and reaches left into the element area's free band under its boxes
     // (x > 4740 in every window at this height) as far as both headings show whole: in bold with a row chosen, beside
-    // the scroll bar of a long list, at the factor a window takes in a main window of 660 pixels' height.
+    // the scroll bar of a long list, at the factor a window takes in a main window of 701 pixels' height, under the drive band.
     {"DBGrid1", 4860, 5025, 3405, 4270},
     {nullptr, 10800, 5025, 1890, 315, Ruolo::etichetta_posizione, true},
     {"Command1", 8625, 5100, 1065, 540},
