@@ -209,6 +209,25 @@ TEST_P(StazioniSulloSchermo, IlPannelloACinqueBinariMostraInteriGliElenchiChiusi
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// Where the boxes beside the grid scroll in the station view (a longer list of stations, a shorter screen), the panel
+// still takes the whole room that view frees down to the station's name: the boxes' scroll bar bounds nothing there.
+TEST_P(StazioniSulloSchermo, IlPannelloPrendeTuttoIlPostoAncheConLeCaselleCheScorrono)
+{
+    ASSERT_NO_FATAL_FAILURE(salva_e_ricarica());
+    auto* campi = f->findChild<QScrollArea*>(QStringLiteral("area_campi"));
+    if (!campi) GTEST_SKIP() << "the boxes have no region of their own on this screen";
+    campi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    assesta();
+    clic("Command3");
+    auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_pannello"));
+    auto* nome = f->findChild<QWidget*>(QStringLiteral("testo_1"));
+    ASSERT_TRUE(area && area->isVisible() && nome);
+    const QRect zona(area->mapTo(f, QPoint(0, 0)), area->size());
+    const QRect casella(nome->mapTo(f, QPoint(0, 0)), nome->size());
+    ASSERT_GT(casella.top(), zona.top());
+    EXPECT_GE(zona.bottom(), casella.top() - 16) << "il pannello finisce a " << zona.bottom() << ", il nome è a " << casella.top();
+}
+
 // After New by keys, Tab goes through the station's kind, type, option frames and boxes before it reaches Salva.
 TEST_P(StazioniSulloSchermo, DopoNuovoTabLeggeLaStazionePrimaDiSalva)
 {

@@ -897,6 +897,9 @@ void Stazioni::colloca_pannello()
         const bool controllo = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                qobject_cast<QComboBox*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QScrollBar*>(w);
         if (!controllo || !w->isVisible() || area_pannello->isAncestorOf(w)) continue;
+        // A scrolling region's own bar stands beside boxes the panel view hides: it bounds nothing the panel covers.
+        if (qobject_cast<QScrollBar*>(w) && qobject_cast<QAbstractScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            continue;
         const QRect r = posto(*w);
         if (r.right() >= sinistra && r.left() <= destra && r.top() >= cima) fondo = std::min(fondo, r.top() - spazio_pannello);
     }
