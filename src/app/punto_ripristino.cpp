@@ -229,8 +229,11 @@ void PuntoRipristinoArchivio::conferma_modifica()
 
 void PuntoRipristinoArchivio::avvisa_copia_non_riuscita(const base::Esito& esito)
 {
-    dialoghi_.messaggio(esito.messaggio + QStringLiteral(". L'archivio resta com'è; la copia sarà ritentata alla prossima modifica."),
-                        QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+    // At the quit no later change will try again: the author is told what the copy now holds.
+    const QString seguito = all_uscita_
+        ? QStringLiteral(". L'archivio resta com'è, con ogni modifica salvata; la copia resta quella di un salvataggio precedente.")
+        : QStringLiteral(". L'archivio resta com'è; la copia sarà ritentata alla prossima modifica.");
+    dialoghi_.messaggio(esito.messaggio + seguito, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
 }
 
 bool PuntoRipristinoArchivio::copia(const std::filesystem::path& file, db::Archivio::ModoCopia modo)
@@ -385,6 +388,8 @@ bool PuntoRipristinoArchivio::prepara_copie_all_uscita()
     // A database found damaged or replaced never becomes a copy; nor does one the check failed.
     if (!copie_in_attesa_ || archivio_.sola_lettura() || verifica_ == Verifica::fallita || !archivio_.aperto())
         return false;
+    // From here the copies are taken as the program ends, the check's own end included.
+    all_uscita_ = true;
     if (verifica_ == Verifica::da_fare)
         avvia_verifica();
     return true;

@@ -141,6 +141,7 @@ private:
         int volte = 0;
     };
     std::vector<CopiaNonRiuscita> non_riuscite_;
+    bool all_uscita_ = false;  // the copies taken as the program ends, with no later save to try again
     bool copie_in_attesa_ = false;  // a save's copies, left to the check running
     QDateTime ora_salvataggio_;     // when the last save whose copies are to be taken was made
     std::optional<base::EsitoCompilazione> esito_annidato_;

@@ -408,6 +408,11 @@ TEST(UscitaFinestra, UnaChiusuraDuranteLaVerificaPienaPrendeLeCopieDelSalvataggi
         guarda.stop();
         if (c.cartella_al_punto) {
             detta_la_cartella_al_punto(su.dialoghi, programma);
+            // The program ends: no later change will try the copy again, and the message does not say it will.
+            ASSERT_FALSE(su.dialoghi.messaggi.isEmpty());
+            EXPECT_TRUE(su.dialoghi.messaggi[0].endsWith(
+                QStringLiteral(". L'archivio resta com'è, con ogni modifica salvata; la copia resta quella di un salvataggio precedente.")))
+                << su.dialoghi.messaggi[0].toStdString();
         } else {
             EXPECT_EQ(righe_di(programma.file("DATABASE.bak"), "Linea"), 1);
             EXPECT_TRUE(su.dialoghi.messaggi.isEmpty()) << su.dialoghi.messaggi.join(u'|').toStdString();
