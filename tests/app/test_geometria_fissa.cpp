@@ -390,6 +390,18 @@ QStringList elenchi_tagliati(QWidget& finestra, const QString& come)
                 d << come + QLatin1Char('/') + elenco->objectName() + QStringLiteral(": voce \"%1\" larga %2 nella vista di %3")
                                                                            .arg(voce.data().toString()).arg(serve).arg(ha);
         }
+        // A list no longer than the entries it may show at once shows each of them whole, one under the other.
+        if (elenco->count() <= elenco->maxVisibleItems())
+            for (int r = 0; r < elenco->count(); ++r) {
+                const QModelIndex voce = elenco->model()->index(r, elenco->modelColumn());
+                const QRect dove = vista->visualRect(voce);
+                if (dove.top() < 0 || dove.bottom() >= vista->viewport()->height()) {
+                    d << come + QLatin1Char('/') + elenco->objectName() + QStringLiteral(": voce \"%1\" in %2..%3 nella vista alta %4")
+                                                                               .arg(voce.data().toString()).arg(dove.top()).arg(dove.bottom())
+                                                                               .arg(vista->viewport()->height());
+                    break;
+                }
+            }
         prova::salva_cattura(*vista->window(), come + QLatin1Char('_') + elenco->objectName() + QStringLiteral(".png"));
         elenco->hidePopup();
         assesta();

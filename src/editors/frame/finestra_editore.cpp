@@ -550,9 +550,11 @@ void FinestraEditore::tieni_posto_ai_controlli()
     // A window is a declared form: a hidden control keeps its room, so that whatever shows or hides (the boxes,
     // a mode's fields, an editor's own frames and notes) leaves everything else where it stands. What is never
     // shown (the key box) or what an editor moves on purpose is marked not to keep one.
-    for (QWidget* w : area_->widget()->findChildren<QWidget*>()) {
+    // A list's drop-down is a window of its own: the scroll arrows it hides give their room to its entries.
+    QWidget& corpo = *area_->widget();
+    for (QWidget* w : corpo.findChildren<QWidget*>()) {
         const QWidget* genitore = w->parentWidget();
-        if (w->isWindow() || !genitore || !genitore->layout() || w->property(senza_posto_nascosto).toBool()) continue;
+        if (w->window() != corpo.window() || !genitore || !genitore->layout() || w->property(senza_posto_nascosto).toBool()) continue;
         if (in_strato(*genitore->layout(), *w)) tieni_posto(*w, true);
     }
 }
