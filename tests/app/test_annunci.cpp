@@ -112,6 +112,15 @@ protected:
         lascia_lavorare();
         return w;
     }
+    // The station window on one station stored, "Alfa" at 1000 metres, 400 long.
+    QWidget* apri_stazione_alfa()
+    {
+        if (!prova.finestra->archivio().esegui(
+                QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                               "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa')")))
+            return nullptr;
+        return apri("Form_stazioni");
+    }
     // Two cells as full as they may be: the compile refuses a tunnel more in either, and so any change of the train.
     bool celle_piene_di_gallerie()
     {
@@ -785,14 +794,41 @@ TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
     EXPECT_GT(controlli, 1000);
 }
 
+// Stazioni's switch between the station's boxes and the track panel, pressed from the keyboard both ways: the focus
+// stays on it and its new caption is told once, as its notification; its own name change reaches a screen reader
+// through the platform's bridge without the new text, and was not said at all.
+TEST_F(Annunci, LInterruttoreDelleStazioniDiceLaNuovaVista)
+{
+    QWidget* w = apri_stazione_alfa();
+    ASSERT_TRUE(w);
+    auto* interruttore = in<QPushButton>(w, "Command3");
+    ASSERT_TRUE(interruttore);
+    AscoltoLettore ascolto;
+    for (const char* attesa : {"Impostazioni stazione", "Impostazioni segnali"}) {
+        SCOPED_TRACE(attesa);
+        interruttore->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore::prendi();
+        QTest::keyClick(interruttore, Qt::Key_Space);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        ASSERT_EQ(interruttore->accessibleName(), QLatin1String(attesa));
+        std::vector<Annuncio> avvisi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) {
+            return a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow;
+        });
+        ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(avvisi[0].figli, QStringList{QLatin1String(attesa)});
+        EXPECT_EQ(avvisi[0].genitore, interruttore) << "the message is the switch's";
+        EXPECT_EQ(QApplication::focusWidget(), interruttore);
+    }
+}
+
 // Tab from box to box of a station shown: each box is told as the focus once, and its text selected as it takes the
 // focus is read with it, not on its own before it ("400 selected. Lunghezza text. 400 selected.").
 TEST_F(Annunci, UnaCasellaRaggiuntaConTabDiceIlSuoTestoUnaVolta)
 {
-    ASSERT_TRUE(prova.finestra->archivio().esegui(
-        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
-                       "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa')")));
-    QWidget* w = apri("Form_stazioni");
+    QWidget* w = apri_stazione_alfa();
     ASSERT_TRUE(w);
     ASSERT_EQ(in<QLineEdit>(w, "var_1")->text(), QStringLiteral("400"));
     AscoltoLettore ascolto;

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -486,4 +488,31 @@ TEST_F(AnnuncioFinestre, UnaVoceConSottomenuSiSenteComeUnMenu)
     EXPECT_EQ(detto.ruolo, QAccessible::MenuItem);
     while (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
     tastiera_alla_principale(*prova.finestra);
+}
+
+// The last window closed by its Uscita, by keys: the focus comes back to the main window's first control, the drive
+// list of the band, which the screen reader hears, and Tab moves on from it. Left with the document area, the author
+// heard "Finestre dell'editor 0 items." and then nothing at Tab, which the area kept.
+TEST_F(AnnuncioFinestre, LUltimaFinestraChiusaRidaIlFuocoAllaBanda)
+{
+    QWidget* w = apri("menu_linea_dati_generali", "Form_linea", true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w);
+    QPushButton* uscita = nullptr;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Uscita")) uscita = b;
+    ASSERT_TRUE(uscita);
+    uscita->setFocus(Qt::TabFocusReason);
+    lascia_andare();
+    PostoLettore lettore;
+    premi(Qt::Key_Space);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tastiera_alla_principale(*prova.finestra);
+    ASSERT_TRUE(prova.finestra->contesto().navigazione->finestre_aperte().empty());
+    auto* drive = prova.finestra->findChild<QComboBox*>(QStringLiteral("Drive1"));
+    ASSERT_TRUE(drive);
+    EXPECT_EQ(QApplication::focusWidget(), drive);
+    sta_al_fuoco(lettore, "Uscita");
+    premi(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(prova.finestra->contesto().area)) << "Tab stays at the document area";
 }

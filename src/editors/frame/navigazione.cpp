@@ -198,13 +198,26 @@ void Navigazione::fuoco_dopo_la_chiusura()
 {
     if (const QWidget* fuoco = QApplication::focusWidget(); fuoco && fuoco->isVisible()) return;
     if (!contesto_.area || !contesto_.area->isVisible()) return;
-    // The window that stays active has its own control take the focus again; with none, the document area does,
-    // where the author stands with the main window's menus in reach.
+    // The window that stays active has its own control take the focus again; with none, the main window's first
+    // control Tab reaches does (the document area would keep Tab and tell a screen reader nothing more), and the
+    // area only where the main window has no such control.
     QWidget* destinazione = contesto_.area;
     if (const QMdiSubWindow* attiva = contesto_.area->activeSubWindow(); attiva && attiva->widget()) {
         destinazione = attiva->widget()->focusWidget() ? attiva->widget()->focusWidget() : attiva->widget();
+    } else if (QWidget* primo = primo_controllo_fuori_dall_area()) {
+        destinazione = primo;
     }
     destinazione->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Navigazione::primo_controllo_fuori_dall_area() const
+{
+    QWidget* principale = contesto_.area->window();
+    for (QWidget* c = principale->nextInFocusChain(); c && c != principale; c = c->nextInFocusChain())
+        if (c != contesto_.area && !contesto_.area->isAncestorOf(c) && c->isVisible() && c->isEnabled()
+            && (c->focusPolicy() & Qt::TabFocus))
+            return c;
+    return nullptr;
 }
 
 void Navigazione::togli(QObject* ospite)

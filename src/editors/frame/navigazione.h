@@ -90,6 +90,7 @@ private:
     void togli(QObject* ospite);
     // After a window is gone, the focus is on a control that is there and shown, and a screen reader hears which.
     void fuoco_dopo_la_chiusura();
+    QWidget* primo_controllo_fuori_dall_area() const;
     void aggiorna_barra_principale();
     void imposta_flag(FlagVoce flag);
     QString finestra_del_codice(int codice) const;

@@ -2,6 +2,7 @@
 #include "editors/stations/finestra_stazioni.h"
 
 #include "base/numeri.h"
+#include "editors/frame/avviso_accessibile.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/dimensione_finestra.h"
@@ -217,6 +218,8 @@ struct Stazioni : QObject {
     QLabel* label7 = nullptr;
     QGridLayout* scelte_tipo = nullptr;  // the kind's and type's groups
     QPushButton* command3 = nullptr;
+    // The switch's new caption, told as it changes: its own name change reaches a screen reader without the text.
+    std::unique_ptr<Avviso> avviso_command3;
 
     QWidget* pannello = nullptr;
     QLabel* lab_binario[numero_binari + 1] = {};
@@ -353,7 +356,11 @@ void Stazioni::costruisci()
     const QSize in_pannello = command3->sizeHint();
     command3->setText(QStringLiteral("Impostazioni\nsegnali"));
     command3->setMinimumSize(command3->sizeHint().expandedTo(in_pannello));
-    QObject::connect(command3, &QPushButton::clicked, this, [this] { cambia_vista(); });
+    avviso_command3 = std::make_unique<Avviso>(*command3);
+    QObject::connect(command3, &QPushButton::clicked, this, [this] {
+        cambia_vista();
+        avviso_command3->di(command3->accessibleName());
+    });
     colonna->addWidget(command3, 0, Qt::AlignLeft);
     colonna->addStretch(1);
     QObject::connect(combostazione, &QComboBox::activated, this, [this] { scegli_tipo(); });
