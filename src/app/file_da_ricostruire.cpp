@@ -11,7 +11,10 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <system_error>
 
 namespace app {
@@ -138,18 +141,33 @@ std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const 
     return f->provvisorio;
 }
 
-bool FileDaRicostruire::scritto(const QString& percorso)
+std::optional<bool> FileDaRicostruire::scritto(const QString& percorso)
 {
     const fs::path p = intero(percorso.toStdString());
     const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(),
                                 [&](const FileNuovo& n) { return n.percorso == p && !n.provvisorio.empty(); });
     if (f == segnati_.nuovi.end())
         return false;
+    // Put at its name only while nothing stands there: a file that came there during the compile is none of
+    // the program's, and the note no longer names it.
     std::error_code errore;
-    fs::rename(f->provvisorio, p, errore);
-    if (errore) {
+    bool al_posto = ::renameat2(AT_FDCWD, f->provvisorio.c_str(), AT_FDCWD, p.c_str(), RENAME_NOREPLACE) == 0;
+    bool occupato = !al_posto && errno == EEXIST;
+    // A file system that cannot rename so: the name is looked at just before.
+    if (!al_posto && (errno == EINVAL || errno == ENOSYS)) {
+        occupato = fs::exists(fs::symlink_status(p, errore));
+        if (!occupato && !errore) {
+            fs::rename(f->provvisorio, p, errore);
+            al_posto = !errore;
+        }
+    }
+    if (!al_posto) {
         fs::remove(f->provvisorio, errore);
-        return false;
+        if (!occupato)
+            return false;
+        segnati_.nuovi.erase(f);
+        scrivi();
+        return std::nullopt;
     }
     f->provvisorio.clear();
     const auto ora = fs::last_write_time(p, errore);
@@ -173,6 +191,7 @@ std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, con
             return false;
         }
     }
+    // A name taken during the compile is written as any other of its files.
     return scritto(percorso);
 }
 

@@ -58,13 +58,14 @@ public:
     void segna(const base::StatoLavoro& stato, const std::vector<std::pair<Cartella, std::filesystem::path>>& liberi);
     // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
     // under a name of its own beside it (made anew, never over anything), then put at the file's name and
-    // its time noted. Nothing for a file the note does not name, which is written as any other; false
-    // when it could not be written.
+    // its time noted. Nothing for a file the note does not name, or whose name a file took meanwhile,
+    // which is written as any other; false when it could not be written.
     std::optional<bool> scrivi_nuovo(const QString& percorso, const QByteArray& byte);
     // Its two halves, around the write of the bytes: the name of its own to write them under, nothing
-    // for a file the note does not name; then whether they are now at the file's name.
+    // for a file the note does not name; then whether they are now at the file's name, nothing when a file
+    // came to that name meanwhile (it stays, no longer noted, and the bytes under the name of their own go).
     std::optional<std::filesystem::path> prima_di_scrivere(const QString& percorso, const QByteArray& byte);
-    bool scritto(const QString& percorso);
+    std::optional<bool> scritto(const QString& percorso);
     // The compile's result has been dealt with, and the files still do not agree with the database (they
     // could not be written, or the database does not compile): a start that finds the note then knows
     // that no kill cut a compile short. The files made are dealt with as well: the note keeps none.

@@ -45,18 +45,23 @@ struct Banco {
     fs::path secondo = programma / "Scenari" / "Siena_Firenze_2345.da3";
     QByteArray contenuto = QByteArray(5000, 'x') + "fine";
 
-    // The compile of the renamed line, killed as come says.
-    void uccidi(Secondo come)
+    // The renamed line and its train, as the working state names them for the compile.
+    static base::StatoLavoro rinominata()
     {
-        fs::create_directories(programma / "Scenari");
-        Nota segnata(nota);
         base::StatoLavoro stato;
         stato.idlinea = 1;
         stato.da = QStringLiteral("Siena");
         stato.a = QStringLiteral("Firenze");
         stato.idtreno = 1;
         stato.treno = QStringLiteral("2345");
-        segnata.segna(stato, {{Nota::Cartella::costruiti, primo}, {Nota::Cartella::costruiti, secondo}});
+        return stato;
+    }
+    // The compile of the renamed line, killed as come says.
+    void uccidi(Secondo come)
+    {
+        fs::create_directories(programma / "Scenari");
+        Nota segnata(nota);
+        segnata.segna(rinominata(), {{Nota::Cartella::costruiti, primo}, {Nota::Cartella::costruiti, secondo}});
         ASSERT_EQ(segnata.scrivi_nuovo(QString::fromStdString(primo.string()), contenuto), std::optional<bool>(true));
         if (come == Secondo::scritto) {
             ASSERT_EQ(segnata.scrivi_nuovo(QString::fromStdString(secondo.string()), contenuto), std::optional<bool>(true));
@@ -169,6 +174,31 @@ TEST(FileDaRicostruire, UnaNotaDiUnAltraCartellaNonTogliNulla)
     EXPECT_EQ(segnati->compilazioni[0].prefisso, QStringLiteral("Siena_Firenze"));
     EXPECT_TRUE(fs::exists(b.primo));
     EXPECT_TRUE(fs::exists(b.secondo));
+}
+
+// An author's file put during the compile at a name found free before it is never written over by the program's
+// own write, nor noted as the compile's: it stays as the author wrote it, whatever the cleanup then removes.
+TEST(FileDaRicostruire, UnFileVenutoDuranteLaCompilazioneNonEDelProgramma)
+{
+    Banco b;
+    fs::create_directories(b.programma / "Scenari");
+    Nota segnata(b.nota);
+    segnata.segna(b.rinominata(), {{Nota::Cartella::costruiti, b.primo}});
+    const std::optional<fs::path> provvisorio = segnata.prima_di_scrivere(QString::fromStdString(b.primo.string()), b.contenuto);
+    ASSERT_TRUE(provvisorio);
+    scrivi(*provvisorio, b.contenuto);
+    const QByteArray suo = "il file dell'autore";
+    scrivi(b.primo, suo);
+    EXPECT_EQ(segnata.scritto(QString::fromStdString(b.primo.string())), std::nullopt);
+    EXPECT_EQ(leggi(b.primo), suo);
+    EXPECT_TRUE(segnata.nuovi().empty());
+    EXPECT_EQ(b.provvisori(), QStringList{});
+    // Neither the run's cleanup nor the next start's, by the note as it now stands, removes it.
+    Nota::togli_come_scritti(segnata.nuovi(), false);
+    const auto segnati = b.avvio(b.nota);
+    ASSERT_TRUE(segnati && segnati->affidabile);
+    EXPECT_TRUE(segnati->nuovi.empty());
+    EXPECT_EQ(leggi(b.primo), suo);
 }
 
 }  // namespace
