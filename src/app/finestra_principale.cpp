@@ -37,6 +37,15 @@ namespace app {
 
 namespace {
 
+// The prefix of the scenario files of a line row (its linea_da and linea_a), as the working state makes it.
+QString prefisso(const db::Riga& r)
+{
+    base::StatoLavoro s;
+    s.da = r.testo(u"linea_da");
+    s.a = r.testo(u"linea_a");
+    return s.prefisso_linea();
+}
+
 constexpr int altezza_banda_twips = 615;  // the band of the drive list across the main window's top
 constexpr int margine_banda = 6;          // pixels between the band's left edge and the drive list
 
@@ -312,12 +321,6 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
             nomi.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::costruiti)) + nome);
     };
     Nomi tenuti;
-    const auto prefisso = [](const db::Riga& r) {
-        base::StatoLavoro s;
-        s.da = r.testo(u"linea_da");
-        s.a = r.testo(u"linea_a");
-        return s.prefisso_linea();
-    };
     for (const db::Riga& r : *linee)
         for (const char* treno : {"0", "xxxx"})
             aggiungi(tenuti, prefisso(r), QLatin1String(treno));
@@ -412,10 +415,7 @@ bool FinestraPrincipale::linea_dal_nome(const FileDaRicostruire::Compilazione& c
     if (!linee)
         return false;
     for (const db::Riga& r : *linee) {
-        base::StatoLavoro s;
-        s.da = r.testo(u"linea_da");
-        s.a = r.testo(u"linea_a");
-        if (s.prefisso_linea() != compilazione.prefisso)
+        if (prefisso(r) != compilazione.prefisso)
             continue;
         stato_.idlinea = r.intero(u"idlinea");
         stato_.idtreno = 0;
