@@ -915,8 +915,10 @@ void FinestraEditore::apri()
 
     // The current train's line becomes the current line, with its ends and length as stored: the files are named by
     // the ends and filled from the rows of the ids, which must be one line's and one train's.
-    // A failed read leaves the state as it was: the grid's own query tells the failure.
-    db::rileggi_stato_corrente(contesto_.archivio, stato);
+    // Only a stored line rewrites the state; ids that name no stored row leave it as it was, as a failed read does
+    // (the grid's own query tells that failure).
+    base::StatoLavoro letto = stato;
+    if (const auto linea = db::rileggi_stato_corrente(contesto_.archivio, letto); linea && *linea) stato = letto;
 
     navigazione_.prefisso_linea = stato.prefisso_linea();
     const bool treno_reale = stato.treno_reale();
