@@ -128,15 +128,19 @@ protected:
         }
         return f;
     }
-    // The files made, changed or gone since the picture whose names are not of the line's prefix.
-    static QStringList toccati_fuori_da(const Foto& prima, const Foto& dopo, const QString& prefisso)
+    // The files made, changed or gone since the picture that are not of the scenario of that line and train ("0" for
+    // the line alone): its line's files and its train's.
+    static QStringList toccati_fuori_da(const Foto& prima, const Foto& dopo, const QString& prefisso, const QString& treno)
     {
         QStringList fuori;
         const auto nota = [&](const QString& percorso) {
             const QString nome = percorso.section(QLatin1Char('/'), -1);
             // The compile's own copies of the two sources, of one name whatever the scenario.
             if (nome == QLatin1String("file_linea.txt") || nome == QLatin1String("file_treno.txt")) return;
-            if (!nome.startsWith(prefisso + QLatin1Char('_')) && !fuori.contains(percorso)) fuori << percorso;
+            const QString del_treno = prefisso + QLatin1Char('_') + treno;
+            const bool proprio = nome.startsWith(prefisso + QStringLiteral("_linea."))
+                || nome.startsWith(del_treno + QLatin1Char('-')) || nome.startsWith(del_treno + QLatin1Char('.'));
+            if (!proprio && !fuori.contains(percorso)) fuori << percorso;
         };
         for (const auto& [percorso, byte] : dopo)
             if (auto p = prima.find(percorso); p == prima.end() || p->second != byte) nota(percorso);
@@ -213,6 +217,18 @@ TEST_F(LineaCorrente, DopoLaCopiaLineaLEditoreScriveSoloPerLaSuaLinea)
         {"linea, nessuna scelta, riquadro", false, "", false, "menu_pendenze", "Form_altimetria", "Linea: Firenze_Bologna", 30000},
         {"linea, scelta, riquadro", false, "Milano_Bologna", false, "menu_bivi", "Form_bivi", "Linea: Firenze_Bologna", 30000},
     };
+    // A real train 2101 on line 2 as well, with its files: what a load under line 2's prefix would write over.
+    scegli_voce("menu_copia_treno");
+    w = aperta("Form_copia_treno");
+    ASSERT_TRUE(w);
+    scegli("Combotreno", QStringLiteral("Firenze_Bologna_2103"));
+    scrivi("n_treno", QStringLiteral("2101"));
+    clic("Cmd_ok");
+    voce_della_finestra("menu_uscita_scelta_treno");
+    rendi_corrente(0, "", 0);
+    ASSERT_NO_FATAL_FAILURE(scegli_con_il_selettore("menu_velocita", "Form_scelta_treno", "Combotreno", QStringLiteral("Firenze_Bologna_2101"),
+                                                    "Form_velocita_limite"));
+    ASSERT_GT(programma.leggi("Scenari sorgenti/Firenze_Bologna_2101-.txt").size(), 100);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         rendi_corrente(0, "", 0);
@@ -246,8 +262,9 @@ TEST_F(LineaCorrente, DopoLaCopiaLineaLEditoreScriveSoloPerLaSuaLinea)
         w = aperta(c.finestra);
         ASSERT_TRUE(w) << "a chooser opened: " << (aperta("Form_scelta_linea") || aperta("Form_scelta_treno"));
         EXPECT_EQ(ctl<QLabel>("treno")->text(), QLatin1String(c.didascalia));
-        const QString prefisso = QString::fromLatin1(c.didascalia).section(QLatin1Char(' '), 1).section(QLatin1Char('_'), 0, 1);
-        EXPECT_EQ(toccati_fuori_da(prima, foto(), prefisso), QStringList{});
+        const QString scenario = QString::fromLatin1(c.didascalia).section(QLatin1Char(' '), 1);
+        const QString treno = c.treno_corrente && !c.uscita ? scenario.section(QLatin1Char('_'), 2) : QStringLiteral("0");
+        EXPECT_EQ(toccati_fuori_da(prima, foto(), scenario.section(QLatin1Char('_'), 0, 1), treno), QStringList{});
         scrivi("posizione", QStringLiteral("99000"));
         EXPECT_EQ(ctl("posizione")->text(), QString::number(c.lunghezza));
         if (c.treno_corrente && !c.uscita) {
@@ -262,7 +279,7 @@ TEST_F(LineaCorrente, DopoLaCopiaLineaLEditoreScriveSoloPerLaSuaLinea)
             EXPECT_TRUE(file.contains(QRegularExpression(QStringLiteral("^velocita, *5000,[ ]*80\\r?$"),
                                                          QRegularExpression::MultilineOption)))
                 << file.toStdString();
-            EXPECT_EQ(toccati_fuori_da(prima_del_salvataggio, foto(), QStringLiteral("Milano_Bologna")), QStringList{});
+            EXPECT_EQ(toccati_fuori_da(prima_del_salvataggio, foto(), QStringLiteral("Milano_Bologna"), QStringLiteral("2101")), QStringList{});
         }
         EXPECT_EQ(dialoghi.messaggi, QStringList{});
         EXPECT_NE(corrente(), QString());
@@ -517,8 +534,7 @@ TEST_F(LineaCorrente, OgniFinestraLasciaCorrenteUnaLineaInteraONessuna)
         ASSERT_TRUE(w);
         const QString prefisso = QString::fromLatin1(c.corrente).section(QLatin1Char(' '), 0, 0);
         EXPECT_TRUE(ctl<QLabel>("treno")->text().endsWith(prefisso)) << ctl<QLabel>("treno")->text().toStdString();
-        const QString linea = finestra->stato().prefisso_linea();
-        EXPECT_EQ(toccati_fuori_da(prima, foto(), linea), QStringList{});
+        EXPECT_EQ(toccati_fuori_da(prima, foto(), finestra->stato().prefisso_linea(), finestra->stato().treno), QStringList{});
         EXPECT_EQ(dialoghi.messaggi, QStringList{});
         voce_della_finestra("menu_uscita");
     }
