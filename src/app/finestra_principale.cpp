@@ -11,6 +11,7 @@
 #include "app/unita_disco.h"
 #include "base/nomi_file.h"
 #include "base/orologi.h"
+#include "db/stato_corrente.h"
 #include "editors/frame/elenco_accessibile.h"
 #include "editors/frame/lettura_modello.h"
 #include "editors/frame/posti_controlli.h"
@@ -251,31 +252,10 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
 
 bool FinestraPrincipale::stato_dall_archivio()
 {
-    // A train stored stays the current one, on the line the database gives it.
-    if (stato_.idtreno != 0) {
-        auto treno = archivio_.interroga(QStringLiteral("SELECT n_treno, idlinea FROM Treno WHERE idtreno = ?"),
-                                         {QVariant(static_cast<qint64>(stato_.idtreno))});
-        if (treno && !treno->empty()) {
-            stato_.treno = treno->front().testo(u"n_treno");
-            stato_.idlinea = treno->front().intero(u"idlinea");
-        } else {
-            stato_.nessun_treno();
-        }
-    }
-    auto linea = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a, lunghezza FROM Linea WHERE idlinea = ?"),
-                                     {QVariant(static_cast<qint64>(stato_.idlinea))});
-    if (!linea || linea->empty()) {
-        stato_.idlinea = 0;
-        stato_.da.clear();
-        stato_.a.clear();
-        stato_.lunghezza = 0;
-        stato_.nessun_treno();
-        return false;
-    }
-    stato_.da = linea->front().testo(u"linea_da");
-    stato_.a = linea->front().testo(u"linea_a");
-    stato_.lunghezza = static_cast<int>(linea->front().intero(u"lunghezza"));
-    return true;
+    // A train stored stays the current one, on the line the database gives it; a line stored stays without it.
+    const auto corrente = db::rileggi_stato_corrente(archivio_, stato_);
+    if (!corrente) stato_.nessuna_linea();
+    return corrente && *corrente;
 }
 
 void FinestraPrincipale::segna_compilazione()

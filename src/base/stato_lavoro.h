@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace base {
 
@@ -31,6 +32,37 @@ struct StatoLavoro {
     {
         idtreno = 0;
         treno = QStringLiteral("0");
+    }
+
+    // No line current, and so no train: the start's state, which every chooser and editor menu asks a line for.
+    void nessuna_linea()
+    {
+        nessun_treno();
+        idlinea = 0;
+        linea.clear();
+        da.clear();
+        a.clear();
+        lunghezza = 0;
+    }
+
+    // One line current whole, its id, its ends and its length from one Linea row: the editors name their files by the
+    // ends and read their rows by the id. A train of another line cannot stay current beside it.
+    void linea_corrente(std::int64_t id, QString linea_da, QString linea_a, int lunghezza_linea)
+    {
+        if (id != idlinea) nessun_treno();
+        idlinea = id;
+        da = std::move(linea_da);
+        a = std::move(linea_a);
+        lunghezza = lunghezza_linea;
+        linea = prefisso_linea();
+    }
+
+    // One train current whole, its id and number from one Treno row, with its line.
+    void treno_corrente(std::int64_t id, QString numero, std::int64_t id_linea, QString linea_da, QString linea_a, int lunghezza_linea)
+    {
+        linea_corrente(id_linea, std::move(linea_da), std::move(linea_a), lunghezza_linea);
+        idtreno = id;
+        treno = std::move(numero);
     }
 
     // What the author is told when an object of a train would be stored while no train is current: a row of train 0

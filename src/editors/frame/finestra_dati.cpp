@@ -59,8 +59,8 @@ void FinestraDati::aggiungi_righe(QStandardItemModel& modello, const db::Righe& 
 
 void FinestraDati::closeEvent(QCloseEvent* evento)
 {
-    contesto_.stato.idlinea = 0;
-    contesto_.stato.nessun_treno();
+    // No line current, and its ends and length go with its id: nothing names a line whose rows nothing reads.
+    contesto_.stato.nessuna_linea();
     QWidget::closeEvent(evento);
 }
 

@@ -2,6 +2,7 @@
 #include "editors/frame/finestra_editore.h"
 
 #include "base/numeri.h"
+#include "db/stato_corrente.h"
 #include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/avviso_accessibile.h"
 #include "editors/frame/campi_editore.h"
@@ -912,10 +913,12 @@ void FinestraEditore::apri()
     mostra_campi(false);
     if (!descrittore_.apertura_propria) stato.cosa_apro = descrittore_.codice;
 
-    // The current train's line becomes the current line.
-    auto linea = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea FROM Treno WHERE idtreno = ?"),
-                                              {QVariant(static_cast<qint64>(stato.idtreno))});
-    if (linea && !linea->empty()) stato.idlinea = linea->front().intero(u"idlinea");
+    // The current train's line becomes the current line, with its ends and length as stored: the files are named by
+    // the ends and filled from the rows of the ids, which must be one line's and one train's.
+    // Only a stored line rewrites the state; ids that name no stored row leave it as it was, as a failed read does
+    // (the grid's own query tells that failure).
+    base::StatoLavoro letto = stato;
+    if (const auto linea = db::rileggi_stato_corrente(contesto_.archivio, letto); linea && *linea) stato = letto;
 
     navigazione_.prefisso_linea = stato.prefisso_linea();
     const bool treno_reale = stato.treno_reale();

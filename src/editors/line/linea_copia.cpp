@@ -111,10 +111,8 @@ void FinestraCopiaLinea::valida()
         const bool vuoto = combolinea_->currentText().isEmpty();
         for (const auto& r : *righe) {
             if (!vuoto && r.intero(u"idlinea") != static_cast<std::int64_t>(base::val(combocodicelinea_->currentText()))) continue;
-            auto& stato = contesto_.stato;
-            stato.da = r.testo(u"linea_da");
-            stato.a = r.testo(u"linea_a");
-            stato.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
+            // The choice is the window's own: its length waits here for the copy. The working state keeps the line
+            // current before, so that no window names one line's files beside another line's rows and length.
             var_lunghezza_->setText(QString::number(r.intero(u"lunghezza")));
             return;
         }

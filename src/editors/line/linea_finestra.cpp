@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "db/stato_corrente.h"
 #include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
@@ -310,14 +311,11 @@ void FinestraLinea::menu_salva()
     // The new line becomes the current one with no train: the export writes its line
     // file only, never another line's train under the new prefix.
     auto& stato = contesto_.stato;
-    stato.idlinea = *nuova;
-    stato.da = da;
-    stato.a = a;
-    stato.lunghezza = lunghezza;
     stato.nessun_treno();
+    stato.linea_corrente(*nuova, da, a, lunghezza);
     if (!contesto_.esportazione.crea_linea_txt()) {
-        // The checkpoint took the line back out: the author's boxes stay, to be corrected.
-        stato.idlinea = 0;
+        // The checkpoint took the line back out: the author's boxes stay, to be corrected, and no line is current.
+        stato.nessuna_linea();
         aggiornagriglia();
         return;
     }
@@ -361,23 +359,16 @@ void FinestraLinea::menu_modifica()
     // A change no compile accepted would lock every later compile: the line as now stored becomes the
     // current one, with one of its trains, and is exported as after Salva; the compile checks the
     // train's objects against the new length.
-    stato.idlinea = idlinea;
-    stato.da = linea_da_->text();
-    stato.a = linea_a_->text();
-    stato.lunghezza = lunghezza;
-    stato.idtreno = treni->empty() ? 0 : treni->front().intero(u"idtreno");
-    stato.treno = treni->empty() ? QStringLiteral("0") : treni->front().testo(u"n_treno");
-    const bool accettata = contesto_.esportazione.crea_linea_txt();
-    if (!accettata) {
-        // The checkpoint took the change back: the working state names the line as it is stored again.
-        auto riga = contesto_.archivio.interroga(QStringLiteral("SELECT linea_da, linea_a, lunghezza FROM Linea WHERE idlinea = ?"),
-                                                 {QVariant(static_cast<qint64>(idlinea))});
-        if (riga && !riga->empty()) {
-            stato.da = riga->front().testo(u"linea_da");
-            stato.a = riga->front().testo(u"linea_a");
-            stato.lunghezza = static_cast<int>(riga->front().intero(u"lunghezza"));
-        }
+    if (treni->empty()) {
+        stato.nessun_treno();
+        stato.linea_corrente(idlinea, linea_da_->text(), linea_a_->text(), lunghezza);
+    } else {
+        stato.treno_corrente(treni->front().intero(u"idtreno"), treni->front().testo(u"n_treno"), idlinea, linea_da_->text(),
+                             linea_a_->text(), lunghezza);
     }
+    const bool accettata = contesto_.esportazione.crea_linea_txt();
+    // The checkpoint took the change back: the working state names the line as it is stored again.
+    if (!accettata) db::rendi_corrente_linea(contesto_.archivio, stato, idlinea);
     riparti(false);
     if (accettata) di_a_fine_comando(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, QString::number(idlinea)));
 }
@@ -406,13 +397,14 @@ void FinestraLinea::menu_elimina()
         if (!contesto_.dialoghi.domanda_si_no(QStringLiteral("Sei sicuro di voler eliminare la linea ") + nome + QStringLiteral(" ?"),
                                               titolo_elimina))
             return;
-        contesto_.stato.idlinea = idlinea;
         const QString mostrata = testo_della_riga(*griglia_, QString::number(idlinea));
         auto esito = elimina_linea(contesto_.archivio, idlinea);
         if (!esito) {
             contesto_.dialoghi.messaggio(esito.messaggio, QStringLiteral("Editor"), base::IconaMessaggio::critico);
             return;
         }
+        // A line deleted is current no longer: its ends would name files that no rows fill.
+        if (contesto_.stato.idlinea == idlinea) contesto_.stato.nessuna_linea();
         contesto_.ripristino.conferma_modifica();
         if (!mostrata.isEmpty()) eliminato = QStringLiteral("Eliminato dalla ") + mostrata;
     }

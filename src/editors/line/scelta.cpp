@@ -42,7 +42,7 @@ struct TestiScelta {
 constexpr std::array<TestiScelta, 2> testi{{
     {"Form_scelta_treno", "Ricerca treno", "Lab_treno", "Treno", "Combotreno", "Combocodicetreno", "menu_uscita_scelta_treno",
      "idtreno",
-     "SELECT Treno.idtreno AS idtreno, Treno.n_treno AS n_treno, Linea.linea_da AS linea_da, Linea.linea_a AS linea_a, "
+     "SELECT Treno.idtreno AS idtreno, Treno.n_treno AS n_treno, Treno.idlinea AS idlinea, Linea.linea_da AS linea_da, Linea.linea_a AS linea_a, "
      "Linea.lunghezza AS lunghezza FROM Treno INNER JOIN Linea ON Treno.idlinea = Linea.idlinea ORDER BY Linea.linea_da",
      "Nell' archivio non ci sono treni!", "Inserire o selezionare un treno valido", "Scegliere un treno !", "Scelta treno"},
     {"Form_scelta_linea", "Ricerca linea", "Lab_linea", "Linea", "Combolinea", "Combocodicelinea", "menu_uscita_scelta_linea",
@@ -155,18 +155,14 @@ void FinestraScelta::valida()
 
 void FinestraScelta::scrivi_stato(const db::Riga& r)
 {
-    // All together: the names of one train or line never pair with the ids of another.
+    // All together: the names of one train or line never pair with the ids of another. A train comes with its line;
+    // a line of its own leaves current no train of another line.
     auto& s = contesto_.stato;
-    s.da = r.testo(u"linea_da");
-    s.a = r.testo(u"linea_a");
-    s.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
-    if (scelta_ == Scelta::treno) {
-        s.treno = r.testo(u"n_treno");
-        s.idtreno = r.intero(u"idtreno");
-    } else {
-        s.idlinea = r.intero(u"idlinea");
-        s.linea = etichetta(r);
-    }
+    const int lunghezza = static_cast<int>(r.intero(u"lunghezza"));
+    if (scelta_ == Scelta::treno)
+        s.treno_corrente(r.intero(u"idtreno"), r.testo(u"n_treno"), r.intero(u"idlinea"), r.testo(u"linea_da"), r.testo(u"linea_a"), lunghezza);
+    else
+        s.linea_corrente(r.intero(u"idlinea"), r.testo(u"linea_da"), r.testo(u"linea_a"), lunghezza);
 }
 
 void FinestraScelta::Cmd_ok_Click()

@@ -4,6 +4,7 @@
 
 #include "base/nomi_file.h"
 #include "db/archivio.h"
+#include "db/stato_corrente.h"
 #include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/dimensione_finestra.h"
@@ -398,23 +399,10 @@ void FinestraImpostazioni::seleziona_treno(std::int64_t idtreno)
         if (modello_->item(riga, 0)->text().toLongLong() == idtreno) griglia_->selectRow(riga);
     riempimento_ = false;
 
-    auto& stato = contesto_.stato;
-    auto treno = contesto_.archivio.interroga(QStringLiteral("SELECT Linea.linea_da, Linea.linea_a, Treno.n_treno, Treno.idtreno "
-                                                             "FROM Linea INNER JOIN Treno ON Linea.idlinea = Treno.idlinea "
-                                                             "WHERE Treno.idtreno = ?"),
-                                              {id(idtreno)});
-    if (!treno) return errore_archivio(treno.messaggio());
-    if (!treno->empty()) {
-        stato.da = treno->front().testo(u"linea_da");
-        stato.a = treno->front().testo(u"linea_a");
-        stato.treno = treno->front().testo(u"n_treno");
-    }
+    // The train selected becomes current whole, with its line and its length.
+    if (auto letto = db::rendi_corrente_treno(contesto_.archivio, contesto_.stato, idtreno); !letto) return errore_archivio(letto.messaggio());
     pulisci_impostazioni();
     carica_impostazioni(idtreno);
-    stato.idtreno = idtreno;
-    auto linea = contesto_.archivio.interroga(QStringLiteral("SELECT idlinea FROM Treno WHERE idtreno = ?"), {id(idtreno)});
-    if (!linea) return errore_archivio(linea.messaggio());
-    if (!linea->empty()) stato.idlinea = linea->front().intero(u"idlinea");
     modificato_ = false;
 }
 

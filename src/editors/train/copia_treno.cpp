@@ -170,13 +170,8 @@ void FinestraCopiaTreno::Cmd_ok_Click()
     // The source train becomes the current one whole: its id, its number and its line together.
     const db::Riga& r = letto->front();
     const std::int64_t idlinea = r.intero(u"idlinea");
-    auto& stato = contesto_.stato;
-    stato.idtreno = sorgente;
-    stato.treno = r.testo(u"n_treno");
-    stato.idlinea = idlinea;
-    stato.da = r.testo(u"linea_da");
-    stato.a = r.testo(u"linea_a");
-    stato.lunghezza = static_cast<int>(r.intero(u"lunghezza"));
+    contesto_.stato.treno_corrente(sorgente, r.testo(u"n_treno"), idlinea, r.testo(u"linea_da"), r.testo(u"linea_a"),
+                                   static_cast<int>(r.intero(u"lunghezza")));
     const QString numero = n_treno_->text();
     // The number becomes part of the new scenario's name, as the train window's does.
     if (auto nome = base::verifica_nome_scenario(numero, u"Numero nuovo treno"); !nome) {

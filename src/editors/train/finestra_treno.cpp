@@ -4,6 +4,7 @@
 #include "base/numeri.h"
 #include "db/archivio.h"
 #include "db/catalogo_scenari.h"
+#include "db/stato_corrente.h"
 #include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
@@ -629,20 +630,8 @@ void FinestraTreno::griglia_sul_treno(std::int64_t idtreno)
 
 void FinestraTreno::imposta_stato_corrente(std::int64_t idtreno)
 {
-    auto righe = contesto_.archivio.interroga(QStringLiteral("SELECT Linea.linea_da, Linea.linea_a, Treno.n_treno, Treno.idlinea "
-                                                             "FROM Linea INNER JOIN Treno ON Linea.idlinea = Treno.idlinea "
-                                                             "WHERE Treno.idtreno = ?"),
-                                              {id(idtreno)});
-    if (!righe) return errore_archivio(righe.messaggio());
-    auto& stato = contesto_.stato;
-    if (!righe->empty()) {
-        const auto& r = righe->front();
-        stato.da = r.testo(u"linea_da");
-        stato.a = r.testo(u"linea_a");
-        stato.treno = r.testo(u"n_treno");
-        stato.idlinea = r.intero(u"idlinea");
-    }
-    stato.idtreno = idtreno;
+    // The train with its line, length included: an editor still open bounds its positions by it.
+    if (auto letto = db::rendi_corrente_treno(contesto_.archivio, contesto_.stato, idtreno); !letto) errore_archivio(letto.messaggio());
 }
 
 void FinestraTreno::ricarica_treno(std::int64_t idtreno)

@@ -232,6 +232,8 @@ TEST_F(Posizioni, LaVistaCamminaVersoLaPosizioneMemorizzata)
 
 TEST_F(Posizioni, SuUnaLineaLungaZeroNessunPassoResta)
 {
+    // The line as stored: the window reads its length from its row.
+    amb.archivio.esegui(QStringLiteral("UPDATE Linea SET lunghezza = 0 WHERE idlinea = ?"), {QVariant(static_cast<qint64>(linea))});
     amb.stato.lunghezza = 0;
     auto& f = apri(descrittore(false, false), 0);
     auto passi = [&f] {

@@ -136,19 +136,29 @@ TEST_F(Scelte, OkScriveIlTrenoTuttoInsiemeEApreLEditoreInSospeso)
 TEST_F(Scelte, OkScriveLaLineaSenzaToccareIlTreno)
 {
     catalogo();
-    amb.stato.idtreno = t_bari;
-    amb.stato.treno = QStringLiteral("88");
-    auto& s = apri("Form_scelta_linea", 901);
-    scegli(s, 1);
-    EXPECT_EQ(amb.stato.idlinea, 0);
-    s.Cmd_ok_Click();
-    EXPECT_EQ(aperte(), QStringList{"Form_curve"});
-    EXPECT_EQ(amb.stato.idlinea, roma);
-    EXPECT_EQ(amb.stato.linea, QStringLiteral("Roma_Napoli"));
-    EXPECT_EQ(amb.stato.da, QStringLiteral("Roma"));
-    EXPECT_EQ(amb.stato.lunghezza, 5000);
-    EXPECT_EQ(amb.stato.idtreno, t_bari);
-    EXPECT_EQ(amb.stato.treno, QStringLiteral("88"));
+    // A train of the chosen line stays current; one of another line goes, rather than stand beside its ends.
+    struct Caso {
+        const char* nome;
+        bool treno_della_linea;
+        const char* treno;  // current afterwards
+    };
+    for (const Caso c : {Caso{"treno della linea", true, "2301"}, Caso{"treno di un'altra linea", false, "0"}}) {
+        SCOPED_TRACE(c.nome);
+        for (QWidget* w : amb.navigazione.finestre_aperte()) amb.navigazione.chiudi(*w);
+        amb.stato.idlinea = c.treno_della_linea ? roma : bari;
+        amb.stato.idtreno = c.treno_della_linea ? t_roma : t_bari;
+        amb.stato.treno = QLatin1String(c.treno_della_linea ? "2301" : "88");
+        auto& s = apri("Form_scelta_linea", 901);
+        scegli(s, 1);
+        s.Cmd_ok_Click();
+        EXPECT_EQ(aperte(), QStringList{"Form_curve"});
+        EXPECT_EQ(amb.stato.idlinea, roma);
+        EXPECT_EQ(amb.stato.linea, QStringLiteral("Roma_Napoli"));
+        EXPECT_EQ(amb.stato.da, QStringLiteral("Roma"));
+        EXPECT_EQ(amb.stato.lunghezza, 5000);
+        EXPECT_EQ(amb.stato.idtreno, c.treno_della_linea ? t_roma : 0);
+        EXPECT_EQ(amb.stato.treno, QLatin1String(c.treno));
+    }
 }
 
 TEST_F(Scelte, TestoCheNonEUnaVoce)

@@ -113,6 +113,8 @@ TEST_F(VelocitaLimite, Apertura)
 
 TEST_F(VelocitaLimite, SoloLineaSenzaMenuDelTreno)
 {
+    // No train's id beside it: a train stored would be current whole, with its number.
+    amb.stato.idtreno = 0;
     amb.stato.treno = QStringLiteral("xxxx");
     apri(100);
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("treno"))->text(), QStringLiteral("Linea: Roma_Napoli"));

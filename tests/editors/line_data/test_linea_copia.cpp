@@ -61,8 +61,10 @@ TEST_F(CopiaLinea, CopiaLaLineaConTuttiISuoiDati)
     EXPECT_EQ(elenco->itemText(0), QStringLiteral("Ancona"));
     EXPECT_EQ(elenco->itemText(1), QStringLiteral("Milano_Bologna"));
     scegli(1);
-    EXPECT_EQ(amb.stato.lunghezza, 42000);
-    EXPECT_EQ(amb.stato.da, QStringLiteral("Milano"));
+    // The choice waits in the window: the working state keeps the line current before.
+    EXPECT_EQ(ctl("var_lunghezza")->text(), QStringLiteral("42000"));
+    EXPECT_EQ(amb.stato.lunghezza, 0);
+    EXPECT_EQ(amb.stato.da, QString());
     scrivi("var_da", QStringLiteral("Torino"));
     clic("Cmd_ok");
 

@@ -423,7 +423,8 @@ TEST_F(Linea, EliminaLaLineaMostrataConISuoiDati)
     EXPECT_EQ(righe(QStringLiteral("progressive"), QStringLiteral("id_linea")), (QStringList{bari_id, bari_id}));
     EXPECT_EQ(righe(QStringLiteral("tabella_oggetti"), QStringLiteral("id_linea, id_treno")),
               (QStringList{bari_id + "|", "|7"}));
-    EXPECT_EQ(amb.stato.idlinea, ancona);
+    // A deleted line is never left current.
+    EXPECT_EQ(amb.stato.idlinea, 0);
     EXPECT_EQ(amb.ripristino.conferme, 1);
     EXPECT_EQ(amb.esportazione.linea, 0);
     // The window shows the first line left.

@@ -35,12 +35,13 @@ TEST_F(Impostazioni, ApreSulPrimoTrenoDellaGrigliaEScriveLoStato)
     EXPECT_FALSE(f->modificato());
     f->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/impostazioni.png"));
 
-    // Closing leaves no train and no line current: no train's number either, and the last train's line ends.
+    // Closing leaves no train and no line current: no train's number either, nor the last train's line ends.
     clic(QStringLiteral("Command4"));
     EXPECT_FALSE(amb.navigazione.aperta(QStringLiteral("Form_impostazioni")));
     EXPECT_EQ(s.idtreno, 0);
     EXPECT_EQ(s.idlinea, 0);
-    EXPECT_EQ(s.treno + s.da + s.a, QStringLiteral("0AnconaPescara"));
+    EXPECT_EQ(s.treno + s.da + s.a, QStringLiteral("0"));
+    EXPECT_EQ(s.lunghezza, 0);
     EXPECT_TRUE(amb.dialoghi.domande.empty());
 }
 

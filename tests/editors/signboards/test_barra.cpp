@@ -76,6 +76,8 @@ TEST(BarraPassaggiLivelloECartelli, SenzaTrenoSoloLaLinea)
     registra_editori_cartelli();
     registra_editori_linea();
     BancoOggetti b;
+    // No train's id beside it: a train stored would be current whole, with its number.
+    b.amb.stato.idtreno = 0;
     b.amb.stato.treno = QStringLiteral("xxxx");
     for (int codice : codici) {
         b.apri(codice, 100);

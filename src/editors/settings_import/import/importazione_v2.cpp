@@ -5,6 +5,7 @@
 #include "base/servizi.h"
 #include "base/stato_lavoro.h"
 #include "db/archivio.h"
+#include "db/stato_corrente.h"
 #include "editors/settings_import/import/gestori_v2.h"
 #include "editors/settings_import/import/lettore_v2.h"
 #include "editors/settings_import/import/regole_v2.h"
@@ -132,22 +133,16 @@ EsitoImportazione esegui_importazione(db::Archivio& archivio, base::StatoLavoro&
         return r.esito;
     }
     const base::StatoLavoro prima = stato;
-    stato.da = scelta.linea_da_file;
-    stato.a = scelta.linea_a_file;
-    stato.treno = scelta.numero_treno_file;
-    stato.idlinea = r.id_linea;
-    stato.idtreno = r.id_treno;
+    // The imported train current with its line as just stored, the line's length included: every position is bounded
+    // by it. Both rows are this import's own: a database that cannot read them back fails the export's reads as well.
+    db::rendi_corrente_treno(archivio, stato, r.id_treno);
     if (esportazione.crea_linea_txt()) {
         dialoghi.messaggio(QStringLiteral("Importazione effettuata"));
         return EsitoImportazione::effettuata;
     }
-    // The checkpoint has put the database back as before the import: the working state
-    // goes back with it rather than naming a line that is no longer stored.
-    stato.da = prima.da;
-    stato.a = prima.a;
-    stato.treno = prima.treno;
-    stato.idlinea = prima.idlinea;
-    stato.idtreno = prima.idtreno;
+    // The checkpoint has put the database back as before the import: the working state goes back with it, the
+    // previous line whole with its own length, rather than naming a line that is no longer stored.
+    stato.treno_corrente(prima.idtreno, prima.treno, prima.idlinea, prima.da, prima.a, prima.lunghezza);
     dialoghi.messaggio(QStringLiteral("Importazione annullata: lo scenario importato non ha superato la compilazione e l'archivio è "
                                       "tornato com'era prima dell'importazione."),
                        QStringLiteral("Editor"), base::IconaMessaggio::avviso);

@@ -418,17 +418,21 @@ TEST_F(ImportazioneV2, MessaggioSoloSeLImportazioneResta)
     EXPECT_EQ(amb.stato.da, QStringLiteral("Roma"));
     EXPECT_EQ(amb.stato.a, QStringLiteral("Napoli"));
     EXPECT_EQ(amb.stato.treno, QStringLiteral("2345"));
+    // The imported line's own length bounds every position.
+    EXPECT_EQ(amb.stato.lunghezza, 20000);
 
-    // The compile undid it: the author is told, and the working state is as before.
+    // The compile undid it: the author is told, and the working state is as before, the length included.
     amb.dialoghi.messaggi.clear();
     amb.stato.idlinea = 77;
     amb.stato.da = QStringLiteral("Prima");
+    amb.stato.lunghezza = 3000;
     amb.esportazione.resta = false;
     EXPECT_EQ(esegui_importazione(amb.archivio, amb.stato, amb.esportazione, amb.dialoghi, scelta), EsitoImportazione::annullata);
     ASSERT_EQ(amb.dialoghi.messaggi.size(), 1u);
     EXPECT_TRUE(amb.dialoghi.messaggi[0].testo.startsWith(QStringLiteral("Importazione annullata")));
     EXPECT_EQ(amb.stato.idlinea, 77);
     EXPECT_EQ(amb.stato.da, QStringLiteral("Prima"));
+    EXPECT_EQ(amb.stato.lunghezza, 3000);
 
     // Not a version-2 scenario: its own message, no export.
     amb.dialoghi.messaggi.clear();
