@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -144,7 +143,10 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     // or Enter on the grid, raises no change of row, and shows it here.
     connect(griglia_, &QAbstractItemView::clicked, this, [this] { mostra_riga_se_nuova(); });
     connect(griglia_, &QAbstractItemView::activated, this, [this] { mostra_riga_se_nuova(); });
-    griglia_->installEventFilter(this);
+    static_cast<Griglia*>(griglia_)->invio_carica(*linea_da_, [this] {
+        mostra_riga_se_nuova();
+        return salva_->isHidden() && !id_linea_->text().isEmpty();
+    });
     // The boxes emptied and refilled are heard once, with what was stored, at the end.
     connect(salva_, &QPushButton::clicked, this, [this] {
         PausaAnnunci pausa;
@@ -222,21 +224,6 @@ void FinestraLinea::mostra_riga()
     linea_a_->setText(modello_->item(riga, 2)->text());
     lunghezza_->setText(modello_->item(riga, 3)->text());
     dati_modificati_ = false;
-}
-
-bool FinestraLinea::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    // Enter on a row shows its line in the boxes, where the author goes on: the focus goes to the first of them, so
-    // that a screen reader says the line loaded; left on the row, whose reading does not change, it said nothing.
-    if (oggetto == griglia_ && evento->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter) && griglia_->currentIndex().isValid()) {
-            mostra_riga_se_nuova();
-            if (salva_->isHidden() && !id_linea_->text().isEmpty()) linea_da_->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return FinestraDati::eventFilter(oggetto, evento);
 }
 
 void FinestraLinea::mostra_riga_se_nuova()
