@@ -83,7 +83,8 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     for (const char* nome : {"menu_nuovo", "menu_salva", "menu_modifica", "menu_elimina", "menu_copia"})
         if (QAction* portatore = azione_menu(QLatin1String(nome))) portatore->setVisible(false);
 
-    griglia_ = new Griglia(this);
+    auto* griglia = new Griglia(this);
+    griglia_ = griglia;
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Linee"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -143,7 +144,7 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     // or Enter on the grid, raises no change of row, and shows it here.
     connect(griglia_, &QAbstractItemView::clicked, this, [this] { mostra_riga_se_nuova(); });
     connect(griglia_, &QAbstractItemView::activated, this, [this] { mostra_riga_se_nuova(); });
-    static_cast<Griglia*>(griglia_)->invio_carica(*linea_da_, [this] {
+    griglia->invio_carica(*linea_da_, [this] {
         mostra_riga_se_nuova();
         return salva_->isHidden() && !id_linea_->text().isEmpty();
     });

@@ -1213,8 +1213,11 @@ DescrittoreEditore descrittore_stazioni()
     d.fuoco_nuovo = QStringLiteral("Frame1");
     // Enter on a row brings the focus there too: the kind tells not which station came, its name and type do.
     d.detto_della_riga = [s](FinestraEditore& f) {
-        QString detto = QStringLiteral("Nome stazione ") + f.casella(QStringLiteral("testo_1"))->text();
-        if (!s->combostazione->currentText().isEmpty()) detto += QStringLiteral(", Tipo stazione ") + s->combostazione->currentText();
+        // Each under its label, as a grid's row is told.
+        const auto* nome = f.findChild<QLabel*>(QStringLiteral("Lab_testo_1"));
+        QString detto = (nome ? nome->text() + QLatin1Char(' ') : QString()) + f.casella(QStringLiteral("testo_1"))->text();
+        if (!s->combostazione->currentText().isEmpty())
+            detto += QStringLiteral(", ") + s->lab_var_13->text() + QLatin1Char(' ') + s->combostazione->currentText();
         return detto;
     };
     d.archivio.tabella = QStringLiteral("tabella_stazioni");
