@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -33,6 +35,8 @@
 #include <iterator>
 #include <map>
 #include <tuple>
+
+inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
 
 namespace {
 
@@ -795,30 +799,45 @@ TEST_F(Annunci, NessunControlloDiceDueVolteLaStessaCosa)
 }
 
 // Stazioni's switch between the station's boxes and the track panel, pressed from the keyboard both ways: the focus
-// stays on it and its new caption is told once, as its notification; its own name change reaches a screen reader
-// through the platform's bridge without the new text, and was not said at all.
+// stays on it, its name is its caption, the view it leads to, and the view now shown is told once, as its
+// notification (the panel's own name, "Impostazioni segnali", as Tab into it reads it); its own name change reaches
+// a screen reader through the platform's bridge without the new text, and was not said at all.
 TEST_F(Annunci, LInterruttoreDelleStazioniDiceLaNuovaVista)
 {
     QWidget* w = apri_stazione_alfa();
     ASSERT_TRUE(w);
     auto* interruttore = in<QPushButton>(w, "Command3");
-    ASSERT_TRUE(interruttore);
+    auto* pannello = in<QWidget>(w, "area_pannello");
+    ASSERT_TRUE(interruttore && pannello);
     AscoltoLettore ascolto;
-    for (const char* attesa : {"Impostazioni stazione", "Impostazioni segnali"}) {
-        SCOPED_TRACE(attesa);
+    const struct {
+        const char* nome;     // the switch's, then: the view it leads back to
+        const char* detto;    // the view now shown
+        bool pannello;
+    } casi[] = {
+        {"Impostazioni stazione", "Impostazioni segnali", true},
+        {"Impostazioni segnali", "Impostazioni stazione", false},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.detto);
         interruttore->setFocus(Qt::TabFocusReason);
         lascia_lavorare();
         AscoltoLettore::prendi();
         QTest::keyClick(interruttore, Qt::Key_Space);
         lascia_lavorare();
         const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
-        ASSERT_EQ(interruttore->accessibleName(), QLatin1String(attesa));
+        ASSERT_EQ(pannello->isVisible(), caso.pannello);
+        ASSERT_EQ(interruttore->accessibleName(), QLatin1String(caso.nome));
+        EXPECT_EQ(interruttore->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QLatin1String(caso.nome));
+        if (caso.pannello) {
+            EXPECT_EQ(pannello->accessibleName(), QLatin1String(caso.detto));
+        }
         std::vector<Annuncio> avvisi;
         std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) {
             return a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow;
         });
         ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
-        EXPECT_EQ(avvisi[0].figli, QStringList{QLatin1String(attesa)});
+        EXPECT_EQ(avvisi[0].figli, QStringList{QLatin1String(caso.detto)});
         EXPECT_EQ(avvisi[0].genitore, interruttore) << "the message is the switch's";
         EXPECT_EQ(QApplication::focusWidget(), interruttore);
     }
@@ -1438,7 +1457,9 @@ TEST_F(Annunci, UnaGrigliaRaggiuntaConTabDiceLaSuaRiga)
         lascia_lavorare();
         const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
         ASSERT_EQ(QApplication::focusWidget(), griglia);
-        if (caso.cliccata >= 0) EXPECT_EQ(griglia->currentIndex().row(), caso.cliccata);
+        if (caso.cliccata >= 0) {
+            EXPECT_EQ(griglia->currentIndex().row(), caso.cliccata);
+        }
         std::vector<Annuncio> fuochi;
         std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
         ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
@@ -1528,5 +1549,202 @@ TEST_F(Annunci, InvioNellaVistaDiceLaPosizione)
         EXPECT_EQ(avvisi[0].figli, QStringList{QLatin1String(caso.detto)});
         EXPECT_EQ(avvisi[0].genitore, vista);
         EXPECT_EQ(QApplication::focusWidget(), vista);
+    }
+}
+
+// Tabella Treni after Salva of a new train and after Modifica: the grid stands on the train the boxes show, current
+// and selected, as after the save question's Sì, whatever refresh the compile makes of the windows; setting it there
+// neither loads the train again nor tells it. Tab to the grid then hears that row, not that none is chosen.
+TEST_F(Annunci, DopoSalvaEModificaLaGrigliaDeiTreniStaSulTreno)
+{
+    prova.scegli_linea_e_treno();
+    const struct {
+        bool nuovo;
+        const char* passi;
+        const char* comando;
+        const char* numero;  // the train the boxes then show
+    } casi[] = {
+        {false, "treno=2346", "Command2", "2346"},
+        {true, "treno=2350;@Combolinea=Roma-Firenze", "Command1", "2350"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.comando);
+        prova.finestra->stato().nuovo_treno = caso.nuovo;
+        QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+        ASSERT_TRUE(w);
+        lascia_lavorare();
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(griglia);
+        if (!caso.nuovo) {
+            QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
+            lascia_lavorare();
+        }
+        prova::esegui_passi(*w, caso.passi, prova::Scrittura::impostata);
+        if (auto* mezzo = in<QComboBox>(w, "Combo1"); mezzo && mezzo->currentIndex() < 0) {
+            mezzo->setCurrentIndex(0);
+            emit mezzo->activated(0);
+        }
+        auto* comando = in<QPushButton>(w, caso.comando);
+        ASSERT_TRUE(comando);
+        prova.dialoghi.messaggi.clear();
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*comando);
+        const QStringList messaggi = caso.nuovo ? QStringList{QStringLiteral("Il nuovo treno è stato memorizzato")} : QStringList{};
+        EXPECT_EQ(prova.dialoghi.messaggi, messaggi);
+        const QString chiave = in<QLineEdit>(w, "var_id_treno")->text();
+        ASSERT_FALSE(chiave.isEmpty());
+        ASSERT_EQ(in<QLineEdit>(w, "treno")->text(), QLatin1String(caso.numero));
+        ASSERT_TRUE(griglia->currentIndex().isValid());
+        EXPECT_EQ(griglia->model()->index(griglia->currentIndex().row(), 0).data().toString(), chiave);
+        const QModelIndexList scelte = griglia->selectionModel()->selectedRows();
+        ASSERT_EQ(scelte.size(), 1);
+        EXPECT_EQ(scelte.front().row(), griglia->currentIndex().row());
+        for (const Annuncio& a : eventi) EXPECT_FALSE(e_fuoco(a) && a.oggetto == griglia) << elenco(eventi);
+        if (!caso.nuovo) {
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, chiave),
+                                                       prova::detti_memorizzati),
+                      QString())
+                << elenco(eventi);
+        }
+
+        griglia->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        const std::vector<Annuncio> tab = AscoltoLettore::prendi();
+        const qsizetype fuoco = ultimo(tab, e_fuoco);
+        ASSERT_GE(fuoco, 0) << elenco(tab);
+        const Annuncio& f = tab[std::size_t(fuoco)];
+        EXPECT_EQ(f.oggetto, griglia);
+        EXPECT_NE(f.descrizione, QStringLiteral("Nessuna riga scelta"));
+        ASSERT_GE(f.figlio, 0) << elenco(tab);
+        QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(griglia)->child(f.figlio);
+        ASSERT_TRUE(cella && cella->tableCellInterface());
+        EXPECT_EQ(cella->tableCellInterface()->rowIndex(), griglia->currentIndex().row());
+        EXPECT_TRUE(cella->state().selected);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// Elimina of a train while another remains: that one comes into the boxes, and what is told names both, the row
+// deleted and the train now shown, on which the next Modifica or Elimina acts; the grid stands on it.
+TEST_F(Annunci, EliminaDiUnTrenoDiceAncheIlTrenoOraMostrato)
+{
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")));
+    prova.finestra->ripristino().conferma_modifica();
+    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    ASSERT_TRUE(w);
+    lascia_lavorare();
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    ASSERT_TRUE(griglia);
+    ASSERT_EQ(griglia->model()->index(1, 0).data().toString(), QStringLiteral("2"));
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(1, 1)).center());
+    lascia_lavorare();
+    const QString eliminata = QStringLiteral("Eliminato dalla ") + prova::riga_della_griglia(*griglia, QStringLiteral("2"));
+    prova.dialoghi.risposte = {true, true};
+    AscoltoLettore ascolto;
+    const std::vector<Annuncio> eventi = premi_dalla_tastiera(*in<QPushButton>(w, "Command3"));
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(in<QLineEdit>(w, "var_id_treno")->text(), QStringLiteral("1"));
+    EXPECT_EQ(griglia->model()->index(griglia->currentIndex().row(), 0).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi,
+                                               eliminata + QStringLiteral(". Ora mostrata la ") +
+                                                   prova::riga_della_griglia(*griglia, QStringLiteral("1")),
+                                               prova::detti_memorizzati),
+              QString())
+        << elenco(eventi);
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Enter on a grid's row that loads it: the focus goes to the window's first box, heard with its value, as the
+// window's reading order has it: Tabella Linea's "Da", Tabella Treni's "Treno", Stazioni' kind of place, its chosen
+// option, with the station loaded, its name and its type, as its description. The load and the move are told as one.
+TEST_F(Annunci, InvioSullaRigaPortaIlFuocoAllaPrimaCasella)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                       "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa'), "
+                       "(1, 200, 3000, 400, 0, 1, 1, 71, 'Beta')")));
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE tabella_stazioni SET option_2 = 1 WHERE testo_1 = 'Beta'")));
+    prova.finestra->ripristino().conferma_modifica();
+    const struct {
+        const char* finestra;
+        int riga;
+        const char* fuoco;        // the control the focus comes to
+        const char* nome;         // as it is heard
+        const char* valore;       // a box's text, empty for an option
+        const char* descrizione;  // what it tells of the row loaded besides
+    } casi[] = {
+        {"Form_linea", 0, "linea_da", "Da", "Roma", ""},
+        {"Form_treno_modificato", 0, "treno", "Treno", "2345", ""},
+        {"Form_stazioni", 1, "Option2", "Fermata", "", "Nome stazione Beta, Tipo stazione Fermata 2 binari"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        ASSERT_TRUE(griglia);
+        ASSERT_GT(griglia->model()->rowCount(), caso.riga);
+        griglia->setFocus(Qt::TabFocusReason);
+        // As the arrows leave it: current, not yet loaded.
+        griglia->selectionModel()->setCurrentIndex(griglia->model()->index(caso.riga, 1), QItemSelectionModel::NoUpdate);
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        QTest::keyClick(griglia, Qt::Key_Return);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        auto* atteso = in<QWidget>(w, caso.fuoco);
+        ASSERT_TRUE(atteso);
+        ASSERT_EQ(QApplication::focusWidget(), atteso) << prova::nome_di(QApplication::focusWidget()).toStdString();
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        EXPECT_EQ(fuochi[0].oggetto, atteso);
+        EXPECT_EQ(fuochi[0].nome, QLatin1String(caso.nome));
+        EXPECT_EQ(fuochi[0].descrizione, QLatin1String(caso.descrizione));
+        auto* casella = qobject_cast<QLineEdit*>(atteso);
+        EXPECT_EQ(casella ? casella->text() : QString(), QLatin1String(caso.valore));
+        EXPECT_EQ(bool(fuochi[0].stati.checked), !casella);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// Curve's kinds: each option tells, as its description, the radius the window shows in its row under "Raggio metri".
+TEST_F(Annunci, LeCurveDiconoIlRaggioDiOgniTipo)
+{
+    QWidget* w = apri("Form_curve");
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    QTest::mouseClick(in<QPushButton>(w, "Nuovo"), Qt::LeftButton);
+    lascia_lavorare();
+    ASSERT_EQ(in<QLabel>(w, "Label_raggio")->text(), QStringLiteral("Raggio metri"));
+    const struct {
+        const char* opzione;
+        const char* riga;    // its row's radius label
+        const char* raggio;  // as the window shows it
+    } casi[] = {
+        {"s1", "Label_raggio_1", "10000"}, {"d1", "Label_raggio_1", "10000"}, {"s3", "Label_raggio_3", "2500"},
+        {"d5", "Label_raggio_5", "490"},   {"s8", "Label_raggio_8", "200"},   {"d8", "Label_raggio_8", "200"},
+    };
+    AscoltoLettore ascolto;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.opzione);
+        auto* opzione = in<QWidget>(w, caso.opzione);
+        ASSERT_TRUE(opzione);
+        ASSERT_EQ(in<QLabel>(w, caso.riga)->text(), QLatin1String(caso.raggio));
+        AscoltoLettore::prendi();
+        opzione->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        const qsizetype fuoco = ultimo(eventi, e_fuoco);
+        ASSERT_GE(fuoco, 0) << elenco(eventi);
+        EXPECT_EQ(eventi[std::size_t(fuoco)].oggetto, opzione);
+        EXPECT_EQ(eventi[std::size_t(fuoco)].descrizione, QStringLiteral("Raggio metri ") + QLatin1String(caso.raggio));
     }
 }

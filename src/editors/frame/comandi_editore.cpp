@@ -452,14 +452,7 @@ void FinestraEditore::menu_nuovo()
     pulisci_campi();
     if (descrittore_.modi.attivi()) scegli_modo(descrittore_.modi.al_nuovo, false);
     posizione_oggetto_->setText(QString::number(arrotonda_posizione_oggetto(posizione_->text())));
-    if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : findChild<QWidget*>(descrittore_.fuoco_nuovo)) {
-        // A frame of choices gives the focus to its Tab stop: the chosen one.
-        if (!(fuoco->focusPolicy() & Qt::TabFocus))
-            for (QWidget* w = fuoco->nextInFocusChain(); w != fuoco; w = w->nextInFocusChain())
-                if (fuoco->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
-                    fuoco = w;
-                    break;
-                }
+    if (QWidget* fuoco = descrittore_.fuoco_nuovo.isEmpty() ? nullptr : fuoco_proprio()) {
         mostra_dall_alto(*fuoco);
         fuoco->setFocus();
     }

@@ -433,6 +433,9 @@ struct DescrittoreEditore {
     std::function<QVariant(const CampoEditore&, const QString&)> valore_campo;  // what a box writes; unset: its number or text
     QString fuoco_nuovo;  // objectName of the control New gives the focus to (a frame: its Tab stop); empty: the first value box
     bool nuovo_lascia_fuoco = false;  // New leaves the focus where it was (unless fuoco_nuovo names a control)
+    // What Enter on a grid's row tells of the row it loaded where the box the focus comes to, a choice, does not tell
+    // it by its value: read with that focus as its description. Unset: the box's value alone.
+    std::function<QString(FinestraEditore&)> detto_della_riga;
     // After a row is stored by save, modify or copy (at that position), before the grid and the export.
     std::function<void(FinestraEditore&, double posizione)> dopo_memorizzazione;
 

@@ -15,6 +15,7 @@
 #include "editors/frame/guardia_uscita.h"
 #include "editors/frame/navigazione.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1538,6 +1539,20 @@ void FinestraEditore::keyPressEvent(QKeyEvent* evento)
     QWidget::keyPressEvent(evento);
 }
 
+QWidget* FinestraEditore::fuoco_proprio() const
+{
+    QWidget* fuoco = findChild<QWidget*>(descrittore_.fuoco_nuovo);
+    if (!fuoco || (fuoco->focusPolicy() & Qt::TabFocus)) return fuoco;
+    // A frame of choices gives the focus to its Tab stop: the chosen one, else its first.
+    QWidget* primo = nullptr;
+    for (QWidget* w = fuoco->nextInFocusChain(); w != fuoco; w = w->nextInFocusChain()) {
+        if (!fuoco->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        if (auto* scelta = qobject_cast<QAbstractButton*>(w); scelta && scelta->isChecked()) return w;
+        if (!primo) primo = w;
+    }
+    return primo ? primo : fuoco;
+}
+
 QWidget* FinestraEditore::primo_campo() const
 {
     for (const auto& c : controlli_) {
@@ -1565,9 +1580,11 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
             // Enter loads the row for the author to go on in its boxes: the focus goes to the first, and a screen
             // reader says what was loaded; left on the row, whose reading does not change, it said nothing.
             // The box New starts in is the object's first, in an editor that names its own.
-            QWidget* primo = descrittore_.fuoco_nuovo.isEmpty() ? primo_campo() : findChild<QWidget*>(descrittore_.fuoco_nuovo);
-            if (invio && !id_oggetto_->text().isEmpty() && primo && primo->isVisible() && primo->isEnabled())
+            QWidget* primo = descrittore_.fuoco_nuovo.isEmpty() ? primo_campo() : fuoco_proprio();
+            if (invio && !id_oggetto_->text().isEmpty() && primo && primo->isVisible() && primo->isEnabled()) {
                 primo->setFocus(Qt::OtherFocusReason);
+                if (descrittore_.detto_della_riga) di_a_fine_comando(descrittore_.detto_della_riga(*this));
+            }
             return true;
         }
         // With no row highlighted the view marks the first by itself, faintly, as it gets the focus: the first arrow

@@ -190,6 +190,8 @@ private:
     bool cammino_in_corso() const;
     // The first control of the boxes shown that takes the focus (a group's first part); null when none shows.
     QWidget* primo_campo() const;
+    // The control the descriptor names for New and Enter to give the focus to: a frame's chosen option.
+    QWidget* fuoco_proprio() const;
     void disegna(bool prepara_scena);
     bool valida(OperazioneRiga operazione);
     void controlla_posizione(double posizione, OperazioneRiga operazione);

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+#include <optional>
+
 namespace editors {
 
 void Griglia::setModel(QAbstractItemModel* modello)
@@ -20,11 +22,25 @@ void Griglia::setModel(QAbstractItemModel* modello)
     leggi_righe(0, modello->rowCount() - 1);
 }
 
+void Griglia::invio_carica(QWidget& casella, std::function<bool()> carica)
+{
+    prima_casella_ = &casella;
+    carica_ = std::move(carica);
+}
+
 void Griglia::keyPressEvent(QKeyEvent* evento)
 {
     const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    const bool carica = invio && carica_ && currentIndex().isValid();
+    std::optional<PausaAnnunci> pausa;
+    if (carica) pausa.emplace();
     if (invio && currentIndex().isValid() && selectionModel() && !selectionModel()->isRowSelected(currentIndex().row(), currentIndex().parent()))
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (carica) {
+        if (carica_() && prima_casella_ && prima_casella_->isVisible() && prima_casella_->isEnabled())
+            prima_casella_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool verticale = evento->key() == Qt::Key_Up || evento->key() == Qt::Key_Down;
     const QPersistentModelIndex prima = currentIndex();
     QTableView::keyPressEvent(evento);

@@ -4,7 +4,10 @@
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTableView>
+
+#include <functional>
 
 namespace editors {
 
@@ -15,6 +18,12 @@ public:
     // A screen reader that reads a row reads its cells as the author sees them: no row number first on braille, the
     // row header being hidden. Rows the model gets later are read so too.
     void setModel(QAbstractItemModel* modello) override;
+
+    // A window whose boxes show the row the author selects: Enter on the marked row loads it through `carica`, which
+    // tells whether the boxes then hold a stored row, and the focus goes to `casella`, the first of them, where the
+    // author goes on and a screen reader says what was loaded, the load and the move told as one; left on the row,
+    // whose reading does not change, it said nothing.
+    void invio_carica(QWidget& casella, std::function<bool()> carica);
 
 protected:
     // Qt's table view announces its current cell as focused whatever holds the focus: after Salva, the grid's new
@@ -35,6 +44,8 @@ protected:
 private:
     void leggi_righe(int prima, int ultima);
     bool scrive_letture_ = false;
+    QPointer<QWidget> prima_casella_;
+    std::function<bool()> carica_;
 };
 
 }  // namespace editors

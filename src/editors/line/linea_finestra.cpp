@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -85,7 +84,8 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     for (const char* nome : {"menu_nuovo", "menu_salva", "menu_modifica", "menu_elimina", "menu_copia"})
         if (QAction* portatore = azione_menu(QLatin1String(nome))) portatore->setVisible(false);
 
-    griglia_ = new Griglia(this);
+    auto* griglia = new Griglia(this);
+    griglia_ = griglia;
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Linee"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -145,7 +145,10 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     // or Enter on the grid, raises no change of row, and shows it here.
     connect(griglia_, &QAbstractItemView::clicked, this, [this] { mostra_riga_se_nuova(); });
     connect(griglia_, &QAbstractItemView::activated, this, [this] { mostra_riga_se_nuova(); });
-    griglia_->installEventFilter(this);
+    griglia->invio_carica(*linea_da_, [this] {
+        mostra_riga_se_nuova();
+        return salva_->isHidden() && !id_linea_->text().isEmpty();
+    });
     // The boxes emptied and refilled are heard once, with what was stored, at the end.
     connect(salva_, &QPushButton::clicked, this, [this] {
         PausaAnnunci pausa;
@@ -223,21 +226,6 @@ void FinestraLinea::mostra_riga()
     linea_a_->setText(modello_->item(riga, 2)->text());
     lunghezza_->setText(modello_->item(riga, 3)->text());
     dati_modificati_ = false;
-}
-
-bool FinestraLinea::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    // Enter on a row shows its line in the boxes, where the author goes on: the focus goes to the first of them, so
-    // that a screen reader says the line loaded; left on the row, whose reading does not change, it said nothing.
-    if (oggetto == griglia_ && evento->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter) && griglia_->currentIndex().isValid()) {
-            mostra_riga_se_nuova();
-            if (salva_->isHidden() && !id_linea_->text().isEmpty()) linea_da_->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return FinestraDati::eventFilter(oggetto, evento);
 }
 
 void FinestraLinea::mostra_riga_se_nuova()

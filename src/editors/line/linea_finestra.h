@@ -35,7 +35,6 @@ public:
 protected:
     bool da_salvare() const override;
     DomandaSalvataggio domanda_salvataggio() const override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void menu_nuovo();

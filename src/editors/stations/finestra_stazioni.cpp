@@ -218,7 +218,8 @@ struct Stazioni : QObject {
     QLabel* label7 = nullptr;
     QGridLayout* scelte_tipo = nullptr;  // the kind's and type's groups
     QPushButton* command3 = nullptr;
-    // The switch's new caption, told as it changes: its own name change reaches a screen reader without the text.
+    // The view the switch has just shown, told as it shows: the switch's caption and name are the view it leads to,
+    // the other one, and its name change reaches a screen reader without the text anyway.
     std::unique_ptr<Avviso> avviso_command3;
 
     QWidget* pannello = nullptr;
@@ -359,7 +360,7 @@ void Stazioni::costruisci()
     avviso_command3 = std::make_unique<Avviso>(*command3);
     QObject::connect(command3, &QPushButton::clicked, this, [this] {
         cambia_vista();
-        avviso_command3->di(command3->accessibleName());
+        avviso_command3->di(vista_stazione ? QStringLiteral("Impostazioni stazione") : area_pannello->accessibleName());
     });
     colonna->addWidget(command3, 0, Qt::AlignLeft);
     colonna->addStretch(1);
@@ -1210,6 +1211,15 @@ DescrittoreEditore descrittore_stazioni()
     // A new station starts from its kind, the first of its controls as the window reads: Tab then goes through the
     // type, the option frames and the boxes before the commands.
     d.fuoco_nuovo = QStringLiteral("Frame1");
+    // Enter on a row brings the focus there too: the kind tells not which station came, its name and type do.
+    d.detto_della_riga = [s](FinestraEditore& f) {
+        // Each under its label, as a grid's row is told.
+        const auto* nome = f.findChild<QLabel*>(QStringLiteral("Lab_testo_1"));
+        QString detto = (nome ? nome->text() + QLatin1Char(' ') : QString()) + f.casella(QStringLiteral("testo_1"))->text();
+        if (!s->combostazione->currentText().isEmpty())
+            detto += QStringLiteral(", ") + s->lab_var_13->text() + QLatin1Char(' ') + s->combostazione->currentText();
+        return detto;
+    };
     d.archivio.tabella = QStringLiteral("tabella_stazioni");
     for (const CasellaStazione& k : caselle_stazione) {
         CampoEditore campo;

@@ -48,15 +48,19 @@ void aggiungi_opzioni_curva(FinestraEditore& f)
     auto* esclusive = new QButtonGroup(gruppo);
     int riga = 1;
     for (const auto& c : planimetria::classi_curva()) {
+        // The radius stands in the middle column, which the focus never reaches: each option tells it of itself.
+        const QString raggio = QStringLiteral("Raggio metri ") + QString::fromUtf8(c.raggio);
         const QString tipo = QStringLiteral("Tipo ") + QString::number(riga);
         auto* s = new QRadioButton(tipo, gruppo);
         s->setObjectName(QLatin1String(c.opzione_sinistra));
         s->setProperty("parola_chiave", QLatin1String(c.parola_sinistra));
         s->setAccessibleName(QStringLiteral("Sinistra ") + tipo);
+        s->setAccessibleDescription(raggio);
         auto* d = new QRadioButton(tipo, gruppo);
         d->setObjectName(QLatin1String(c.opzione_destra));
         d->setProperty("parola_chiave", QLatin1String(c.parola_destra));
         d->setAccessibleName(QStringLiteral("Destra ") + tipo);
+        d->setAccessibleDescription(raggio);
         esclusive->addButton(s);
         esclusive->addButton(d);
         griglia->addWidget(s, riga, 0);

@@ -272,7 +272,8 @@ void FinestraTreno::costruisci()
     pannello->setMinimumSize(12200 / twip, 7000 / twip);
     principale->addWidget(pannello, 1);
 
-    griglia_ = new Griglia(pannello);
+    auto* griglia = new Griglia(pannello);
+    griglia_ = griglia;
     griglia_->setObjectName(QStringLiteral("DBGrid1"));
     griglia_->setAccessibleName(QStringLiteral("Treni"));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -299,6 +300,11 @@ void FinestraTreno::costruisci()
     var_id_treno_ = controllo<QLineEdit>(pannello, "var_id_treno", {});
     var_id_treno_->setAccessibleName(QStringLiteral("var_id_treno"));
     var_id_treno_->hide();
+    griglia->invio_carica(*treno_, [this] {
+        const int riga = griglia_->currentIndex().row();
+        if (modello_->index(riga, 0).data().toString() != var_id_treno_->text()) seleziona_riga(riga);
+        return !var_id_treno_->text().isEmpty();
+    });
     combolinea_ = controllo<QComboBox>(pannello, "Combolinea", luogo(1560, 2160, 2895, 315));
     lab_linea_ = etichetta(pannello, "Lab_linea", QStringLiteral("Linea"), luogo(1560, 1920, 855, 255), combolinea_);
     combo1_ = controllo<QComboBox>(pannello, "Combo1", luogo(240, 2880, 1575, 315));
@@ -433,6 +439,9 @@ bool FinestraTreno::aggiornagriglia()
     // The header sizes its sections to the rows it had when it was laid out; new values need room too.
     griglia_->resizeColumnsToContents();
     riempimento_ = false;
+    // A refresh, the window's own or the one every window gets after a compile, keeps the grid on the train the
+    // boxes show, the one Modifica and Elimina act on.
+    if (!var_id_treno_->text().isEmpty()) griglia_sul_treno(var_id_treno_->text().toLongLong());
     return true;
 }
 
@@ -945,17 +954,22 @@ void FinestraTreno::menu_elimina_treno()
     aggiornagriglia();
     dati_treno_modificati_ = false;
     contesto_.ripristino.conferma_modifica();
+    QString mostrato;
     if (modello_->rowCount() > 0) {
         riempimento_ = true;
         griglia_->setCurrentIndex(modello_->index(0, 0));
         riempimento_ = false;
         seleziona_riga(0);
+        // The train that came into the boxes is the one the next Modifica or Elimina acts on: it is told too.
+        if (!var_id_treno_->text().isEmpty()) mostrato = testo_della_riga(*griglia_, var_id_treno_->text());
     } else {
         pulisci_campi_treno();
         nascondi_campi_treno();
         command1_->hide();
     }
-    if (!eliminato.isEmpty()) di_a_fine_comando(QStringLiteral("Eliminato dalla ") + eliminato);
+    if (eliminato.isEmpty()) return;
+    di_a_fine_comando(QStringLiteral("Eliminato dalla ") + eliminato +
+                      (mostrato.isEmpty() ? QString() : QStringLiteral(". Ora mostrata la ") + mostrato));
 }
 
 bool FinestraTreno::da_salvare() const
