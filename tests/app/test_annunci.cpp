@@ -1438,7 +1438,9 @@ TEST_F(Annunci, UnaGrigliaRaggiuntaConTabDiceLaSuaRiga)
         lascia_lavorare();
         const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
         ASSERT_EQ(QApplication::focusWidget(), griglia);
-        if (caso.cliccata >= 0) EXPECT_EQ(griglia->currentIndex().row(), caso.cliccata);
+        if (caso.cliccata >= 0) {
+            EXPECT_EQ(griglia->currentIndex().row(), caso.cliccata);
+        }
         std::vector<Annuncio> fuochi;
         std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
         ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
