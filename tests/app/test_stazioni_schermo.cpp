@@ -266,15 +266,20 @@ TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAl
                             prova::Scrittura::digitata);
         ASSERT_NO_FATAL_FAILURE(clic("Command3"));
         auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_pannello"));
-        auto* colonne = f->findChild<QWidget*>(QStringLiteral("colonne_binari"));
-        auto* area_colonne = f->findChild<QScrollArea*>(QStringLiteral("area_colonne"));
-        ASSERT_TRUE(area && area->isVisible() && colonne && area_colonne);
+        // The columns' places are taken from what holds them; they may scroll across in a region of their own.
+        auto* binario_1 = f->findChild<QWidget*>(QStringLiteral("Lab_binario(1)"));
+        ASSERT_TRUE(area && area->isVisible() && binario_1);
+        QWidget* colonne = binario_1->parentWidget();
+        auto* area_colonne = colonne->parentWidget() ? qobject_cast<QScrollArea*>(colonne->parentWidget()->parentWidget()) : nullptr;
+        if (area_colonne == area) area_colonne = nullptr;
         if (binari < 5) {
             auto* oltre = colonne->findChild<QWidget*>(QStringLiteral("Combo_1(%1)").arg(binari + 1));
             ASSERT_TRUE(oltre && !oltre->isVisible()) << "the type of the case chosen";
         }
         const auto controlla = [&](const QString& come) {
-            const QRect colonne_in_vista(area_colonne->viewport()->mapToGlobal(QPoint(0, 0)), area_colonne->viewport()->size());
+            QWidget* vista_colonne = area_colonne ? area_colonne->viewport() : area->viewport();
+            QRect colonne_in_vista(vista_colonne->mapToGlobal(QPoint(0, 0)), vista_colonne->size());
+            colonne_in_vista &= globale(*colonne);
             for (const Riga& r : righe) {
                 auto* titolo = f->findChild<QLabel*>(QLatin1String(r.titolo));
                 if (!titolo || !titolo->isVisible()) {
@@ -305,12 +310,13 @@ TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAl
         controlla(QString());
         if (con_spazio) {
             if (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible() ||
-                area_colonne->horizontalScrollBar()->isVisible())
+                (area_colonne && area_colonne->horizontalScrollBar()->isVisible()))
                 d << caso + QStringLiteral("il pannello scorre");
             if (!in_vista(*f->findChild<QWidget*>(QStringLiteral("Frame5")))) d << caso + QStringLiteral("Frame5 fuori vista");
         } else {
             // The columns scrolled to their end: the titles stay, each beside its row.
-            area_colonne->horizontalScrollBar()->setValue(area_colonne->horizontalScrollBar()->maximum());
+            QScrollBar* barra = (area_colonne ? area_colonne : area)->horizontalScrollBar();
+            barra->setValue(barra->maximum());
             assesta();
             controlla(QStringLiteral("colonne scorse: "));
         }
