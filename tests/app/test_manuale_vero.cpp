@@ -26,7 +26,7 @@ QStringList paragrafi_del_manuale()
 }
 
 // The one paragraph that holds `parole`; empty, and a failure, when none or more than one does.
-QString paragrafo(const QStringList& manuale, const QString& parole)
+QString paragrafo_che_dice(const QStringList& manuale, const QString& parole)
 {
     const QStringList trovati = manuale.filter(parole);
     EXPECT_EQ(trovati.size(), 1) << parole.toStdString();
@@ -44,7 +44,7 @@ QString citato(const QString& testo, const QString& dopo)
     return c.trimmed();
 }
 
-const QString errore = QStringLiteral("Troppi oggetti alla posizione 1250");
+const QString errore_compilatore = QStringLiteral("Troppi oggetti alla posizione 1250");
 
 struct Annullamento : ::testing::Test {
     prova::CartellaProgramma programma;
@@ -61,7 +61,7 @@ struct Annullamento : ::testing::Test {
         ASSERT_TRUE(archivio.apri(programma.file("database.mdb")));
         ASSERT_TRUE(archivio.esegui_script(QStringLiteral("CREATE TABLE t (nome TEXT)")));
         punto = std::make_unique<app::PuntoRipristinoArchivio>(archivio, dialoghi, orologio, finestre, [this] {
-            return la_ricostruzione_compila ? base::EsitoCompilazione::ok() : base::EsitoCompilazione::errore_contenuto(errore);
+            return la_ricostruzione_compila ? base::EsitoCompilazione::ok() : base::EsitoCompilazione::errore_contenuto(errore_compilatore);
         });
     }
     // A change as a window's save makes it: held from its first row to the compile's result.
@@ -93,7 +93,7 @@ struct Annullamento : ::testing::Test {
 // words it quotes.
 TEST_F(Annullamento, LaModificaRifiutataTornaIndietroSenzaLeggereLeCopieComeDiceIlManuale)
 {
-    const QString detto = paragrafo(manuale, QStringLiteral("L'ultima modifica sarà anullata."));
+    const QString detto = paragrafo_che_dice(manuale, QStringLiteral("L'ultima modifica sarà anullata."));
     EXPECT_TRUE(detto.contains(QStringLiteral("annulla la transazione"))) << detto.toStdString();
     EXPECT_TRUE(detto.contains(QStringLiteral("senza leggere alcuna copia"))) << detto.toStdString();
     EXPECT_FALSE(detto.contains(QStringLiteral("DATABASE.bak"))) << detto.toStdString();
@@ -101,7 +101,7 @@ TEST_F(Annullamento, LaModificaRifiutataTornaIndietroSenzaLeggereLeCopieComeDice
     ASSERT_TRUE(salva("accettata", QString()));
     punto_con_altre_righe();
     dialoghi = {};
-    EXPECT_FALSE(salva("rifiutata", errore));
+    EXPECT_FALSE(salva("rifiutata", errore_compilatore));
     EXPECT_EQ(nomi(), QStringList{QStringLiteral("accettata")});
     ASSERT_EQ(dialoghi.messaggi.size(), 1);
     EXPECT_TRUE(dialoghi.messaggi[0].endsWith(citato(detto, QStringLiteral("seguito dalla frase")))) << dialoghi.messaggi[0].toStdString();
@@ -112,7 +112,7 @@ TEST_F(Annullamento, LaModificaRifiutataTornaIndietroSenzaLeggereLeCopieComeDice
 // program stays open with the database as it was, so that the author may correct the object instead.
 TEST_F(Annullamento, QuandoNemmenoLArchivioDiPrimaSiCompilaIlProgrammaRestaApertoComeDiceIlManuale)
 {
-    const QString detto = paragrafo(manuale, QStringLiteral("Anche annullando"));
+    const QString detto = paragrafo_che_dice(manuale, QStringLiteral("Anche annullando"));
     EXPECT_TRUE(detto.contains(QStringLiteral("L'editor resta aperto con l'archivio com'era prima della modifica"))) << detto.toStdString();
     EXPECT_TRUE(detto.contains(QStringLiteral("correggere l'oggetto"))) << detto.toStdString();
     EXPECT_FALSE(detto.contains(QStringLiteral("si chiude"))) << detto.toStdString();
@@ -124,7 +124,7 @@ TEST_F(Annullamento, QuandoNemmenoLArchivioDiPrimaSiCompilaIlProgrammaRestaApert
     for (const char* modifica : {"prima rifiutata", "seconda rifiutata"}) {
         SCOPED_TRACE(modifica);
         dialoghi = {};
-        EXPECT_FALSE(salva(modifica, errore));
+        EXPECT_FALSE(salva(modifica, errore_compilatore));
         ASSERT_EQ(dialoghi.messaggi.size(), 2);
         EXPECT_TRUE(dialoghi.messaggi[1].startsWith(riquadro)) << dialoghi.messaggi[1].toStdString();
         EXPECT_TRUE(dialoghi.messaggi[1].contains(QStringLiteral("DATABASE_copia di sicurezza.MDB")));
@@ -142,9 +142,9 @@ TEST_F(Annullamento, QuandoNemmenoLArchivioDiPrimaSiCompilaIlProgrammaRestaApert
 TEST(ManualeVero, LAvvioRipristinaDalleCopieDopoAverChiestoComeDiceIlManuale)
 {
     const QStringList manuale = paragrafi_del_manuale();
-    const QString copie = paragrafo(manuale, QStringLiteral("non legge mai le due copie"));
+    const QString copie = paragrafo_che_dice(manuale, QStringLiteral("non legge mai le due copie"));
     EXPECT_TRUE(copie.contains(QStringLiteral("le usa l'avvio, quando database.mdb manca o è danneggiato"))) << copie.toStdString();
-    const QString avvio = paragrafo(manuale, QStringLiteral("database_danneggiato.mdb"));
+    const QString avvio = paragrafo_che_dice(manuale, QStringLiteral("database_danneggiato.mdb"));
     EXPECT_TRUE(avvio.contains(QStringLiteral("chiede prima se ripristinarlo"))) << avvio.toStdString();
     EXPECT_TRUE(avvio.contains(QStringLiteral("DATABASE.bak o la copia di sicurezza"))) << avvio.toStdString();
     EXPECT_TRUE(avvio.contains(QStringLiteral("Scegliendo No il programma si chiude."))) << avvio.toStdString();
