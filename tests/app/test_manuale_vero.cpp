@@ -142,7 +142,7 @@ TEST_F(Annullamento, QuandoNemmenoLArchivioDiPrimaSiCompilaIlProgrammaRestaApert
 TEST(ManualeVero, LAvvioRipristinaDalleCopieDopoAverChiestoComeDiceIlManuale)
 {
     const QStringList manuale = paragrafi_del_manuale();
-    const QString copie = paragrafo_che_dice(manuale, QStringLiteral("non legge mai le due copie"));
+    const QString copie = paragrafo_che_dice(manuale, QStringLiteral("nessuna copia viene mai riportata sull'archivio"));
     EXPECT_TRUE(copie.contains(QStringLiteral("le usa l'avvio, quando database.mdb manca o è danneggiato"))) << copie.toStdString();
     const QString avvio = paragrafo_che_dice(manuale, QStringLiteral("database_danneggiato.mdb"));
     EXPECT_TRUE(avvio.contains(QStringLiteral("chiede prima se ripristinarlo"))) << avvio.toStdString();
