@@ -1,8 +1,9 @@
 // The station window in the real main window on 1024x768 and 1366x768: through New, a step, a save, a load and the
 // track panel and back it stands whole in the room without scrolling on 1366x768, and on 1024x768 only its boxes
-// scroll, the preview, the position, the steps and the switch of the views in sight; a five-track panel shows its
-// lists' entries whole, scrolling in its own region on both screens; Tab reads the station's controls
-// before the commands and comes into each group of choices at the chosen one.
+// scroll, the preview, the position, the steps and the switch of the views in sight; the track panel keeps its row
+// titles in sight beside their rows, its lists and boxes at their places, an entry longer than its list shown whole in
+// the list's tool tip and open list, its columns scrolling across where the screen is small; Tab reads the station's
+// controls before the commands and comes into each group of choices at the chosen one.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
