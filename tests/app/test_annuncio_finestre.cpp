@@ -467,7 +467,9 @@ TEST_F(AnnuncioFinestre, UnaVoceConSottomenuSiSenteComeUnMenu)
     for (int i = 0; i < 20 && linea->activeAction() != planimetria->menuAction(); ++i) {
         premi(Qt::Key_Down);
         detto = ultimo_fuoco();
-        if (linea->activeAction() != planimetria->menuAction()) EXPECT_EQ(detto.ruolo, QAccessible::MenuItem) << detto.nome.toStdString();
+        if (linea->activeAction() != planimetria->menuAction()) {
+            EXPECT_EQ(detto.ruolo, QAccessible::MenuItem) << detto.nome.toStdString();
+        }
     }
     ASSERT_EQ(linea->activeAction(), planimetria->menuAction());
     EXPECT_EQ(detto.nome, QStringLiteral("Planimetria"));

@@ -215,9 +215,15 @@ QStringList da_scorrere(QWidget& finestra, const QString& come, bool con_spazio)
     for (const char* nome : guide)
         if (auto* w = finestra.findChild<QWidget*>(QLatin1String(nome)); w && w->isVisibleTo(&finestra) && !in_vista(w, finestra))
             d << come + QStringLiteral("/") + QLatin1String(nome) + QStringLiteral(": fuori vista");
-    // The boxes' region alone gives up height: the body round the views does not scroll.
+    // The boxes' region alone gives up height: the body round the views does not scroll. What it holds may scroll
+    // across within it.
+    const auto in_regione = [&finestra](const QScrollArea& area) {
+        for (const QWidget* p = &area; p && p != &finestra; p = p->parentWidget())
+            if (const auto* a = qobject_cast<const QScrollArea*>(p); a && editors::regione_campi(*a)) return true;
+        return false;
+    };
     for (auto* area : finestra.findChildren<QScrollArea*>())
-        if (area->isVisibleTo(&finestra) && !editors::regione_campi(*area) &&
+        if (area->isVisibleTo(&finestra) && !in_regione(*area) &&
             (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
             d << come + QStringLiteral("/") + area->objectName() + QStringLiteral(": scorre");
     return d;

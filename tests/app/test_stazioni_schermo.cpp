@@ -1,8 +1,9 @@
 // The station window in the real main window on 1024x768 and 1366x768: through New, a step, a save, a load and the
 // track panel and back it stands whole in the room without scrolling on 1366x768, and on 1024x768 only its boxes
-// scroll, the preview, the position, the steps and the switch of the views in sight; a five-track panel shows its
-// lists' entries whole, scrolling in its own region on both screens; Tab reads the station's controls
-// before the commands and comes into each group of choices at the chosen one.
+// scroll, the preview, the position, the steps and the switch of the views in sight; the track panel keeps its row
+// titles in sight beside their rows, its lists and boxes at their places, an entry longer than its list shown whole in
+// the list's tool tip and open list, its columns scrolling across where the screen is small; Tab reads the station's
+// controls before the commands and comes into each group of choices at the chosen one.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
@@ -25,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
@@ -177,10 +179,11 @@ TEST_P(StazioniSulloSchermo, IlNomeDellaStazioneCaricataSiLeggeIntero)
     box->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_nome_%1.png").arg(QLatin1String(GetParam())));
 }
 
-// A five-track station's panel shows every entry its closed lists hold whole, the one it loaded and the longest each
-// offers, wherever the screen is too small for the five columns: its region scrolls, the preview, the position, the
-// steps and the switch of the views stay in sight and the window itself does not scroll.
-TEST_P(StazioniSulloSchermo, IlPannelloACinqueBinariMostraInteriGliElenchiChiusi)
+// A five-track station's panel shows every entry its lists hold whole, the one it loaded and the longest each offers:
+// in the closed list where it fits, else in its tool tip, which follows it, and in its open list, as wide as its
+// entries. Wherever the screen is too small for the five columns they scroll, the preview, the position, the steps and
+// the switch of the views stay in sight and the window itself does not scroll.
+TEST_P(StazioniSulloSchermo, IlPannelloACinqueBinariMostraIntereLeVociDegliElenchi)
 {
     ASSERT_NO_FATAL_FAILURE(salva_e_ricarica());
     clic("Command3");
@@ -202,11 +205,126 @@ TEST_P(StazioniSulloSchermo, IlPannelloACinqueBinariMostraInteriGliElenchiChiusi
         EXPECT_EQ(c->currentIndex(), piu_lunga) << c->objectName().toStdString();
     }
     assesta();
+    for (QComboBox* c : elenchi) {
+        const int voce = c->fontMetrics().horizontalAdvance(c->currentText());
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = c->isEditable();
+        const int campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+        if (voce > campo - 4) { EXPECT_EQ(c->toolTip(), c->currentText()) << c->objectName().toStdString(); }
+        c->showPopup();
+        assesta();
+        EXPECT_GE(c->view()->viewport()->width(), voce) << c->objectName().toStdString() << ": the open list cuts its entry";
+        c->hidePopup();
+    }
+    assesta();
     tutti << difetti(*f, *prova.finestra->area(), QStringLiteral("le voci più lunghe"));
     tutti << prova::testi_tagliati(*f, prova::Vista::senza_barre);
     prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_pannello_%1.png").arg(QLatin1String(GetParam())));
     tutti.removeDuplicates();
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Nuovo, a station type of three, four or five tracks and the switch to the track panel: every row title stands in
+// sight, within the panel's region and the screen, beside its row and clear of the columns, and each track's lists and
+// boxes stand at their column's place and width. Where the screen has room the titles stand at their place and
+// nothing of the panel scrolls, the SCMT frame in sight; where it has not, the columns scroll across and the titles
+// stay where they are.
+TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAlleRighe)
+{
+    struct Riga {
+        const char* titolo;
+        const char* controllo;
+        int larghezza;  // twips
+    };
+    const Riga righe[] = {
+        {"Lab_disco_1", "Combo_1", 915}, {"Lab_disco_2", "Combo_2", 915}, {"Lab_disco_3", "Combo_3", 915},
+        {"lab_rappel", "rappel", 840}, {"lab_destra", "dx", 840}, {"lab_Marmotta", "marmotta", 840},
+        {"lab_luci_prova_freno", "prova_freno", 840}, {"Lab_numero_sg", "numero", 840},
+        {"Lab_permissivo", "Combo_permissivo", 1515}, {"Lab_v", "Combo_v", 1365}, {"Lab_itinerario", "itinerario", 840},
+        {"Lab_triangolo", "triangolo", 840}, {"Lab_avanzamento", "avanzamento", 840}, {"Lab_avvio", "avvio", 840},
+        {"Lab_tabella", "Combo_tabella", 1365}, {"Lab_progressiva", "prog_km", 465}, {"Lab_pl_prot", "pl_prot", 840},
+        {"Lab_scritta_bis_ter", "scritta_bis_ter", 840},
+    };
+    constexpr int twips = 15;
+    const bool con_spazio = QLatin1String(GetParam()) == QLatin1String("1366x768");
+    const auto globale = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+    // Whole in sight: within every widget round it and the screen.
+    const auto in_vista = [&globale](const QWidget& w) {
+        QRect visibile = globale(w);
+        for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget()) visibile &= globale(*p);
+        return visibile == globale(w) && w.screen()->geometry().contains(globale(w));
+    };
+    QStringList d;
+    for (int binari : {3, 4, 5}) {
+        const QString caso = QStringLiteral("%1 binari: ").arg(binari);
+        SCOPED_TRACE(caso.toStdString());
+        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
+            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
+        }
+        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
+        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
+                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(clic("Command3"));
+        auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_pannello"));
+        // The columns' places are taken from what holds them; they may scroll across in a region of their own.
+        auto* binario_1 = f->findChild<QWidget*>(QStringLiteral("Lab_binario(1)"));
+        ASSERT_TRUE(area && area->isVisible() && binario_1);
+        QWidget* colonne = binario_1->parentWidget();
+        auto* area_colonne = colonne->parentWidget() ? qobject_cast<QScrollArea*>(colonne->parentWidget()->parentWidget()) : nullptr;
+        if (area_colonne == area) area_colonne = nullptr;
+        if (binari < 5) {
+            auto* oltre = colonne->findChild<QWidget*>(QStringLiteral("Combo_1(%1)").arg(binari + 1));
+            ASSERT_TRUE(oltre && !oltre->isVisible()) << "the type of the case chosen";
+        }
+        const auto controlla = [&](const QString& come) {
+            QWidget* vista_colonne = area_colonne ? area_colonne->viewport() : area->viewport();
+            QRect colonne_in_vista(vista_colonne->mapToGlobal(QPoint(0, 0)), vista_colonne->size());
+            colonne_in_vista &= globale(*colonne);
+            for (const Riga& r : righe) {
+                auto* titolo = f->findChild<QLabel*>(QLatin1String(r.titolo));
+                if (!titolo || !titolo->isVisible()) {
+                    d << caso + come + QLatin1String(r.titolo) + QStringLiteral(" non si vede");
+                    continue;
+                }
+                if (!in_vista(*titolo)) d << caso + come + QLatin1String(r.titolo) + QStringLiteral(" fuori vista");
+                if (globale(*titolo).left() < colonne_in_vista.right())
+                    d << caso + come + QLatin1String(r.titolo) + QStringLiteral(" sopra le colonne");
+                if (con_spazio && globale(*titolo).left() - globale(*colonne).left() != 7730 / twips)
+                    d << caso + come + QLatin1String(r.titolo) + QStringLiteral(" non al suo posto");
+                for (int t = 1; t <= binari; ++t) {
+                    const QString nome = QStringLiteral("%1(%2)").arg(QLatin1String(r.controllo)).arg(t);
+                    auto* c = colonne->findChild<QWidget*>(nome);
+                    if (!c || !c->isVisible()) {
+                        d << caso + come + nome + QStringLiteral(" non si vede");
+                        continue;
+                    }
+                    const int sinistra = (80 + 1500 * (t - 1)) / twips;
+                    if (c->geometry().left() != sinistra || c->width() != r.larghezza / twips)
+                        d << caso + come + nome + QStringLiteral(" a x=%1 largo %2").arg(c->geometry().left()).arg(c->width());
+                    if (globale(*c).center().y() != globale(*titolo).center().y())
+                        d << caso + come + nome + QStringLiteral(" non accanto al suo titolo");
+                    if (con_spazio && !in_vista(*c)) d << caso + come + nome + QStringLiteral(" fuori vista");
+                }
+            }
+        };
+        controlla(QString());
+        if (con_spazio) {
+            if (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible() ||
+                (area_colonne && area_colonne->horizontalScrollBar()->isVisible()))
+                d << caso + QStringLiteral("il pannello scorre");
+            if (!in_vista(*f->findChild<QWidget*>(QStringLiteral("Frame5")))) d << caso + QStringLiteral("Frame5 fuori vista");
+        } else {
+            // The columns scrolled to their end: the titles stay, each beside its row.
+            QScrollBar* barra = (area_colonne ? area_colonne : area)->horizontalScrollBar();
+            barra->setValue(barra->maximum());
+            assesta();
+            controlla(QStringLiteral("colonne scorse: "));
+        }
+        if (binari != 4)
+            prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_titoli_%1_%2.png").arg(binari).arg(QLatin1String(GetParam())));
+    }
+    EXPECT_EQ(d.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // Where the boxes beside the grid scroll in the station view (a longer list of stations, a shorter screen), the panel

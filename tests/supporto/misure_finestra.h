@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -198,7 +199,10 @@ inline std::vector<MisuraTesto> misure_testi(const QWidget& w)
         const QFontMetrics metrica = c->fontMetrics();
         const QRect serve = QStyle::alignedRect(c->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
                                                 QSize(metrica.horizontalAdvance(c->currentText()), metrica.height()), ha);
-        aggiungi(c->currentText(), serve, ha);
+        // A closed list narrower than its entry shows it whole all the same: in its tool tip, which follows it, and in
+        // its open list, as wide as its entries.
+        const bool altrove = c->toolTip() == c->currentText() && c->view() && c->view()->minimumWidth() >= serve.width();
+        aggiungi(c->currentText(), altrove ? serve & ha : serve, ha);
     } else if (const auto* h = qobject_cast<const QHeaderView*>(&w); h && h->orientation() == Qt::Horizontal) {
         if (const auto* griglia = qobject_cast<const QTableView*>(h->parentWidget()); griglia && griglia->horizontalHeader() == h)
             misura_intestazioni(*h, *griglia, misure);

@@ -31,6 +31,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -119,15 +121,30 @@ const QString testo_nota = QStringLiteral(
     "l'opzione 'visualizza come è memorizzato', negli altri casi i segnali sono disegnati a via impedita.");
 constexpr const char* testi_scmt[] = {"Stazione non attrezzata con SCMT", "Binari con INFILL", "Approccio a velocità ridotta"};
 
-// The rows of the panel from the top: a list, a box, or the two chainage boxes.
+// The rows of the panel from the top: a list, a box, or the two chainage boxes; each with its controls' width in twips.
 struct RigaPannello {
-    int scelta;   // a SceltaBinario, or -1
-    int casella;  // a CasellaBinario, or -1
+    int scelta;      // a SceltaBinario, or -1
+    int casella;     // a CasellaBinario, or -1
+    int larghezza;   // of each control of the row
 };
+constexpr int disco = 915;
+constexpr int casella = 840;
 constexpr RigaPannello righe_pannello[] = {
-    {0, -1}, {1, -1}, {2, -1}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}, {3, -1},
-    {4, -1}, {-1, 5}, {-1, 6}, {-1, 7}, {-1, 8}, {5, -1}, {-1, 9}, {-1, 11}, {-1, 12},
+    {0, -1, disco}, {1, -1, disco}, {2, -1, disco}, {-1, 0, casella}, {-1, 1, casella}, {-1, 2, casella},
+    {-1, 3, casella}, {-1, 4, casella}, {3, -1, 1515}, {4, -1, 1365}, {-1, 5, casella}, {-1, 6, casella},
+    {-1, 7, casella}, {-1, 8, casella}, {5, -1, 1365}, {-1, 9, 465}, {-1, 11, casella}, {-1, 12, casella},
 };
+// Across, the panel's places in twips: the columns 1500 apart from 80, the kilometre's metres 480 right of it, the row
+// titles in a column of their own at 7730, right of the fifth track's.
+constexpr int sinistra_colonne = 80;
+constexpr int passo_colonne = 1500;
+constexpr int scarto_metri = 480;
+constexpr int sinistra_titoli = 7730;
+constexpr int larghezza_lab_binario = 1140;
+// Down, the rows close together, the controls 315 twips high or as high as their style needs: under the main window's
+// band the track titles and the eighteen rows stand whole in the panel's room at 768 pixels of screen, on a 1024-pixel
+// screen too.
+constexpr int altezza_controlli = 315;
 
 // The long option captions break between words at this width, so that the option frames fit beside the frame's boxes;
 // narrower where the frames stand between the views and the frame's column of the grid and the boxes.
@@ -168,6 +185,29 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     return l;
 }
 
+// A closed list narrower than its entry gives it whole in its tool tip, which follows the entry; its open list is as
+// wide as its entries.
+void voce_nel_suggerimento(QComboBox& c)
+{
+    QStyleOptionComboBox o;
+    o.initFrom(&c);
+    o.editable = c.isEditable();
+    const QRect campo = c.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &c);
+    // The pixels the edit field keeps free round its text, and two more.
+    constexpr int margini = 6;
+    const QString voce = c.currentText();
+    c.setToolTip(c.fontMetrics().horizontalAdvance(voce) > campo.width() - margini ? voce : QString());
+    // Its field shows the entry from its start, not from where the edit's cursor last stood, unless the author types.
+    if (c.lineEdit() && !c.lineEdit()->hasFocus()) c.lineEdit()->setCursorPosition(0);
+}
+
+// The region of the tracks' columns: as wide as they are where the panel has room, whatever the font's size.
+class AreaColonne : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget() ? QSize(widget()->width(), height()) : QScrollArea::sizeHint(); }
+};
+
 // A stored key that no item of the list carries (an imported row), kept on the list while the author leaves it empty.
 constexpr const char* chiave_fuori_elenco = "chiave_fuori_elenco";
 
@@ -198,6 +238,16 @@ QComboBox* elenco(QWidget* genitore, const QString& nome)
     return c;
 }
 
+// A list of a track's column: its field as wide as its place, whatever its entries, and as high as a box (it shows no
+// icons).
+QComboBox* elenco_di_binario(QWidget* genitore, const QString& nome)
+{
+    QComboBox* c = elenco(genitore, nome);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setIconSize(QSize(0, 0));
+    return c;
+}
+
 // Every control of the window that the frame does not own, and the state the station Parts share.
 struct Stazioni : QObject {
     FinestraEditore* f = nullptr;
@@ -223,6 +273,8 @@ struct Stazioni : QObject {
     std::unique_ptr<Avviso> avviso_command3;
 
     QWidget* pannello = nullptr;
+    QWidget* colonne_binari = nullptr;      // the tracks' columns, at their places
+    QScrollArea* area_colonne = nullptr;    // which scroll across where the panel is too narrow for them
     QLabel* lab_binario[numero_binari + 1] = {};
     QLineEdit* caselle[numero_binari + 1][numero_caselle_binario] = {};
     QComboBox* scelte[numero_binari + 1][numero_scelte_binario] = {};
@@ -575,62 +627,85 @@ void Stazioni::costruisci_pannello()
 {
     pannello = new QWidget(f);
     pannello->setObjectName(QStringLiteral("pannello_binari"));
-    auto* griglia = new QGridLayout(pannello);
-    // Its room is what the station view's frames, grid and boxes leave: no margins of its own but a few pixels
-    // that keep the titles off a scroll bar at its right, and close columns and rows: at 768 pixels of screen, under
-    // the main window's band, the panel stands whole.
-    griglia->setContentsMargins(0, 0, 4, 0);
-    griglia->setVerticalSpacing(1);
-    griglia->setHorizontalSpacing(3);
+    // The columns at their places in a region of their own, which scrolls across where the panel's room is too
+    // narrow for them; the row titles beside it stay in sight, each beside its row, whatever the columns show.
+    colonne_binari = new QWidget;
+    colonne_binari->setObjectName(QStringLiteral("colonne_binari"));
+    auto* titoli_righe = new QWidget(pannello);
+    titoli_righe->setObjectName(QStringLiteral("titoli_binari"));
+    const auto px = [](int twips) { return twips / twips_per_pixel; };
+    const auto sinistra = [&px](int t) { return px(sinistra_colonne + passo_colonne * (t - 1)); };
+    const std::unique_ptr<QComboBox> campione(elenco_di_binario(nullptr, {}));
+    const int altezza_riga = std::max({px(altezza_controlli), QLineEdit().minimumSizeHint().height(), campione->minimumSizeHint().height()});
+    const int cima_righe = QLabel(QStringLiteral("BINARIO")).minimumSizeHint().height();  // the first row, under the tracks' titles
     for (int t = 1; t <= numero_binari; ++t) {
-        lab_binario[t] = etichetta(pannello, nome_elemento("Lab_binario", t), QStringLiteral("BINARIO %1").arg(t));
-        griglia->addWidget(lab_binario[t], 0, t - 1);
+        lab_binario[t] = etichetta(colonne_binari, nome_elemento("Lab_binario", t), QStringLiteral("BINARIO %1").arg(t));
+        lab_binario[t]->setGeometry(sinistra(t), 0, px(larghezza_lab_binario), cima_righe);
     }
-    int riga = 1;
+    int cima = cima_righe;
+    int larghezza_titoli = 0;
     for (const RigaPannello& r : righe_pannello) {
         const bool lista = r.scelta >= 0;
         const char* nome_titolo = lista ? dati_scelta(static_cast<SceltaBinario>(r.scelta)).nome_titolo
                                         : dati_casella(static_cast<CasellaBinario>(r.casella)).nome_titolo;
         const char* titolo = lista ? dati_scelta(static_cast<SceltaBinario>(r.scelta)).titolo
                                    : dati_casella(static_cast<CasellaBinario>(r.casella)).titolo;
-        auto* l = etichetta(pannello, QLatin1String(nome_titolo), QString::fromUtf8(titolo));
+        auto* l = etichetta(titoli_righe, QLatin1String(nome_titolo), QString::fromUtf8(titolo));
+        l->setGeometry(0, cima, l->sizeHint().width(), altezza_riga);
+        larghezza_titoli = std::max(larghezza_titoli, l->width());
         titoli.push_back(l);
-        griglia->addWidget(l, riga, numero_binari);
         for (int t = 1; t <= numero_binari; ++t) {
             if (lista) {
-                auto* c = elenco(pannello, nome_elemento(dati_scelta(static_cast<SceltaBinario>(r.scelta)).nome, t));
-                // As wide as its longest entry, closed too: where five columns do not fit the panel's room, the
-                // panel scrolls across rather than cut an entry.
-                c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                auto* c = elenco_di_binario(colonne_binari, nome_elemento(dati_scelta(static_cast<SceltaBinario>(r.scelta)).nome, t));
+                c->setGeometry(sinistra(t), cima, px(r.larghezza), altezza_riga);
                 c->setAccessibleName(QString::fromUtf8(titolo) + QStringLiteral(" binario %1").arg(t));
+                QObject::connect(c, &QComboBox::currentTextChanged, c, [c] { voce_nel_suggerimento(*c); });
+                // An entry chosen shows from its start, under the focus too.
+                QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] { c->lineEdit()->setCursorPosition(0); });
                 c->installEventFilter(this);
                 c->lineEdit()->installEventFilter(this);
                 scelte[t][r.scelta] = c;
-                griglia->addWidget(c, riga, t - 1);
                 continue;
             }
-            auto crea = [&](int k) {
+            auto crea = [&](int k, int x) {
                 const DatiCasellaBinario& d = caselle_binario()[static_cast<std::size_t>(k)];
-                auto* b = new QLineEdit(pannello);
+                auto* b = new QLineEdit(colonne_binari);
                 b->setObjectName(nome_elemento(d.nome, t));
+                b->setGeometry(x, cima, px(r.larghezza), altezza_riga);
                 b->setToolTip(QString::fromUtf8(d.suggerimento));
                 b->setAccessibleName(QString::fromUtf8(d.riga + 2).trimmed() + QLatin1Char(' ') + QString::number(t));
                 // Every value of a track is stored as a whole number, whatever put its text there.
                 f->aggiungi_casella_intera(*b, b->accessibleName());
                 caselle[t][k] = b;
-                return b;
             };
-            if (r.casella == static_cast<int>(CasellaBinario::prog_km)) {
-                auto* coppia = new QHBoxLayout;
-                coppia->addWidget(crea(r.casella));
-                coppia->addWidget(crea(static_cast<int>(CasellaBinario::prog_m)));
-                griglia->addLayout(coppia, riga, t - 1);
-            } else {
-                griglia->addWidget(crea(r.casella), riga, t - 1);
-            }
+            crea(r.casella, sinistra(t));
+            if (r.casella == static_cast<int>(CasellaBinario::prog_km))
+                crea(static_cast<int>(CasellaBinario::prog_m), sinistra(t) + px(scarto_metri));
         }
-        ++riga;
+        cima += altezza_riga;
     }
+    colonne_binari->setFixedSize(px(sinistra_titoli), cima);
+    titoli_righe->setFixedSize(larghezza_titoli, cima);
+    area_colonne = new AreaColonne(pannello);
+    area_colonne->setObjectName(QStringLiteral("area_colonne"));
+    area_colonne->setAccessibleName(QStringLiteral("Binari"));
+    area_colonne->setFrameShape(QFrame::NoFrame);
+    area_colonne->setFocusPolicy(Qt::NoFocus);
+    area_colonne->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_colonne->setWidget(colonne_binari);
+    segui_il_fuoco(*area_colonne);
+    // Never wider than the columns, so that the titles stand at their place; narrower where the room is.
+    area_colonne->setMaximumWidth(colonne_binari->width());
+    area_colonne->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* griglia = new QGridLayout(pannello);
+    // No margins of their own but a few pixels that keep the titles off a scroll bar at its right.
+    griglia->setContentsMargins(0, 0, 4, 0);
+    griglia->setHorizontalSpacing(0);
+    griglia->setVerticalSpacing(3);
+    griglia->addWidget(area_colonne, 0, 0, Qt::AlignTop);
+    griglia->addWidget(titoli_righe, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    griglia->setColumnStretch(2, 1);
+    int riga = 1;
     // The permissive sign and the inverted V of a track exclude each other.
     for (int t = 1; t <= numero_binari; ++t) {
         QComboBox* p = scelte[t][static_cast<int>(SceltaBinario::permissivo)];
@@ -664,10 +739,13 @@ void Stazioni::costruisci_pannello()
     f->aggiungi_casella_intera(*text1, QStringLiteral("Distanza dal segnale in metri"));
     distanza->addWidget(text1);
     scmt->addLayout(distanza, 1, 1);
-    griglia->addWidget(frame5, riga, 0, 1, numero_binari + 1);
+    griglia->addWidget(frame5, riga, 0, 1, 3);
     griglia->setRowStretch(riga + 1, 1);
-    // The columns of the tracks a type lacks give their room to the others: the panel is as wide as its tracks.
+    // What the panel holds keeps no room while hidden: the columns of the tracks a type lacks keep their places.
     for (QWidget* w : pannello->findChildren<QWidget*>()) w->setProperty(senza_posto_nascosto, true);
+    // As tall as the columns, and their bar below them when they scroll.
+    area_colonne->setFixedHeight(colonne_binari->height());
+    area_colonne->horizontalScrollBar()->installEventFilter(this);
     // Out of every layout: the panel view lays it over the room it frees. The window opens as tall as its room for it.
     auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
     area_pannello = new QScrollArea(area && area->widget() ? area->widget() : static_cast<QWidget*>(f));
@@ -705,8 +783,7 @@ void Stazioni::riempi_elenchi()
             for (const db::Riga& r : *tabelle) voce(scelte[t][static_cast<int>(SceltaBinario::tabella)], r);
         for (QComboBox* c : scelte[t]) {
             c->setCurrentIndex(-1);
-            // Its least width too: the least a list gives by itself is what it measured before its entries came.
-            c->setMinimumWidth(c->sizeHint().width());
+            // Its open list as wide as its entries: a closed one is narrower than its longest.
             c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->frameWidth() * 2);
         }
     }
@@ -1069,6 +1146,10 @@ void Stazioni::tab_del_pannello()
 
 bool Stazioni::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    // The columns' region keeps room for its bar while the bar is shown, and none otherwise.
+    if (QScrollBar* barra = area_colonne ? area_colonne->horizontalScrollBar() : nullptr;
+        barra && oggetto == barra && (evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
+        area_colonne->setFixedHeight(colonne_binari->height() + (barra->isVisibleTo(area_colonne) ? barra->sizeHint().height() : 0));
     if (evento->type() == QEvent::FocusOut && fuoco_lascia_elenco(*f, *combostazione, oggetto, evento)) scegli_tipo();
     return QObject::eventFilter(oggetto, evento);
 }

@@ -715,8 +715,9 @@ TEST_F(FinestraStazioni, EntrambeLeVisteStannoInUnoSchermoLargo1024)
             if (!x || !x->isVisibleTo(f)) continue;
             const bool nel_pannello = pannello->viewport()->isAncestorOf(x);
             QWidget* entro = nel_pannello ? pannello->viewport() : static_cast<QWidget*>(f);
-            if (!nel_pannello || !pannello->horizontalScrollBar()->isVisible())
+            if (!nel_pannello || !pannello->horizontalScrollBar()->isVisible()) {
                 EXPECT_LE(x->mapTo(entro, QPoint(x->width(), 0)).x(), entro->width()) << vista << " " << nome;
+            }
             EXPECT_GE(x->width(), x->minimumSizeHint().width()) << vista << " " << nome;
         }
     };
