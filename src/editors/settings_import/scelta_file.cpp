@@ -11,6 +11,7 @@
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
@@ -138,6 +139,31 @@ private:
     bool collegato_ = false;
 };
 
+// While it lives, the window the dialog is opened from is noted with its control that has the focus; as it ends, once
+// the dialog is gone, that window is made active again with the focus where it was. The desktop gives the keyboard
+// back as the dialog closes only as it pleases: closed while its list of completions held the keyboard, the dialog
+// left no window active, and the author heard nothing more at any key.
+class RitornoAllaFinestra {
+public:
+    explicit RitornoAllaFinestra(QWidget* genitore) : finestra_(genitore ? genitore->window() : nullptr)
+    {
+        if (finestra_) fuoco_ = finestra_->focusWidget();
+    }
+    ~RitornoAllaFinestra()
+    {
+        if (!finestra_ || !finestra_->isVisible()) return;
+        // In a window not yet active this only names the control the activation gives the focus to, and so tells it.
+        if (fuoco_ && fuoco_->isVisible() && fuoco_->isEnabled()) fuoco_->setFocus(Qt::OtherFocusReason);
+        if (!finestra_->isActiveWindow()) finestra_->activateWindow();
+    }
+    RitornoAllaFinestra(const RitornoAllaFinestra&) = delete;
+    RitornoAllaFinestra& operator=(const RitornoAllaFinestra&) = delete;
+
+private:
+    QPointer<QWidget> finestra_;
+    QPointer<QWidget> fuoco_;
+};
+
 }  // namespace
 
 QString scegli_file_testo(Contesto& contesto, QWidget* genitore, const QString& cartella, const QString& filtro)
@@ -146,6 +172,7 @@ QString scegli_file_testo(Contesto& contesto, QWidget* genitore, const QString& 
     if (contesto.scelta_file) {
         percorso = contesto.scelta_file->scegli_file(filtro);
     } else {
+        const RitornoAllaFinestra ritorno(genitore);
         DialogoFile dialogo(genitore, QString(), cartella, filtro);
         dialogo.setFileMode(QFileDialog::ExistingFile);
         dialogo.setAcceptMode(QFileDialog::AcceptOpen);
