@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -523,6 +524,26 @@ TEST_F(AnnuncioFinestre, LUltimaFinestraChiusaRidaIlFuocoAllaBanda)
     EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(prova.finestra->contesto().area)) << "Tab stays at the document area";
 }
 
+// The desktop's keyboard given to `principale` as the dialog it watches hides, straight, as the events of a desktop
+// that does so at once come in before the program has closed what the dialog still had open.
+class TastieraAllaChiusura : public QObject {
+public:
+    explicit TastieraAllaChiusura(QWidget& principale) : principale_(principale) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Hide && oggetto->isWidgetType() && static_cast<QWidget*>(oggetto)->isWindow()) {
+            QWindowSystemInterface::handleWindowActivated(principale_.windowHandle(), Qt::ActiveWindowFocusReason);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+        return false;
+    }
+
+private:
+    QWidget& principale_;
+};
+
 // The file dialog closed by keys, whichever way: the file's path typed whole in "Nome del file" (its list of
 // completions open) and Return, the file reached in the list and Return, or Escape. The focus comes back to the window
 // the dialog was opened from, on the button now in the place of the one that opened it (the import's "Importa" in
@@ -532,23 +553,28 @@ TEST_F(AnnuncioFinestre, LUltimaFinestraChiusaRidaIlFuocoAllaBanda)
 TEST_F(AnnuncioFinestre, DopoLaSceltaDelFileIlFuocoTornaAlPulsanteAlSuoPosto)
 {
     enum class Chiusura { nome_scritto, dalla_lista, annullata };
+    // When the desktop gives the keyboard back to the main window: never, as the dialog hides (its completions still
+    // open: Qt then leaves its own active window unset, the system's keyboard on the main window), or once it is gone.
+    enum class Tastiera { mai, alla_chiusura, dopo };
     const struct {
         const char* caso;
         const char* voce;
         const char* finestra;
         const char* apre;      // the button that opens the dialog, reached by Tab
         Chiusura chiusura;
-        bool tastiera_resa;    // the desktop gives the keyboard back to the main window once the dialog is gone
+        Tastiera tastiera;
         const char* pulsante;  // the control with the focus afterwards
     } casi[] = {
-        {"nome scritto", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, false, "Command1"},
-        {"nome scritto, tastiera resa", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, true, "Command1"},
-        {"dalla lista", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, false, "Command1"},
-        {"dalla lista, tastiera resa", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, true, "Command1"},
-        {"annullata", "menu_importa", "Form_importa", "Command2", Chiusura::annullata, false, "Command2"},
-        {"annullata, tastiera resa", "menu_importa", "Form_importa", "Command2", Chiusura::annullata, true, "Command2"},
-        {"impostazioni, nome scritto", "menu_impostazioni_generali", "Form_impostazioni", "Command_44", Chiusura::nome_scritto, false, "Command_44"},
-        {"impostazioni, annullata", "menu_impostazioni_generali", "Form_impostazioni", "Command_44", Chiusura::annullata, false, "Command_44"},
+        {"nome scritto", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, Tastiera::mai, "Command1"},
+        {"nome scritto, tastiera alla chiusura", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, Tastiera::alla_chiusura, "Command1"},
+        {"nome scritto, tastiera dopo", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, Tastiera::dopo, "Command1"},
+        {"dalla lista", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, Tastiera::mai, "Command1"},
+        {"dalla lista, tastiera alla chiusura", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, Tastiera::alla_chiusura, "Command1"},
+        {"dalla lista, tastiera dopo", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, Tastiera::dopo, "Command1"},
+        {"annullata", "menu_importa", "Form_importa", "Command2", Chiusura::annullata, Tastiera::mai, "Command2"},
+        {"annullata, tastiera dopo", "menu_importa", "Form_importa", "Command2", Chiusura::annullata, Tastiera::dopo, "Command2"},
+        {"impostazioni, nome scritto", "menu_impostazioni_generali", "Form_impostazioni", "Command_44", Chiusura::nome_scritto, Tastiera::alla_chiusura, "Command_44"},
+        {"impostazioni, annullata", "menu_impostazioni_generali", "Form_impostazioni", "Command_44", Chiusura::annullata, Tastiera::mai, "Command_44"},
     };
     const QString treno = QStringLiteral("Siena_Pisa_8888-.txt");
     prova.programma.scrivi("Siena_Pisa_8888-.txt", "[generale]\r\n");
@@ -565,6 +591,7 @@ TEST_F(AnnuncioFinestre, DopoLaSceltaDelFileIlFuocoTornaAlPulsanteAlSuoPosto)
         ASSERT_EQ(QApplication::focusWidget(), apre);
         PostoLettore lettore;
         bool chiuso = false;
+        TastieraAllaChiusura resa(*prova.finestra);
         // The keys go to the dialog once it shows: Space presses the button only at its release, after which the dialog
         // waits for the author.
         QTimer attesa;
@@ -587,6 +614,7 @@ TEST_F(AnnuncioFinestre, DopoLaSceltaDelFileIlFuocoTornaAlPulsanteAlSuoPosto)
             ASSERT_TRUE(elenco && nome);
             ASSERT_TRUE(QTest::qWaitFor([&] { return riga_del_treno() >= 0; }, 60000)) << "the list shows the train's file";
             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == nome; }, 5000)) << "the dialog opens at its name";
+            if (caso.tastiera == Tastiera::alla_chiusura) dialogo->installEventFilter(&resa);
             switch (caso.chiusura) {
             case Chiusura::nome_scritto: {
                 QTest::keyClicks(QApplication::focusWidget(), percorso);
@@ -614,7 +642,7 @@ TEST_F(AnnuncioFinestre, DopoLaSceltaDelFileIlFuocoTornaAlPulsanteAlSuoPosto)
         premi(Qt::Key_Space);
         attesa.stop();
         ASSERT_TRUE(chiuso) << "the dialog closed by its keys";
-        if (caso.tastiera_resa) tastiera_alla_principale(*prova.finestra);
+        if (caso.tastiera == Tastiera::dopo) tastiera_alla_principale(*prova.finestra);
         lascia_andare();
         EXPECT_TRUE(prova.finestra->isActiveWindow()) << "the window the dialog was opened from is active again";
         const QWidget* fuoco = QApplication::focusWidget();

@@ -3,6 +3,7 @@
 
 #include "editors/frame/contesto.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 #include <system_error>
 
@@ -141,8 +143,10 @@ private:
 
 // While it lives, the window the dialog is opened from is noted with its control that has the focus; as it ends, once
 // the dialog is gone, that window is made active again with the focus where it was. The desktop gives the keyboard
-// back as the dialog closes only as it pleases: closed while its list of completions held the keyboard, the dialog
-// left no window active, and the author heard nothing more at any key.
+// back as the dialog closes only as it pleases, and Qt does not always follow: a dialog closed by Return in the name
+// box, its list of completions open, gave the keyboard to the main window while that list still stood, and Qt, which
+// takes no change of window while a list of its own is open, left no window of the program active. The author heard
+// nothing more at any key.
 class RitornoAllaFinestra {
 public:
     explicit RitornoAllaFinestra(QWidget* genitore) : finestra_(genitore ? genitore->window() : nullptr)
@@ -154,7 +158,12 @@ public:
         if (!finestra_ || !finestra_->isVisible()) return;
         // In a window not yet active this only names the control the activation gives the focus to, and so tells it.
         if (fuoco_ && fuoco_->isVisible() && fuoco_->isEnabled()) fuoco_->setFocus(Qt::OtherFocusReason);
-        if (!finestra_->isActiveWindow()) finestra_->activateWindow();
+        if (finestra_->isActiveWindow()) return;
+        // The system's keyboard on the window already: the activation is Qt's to make, the desktop has made its own.
+        if (const QWindow* sistema = QGuiApplication::focusWindow(); sistema && sistema == finestra_->windowHandle())
+            QApplication::setActiveWindow(finestra_);
+        else
+            finestra_->activateWindow();
     }
     RitornoAllaFinestra(const RitornoAllaFinestra&) = delete;
     RitornoAllaFinestra& operator=(const RitornoAllaFinestra&) = delete;
