@@ -553,8 +553,9 @@ private:
 TEST_F(AnnuncioFinestre, DopoLaSceltaDelFileIlFuocoTornaAlPulsanteAlSuoPosto)
 {
     enum class Chiusura { nome_scritto, dalla_lista, annullata };
-    // When the desktop gives the keyboard back to the main window: never, as the dialog hides (its completions still
-    // open: Qt then leaves its own active window unset, the system's keyboard on the main window), or once it is gone.
+    // When the desktop gives the keyboard back to the main window: never; as the dialog hides, before its completions
+    // are closed (Qt then makes none of its windows active, the system's keyboard on the main window); or once the
+    // dialog is gone.
     enum class Tastiera { mai, alla_chiusura, dopo };
     const struct {
         const char* caso;

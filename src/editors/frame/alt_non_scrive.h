@@ -1,4 +1,4 @@
-// Alt held with a letter or a digit types nothing: the program has no access keys, and the key is not the author's text.
+// Alt held with a letter or a digit types nothing: the program has no access keys, and such a key is no text.
 #pragma once
 
 namespace editors {

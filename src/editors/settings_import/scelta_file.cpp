@@ -1,4 +1,4 @@
-// The open-file dialog of the scenario text files, and the program folder made current again after it.
+// The open-file dialog of the scenario text files; after it, the program folder current and its window active again.
 #include "editors/settings_import/scelta_file.h"
 
 #include "editors/frame/avviso_accessibile.h"
@@ -7,16 +7,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFocusEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPointer>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -68,7 +68,7 @@ QStyleOptionViewItem opzione_voce(const QListView& elenco)
 
 namespace {
 
-// The list of files as the keys reach it, in the dialog `dialogo` whose name box is `nome`. Qt's list takes the focus
+// The list of files as the keys reach it, in the dialog whose name box is `nome`. Qt's list takes the focus
 // standing on a row it does not select: a screen reader says that file, while "Nome del file" stays empty and Return
 // opens nothing. Here the row the list stands on is the one chosen: with no name typed, its current row (the first
 // one, where it has none) is selected too, which names its file in the box, and Return opens the file it tells. A
