@@ -3,6 +3,7 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "editors/settings_import/scelta_file.h"
 
 #include "ascolto_lettore.h"
 #include "lettura_tab.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -34,6 +37,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <tuple>
 
 inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
@@ -1511,6 +1515,119 @@ TEST_F(Annunci, LaListaDeiFileDiceIlFileSuCuiSta)
     EXPECT_EQ(fuochi[0].oggetto, elenco_file);
     EXPECT_GE(fuochi[0].figlio, 0) << elenco(eventi);
     EXPECT_EQ(fuochi[0].nome, elenco_file->currentIndex().data().toString()) << elenco(eventi);
+}
+
+// The program's file dialog, its list of files reached by Tab from "Nome del file": the row the list tells is its
+// current and selected one, and Return there opens the file it tells; a name typed first stays (the list stands on its
+// row, or on none where the folder has no such name, which the focus says). A folder's name typed and Return: the
+// folder now shown is told (a screen reader heard only the name going from the box).
+TEST_F(Annunci, LaListaDeiFileSceglieLaRigaCheDice)
+{
+    enum class Poi { invio_nella_lista, esci, invio_nel_nome };
+    const struct {
+        const char* caso;
+        const char* scritto;      // typed in "Nome del file" first
+        const char* riga;         // the row the list stands on and tells, selected; empty: none
+        const char* nome_dopo;    // "Nome del file" once the list has the focus
+        Poi poi;
+        const char* scelto;       // the file the dialog gives back; empty: none
+    } casi[] = {
+        {"nessun nome", "", "Roma_Firenze_2345-.txt", "Roma_Firenze_2345-.txt", Poi::invio_nella_lista, "Roma_Firenze_2345-.txt"},
+        {"nome di un file", "Roma_Firenze_2346-.txt", "Roma_Firenze_2346-.txt", "Roma_Firenze_2346-.txt", Poi::invio_nella_lista, "Roma_Firenze_2346-.txt"},
+        {"nome che la cartella non ha", "Napoli", "", "Napoli", Poi::esci, ""},
+        {"cartella scritta", "Sotto", "", "", Poi::invio_nel_nome, ""},  // the last one: the folder stays
+    };
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    for (const char* nome : {"Roma_Firenze_2345-.txt", "Roma_Firenze_2346-.txt"}) {
+        QFile f(cartella.filePath(QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    editors::Contesto& contesto = prova.finestra->contesto();
+    ASSERT_FALSE(contesto.scelta_file) << "the program's own dialog";
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        // The folder only where it is typed: the list takes a folder first.
+        if (caso.poi == Poi::invio_nel_nome) {
+            ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Sotto")));
+        }
+        std::vector<Annuncio> eventi;
+        std::vector<Annuncio> dopo_invio;
+        QString riga, nome_dopo, cartella_dopo, didascalia;
+        bool scelta_vista = false;
+        QTimer attesa;
+        attesa.setInterval(5);
+        QObject::connect(&attesa, &QTimer::timeout, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            attesa.stop();
+            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> chiudi_comunque(dialogo, [](QFileDialog* d) {
+                if (d->isVisible()) d->reject();
+            });
+            auto* elenco_file = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const auto* etichetta = dialogo->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+            ASSERT_TRUE(elenco_file && nome && etichetta);
+            didascalia = QString(etichetta->text()).remove(QLatin1Char('&')).simplified();
+            // Listed and sorted, which the dialog does on a thread of its own and later.
+            const int righe = caso.poi == Poi::invio_nel_nome ? 3 : 2;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                const QAbstractItemModel* m = elenco_file->model();
+                return m->rowCount(elenco_file->rootIndex()) == righe &&
+                       m->index(righe - 1, 0, elenco_file->rootIndex()).data().toString() == QLatin1String("Roma_Firenze_2346-.txt");
+            }, 60000));
+            nome->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(nome, QLatin1String(caso.scritto));
+            lascia_lavorare();
+            if (QAbstractItemView* completamenti = nome->completer() ? nome->completer()->popup() : nullptr) completamenti->hide();
+            AscoltoLettore ascolto;
+            AscoltoLettore::prendi();
+            if (caso.poi == Poi::invio_nel_nome) {
+                QTest::keyClick(nome, Qt::Key_Return);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo->directory().dirName() == QLatin1String("Sotto"); }, 5000));
+                lascia_lavorare();
+                eventi = AscoltoLettore::prendi();
+                cartella_dopo = dialogo->directory().absolutePath();
+                nome_dopo = nome->text();
+                return;
+            }
+            elenco_file->setFocus(Qt::TabFocusReason);
+            lascia_lavorare();
+            eventi = AscoltoLettore::prendi();
+            const QModelIndex corrente = elenco_file->currentIndex();
+            riga = corrente.isValid() ? corrente.data().toString() : QString();
+            scelta_vista = corrente.isValid() && elenco_file->selectionModel()->isRowSelected(corrente.row(), corrente.parent());
+            nome_dopo = nome->text();
+            if (caso.poi == Poi::invio_nella_lista) QTest::keyClick(elenco_file, Qt::Key_Return);
+        });
+        attesa.start();
+        const QString scelto = editors::scegli_file_testo(contesto, prova.finestra.get(), cartella.path());
+        attesa.stop();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(QFileInfo(scelto).fileName().toStdString(), caso.scelto);
+        EXPECT_EQ(nome_dopo.toStdString(), caso.nome_dopo);
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        if (caso.poi == Poi::invio_nel_nome) {
+            std::vector<Annuncio> avvisi;
+            std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) { return a.ruolo == QAccessible::Notification; });
+            ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
+            EXPECT_EQ(avvisi[0].tipo, QAccessible::ObjectShow);
+            EXPECT_EQ(avvisi[0].figli, QStringList{didascalia + QLatin1Char(' ') + QDir::toNativeSeparators(cartella_dopo)});
+            EXPECT_TRUE(fuochi.empty()) << elenco(eventi);
+            continue;
+        }
+        EXPECT_EQ(riga.toStdString(), caso.riga);
+        EXPECT_EQ(scelta_vista, !riga.isEmpty()) << "the row told is selected";
+        ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+        if (riga.isEmpty()) {
+            EXPECT_EQ(fuochi[0].figlio, -1) << elenco(eventi);
+            EXPECT_EQ(fuochi[0].descrizione, QStringLiteral("Nessuna riga scelta"));
+        } else {
+            EXPECT_GE(fuochi[0].figlio, 0) << elenco(eventi);
+            EXPECT_EQ(fuochi[0].nome, riga) << elenco(eventi);
+        }
+    }
 }
 
 // Enter in the view box: the screen reader last said the digit typed; it hears the value the view took, clamped to the

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,10 +21,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -517,4 +522,135 @@ TEST_F(AnnuncioFinestre, LUltimaFinestraChiusaRidaIlFuocoAllaBanda)
     sta_al_fuoco(lettore, "Uscita");
     premi(Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(prova.finestra->contesto().area)) << "Tab stays at the document area";
+}
+
+// The desktop's keyboard given to `principale` as the dialog it watches hides, straight, as the events of a desktop
+// that does so at once come in before the program has closed what the dialog still had open.
+class TastieraAllaChiusura : public QObject {
+public:
+    explicit TastieraAllaChiusura(QWidget& principale) : principale_(principale) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Hide && oggetto->isWidgetType() && static_cast<QWidget*>(oggetto)->isWindow()) {
+            QWindowSystemInterface::handleWindowActivated(principale_.windowHandle(), Qt::ActiveWindowFocusReason);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+        return false;
+    }
+
+private:
+    QWidget& principale_;
+};
+
+// The file dialog closed by keys, whichever way: the file's path typed whole in "Nome del file" (its list of
+// completions open) and Return, the file reached in the list and Return, or Escape. The focus comes back to the window
+// the dialog was opened from, on the button now in the place of the one that opened it (the import's "Importa" in
+// place of "Trova Treno" once a file is chosen), and the screen reader hears it: also where the desktop does not give
+// the keyboard back to that window, as it did not after the completions (the author heard "return " and nothing more;
+// Tab, Escape and F10 said nothing), and where it does (the focus went to the band's drive list).
+TEST_F(AnnuncioFinestre, DopoLaSceltaDelFileIlFuocoTornaAlPulsanteAlSuoPosto)
+{
+    enum class Chiusura { nome_scritto, dalla_lista, annullata };
+    // When the desktop gives the keyboard back to the main window: never; as the dialog hides, before its completions
+    // are closed (Qt then makes none of its windows active, the system's keyboard on the main window); or once the
+    // dialog is gone.
+    enum class Tastiera { mai, alla_chiusura, dopo };
+    const struct {
+        const char* caso;
+        const char* voce;
+        const char* finestra;
+        const char* apre;      // the button that opens the dialog, reached by Tab
+        Chiusura chiusura;
+        Tastiera tastiera;
+        const char* pulsante;  // the control with the focus afterwards
+    } casi[] = {
+        {"nome scritto", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, Tastiera::mai, "Command1"},
+        {"nome scritto, tastiera alla chiusura", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, Tastiera::alla_chiusura, "Command1"},
+        {"nome scritto, tastiera dopo", "menu_importa", "Form_importa", "Command2", Chiusura::nome_scritto, Tastiera::dopo, "Command1"},
+        {"dalla lista", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, Tastiera::mai, "Command1"},
+        {"dalla lista, tastiera alla chiusura", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, Tastiera::alla_chiusura, "Command1"},
+        {"dalla lista, tastiera dopo", "menu_importa", "Form_importa", "Command2", Chiusura::dalla_lista, Tastiera::dopo, "Command1"},
+        {"annullata", "menu_importa", "Form_importa", "Command2", Chiusura::annullata, Tastiera::mai, "Command2"},
+        {"annullata, tastiera dopo", "menu_importa", "Form_importa", "Command2", Chiusura::annullata, Tastiera::dopo, "Command2"},
+        {"impostazioni, nome scritto", "menu_impostazioni_generali", "Form_impostazioni", "Command_44", Chiusura::nome_scritto, Tastiera::alla_chiusura, "Command_44"},
+        {"impostazioni, annullata", "menu_impostazioni_generali", "Form_impostazioni", "Command_44", Chiusura::annullata, Tastiera::mai, "Command_44"},
+    };
+    const QString treno = QStringLiteral("Siena_Pisa_8888-.txt");
+    prova.programma.scrivi("Siena_Pisa_8888-.txt", "[generale]\r\n");
+    prova.programma.scrivi("Siena_Pisa_linea.txt", "[generale]\r\n");
+    const QString percorso = QString::fromStdString(prova.programma.file("Siena_Pisa_8888-.txt").string());
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        QWidget* w = apri(caso.voce, caso.finestra, true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(w);
+        auto* apre = w->findChild<QPushButton*>(QLatin1String(caso.apre));
+        ASSERT_TRUE(apre);
+        for (int i = 0; i < 200 && QApplication::focusWidget() != apre; ++i) premi(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), apre);
+        PostoLettore lettore;
+        bool chiuso = false;
+        TastieraAllaChiusura resa(*prova.finestra);
+        // The keys go to the dialog once it shows: Space presses the button only at its release, after which the dialog
+        // waits for the author.
+        QTimer attesa;
+        attesa.setInterval(5);
+        QObject::connect(&attesa, &QTimer::timeout, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            attesa.stop();
+            // Whatever fails on the way, the dialog does not stay open.
+            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> chiudi_comunque(dialogo, [](QFileDialog* d) {
+                if (d->isVisible()) d->reject();
+            });
+            auto* elenco = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const auto riga_del_treno = [&] {
+                for (int r = 0; elenco && r < elenco->model()->rowCount(elenco->rootIndex()); ++r)
+                    if (elenco->model()->index(r, 0, elenco->rootIndex()).data().toString() == treno) return r;
+                return -1;
+            };
+            ASSERT_TRUE(elenco && nome);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return riga_del_treno() >= 0; }, 60000)) << "the list shows the train's file";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == nome; }, 5000)) << "the dialog opens at its name";
+            if (caso.tastiera == Tastiera::alla_chiusura) dialogo->installEventFilter(&resa);
+            switch (caso.chiusura) {
+            case Chiusura::nome_scritto: {
+                QTest::keyClicks(QApplication::focusWidget(), percorso);
+                lascia_andare();
+                EXPECT_EQ(nome->text(), percorso);
+                // The completions take the keyboard as they show, and give it back as Return closes them.
+                const QAbstractItemView* completamenti = nome->completer() ? nome->completer()->popup() : nullptr;
+                EXPECT_TRUE(completamenti && QTest::qWaitFor([&] { return completamenti->isVisible(); }, 5000)) << "the completions show";
+                premi(Qt::Key_Return);
+                break;
+            }
+            case Chiusura::dalla_lista:
+                for (int i = 0; i < 20 && QApplication::focusWidget() != elenco; ++i) premi(Qt::Key_Tab);
+                for (int i = 0; i < 20 && elenco->currentIndex().row() != riga_del_treno(); ++i) premi(Qt::Key_Down);
+                EXPECT_EQ(elenco->currentIndex().data().toString(), treno);
+                premi(Qt::Key_Return);
+                break;
+            case Chiusura::annullata:
+                premi(Qt::Key_Escape);
+                break;
+            }
+            chiuso = !dialogo->isVisible();
+        });
+        attesa.start();
+        premi(Qt::Key_Space);
+        attesa.stop();
+        ASSERT_TRUE(chiuso) << "the dialog closed by its keys";
+        if (caso.tastiera == Tastiera::dopo) tastiera_alla_principale(*prova.finestra);
+        lascia_andare();
+        EXPECT_TRUE(prova.finestra->isActiveWindow()) << "the window the dialog was opened from is active again";
+        const QWidget* fuoco = QApplication::focusWidget();
+        EXPECT_EQ(fuoco ? fuoco->objectName().toStdString() : "(nessuno)", caso.pulsante);
+        if (fuoco) sta_al_fuoco(lettore, caso.caso);
+        prova.dialoghi.risposte = {false};
+        chiudi(w);
+        prova.dialoghi.risposte.clear();
+    }
 }

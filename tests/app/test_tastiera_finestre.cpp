@@ -10,12 +10,15 @@
 #include <QMdiArea>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -135,4 +138,71 @@ TEST_F(TastieraFinestre, LeFinestreDellaPlanimetriaSiApronoInAltoASinistra)
     }
     for (const QPointer<QWidget>& w : aperte)
         if (w) chiudi(w);
+}
+
+// Alt held with a letter or a digit types nothing into a box: the windows have no access keys, and the boxes keep the
+// number or the name they hold (Alt+S put "s" in place of 2345, or "Romas" for "Roma", and Uscita then asked to save).
+// AltGr's characters still type, as the window system gives them (without Alt), and where AltGr is Ctrl and Alt.
+TEST_F(TastieraFinestre, AltConUnaLetteraNonScriveNelleCaselle)
+{
+    // The key's code is the character's, as the window system gives it: Qt names no key for it.
+    constexpr auto tasto_euro = static_cast<Qt::Key>(0x20AC);
+    const struct {
+        const char* finestra;
+        const char* casella;
+        const char* tenuto;   // what the box holds as the window opens on the line, or once the grid's train is loaded
+        Qt::Key tasto;
+        const char16_t* testo;
+        Qt::KeyboardModifiers modificatori;
+        const char16_t* aggiunto;  // what the key puts after it
+    } casi[] = {
+        {"Form_treno_modificato", "treno", "2345", Qt::Key_S, u"s", Qt::AltModifier, u""},
+        {"Form_treno_modificato", "treno", "2345", Qt::Key_7, u"7", Qt::AltModifier, u""},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_S, u"s", Qt::AltModifier, u""},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_S, u"S", Qt::AltModifier | Qt::ShiftModifier, u""},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_Agrave, u"à", Qt::AltModifier, u""},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_At, u"@", Qt::NoModifier, u"@"},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_NumberSign, u"#", Qt::NoModifier, u"#"},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_BracketLeft, u"[", Qt::NoModifier, u"["},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_BracketRight, u"]", Qt::NoModifier, u"]"},
+        {"Form_linea", "linea_da", "Roma", tasto_euro, u"€", Qt::NoModifier, u"€"},
+        {"Form_linea", "linea_da", "Roma", tasto_euro, u"€", Qt::ControlModifier | Qt::AltModifier, u"€"},
+        {"Form_linea", "linea_da", "Roma", Qt::Key_S, u"s", Qt::NoModifier, u"s"},
+    };
+    for (const auto& caso : casi) {
+        const QString testo = QString::fromUtf16(caso.testo);
+        SCOPED_TRACE(std::string(caso.finestra) + " " + QKeySequence(caso.modificatori | caso.tasto).toString().toStdString() + " " + testo.toStdString());
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        auto* casella = w->findChild<QLineEdit*>(QLatin1String(caso.casella));
+        ASSERT_TRUE(casella);
+        if (casella->text().isEmpty())
+            if (auto* griglia = w->findChild<QTableView*>(QStringLiteral("DBGrid1"))) griglia->selectRow(0);
+        ASSERT_EQ(casella->text(), QLatin1String(caso.tenuto));
+        const QString aggiunto = QString::fromUtf16(caso.aggiunto);
+        // Over the whole value selected, as Tab leaves Tabella Treni's number; then at the end.
+        casella->setFocus(Qt::TabFocusReason);
+        casella->selectAll();
+        QTest::sendKeyEvent(QTest::Click, casella, caso.tasto, testo, caso.modificatori);
+        const QString prima = aggiunto.isEmpty() ? QString(QLatin1String(caso.tenuto)) : aggiunto;
+        EXPECT_EQ(casella->text().toStdString(), prima.toStdString()) << "over the whole value";
+        QTest::keyClick(casella, Qt::Key_End);
+        QTest::sendKeyEvent(QTest::Click, casella, caso.tasto, testo, caso.modificatori);
+        EXPECT_EQ(casella->text().toStdString(), (prima + aggiunto).toStdString()) << "at the end";
+        // Nothing typed: the window leaves without asking to save.
+        if (aggiunto.isEmpty() && std::string_view(caso.finestra) == "Form_linea") {
+            const qsizetype chieste = prova.dialoghi.domande.size();
+            auto* uscita = w->findChild<QPushButton*>(QStringLiteral("Command4"));
+            ASSERT_TRUE(uscita && uscita->text() == QLatin1String("Uscita"));
+            QTest::mouseClick(uscita, Qt::LeftButton);
+            EXPECT_EQ(prova.dialoghi.domande.size(), chieste) << prova.dialoghi.domande.join(u'|').toStdString();
+            EXPECT_FALSE(prova.finestra->contesto().navigazione->aperta(QLatin1String(caso.finestra)));
+            continue;
+        }
+        // What the AltGr keys typed is not kept.
+        casella->setText(QLatin1String(caso.tenuto));
+        prova.dialoghi.risposte = {false};
+        chiudi(w);
+        prova.dialoghi.risposte.clear();
+    }
 }

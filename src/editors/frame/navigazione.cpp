@@ -2,6 +2,7 @@
 #include "editors/frame/navigazione.h"
 
 #include "base/numeri.h"
+#include "editors/frame/alt_non_scrive.h"
 #include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/casella_accessibile.h"
 #include "editors/frame/codici_oggetto.h"
@@ -88,6 +89,7 @@ Navigazione::Navigazione(Contesto& contesto, QMainWindow* principale, QObject* g
 {
     // Before any window is built, as the readings below: a window met once keeps the reading it was first given.
     il_fuoco_resta_al_controllo();
+    alt_con_lettera_non_scrive();
     // Before any window is built: a list met once keeps the reading it was first given.
     nomina_gli_elenchi_per_quello_che_sono();
     leggi_le_caselle_per_intero();

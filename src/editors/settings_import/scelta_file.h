@@ -15,7 +15,8 @@ struct Contesto;
 inline constexpr const char* filtro_file_treno = "Documenti di testo (*-.txt)";
 
 // Shows the open-file dialog (the context's, or the system's) in `cartella` with the filter; the chosen full path,
-// empty when cancelled. Whatever the outcome, the program folder is the current folder again afterwards.
+// empty when cancelled. Whatever the outcome, the program folder is the current folder again afterwards, and the window
+// of `genitore` the active one, with the focus on the control that had it.
 QString scegli_file_testo(Contesto& contesto, QWidget* genitore, const QString& cartella,
                           const QString& filtro = QString::fromLatin1(filtro_file_treno));
 

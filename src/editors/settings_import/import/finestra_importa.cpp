@@ -110,8 +110,15 @@ FinestraImporta::~FinestraImporta() = default;
 void FinestraImporta::aggiorna_pulsanti()
 {
     const bool pronta = !varsorgente_->text().isEmpty() && !varsorgente_treno_->text().isEmpty();
-    command1_->setVisible(pronta);
-    command2_->setVisible(!pronta);
+    // The button that hides gives its focus to the one in its place, also while the window waits for the activation
+    // a dialog over it gives back as it closes.
+    cambia_al_posto_del_fuoco(
+        *this,
+        [&] {
+            command1_->setVisible(pronta);
+            command2_->setVisible(!pronta);
+        },
+        {command1_, command2_});
     label1_->setVisible(pronta);
     label2_->setVisible(pronta);
 }
