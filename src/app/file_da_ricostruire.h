@@ -85,6 +85,10 @@ public:
     // note's own, so that a note left for the next start still asks for their rebuild; its files do not.
     std::optional<Segnati> leggi();
 
+    // What kills left of the note's own writes: each copy beside it, under a name the program writes it under, that
+    // is a whole note of this program's for this folder. Anything else of such a name is left as it is.
+    void togli_copie_lasciate();
+
     const std::vector<FileNuovo>& nuovi() const { return segnati_.nuovi; }
     const std::vector<Compilazione>& compilazioni() const { return segnati_.compilazioni; }
     const std::filesystem::path& file() const { return file_; }
@@ -95,6 +99,13 @@ public:
     // (dalla_nota), nothing at all is removed when any other of them has changed since it was written:
     // the note is then older than the files.
     static void togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota);
+
+    // Of the files, those whose path is, exactly, one the program writes now for one of the compiles: a name it builds
+    // from the compile's prefix and train in the folder it names for it (sorgenti, or costruiti, the destination folder in
+    // effect), as those folders are named, never reached through "..". The name of its own noted beside one is kept only
+    // when it is one the program gives it; otherwise it is cleared. Whatever a note names, the cleanup acts on no other file.
+    static std::vector<FileNuovo> ai_nomi_del_programma(const std::vector<FileNuovo>& file, const std::vector<Compilazione>& compilazioni,
+                                                        const QString& sorgenti, const QString& costruiti);
 
 private:
     void scrivi();

@@ -9,6 +9,7 @@
 #include "app/punto_ripristino.h"
 #include "app/servizi_sistema.h"
 #include "app/unita_disco.h"
+#include "base/file_scenario.h"
 #include "base/nomi_file.h"
 #include "base/orologi.h"
 #include "editors/frame/elenco_accessibile.h"
@@ -283,7 +284,7 @@ void FinestraPrincipale::segna_compilazione()
     if (!da_ricostruire_)
         return;
     // The files of these names that are not there yet are the compile's own from its first byte.
-    const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
+    const base::FileCompilazione file = base::file_compilazione(stato_.prefisso_linea(), stato_.treno);
     std::vector<std::pair<FileDaRicostruire::Cartella, std::filesystem::path>> liberi;
     const auto annota = [&liberi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
         std::error_code errore;
@@ -296,8 +297,8 @@ void FinestraPrincipale::segna_compilazione()
             if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
                 liberi.emplace_back(cartella, (dove + nome).toStdString());
     };
-    annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
-    annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
+    annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti());
+    annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti());
     da_ricostruire_->segna(stato_, liberi);
 }
 
@@ -314,10 +315,10 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
         return;
     using Nomi = QSet<QString>;
     const auto aggiungi = [](Nomi& nomi, const QString& prefisso, const QString& treno) {
-        const scenario::FileCompilazione file = scenario::file_compilazione(prefisso, treno);
-        for (const QString& nome : file.sorgenti)
+        const base::FileCompilazione file = base::file_compilazione(prefisso, treno);
+        for (const QString& nome : file.sorgenti())
             nomi.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::sorgenti)) + nome);
-        for (const QString& nome : file.costruiti)
+        for (const QString& nome : file.costruiti())
             nomi.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::costruiti)) + nome);
     };
     Nomi tenuti;
@@ -326,26 +327,18 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
             aggiungi(tenuti, prefisso(r), QLatin1String(treno));
     for (const db::Riga& r : *treni)
         aggiungi(tenuti, prefisso(r), r.testo(u"n_treno"));
-    // Only a name one of the noted compiles writes, the sources in the source folder.
-    Nomi delle_compilazioni;
-    for (const FileDaRicostruire::Compilazione& c : compilazioni)
-        aggiungi(delle_compilazioni, c.prefisso, c.treno);
-    std::error_code errore;
-    const std::filesystem::path sorgenti =
-        std::filesystem::absolute(compilatore_->cartella_sorgenti().toStdString(), errore).lexically_normal();
+    // Only a path the program writes now for one of the noted compiles, in the folders it names now.
     std::vector<FileDaRicostruire::FileNuovo> da_togliere;
-    for (const FileDaRicostruire::FileNuovo& f : nuovi) {
-        const QString nome = QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string());
-        const bool cartella = f.cartella != FileDaRicostruire::Cartella::sorgenti
-            || f.percorso.parent_path().lexically_normal() == sorgenti.parent_path();
-        if (!tenuti.contains(nome) && delle_compilazioni.contains(nome) && cartella)
-            da_togliere.push_back(f);
-    }
+    for (FileDaRicostruire::FileNuovo& f : FileDaRicostruire::ai_nomi_del_programma(
+             nuovi, compilazioni, compilatore_->cartella_sorgenti(), compilatore_->cartella_destinazione_senza_avviso()))
+        if (!tenuti.contains(QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string())))
+            da_togliere.push_back(std::move(f));
     FileDaRicostruire::togli_come_scritti(da_togliere, dalla_nota);
 }
 
 void FinestraPrincipale::ricostruisci_file_interrotti()
 {
+    da_ricostruire_->togli_copie_lasciate();
     const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
     if (!segnati)
         return;

@@ -42,16 +42,6 @@ base::Risultato<QStringList> scrivi_sezioni(db::Archivio& archivio, const base::
 
 }  // namespace
 
-FileCompilazione file_compilazione(const QString& prefisso, const QString& treno)
-{
-    const QString scenario = prefisso + QLatin1Char('_') + treno;
-    FileCompilazione file{{prefisso + QStringLiteral("_linea.txt"), scenario + QStringLiteral("-.txt")},
-                          {prefisso + QStringLiteral("_linea.da3"), scenario + QStringLiteral(".si3"), scenario + QStringLiteral(".da3")}};
-    if (treno == QLatin1String("xxxx"))
-        file.sorgenti.append(prefisso + QStringLiteral("_xxxx.txt"));
-    return file;
-}
-
 Compilatore::Compilatore(db::Archivio& archivio, const base::StatoLavoro& stato, std::filesystem::path cartella_programma,
                          ModelloPercorso& modello, base::ServizioDialoghi* dialoghi)
     : archivio_(archivio), stato_(stato), cartella_programma_(con_separatore(QString::fromStdString(cartella_programma.string()))),

@@ -18,14 +18,6 @@ namespace scenario {
 // saved change and hands the result to the database checkpoint.
 // The result tells apart success, a content error of the change (the compile's message,
 // to be undone) and an output file or folder that could not be written.
-// The files a compile of one line prefix and train number writes: the source files, in the source
-// folder, and the built files, in the destination folder (the train "xxxx" adds its default file).
-struct FileCompilazione {
-    QStringList sorgenti;
-    QStringList costruiti;
-};
-FileCompilazione file_compilazione(const QString& prefisso, const QString& treno);
-
 class Compilatore {
 public:
     // dialoghi shows the one message of the export (a destination setting naming no
