@@ -124,7 +124,7 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
         segna_compilazione();
-        if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + stato_.prefisso_linea() + QStringLiteral("_linea.txt")))
+        if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + base::file_compilazione(stato_.prefisso_linea(), stato_.treno).linea))
             return compilatore_->crea_linea_txt();
         return compilatore_->crea_treno_txt();
     };
