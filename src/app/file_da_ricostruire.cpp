@@ -109,7 +109,8 @@ bool copia_della_nota(const QString& nome, const QString& nota)
     if (nome.size() != nota.size() + 7 || !nome.startsWith(nota) || nome[nota.size()] != QLatin1Char('.'))
         return false;
     return std::all_of(nome.begin() + nota.size() + 1, nome.end(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
     });
 }
 
@@ -150,8 +151,8 @@ FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& 
             } else if (parola == "file" && parti.size() == 8 && (parti[1] == "s" || parti[1] == "c") && numero(parti[2])
                        && numero(parti[3]) && numero(parti[5])) {
                 const auto percorso = [](const QByteArray& testo) { return fs::path(QByteArray::fromPercentEncoding(testo).toStdString()); };
-                segnati.nuovi.push_back({static_cast<FileDaRicostruire::Cartella>(parti[1][0]), percorso(parti[6]), *numero(parti[2]), *numero(parti[3]),
-                                         parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5]),
+                segnati.nuovi.push_back({static_cast<FileDaRicostruire::Cartella>(parti[1][0]), percorso(parti[6]), *numero(parti[2]),
+                                         *numero(parti[3]), parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5]),
                                          parti[7] == "-" ? fs::path() : percorso(parti[7])});
             } else if (!(i == righe.size() - 1 && righe[i].startsWith(parola_controllo))) {
                 forma = false;

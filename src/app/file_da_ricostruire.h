@@ -10,7 +10,9 @@
 // file, still as the compile wrote it, may be removed when its name is not the database's. Such a file
 // is written under a name of its own beside it, noted first, and only then put at its name, so that a
 // kill never leaves one cut short where the author could not tell it from a file of theirs. Those
-// entries leave the note once the compile's result is dealt with.
+// entries leave the note once the compile's result is dealt with. The note itself is written whole under a
+// name of its own beside it and then put at its name: a kill between the two leaves a whole copy, which the
+// next start takes away once it has read it for a note of this program's.
 #pragma once
 
 #include "base/stato_lavoro.h"
