@@ -1309,60 +1309,69 @@ QByteArray nota_contraffatta(const fs::path& programma, const QByteArray& righe)
 
 // A note written by hand, its check recomputed, naming the files of a compile the database does not hold (Gamma_Beta,
 // train 7) at their real size, hash and time: the start removes only such files of the folders the program names now,
-// at the names it builds, as the compile would have left them. Every file the note names anywhere else (another folder,
-// one reached through ".." or through a link inside a folder, the name of its own of a file) keeps every byte.
+// at the names it builds, as the compile would have left them, a destination folder that is a link followed as the
+// compile follows it. Every file the note names anywhere else (another folder, one reached through ".." or through a
+// link inside a folder, the name of its own of a file) keeps every byte.
 TEST(RipresaArchivio, UnaNotaContraffattaNonTogliFileFuoriDalleCartelleDegliScenari)
 {
-    prova::ProgrammaInProva prova;
-    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
-    prova.finestra.reset();
-    QTemporaryDir altrove;
-    const fs::path fuori = fs::path(altrove.path().toStdString()) / "fuori";
-    const fs::path collegata = fs::path(altrove.path().toStdString()) / "collegata";
-    fs::create_directories(fuori);
-    fs::create_directories(collegata);
-    fs::create_directory_symlink(collegata, file(prova, "Scenari/collegata"));
-    const fs::path programma = fs::absolute(prova.programma.percorso()).lexically_normal();
-    struct Caso {
-        const char* nome;
-        char cartella;
-        fs::path percorso;       // the file the note names
-        fs::path provvisorio;    // the name of its own the note gives it, with the file at that name; empty: none
-        bool resta;
-    };
-    const Caso casi[] = {
-        {"in un'altra cartella", 'c', fuori / "Gamma_Beta_7.si3", {}, true},
-        {"oltre \"..\"", 'c', programma / "Scenari" / ".." / "Gamma_Beta_7.da3", {}, true},
-        {"attraverso un collegamento", 'c', programma / "Scenari" / "collegata" / "Gamma_Beta_7.da3", {}, true},
-        {"un suo nome proprio fuori dalla cartella", 'c', programma / "Scenari" / "Gamma_Beta_7.si3", fuori / "importante.txt", true},
-        {"una sorgente rimasta", 's', programma / "Scenari sorgenti" / "Gamma_Beta_7-.txt", {}, false},
-        {"un file costruito rimasto", 'c', programma / "Scenari" / "Gamma_Beta_linea.da3", {}, false},
-        {"un suo nome proprio rimasto", 'c', programma / "Scenari" / "Gamma_Beta_7.da3",
-         programma / "Scenari" / "Gamma_Beta_7.da3.3f9a0c.scrittura", false},
-    };
-    QByteArray righe = "compilazione 1 1 Gamma_Beta 7\n";
-    for (const Caso& c : casi) {
-        // The file itself is written only where no other case's file stands; its name of its own holds bytes of its own.
-        if (c.provvisorio.empty())
-            prova.programma.scrivi(c.percorso.string().c_str(), QByteArray("dell'autore: ") + c.nome);
-        else
-            prova.programma.scrivi(c.provvisorio.string().c_str(), QByteArray("dell'autore: ") + c.nome);
-        righe += riga_file(c.cartella, c.percorso, c.provvisorio, c.provvisorio.empty() ? -1 : 1 << 20);
-    }
-    prova.programma.scrivi("scenario_da_ricostruire.txt", nota_contraffatta(programma, righe));
-    prova.dialoghi = {};
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        const fs::path& suo = c.provvisorio.empty() ? c.percorso : c.provvisorio;
-        EXPECT_EQ(fs::exists(suo), c.resta);
-        if (c.resta) {
-            EXPECT_EQ(prova.programma.leggi(suo.string().c_str()), QByteArray("dell'autore: ") + c.nome);
+    for (const bool destinazione_collegata : {false, true}) {
+        SCOPED_TRACE(destinazione_collegata ? "destinazione collegata altrove" : "destinazione predefinita");
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        prova.finestra.reset();
+        QTemporaryDir altrove;
+        const fs::path radice = altrove.path().toStdString();
+        const fs::path fuori = radice / "fuori";
+        fs::create_directories(fuori);
+        fs::create_directories(radice / "collegata");
+        const fs::path programma = fs::absolute(prova.programma.percorso()).lexically_normal();
+        fs::path destinazione = programma / "Scenari";
+        if (destinazione_collegata) {
+            fs::create_directories(radice / "simulatore");
+            destinazione = programma / "Scenari_del_simulatore";
+            fs::create_directory_symlink(radice / "simulatore", destinazione);
+            prova.programma.scrivi("cartella_destinazione.txt", QByteArray::fromStdString(destinazione.string()));
         }
+        fs::create_directory_symlink(radice / "collegata", destinazione / "collegata");
+        struct Caso {
+            const char* nome;
+            char cartella;
+            fs::path percorso;     // the file the note names
+            fs::path provvisorio;  // the name of its own the note gives it, with the file at that name; empty: none
+            bool resta;
+        };
+        const Caso casi[] = {
+            {"in un'altra cartella", 'c', fuori / "Gamma_Beta_7.si3", {}, true},
+            {"oltre \"..\"", 'c', destinazione / ".." / "Gamma_Beta_7.da3", {}, true},
+            {"attraverso un collegamento", 'c', destinazione / "collegata" / "Gamma_Beta_7.da3", {}, true},
+            {"un suo nome proprio fuori dalla cartella", 'c', destinazione / "Gamma_Beta_7.si3", fuori / "importante.txt", true},
+            {"una sorgente nella cartella dei costruiti", 'c', destinazione / "Gamma_Beta_7-.txt", {}, true},
+            {"una sorgente rimasta", 's', programma / "Scenari sorgenti" / "Gamma_Beta_7-.txt", {}, false},
+            {"un file costruito rimasto", 'c', destinazione / "Gamma_Beta_linea.da3", {}, false},
+            {"un suo nome proprio rimasto", 'c', destinazione / "Gamma_Beta_7.da3", destinazione / "Gamma_Beta_7.da3.3f9a0c.scrittura", false},
+        };
+        QByteArray righe = "compilazione 1 1 Gamma_Beta 7\n";
+        for (const Caso& c : casi) {
+            // A case with a name of its own has its bytes there, and nothing at the file's name.
+            const fs::path& suo = c.provvisorio.empty() ? c.percorso : c.provvisorio;
+            prova.programma.scrivi(suo.string().c_str(), QByteArray("dell'autore: ") + c.nome);
+            righe += riga_file(c.cartella, c.percorso, c.provvisorio, c.provvisorio.empty() ? -1 : 1 << 20);
+        }
+        prova.programma.scrivi("scenario_da_ricostruire.txt", nota_contraffatta(programma, righe));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            const fs::path& suo = c.provvisorio.empty() ? c.percorso : c.provvisorio;
+            EXPECT_EQ(fs::exists(suo), c.resta);
+            if (c.resta) {
+                EXPECT_EQ(prova.programma.leggi(suo.string().c_str()), QByteArray("dell'autore: ") + c.nome);
+            }
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(destinazione / "collegata")));
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
     }
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file(prova, "Scenari/collegata"))));
-    EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
 }
 
 namespace {
