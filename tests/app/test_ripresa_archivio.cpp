@@ -1397,7 +1397,8 @@ extern "C" int rename(const char* da, const char* a)
 }
 
 // A kill as the note, rewritten for each file of a renamed line, is to take its name: the next start leaves no copy of a
-// note beside it, however many kills came, and the author's own files of such names stay as they were.
+// note beside it, however many kills came, nor one an earlier version left, and the author's own files of such names
+// stay as they were.
 TEST(RipresaArchivio, UnaNotaUccisaPrimaDelSuoNomeNonLasciaCopie)
 {
     prova::ProgrammaInProva prova;
@@ -1432,7 +1433,11 @@ TEST(RipresaArchivio, UnaNotaUccisaPrimaDelSuoNomeNonLasciaCopie)
                 fs::remove(cartella / nome.toStdString());
         const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_rinomina,
                                          {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_NOTA=" + std::to_string(rinomina)});
-        lasciate += detto == 0 && copie().size() == 1;
+        const QStringList lasciata = copie();
+        lasciate += detto == 0 && lasciata.size() == 1;
+        // Every other one under the name an earlier version of the program gave such a copy, letters and digits after a point.
+        if (lasciata.size() == 1 && rinomina % 2 == 1)
+            fs::rename(file(prova, lasciata.front().toUtf8().constData()), file(prova, "scenario_da_ricostruire.txt.Xy12Zw"));
         prova.dialoghi = {};
         ASSERT_TRUE(prova.riavvia({}));
         EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
