@@ -3,11 +3,11 @@
 
 #include "base/file_scenario.h"
 #include "base/lettura_file.h"
-#include "base/nomi_file.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
@@ -43,6 +43,7 @@ QString nome(const fs::path& file)
 constexpr char intestazione[] = "scenario_da_ricostruire 2";
 constexpr char parola_conclusa[] = "conclusa";
 constexpr char parola_controllo[] = "controllo ";
+constexpr char parola_provvisorio[] = ".scrittura";
 constexpr qint64 lunghezza_massima = 1 << 20;
 // The files' clock keeps its times in coarse steps, a little behind the clock that noted a name free.
 constexpr std::int64_t margine_orologio = std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::seconds(1)).count();
@@ -77,27 +78,6 @@ std::optional<std::int64_t> numero(const QByteArray& testo)
     bool ok = false;
     const qlonglong n = testo.toLongLong(&ok);
     return ok ? std::optional<std::int64_t>(n) : std::nullopt;
-}
-
-// Whether the file at f's path is still the one the compile wrote: a plain file (never a link), of
-// the size and hash noted, of its time, or, when the kill came before its time was noted, written
-// after its name was found free.
-bool come_scritto(const FileDaRicostruire::FileNuovo& f)
-{
-    std::error_code errore;
-    if (f.dimensione < 0 || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
-        return false;
-    const std::uintmax_t dimensione = fs::file_size(f.percorso, errore);
-    if (errore || dimensione != static_cast<std::uintmax_t>(f.dimensione))
-        return false;
-    const std::int64_t ora = fs::last_write_time(f.percorso, errore).time_since_epoch().count();
-    if (errore || (f.ora != 0 ? ora != f.ora : ora < f.libero - margine_orologio))
-        return false;
-    QFile file(nome(f.percorso));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QCryptographicHash hash(algoritmo_impronta);
-    return hash.addData(&file) && hash.result().toHex() == f.impronta;
 }
 
 // Whether nome is that of a copy of the note a kill left before putting it at its name: the program's own
@@ -167,6 +147,27 @@ FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& 
     return segnati;
 }
 
+// Whether the file at f's path is still the one the compile wrote: a plain file (never a link), of
+// the size and hash noted, of its time, or, when the kill came before its time was noted, written
+// after its name was found free.
+bool come_scritto(const FileDaRicostruire::FileNuovo& f)
+{
+    std::error_code errore;
+    if (f.dimensione < 0 || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
+        return false;
+    const std::uintmax_t dimensione = fs::file_size(f.percorso, errore);
+    if (errore || dimensione != static_cast<std::uintmax_t>(f.dimensione))
+        return false;
+    const std::int64_t ora = fs::last_write_time(f.percorso, errore).time_since_epoch().count();
+    if (errore || (f.ora != 0 ? ora != f.ora : ora < f.libero - margine_orologio))
+        return false;
+    QFile file(nome(f.percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(algoritmo_impronta);
+    return hash.addData(&file) && hash.result().toHex() == f.impronta;
+}
+
 }  // namespace
 
 FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
@@ -202,7 +203,9 @@ std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const 
     f->impronta = impronta(byte);
     f->ora = 0;
     // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
-    f->provvisorio = base::nome_provvisorio(nome(p)).toStdString();
+    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
+    f->provvisorio = p;
+    f->provvisorio += coda.toStdString();
     scrivi();
     return f->provvisorio;
 }
@@ -334,6 +337,34 @@ void FileDaRicostruire::togli_copie_lasciate()
     }
 }
 
+std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::ai_nomi_del_programma(const std::vector<FileNuovo>& file,
+                                                                                 const std::vector<Compilazione>& compilazioni,
+                                                                                 const QString& sorgenti, const QString& costruiti)
+{
+    // The paths as the compile has them noted: each folder as the program names it, whole, with the name joined to it.
+    std::vector<std::pair<Cartella, fs::path>> del_programma;
+    for (const Compilazione& c : compilazioni) {
+        if (c.prefisso.isEmpty())
+            continue;
+        const base::FileCompilazione nomi = base::file_compilazione(c.prefisso, c.treno);
+        for (const auto& [cartella, dove, elenco] : {std::tuple{Cartella::sorgenti, &sorgenti, nomi.sorgenti},
+                                                      std::tuple{Cartella::costruiti, &costruiti, nomi.costruiti}})
+            for (const QString& n : elenco)
+                // A name that is not one file's of the folder (a prefix holding a separator) is no name of it.
+                if (!n.contains(QLatin1Char('/')) && !n.contains(QLatin1Char('\\')))
+                    del_programma.emplace_back(cartella, intero((*dove + n).toStdString()));
+    }
+    std::vector<FileNuovo> tenuti;
+    for (const FileNuovo& f : file) {
+        const bool suo = std::any_of(del_programma.begin(), del_programma.end(),
+                                     [&](const auto& p) { return p.first == f.cartella && p.second.native() == f.percorso.native(); });
+        // An entry whose name of its own is none the program gives is none the program wrote.
+        if (suo && (f.provvisorio.empty() || base::e_nome_provvisorio(nome(f.provvisorio), nome(f.percorso))))
+            tenuti.push_back(f);
+    }
+    return tenuti;
+}
+
 void FileDaRicostruire::togli()
 {
     std::error_code errore;
@@ -389,36 +420,6 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
         if (!errore && f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione) && ora >= f.libero - margine_orologio)
             fs::remove(f.provvisorio, errore);
     }
-}
-
-std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::ai_nomi_del_programma(const std::vector<FileNuovo>& file,
-                                                                                 const std::vector<Compilazione>& compilazioni,
-                                                                                 const QString& sorgenti, const QString& costruiti)
-{
-    // The paths as the compile has them noted: each folder as the program names it, whole, with the name joined to it.
-    std::vector<std::pair<Cartella, fs::path>> del_programma;
-    for (const Compilazione& c : compilazioni) {
-        if (c.prefisso.isEmpty())
-            continue;
-        const base::FileCompilazione nomi = base::file_compilazione(c.prefisso, c.treno);
-        for (const auto& [cartella, dove, elenco] : {std::tuple{Cartella::sorgenti, &sorgenti, nomi.sorgenti()},
-                                                      std::tuple{Cartella::costruiti, &costruiti, nomi.costruiti()}})
-            for (const QString& n : elenco)
-                // A name that is not one file's of the folder (a prefix holding a separator) is no name of it.
-                if (base::percorso_in_cartella(*dove, n) && !n.contains(QLatin1Char('/')) && !n.contains(QLatin1Char('\\')))
-                    del_programma.emplace_back(cartella, intero((*dove + n).toStdString()));
-    }
-    std::vector<FileNuovo> tenuti;
-    for (FileNuovo f : file) {
-        const bool suo = std::any_of(del_programma.begin(), del_programma.end(),
-                                     [&](const auto& p) { return p.first == f.cartella && p.second.native() == f.percorso.native(); });
-        if (!suo)
-            continue;
-        if (!f.provvisorio.empty() && !base::e_nome_provvisorio(nome(f.provvisorio), nome(f.percorso)))
-            f.provvisorio.clear();
-        tenuti.push_back(std::move(f));
-    }
-    return tenuti;
 }
 
 }  // namespace app

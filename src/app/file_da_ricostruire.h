@@ -10,9 +10,7 @@
 // file, still as the compile wrote it, may be removed when its name is not the database's. Such a file
 // is written under a name of its own beside it, noted first, and only then put at its name, so that a
 // kill never leaves one cut short where the author could not tell it from a file of theirs. Those
-// entries leave the note once the compile's result is dealt with. The note itself is written whole under a
-// name of its own beside it and then put at its name: a kill between the two leaves a whole copy, which the
-// next start takes away once it has read it for a note of this program's.
+// entries leave the note once the compile's result is dealt with.
 #pragma once
 
 #include "base/stato_lavoro.h"
@@ -87,9 +85,17 @@ public:
     // note's own, so that a note left for the next start still asks for their rebuild; its files do not.
     std::optional<Segnati> leggi();
 
-    // What kills left of the note's own writes: each copy beside it, under a name the program writes it under, that
-    // is a whole note of this program's for this folder. Anything else of such a name is left as it is.
+    // The note is written whole under a name of its own beside it, then put at its name: what kills left of those
+    // writes is taken away, each copy beside it under a name the program writes it under that is a whole note of
+    // this program's for this folder. Anything else of such a name is left as it is.
     void togli_copie_lasciate();
+
+    // Of the files, those whose path is, exactly, one the program writes now for one of the compiles: a name it builds
+    // from the compile's prefix and train in the folder it names for it (sorgenti, or costruiti, the destination folder in
+    // effect), as those folders are named, never reached through "..". An entry whose name of its own noted beside it is
+    // none the program gives is left out too. Whatever a note names, the cleanup acts on no other file.
+    static std::vector<FileNuovo> ai_nomi_del_programma(const std::vector<FileNuovo>& file, const std::vector<Compilazione>& compilazioni,
+                                                        const QString& sorgenti, const QString& costruiti);
 
     const std::vector<FileNuovo>& nuovi() const { return segnati_.nuovi; }
     const std::vector<Compilazione>& compilazioni() const { return segnati_.compilazioni; }
@@ -101,13 +107,6 @@ public:
     // (dalla_nota), nothing at all is removed when any other of them has changed since it was written:
     // the note is then older than the files.
     static void togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota);
-
-    // Of the files, those whose path is, exactly, one the program writes now for one of the compiles: a name it builds
-    // from the compile's prefix and train in the folder it names for it (sorgenti, or costruiti, the destination folder in
-    // effect), as those folders are named, never reached through "..". The name of its own noted beside one is kept only
-    // when it is one the program gives it; otherwise it is cleared. Whatever a note names, the cleanup acts on no other file.
-    static std::vector<FileNuovo> ai_nomi_del_programma(const std::vector<FileNuovo>& file, const std::vector<Compilazione>& compilazioni,
-                                                        const QString& sorgenti, const QString& costruiti);
 
 private:
     void scrivi();

@@ -9,7 +9,6 @@
 #include "app/punto_ripristino.h"
 #include "app/servizi_sistema.h"
 #include "app/unita_disco.h"
-#include "base/file_scenario.h"
 #include "base/nomi_file.h"
 #include "base/orologi.h"
 #include "editors/frame/elenco_accessibile.h"
@@ -124,7 +123,7 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
         segna_compilazione();
-        if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + base::file_compilazione(stato_.prefisso_linea(), stato_.treno).linea))
+        if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + stato_.prefisso_linea() + QStringLiteral("_linea.txt")))
             return compilatore_->crea_linea_txt();
         return compilatore_->crea_treno_txt();
     };
@@ -284,7 +283,7 @@ void FinestraPrincipale::segna_compilazione()
     if (!da_ricostruire_)
         return;
     // The files of these names that are not there yet are the compile's own from its first byte.
-    const base::FileCompilazione file = base::file_compilazione(stato_.prefisso_linea(), stato_.treno);
+    const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
     std::vector<std::pair<FileDaRicostruire::Cartella, std::filesystem::path>> liberi;
     const auto annota = [&liberi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
         std::error_code errore;
@@ -297,8 +296,8 @@ void FinestraPrincipale::segna_compilazione()
             if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
                 liberi.emplace_back(cartella, (dove + nome).toStdString());
     };
-    annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti());
-    annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti());
+    annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
+    annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
     da_ricostruire_->segna(stato_, liberi);
 }
 
@@ -315,10 +314,10 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
         return;
     using Nomi = QSet<QString>;
     const auto aggiungi = [](Nomi& nomi, const QString& prefisso, const QString& treno) {
-        const base::FileCompilazione file = base::file_compilazione(prefisso, treno);
-        for (const QString& nome : file.sorgenti())
+        const scenario::FileCompilazione file = scenario::file_compilazione(prefisso, treno);
+        for (const QString& nome : file.sorgenti)
             nomi.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::sorgenti)) + nome);
-        for (const QString& nome : file.costruiti())
+        for (const QString& nome : file.costruiti)
             nomi.insert(QLatin1Char(static_cast<char>(FileDaRicostruire::Cartella::costruiti)) + nome);
     };
     Nomi tenuti;

@@ -47,28 +47,22 @@ QString prefisso_scenario(const QString& da, const QString& a)
     return a.isEmpty() ? da : da + QLatin1Char('_') + a;
 }
 
-QStringList FileCompilazione::sorgenti() const
-{
-    QStringList nomi{linea, treno};
-    if (!predefinito.isEmpty())
-        nomi.append(predefinito);
-    return nomi;
-}
-
-QStringList FileCompilazione::costruiti() const
-{
-    return {tracciato, scenario, celle};
-}
-
 FileCompilazione file_compilazione(const QString& prefisso, const QString& treno)
 {
     const QString nome = prefisso + QLatin1Char('_') + treno;
-    return {prefisso + QStringLiteral("_linea.txt"),
-            nome + QStringLiteral("-.txt"),
-            treno == QLatin1String("xxxx") ? prefisso + QStringLiteral("_xxxx.txt") : QString(),
-            prefisso + QStringLiteral("_linea.da3"),
-            nome + QStringLiteral(".si3"),
-            nome + QStringLiteral(".da3")};
+    FileCompilazione file{prefisso + QStringLiteral("_linea.txt"),
+                          nome + QStringLiteral("-.txt"),
+                          treno == QLatin1String("xxxx") ? prefisso + QStringLiteral("_xxxx.txt") : QString(),
+                          prefisso + QStringLiteral("_linea.da3"),
+                          nome + QStringLiteral(".si3"),
+                          nome + QStringLiteral(".da3"),
+                          {},
+                          {}};
+    file.sorgenti = {file.linea, file.treno};
+    if (!file.predefinito.isEmpty())
+        file.sorgenti.append(file.predefinito);
+    file.costruiti = {file.tracciato, file.scenario, file.celle};
+    return file;
 }
 
 QString nome_provvisorio(const QString& nome)

@@ -44,9 +44,9 @@ struct FileCompilazione {
     QString tracciato;    // the built track file
     QString scenario;     // the built scenario file
     QString celle;        // the built cell file
-    // The source folder's names, then the destination folder's.
-    QStringList sorgenti() const;
-    QStringList costruiti() const;
+    // The same names by folder, in the order above: the source folder's, then the destination folder's.
+    QStringList sorgenti;
+    QStringList costruiti;
 };
 FileCompilazione file_compilazione(const QString& prefisso, const QString& treno);
 

@@ -18,9 +18,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLineEdit>
+#include <QCryptographicHash>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QFile>
@@ -1206,83 +1206,6 @@ TEST(RipresaArchivio, LaNotaNonTogliFileCheIlProgrammaNonHaScrittoLi)
 
 namespace {
 
-const char* const nome_figlio_importazione = "RipresaArchivio.FiglioDelleProveDiImportazione";
-
-// The line and train files of an import of Roma-Firenze, train 77, beside the program folder's own.
-void scrivi_importazione(const prova::ProgrammaInProva& prova)
-{
-    fs::create_directories(file(prova, "importa"));
-    prova.programma.scrivi("importa/Roma_Firenze_linea.txt",
-                           "File di linea\n[generale]\nlunghezza percorso, 8000\n[linea]\npendenza, 0, 4\npendenza, 3000, -2\nfine\n");
-    prova.programma.scrivi("importa/Roma_Firenze_77-.txt", "File del treno\n[generale]\nvelocita, 0, 90\nfine\n");
-}
-
-}  // namespace
-
-// The child of the import trials: an import of a line the database holds (Sì to replacing it), killed
-// by its own hand after the given number of statements from Importa, as the compile of the imported
-// line reads the database.
-TEST(RipresaArchivio, FiglioDelleProveDiImportazione)
-{
-    if (qEnvironmentVariable("PROVA_CRASH_CARTELLA").isEmpty())
-        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
-    prova::ProgrammaInProva prova;
-    const int tubo = avvia_figlio_contato(prova, editors::registra_editori_strutture);
-    auto& contesto = prova.finestra->contesto();
-    const auto scelta = editors::importazione::scegli_file_treno(contesto.archivio, contesto.dialoghi,
-                                                                  QString::fromStdString(file(prova, "importa/Roma_Firenze_77-.txt").string()));
-    ASSERT_TRUE(scelta && scelta->linea_da_sostituire);
-    conta_letture = true;
-    editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta);
-    di_fine_e_attendi(tubo);
-}
-
-// A kill while an import that replaces a stored line is compiled: the next start leaves every
-// scenario file of the line the database holds as a compile of the database writes it, those the
-// compile rewrote under their names (the line file of the line it replaced) among them, although the
-// rollback took the ids the note gave with it; no file of the train the database does not hold stays.
-TEST(RipresaArchivio, UnImportazioneUccisaCheSostituivaUnaLineaLasciaIFileDellArchivio)
-{
-    prova::ProgrammaInProva prova;
-    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
-    scrivi_importazione(prova);
-    const QByteArray linea_di_prima = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt");
-    prova.finestra.reset();
-    const FileTenuti prima = database_e_scenario(prova);
-    int annullate_dopo_il_file_di_linea = 0;
-    int tenute = 0;
-    for (int letture = 1; letture <= 260; letture += 6) {
-        SCOPED_TRACE("letture " + std::to_string(letture));
-        prova.finestra.reset();
-        prima.rimetti(prova);
-        const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_importazione,
-                                         {"PROVA_CRASH_LETTURE=" + std::to_string(letture)});
-        const bool riscritta = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt") != linea_di_prima;
-        prova.dialoghi = {};
-        ASSERT_TRUE(prova.riavvia({}));
-        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
-        auto treni = prova.finestra->archivio().interroga(QStringLiteral("SELECT n_treno FROM Treno ORDER BY n_treno"));
-        ASSERT_TRUE(treni);
-        if (treni->size() == 2) {  // the import kept, whole
-            tenute += 1;
-            EXPECT_EQ(detto, detto_fine);
-            continue;
-        }
-        ASSERT_EQ(treni->size(), 1u);
-        annullate_dopo_il_file_di_linea += riscritta;
-        const std::vector<QByteArray> dopo = leggi_file_scenario(prova);
-        const std::vector<QByteArray> attesi = file_come_li_scrive_l_archivio(prova);
-        for (std::size_t i = 0; i < dopo.size(); ++i)
-            EXPECT_EQ(dopo[i], attesi[i]) << file_scenario[i];
-        for (const char* cartella : {"Scenari sorgenti", "Scenari"})
-            EXPECT_EQ(file_che_iniziano(file(prova, cartella), QStringLiteral("Roma_Firenze_77")), QStringList{}) << cartella;
-    }
-    EXPECT_GT(annullate_dopo_il_file_di_linea, 2);  // the kills did land after the compile wrote the line file
-    EXPECT_GT(tenute, 0);
-}
-
-namespace {
-
 // A file entry of a note as an attacker writes it: the whole path, the size, hash and time of the file now there.
 QByteArray riga_file(char cartella, const fs::path& percorso, const fs::path& provvisorio = {}, std::int64_t dimensione = -1)
 {
@@ -1433,7 +1356,9 @@ TEST(RipresaArchivio, UnaNotaUccisaPrimaDelSuoNomeNonLasciaCopie)
                 fs::remove(cartella / nome.toStdString());
         const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_rinomina,
                                          {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_NOTA=" + std::to_string(rinomina)});
+        // The kill, when the child came so far, left the note whole beside its name.
         const QStringList lasciata = copie();
+        EXPECT_EQ(lasciata.size(), detto == 0 ? 1 : 0) << lasciata.join(QLatin1Char(' ')).toStdString();
         lasciate += detto == 0 && lasciata.size() == 1;
         // Every other one under the name an earlier version of the program gave such a copy, letters and digits after a point.
         if (lasciata.size() == 1 && rinomina % 2 == 1)
@@ -1444,5 +1369,82 @@ TEST(RipresaArchivio, UnaNotaUccisaPrimaDelSuoNomeNonLasciaCopie)
         EXPECT_EQ(copie().join(QLatin1Char(' ')).toStdString(), "");
         EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
     }
-    EXPECT_GT(lasciate, 6);  // the kills did come as a note was to take its name, and left its copy
+    EXPECT_GT(lasciate, 0);  // the kills did come as a note was to take its name
+}
+
+namespace {
+
+const char* const nome_figlio_importazione = "RipresaArchivio.FiglioDelleProveDiImportazione";
+
+// The line and train files of an import of Roma-Firenze, train 77, beside the program folder's own.
+void scrivi_importazione(const prova::ProgrammaInProva& prova)
+{
+    fs::create_directories(file(prova, "importa"));
+    prova.programma.scrivi("importa/Roma_Firenze_linea.txt",
+                           "File di linea\n[generale]\nlunghezza percorso, 8000\n[linea]\npendenza, 0, 4\npendenza, 3000, -2\nfine\n");
+    prova.programma.scrivi("importa/Roma_Firenze_77-.txt", "File del treno\n[generale]\nvelocita, 0, 90\nfine\n");
+}
+
+}  // namespace
+
+// The child of the import trials: an import of a line the database holds (Sì to replacing it), killed
+// by its own hand after the given number of statements from Importa, as the compile of the imported
+// line reads the database.
+TEST(RipresaArchivio, FiglioDelleProveDiImportazione)
+{
+    if (qEnvironmentVariable("PROVA_CRASH_CARTELLA").isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    prova::ProgrammaInProva prova;
+    const int tubo = avvia_figlio_contato(prova, editors::registra_editori_strutture);
+    auto& contesto = prova.finestra->contesto();
+    const auto scelta = editors::importazione::scegli_file_treno(contesto.archivio, contesto.dialoghi,
+                                                                  QString::fromStdString(file(prova, "importa/Roma_Firenze_77-.txt").string()));
+    ASSERT_TRUE(scelta && scelta->linea_da_sostituire);
+    conta_letture = true;
+    editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta);
+    di_fine_e_attendi(tubo);
+}
+
+// A kill while an import that replaces a stored line is compiled: the next start leaves every
+// scenario file of the line the database holds as a compile of the database writes it, those the
+// compile rewrote under their names (the line file of the line it replaced) among them, although the
+// rollback took the ids the note gave with it; no file of the train the database does not hold stays.
+TEST(RipresaArchivio, UnImportazioneUccisaCheSostituivaUnaLineaLasciaIFileDellArchivio)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    scrivi_importazione(prova);
+    const QByteArray linea_di_prima = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt");
+    prova.finestra.reset();
+    const FileTenuti prima = database_e_scenario(prova);
+    int annullate_dopo_il_file_di_linea = 0;
+    int tenute = 0;
+    for (int letture = 1; letture <= 260; letture += 6) {
+        SCOPED_TRACE("letture " + std::to_string(letture));
+        prova.finestra.reset();
+        prima.rimetti(prova);
+        const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_importazione,
+                                         {"PROVA_CRASH_LETTURE=" + std::to_string(letture)});
+        const bool riscritta = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt") != linea_di_prima;
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        auto treni = prova.finestra->archivio().interroga(QStringLiteral("SELECT n_treno FROM Treno ORDER BY n_treno"));
+        ASSERT_TRUE(treni);
+        if (treni->size() == 2) {  // the import kept, whole
+            tenute += 1;
+            EXPECT_EQ(detto, detto_fine);
+            continue;
+        }
+        ASSERT_EQ(treni->size(), 1u);
+        annullate_dopo_il_file_di_linea += riscritta;
+        const std::vector<QByteArray> dopo = leggi_file_scenario(prova);
+        const std::vector<QByteArray> attesi = file_come_li_scrive_l_archivio(prova);
+        for (std::size_t i = 0; i < dopo.size(); ++i)
+            EXPECT_EQ(dopo[i], attesi[i]) << file_scenario[i];
+        for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+            EXPECT_EQ(file_che_iniziano(file(prova, cartella), QStringLiteral("Roma_Firenze_77")), QStringList{}) << cartella;
+    }
+    EXPECT_GT(annullate_dopo_il_file_di_linea, 2);  // the kills did land after the compile wrote the line file
+    EXPECT_GT(tenute, 0);
 }

@@ -36,9 +36,9 @@ TEST(FileScenario, NomiDeiFileComeLiScrivonoGliScrittori)
 TEST(FileScenario, FileDiUnaCompilazione)
 {
     const base::FileCompilazione treno = base::file_compilazione(QStringLiteral("P"), QStringLiteral("7"));
-    EXPECT_EQ(treno.sorgenti(), (QStringList{"P_linea.txt", "P_7-.txt"}));
-    EXPECT_EQ(treno.costruiti(), (QStringList{"P_linea.da3", "P_7.si3", "P_7.da3"}));
-    EXPECT_EQ(base::file_compilazione(QStringLiteral("P"), QStringLiteral("xxxx")).sorgenti(),
+    EXPECT_EQ(treno.sorgenti, (QStringList{"P_linea.txt", "P_7-.txt"}));
+    EXPECT_EQ(treno.costruiti, (QStringList{"P_linea.da3", "P_7.si3", "P_7.da3"}));
+    EXPECT_EQ(base::file_compilazione(QStringLiteral("P"), QStringLiteral("xxxx")).sorgenti,
               (QStringList{"P_linea.txt", "P_xxxx-.txt", "P_xxxx.txt"}));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/esito_compilazione.h"
+#include "base/file_scenario.h"
 #include "base/servizi.h"
 #include "base/stato_lavoro.h"
 #include "db/archivio.h"
@@ -18,6 +19,10 @@ namespace scenario {
 // saved change and hands the result to the database checkpoint.
 // The result tells apart success, a content error of the change (the compile's message,
 // to be undone) and an output file or folder that could not be written.
+// The files a compile of one line prefix and train number writes, named where every scenario file is named.
+using base::FileCompilazione;
+using base::file_compilazione;
+
 class Compilatore {
 public:
     // dialoghi shows the one message of the export (a destination setting naming no

@@ -6,7 +6,6 @@
 #include "scenario/sezioni/sezioni_linea.h"
 #include "scenario/sezioni/sezioni_treno.h"
 
-#include "base/file_scenario.h"
 #include "base/lettura_file.h"
 #include "base/testo_1252.h"
 
@@ -262,10 +261,10 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
 QString leggi_file_scenario(ModelloPercorso& modello, const QString& prefisso_linea, const QString& treno,
                             const QString& cartella_sorgenti)
 {
-    // The train "xxxx" reads the default train file the compile wrote for it.
-    const base::FileCompilazione nomi = base::file_compilazione(prefisso_linea, treno);
-    const QString file_linea = file_in(cartella_sorgenti, nomi.linea);
-    const QString file_treno = file_in(cartella_sorgenti, nomi.predefinito.isEmpty() ? nomi.treno : nomi.predefinito);
+    const QString file_linea = file_in(cartella_sorgenti, prefisso_linea + QStringLiteral("_linea.txt"));
+    const QString file_treno = treno == QLatin1String("xxxx")
+        ? file_in(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"))
+        : file_in(cartella_sorgenti, prefisso_linea + QLatin1Char('_') + treno + QStringLiteral("-.txt"));
     const QString copia_linea = file_in(cartella_sorgenti, QStringLiteral("file_linea.txt"));
     const QString copia_treno = file_in(cartella_sorgenti, QStringLiteral("file_treno.txt"));
 
