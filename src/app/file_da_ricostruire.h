@@ -85,6 +85,18 @@ public:
     // note's own, so that a note left for the next start still asks for their rebuild; its files do not.
     std::optional<Segnati> leggi();
 
+    // The note is written whole under a name of its own beside it, then put at its name: what kills left of those
+    // writes is taken away, each copy beside it under a name the program writes it under that is a whole note of
+    // this program's for this folder. Anything else of such a name is left as it is.
+    void togli_copie_lasciate();
+
+    // Of the files, those whose path is, exactly, one the program writes now for one of the compiles: a name it builds
+    // from the compile's prefix and train in the folder it names for it (sorgenti, or costruiti, the destination folder in
+    // effect), as those folders are named, never reached through "..". An entry whose name of its own noted beside it is
+    // none the program gives is left out too. Whatever a note names, the cleanup acts on no other file.
+    static std::vector<FileNuovo> ai_nomi_del_programma(const std::vector<FileNuovo>& file, const std::vector<Compilazione>& compilazioni,
+                                                        const QString& sorgenti, const QString& costruiti);
+
     const std::vector<FileNuovo>& nuovi() const { return segnati_.nuovi; }
     const std::vector<Compilazione>& compilazioni() const { return segnati_.compilazioni; }
     const std::filesystem::path& file() const { return file_; }

@@ -306,26 +306,18 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
             aggiungi(tenuti, prefisso(r), QLatin1String(treno));
     for (const db::Riga& r : *treni)
         aggiungi(tenuti, prefisso(r), r.testo(u"n_treno"));
-    // Only a name one of the noted compiles writes, the sources in the source folder.
-    Nomi delle_compilazioni;
-    for (const FileDaRicostruire::Compilazione& c : compilazioni)
-        aggiungi(delle_compilazioni, c.prefisso, c.treno);
-    std::error_code errore;
-    const std::filesystem::path sorgenti =
-        std::filesystem::absolute(compilatore_->cartella_sorgenti().toStdString(), errore).lexically_normal();
+    // Only a path the program writes now for one of the noted compiles, in the folders it names now.
     std::vector<FileDaRicostruire::FileNuovo> da_togliere;
-    for (const FileDaRicostruire::FileNuovo& f : nuovi) {
-        const QString nome = QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string());
-        const bool cartella = f.cartella != FileDaRicostruire::Cartella::sorgenti
-            || f.percorso.parent_path().lexically_normal() == sorgenti.parent_path();
-        if (!tenuti.contains(nome) && delle_compilazioni.contains(nome) && cartella)
-            da_togliere.push_back(f);
-    }
+    for (FileDaRicostruire::FileNuovo& f : FileDaRicostruire::ai_nomi_del_programma(
+             nuovi, compilazioni, compilatore_->cartella_sorgenti(), compilatore_->cartella_destinazione_senza_avviso()))
+        if (!tenuti.contains(QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string())))
+            da_togliere.push_back(std::move(f));
     FileDaRicostruire::togli_come_scritti(da_togliere, dalla_nota);
 }
 
 void FinestraPrincipale::ricostruisci_file_interrotti()
 {
+    da_ricostruire_->togli_copie_lasciate();
     const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
     if (!segnati)
         return;

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QCryptographicHash>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QFile>
@@ -27,11 +28,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <csignal>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -1198,6 +1202,174 @@ TEST(RipresaArchivio, LaNotaNonTogliFileCheIlProgrammaNonHaScrittoLi)
             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file(prova, "Scenari/link.si3"))));
         }
     }
+}
+
+namespace {
+
+// A file entry of a note as an attacker writes it: the whole path, the size, hash and time of the file now there.
+QByteArray riga_file(char cartella, const fs::path& percorso, const fs::path& provvisorio = {}, std::int64_t dimensione = -1)
+{
+    QFile f(QString::fromStdString(percorso.string()));
+    const QByteArray byte = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const std::int64_t ora = fs::exists(percorso) ? fs::last_write_time(percorso).time_since_epoch().count() : 0;
+    // Its name found free an hour ago.
+    const auto libero = (fs::file_time_type::clock::now() - std::chrono::hours(1)).time_since_epoch().count();
+    return QByteArray("file ") + cartella + ' ' + QByteArray::number(static_cast<qlonglong>(libero)) + ' ' + QByteArray::number(static_cast<qlonglong>(dimensione >= 0 ? dimensione : byte.size()))
+        + ' ' + QCryptographicHash::hash(byte, QCryptographicHash::Blake2b_256).toHex() + ' ' + QByteArray::number(static_cast<qlonglong>(ora))
+        + ' ' + QByteArray::fromStdString(percorso.string()).toPercentEncoding() + ' '
+        + (provvisorio.empty() ? QByteArray("-") : QByteArray::fromStdString(provvisorio.string()).toPercentEncoding()) + '\n';
+}
+
+// A note of the program folder written by hand, its check computed again as anyone can.
+QByteArray nota_contraffatta(const fs::path& programma, const QByteArray& righe)
+{
+    QByteArray testo = "scenario_da_ricostruire 2\ncartella "
+        + QByteArray::fromStdString(fs::absolute(programma).lexically_normal().string()).toPercentEncoding() + '\n' + righe;
+    return testo + "controllo " + QCryptographicHash::hash(testo, QCryptographicHash::Blake2b_256).toHex() + '\n';
+}
+
+}  // namespace
+
+// A note written by hand, its check recomputed, naming the files of a compile the database does not hold (Gamma_Beta,
+// train 7) at their real size, hash and time: the start removes only such files of the folders the program names now,
+// at the names it builds, as the compile would have left them, a destination folder that is a link followed as the
+// compile follows it. Every file the note names anywhere else (another folder, one reached through ".." or through a
+// link inside a folder, the name of its own of a file) keeps every byte.
+TEST(RipresaArchivio, UnaNotaContraffattaNonTogliFileFuoriDalleCartelleDegliScenari)
+{
+    for (const bool destinazione_collegata : {false, true}) {
+        SCOPED_TRACE(destinazione_collegata ? "destinazione collegata altrove" : "destinazione predefinita");
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        prova.finestra.reset();
+        QTemporaryDir altrove;
+        const fs::path radice = altrove.path().toStdString();
+        const fs::path fuori = radice / "fuori";
+        fs::create_directories(fuori);
+        fs::create_directories(radice / "collegata");
+        const fs::path programma = fs::absolute(prova.programma.percorso()).lexically_normal();
+        fs::path destinazione = programma / "Scenari";
+        if (destinazione_collegata) {
+            fs::create_directories(radice / "simulatore");
+            destinazione = programma / "Scenari_del_simulatore";
+            fs::create_directory_symlink(radice / "simulatore", destinazione);
+            prova.programma.scrivi("cartella_destinazione.txt", QByteArray::fromStdString(destinazione.string()));
+        }
+        fs::create_directory_symlink(radice / "collegata", destinazione / "collegata");
+        struct Caso {
+            const char* nome;
+            char cartella;
+            fs::path percorso;     // the file the note names
+            fs::path provvisorio;  // the name of its own the note gives it, with the file at that name; empty: none
+            bool resta;
+        };
+        const Caso casi[] = {
+            {"in un'altra cartella", 'c', fuori / "Gamma_Beta_7.si3", {}, true},
+            {"oltre \"..\"", 'c', destinazione / ".." / "Gamma_Beta_7.da3", {}, true},
+            {"attraverso un collegamento", 'c', destinazione / "collegata" / "Gamma_Beta_7.da3", {}, true},
+            {"un suo nome proprio fuori dalla cartella", 'c', destinazione / "Gamma_Beta_7.si3", fuori / "importante.txt", true},
+            {"una sorgente nella cartella dei costruiti", 'c', destinazione / "Gamma_Beta_7-.txt", {}, true},
+            {"una sorgente rimasta", 's', programma / "Scenari sorgenti" / "Gamma_Beta_7-.txt", {}, false},
+            {"un file costruito rimasto", 'c', destinazione / "Gamma_Beta_linea.da3", {}, false},
+            {"un suo nome proprio rimasto", 'c', destinazione / "Gamma_Beta_7.da3", destinazione / "Gamma_Beta_7.da3.3f9a0c.scrittura", false},
+        };
+        QByteArray righe = "compilazione 1 1 Gamma_Beta 7\n";
+        for (const Caso& c : casi) {
+            // A case with a name of its own has its bytes there, and nothing at the file's name.
+            const fs::path& suo = c.provvisorio.empty() ? c.percorso : c.provvisorio;
+            prova.programma.scrivi(suo.string().c_str(), QByteArray("dell'autore: ") + c.nome);
+            righe += riga_file(c.cartella, c.percorso, c.provvisorio, c.provvisorio.empty() ? -1 : 1 << 20);
+        }
+        prova.programma.scrivi("scenario_da_ricostruire.txt", nota_contraffatta(programma, righe));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            const fs::path& suo = c.provvisorio.empty() ? c.percorso : c.provvisorio;
+            EXPECT_EQ(fs::exists(suo), c.resta);
+            if (c.resta) {
+                EXPECT_EQ(prova.programma.leggi(suo.string().c_str()), QByteArray("dell'autore: ") + c.nome);
+            }
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(destinazione / "collegata")));
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
+}
+
+namespace {
+
+// Renames onto the note's name left before the kill; none asked for: never.
+int rinomine_della_nota = -1;
+
+}  // namespace
+
+// The kill between a note's write and its rename, as a crash cuts it: in a child of the note trials, the
+// PROVA_CRASH_NOTA-th rename that would put a note at its name kills the process first, the note whole beside it.
+extern "C" int rename(const char* da, const char* a)
+{
+    using Rinomina = int (*)(const char*, const char*);
+    static const Rinomina vera = reinterpret_cast<Rinomina>(::dlsym(RTLD_NEXT, "rename"));
+    if (rinomine_della_nota < 0) {
+        const char* valore = std::getenv("PROVA_CRASH_NOTA");
+        rinomine_della_nota = valore ? std::atoi(valore) : 0;
+    }
+    if (rinomine_della_nota > 0 && std::string_view(a).ends_with("/scenario_da_ricostruire.txt") && --rinomine_della_nota == 0)
+        ::kill(::getpid(), SIGKILL);
+    return vera(da, a);
+}
+
+// A kill as the note, rewritten for each file of a renamed line, is to take its name: the next start leaves no copy of a
+// note beside it, however many kills came, nor one an earlier version left, and the author's own files of such names
+// stay as they were.
+TEST(RipresaArchivio, UnaNotaUccisaPrimaDelSuoNomeNonLasciaCopie)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    const std::pair<const char*, const char*> dell_autore[] = {
+        {"scenario_da_ricostruire.txt.Ab3dE9", "dell'autore"},
+        {"scenario_da_ricostruire.txt.1f2e.scrittura", "dell'autore"},
+        // A note of this folder's form, but not as the program checks it.
+        {"scenario_da_ricostruire.txt.Zz9Yy8", "scenario_da_ricostruire 2\ncompilazione 1 1 Roma_Firenze 2345\ncontrollo 0\n"},
+    };
+    for (const auto& [nome, contenuto] : dell_autore)
+        prova.programma.scrivi(nome, contenuto);
+    prova.finestra.reset();
+    const FileTenuti prima = database_e_scenario(prova);
+    const fs::path sorgenti = file(prova, "Scenari sorgenti");
+    const fs::path costruiti = file(prova, "Scenari");
+    const auto copie = [&prova, &dell_autore] {
+        QStringList nomi = file_che_iniziano(prova.programma.percorso(), QStringLiteral("scenario_da_ricostruire.txt."));
+        for (const auto& [nome, contenuto] : dell_autore) {
+            EXPECT_EQ(prova.programma.leggi(nome), QByteArray(contenuto)) << nome;
+            nomi.removeOne(QLatin1String(nome));
+        }
+        return nomi;
+    };
+    int lasciate = 0;
+    for (int rinomina = 1; rinomina <= 12; ++rinomina) {
+        SCOPED_TRACE("rinomina della nota " + std::to_string(rinomina));
+        prova.finestra.reset();
+        prima.rimetti(prova);
+        for (const fs::path& cartella : {sorgenti, costruiti})
+            for (const QString& nome : file_che_iniziano(cartella, QStringLiteral("Siena_Firenze_")))
+                fs::remove(cartella / nome.toStdString());
+        const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_rinomina,
+                                         {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_NOTA=" + std::to_string(rinomina)});
+        // The kill, when the child came so far, left the note whole beside its name.
+        const QStringList lasciata = copie();
+        EXPECT_EQ(lasciata.size(), detto == 0 ? 1 : 0) << lasciata.join(QLatin1Char(' ')).toStdString();
+        lasciate += detto == 0 && lasciata.size() == 1;
+        // Every other one under the name an earlier version of the program gave such a copy, letters and digits after a point.
+        if (lasciata.size() == 1 && rinomina % 2 == 1)
+            fs::rename(file(prova, lasciata.front().toUtf8().constData()), file(prova, "scenario_da_ricostruire.txt.Xy12Zw"));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(copie().join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
+    EXPECT_GT(lasciate, 0);  // the kills did come as a note was to take its name
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The compile driver and its target rule for the built files.
 #include "scenario/lettura/compilazione.h"
 
+#include "base/file_scenario.h"
 #include "base/nomi_file.h"
 #include "scenario/compilati/file_compilati.h"
 #include "scenario/sezioni/formato_sorgente.h"
@@ -149,8 +150,9 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
 {
     m.azzera();
 
-    if (treno == QLatin1String("xxxx")) {
-        const auto percorso = base::percorso_in_cartella(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"));
+    const base::FileCompilazione nomi = base::file_compilazione(prefisso_linea, treno);
+    if (!nomi.predefinito.isEmpty()) {
+        const auto percorso = base::percorso_in_cartella(cartella_sorgenti, nomi.predefinito);
         if (!percorso)
             return base::EsitoCompilazione::uscita_non_scrivibile(percorso.messaggio());
         const base::Esito scritto = scrivi_righe_sorgente(*percorso, righe_treno_xxxx(), propria);
@@ -177,14 +179,13 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
         d.classe_trazione = 4000;
     d.impostazioni_scenario.altre_impostazioni[indice_impostazione_fissa] = 1;
 
-    const QString nome_treno = prefisso_linea + QLatin1Char('_') + treno;
     const struct {
         QString nome;
         QByteArray (*contenuto)(const ModelloPercorso&);
     } file[] = {
-        {prefisso_linea + QStringLiteral("_linea.da3"), contenuto_file_tracciato},
-        {nome_treno + QStringLiteral(".si3"), contenuto_file_scenario},
-        {nome_treno + QStringLiteral(".da3"), contenuto_file_celle},
+        {nomi.tracciato, contenuto_file_tracciato},
+        {nomi.scenario, contenuto_file_scenario},
+        {nomi.celle, contenuto_file_celle},
     };
     std::size_t impronta = 0;
     for (const auto& f : file) {
