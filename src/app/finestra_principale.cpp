@@ -221,8 +221,18 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
             else
                 da_ricostruire_->concludi();
         });
+        ripristino_->alla_decisione_file([this](bool salvata) {
+            if (salvata)
+                return da_ricostruire_->metti_al_posto();
+            da_ricostruire_->scarta();
+            return base::Esito::ok();
+        });
         compilatore_->usa_scrittura_propria(
-            [this](const QString& percorso, const QByteArray& byte) { return da_ricostruire_->scrivi_nuovo(percorso, byte); });
+            {[this](const QString& percorso, const QByteArray& byte) { return da_ricostruire_->scrivi_nuovo(percorso, byte); },
+             [this](const QString& percorso) {
+                 const std::optional<std::filesystem::path> dove = da_ricostruire_->dove(percorso);
+                 return dove ? QString::fromStdString(dove->string()) : QString();
+             }});
         ricostruisci_file_interrotti();
     }
     preview::ServiziMotore servizi_anteprima;
@@ -282,23 +292,31 @@ void FinestraPrincipale::segna_compilazione()
 {
     if (!da_ricostruire_)
         return;
-    // The files of these names that are not there yet are the compile's own from its first byte.
+    // The files of these names that are not there yet are the compile's own from its first byte. Those of a
+    // change held open wait beside their names until it is stored, but the default train file, the program's
+    // own, which is written at its name as every compile writes it.
     const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
-    std::vector<std::pair<FileDaRicostruire::Cartella, std::filesystem::path>> liberi;
-    const auto annota = [&liberi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
+    const bool trattenuta = ripristino_->modifica_trattenuta();
+    const QString predefinito = stato_.treno == QLatin1String("xxxx") ? file.sorgenti.back() : QString();
+    FileDaRicostruire::Nomi liberi;
+    FileDaRicostruire::Nomi a_parte;
+    const auto annota = [&](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
         std::error_code errore;
         // In a folder that is not there (a file at its name, a drive not mounted) the compile makes nothing: what
         // stands at these names once it is back is none of the program's.
         if (!std::filesystem::is_directory(std::filesystem::status(dove.toStdString(), errore)))
             return;
-        for (const QString& nome : nomi)
+        for (const QString& nome : nomi) {
+            if (trattenuta && nome != predefinito)
+                a_parte.emplace_back(cartella, (dove + nome).toStdString());
             // Only a name known free: one the system cannot look at (a folder it may not read) may hold anything.
-            if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
+            else if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
                 liberi.emplace_back(cartella, (dove + nome).toStdString());
+        }
     };
     annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
     annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
-    da_ricostruire_->segna(stato_, liberi);
+    da_ricostruire_->segna(stato_, liberi, a_parte);
 }
 
 void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicostruire::FileNuovo>& nuovi,
@@ -334,14 +352,18 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
     const std::filesystem::path sorgenti =
         std::filesystem::absolute(compilatore_->cartella_sorgenti().toStdString(), errore).lexically_normal();
     std::vector<FileDaRicostruire::FileNuovo> da_togliere;
+    // At a name the database holds (a change stored, killed before its files were in place) the file is the
+    // database's; only what waited beside it goes.
+    std::vector<FileDaRicostruire::FileNuovo> solo_provvisori;
     for (const FileDaRicostruire::FileNuovo& f : nuovi) {
         const QString nome = QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string());
         const bool cartella = f.cartella != FileDaRicostruire::Cartella::sorgenti
             || f.percorso.parent_path().lexically_normal() == sorgenti.parent_path();
-        if (!tenuti.contains(nome) && delle_compilazioni.contains(nome) && cartella)
-            da_togliere.push_back(f);
+        if (delle_compilazioni.contains(nome) && cartella)
+            (tenuti.contains(nome) ? solo_provvisori : da_togliere).push_back(f);
     }
     FileDaRicostruire::togli_come_scritti(da_togliere, dalla_nota);
+    FileDaRicostruire::togli_provvisori(solo_provvisori);
 }
 
 void FinestraPrincipale::ricostruisci_file_interrotti()

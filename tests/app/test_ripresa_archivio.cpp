@@ -9,6 +9,7 @@
 #include "editors/settings_import/import/importazione_v2.h"
 #include "editors/settings_import/import/scelta_v2.h"
 #include "editors/structures/strutture.h"
+#include "editors/train/registrazione.h"
 #include "figlio_prova.h"
 #include "programma_prova.h"
 
@@ -18,11 +19,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -1253,7 +1256,9 @@ TEST(RipresaArchivio, UnImportazioneUccisaCheSostituivaUnaLineaLasciaIFileDellAr
         prima.rimetti(prova);
         const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_importazione,
                                          {"PROVA_CRASH_LETTURE=" + std::to_string(letture)});
-        const bool riscritta = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt") != linea_di_prima;
+        // The compile had written the imported line file: at its name, or beside it while the import waited for its store.
+        const bool riscritta = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt") != linea_di_prima
+            || !file_che_iniziano(file(prova, "Scenari sorgenti"), QStringLiteral("Roma_Firenze_linea.txt.")).isEmpty();
         prova.dialoghi = {};
         ASSERT_TRUE(prova.riavvia({}));
         EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
@@ -1275,4 +1280,274 @@ TEST(RipresaArchivio, UnImportazioneUccisaCheSostituivaUnaLineaLasciaIFileDellAr
     }
     EXPECT_GT(annullate_dopo_il_file_di_linea, 2);  // the kills did land after the compile wrote the line file
     EXPECT_GT(tenute, 0);
+}
+
+namespace {
+
+// ---- The author's files at the names a change would make ----
+
+// Line 1 Alfa-Beta of 30000 m, with train 7 and its stations at 1000 and 29000; line 2 Delta-Epsilon, 20000 m,
+// too short for them. The files of Alfa-Beta and train 7 written by a window's load.
+void avvia_alfa_beta(prova::ProgrammaInProva& prova)
+{
+    const auto registra = [] {
+        editors::registra_editori_linea();
+        editors::registra_editori_treno();
+    };
+    ASSERT_TRUE(prova.avvia(registra));
+    prova.finestra->show();
+    db::Archivio& archivio = prova.finestra->archivio();
+    for (const char* sql :
+         {"INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (1, 'Alfa', 'Beta', 30000), (2, 'Delta', 'Epsilon', 20000)",
+          "INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (1, '7', 1, 'E444')",
+          "INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+          "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa'), (1, 200, 29000, 400, 1, 1, 1, 91, 'Beta')"})
+        ASSERT_TRUE(archivio.esegui(QString::fromLatin1(sql)));
+    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(prova.attendi_copie());
+}
+
+void alfa_beta_7_corrente(prova::ProgrammaInProva& prova)
+{
+    auto& stato = prova.finestra->stato();
+    stato.idlinea = 1;
+    stato.da = QStringLiteral("Alfa");
+    stato.a = QStringLiteral("Beta");
+    stato.lunghezza = 30000;
+    stato.idtreno = 1;
+    stato.treno = QStringLiteral("7");
+}
+
+// A line board beyond the line's end: the compile refuses the stored data, with any change and without.
+const char* const cartello_oltre_la_fine = "INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, "
+                                           "var_4, var_5, var_6, var_7, var_8) VALUES (1, 905, 40000, 1, 1, 1, 1, 1, 1, 1, 1)";
+
+// The steps of an author in a window the main bar opens; prima_del_clic runs just before the command's button.
+struct Passi {
+    prova::ProgrammaInProva& prova;
+    QWidget* w = nullptr;
+    void apri(const char* voce, const char* finestra)
+    {
+        auto* azione = prova.finestra->menuBar()->findChild<QAction*>(QLatin1String(voce));
+        ASSERT_TRUE(azione) << voce;
+        azione->trigger();
+        QCoreApplication::processEvents();
+        w = prova.finestra->contesto().navigazione->aperta(QLatin1String(finestra));
+        ASSERT_TRUE(w) << finestra;
+    }
+    void scrivi(const char* nome, const char* testo)
+    {
+        auto* box = w->findChild<QLineEdit*>(QLatin1String(nome));
+        ASSERT_TRUE(box) << nome;
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(testo));
+    }
+    void scegli(const char* nome, const char* testo)
+    {
+        auto* combo = w->findChild<QComboBox*>(QLatin1String(nome));
+        ASSERT_TRUE(combo) << nome;
+        const int indice = combo->findText(QString::fromLatin1(testo), Qt::MatchExactly);
+        ASSERT_GE(indice, 0) << testo;
+        combo->setCurrentIndex(indice - 1);
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+    // The grid row of a train, clicked by its number.
+    void riga_del_treno(const char* numero)
+    {
+        auto* griglia = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(griglia);
+        const QAbstractItemModel* m = griglia->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, 1).data().toString() != QLatin1String(numero))
+                continue;
+            const QRect riga = griglia->visualRect(m->index(r, 1));
+            QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, riga.center());
+            QCoreApplication::processEvents();
+            return;
+        }
+        FAIL() << "nessuna riga del treno " << numero;
+    }
+    void clic(const char* nome, const std::function<void()>& prima_del_clic)
+    {
+        auto* b = w->findChild<QAbstractButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b) << nome;
+        QCoreApplication::processEvents();
+        if (prima_del_clic)
+            prima_del_clic();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+};
+
+using PassiCaso = void (*)(prova::ProgrammaInProva&, const std::function<void()>&);
+
+void rinomina_in_gamma(prova::ProgrammaInProva& prova, const std::function<void()>& prima, const char* lunghezza)
+{
+    Passi p{prova};
+    ASSERT_NO_FATAL_FAILURE(p.apri("menu_linea_dati_generali", "Form_linea"));
+    ASSERT_NO_FATAL_FAILURE(p.scrivi("linea_da", "Gamma"));
+    if (lunghezza) {
+        ASSERT_NO_FATAL_FAILURE(p.scrivi("lunghezza", lunghezza));
+    }
+    p.clic("Command2", prima);
+}
+
+void treno_7_modificato(prova::ProgrammaInProva& prova, const std::function<void()>& prima, const char* numero, const char* linea)
+{
+    Passi p{prova};
+    // Tabella Treni, as a new train's window shows it: the row of train 7 chosen, then changed.
+    ASSERT_NO_FATAL_FAILURE(p.apri("menu_nuovo_treno", "Form_treno_modificato"));
+    ASSERT_NO_FATAL_FAILURE(p.riga_del_treno("7"));
+    if (numero) {
+        ASSERT_NO_FATAL_FAILURE(p.scrivi("treno", numero));
+    }
+    if (linea) {
+        ASSERT_NO_FATAL_FAILURE(p.scegli("Combolinea", linea));
+    }
+    p.clic("Command2", prima);
+}
+
+// The line and train files of an import of Kappa-Lambda, train 9, whose two stations stand too close for the compile.
+void scrivi_importazione_kappa(const prova::ProgrammaInProva& prova)
+{
+    fs::create_directories(file(prova, "importa"));
+    prova.programma.scrivi("importa/Kappa_Lambda_linea.txt", "File di linea\n[generale]\nlunghezza percorso, 5000\n[linea]\npendenza, 0, 5\nfine\n");
+    prova.programma.scrivi("importa/Kappa_Lambda_9-.txt", "File del treno\n[generale]\nvetture, 6\n[oggetti]\n"
+                                                          "stazione, 1000, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Kappa\"\n"
+                                                          "stazione, 1100, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Lambda\"\nfine\n");
+}
+
+struct CasoDellAutore {
+    const char* nome;
+    const char* archivio;  // stored before the change, with it the data the compile refuses; nullptr: none
+    bool rifiutata;        // the compile refuses the change; else it is kept unless a kill comes first
+    PassiCaso passi;
+    // Whether the database holds the change.
+    const char* tenuta;  // a query of one row's count, n
+    std::vector<const char*> nomi;  // the files the change would make: the author's own stand there
+};
+
+const std::vector<const char*> nomi_gamma = {"Scenari sorgenti/Gamma_Beta_linea.txt", "Scenari sorgenti/Gamma_Beta_7-.txt",
+                                             "Scenari/Gamma_Beta_7.si3", "Scenari/Gamma_Beta_linea.da3", "Scenari/Gamma_Beta_7.da3"};
+const std::vector<const char*> nomi_kappa = {"Scenari sorgenti/Kappa_Lambda_linea.txt", "Scenari sorgenti/Kappa_Lambda_9-.txt",
+                                             "Scenari sorgenti/Kappa_Lambda_0-.txt",    "Scenari/Kappa_Lambda_linea.da3",
+                                             "Scenari/Kappa_Lambda_9.si3",              "Scenari/Kappa_Lambda_0.si3"};
+
+const CasoDellAutore casi_dell_autore[] = {
+    {"Dati generali, lunghezza oltre le stazioni", nullptr, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { rinomina_in_gamma(p, prima, "10000"); },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'", nomi_gamma},
+    {"Dati generali, archivio che non si compila", cartello_oltre_la_fine, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { rinomina_in_gamma(p, prima, nullptr); },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'", nomi_gamma},
+    {"Tabella Treni, treno rinumerato", cartello_oltre_la_fine, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { treno_7_modificato(p, prima, "9", nullptr); },
+     "SELECT count(*) AS n FROM Treno WHERE n_treno = '9'",
+     {"Scenari sorgenti/Alfa_Beta_9-.txt", "Scenari/Alfa_Beta_9.si3", "Scenari/Alfa_Beta_9.da3"}},
+    {"Tabella Treni, treno nuovo", cartello_oltre_la_fine, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
+         Passi passi{p};
+         ASSERT_NO_FATAL_FAILURE(passi.apri("menu_nuovo_treno", "Form_treno_modificato"));
+         ASSERT_NO_FATAL_FAILURE(passi.scrivi("treno", "9"));
+         ASSERT_NO_FATAL_FAILURE(passi.scegli("Combolinea", "Alfa-Beta"));
+         ASSERT_NO_FATAL_FAILURE(passi.scegli("Combo1", "E444"));
+         passi.clic("Command1", prima);
+     },
+     "SELECT count(*) AS n FROM Treno WHERE n_treno = '9'",
+     {"Scenari sorgenti/Alfa_Beta_9-.txt", "Scenari/Alfa_Beta_9.si3", "Scenari/Alfa_Beta_9.da3"}},
+    {"Tabella Treni, treno spostato su un'altra linea", nullptr, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { treno_7_modificato(p, prima, nullptr, "Delta-Epsilon"); },
+     "SELECT count(*) AS n FROM Treno WHERE idlinea = 2",
+     {"Scenari sorgenti/Delta_Epsilon_7-.txt", "Scenari/Delta_Epsilon_7.si3", "Scenari/Delta_Epsilon_7.da3"}},
+    {"Importa scenario versione 2", nullptr, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
+         scrivi_importazione_kappa(p);
+         const auto scelta = editors::importazione::analizza_percorso_treno(
+             QString::fromStdString(file(p, "importa/Kappa_Lambda_9-.txt").string()));
+         ASSERT_TRUE(scelta) << scelta.messaggio().toStdString();
+         auto& contesto = p.finestra->contesto();
+         if (prima)
+             prima();
+         editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta);
+     },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Kappa'", nomi_kappa},
+    {"Nuova linea", nullptr, false,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
+         Passi passi{p};
+         ASSERT_NO_FATAL_FAILURE(passi.apri("menu_linea_nuova", "Form_linea"));
+         ASSERT_NO_FATAL_FAILURE(passi.scrivi("linea_da", "Kappa"));
+         ASSERT_NO_FATAL_FAILURE(passi.scrivi("linea_a", "Lambda"));
+         ASSERT_NO_FATAL_FAILURE(passi.scrivi("lunghezza", "8000"));
+         passi.clic("Command1", prima);
+     },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Kappa'", nomi_kappa},
+};
+
+QByteArray dell_autore(const char* nome) { return QByteArray("AUTORE ") + nome; }
+
+// The author's own files at a case's names, as the author left them.
+void scrivi_dell_autore(const prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    for (const char* nome : c.nomi)
+        prova.programma.scrivi(nome, dell_autore(nome));
+}
+
+void attesi_dell_autore(const prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    for (const char* nome : c.nomi)
+        EXPECT_EQ(prova.programma.leggi(nome), dell_autore(nome)) << nome;
+}
+
+// The program's own names of its files waiting beside theirs, in both folders.
+QStringList provvisori(const prova::ProgrammaInProva& prova)
+{
+    QStringList trovati;
+    for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+        for (const QString& nome : QDir(QString::fromStdString(file(prova, cartella).string())).entryList({QStringLiteral("*.scrittura")}, QDir::Files))
+            trovati << nome;
+    return trovati;
+}
+
+int conta(prova::ProgrammaInProva& prova, const char* sql)
+{
+    auto r = prova.finestra->archivio().interroga(QString::fromLatin1(sql));
+    return r && !r->empty() ? static_cast<int>(r->front().intero(u"n")) : -1;
+}
+
+// The case's stored data, the line and train current, the author's files at its names.
+void prepara_caso(prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    if (c.archivio) {
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QString::fromLatin1(c.archivio)));
+        prova.finestra->ripristino().conferma_modifica();
+    }
+    alfa_beta_7_corrente(prova);
+    scrivi_dell_autore(prova, c);
+}
+
+}  // namespace
+
+// A change the compile refuses, through the real windows, writes over no file at a name the database does not
+// hold: the author's files at the names it would have made keep every byte, through the refusal and the next start,
+// and nothing waits beside them.
+TEST(RipresaArchivio, UnaModificaRifiutataNonScriveSuiFileDellAutore)
+{
+    for (const CasoDellAutore& c : casi_dell_autore) {
+        if (!c.rifiutata)
+            continue;
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(c.passi(prova, {}));
+        ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
+            << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(conta(prova, c.tenuta), 0);
+        attesi_dell_autore(prova, c);
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        ASSERT_TRUE(prova.riavvia({}));
+        attesi_dell_autore(prova, c);
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+    }
 }
