@@ -215,6 +215,8 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
         // The files of the compile are dealt with once its result is: those of names the database does not
         // hold are removed, and none is left in the note for a later cleanup to act on.
         ripristino_->al_esito_file([this](bool allineati) {
+            // Nothing of the change waits any longer: what a decision did not put in place goes.
+            da_ricostruire_->scarta();
             togli_file_senza_archivio(da_ricostruire_->nuovi(), da_ricostruire_->compilazioni(), false);
             if (allineati)
                 da_ricostruire_->togli();

@@ -438,15 +438,17 @@ void PuntoRipristinoArchivio::prendi_punto_avvio()
 
 void PuntoRipristinoArchivio::annulla(const QString& errore)
 {
-    // What the refused compile wrote aside goes first: the rebuild reads what stands at the names.
-    decidi_file(false);
     const bool cambiata = cambiato_dall_ultima_decisione();
-    if (trattenuta_) {
-        // Undone before the author is told, inside the database: the held transaction is rolled
-        // back, which takes every row of the refused change and nothing else. A crash (a power
-        // cut, a kill) before it finds the change absent too, as the engine rolls back a
-        // transaction it finds cut short; after the box, the change taken back, as the box said.
-        if (base::Esito esito = annulla_trattenuta(); !esito) {
+    const bool trattenuta = trattenuta_.has_value();
+    // Undone before the author is told, inside the database: the held transaction is rolled
+    // back, which takes every row of the refused change and nothing else. A crash (a power
+    // cut, a kill) before it finds the change absent too, as the engine rolls back a
+    // transaction it finds cut short; after the box, the change taken back, as the box said.
+    const base::Esito annullata = trattenuta ? annulla_trattenuta() : base::Esito::ok();
+    // What the refused compile wrote aside goes with it, before the rebuild reads what stands at the names.
+    decidi_file(false);
+    if (trattenuta) {
+        if (const base::Esito& esito = annullata; !esito) {
             const QString perche = QStringLiteral("L'ultima modifica non è stata annullata: ") + esito.messaggio;
             dialoghi_.messaggio(errore + a_capo + perche + QLatin1Char('.'), QStringLiteral("Editor"), base::IconaMessaggio::critico);
             finestre_.aggiorna_finestre_aperte();

@@ -1470,6 +1470,9 @@ const CasoDellAutore casi_dell_autore[] = {
          editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta);
      },
      "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Kappa'", nomi_kappa},
+    {"Dati generali, rinomina tenuta", nullptr, false,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { rinomina_in_gamma(p, prima, nullptr); },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'", nomi_gamma},
     {"Nuova linea", nullptr, false,
      [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
          Passi passi{p};
@@ -1549,5 +1552,149 @@ TEST(RipresaArchivio, UnaModificaRifiutataNonScriveSuiFileDellAutore)
         ASSERT_TRUE(prova.riavvia({}));
         attesi_dell_autore(prova, c);
         EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+    }
+}
+
+namespace {
+
+const char* const nome_figlio_autore = "RipresaArchivio.FiglioDelleProveDellAutore";
+
+// The files as they stand at the case's names.
+std::vector<QByteArray> file_del_caso(const prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    std::vector<QByteArray> contenuti;
+    for (const char* nome : c.nomi)
+        contenuti.push_back(prova.programma.leggi(nome));
+    return contenuti;
+}
+
+// The stored line the change made or renamed current, with its first train, or none.
+void linea_della_modifica_corrente(prova::ProgrammaInProva& prova)
+{
+    auto linea = prova.finestra->archivio().interroga(
+        QStringLiteral("SELECT idlinea, linea_da, linea_a, lunghezza FROM Linea WHERE linea_da IN ('Gamma', 'Kappa')"));
+    ASSERT_TRUE(linea && linea->size() == 1);
+    auto& stato = prova.finestra->stato();
+    stato.idlinea = linea->front().intero(u"idlinea");
+    stato.da = linea->front().testo(u"linea_da");
+    stato.a = linea->front().testo(u"linea_a");
+    stato.lunghezza = static_cast<int>(linea->front().intero(u"lunghezza"));
+    stato.nessun_treno();
+    auto treno = prova.finestra->archivio().interroga(QStringLiteral("SELECT idtreno, n_treno FROM Treno WHERE idlinea = ? ORDER BY idtreno"),
+                                                      {QVariant(static_cast<qint64>(stato.idlinea))});
+    ASSERT_TRUE(treno);
+    if (!treno->empty()) {
+        stato.idtreno = treno->front().intero(u"idtreno");
+        stato.treno = treno->front().testo(u"n_treno");
+    }
+}
+
+// The statement whose start (or end, with PROVA_CRASH_DOPO) the child's kill waits for, in place of a count.
+std::string istruzione_fatale;
+bool dopo_l_istruzione = false;
+
+}  // namespace
+
+// The child of the trials of the author's files: a case's change through the real windows, killed by its own hand
+// after the given number of statements from its click, or as the first statement PROVA_CRASH_ISTRUZIONE from it (the
+// rollback of a refused change, the commit that stores a kept one) begins or, with PROVA_CRASH_DOPO, has ended.
+TEST(RipresaArchivio, FiglioDelleProveDellAutore)
+{
+    if (qEnvironmentVariable("PROVA_CRASH_CARTELLA").isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    const CasoDellAutore& c = casi_dell_autore[qEnvironmentVariableIntValue("PROVA_CRASH_CASO")];
+    prova::ProgrammaInProva prova;
+    const int tubo = avvia_figlio_contato(prova, [] {
+        editors::registra_editori_linea();
+        editors::registra_editori_treno();
+    });
+    alfa_beta_7_corrente(prova);
+    istruzione_fatale = qEnvironmentVariable("PROVA_CRASH_ISTRUZIONE").toStdString();
+    dopo_l_istruzione = qEnvironmentVariableIntValue("PROVA_CRASH_DOPO") != 0;
+    if (!istruzione_fatale.empty())
+        sqlite3_trace_v2(
+            prova.finestra->archivio().handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
+            [](unsigned tipo, void*, void* istruzione, void*) {
+                if (conta_letture && (tipo == SQLITE_TRACE_PROFILE) == dopo_l_istruzione
+                    && sqlite3_sql(static_cast<sqlite3_stmt*>(istruzione)) == istruzione_fatale)
+                    ::kill(::getpid(), SIGKILL);
+                return 0;
+            },
+            nullptr);
+    c.passi(prova, [] { conta_letture = true; });
+    di_fine_e_attendi(tubo);
+}
+
+// A kill before a change is stored, through the real windows, the author's files at the names it would have made:
+// at the next start they hold every byte they held, and nothing the change wrote beside them is left, whether the
+// change was to be refused or kept.
+TEST(RipresaArchivio, UnaModificaUccisaPrimaDelSalvataggioNonScriveSuiFileDellAutore)
+{
+    for (std::size_t i = 0; i < std::size(casi_dell_autore); ++i) {
+        const CasoDellAutore& c = casi_dell_autore[i];
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        prova.finestra.reset();
+        std::vector<const char*> tenuti = archivio_e_copie;
+        tenuti.insert(tenuti.end(), c.nomi.begin(), c.nomi.end());
+        const FileTenuti prima(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+        // A refused change reads the database in some 150 statements from its click, its rebuild included; a new line
+        // in 15. Then the kill as the change is decided, every file it wrote waiting: as its rollback or its commit begins.
+        const std::string caso = "PROVA_CRASH_CASO=" + std::to_string(i);
+        std::vector<std::vector<std::string>> uccisioni;
+        for (int letture = 1; letture <= (c.rifiutata ? 150 : 20); letture += c.rifiutata ? 15 : 2)
+            uccisioni.push_back({caso, "PROVA_CRASH_LETTURE=" + std::to_string(letture)});
+        uccisioni.push_back({caso, "PROVA_CRASH_LETTURE=1000000", std::string("PROVA_CRASH_ISTRUZIONE=") + (c.rifiutata ? "ROLLBACK" : "COMMIT")});
+        int in_attesa = 0;  // kills that left the change's files beside their names
+        for (const std::vector<std::string>& uccisione : uccisioni) {
+            SCOPED_TRACE(uccisione.back());
+            prova.finestra.reset();
+            prima.rimetti(prova);
+            figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore, uccisione);
+            in_attesa += !provvisori(prova).isEmpty();
+            ASSERT_TRUE(prova.riavvia({}));
+            EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+            if (conta(prova, c.tenuta) == 0) {
+                attesi_dell_autore(prova, c);
+            } else {
+                EXPECT_FALSE(c.rifiutata);
+            }
+        }
+        EXPECT_GT(in_attesa, 0);  // the kills did land while the change's files waited beside their names
+    }
+}
+
+// A kill just after a change is stored, before its files are at their names: the next start finds at the names the
+// database now holds the bytes a fresh compile writes, the author's files there replaced as a stored line or train
+// replaces them, and nothing left beside them.
+TEST(RipresaArchivio, UnaModificaUccisaDopoIlSalvataggioLasciaIFileDiUnaCompilazione)
+{
+    for (std::size_t i = 0; i < std::size(casi_dell_autore); ++i) {
+        const CasoDellAutore& c = casi_dell_autore[i];
+        if (c.rifiutata)
+            continue;
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        prova.finestra.reset();
+        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
+                      {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_CASO=" + std::to_string(i), "PROVA_CRASH_ISTRUZIONE=COMMIT", "PROVA_CRASH_DOPO=1"});
+        EXPECT_FALSE(provvisori(prova).isEmpty());  // killed while the files waited
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(conta(prova, c.tenuta), 1);
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        const std::vector<QByteArray> trovati = file_del_caso(prova, c);
+        ASSERT_NO_FATAL_FAILURE(linea_della_modifica_corrente(prova));
+        EXPECT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+        const std::vector<QByteArray> compilati = file_del_caso(prova, c);
+        int riscritti = 0;
+        for (std::size_t k = 0; k < c.nomi.size(); ++k) {
+            EXPECT_EQ(trovati[k], compilati[k]) << c.nomi[k];
+            riscritti += compilati[k] != dell_autore(c.nomi[k]);
+        }
+        EXPECT_GE(riscritti, 4);  // the line's files and its train's
     }
 }
