@@ -1380,6 +1380,20 @@ struct Passi {
 
 using PassiCaso = void (*)(prova::ProgrammaInProva&, const std::function<void()>&);
 
+// A window the main bar opens, its boxes typed and its lists chosen, then its button.
+using Voci = std::initializer_list<std::pair<const char*, const char*>>;
+void nella_finestra(prova::ProgrammaInProva& prova, const std::function<void()>& prima, const char* voce, const char* finestra, Voci caselle,
+                    Voci elenchi, const char* pulsante)
+{
+    Passi p{prova};
+    ASSERT_NO_FATAL_FAILURE(p.apri(voce, finestra));
+    for (const auto& [nome, testo] : caselle)
+        ASSERT_NO_FATAL_FAILURE(p.scrivi(nome, testo));
+    for (const auto& [nome, testo] : elenchi)
+        ASSERT_NO_FATAL_FAILURE(p.scegli(nome, testo));
+    p.clic(pulsante, prima);
+}
+
 void rinomina_in_gamma(prova::ProgrammaInProva& prova, const std::function<void()>& prima, const char* lunghezza)
 {
     Passi p{prova};
@@ -1445,12 +1459,8 @@ const CasoDellAutore casi_dell_autore[] = {
      {"Scenari sorgenti/Alfa_Beta_9-.txt", "Scenari/Alfa_Beta_9.si3", "Scenari/Alfa_Beta_9.da3"}},
     {"Tabella Treni, treno nuovo", cartello_oltre_la_fine, true,
      [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
-         Passi passi{p};
-         ASSERT_NO_FATAL_FAILURE(passi.apri("menu_nuovo_treno", "Form_treno_modificato"));
-         ASSERT_NO_FATAL_FAILURE(passi.scrivi("treno", "9"));
-         ASSERT_NO_FATAL_FAILURE(passi.scegli("Combolinea", "Alfa-Beta"));
-         ASSERT_NO_FATAL_FAILURE(passi.scegli("Combo1", "E444"));
-         passi.clic("Command1", prima);
+         nella_finestra(p, prima, "menu_nuovo_treno", "Form_treno_modificato", {{"treno", "9"}}, {{"Combolinea", "Alfa-Beta"}, {"Combo1", "E444"}},
+                        "Command1");
      },
      "SELECT count(*) AS n FROM Treno WHERE n_treno = '9'",
      {"Scenari sorgenti/Alfa_Beta_9-.txt", "Scenari/Alfa_Beta_9.si3", "Scenari/Alfa_Beta_9.da3"}},
@@ -1475,12 +1485,8 @@ const CasoDellAutore casi_dell_autore[] = {
      "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'", nomi_gamma},
     {"Nuova linea", nullptr, false,
      [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
-         Passi passi{p};
-         ASSERT_NO_FATAL_FAILURE(passi.apri("menu_linea_nuova", "Form_linea"));
-         ASSERT_NO_FATAL_FAILURE(passi.scrivi("linea_da", "Kappa"));
-         ASSERT_NO_FATAL_FAILURE(passi.scrivi("linea_a", "Lambda"));
-         ASSERT_NO_FATAL_FAILURE(passi.scrivi("lunghezza", "8000"));
-         passi.clic("Command1", prima);
+         nella_finestra(p, prima, "menu_linea_nuova", "Form_linea", {{"linea_da", "Kappa"}, {"linea_a", "Lambda"}, {"lunghezza", "8000"}}, {},
+                        "Command1");
      },
      "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Kappa'", nomi_kappa},
 };
@@ -1696,5 +1702,49 @@ TEST(RipresaArchivio, UnaModificaUccisaDopoIlSalvataggioLasciaIFileDiUnaCompilaz
             riscritti += compilati[k] != dell_autore(c.nomi[k]);
         }
         EXPECT_GE(riscritti, 4);  // the line's files and its train's
+    }
+}
+
+// A stored change whose built file cannot be put at its name (a folder stands there) is told as files not written,
+// never as done, and stays noted for the next start; a read-only built file at one of its names ends the compile with
+// its whole path before the change is stored, and keeps its bytes. The change is stored, its sources at their names.
+TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
+{
+    struct Caso {
+        const char* nome;
+        bool cartella;      // a folder at the name, else a read-only file of the author's
+        const char* detto;  // before the file's whole path
+    };
+    const Caso casi[] = {
+        {"una cartella al nome", true, "Impossibile scrivere il file "},
+        {"un file di sola lettura", false, "Il file è di sola lettura: "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        alfa_beta_7_corrente(prova);
+        const fs::path si3 = file(prova, "Scenari/Gamma_Beta_7.si3");
+        if (c.cartella) {
+            ASSERT_TRUE(fs::create_directory(si3));
+        } else {
+            prova.programma.scrivi("Scenari/Gamma_Beta_7.si3", "AUTORE");
+            fs::permissions(si3, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(rinomina_in_gamma(prova, {}, nullptr));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1u) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        const QString& detto = prova.dialoghi.messaggi[0];
+        EXPECT_TRUE(detto.startsWith(QString::fromUtf8(c.detto) + QString::fromStdString(si3.string()) + QStringLiteral("\r\n")))
+            << detto.toStdString();
+        EXPECT_TRUE(detto.endsWith(QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")))
+            << detto.toStdString();
+        EXPECT_EQ(conta(prova, "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'"), 1);
+        EXPECT_TRUE(prova.programma.leggi("Scenari sorgenti/Gamma_Beta_linea.txt").contains("lunghezza percorso"));
+        if (!c.cartella) {
+            EXPECT_EQ(prova.programma.leggi("Scenari/Gamma_Beta_7.si3"), QByteArray("AUTORE"));
+        }
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
     }
 }
