@@ -68,8 +68,9 @@ public:
     void segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {});
     // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
     // under a name of its own beside it (made anew, never over anything), then put at the file's name and
-    // its time noted. Nothing for a file the note does not name, or whose name a file took meanwhile,
-    // which is written as any other; false when it could not be written.
+    // its time noted. A file to be written aside is noted and written under a name of its own, and waits
+    // there. Nothing for a file the note does not name, or whose name a file took meanwhile, which is
+    // written as any other; false when it could not be written.
     std::optional<bool> scrivi_nuovo(const QString& percorso, const QByteArray& byte);
     // Its two halves, around the write of the bytes: the name of its own to write them under, nothing
     // for a file the note does not name; then whether they are now at the file's name, nothing when a file
