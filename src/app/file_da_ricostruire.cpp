@@ -109,7 +109,9 @@ void togli_provvisorio(const FileDaRicostruire::FileNuovo& f)
         return;
     const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
     const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
-    if (!errore && f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione) && ora >= f.libero - margine_orologio)
+    // A file written aside is noted before its size is known: its name of its own, made anew, is its mark.
+    const bool misura = f.in_attesa() || (f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione));
+    if (!errore && misura && ora >= f.libero - margine_orologio)
         fs::remove(f.provvisorio, errore);
 }
 
@@ -131,9 +133,6 @@ FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
 
 void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte)
 {
-    a_parte_.clear();
-    for (const auto& [cartella, percorso] : a_parte)
-        a_parte_.emplace_back(cartella, intero(percorso));
     const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
     if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
         segnati_.compilazioni.push_back(compilazione);
@@ -144,6 +143,16 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
         const bool noto = std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p; });
         if (!noto)
             segnati_.nuovi.push_back({cartella, p, ora});
+    }
+    // Each with its name of its own, noted here once for them all, before any is written: a kill leaves nothing
+    // unnoted, and the compile adds no write of the note.
+    for (const auto& [cartella, percorso] : a_parte) {
+        const fs::path p = intero(percorso);
+        if (std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p && f.in_attesa(); }))
+            continue;
+        FileNuovo f{cartella, p, ora};
+        f.provvisorio = nome_provvisorio(p);
+        segnati_.nuovi.push_back(std::move(f));
     }
     scrivi();
 }
@@ -200,21 +209,16 @@ std::optional<bool> FileDaRicostruire::scritto(const QString& percorso)
     return true;
 }
 
-bool FileDaRicostruire::scrivi_a_parte(Cartella cartella, const std::filesystem::path& percorso, const QByteArray& byte)
+std::optional<bool> FileDaRicostruire::scrivi_a_parte(const std::filesystem::path& percorso, const QByteArray& byte)
 {
-    auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& n) { return n.percorso == percorso && n.in_attesa(); });
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& n) { return n.percorso == percorso && n.in_attesa(); });
+    if (f == segnati_.nuovi.end())
+        return std::nullopt;
+    // The same compile's earlier bytes of it, at a name only it makes.
     std::error_code errore;
-    if (f != segnati_.nuovi.end())
-        fs::remove(f->provvisorio, errore);  // the same compile's earlier bytes of it
-    else
-        f = segnati_.nuovi.insert(segnati_.nuovi.end(), FileNuovo{cartella, percorso});
-    // Noted before a byte is written, with the time its name of its own was chosen: a kill leaves nothing unnoted.
-    f->libero = adesso();
+    fs::remove(f->provvisorio, errore);
+    // Known here, not noted: the note's entry stands for whatever the compile writes under the name of its own.
     f->dimensione = byte.size();
-    f->impronta.clear();
-    f->ora = 0;
-    f->provvisorio = nome_provvisorio(percorso);
-    scrivi();
     QFile file(nome(f->provvisorio));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
@@ -230,7 +234,9 @@ std::optional<std::filesystem::path> FileDaRicostruire::dove(const QString& perc
     if (segnati_.nuovi.empty())
         return std::nullopt;
     const fs::path p = intero(percorso.toStdString());
-    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& n) { return n.percorso == p && n.in_attesa(); });
+    // Only one this compile has written: a file of its names it does not write is read at its name.
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(),
+                                [&](const FileNuovo& n) { return n.percorso == p && n.in_attesa() && n.dimensione >= 0; });
     if (f == segnati_.nuovi.end())
         return std::nullopt;
     return f->provvisorio;
@@ -238,13 +244,14 @@ std::optional<std::filesystem::path> FileDaRicostruire::dove(const QString& perc
 
 base::Esito FileDaRicostruire::metti_al_posto()
 {
-    a_parte_.clear();
     base::Esito esito = base::Esito::ok();
     bool posati = false;
     for (const FileNuovo& f : segnati_.nuovi) {
         if (!f.in_attesa())
             continue;
         posati = true;
+        if (f.dimensione < 0)
+            continue;  // not written by this compile: its name keeps what it holds
         const QString percorso = nome(f.percorso);
         std::error_code errore;
         // A built file made read-only while the compile ran is not touched, as the compile leaves one found so.
@@ -271,7 +278,6 @@ base::Esito FileDaRicostruire::metti_al_posto()
 
 void FileDaRicostruire::scarta()
 {
-    a_parte_.clear();
     bool scartati = false;
     for (const FileNuovo& f : segnati_.nuovi) {
         if (!f.in_attesa())
@@ -288,12 +294,8 @@ void FileDaRicostruire::scarta()
 
 std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, const QByteArray& byte)
 {
-    if (!a_parte_.empty()) {
-        const fs::path p = intero(percorso.toStdString());
-        const auto a_parte = std::find_if(a_parte_.begin(), a_parte_.end(), [&](const auto& n) { return n.second == p; });
-        if (a_parte != a_parte_.end())
-            return scrivi_a_parte(a_parte->first, p, byte);
-    }
+    if (const std::optional<bool> a_parte = scrivi_a_parte(intero(percorso.toStdString()), byte))
+        return a_parte;
     const std::optional<fs::path> provvisorio = prima_di_scrivere(percorso, byte);
     if (!provvisorio)
         return std::nullopt;
@@ -431,8 +433,9 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
             const auto tipo = fs::symlink_status(f.percorso, errore);
             if (errore || !fs::exists(tipo) || come_scritto(f))
                 continue;
-            // The one file the kill cut short while writing it is no sign of a note older than the files.
-            if (f.dimensione >= 0 && f.ora == 0)
+            // The one file the kill cut short while writing it is no sign of a note older than the files, nor
+            // what stands at the name of one written aside, which was never the compile's.
+            if ((f.dimensione >= 0 && f.ora == 0) || f.in_attesa())
                 continue;
             return;
         }

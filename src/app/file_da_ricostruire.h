@@ -47,8 +47,9 @@ public:
         QByteArray impronta;             // the hash of those bytes
         std::int64_t ora = 0;            // its modification time once written; 0 until then
         std::filesystem::path provvisorio;  // the name of its own it is being written under, beside it
-        // Written aside for a change not yet stored, noted with no hash: what stands at its name is never
-        // the compile's, and only what stands under its name of its own may go.
+        // Written aside for a change not yet stored, noted with no hash (and no size: noted before it is
+        // written): what stands at its name is never the compile's, and only what stands under its name of
+        // its own may go.
         bool in_attesa() const { return impronta.isEmpty() && !provvisorio.empty(); }
     };
     // One compile's line and train: by id, and by the names that make its files' names.
@@ -120,12 +121,12 @@ public:
 
 private:
     void scrivi();
-    bool scrivi_a_parte(Cartella cartella, const std::filesystem::path& percorso, const QByteArray& byte);
+    // The write of a file of the compile's names written aside; nothing for any other.
+    std::optional<bool> scrivi_a_parte(const std::filesystem::path& percorso, const QByteArray& byte);
 
     std::filesystem::path file_;
     std::string cartella_;  // the program folder's whole path, as the note names it
     Segnati segnati_;
-    Nomi a_parte_;  // the names of this compile written aside
     QByteArray scritto_;  // what the note holds now: the same text is not written a second time
 };
 
