@@ -3,6 +3,7 @@
 
 #include "base/file_scenario.h"
 #include "base/lettura_file.h"
+#include "scenario/lettura/compilazione.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -153,7 +154,7 @@ FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& 
 bool come_scritto(const FileDaRicostruire::FileNuovo& f)
 {
     std::error_code errore;
-    if (f.dimensione < 0 || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
+    if (f.dimensione < 0 || f.impronta.isEmpty() || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
         return false;
     const std::uintmax_t dimensione = fs::file_size(f.percorso, errore);
     if (errore || dimensione != static_cast<std::uintmax_t>(f.dimensione))
@@ -168,14 +169,38 @@ bool come_scritto(const FileDaRicostruire::FileNuovo& f)
     return hash.addData(&file) && hash.result().toHex() == f.impronta;
 }
 
+// What a kill left under f's name of its own, a plain file no longer than the bytes, written after the
+// name was noted: made anew by the compile, at a name only this note knows.
+void togli_provvisorio(const FileDaRicostruire::FileNuovo& f)
+{
+    std::error_code errore;
+    if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
+        return;
+    const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
+    const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
+    // A file written aside is noted before its size is known: its name of its own, made anew, is its mark.
+    const bool misura = f.in_attesa() || (f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione));
+    if (!errore && misura && ora >= f.libero - margine_orologio)
+        fs::remove(f.provvisorio, errore);
+}
+
 }  // namespace
+
+std::filesystem::path FileDaRicostruire::nome_provvisorio(const std::filesystem::path& percorso)
+{
+    // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
+    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
+    fs::path provvisorio = percorso;
+    provvisorio += coda.toStdString();
+    return provvisorio;
+}
 
 FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
     : file_(std::move(file)), cartella_(intero(file_.parent_path()).string())
 {
 }
 
-void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<std::pair<Cartella, std::filesystem::path>>& liberi)
+void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte)
 {
     const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
     if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
@@ -187,6 +212,16 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<
         const bool noto = std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p; });
         if (!noto)
             segnati_.nuovi.push_back({cartella, p, ora});
+    }
+    // Each with its name of its own, noted here once for them all, before any is written: a kill leaves nothing
+    // unnoted, and the compile adds no write of the note.
+    for (const auto& [cartella, percorso] : a_parte) {
+        const fs::path p = intero(percorso);
+        if (std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p && f.in_attesa(); }))
+            continue;
+        FileNuovo f{cartella, p, ora};
+        f.provvisorio = nome_provvisorio(p);
+        segnati_.nuovi.push_back(std::move(f));
     }
     scrivi();
 }
@@ -202,10 +237,7 @@ std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const 
     f->dimensione = byte.size();
     f->impronta = impronta(byte);
     f->ora = 0;
-    // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
-    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
-    f->provvisorio = p;
-    f->provvisorio += coda.toStdString();
+    f->provvisorio = nome_provvisorio(p);
     scrivi();
     return f->provvisorio;
 }
@@ -246,8 +278,93 @@ std::optional<bool> FileDaRicostruire::scritto(const QString& percorso)
     return true;
 }
 
+std::optional<bool> FileDaRicostruire::scrivi_a_parte(const std::filesystem::path& percorso, const QByteArray& byte)
+{
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& n) { return n.percorso == percorso && n.in_attesa(); });
+    if (f == segnati_.nuovi.end())
+        return std::nullopt;
+    // The same compile's earlier bytes of it, at a name only it makes.
+    std::error_code errore;
+    fs::remove(f->provvisorio, errore);
+    // Known here, not noted: the note's entry stands for whatever the compile writes under the name of its own.
+    f->dimensione = byte.size();
+    QFile file(nome(f->provvisorio));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (file.write(byte) != byte.size() || !file.flush()) {
+        file.remove();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> FileDaRicostruire::dove(const QString& percorso) const
+{
+    if (segnati_.nuovi.empty())
+        return std::nullopt;
+    const fs::path p = intero(percorso.toStdString());
+    // Only one this compile has written: a file of its names it does not write is read at its name.
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(),
+                                [&](const FileNuovo& n) { return n.percorso == p && n.in_attesa() && n.dimensione >= 0; });
+    if (f == segnati_.nuovi.end())
+        return std::nullopt;
+    return f->provvisorio;
+}
+
+base::Esito FileDaRicostruire::metti_al_posto()
+{
+    base::Esito esito = base::Esito::ok();
+    bool posati = false;
+    for (const FileNuovo& f : segnati_.nuovi) {
+        if (!f.in_attesa())
+            continue;
+        posati = true;
+        if (f.dimensione < 0)
+            continue;  // not written by this compile: its name keeps what it holds
+        const QString percorso = nome(f.percorso);
+        std::error_code errore;
+        // A built file made read-only while the compile ran is not touched, as the compile leaves one found so.
+        if (f.cartella == Cartella::costruiti && scenario::file_sola_lettura(percorso)) {
+            fs::remove(f.provvisorio, errore);
+            if (esito)
+                esito = base::Esito::errore(QStringLiteral("Il file è di sola lettura: ") + percorso);
+            continue;
+        }
+        // Whatever stands at the name goes, replaced whole: a link is replaced, never written through.
+        fs::rename(f.provvisorio, f.percorso, errore);
+        if (errore) {
+            fs::remove(f.provvisorio, errore);
+            if (esito)
+                esito = base::Esito::errore(QStringLiteral("Impossibile scrivere il file ") + percorso);
+        }
+    }
+    if (!posati)
+        return esito;
+    std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
+    scrivi();
+    return esito;
+}
+
+void FileDaRicostruire::scarta()
+{
+    bool scartati = false;
+    for (const FileNuovo& f : segnati_.nuovi) {
+        if (!f.in_attesa())
+            continue;
+        std::error_code errore;
+        fs::remove(f.provvisorio, errore);
+        scartati = true;
+    }
+    if (!scartati)
+        return;
+    std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
+    scrivi();
+}
+
 std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, const QByteArray& byte)
 {
+    if (const std::optional<bool> a_parte = scrivi_a_parte(intero(percorso.toStdString()), byte))
+        return a_parte;
     const std::optional<fs::path> provvisorio = prima_di_scrivere(percorso, byte);
     if (!provvisorio)
         return std::nullopt;
@@ -401,8 +518,9 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
             const auto tipo = fs::symlink_status(f.percorso, errore);
             if (errore || !fs::exists(tipo) || come_scritto(f))
                 continue;
-            // The one file the kill cut short while writing it is no sign of a note older than the files.
-            if (f.dimensione >= 0 && f.ora == 0)
+            // The one file the kill cut short while writing it is no sign of a note older than the files, nor
+            // what stands at the name of one written aside, which was never the compile's.
+            if ((f.dimensione >= 0 && f.ora == 0) || f.in_attesa())
                 continue;
             return;
         }
@@ -411,15 +529,14 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
         std::error_code errore;
         if (come_scritto(f))
             fs::remove(f.percorso, errore);
-        // What a kill left under the name of its own, a plain file no longer than the bytes, written after
-        // the name was found free: made anew by the compile, at a name only this note knows.
-        if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
-            continue;
-        const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
-        const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
-        if (!errore && f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione) && ora >= f.libero - margine_orologio)
-            fs::remove(f.provvisorio, errore);
+        togli_provvisorio(f);
     }
+}
+
+void FileDaRicostruire::togli_provvisori(const std::vector<FileNuovo>& file)
+{
+    for (const FileNuovo& f : file)
+        togli_provvisorio(f);
 }
 
 }  // namespace app

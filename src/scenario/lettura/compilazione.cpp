@@ -57,15 +57,6 @@ bool classe_3000(const QString& trazione)
     return false;
 }
 
-bool sola_lettura(const QString& percorso)
-{
-    std::error_code e;
-    const auto stato = std::filesystem::status(percorso.toStdString(), e);
-    if (e || !std::filesystem::exists(stato))
-        return false;
-    return (stato.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 // The target rule: a read-only file is not touched; any other is replaced whole.
 base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QString& nome, const QByteArray& contenuto,
                                               const ScritturaPropria* propria)
@@ -78,7 +69,7 @@ base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QSt
     if (!QFileInfo(cartella).isDir())
         return base::EsitoCompilazione::uscita_non_scrivibile(
             QStringLiteral("La cartella di destinazione degli scenari non esiste: ") + cartella);
-    if (sola_lettura(*percorso))
+    if (file_sola_lettura(*percorso))
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Il file è di sola lettura: ") + *percorso);
     if (!scrivi_file_compilazione(propria, *percorso, contenuto))
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere il file ") + *percorso);
@@ -86,6 +77,15 @@ base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QSt
 }
 
 }  // namespace
+
+bool file_sola_lettura(const QString& percorso)
+{
+    std::error_code e;
+    const auto stato = std::filesystem::status(percorso.toStdString(), e);
+    if (e || !std::filesystem::exists(stato))
+        return false;
+    return (stato.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
 
 QStringList righe_treno_xxxx()
 {
@@ -161,7 +161,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
     }
     m.cambio_scenario_presente = 0;
 
-    QString esito = leggi_file_scenario(m, prefisso_linea, treno, cartella_sorgenti);
+    QString esito = leggi_file_scenario(m, prefisso_linea, treno, cartella_sorgenti, propria);
     // A reading that ended before the route length sized the cells has no last cell to
     // clamp against: the observer position is left as it was.
     if (!m.celle_percorso.empty())
