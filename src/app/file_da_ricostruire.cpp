@@ -1,13 +1,14 @@
 // The note of the scenario files a compile is writing.
 #include "app/file_da_ricostruire.h"
 
+#include "base/file_scenario.h"
 #include "base/lettura_file.h"
+#include "scenario/lettura/compilazione.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <system_error>
+#include <tuple>
+#include <unistd.h>
 
 namespace app {
 
@@ -78,13 +81,80 @@ std::optional<std::int64_t> numero(const QByteArray& testo)
     return ok ? std::optional<std::int64_t>(n) : std::nullopt;
 }
 
+// Whether nome is that of a copy of the note a kill left before putting it at its name: the program's own
+// name beside it, or the one an earlier version of the program wrote it under (six letters and digits).
+bool copia_della_nota(const QString& nome, const QString& nota)
+{
+    if (base::e_nome_provvisorio(nome, nota))
+        return true;
+    if (nome.size() != nota.size() + 7 || !nome.startsWith(nota) || nome[nota.size()] != QLatin1Char('.'))
+        return false;
+    return std::all_of(nome.begin() + nota.size() + 1, nome.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+// What a note's text says; cartella is the program folder's whole path, as the note names it.
+FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& cartella_programma)
+{
+    FileDaRicostruire::Segnati segnati;
+    QList<QByteArray> righe = testo.split('\n');
+    if (!righe.isEmpty() && righe.back().isEmpty())
+        righe.removeLast();
+    if (righe.isEmpty())
+        return segnati;
+    if (righe.front() != intestazione) {
+        // The older form names its files by name alone, in whatever folder is set when it is read: they
+        // are left where they are, and only the rebuild it asks for is done.
+        const QList<QByteArray> parti = righe.front().trimmed().split(' ');
+        if (parti.size() != 2 && !(parti.size() == 3 && parti[2] == parola_conclusa))
+            return segnati;
+        const auto idlinea = numero(parti[0]);
+        const auto idtreno = numero(parti[1]);
+        if (!idlinea || !idtreno)
+            return segnati;
+        segnati.compilazioni.push_back({*idlinea, *idtreno, {}, {}});
+        segnati.interrotta = parti.size() == 2;
+    } else {
+        bool cartella = false;
+        bool forma = true;
+        for (qsizetype i = 1; i < righe.size(); ++i) {
+            const QList<QByteArray> parti = righe[i].split(' ');
+            const QByteArray& parola = parti.front();
+            if (parola == "cartella" && parti.size() == 2) {
+                cartella = QByteArray::fromPercentEncoding(parti[1]).toStdString() == cartella_programma;
+            } else if (parola == "compilazione" && parti.size() == 5 && numero(parti[1]) && numero(parti[2])) {
+                segnati.compilazioni.push_back({*numero(parti[1]), *numero(parti[2]), QString::fromUtf8(QByteArray::fromPercentEncoding(parti[3])),
+                                                QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
+            } else if (parola == parola_conclusa && parti.size() == 1) {
+                segnati.interrotta = false;
+            } else if (parola == "file" && parti.size() == 8 && (parti[1] == "s" || parti[1] == "c") && numero(parti[2])
+                       && numero(parti[3]) && numero(parti[5])) {
+                const auto percorso = [](const QByteArray& testo) { return fs::path(QByteArray::fromPercentEncoding(testo).toStdString()); };
+                segnati.nuovi.push_back({static_cast<FileDaRicostruire::Cartella>(parti[1][0]), percorso(parti[6]), *numero(parti[2]),
+                                         *numero(parti[3]), parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5]),
+                                         parti[7] == "-" ? fs::path() : percorso(parti[7])});
+            } else if (!(i == righe.size() - 1 && righe[i].startsWith(parola_controllo))) {
+                forma = false;
+            }
+        }
+        const QByteArray& ultima = righe.back();
+        const qsizetype corpo = testo.lastIndexOf(ultima);
+        const bool controllata = ultima.startsWith(parola_controllo) && corpo > 0
+            && ultima.mid(static_cast<qsizetype>(sizeof(parola_controllo)) - 1) == impronta(testo.left(corpo));
+        segnati.affidabile = forma && cartella && controllata;
+    }
+    return segnati;
+}
+
 // Whether the file at f's path is still the one the compile wrote: a plain file (never a link), of
 // the size and hash noted, of its time, or, when the kill came before its time was noted, written
 // after its name was found free.
 bool come_scritto(const FileDaRicostruire::FileNuovo& f)
 {
     std::error_code errore;
-    if (f.dimensione < 0 || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
+    if (f.dimensione < 0 || f.impronta.isEmpty() || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
         return false;
     const std::uintmax_t dimensione = fs::file_size(f.percorso, errore);
     if (errore || dimensione != static_cast<std::uintmax_t>(f.dimensione))
@@ -99,14 +169,38 @@ bool come_scritto(const FileDaRicostruire::FileNuovo& f)
     return hash.addData(&file) && hash.result().toHex() == f.impronta;
 }
 
+// What a kill left under f's name of its own, a plain file no longer than the bytes, written after the
+// name was noted: made anew by the compile, at a name only this note knows.
+void togli_provvisorio(const FileDaRicostruire::FileNuovo& f)
+{
+    std::error_code errore;
+    if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
+        return;
+    const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
+    const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
+    // A file written aside is noted before its size is known: its name of its own, made anew, is its mark.
+    const bool misura = f.in_attesa() || (f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione));
+    if (!errore && misura && ora >= f.libero - margine_orologio)
+        fs::remove(f.provvisorio, errore);
+}
+
 }  // namespace
+
+std::filesystem::path FileDaRicostruire::nome_provvisorio(const std::filesystem::path& percorso)
+{
+    // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
+    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
+    fs::path provvisorio = percorso;
+    provvisorio += coda.toStdString();
+    return provvisorio;
+}
 
 FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
     : file_(std::move(file)), cartella_(intero(file_.parent_path()).string())
 {
 }
 
-void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<std::pair<Cartella, std::filesystem::path>>& liberi)
+void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte)
 {
     const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
     if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
@@ -118,6 +212,16 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const std::vector<
         const bool noto = std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p; });
         if (!noto)
             segnati_.nuovi.push_back({cartella, p, ora});
+    }
+    // Each with its name of its own, noted here once for them all, before any is written: a kill leaves nothing
+    // unnoted, and the compile adds no write of the note.
+    for (const auto& [cartella, percorso] : a_parte) {
+        const fs::path p = intero(percorso);
+        if (std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p && f.in_attesa(); }))
+            continue;
+        FileNuovo f{cartella, p, ora};
+        f.provvisorio = nome_provvisorio(p);
+        segnati_.nuovi.push_back(std::move(f));
     }
     scrivi();
 }
@@ -133,10 +237,7 @@ std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const 
     f->dimensione = byte.size();
     f->impronta = impronta(byte);
     f->ora = 0;
-    // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
-    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
-    f->provvisorio = p;
-    f->provvisorio += coda.toStdString();
+    f->provvisorio = nome_provvisorio(p);
     scrivi();
     return f->provvisorio;
 }
@@ -177,8 +278,93 @@ std::optional<bool> FileDaRicostruire::scritto(const QString& percorso)
     return true;
 }
 
+std::optional<bool> FileDaRicostruire::scrivi_a_parte(const std::filesystem::path& percorso, const QByteArray& byte)
+{
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& n) { return n.percorso == percorso && n.in_attesa(); });
+    if (f == segnati_.nuovi.end())
+        return std::nullopt;
+    // The same compile's earlier bytes of it, at a name only it makes.
+    std::error_code errore;
+    fs::remove(f->provvisorio, errore);
+    // Known here, not noted: the note's entry stands for whatever the compile writes under the name of its own.
+    f->dimensione = byte.size();
+    QFile file(nome(f->provvisorio));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (file.write(byte) != byte.size() || !file.flush()) {
+        file.remove();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> FileDaRicostruire::dove(const QString& percorso) const
+{
+    if (segnati_.nuovi.empty())
+        return std::nullopt;
+    const fs::path p = intero(percorso.toStdString());
+    // Only one this compile has written: a file of its names it does not write is read at its name.
+    const auto f = std::find_if(segnati_.nuovi.begin(), segnati_.nuovi.end(),
+                                [&](const FileNuovo& n) { return n.percorso == p && n.in_attesa() && n.dimensione >= 0; });
+    if (f == segnati_.nuovi.end())
+        return std::nullopt;
+    return f->provvisorio;
+}
+
+base::Esito FileDaRicostruire::metti_al_posto()
+{
+    base::Esito esito = base::Esito::ok();
+    bool posati = false;
+    for (const FileNuovo& f : segnati_.nuovi) {
+        if (!f.in_attesa())
+            continue;
+        posati = true;
+        if (f.dimensione < 0)
+            continue;  // not written by this compile: its name keeps what it holds
+        const QString percorso = nome(f.percorso);
+        std::error_code errore;
+        // A built file made read-only while the compile ran is not touched, as the compile leaves one found so.
+        if (f.cartella == Cartella::costruiti && scenario::file_sola_lettura(percorso)) {
+            fs::remove(f.provvisorio, errore);
+            if (esito)
+                esito = base::Esito::errore(QStringLiteral("Il file è di sola lettura: ") + percorso);
+            continue;
+        }
+        // Whatever stands at the name goes, replaced whole: a link is replaced, never written through.
+        fs::rename(f.provvisorio, f.percorso, errore);
+        if (errore) {
+            fs::remove(f.provvisorio, errore);
+            if (esito)
+                esito = base::Esito::errore(QStringLiteral("Impossibile scrivere il file ") + percorso);
+        }
+    }
+    if (!posati)
+        return esito;
+    std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
+    scrivi();
+    return esito;
+}
+
+void FileDaRicostruire::scarta()
+{
+    bool scartati = false;
+    for (const FileNuovo& f : segnati_.nuovi) {
+        if (!f.in_attesa())
+            continue;
+        std::error_code errore;
+        fs::remove(f.provvisorio, errore);
+        scartati = true;
+    }
+    if (!scartati)
+        return;
+    std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
+    scrivi();
+}
+
 std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, const QByteArray& byte)
 {
+    if (const std::optional<bool> a_parte = scrivi_a_parte(intero(percorso.toStdString()), byte))
+        return a_parte;
     const std::optional<fs::path> provvisorio = prima_di_scrivere(percorso, byte);
     if (!provvisorio)
         return std::nullopt;
@@ -227,11 +413,73 @@ void FileDaRicostruire::scrivi()
     const auto tipo = fs::symlink_status(file_, errore);
     if (!errore && fs::exists(tipo) && !fs::is_regular_file(tipo))
         fs::remove(file_, errore);
-    // Written whole or not at all: a kill while writing leaves the note before or after, never half.
-    QSaveFile nota(nome(file_));
-    if (!nota.open(QIODevice::WriteOnly) || nota.write(testo) != testo.size() || !nota.commit())
+    // Written whole or not at all: a kill while writing leaves the note before or after, never half. What it
+    // leaves under the name of its own is a note of this program's, which the next start takes away.
+    const fs::path provvisoria = base::nome_provvisorio(nome(file_)).toStdString();
+    const int fd = ::open(provvisoria.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
         return;
+    bool scritta = true;
+    for (qsizetype fatto = 0; scritta && fatto < testo.size();) {
+        const ssize_t n = ::write(fd, testo.constData() + fatto, static_cast<std::size_t>(testo.size() - fatto));
+        scritta = n > 0 || (n < 0 && errno == EINTR);
+        fatto += std::max<ssize_t>(n, 0);
+    }
+    scritta = ::fsync(fd) == 0 && scritta;
+    scritta = ::close(fd) == 0 && scritta;
+    if (scritta)
+        fs::rename(provvisoria, file_, errore);
+    if (!scritta || errore) {
+        fs::remove(provvisoria, errore);
+        return;
+    }
     scritto_ = testo;
+}
+
+void FileDaRicostruire::togli_copie_lasciate()
+{
+    std::error_code errore;
+    const QString nota = QString::fromStdString(file_.filename().string());
+    std::vector<fs::path> copie;
+    for (fs::directory_iterator voce(file_.parent_path(), errore); !errore && voce != fs::directory_iterator(); voce.increment(errore))
+        if (copia_della_nota(QString::fromStdString(voce->path().filename().string()), nota))
+            copie.push_back(voce->path());
+    for (const fs::path& copia : copie) {
+        if (!fs::is_regular_file(fs::symlink_status(copia, errore)))
+            continue;
+        const base::FileLetto letto = base::leggi_file(copia);
+        // Only a note as this program writes it, of this folder, its check passed: an author's file of such a name stays.
+        if (letto.letto() && letto.byte.size() <= lunghezza_massima && analizza(letto.byte, cartella_).affidabile)
+            fs::remove(copia, errore);
+    }
+}
+
+std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::ai_nomi_del_programma(const std::vector<FileNuovo>& file,
+                                                                                 const std::vector<Compilazione>& compilazioni,
+                                                                                 const QString& sorgenti, const QString& costruiti)
+{
+    // The paths as the compile has them noted: each folder as the program names it, whole, with the name joined to it.
+    std::vector<std::pair<Cartella, fs::path>> del_programma;
+    for (const Compilazione& c : compilazioni) {
+        if (c.prefisso.isEmpty())
+            continue;
+        const base::FileCompilazione nomi = base::file_compilazione(c.prefisso, c.treno);
+        for (const auto& [cartella, dove, elenco] : {std::tuple{Cartella::sorgenti, &sorgenti, nomi.sorgenti},
+                                                      std::tuple{Cartella::costruiti, &costruiti, nomi.costruiti}})
+            for (const QString& n : elenco)
+                // A name that is not one file's of the folder (a prefix holding a separator) is no name of it.
+                if (!n.contains(QLatin1Char('/')) && !n.contains(QLatin1Char('\\')))
+                    del_programma.emplace_back(cartella, intero((*dove + n).toStdString()));
+    }
+    std::vector<FileNuovo> tenuti;
+    for (const FileNuovo& f : file) {
+        const bool suo = std::any_of(del_programma.begin(), del_programma.end(),
+                                     [&](const auto& p) { return p.first == f.cartella && p.second.native() == f.percorso.native(); });
+        // An entry whose name of its own is none the program gives is none the program wrote.
+        if (suo && (f.provvisorio.empty() || base::e_nome_provvisorio(nome(f.provvisorio), nome(f.percorso))))
+            tenuti.push_back(f);
+    }
+    return tenuti;
 }
 
 void FileDaRicostruire::togli()
@@ -252,56 +500,10 @@ std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi()
     const base::FileLetto nota = base::leggi_file(file_);
     if (nota.stato == base::StatoFileLetto::mancante || nota.stato == base::StatoFileLetto::non_regolare)
         return std::nullopt;
-    Segnati segnati;
     if (!nota.letto())
-        return segnati;
+        return Segnati{};
     const QByteArray testo = nota.byte.left(lunghezza_massima);
-    QList<QByteArray> righe = testo.split('\n');
-    if (!righe.isEmpty() && righe.back().isEmpty())
-        righe.removeLast();
-    if (righe.isEmpty())
-        return segnati;
-    if (righe.front() != intestazione) {
-        // The older form names its files by name alone, in whatever folder is set when it is read: they
-        // are left where they are, and only the rebuild it asks for is done.
-        const QList<QByteArray> parti = righe.front().trimmed().split(' ');
-        if (parti.size() != 2 && !(parti.size() == 3 && parti[2] == parola_conclusa))
-            return segnati;
-        const auto idlinea = numero(parti[0]);
-        const auto idtreno = numero(parti[1]);
-        if (!idlinea || !idtreno)
-            return segnati;
-        segnati.compilazioni.push_back({*idlinea, *idtreno, {}, {}});
-        segnati.interrotta = parti.size() == 2;
-    } else {
-        bool cartella = false;
-        bool forma = true;
-        for (qsizetype i = 1; i < righe.size(); ++i) {
-            const QList<QByteArray> parti = righe[i].split(' ');
-            const QByteArray& parola = parti.front();
-            if (parola == "cartella" && parti.size() == 2) {
-                cartella = QByteArray::fromPercentEncoding(parti[1]).toStdString() == cartella_;
-            } else if (parola == "compilazione" && parti.size() == 5 && numero(parti[1]) && numero(parti[2])) {
-                segnati.compilazioni.push_back({*numero(parti[1]), *numero(parti[2]), QString::fromUtf8(QByteArray::fromPercentEncoding(parti[3])),
-                                                QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
-            } else if (parola == parola_conclusa && parti.size() == 1) {
-                segnati.interrotta = false;
-            } else if (parola == "file" && parti.size() == 8 && (parti[1] == "s" || parti[1] == "c") && numero(parti[2])
-                       && numero(parti[3]) && numero(parti[5])) {
-                const auto percorso = [](const QByteArray& testo) { return fs::path(QByteArray::fromPercentEncoding(testo).toStdString()); };
-                segnati.nuovi.push_back({static_cast<Cartella>(parti[1][0]), percorso(parti[6]), *numero(parti[2]), *numero(parti[3]),
-                                         parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5]),
-                                         parti[7] == "-" ? fs::path() : percorso(parti[7])});
-            } else if (!(i == righe.size() - 1 && righe[i].startsWith(parola_controllo))) {
-                forma = false;
-            }
-        }
-        const QByteArray& ultima = righe.back();
-        const qsizetype corpo = testo.lastIndexOf(ultima);
-        const bool controllata = ultima.startsWith(parola_controllo) && corpo > 0
-            && ultima.mid(static_cast<qsizetype>(sizeof(parola_controllo)) - 1) == impronta(testo.left(corpo));
-        segnati.affidabile = forma && cartella && controllata;
-    }
+    Segnati segnati = analizza(testo, cartella_);
     segnati_.compilazioni = segnati.compilazioni;
     segnati_.interrotta = segnati.interrotta;
     scritto_ = testo;
@@ -316,8 +518,9 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
             const auto tipo = fs::symlink_status(f.percorso, errore);
             if (errore || !fs::exists(tipo) || come_scritto(f))
                 continue;
-            // The one file the kill cut short while writing it is no sign of a note older than the files.
-            if (f.dimensione >= 0 && f.ora == 0)
+            // The one file the kill cut short while writing it is no sign of a note older than the files, nor
+            // what stands at the name of one written aside, which was never the compile's.
+            if ((f.dimensione >= 0 && f.ora == 0) || f.in_attesa())
                 continue;
             return;
         }
@@ -326,15 +529,14 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
         std::error_code errore;
         if (come_scritto(f))
             fs::remove(f.percorso, errore);
-        // What a kill left under the name of its own, a plain file no longer than the bytes, written after
-        // the name was found free: made anew by the compile, at a name only this note knows.
-        if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
-            continue;
-        const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
-        const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
-        if (!errore && f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione) && ora >= f.libero - margine_orologio)
-            fs::remove(f.provvisorio, errore);
+        togli_provvisorio(f);
     }
+}
+
+void FileDaRicostruire::togli_provvisori(const std::vector<FileNuovo>& file)
+{
+    for (const FileNuovo& f : file)
+        togli_provvisorio(f);
 }
 
 }  // namespace app

@@ -11,8 +11,13 @@
 // is written under a name of its own beside it, noted first, and only then put at its name, so that a
 // kill never leaves one cut short where the author could not tell it from a file of theirs. Those
 // entries leave the note once the compile's result is dealt with.
+// The files of a change the database holds open are all written under a name of their own beside
+// theirs, noted first, and put at their names only once the change is stored: whatever stands at a name
+// the database does not hold keeps every byte through a refusal or a kill, and the compile reads the
+// change's own sources from where they wait.
 #pragma once
 
+#include "base/esito.h"
 #include "base/stato_lavoro.h"
 
 #include <QByteArray>
@@ -42,6 +47,10 @@ public:
         QByteArray impronta;             // the hash of those bytes
         std::int64_t ora = 0;            // its modification time once written; 0 until then
         std::filesystem::path provvisorio;  // the name of its own it is being written under, beside it
+        // Written aside for a change not yet stored, noted with no hash (and no size: noted before it is
+        // written): what stands at its name is never the compile's, and only what stands under its name of
+        // its own may go.
+        bool in_attesa() const { return impronta.isEmpty() && !provvisorio.empty(); }
     };
     // One compile's line and train: by id, and by the names that make its files' names.
     struct Compilazione {
@@ -53,19 +62,31 @@ public:
     };
 
     // Before a compile of the line and train the state names; liberi are the files of its names that
-    // are not there yet. A note that cannot be written is no reason to stop the compile: only the
-    // rebuild after a kill is lost, and no file is ever removed on its word alone.
-    void segna(const base::StatoLavoro& stato, const std::vector<std::pair<Cartella, std::filesystem::path>>& liberi);
+    // are not there yet, a_parte those to be written aside until the change is stored (in place of liberi).
+    // A note that cannot be written is no reason to stop the compile: only the rebuild after a kill is
+    // lost, and no file is ever removed on its word alone.
+    using Nomi = std::vector<std::pair<Cartella, std::filesystem::path>>;
+    void segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {});
     // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
     // under a name of its own beside it (made anew, never over anything), then put at the file's name and
-    // its time noted. Nothing for a file the note does not name, or whose name a file took meanwhile,
-    // which is written as any other; false when it could not be written.
+    // its time noted. A file to be written aside is noted and written under a name of its own, and waits
+    // there. Nothing for a file the note does not name, or whose name a file took meanwhile, which is
+    // written as any other; false when it could not be written.
     std::optional<bool> scrivi_nuovo(const QString& percorso, const QByteArray& byte);
     // Its two halves, around the write of the bytes: the name of its own to write them under, nothing
     // for a file the note does not name; then whether they are now at the file's name, nothing when a file
     // came to that name meanwhile (it stays, no longer noted, and the bytes under the name of their own go).
     std::optional<std::filesystem::path> prima_di_scrivere(const QString& percorso, const QByteArray& byte);
     std::optional<bool> scritto(const QString& percorso);
+    // Where the bytes of a file written aside stand; nothing for any other file, read at its name.
+    std::optional<std::filesystem::path> dove(const QString& percorso) const;
+    // The change stored: each file written aside is put at its name, whatever stood there; the first that
+    // could not be is the error (its bytes gone: the next start writes it from the database).
+    base::Esito metti_al_posto();
+    // The change taken back: the files written aside go, and their names keep what they hold.
+    void scarta();
+    // The name of its own a file of the compile is written under beside its name, made anew at each call.
+    static std::filesystem::path nome_provvisorio(const std::filesystem::path& percorso);
     // The compile's result has been dealt with, and the files still do not agree with the database (they
     // could not be written, or the database does not compile): a start that finds the note then knows
     // that no kill cut a compile short. The files made are dealt with as well: the note keeps none.
@@ -85,6 +106,18 @@ public:
     // note's own, so that a note left for the next start still asks for their rebuild; its files do not.
     std::optional<Segnati> leggi();
 
+    // The note is written whole under a name of its own beside it, then put at its name: what kills left of those
+    // writes is taken away, each copy beside it under a name the program writes it under that is a whole note of
+    // this program's for this folder. Anything else of such a name is left as it is.
+    void togli_copie_lasciate();
+
+    // Of the files, those whose path is, exactly, one the program writes now for one of the compiles: a name it builds
+    // from the compile's prefix and train in the folder it names for it (sorgenti, or costruiti, the destination folder in
+    // effect), as those folders are named, never reached through "..". An entry whose name of its own noted beside it is
+    // none the program gives is left out too. Whatever a note names, the cleanup acts on no other file.
+    static std::vector<FileNuovo> ai_nomi_del_programma(const std::vector<FileNuovo>& file, const std::vector<Compilazione>& compilazioni,
+                                                        const QString& sorgenti, const QString& costruiti);
+
     const std::vector<FileNuovo>& nuovi() const { return segnati_.nuovi; }
     const std::vector<Compilazione>& compilazioni() const { return segnati_.compilazioni; }
     const std::filesystem::path& file() const { return file_; }
@@ -95,9 +128,13 @@ public:
     // (dalla_nota), nothing at all is removed when any other of them has changed since it was written:
     // the note is then older than the files.
     static void togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota);
+    // Only what a kill left under their names of their own: for files at names the database holds.
+    static void togli_provvisori(const std::vector<FileNuovo>& file);
 
 private:
     void scrivi();
+    // The write of a file of the compile's names written aside; nothing for any other.
+    std::optional<bool> scrivi_a_parte(const std::filesystem::path& percorso, const QByteArray& byte);
 
     std::filesystem::path file_;
     std::string cartella_;  // the program folder's whole path, as the note names it

@@ -216,14 +216,26 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
         // The files of the compile are dealt with once its result is: those of names the database does not
         // hold are removed, and none is left in the note for a later cleanup to act on.
         ripristino_->al_esito_file([this](bool allineati) {
+            // Nothing of the change waits any longer: what a decision did not put in place goes.
+            da_ricostruire_->scarta();
             togli_file_senza_archivio(da_ricostruire_->nuovi(), da_ricostruire_->compilazioni(), false);
             if (allineati)
                 da_ricostruire_->togli();
             else
                 da_ricostruire_->concludi();
         });
+        ripristino_->alla_decisione_file([this](bool salvata) {
+            if (salvata)
+                return da_ricostruire_->metti_al_posto();
+            da_ricostruire_->scarta();
+            return base::Esito::ok();
+        });
         compilatore_->usa_scrittura_propria(
-            [this](const QString& percorso, const QByteArray& byte) { return da_ricostruire_->scrivi_nuovo(percorso, byte); });
+            {[this](const QString& percorso, const QByteArray& byte) { return da_ricostruire_->scrivi_nuovo(percorso, byte); },
+             [this](const QString& percorso) {
+                 const std::optional<std::filesystem::path> dove = da_ricostruire_->dove(percorso);
+                 return dove ? QString::fromStdString(dove->string()) : QString();
+             }});
         ricostruisci_file_interrotti();
     }
     preview::ServiziMotore servizi_anteprima;
@@ -262,23 +274,31 @@ void FinestraPrincipale::segna_compilazione()
 {
     if (!da_ricostruire_)
         return;
-    // The files of these names that are not there yet are the compile's own from its first byte.
+    // The files of these names that are not there yet are the compile's own from its first byte. Those of a
+    // change held open wait beside their names until it is stored, but the default train file, the program's
+    // own, which is written at its name as every compile writes it.
     const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
-    std::vector<std::pair<FileDaRicostruire::Cartella, std::filesystem::path>> liberi;
-    const auto annota = [&liberi](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
+    const bool trattenuta = ripristino_->modifica_trattenuta();
+    const QString predefinito = stato_.treno == QLatin1String("xxxx") ? file.sorgenti.back() : QString();
+    FileDaRicostruire::Nomi liberi;
+    FileDaRicostruire::Nomi a_parte;
+    const auto annota = [&](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
         std::error_code errore;
         // In a folder that is not there (a file at its name, a drive not mounted) the compile makes nothing: what
         // stands at these names once it is back is none of the program's.
         if (!std::filesystem::is_directory(std::filesystem::status(dove.toStdString(), errore)))
             return;
-        for (const QString& nome : nomi)
+        for (const QString& nome : nomi) {
+            if (trattenuta && nome != predefinito)
+                a_parte.emplace_back(cartella, (dove + nome).toStdString());
             // Only a name known free: one the system cannot look at (a folder it may not read) may hold anything.
-            if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
+            else if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
                 liberi.emplace_back(cartella, (dove + nome).toStdString());
+        }
     };
     annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
     annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
-    da_ricostruire_->segna(stato_, liberi);
+    da_ricostruire_->segna(stato_, liberi, a_parte);
 }
 
 void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicostruire::FileNuovo>& nuovi,
@@ -306,26 +326,23 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
             aggiungi(tenuti, prefisso(r), QLatin1String(treno));
     for (const db::Riga& r : *treni)
         aggiungi(tenuti, prefisso(r), r.testo(u"n_treno"));
-    // Only a name one of the noted compiles writes, the sources in the source folder.
-    Nomi delle_compilazioni;
-    for (const FileDaRicostruire::Compilazione& c : compilazioni)
-        aggiungi(delle_compilazioni, c.prefisso, c.treno);
-    std::error_code errore;
-    const std::filesystem::path sorgenti =
-        std::filesystem::absolute(compilatore_->cartella_sorgenti().toStdString(), errore).lexically_normal();
+    // Only a path the program writes now for one of the noted compiles, in the folders it names now.
     std::vector<FileDaRicostruire::FileNuovo> da_togliere;
-    for (const FileDaRicostruire::FileNuovo& f : nuovi) {
+    // At a name the database holds (a change stored, killed before its files were in place) the file is the
+    // database's; only what waited beside it goes.
+    std::vector<FileDaRicostruire::FileNuovo> solo_provvisori;
+    for (FileDaRicostruire::FileNuovo& f : FileDaRicostruire::ai_nomi_del_programma(
+             nuovi, compilazioni, compilatore_->cartella_sorgenti(), compilatore_->cartella_destinazione_senza_avviso())) {
         const QString nome = QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string());
-        const bool cartella = f.cartella != FileDaRicostruire::Cartella::sorgenti
-            || f.percorso.parent_path().lexically_normal() == sorgenti.parent_path();
-        if (!tenuti.contains(nome) && delle_compilazioni.contains(nome) && cartella)
-            da_togliere.push_back(f);
+        (tenuti.contains(nome) ? solo_provvisori : da_togliere).push_back(std::move(f));
     }
     FileDaRicostruire::togli_come_scritti(da_togliere, dalla_nota);
+    FileDaRicostruire::togli_provvisori(solo_provvisori);
 }
 
 void FinestraPrincipale::ricostruisci_file_interrotti()
 {
+    da_ricostruire_->togli_copie_lasciate();
     const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
     if (!segnati)
         return;

@@ -65,6 +65,7 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         // row since, is taken back whole rather than kept in part.
         if (trattenuta_)
             annulla_trattenuta();
+        decidi_file(false);
         // Nothing was changed, so nothing is undone or copied: the compile of the stored
         // data is only told when it failed.
         if (!esito.riuscito())
@@ -85,6 +86,7 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         // scenario files, compiled with it, are rebuilt without it as after a refusal.
         annulla(confermata.messaggio);
     } else {
+        decidi_file(true, &esito);
         tieni(esito, salvata ? QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")
                              : QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato."));
         resta = true;
@@ -94,6 +96,17 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
     // What the rest of the command writes, before its scope ends, is held again until the next result.
     riapri_trattenuta();
     return resta;
+}
+
+void PuntoRipristinoArchivio::decidi_file(bool salvata, base::EsitoCompilazione* esito)
+{
+    if (!decisa_file_)
+        return;
+    const base::Esito posati = decisa_file_(salvata);
+    // A file the stored change could not put at its name is told as one not written, never as done; an
+    // output already not written says so itself.
+    if (!posati && esito && esito->tipo != base::TipoEsitoCompilazione::uscita_non_scrivibile)
+        *esito = base::EsitoCompilazione::uscita_non_scrivibile(posati.messaggio);
 }
 
 void PuntoRipristinoArchivio::apri_modifica()
@@ -426,12 +439,16 @@ void PuntoRipristinoArchivio::prendi_punto_avvio()
 void PuntoRipristinoArchivio::annulla(const QString& errore)
 {
     const bool cambiata = cambiato_dall_ultima_decisione();
-    if (trattenuta_) {
-        // Undone before the author is told, inside the database: the held transaction is rolled
-        // back, which takes every row of the refused change and nothing else. A crash (a power
-        // cut, a kill) before it finds the change absent too, as the engine rolls back a
-        // transaction it finds cut short; after the box, the change taken back, as the box said.
-        if (base::Esito esito = annulla_trattenuta(); !esito) {
+    const bool trattenuta = trattenuta_.has_value();
+    // Undone before the author is told, inside the database: the held transaction is rolled
+    // back, which takes every row of the refused change and nothing else. A crash (a power
+    // cut, a kill) before it finds the change absent too, as the engine rolls back a
+    // transaction it finds cut short; after the box, the change taken back, as the box said.
+    const base::Esito annullata = trattenuta ? annulla_trattenuta() : base::Esito::ok();
+    // What the refused compile wrote aside goes with it, before the rebuild reads what stands at the names.
+    decidi_file(false);
+    if (trattenuta) {
+        if (const base::Esito& esito = annullata; !esito) {
             const QString perche = QStringLiteral("L'ultima modifica non è stata annullata: ") + esito.messaggio;
             dialoghi_.messaggio(errore + a_capo + perche + QLatin1Char('.'), QStringLiteral("Editor"), base::IconaMessaggio::critico);
             finestre_.aggiorna_finestre_aperte();

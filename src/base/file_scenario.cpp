@@ -3,10 +3,16 @@
 
 #include <QFile>
 #include <QMultiHash>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace base {
 
 namespace {
+
+// The end of every name of its own: the compile's files and the notes alike.
+constexpr QLatin1StringView coda_provvisoria(".scrittura");
 
 // One owner of files: a line (its own files) or a train.
 struct Proprietario {
@@ -41,16 +47,51 @@ QString prefisso_scenario(const QString& da, const QString& a)
     return a.isEmpty() ? da : da + QLatin1Char('_') + a;
 }
 
+FileCompilazione file_compilazione(const QString& prefisso, const QString& treno)
+{
+    const QString nome = prefisso + QLatin1Char('_') + treno;
+    FileCompilazione file{prefisso + QStringLiteral("_linea.txt"),
+                          nome + QStringLiteral("-.txt"),
+                          treno == QLatin1String("xxxx") ? prefisso + QStringLiteral("_xxxx.txt") : QString(),
+                          prefisso + QStringLiteral("_linea.da3"),
+                          nome + QStringLiteral(".si3"),
+                          nome + QStringLiteral(".da3"),
+                          {},
+                          {}};
+    file.sorgenti = {file.linea, file.treno};
+    if (!file.predefinito.isEmpty())
+        file.sorgenti.append(file.predefinito);
+    file.costruiti = {file.tracciato, file.scenario, file.celle};
+    return file;
+}
+
+QString nome_provvisorio(const QString& nome)
+{
+    return nome + QLatin1Char('.') + QString::number(QRandomGenerator::system()->generate64(), 16) + coda_provvisoria;
+}
+
+bool e_nome_provvisorio(QStringView candidato, QStringView nome)
+{
+    if (!candidato.startsWith(nome) || !candidato.endsWith(coda_provvisoria))
+        return false;
+    const QStringView cifre = candidato.sliced(nome.size()).chopped(coda_provvisoria.size());
+    if (cifre.size() < 2 || cifre.front() != QLatin1Char('.') || cifre.size() > 17)
+        return false;
+    return std::all_of(cifre.begin() + 1, cifre.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
+}
+
 QStringList file_della_linea(const QString& prefisso)
 {
-    return {prefisso + QStringLiteral("_linea.txt"), prefisso + QStringLiteral("_linea.da3"), prefisso + QStringLiteral("_xxxx.txt"),
-            prefisso + QStringLiteral("_xxxx.si3"), prefisso + QStringLiteral("_xxxx.da3")};
+    const FileCompilazione linea = file_compilazione(prefisso, QStringLiteral("xxxx"));
+    return {linea.linea, linea.tracciato, linea.predefinito, linea.scenario, linea.celle};
 }
 
 QStringList file_del_treno(const QString& prefisso, const QString& numero)
 {
-    const QString nome = prefisso + QLatin1Char('_') + numero;
-    return {nome + QStringLiteral("-.txt"), nome + QStringLiteral(".si3"), nome + QStringLiteral(".da3")};
+    const FileCompilazione treno = file_compilazione(prefisso, numero);
+    return {treno.treno, treno.scenario, treno.celle};
 }
 
 Esito verifica_file_scenario(const std::vector<LineaScenario>& catalogo)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,28 @@ constexpr int lunghezza_massima_nome_file = 255;
 
 // da, or da "_" a: the start of every file name of the line and of its trains.
 QString prefisso_scenario(const QString& da, const QString& a);
+
+// The files a compile of one line prefix and train number writes, the train number as the working state holds it: the
+// source files, in the source folder, and the built files, in the destination folder. Every name the program gives a
+// scenario file is made here, and a cleanup acts on no other name.
+struct FileCompilazione {
+    QString linea;        // the line source file
+    QString treno;        // the train source file
+    QString predefinito;  // the default train file the compiler writes for the train "xxxx"; empty for any other
+    QString tracciato;    // the built track file
+    QString scenario;     // the built scenario file
+    QString celle;        // the built cell file
+    // The same names by folder, in the order above: the source folder's, then the destination folder's.
+    QStringList sorgenti;
+    QStringList costruiti;
+};
+FileCompilazione file_compilazione(const QString& prefisso, const QString& treno);
+
+// The name of its own beside nome that a file of the program is written under before it takes nome: one no author gives
+// a file, and no other write of the program picks. A kill may leave it; only such a name is taken for the program's.
+QString nome_provvisorio(const QString& nome);
+// Whether candidato is a name nome_provvisorio gives nome, in the same folder.
+bool e_nome_provvisorio(QStringView candidato, QStringView nome);
 
 // The line's own files: its source and track files, and those of the line alone (train "xxxx").
 QStringList file_della_linea(const QString& prefisso);

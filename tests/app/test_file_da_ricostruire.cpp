@@ -202,3 +202,56 @@ TEST(FileDaRicostruire, UnFileVenutoDuranteLaCompilazioneNonEDelProgramma)
 }
 
 }  // namespace
+
+namespace {
+
+// A change held open writes its files aside: its name keeps the author's bytes while it waits, and after, unless the
+// change is stored; a kill leaves under the name of its own only what the next start's note removes.
+TEST(FileDaRicostruire, UnFileMessoDaParteVaAlSuoNomeSoloSeLaModificaESalvata)
+{
+    enum class Fine : std::uint8_t { salvata, rifiutata, uccisa };
+    const struct {
+        const char* nome;
+        Fine fine;
+        bool dell_autore;  // the author's bytes still at the name
+    } casi[] = {
+        {"salvata", Fine::salvata, false},
+        {"rifiutata", Fine::rifiutata, true},
+        {"uccisa prima del salvataggio", Fine::uccisa, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        fs::create_directories(b.programma / "Scenari");
+        scrivi(b.primo, "dell'autore");
+        {
+            Nota segnata(b.nota);
+            segnata.segna(Banco::rinominata(), {}, {{Nota::Cartella::costruiti, b.primo}});
+            const QString nome = QString::fromStdString(b.primo.string());
+            ASSERT_EQ(segnata.scrivi_nuovo(nome, b.contenuto), std::optional<bool>(true));
+            const std::optional<fs::path> dove = segnata.dove(nome);
+            ASSERT_TRUE(dove);
+            EXPECT_EQ(leggi(*dove), b.contenuto);
+            EXPECT_EQ(leggi(b.primo), QByteArray("dell'autore"));
+            if (c.fine == Fine::salvata) {
+                EXPECT_TRUE(segnata.metti_al_posto());
+            } else if (c.fine == Fine::rifiutata) {
+                segnata.scarta();
+            }
+            if (c.fine != Fine::uccisa) {
+                EXPECT_FALSE(segnata.dove(nome));  // the compile reads it at its name again
+            }
+        }
+        if (c.fine == Fine::uccisa) {
+            EXPECT_EQ(b.provvisori().size(), 1);
+            Nota letta(b.nota);
+            const auto segnati = letta.leggi();
+            ASSERT_TRUE(segnati && segnati->affidabile);
+            Nota::togli_come_scritti(segnati->nuovi, true);
+        }
+        EXPECT_EQ(leggi(b.primo), c.dell_autore ? QByteArray("dell'autore") : b.contenuto);
+        EXPECT_EQ(b.provvisori(), QStringList{});
+    }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "editors/settings_import/import/importazione_v2.h"
 #include "editors/settings_import/import/scelta_v2.h"
 #include "editors/structures/strutture.h"
+#include "editors/train/registrazione.h"
 #include "figlio_prova.h"
 #include "programma_prova.h"
 
@@ -18,20 +19,26 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QCryptographicHash>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <csignal>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -1202,6 +1209,174 @@ TEST(RipresaArchivio, LaNotaNonTogliFileCheIlProgrammaNonHaScrittoLi)
 
 namespace {
 
+// A file entry of a note as an attacker writes it: the whole path, the size, hash and time of the file now there.
+QByteArray riga_file(char cartella, const fs::path& percorso, const fs::path& provvisorio = {}, std::int64_t dimensione = -1)
+{
+    QFile f(QString::fromStdString(percorso.string()));
+    const QByteArray byte = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const std::int64_t ora = fs::exists(percorso) ? fs::last_write_time(percorso).time_since_epoch().count() : 0;
+    // Its name found free an hour ago.
+    const auto libero = (fs::file_time_type::clock::now() - std::chrono::hours(1)).time_since_epoch().count();
+    return QByteArray("file ") + cartella + ' ' + QByteArray::number(static_cast<qlonglong>(libero)) + ' ' + QByteArray::number(static_cast<qlonglong>(dimensione >= 0 ? dimensione : byte.size()))
+        + ' ' + QCryptographicHash::hash(byte, QCryptographicHash::Blake2b_256).toHex() + ' ' + QByteArray::number(static_cast<qlonglong>(ora))
+        + ' ' + QByteArray::fromStdString(percorso.string()).toPercentEncoding() + ' '
+        + (provvisorio.empty() ? QByteArray("-") : QByteArray::fromStdString(provvisorio.string()).toPercentEncoding()) + '\n';
+}
+
+// A note of the program folder written by hand, its check computed again as anyone can.
+QByteArray nota_contraffatta(const fs::path& programma, const QByteArray& righe)
+{
+    QByteArray testo = "scenario_da_ricostruire 2\ncartella "
+        + QByteArray::fromStdString(fs::absolute(programma).lexically_normal().string()).toPercentEncoding() + '\n' + righe;
+    return testo + "controllo " + QCryptographicHash::hash(testo, QCryptographicHash::Blake2b_256).toHex() + '\n';
+}
+
+}  // namespace
+
+// A note written by hand, its check recomputed, naming the files of a compile the database does not hold (Gamma_Beta,
+// train 7) at their real size, hash and time: the start removes only such files of the folders the program names now,
+// at the names it builds, as the compile would have left them, a destination folder that is a link followed as the
+// compile follows it. Every file the note names anywhere else (another folder, one reached through ".." or through a
+// link inside a folder, the name of its own of a file) keeps every byte.
+TEST(RipresaArchivio, UnaNotaContraffattaNonTogliFileFuoriDalleCartelleDegliScenari)
+{
+    for (const bool destinazione_collegata : {false, true}) {
+        SCOPED_TRACE(destinazione_collegata ? "destinazione collegata altrove" : "destinazione predefinita");
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        prova.finestra.reset();
+        QTemporaryDir altrove;
+        const fs::path radice = altrove.path().toStdString();
+        const fs::path fuori = radice / "fuori";
+        fs::create_directories(fuori);
+        fs::create_directories(radice / "collegata");
+        const fs::path programma = fs::absolute(prova.programma.percorso()).lexically_normal();
+        fs::path destinazione = programma / "Scenari";
+        if (destinazione_collegata) {
+            fs::create_directories(radice / "simulatore");
+            destinazione = programma / "Scenari_del_simulatore";
+            fs::create_directory_symlink(radice / "simulatore", destinazione);
+            prova.programma.scrivi("cartella_destinazione.txt", QByteArray::fromStdString(destinazione.string()));
+        }
+        fs::create_directory_symlink(radice / "collegata", destinazione / "collegata");
+        struct Caso {
+            const char* nome;
+            char cartella;
+            fs::path percorso;     // the file the note names
+            fs::path provvisorio;  // the name of its own the note gives it, with the file at that name; empty: none
+            bool resta;
+        };
+        const Caso casi[] = {
+            {"in un'altra cartella", 'c', fuori / "Gamma_Beta_7.si3", {}, true},
+            {"oltre \"..\"", 'c', destinazione / ".." / "Gamma_Beta_7.da3", {}, true},
+            {"attraverso un collegamento", 'c', destinazione / "collegata" / "Gamma_Beta_7.da3", {}, true},
+            {"un suo nome proprio fuori dalla cartella", 'c', destinazione / "Gamma_Beta_7.si3", fuori / "importante.txt", true},
+            {"una sorgente nella cartella dei costruiti", 'c', destinazione / "Gamma_Beta_7-.txt", {}, true},
+            {"una sorgente rimasta", 's', programma / "Scenari sorgenti" / "Gamma_Beta_7-.txt", {}, false},
+            {"un file costruito rimasto", 'c', destinazione / "Gamma_Beta_linea.da3", {}, false},
+            {"un suo nome proprio rimasto", 'c', destinazione / "Gamma_Beta_7.da3", destinazione / "Gamma_Beta_7.da3.3f9a0c.scrittura", false},
+        };
+        QByteArray righe = "compilazione 1 1 Gamma_Beta 7\n";
+        for (const Caso& c : casi) {
+            // A case with a name of its own has its bytes there, and nothing at the file's name.
+            const fs::path& suo = c.provvisorio.empty() ? c.percorso : c.provvisorio;
+            prova.programma.scrivi(suo.string().c_str(), QByteArray("dell'autore: ") + c.nome);
+            righe += riga_file(c.cartella, c.percorso, c.provvisorio, c.provvisorio.empty() ? -1 : 1 << 20);
+        }
+        prova.programma.scrivi("scenario_da_ricostruire.txt", nota_contraffatta(programma, righe));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            const fs::path& suo = c.provvisorio.empty() ? c.percorso : c.provvisorio;
+            EXPECT_EQ(fs::exists(suo), c.resta);
+            if (c.resta) {
+                EXPECT_EQ(prova.programma.leggi(suo.string().c_str()), QByteArray("dell'autore: ") + c.nome);
+            }
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(destinazione / "collegata")));
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
+}
+
+namespace {
+
+// Renames onto the note's name left before the kill; none asked for: never.
+int rinomine_della_nota = -1;
+
+}  // namespace
+
+// The kill between a note's write and its rename, as a crash cuts it: in a child of the note trials, the
+// PROVA_CRASH_NOTA-th rename that would put a note at its name kills the process first, the note whole beside it.
+extern "C" int rename(const char* da, const char* a)
+{
+    using Rinomina = int (*)(const char*, const char*);
+    static const Rinomina vera = reinterpret_cast<Rinomina>(::dlsym(RTLD_NEXT, "rename"));
+    if (rinomine_della_nota < 0) {
+        const char* valore = std::getenv("PROVA_CRASH_NOTA");
+        rinomine_della_nota = valore ? std::atoi(valore) : 0;
+    }
+    if (rinomine_della_nota > 0 && std::string_view(a).ends_with("/scenario_da_ricostruire.txt") && --rinomine_della_nota == 0)
+        ::kill(::getpid(), SIGKILL);
+    return vera(da, a);
+}
+
+// A kill as the note, rewritten for each file of a renamed line, is to take its name: the next start leaves no copy of a
+// note beside it, however many kills came, nor one an earlier version left, and the author's own files of such names
+// stay as they were.
+TEST(RipresaArchivio, UnaNotaUccisaPrimaDelSuoNomeNonLasciaCopie)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    const std::pair<const char*, const char*> dell_autore[] = {
+        {"scenario_da_ricostruire.txt.Ab3dE9", "dell'autore"},
+        {"scenario_da_ricostruire.txt.1f2e.scrittura", "dell'autore"},
+        // A note of this folder's form, but not as the program checks it.
+        {"scenario_da_ricostruire.txt.Zz9Yy8", "scenario_da_ricostruire 2\ncompilazione 1 1 Roma_Firenze 2345\ncontrollo 0\n"},
+    };
+    for (const auto& [nome, contenuto] : dell_autore)
+        prova.programma.scrivi(nome, contenuto);
+    prova.finestra.reset();
+    const FileTenuti prima = database_e_scenario(prova);
+    const fs::path sorgenti = file(prova, "Scenari sorgenti");
+    const fs::path costruiti = file(prova, "Scenari");
+    const auto copie = [&prova, &dell_autore] {
+        QStringList nomi = file_che_iniziano(prova.programma.percorso(), QStringLiteral("scenario_da_ricostruire.txt."));
+        for (const auto& [nome, contenuto] : dell_autore) {
+            EXPECT_EQ(prova.programma.leggi(nome), QByteArray(contenuto)) << nome;
+            nomi.removeOne(QLatin1String(nome));
+        }
+        return nomi;
+    };
+    int lasciate = 0;
+    for (int rinomina = 1; rinomina <= 12; ++rinomina) {
+        SCOPED_TRACE("rinomina della nota " + std::to_string(rinomina));
+        prova.finestra.reset();
+        prima.rimetti(prova);
+        for (const fs::path& cartella : {sorgenti, costruiti})
+            for (const QString& nome : file_che_iniziano(cartella, QStringLiteral("Siena_Firenze_")))
+                fs::remove(cartella / nome.toStdString());
+        const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_rinomina,
+                                         {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_NOTA=" + std::to_string(rinomina)});
+        // The kill, when the child came so far, left the note whole beside its name.
+        const QStringList lasciata = copie();
+        EXPECT_EQ(lasciata.size(), detto == 0 ? 1 : 0) << lasciata.join(QLatin1Char(' ')).toStdString();
+        lasciate += detto == 0 && lasciata.size() == 1;
+        // Every other one under the name an earlier version of the program gave such a copy, letters and digits after a point.
+        if (lasciata.size() == 1 && rinomina % 2 == 1)
+            fs::rename(file(prova, lasciata.front().toUtf8().constData()), file(prova, "scenario_da_ricostruire.txt.Xy12Zw"));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(copie().join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
+    EXPECT_GT(lasciate, 0);  // the kills did come as a note was to take its name
+}
+
+namespace {
+
 const char* const nome_figlio_importazione = "RipresaArchivio.FiglioDelleProveDiImportazione";
 
 // The line and train files of an import of Roma-Firenze, train 77, beside the program folder's own.
@@ -1253,7 +1428,9 @@ TEST(RipresaArchivio, UnImportazioneUccisaCheSostituivaUnaLineaLasciaIFileDellAr
         prima.rimetti(prova);
         const char detto = figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_importazione,
                                          {"PROVA_CRASH_LETTURE=" + std::to_string(letture)});
-        const bool riscritta = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt") != linea_di_prima;
+        // The compile had written the imported line file: at its name, or beside it while the import waited for its store.
+        const bool riscritta = prova.programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt") != linea_di_prima
+            || !file_che_iniziano(file(prova, "Scenari sorgenti"), QStringLiteral("Roma_Firenze_linea.txt.")).isEmpty();
         prova.dialoghi = {};
         ASSERT_TRUE(prova.riavvia({}));
         EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
@@ -1275,4 +1452,471 @@ TEST(RipresaArchivio, UnImportazioneUccisaCheSostituivaUnaLineaLasciaIFileDellAr
     }
     EXPECT_GT(annullate_dopo_il_file_di_linea, 2);  // the kills did land after the compile wrote the line file
     EXPECT_GT(tenute, 0);
+}
+
+namespace {
+
+// ---- The author's files at the names a change would make ----
+
+// Line 1 Alfa-Beta of 30000 m, with train 7 and its stations at 1000 and 29000; line 2 Delta-Epsilon, 20000 m,
+// too short for them. The files of Alfa-Beta and train 7 written by a window's load.
+void avvia_alfa_beta(prova::ProgrammaInProva& prova)
+{
+    const auto registra = [] {
+        editors::registra_editori_linea();
+        editors::registra_editori_treno();
+    };
+    ASSERT_TRUE(prova.avvia(registra));
+    prova.finestra->show();
+    db::Archivio& archivio = prova.finestra->archivio();
+    for (const char* sql :
+         {"INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (1, 'Alfa', 'Beta', 30000), (2, 'Delta', 'Epsilon', 20000)",
+          "INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (1, '7', 1, 'E444')",
+          "INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+          "Combocodicestazione, testo_1) VALUES (1, 200, 1000, 400, 1, 1, 1, 91, 'Alfa'), (1, 200, 29000, 400, 1, 1, 1, 91, 'Beta')"})
+        ASSERT_TRUE(archivio.esegui(QString::fromLatin1(sql)));
+    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(prova.attendi_copie());
+}
+
+void alfa_beta_7_corrente(prova::ProgrammaInProva& prova)
+{
+    auto& stato = prova.finestra->stato();
+    stato.idlinea = 1;
+    stato.da = QStringLiteral("Alfa");
+    stato.a = QStringLiteral("Beta");
+    stato.lunghezza = 30000;
+    stato.idtreno = 1;
+    stato.treno = QStringLiteral("7");
+}
+
+// A line board beyond the line's end: the compile refuses the stored data, with any change and without.
+const char* const cartello_oltre_la_fine = "INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, "
+                                           "var_4, var_5, var_6, var_7, var_8) VALUES (1, 905, 40000, 1, 1, 1, 1, 1, 1, 1, 1)";
+
+// The steps of an author in a window the main bar opens; prima_del_clic runs just before the command's button.
+struct Passi {
+    prova::ProgrammaInProva& prova;
+    QWidget* w = nullptr;
+    void apri(const char* voce, const char* finestra)
+    {
+        auto* azione = prova.finestra->menuBar()->findChild<QAction*>(QLatin1String(voce));
+        ASSERT_TRUE(azione) << voce;
+        azione->trigger();
+        QCoreApplication::processEvents();
+        w = prova.finestra->contesto().navigazione->aperta(QLatin1String(finestra));
+        ASSERT_TRUE(w) << finestra;
+    }
+    void scrivi(const char* nome, const char* testo)
+    {
+        auto* box = w->findChild<QLineEdit*>(QLatin1String(nome));
+        ASSERT_TRUE(box) << nome;
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(testo));
+    }
+    void scegli(const char* nome, const char* testo)
+    {
+        auto* combo = w->findChild<QComboBox*>(QLatin1String(nome));
+        ASSERT_TRUE(combo) << nome;
+        const int indice = combo->findText(QString::fromLatin1(testo), Qt::MatchExactly);
+        ASSERT_GE(indice, 0) << testo;
+        combo->setCurrentIndex(indice - 1);
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+    // The grid row of a train, clicked by its number.
+    void riga_del_treno(const char* numero)
+    {
+        auto* griglia = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(griglia);
+        const QAbstractItemModel* m = griglia->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, 1).data().toString() != QLatin1String(numero))
+                continue;
+            const QRect riga = griglia->visualRect(m->index(r, 1));
+            QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, riga.center());
+            QCoreApplication::processEvents();
+            return;
+        }
+        FAIL() << "nessuna riga del treno " << numero;
+    }
+    void clic(const char* nome, const std::function<void()>& prima_del_clic)
+    {
+        auto* b = w->findChild<QAbstractButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b) << nome;
+        QCoreApplication::processEvents();
+        if (prima_del_clic)
+            prima_del_clic();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+};
+
+using PassiCaso = void (*)(prova::ProgrammaInProva&, const std::function<void()>&);
+
+// A window the main bar opens, its boxes typed and its lists chosen, then its button.
+using Voci = std::initializer_list<std::pair<const char*, const char*>>;
+void nella_finestra(prova::ProgrammaInProva& prova, const std::function<void()>& prima, const char* voce, const char* finestra, Voci caselle,
+                    Voci elenchi, const char* pulsante)
+{
+    Passi p{prova};
+    ASSERT_NO_FATAL_FAILURE(p.apri(voce, finestra));
+    for (const auto& [nome, testo] : caselle)
+        ASSERT_NO_FATAL_FAILURE(p.scrivi(nome, testo));
+    for (const auto& [nome, testo] : elenchi)
+        ASSERT_NO_FATAL_FAILURE(p.scegli(nome, testo));
+    p.clic(pulsante, prima);
+}
+
+void rinomina_in_gamma(prova::ProgrammaInProva& prova, const std::function<void()>& prima, const char* lunghezza)
+{
+    Passi p{prova};
+    ASSERT_NO_FATAL_FAILURE(p.apri("menu_linea_dati_generali", "Form_linea"));
+    ASSERT_NO_FATAL_FAILURE(p.scrivi("linea_da", "Gamma"));
+    if (lunghezza) {
+        ASSERT_NO_FATAL_FAILURE(p.scrivi("lunghezza", lunghezza));
+    }
+    p.clic("Command2", prima);
+}
+
+void treno_7_modificato(prova::ProgrammaInProva& prova, const std::function<void()>& prima, const char* numero, const char* linea)
+{
+    Passi p{prova};
+    // Tabella Treni, as a new train's window shows it: the row of train 7 chosen, then changed.
+    ASSERT_NO_FATAL_FAILURE(p.apri("menu_nuovo_treno", "Form_treno_modificato"));
+    ASSERT_NO_FATAL_FAILURE(p.riga_del_treno("7"));
+    if (numero) {
+        ASSERT_NO_FATAL_FAILURE(p.scrivi("treno", numero));
+    }
+    if (linea) {
+        ASSERT_NO_FATAL_FAILURE(p.scegli("Combolinea", linea));
+    }
+    p.clic("Command2", prima);
+}
+
+// The line and train files of an import of Kappa-Lambda, train 9, whose two stations stand too close for the compile.
+void scrivi_importazione_kappa(const prova::ProgrammaInProva& prova)
+{
+    fs::create_directories(file(prova, "importa"));
+    prova.programma.scrivi("importa/Kappa_Lambda_linea.txt", "File di linea\n[generale]\nlunghezza percorso, 5000\n[linea]\npendenza, 0, 5\nfine\n");
+    prova.programma.scrivi("importa/Kappa_Lambda_9-.txt", "File del treno\n[generale]\nvetture, 6\n[oggetti]\n"
+                                                          "stazione, 1000, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Kappa\"\n"
+                                                          "stazione, 1100, 1, 500, 0, 1, 0, 3, 0, 1, 2, 1, 0, 60, 8, 15, 0, \"Lambda\"\nfine\n");
+}
+
+struct CasoDellAutore {
+    const char* nome;
+    const char* archivio;  // stored before the change, with it the data the compile refuses; nullptr: none
+    bool rifiutata;        // the compile refuses the change; else it is kept unless a kill comes first
+    PassiCaso passi;
+    // Whether the database holds the change.
+    const char* tenuta;  // a query of one row's count, n
+    std::vector<const char*> nomi;  // the files the change would make: the author's own stand there
+};
+
+const std::vector<const char*> nomi_gamma = {"Scenari sorgenti/Gamma_Beta_linea.txt", "Scenari sorgenti/Gamma_Beta_7-.txt",
+                                             "Scenari/Gamma_Beta_7.si3", "Scenari/Gamma_Beta_linea.da3", "Scenari/Gamma_Beta_7.da3"};
+const std::vector<const char*> nomi_kappa = {"Scenari sorgenti/Kappa_Lambda_linea.txt", "Scenari sorgenti/Kappa_Lambda_9-.txt",
+                                             "Scenari sorgenti/Kappa_Lambda_0-.txt",    "Scenari/Kappa_Lambda_linea.da3",
+                                             "Scenari/Kappa_Lambda_9.si3",              "Scenari/Kappa_Lambda_0.si3"};
+
+const CasoDellAutore casi_dell_autore[] = {
+    {"Dati generali, lunghezza oltre le stazioni", nullptr, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { rinomina_in_gamma(p, prima, "10000"); },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'", nomi_gamma},
+    {"Dati generali, archivio che non si compila", cartello_oltre_la_fine, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { rinomina_in_gamma(p, prima, nullptr); },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'", nomi_gamma},
+    {"Tabella Treni, treno rinumerato", cartello_oltre_la_fine, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { treno_7_modificato(p, prima, "9", nullptr); },
+     "SELECT count(*) AS n FROM Treno WHERE n_treno = '9'",
+     {"Scenari sorgenti/Alfa_Beta_9-.txt", "Scenari/Alfa_Beta_9.si3", "Scenari/Alfa_Beta_9.da3"}},
+    {"Tabella Treni, treno nuovo", cartello_oltre_la_fine, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
+         nella_finestra(p, prima, "menu_nuovo_treno", "Form_treno_modificato", {{"treno", "9"}}, {{"Combolinea", "Alfa-Beta"}, {"Combo1", "E444"}},
+                        "Command1");
+     },
+     "SELECT count(*) AS n FROM Treno WHERE n_treno = '9'",
+     {"Scenari sorgenti/Alfa_Beta_9-.txt", "Scenari/Alfa_Beta_9.si3", "Scenari/Alfa_Beta_9.da3"}},
+    {"Tabella Treni, treno spostato su un'altra linea", nullptr, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { treno_7_modificato(p, prima, nullptr, "Delta-Epsilon"); },
+     "SELECT count(*) AS n FROM Treno WHERE idlinea = 2",
+     {"Scenari sorgenti/Delta_Epsilon_7-.txt", "Scenari/Delta_Epsilon_7.si3", "Scenari/Delta_Epsilon_7.da3"}},
+    {"Importa scenario versione 2", nullptr, true,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
+         scrivi_importazione_kappa(p);
+         const auto scelta = editors::importazione::analizza_percorso_treno(
+             QString::fromStdString(file(p, "importa/Kappa_Lambda_9-.txt").string()));
+         ASSERT_TRUE(scelta) << scelta.messaggio().toStdString();
+         auto& contesto = p.finestra->contesto();
+         if (prima)
+             prima();
+         editors::importazione::esegui_importazione(contesto.archivio, contesto.stato, contesto.esportazione, contesto.dialoghi, *scelta);
+     },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Kappa'", nomi_kappa},
+    {"Dati generali, rinomina tenuta", nullptr, false,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) { rinomina_in_gamma(p, prima, nullptr); },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'", nomi_gamma},
+    {"Nuova linea", nullptr, false,
+     [](prova::ProgrammaInProva& p, const std::function<void()>& prima) {
+         nella_finestra(p, prima, "menu_linea_nuova", "Form_linea", {{"linea_da", "Kappa"}, {"linea_a", "Lambda"}, {"lunghezza", "8000"}}, {},
+                        "Command1");
+     },
+     "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Kappa'", nomi_kappa},
+};
+
+QByteArray dell_autore(const char* nome) { return QByteArray("AUTORE ") + nome; }
+
+// The author's own files at a case's names, as the author left them.
+void scrivi_dell_autore(const prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    for (const char* nome : c.nomi)
+        prova.programma.scrivi(nome, dell_autore(nome));
+}
+
+void attesi_dell_autore(const prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    for (const char* nome : c.nomi)
+        EXPECT_EQ(prova.programma.leggi(nome), dell_autore(nome)) << nome;
+}
+
+// The program's own names of its files waiting beside theirs, in both folders.
+QStringList provvisori(const prova::ProgrammaInProva& prova)
+{
+    QStringList trovati;
+    for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+        for (const QString& nome : QDir(QString::fromStdString(file(prova, cartella).string())).entryList({QStringLiteral("*.scrittura")}, QDir::Files))
+            trovati << nome;
+    return trovati;
+}
+
+int conta(prova::ProgrammaInProva& prova, const char* sql)
+{
+    auto r = prova.finestra->archivio().interroga(QString::fromLatin1(sql));
+    return r && !r->empty() ? static_cast<int>(r->front().intero(u"n")) : -1;
+}
+
+// The case's stored data, the line and train current, the author's files at its names.
+void prepara_caso(prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    if (c.archivio) {
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QString::fromLatin1(c.archivio)));
+        prova.finestra->ripristino().conferma_modifica();
+    }
+    alfa_beta_7_corrente(prova);
+    scrivi_dell_autore(prova, c);
+}
+
+}  // namespace
+
+// A change the compile refuses, through the real windows, writes over no file at a name the database does not
+// hold: the author's files at the names it would have made keep every byte, through the refusal and the next start,
+// and nothing waits beside them.
+TEST(RipresaArchivio, UnaModificaRifiutataNonScriveSuiFileDellAutore)
+{
+    for (const CasoDellAutore& c : casi_dell_autore) {
+        if (!c.rifiutata)
+            continue;
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(c.passi(prova, {}));
+        ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
+            << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(conta(prova, c.tenuta), 0);
+        attesi_dell_autore(prova, c);
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        ASSERT_TRUE(prova.riavvia({}));
+        attesi_dell_autore(prova, c);
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+    }
+}
+
+namespace {
+
+const char* const nome_figlio_autore = "RipresaArchivio.FiglioDelleProveDellAutore";
+
+// The files as they stand at the case's names.
+std::vector<QByteArray> file_del_caso(const prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    std::vector<QByteArray> contenuti;
+    for (const char* nome : c.nomi)
+        contenuti.push_back(prova.programma.leggi(nome));
+    return contenuti;
+}
+
+// The stored line the change made or renamed current, with its first train, or none.
+void linea_della_modifica_corrente(prova::ProgrammaInProva& prova)
+{
+    auto linea = prova.finestra->archivio().interroga(
+        QStringLiteral("SELECT idlinea, linea_da, linea_a, lunghezza FROM Linea WHERE linea_da IN ('Gamma', 'Kappa')"));
+    ASSERT_TRUE(linea && linea->size() == 1);
+    auto& stato = prova.finestra->stato();
+    stato.idlinea = linea->front().intero(u"idlinea");
+    stato.da = linea->front().testo(u"linea_da");
+    stato.a = linea->front().testo(u"linea_a");
+    stato.lunghezza = static_cast<int>(linea->front().intero(u"lunghezza"));
+    stato.nessun_treno();
+    auto treno = prova.finestra->archivio().interroga(QStringLiteral("SELECT idtreno, n_treno FROM Treno WHERE idlinea = ? ORDER BY idtreno"),
+                                                      {QVariant(static_cast<qint64>(stato.idlinea))});
+    ASSERT_TRUE(treno);
+    if (!treno->empty()) {
+        stato.idtreno = treno->front().intero(u"idtreno");
+        stato.treno = treno->front().testo(u"n_treno");
+    }
+}
+
+// The statement whose start (or end, with PROVA_CRASH_DOPO) the child's kill waits for, in place of a count.
+std::string istruzione_fatale;
+bool dopo_l_istruzione = false;
+
+}  // namespace
+
+// The child of the trials of the author's files: a case's change through the real windows, killed by its own hand
+// after the given number of statements from its click, or as the first statement PROVA_CRASH_ISTRUZIONE from it (the
+// rollback of a refused change, the commit that stores a kept one) begins or, with PROVA_CRASH_DOPO, has ended.
+TEST(RipresaArchivio, FiglioDelleProveDellAutore)
+{
+    if (qEnvironmentVariable("PROVA_CRASH_CARTELLA").isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    const CasoDellAutore& c = casi_dell_autore[qEnvironmentVariableIntValue("PROVA_CRASH_CASO")];
+    prova::ProgrammaInProva prova;
+    const int tubo = avvia_figlio_contato(prova, [] {
+        editors::registra_editori_linea();
+        editors::registra_editori_treno();
+    });
+    alfa_beta_7_corrente(prova);
+    istruzione_fatale = qEnvironmentVariable("PROVA_CRASH_ISTRUZIONE").toStdString();
+    dopo_l_istruzione = qEnvironmentVariableIntValue("PROVA_CRASH_DOPO") != 0;
+    if (!istruzione_fatale.empty())
+        sqlite3_trace_v2(
+            prova.finestra->archivio().handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
+            [](unsigned tipo, void*, void* istruzione, void*) {
+                if (conta_letture && (tipo == SQLITE_TRACE_PROFILE) == dopo_l_istruzione
+                    && sqlite3_sql(static_cast<sqlite3_stmt*>(istruzione)) == istruzione_fatale)
+                    ::kill(::getpid(), SIGKILL);
+                return 0;
+            },
+            nullptr);
+    c.passi(prova, [] { conta_letture = true; });
+    di_fine_e_attendi(tubo);
+}
+
+// A kill before a change is stored, through the real windows, the author's files at the names it would have made:
+// at the next start they hold every byte they held, and nothing the change wrote beside them is left, whether the
+// change was to be refused or kept.
+TEST(RipresaArchivio, UnaModificaUccisaPrimaDelSalvataggioNonScriveSuiFileDellAutore)
+{
+    for (std::size_t i = 0; i < std::size(casi_dell_autore); ++i) {
+        const CasoDellAutore& c = casi_dell_autore[i];
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        prova.finestra.reset();
+        std::vector<const char*> tenuti = archivio_e_copie;
+        tenuti.insert(tenuti.end(), c.nomi.begin(), c.nomi.end());
+        const FileTenuti prima(prova, tenuti, {"database.mdb-journal", "scenario_da_ricostruire.txt"});
+        // A refused change reads the database in some 150 statements from its click, its rebuild included; a new line
+        // in 15. Then the kill as the change is decided, every file it wrote waiting: as its rollback or its commit begins.
+        const std::string caso = "PROVA_CRASH_CASO=" + std::to_string(i);
+        std::vector<std::vector<std::string>> uccisioni;
+        for (int letture = 1; letture <= (c.rifiutata ? 150 : 20); letture += c.rifiutata ? 15 : 2)
+            uccisioni.push_back({caso, "PROVA_CRASH_LETTURE=" + std::to_string(letture)});
+        uccisioni.push_back({caso, "PROVA_CRASH_LETTURE=1000000", std::string("PROVA_CRASH_ISTRUZIONE=") + (c.rifiutata ? "ROLLBACK" : "COMMIT")});
+        int in_attesa = 0;  // kills that left the change's files beside their names
+        for (const std::vector<std::string>& uccisione : uccisioni) {
+            SCOPED_TRACE(uccisione.back());
+            prova.finestra.reset();
+            prima.rimetti(prova);
+            figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore, uccisione);
+            in_attesa += !provvisori(prova).isEmpty();
+            ASSERT_TRUE(prova.riavvia({}));
+            EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+            if (conta(prova, c.tenuta) == 0) {
+                attesi_dell_autore(prova, c);
+            } else {
+                EXPECT_FALSE(c.rifiutata);
+            }
+        }
+        EXPECT_GT(in_attesa, 0);  // the kills did land while the change's files waited beside their names
+    }
+}
+
+// A kill just after a change is stored, before its files are at their names: the next start finds at the names the
+// database now holds the bytes a fresh compile writes, the author's files there replaced as a stored line or train
+// replaces them, and nothing left beside them.
+TEST(RipresaArchivio, UnaModificaUccisaDopoIlSalvataggioLasciaIFileDiUnaCompilazione)
+{
+    for (std::size_t i = 0; i < std::size(casi_dell_autore); ++i) {
+        const CasoDellAutore& c = casi_dell_autore[i];
+        if (c.rifiutata)
+            continue;
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        prova.finestra.reset();
+        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
+                      {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_CASO=" + std::to_string(i), "PROVA_CRASH_ISTRUZIONE=COMMIT", "PROVA_CRASH_DOPO=1"});
+        EXPECT_FALSE(provvisori(prova).isEmpty());  // killed while the files waited
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(conta(prova, c.tenuta), 1);
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        const std::vector<QByteArray> trovati = file_del_caso(prova, c);
+        ASSERT_NO_FATAL_FAILURE(linea_della_modifica_corrente(prova));
+        EXPECT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+        const std::vector<QByteArray> compilati = file_del_caso(prova, c);
+        int riscritti = 0;
+        for (std::size_t k = 0; k < c.nomi.size(); ++k) {
+            EXPECT_EQ(trovati[k], compilati[k]) << c.nomi[k];
+            riscritti += compilati[k] != dell_autore(c.nomi[k]);
+        }
+        EXPECT_GE(riscritti, 4);  // the line's files and its train's
+    }
+}
+
+// A stored change whose built file cannot be put at its name (a folder stands there) is told as files not written,
+// never as done, and stays noted for the next start; a read-only built file at one of its names ends the compile with
+// its whole path before the change is stored, and keeps its bytes. The change is stored, its sources at their names.
+TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
+{
+    struct Caso {
+        const char* nome;
+        bool cartella;      // a folder at the name, else a read-only file of the author's
+        const char* detto;  // before the file's whole path
+    };
+    const Caso casi[] = {
+        {"una cartella al nome", true, "Impossibile scrivere il file "},
+        {"un file di sola lettura", false, "Il file è di sola lettura: "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        alfa_beta_7_corrente(prova);
+        const fs::path si3 = file(prova, "Scenari/Gamma_Beta_7.si3");
+        if (c.cartella) {
+            ASSERT_TRUE(fs::create_directory(si3));
+        } else {
+            prova.programma.scrivi("Scenari/Gamma_Beta_7.si3", "AUTORE");
+            fs::permissions(si3, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(rinomina_in_gamma(prova, {}, nullptr));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1u) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        const QString& detto = prova.dialoghi.messaggi[0];
+        EXPECT_TRUE(detto.startsWith(QString::fromUtf8(c.detto) + QString::fromStdString(si3.string()) + QStringLiteral("\r\n")))
+            << detto.toStdString();
+        EXPECT_TRUE(detto.endsWith(QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")))
+            << detto.toStdString();
+        EXPECT_EQ(conta(prova, "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'"), 1);
+        EXPECT_TRUE(prova.programma.leggi("Scenari sorgenti/Gamma_Beta_linea.txt").contains("lunghezza percorso"));
+        if (!c.cartella) {
+            EXPECT_EQ(prova.programma.leggi("Scenari/Gamma_Beta_7.si3"), QByteArray("AUTORE"));
+        }
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
 }

@@ -32,6 +32,43 @@ TEST(FileScenario, NomiDeiFileComeLiScrivonoGliScrittori)
     EXPECT_EQ(base::file_del_treno(QStringLiteral("P"), QStringLiteral("7")), (QStringList{"P_7-.txt", "P_7.si3", "P_7.da3"}));
 }
 
+// The files of one compile, in each folder; the default train file only for the train "xxxx".
+TEST(FileScenario, FileDiUnaCompilazione)
+{
+    const base::FileCompilazione treno = base::file_compilazione(QStringLiteral("P"), QStringLiteral("7"));
+    EXPECT_EQ(treno.sorgenti, (QStringList{"P_linea.txt", "P_7-.txt"}));
+    EXPECT_EQ(treno.costruiti, (QStringList{"P_linea.da3", "P_7.si3", "P_7.da3"}));
+    EXPECT_EQ(base::file_compilazione(QStringLiteral("P"), QStringLiteral("xxxx")).sorgenti,
+              (QStringList{"P_linea.txt", "P_xxxx-.txt", "P_xxxx.txt"}));
+}
+
+// Only a name the program gives beside a file is taken for its own: the file's name, a point, its hex digits, ".scrittura".
+TEST(FileScenario, NomiPropriAccantoAUnFile)
+{
+    const QString nome = QStringLiteral("/c/Scenari/P_7.si3");
+    const QString dato = base::nome_provvisorio(nome);
+    EXPECT_TRUE(base::e_nome_provvisorio(dato, nome)) << dato.toStdString();
+    EXPECT_NE(base::nome_provvisorio(nome), dato);  // no two writes pick the same
+    struct Caso {
+        const char* nome;
+        bool suo;
+    };
+    const Caso casi[] = {
+        {"/c/Scenari/P_7.si3.0.scrittura", true},
+        {"/c/Scenari/P_7.si3.ffffffffffffffff.scrittura", true},
+        {"/c/Scenari/P_7.si3.scrittura", false},                    // no digits
+        {"/c/Scenari/P_7.si3.1ffffffffffffffff.scrittura", false},  // more than a 64-bit number
+        {"/c/Scenari/P_7.si3.3F.scrittura", false},                 // capitals: none of the program's
+        {"/c/Scenari/P_7.si3.3g.scrittura", false},
+        {"/c/Scenari/P_7.si3.a/b.scrittura", false},
+        {"/c/Scenari/P_7.si3.a.scrittura.txt", false},
+        {"/c/Scenari/P_7.si.a.scrittura", false},
+        {"/c/altra/P_7.si3.a.scrittura", false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(base::e_nome_provvisorio(QString::fromLatin1(c.nome), nome), c.suo) << c.nome;
+}
+
 TEST(FileScenario, CambiRifiutatiOAccettati)
 {
     struct Caso {

@@ -1,6 +1,7 @@
 // The export driver: writes the two source files section by section, finds the destination folder, runs the compile.
 #include "scenario/lettura/compilatore.h"
 
+#include "base/file_scenario.h"
 #include "base/lettura_file.h"
 #include "base/nomi_file.h"
 #include "base/testo_1252.h"
@@ -41,16 +42,6 @@ base::Risultato<QStringList> scrivi_sezioni(db::Archivio& archivio, const base::
 }
 
 }  // namespace
-
-FileCompilazione file_compilazione(const QString& prefisso, const QString& treno)
-{
-    const QString scenario = prefisso + QLatin1Char('_') + treno;
-    FileCompilazione file{{prefisso + QStringLiteral("_linea.txt"), scenario + QStringLiteral("-.txt")},
-                          {prefisso + QStringLiteral("_linea.da3"), scenario + QStringLiteral(".si3"), scenario + QStringLiteral(".da3")}};
-    if (treno == QLatin1String("xxxx"))
-        file.sorgenti.append(prefisso + QStringLiteral("_xxxx.txt"));
-    return file;
-}
 
 Compilatore::Compilatore(db::Archivio& archivio, const base::StatoLavoro& stato, std::filesystem::path cartella_programma,
                          ModelloPercorso& modello, base::ServizioDialoghi* dialoghi)
@@ -149,7 +140,7 @@ base::EsitoCompilazione Compilatore::scrivi_sorgente(const QString& nome, base::
 base::EsitoCompilazione Compilatore::crea_linea_txt()
 {
     const base::EsitoCompilazione scritto =
-        scrivi_sorgente(stato_.prefisso_linea() + QStringLiteral("_linea.txt"), testo_file_linea());
+        scrivi_sorgente(base::file_compilazione(stato_.prefisso_linea(), stato_.treno).linea, testo_file_linea());
     if (!scritto.riuscito())
         return scritto;
     return crea_treno_txt();
@@ -158,8 +149,7 @@ base::EsitoCompilazione Compilatore::crea_linea_txt()
 base::EsitoCompilazione Compilatore::crea_treno_txt()
 {
     const QString prefisso = stato_.prefisso_linea();
-    const base::EsitoCompilazione scritto =
-        scrivi_sorgente(prefisso + QLatin1Char('_') + stato_.treno + QStringLiteral("-.txt"), testo_file_treno());
+    const base::EsitoCompilazione scritto = scrivi_sorgente(base::file_compilazione(prefisso, stato_.treno).treno, testo_file_treno());
     if (!scritto.riuscito())
         return scritto;
     return compila_scenario(modello_, prefisso, stato_.treno, cartella_sorgenti(), cartella_destinazione(), &propria_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/esito_compilazione.h"
+#include "base/file_scenario.h"
 #include "base/servizi.h"
 #include "base/stato_lavoro.h"
 #include "db/archivio.h"
@@ -18,13 +19,9 @@ namespace scenario {
 // saved change and hands the result to the database checkpoint.
 // The result tells apart success, a content error of the change (the compile's message,
 // to be undone) and an output file or folder that could not be written.
-// The files a compile of one line prefix and train number writes: the source files, in the source
-// folder, and the built files, in the destination folder (the train "xxxx" adds its default file).
-struct FileCompilazione {
-    QStringList sorgenti;
-    QStringList costruiti;
-};
-FileCompilazione file_compilazione(const QString& prefisso, const QString& treno);
+// The files a compile of one line prefix and train number writes, named where every scenario file is named.
+using base::FileCompilazione;
+using base::file_compilazione;
 
 class Compilatore {
 public:

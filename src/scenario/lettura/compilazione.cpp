@@ -1,6 +1,7 @@
 // The compile driver and its target rule for the built files.
 #include "scenario/lettura/compilazione.h"
 
+#include "base/file_scenario.h"
 #include "base/nomi_file.h"
 #include "scenario/compilati/file_compilati.h"
 #include "scenario/sezioni/formato_sorgente.h"
@@ -56,15 +57,6 @@ bool classe_3000(const QString& trazione)
     return false;
 }
 
-bool sola_lettura(const QString& percorso)
-{
-    std::error_code e;
-    const auto stato = std::filesystem::status(percorso.toStdString(), e);
-    if (e || !std::filesystem::exists(stato))
-        return false;
-    return (stato.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 // The target rule: a read-only file is not touched; any other is replaced whole.
 base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QString& nome, const QByteArray& contenuto,
                                               const ScritturaPropria* propria)
@@ -77,7 +69,7 @@ base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QSt
     if (!QFileInfo(cartella).isDir())
         return base::EsitoCompilazione::uscita_non_scrivibile(
             QStringLiteral("La cartella di destinazione degli scenari non esiste: ") + cartella);
-    if (sola_lettura(*percorso))
+    if (file_sola_lettura(*percorso))
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Il file è di sola lettura: ") + *percorso);
     if (!scrivi_file_compilazione(propria, *percorso, contenuto))
         return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere il file ") + *percorso);
@@ -85,6 +77,15 @@ base::EsitoCompilazione scrivi_file_compilato(const QString& cartella, const QSt
 }
 
 }  // namespace
+
+bool file_sola_lettura(const QString& percorso)
+{
+    std::error_code e;
+    const auto stato = std::filesystem::status(percorso.toStdString(), e);
+    if (e || !std::filesystem::exists(stato))
+        return false;
+    return (stato.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
 
 QStringList righe_treno_xxxx()
 {
@@ -149,8 +150,9 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
 {
     m.azzera();
 
-    if (treno == QLatin1String("xxxx")) {
-        const auto percorso = base::percorso_in_cartella(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"));
+    const base::FileCompilazione nomi = base::file_compilazione(prefisso_linea, treno);
+    if (!nomi.predefinito.isEmpty()) {
+        const auto percorso = base::percorso_in_cartella(cartella_sorgenti, nomi.predefinito);
         if (!percorso)
             return base::EsitoCompilazione::uscita_non_scrivibile(percorso.messaggio());
         const base::Esito scritto = scrivi_righe_sorgente(*percorso, righe_treno_xxxx(), propria);
@@ -159,7 +161,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
     }
     m.cambio_scenario_presente = 0;
 
-    QString esito = leggi_file_scenario(m, prefisso_linea, treno, cartella_sorgenti);
+    QString esito = leggi_file_scenario(m, prefisso_linea, treno, cartella_sorgenti, propria);
     // A reading that ended before the route length sized the cells has no last cell to
     // clamp against: the observer position is left as it was.
     if (!m.celle_percorso.empty())
@@ -177,14 +179,13 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
         d.classe_trazione = 4000;
     d.impostazioni_scenario.altre_impostazioni[indice_impostazione_fissa] = 1;
 
-    const QString nome_treno = prefisso_linea + QLatin1Char('_') + treno;
     const struct {
         QString nome;
         QByteArray (*contenuto)(const ModelloPercorso&);
     } file[] = {
-        {prefisso_linea + QStringLiteral("_linea.da3"), contenuto_file_tracciato},
-        {nome_treno + QStringLiteral(".si3"), contenuto_file_scenario},
-        {nome_treno + QStringLiteral(".da3"), contenuto_file_celle},
+        {nomi.tracciato, contenuto_file_tracciato},
+        {nomi.scenario, contenuto_file_scenario},
+        {nomi.celle, contenuto_file_celle},
     };
     std::size_t impronta = 0;
     for (const auto& f : file) {

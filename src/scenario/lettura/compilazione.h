@@ -17,6 +17,9 @@ QStringList righe_treno_xxxx();
 // checks that every restriction has its end; "" or the message.
 QString passo_rallentamenti(ModelloPercorso& modello);
 
+// Whether a file stands at the path and may not be written: the target rule leaves such a built file untouched.
+bool file_sola_lettura(const QString& percorso);
+
 // Clears the model, reads both source files, finishes the model and writes the three
 // built files into the destination folder (both folders end with a separator).
 // A content failure writes no built file; a built file that cannot be written (read-only,

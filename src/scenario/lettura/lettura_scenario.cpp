@@ -259,12 +259,13 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
 }
 
 QString leggi_file_scenario(ModelloPercorso& modello, const QString& prefisso_linea, const QString& treno,
-                            const QString& cartella_sorgenti)
+                            const QString& cartella_sorgenti, const ScritturaPropria* propria)
 {
-    const QString file_linea = file_in(cartella_sorgenti, prefisso_linea + QStringLiteral("_linea.txt"));
-    const QString file_treno = treno == QLatin1String("xxxx")
+    // The sources this compile wrote, not what stands at their names: those of a change not yet stored wait beside them.
+    const QString file_linea = file_da_leggere(propria, file_in(cartella_sorgenti, prefisso_linea + QStringLiteral("_linea.txt")));
+    const QString file_treno = file_da_leggere(propria, treno == QLatin1String("xxxx")
         ? file_in(cartella_sorgenti, prefisso_linea + QStringLiteral("_xxxx.txt"))
-        : file_in(cartella_sorgenti, prefisso_linea + QLatin1Char('_') + treno + QStringLiteral("-.txt"));
+        : file_in(cartella_sorgenti, prefisso_linea + QLatin1Char('_') + treno + QStringLiteral("-.txt")));
     const QString copia_linea = file_in(cartella_sorgenti, QStringLiteral("file_linea.txt"));
     const QString copia_treno = file_in(cartella_sorgenti, QStringLiteral("file_treno.txt"));
 

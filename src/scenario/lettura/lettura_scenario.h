@@ -5,6 +5,7 @@
 #include "scenario/lettura/lettore_voci.h"
 #include "scenario/modello/modello_percorso.h"
 #include "scenario/lettura/stato_lettura_treno.h"
+#include "scenario/sezioni/formato_sorgente.h"
 
 #include <QString>
 #include <QStringList>
@@ -93,8 +94,8 @@ base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QSt
 EsitoRamo leggi_passo(ContestoLettura& contesto, const QString& testo, std::span<const RigaSmistamento> righe);
 
 // Both files into the model (the model is cleared by the caller); "" or the first failure.
-// cartella_sorgenti ends with a separator.
+// cartella_sorgenti ends with a separator. propria, when given, says where the compile's own sources stand.
 QString leggi_file_scenario(ModelloPercorso& modello, const QString& prefisso_linea, const QString& treno,
-                            const QString& cartella_sorgenti);
+                            const QString& cartella_sorgenti, const ScritturaPropria* propria = nullptr);
 
 }  // namespace scenario

@@ -57,12 +57,20 @@ QByteArray byte_righe_sorgente(const QStringList& righe, bool& completo)
 
 bool scrivi_file_compilazione(const ScritturaPropria* propria, const QString& percorso, const QByteArray& byte)
 {
-    if (propria && *propria)
-        if (const std::optional<bool> scritto = (*propria)(percorso, byte))
+    if (propria && propria->scrivi)
+        if (const std::optional<bool> scritto = propria->scrivi(percorso, byte))
             return *scritto;
     QFile::remove(percorso);
     QFile file(percorso);
     return file.open(QIODevice::WriteOnly) && file.write(byte) == byte.size() && file.flush();
+}
+
+QString file_da_leggere(const ScritturaPropria* propria, const QString& percorso)
+{
+    if (!propria || !propria->dove)
+        return percorso;
+    QString dove = propria->dove(percorso);
+    return dove.isEmpty() ? percorso : dove;
 }
 
 base::Esito scrivi_byte_sorgente(const QString& percorso, const QByteArray& byte, const ScritturaPropria* propria)

@@ -28,10 +28,17 @@ QString testo_voce(const QVariant& valore);
 
 namespace scenario {
 
-// The program's own write of a file of the compile, in place of the plain one: nothing when it leaves the
-// file to the plain write, else whether it wrote it. The program so writes the files it makes where there
-// was none, so that it can later know them for its own.
-using ScritturaPropria = std::function<std::optional<bool>(const QString& percorso, const QByteArray& byte)>;
+// The program's own handling of the files of a compile, in place of the plain write and read.
+struct ScritturaPropria {
+    // The write of a file: nothing when it leaves the file to the plain write, else whether it wrote it. The
+    // program so writes the files it makes where there was none, so that it can later know them for its own,
+    // and those of a change that may yet be taken back, which wait beside their names.
+    std::function<std::optional<bool>(const QString& percorso, const QByteArray& byte)> scrivi;
+    // Where the bytes the compile wrote for a file's name stand now; empty: at the name itself.
+    std::function<QString(const QString& percorso)> dove;
+};
+// The path the compile reads the file of percorso from: its own bytes, wherever propria keeps them.
+QString file_da_leggere(const ScritturaPropria* propria, const QString& percorso);
 // Writes the bytes at the path, through propria when it takes the file, else replaced whole in place
 // (not synced: the files are rewritten at every export); false when they were not written.
 bool scrivi_file_compilazione(const ScritturaPropria* propria, const QString& percorso, const QByteArray& byte);
