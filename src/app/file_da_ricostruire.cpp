@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
-#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
@@ -44,7 +43,6 @@ QString nome(const fs::path& file)
 constexpr char intestazione[] = "scenario_da_ricostruire 2";
 constexpr char parola_conclusa[] = "conclusa";
 constexpr char parola_controllo[] = "controllo ";
-constexpr char parola_provvisorio[] = ".scrittura";
 constexpr qint64 lunghezza_massima = 1 << 20;
 // The files' clock keeps its times in coarse steps, a little behind the clock that noted a name free.
 constexpr std::int64_t margine_orologio = std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::seconds(1)).count();
@@ -189,9 +187,9 @@ void togli_provvisorio(const FileDaRicostruire::FileNuovo& f)
 std::filesystem::path FileDaRicostruire::nome_provvisorio(const std::filesystem::path& percorso)
 {
     // A name no author gives a file, and no other run of the program: whatever a kill leaves there is the compile's.
-    const QByteArray coda = QByteArray(".") + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + parola_provvisorio;
+    // Only the tail is taken, so that the path's own bytes stay as the system gave them.
     fs::path provvisorio = percorso;
-    provvisorio += coda.toStdString();
+    provvisorio += base::nome_provvisorio(QString()).toStdString();
     return provvisorio;
 }
 
