@@ -362,6 +362,80 @@ TEST_P(StazioniSulloSchermo, DopoNuovoTabLeggeLaStazionePrimaDiSalva)
         EXPECT_TRUE(prima.contains(QLatin1String(nome))) << nome << " after Salva: " << prova::nomi(giro).toStdString();
 }
 
+// After the switch of the views by keys, Tab goes once round through the signal panel as it reads: its rows one
+// after the other, each across the tracks the type has, then the SCMT frame, one stretch, each control whole in sight
+// as it is reached, the last track's too where the columns scroll across. Back at the station view Tab goes round as
+// before the panel.
+TEST_P(StazioniSulloSchermo, TabPercorreIlPannelloConOgniControlloInVista)
+{
+    for (int binari : {3, 5}) {
+        SCOPED_TRACE(binari);
+        clic("Nuovo");
+        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
+                            prova::Scrittura::digitata);
+        auto* command3 = f->findChild<QPushButton*>(QStringLiteral("Command3"));
+        ASSERT_TRUE(command3 && command3->isVisible());
+        // The station view's round, from the switch.
+        const auto dallo_scambio = [&] {
+            std::vector<QWidget*> g = prova::giro(*f);
+            const auto s = std::find(g.begin(), g.end(), command3);
+            if (s != g.end()) std::rotate(g.begin(), s, g.end());
+            return g;
+        };
+        command3->setFocus(Qt::TabFocusReason);
+        const std::vector<QWidget*> vista_stazione = dallo_scambio();
+        ASSERT_EQ(QApplication::focusWidget(), command3);
+
+        QTest::keyClick(command3, Qt::Key_Space);
+        assesta();
+        ASSERT_EQ(QApplication::focusWidget(), command3);
+        ASSERT_EQ(command3->accessibleName(), QStringLiteral("Impostazioni stazione"));
+
+        QStringList attesi;
+        for (const char* riga : {"Combo_1", "Combo_2", "Combo_3", "rappel", "dx", "marmotta", "prova_freno", "numero", "Combo_permissivo", "Combo_v",
+                                 "itinerario", "triangolo", "avanzamento", "avvio", "Combo_tabella", "prog_km", "pl_prot", "scritta_bis_ter"})
+            for (int t = 1; t <= binari; ++t) {
+                attesi << QStringLiteral("%1(%2)").arg(QLatin1String(riga)).arg(t);
+                if (QLatin1String(riga) == QLatin1String("prog_km")) attesi << QStringLiteral("prog_m(%1)").arg(t);
+            }
+        // The distance box waits, disabled, for its check box.
+        attesi << QStringLiteral("Check1(0)") << QStringLiteral("Check1(1)") << QStringLiteral("Check1(2)");
+        auto* pannello = f->findChild<QWidget*>(QStringLiteral("pannello_binari"));
+        QStringList giro, letti, fuori_vista;
+        int primo = -1, ultimo = -1;
+        for (int i = 0; i < 300; ++i) {
+            QTest::keyClick(f->window()->windowHandle(), Qt::Key_Tab);
+            QWidget* w = prova::fuoco();
+            if (!w || w == command3 || !f->isAncestorOf(w)) break;
+            giro << prova::nome_di(w);
+            if (!pannello->isAncestorOf(w)) continue;
+            if (primo < 0) primo = i;
+            ultimo = i;
+            letti << prova::nome_di(w);
+            // Whole in sight: within every widget round it, the columns' region and the panel's as they scroll.
+            const QRect proprio(w->mapToGlobal(QPoint(0, 0)), w->size());
+            QRect visibile = proprio;
+            for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) visibile &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+            if (visibile != proprio) fuori_vista << prova::nome_di(w);
+        }
+        EXPECT_EQ(letti.join(QLatin1Char(' ')).toStdString(), attesi.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(ultimo - primo + 1, letti.size()) << "one stretch: " << giro.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(fuori_vista.join(QLatin1Char(' ')).toStdString(), "");
+        if (binari == 5 && QLatin1String(GetParam()) == QLatin1String("1024x768")) {
+            auto* colonne = f->findChild<QScrollArea*>(QStringLiteral("area_colonne"));
+            ASSERT_TRUE(colonne);
+            EXPECT_GT(colonne->horizontalScrollBar()->maximum(), 0) << "on this screen the five columns scroll across";
+        }
+
+        command3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(command3, Qt::Key_Space);
+        assesta();
+        ASSERT_EQ(command3->accessibleName(), QStringLiteral("Impostazioni segnali"));
+        const std::vector<QWidget*> di_nuovo = dallo_scambio();
+        EXPECT_EQ(prova::nomi(di_nuovo).toStdString(), prova::nomi(vista_stazione).toStdString());
+    }
+}
+
 // A group whose choice the window set (a loaded station, New) is entered by Tab and Shift+Tab at that choice.
 TEST_P(StazioniSulloSchermo, TabEntraInUnGruppoSullaScelta)
 {

@@ -343,7 +343,19 @@ void segui_il_fuoco(QScrollArea& area)
         // Only as far as the control shows whole, with a few pixels round it: the less the body moves, the more of
         // what the author steers by (the preview at its top) stays in sight.
         constexpr int margine = 8;
-        if (ora && area.widget() && area.widget()->isAncestorOf(ora)) area.ensureWidgetVisible(ora, margine, margine);
+        if (!ora || !area.widget() || !area.widget()->isAncestorOf(ora)) return;
+        // The whole control, not only its text cursor, which Qt's own scroll brings into sight: a list or a box at
+        // the right of the region would show its left edge only. A list's edit field stands for the list.
+        QWidget* controllo = ora;
+        if (auto* elenco = qobject_cast<QComboBox*>(ora->parentWidget()); elenco && elenco->lineEdit() == ora) controllo = elenco;
+        const QRect posto(controllo->mapTo(area.widget(), QPoint(0, 0)), controllo->size());
+        const QRect visibile(-area.widget()->pos(), area.viewport()->size());
+        if (posto.width() + 2 * margine > visibile.width() || posto.height() + 2 * margine > visibile.height()) {
+            // Larger than the room: Qt's scroll to the cursor or to the current cell of a grid.
+            area.ensureWidgetVisible(ora, margine, margine);
+            return;
+        }
+        if (!visibile.contains(posto)) area.ensureVisible(posto.center().x(), posto.center().y(), posto.width() / 2 + margine, posto.height() / 2 + margine);
     });
 }
 
