@@ -9,6 +9,7 @@
 #include "lettura_tab.h"
 #include "passi_finestra.h"
 #include "programma_con_treno.h"
+#include "../supporto/dialogo_file_prova.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -1556,14 +1557,7 @@ TEST_F(Annunci, LaListaDeiFileSceglieLaRigaCheDice)
         QString riga, nome_dopo, cartella_dopo, didascalia;
         bool scelta_vista = false;
         QTimer attesa;
-        attesa.setInterval(5);
-        QObject::connect(&attesa, &QTimer::timeout, [&] {
-            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialogo) return;
-            attesa.stop();
-            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> chiudi_comunque(dialogo, [](QFileDialog* d) {
-                if (d->isVisible()) d->reject();
-            });
+        al_dialogo_file(attesa, [&](QFileDialog* dialogo) {
             auto* elenco_file = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
             auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             const auto* etichetta = dialogo->findChild<QLabel*>(QStringLiteral("lookInLabel"));

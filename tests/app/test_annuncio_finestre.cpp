@@ -6,6 +6,7 @@
 #include "posto_lettore.h"
 #include "lettura_tab.h"
 #include "programma_con_treno.h"
+#include "../supporto/dialogo_file_prova.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -596,15 +597,7 @@ TEST_F(AnnuncioFinestre, DopoLaSceltaDelFileIlFuocoTornaAlPulsanteAlSuoPosto)
         // The keys go to the dialog once it shows: Space presses the button only at its release, after which the dialog
         // waits for the author.
         QTimer attesa;
-        attesa.setInterval(5);
-        QObject::connect(&attesa, &QTimer::timeout, [&] {
-            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialogo) return;
-            attesa.stop();
-            // Whatever fails on the way, the dialog does not stay open.
-            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> chiudi_comunque(dialogo, [](QFileDialog* d) {
-                if (d->isVisible()) d->reject();
-            });
+        al_dialogo_file(attesa, [&](QFileDialog* dialogo) {
             auto* elenco = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
             auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             const auto riga_del_treno = [&] {
