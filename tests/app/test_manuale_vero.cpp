@@ -9,6 +9,7 @@
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
 
+#include "../supporto/catture_prova.h"
 #include "danni_prova.h"
 #include "programma_prova.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -557,7 +559,7 @@ TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
          {"Scenari sorgenti/file_linea.txt", "Scenari sorgenti/file_treno.txt"}},
         {"editor_in_uso.lck:", {"editor_in_uso.lck"}},
         {"impostazioni.ini:", {"impostazioni.ini"}},
-        {"I file .scrittura, nelle cartelle \"Scenari sorgenti\" e di destinazione", {}},
+        {"I file .scrittura, nelle cartelle \"Scenari sorgenti\" e di destinazione e, accanto all'archivio, quelli di", {}},
         {"database.mdb-journal:", {}},
         {"database_ricostruito.mdb e DATABASE_integro.bak:", {}},
     };
@@ -574,6 +576,20 @@ TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
         for (const char* file : v.file) EXPECT_TRUE(std::filesystem::exists(prova.programma.file(file))) << file;
     }
     EXPECT_TRUE(prova.programma.leggi("impostazioni.ini").contains("password=")) << "the password the database opens with";
+    // The list as the manual's window shows it on a screen of 1024x768, for a person to look at.
+    app::GeometriaManuale geometria;
+    app::FinestraManuale finestra(geometria);
+    ASSERT_TRUE(finestra.carica(app::percorso_manuale(prova.programma.percorso())));
+    finestra.resize(1024, 768);
+    finestra.show();
+    for (const auto& [dove, nome] : {std::pair{"Altri file accanto al programma", "altri_file"}, std::pair{"Un danno dei soli indici", "indici"},
+                                     std::pair{"I file dello scenario di una modifica", "scrittura"}}) {
+        finestra.testo()->moveCursor(QTextCursor::End);
+        ASSERT_TRUE(finestra.testo()->find(QString::fromUtf8(dove), QTextDocument::FindBackward)) << dove;
+        QScrollBar* barra = finestra.testo()->verticalScrollBar();
+        barra->setValue(barra->value() + finestra.testo()->cursorRect().top() - 8);  // the passage at the top
+        prova::salva_cattura(finestra, QStringLiteral("manuale/%1.png").arg(QLatin1String(nome)));
+    }
     prova.finestra.reset();
     EXPECT_FALSE(std::filesystem::exists(prova.programma.file("editor_in_uso.lck")));
 }
