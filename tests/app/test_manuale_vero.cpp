@@ -1,14 +1,30 @@
-// The manual, read as its window shows it, tells what the program does with its copies and with a refused change:
-// an author who follows it loses no work.
+// The manual, read as its window shows it, tells what the program does with its copies, with a refused change, with
+// the files beside it and at its start: an author who follows it loses no work.
 #include "app/avvio.h"
 #include "app/finestra_manuale.h"
 #include "app/punto_ripristino.h"
+#include "base/file_scenario.h"
 #include "base/orologi.h"
+#include "editors/all/registrazione.h"
+#include "editors/frame/finestra_editore.h"
+#include "editors/frame/navigazione.h"
 
-#include "servizi_prova.h"
+#include "../supporto/catture_prova.h"
+#include "danni_prova.h"
+#include "programma_prova.h"
 
+#include <QAction>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <string_view>
 
 namespace {
 
@@ -33,16 +49,53 @@ QString paragrafo_che_dice(const QStringList& manuale, const QString& parole)
     return trovati.value(0);
 }
 
-// A text the manual quotes within the paragraph: between the quotation marks after `dopo`, a closing ellipsis left out.
+// The same, checked to say each of `frasi` as well.
+QString paragrafo_che_dice(const QStringList& manuale, const QString& parole, std::initializer_list<const char*> frasi)
+{
+    const QString trovato = paragrafo_che_dice(manuale, parole);
+    for (const char* frase : frasi) EXPECT_TRUE(trovato.contains(QString::fromUtf8(frase))) << frase << ": " << trovato.toStdString();
+    return trovato;
+}
+
+// A text the manual quotes within the paragraph: between the quotation marks after `dopo`, an ellipsis at either end
+// left out; empty, and a failure, when there is none.
 QString citato(const QString& testo, const QString& dopo)
 {
     const qsizetype inizio = testo.indexOf(QLatin1Char('"'), testo.indexOf(dopo));
     const qsizetype fine = testo.indexOf(QLatin1Char('"'), inizio + 1);
+    EXPECT_TRUE(inizio >= 0 && fine >= 0) << dopo.toStdString() << ": " << testo.toStdString();
     if (inizio < 0 || fine < 0) return {};
     QString c = testo.mid(inizio + 1, fine - inizio - 1);
     if (c.endsWith(QChar(0x2026))) c.chop(1);
+    if (c.startsWith(QChar(0x2026))) c.remove(0, 1);
     return c.trimmed();
 }
+
+// The start-up on a folder, its one question answered so.
+struct AvvioDaSolo {
+    prova::DialoghiRegistrati dialoghi;
+    base::StatoLavoro stato;
+    db::Archivio archivio;
+    app::ValoriProgramma valori;
+
+    base::Esito avvia(const prova::CartellaProgramma& cartella, bool risposta = true)
+    {
+        prova::applicazione();
+        archivio.chiudi();
+        dialoghi = {};
+        dialoghi.risposte = {risposta};
+        app::OpzioniAvvio opzioni;
+        opzioni.cartella_programma = cartella.percorso();
+        opzioni.scrivibile = [](const std::filesystem::path&) { return true; };
+        opzioni.spazio_libero = [](const std::filesystem::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
+        return app::esegui_avvio(opzioni, stato, archivio, dialoghi, valori);
+    }
+    qint64 conta(const char* sql)
+    {
+        auto righe = archivio.interroga(QString::fromLatin1(sql));
+        return righe && !righe->empty() ? (*righe)[0].intero(u"n") : -1;
+    }
+};
 
 const QString errore_compilatore = QStringLiteral("Troppi oggetti alla posizione 1250");
 
@@ -144,26 +197,15 @@ TEST(ManualeVero, LAvvioRipristinaDalleCopieDopoAverChiestoComeDiceIlManuale)
     const QStringList manuale = paragrafi_del_manuale();
     const QString copie = paragrafo_che_dice(manuale, QStringLiteral("nessuna copia viene mai riportata sull'archivio"));
     EXPECT_TRUE(copie.contains(QStringLiteral("le usa l'avvio, quando database.mdb manca o è danneggiato"))) << copie.toStdString();
-    const QString avvio = paragrafo_che_dice(manuale, QStringLiteral("database_danneggiato.mdb"));
+    const QString avvio = paragrafo_che_dice(manuale, QStringLiteral("chiede prima se ripristinarlo"));
     EXPECT_TRUE(avvio.contains(QStringLiteral("chiede prima se ripristinarlo"))) << avvio.toStdString();
     EXPECT_TRUE(avvio.contains(QStringLiteral("DATABASE.bak o la copia di sicurezza"))) << avvio.toStdString();
     EXPECT_TRUE(avvio.contains(QStringLiteral("Scegliendo No il programma si chiude."))) << avvio.toStdString();
 
-    prova::applicazione();
-    prova::DialoghiRegistrati dialoghi;
-    base::StatoLavoro stato;
-    db::Archivio archivio;
-    app::ValoriProgramma valori;
-    const auto avvia = [&](const prova::CartellaProgramma& cartella, bool risposta = true) {
-        archivio.chiudi();
-        dialoghi = {};
-        dialoghi.risposte = {risposta};
-        app::OpzioniAvvio opzioni;
-        opzioni.cartella_programma = cartella.percorso();
-        opzioni.scrivibile = [](const std::filesystem::path&) { return true; };
-        opzioni.spazio_libero = [](const std::filesystem::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
-        return app::esegui_avvio(opzioni, stato, archivio, dialoghi, valori);
-    };
+    AvvioDaSolo da_solo;
+    db::Archivio& archivio = da_solo.archivio;
+    prova::DialoghiRegistrati& dialoghi = da_solo.dialoghi;
+    const auto avvia = [&](const prova::CartellaProgramma& cartella, bool risposta = true) { return da_solo.avvia(cartella, risposta); };
     prova::CartellaProgramma prima;
     prima.copia_aiuto("treno.dat");
     ASSERT_TRUE(avvia(prima));
@@ -199,12 +241,357 @@ TEST(ManualeVero, LAvvioRipristinaDalleCopieDopoAverChiestoComeDiceIlManuale)
             continue;
         }
         ASSERT_TRUE(esito) << esito.messaggio.toStdString();
-        auto righe = archivio.interroga(QStringLiteral("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma'"));
-        ASSERT_TRUE(righe);
-        EXPECT_EQ((*righe)[0].intero(u"n"), 1);
+        EXPECT_EQ(da_solo.conta("SELECT count(*) AS n FROM Linea WHERE linea_da = 'Roma'"), 1);
         if (!c.database.isNull()) { EXPECT_EQ(cartella.leggi("database_danneggiato.mdb"), c.database); }
     }
     archivio.chiudi();
+}
+
+// The manual: with no trace of earlier work (no copy, no source file; built files do not count) the start makes an
+// empty database without a question, as a first start does; with source files and no whole copy it asks nothing
+// either, and ends.
+TEST(ManualeVero, SenzaTracceDiLavoroLAvvioCreaUnArchivioVuotoSenzaChiedereComeDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("crea un archivio vuoto senza chiedere nulla"),
+                       {"i file compilati della cartella \"Scenari\" non contano",
+                        "Se nessuna copia è integra l'editor non chiede nulla: un archivio che manca è segnalato e il programma si chiude"});
+
+    struct Caso {
+        const char* nome;
+        const char* file;  // the one file of earlier work in the folder; nullptr: none
+        bool vuoto;        // an empty database made; else the start ends, told why
+    };
+    const Caso casi[] = {
+        {"cartella nuova", nullptr, true},
+        {"solo file compilati", "Scenari/Roma_Napoli_linea.da3", true},
+        {"un file sorgente, nessuna copia", "Scenari sorgenti/Roma_Napoli_linea.txt", false},
+    };
+    AvvioDaSolo da_solo;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProgramma cartella;
+        cartella.copia_aiuto("treno.dat");
+        if (c.file) {
+            std::filesystem::create_directories(cartella.file(c.file).parent_path());
+            cartella.scrivi(c.file, "lunghezza percorso,   5000\r\n");
+        }
+        const base::Esito esito = da_solo.avvia(cartella);
+        EXPECT_TRUE(da_solo.dialoghi.domande.isEmpty()) << da_solo.dialoghi.domande.join(u'|').toStdString();
+        EXPECT_EQ(bool(esito), c.vuoto) << esito.messaggio.toStdString();
+        if (c.vuoto) {
+            EXPECT_EQ(da_solo.conta("SELECT count(*) AS n FROM Linea"), 0);
+        } else {
+            EXPECT_TRUE(esito.messaggio.startsWith(QStringLiteral("Manca l'archivio"))) << esito.messaggio.toStdString();
+            EXPECT_FALSE(std::filesystem::exists(cartella.file("database.mdb")));
+        }
+        da_solo.archivio.chiudi();
+    }
+}
+
+// The manual: the upgrade imports a changed catalogue without a word; the check is the preview's, whose box, the
+// manual's words, comes when an editor first draws and again after a save, and the program stays open.
+TEST(ManualeVero, UnCatalogoCambiatoSiImportaSenzaAvvisoELoSegnalaLAnteprimaComeDiceIlManuale)
+{
+    const QString detto = paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("22378"),
+                                             {"un catalogo modificato viene importato senza alcun avviso",
+                                              "il programma resta aperto e l'anteprima continua a disegnare"});
+    const QString riquadro = citato(detto, QStringLiteral("il messaggio"));
+
+    prova::CartellaProgramma cartella;
+    cartella.copia_dati();
+    QByteArray catalogo = cartella.leggi("help/treno.dat");
+    catalogo.insert(catalogo.indexOf("[642]"), "Carro di prova,21,18,\t12.5,100,\tA,55,\tC,\tcarro\r\n");
+    cartella.scrivi("help/treno.dat", catalogo);
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia_in(cartella.percorso(), editors::registra_tutti_gli_editori));
+    EXPECT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(u'|').toStdString();
+    auto importato = prova.finestra->archivio().interroga(
+        QStringLiteral("SELECT count(*) AS n FROM tipo_mezzi_rimorchiati WHERE mezzo_rimorchiato = 'Carro di prova'"));
+    ASSERT_TRUE(importato);
+    EXPECT_EQ((*importato)[0].intero(u"n"), 1);
+
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    auto* f = static_cast<editors::FinestraEditore*>(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_nebbia")));
+    ASSERT_TRUE(f);
+    f->timer()->stop();  // the ticks are driven by hand
+    f->Timer1_Timer();
+    f->Timer1_Timer();
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{riquadro});
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+        ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    }
+    f->Timer1_Timer();
+    EXPECT_EQ(prova.dialoghi.messaggi, (QStringList{riquadro, riquadro}));
+    EXPECT_TRUE(prova.terminazione.codici.empty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(prova.finestra->isVisible());
+}
+
+// The manual: the destination path is read up to its first comma, and whole between double quotes; a folder that is
+// not there is told with the words the manual quotes, and the default folder is used.
+TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgoleteComeDiceIlManuale)
+{
+    const QString detto = paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("La riga è letta solo fino alla prima virgola"),
+                                             {"La riga è letta solo fino alla prima virgola: Treni, prove è letto come Treni.",
+                                              "si scrive tra virgolette doppie, \"Treni, prove\", e così è letto per intero"});
+    const QString avviso = citato(detto, QStringLiteral("con il messaggio"));
+
+    struct Caso {
+        const char* impostazione;
+        std::vector<const char*> cartelle;  // the folders there, beside the program
+        const char* usata;                  // where the built files go
+        bool avvisa;
+    };
+    const Caso casi[] = {
+        {"Treni, prove", {"Treni, prove"}, "Scenari", true},
+        {"Treni, prove", {"Treni", "Treni, prove"}, "Treni", false},
+        {"\"Treni, prove\"", {"Treni, prove"}, "Treni, prove", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.impostazione);
+        prova::ProgrammaInProva prova;
+        ASSERT_TRUE(prova.avvia());
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        prova.scegli_linea_e_treno();
+        for (const char* cartella : c.cartelle) std::filesystem::create_directories(prova.programma.file(cartella));
+        prova.programma.scrivi("cartella_destinazione.txt", c.impostazione);
+        std::filesystem::remove(prova.programma.file("Scenari") / "Roma_Firenze_linea.da3");
+        prova.dialoghi = {};
+        EXPECT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+        EXPECT_TRUE(std::filesystem::exists(prova.programma.file(c.usata) / "Roma_Firenze_linea.da3"));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), c.avvisa ? 1 : 0) << prova.dialoghi.messaggi.join(u'|').toStdString();
+        if (c.avvisa) {
+            EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(avviso)) << prova.dialoghi.messaggi[0].toStdString();
+        }
+    }
+}
+
+// The manual: the main window's Uscita ends the program; an editor window's own closes only that window, and while
+// one is open the main window's bar is hidden, the window's own in its place.
+TEST(ManualeVero, LUscitaDiUnaFinestraChiudeSoloQuellaFinestraComeDiceIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    EXPECT_FALSE(paragrafo_che_dice(manuale, QStringLiteral("La voce \"Uscita\" della finestra principale chiude tutte le finestre e il programma.")).isEmpty());
+    paragrafo_che_dice(manuale, QStringLiteral("chiude soltanto quella finestra"),
+                       {"la barra dei menu della finestra principale è nascosta e al suo posto si usa quella della finestra"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    QMenuBar* principale = prova.finestra->menuBar();
+    principale->findChild<QAction*>(QStringLiteral("menu_nebbia"))->trigger();
+    QWidget* nebbia = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_nebbia"));
+    ASSERT_TRUE(nebbia);
+    EXPECT_FALSE(principale->isVisible());
+    auto* barra = nebbia->findChild<QMenuBar*>();
+    ASSERT_TRUE(barra);
+    EXPECT_TRUE(barra->isVisible());
+    barra->findChild<QAction*>(QStringLiteral("menu_uscita"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prova.finestra->contesto().navigazione->finestre_aperte().empty());
+    EXPECT_TRUE(prova.finestra->isVisible());
+    EXPECT_TRUE(principale->isVisible());
+    principale->findChild<QAction*>(QStringLiteral("menuuscita"))->trigger();
+    EXPECT_FALSE(prova.finestra->isVisible());
+}
+
+// The manual: damage to the indexes alone is found during the work, which turns the program read-only, and mended
+// at the next start, which asks when a whole copy holds other rows and keeps the one not chosen.
+TEST(ManualeVero, UnDannoDegliIndiciSiTrovaDuranteIlLavoroESiRiparaAllAvvioComeDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Un danno dei soli indici"),
+                       {"lo trova durante il lavoro", "\"Editor (sola lettura)\"", "All'avvio successivo l'editor ricostruisce gli indici",
+                        "la copia come DATABASE_integro.bak"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    prova::crea_tabella_con_indice(prova.finestra->archivio());
+    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(prova.attendi_copie());
+    prova.finestra.reset();
+    prova.programma.scrivi("database.mdb", prova::riga_fuori_dal_suo_indice(prova.programma.file("database.mdb")));
+
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor"));
+    EXPECT_TRUE(prova::attendi_finche([&] { return prova.finestra->windowTitle() == QStringLiteral("Editor (sola lettura)"); }));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{prova.finestra->archivio().messaggio_rifiuto()});
+    EXPECT_TRUE(std::filesystem::exists(prova.programma.file("database.mdb-danneggiato")));
+
+    prova.dialoghi = {};
+    prova.dialoghi.risposte = {false};  // the rebuilt database kept
+    ASSERT_TRUE(prova.riavvia({}));
+    ASSERT_EQ(prova.dialoghi.domande.size(), 1);
+    EXPECT_TRUE(prova.dialoghi.domande[0].contains(QStringLiteral("sono stati ricostruiti dalle tabelle"))) << prova.dialoghi.domande[0].toStdString();
+    EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor"));
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    EXPECT_TRUE(std::filesystem::exists(prova.programma.file("DATABASE_integro.bak")));
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("database.mdb-danneggiato")));
+}
+
+// Every file of the folders, by its path from the program folder, but the data the program ships: its bytes and time.
+struct FileTrovato {
+    QByteArray byte;
+    std::filesystem::file_time_type ora;
+};
+using FileDellaCartella = std::map<std::string, FileTrovato>;
+FileDellaCartella file_della_cartella(const std::filesystem::path& cartella)
+{
+    FileDellaCartella file;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(cartella)) {
+        const std::string nome = voce.path().lexically_relative(cartella).generic_string();
+        if (!voce.is_regular_file() || nome.starts_with("help/") || nome.starts_with("bmp/"))
+            continue;
+        QFile letto(QString::fromStdString(voce.path().string()));
+        file[nome] = {letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray(), voce.last_write_time()};
+    }
+    return file;
+}
+
+// The folder made again as it was, the files' times as they were: as a kill leaves it, but for the lock, which names a
+// process that is no longer running.
+void rimetti(const prova::CartellaProgramma& programma, const FileDellaCartella& com_era)
+{
+    for (const auto& [nome, f] : file_della_cartella(programma.percorso())) std::filesystem::remove(programma.file(nome.c_str()));
+    for (const auto& [nome, f] : com_era) {
+        if (nome == "editor_in_uso.lck") continue;
+        programma.scrivi(nome.c_str(), f.byte);
+        std::filesystem::last_write_time(programma.file(nome.c_str()), f.ora);
+    }
+}
+
+QStringList scritti_a_parte(const FileDellaCartella& file)
+{
+    QStringList nomi;
+    for (const auto& [nome, f] : file)
+        if (nome.ends_with(".scrittura")) nomi.append(QString::fromStdString(nome));
+    return nomi;
+}
+
+// The name a file written aside waits beside.
+std::string al_suo_nome(const QString& scritto_a_parte)
+{
+    return scritto_a_parte.left(scritto_a_parte.lastIndexOf(QLatin1Char('.'), -QStringLiteral(".scrittura").size() - 1)).toStdString();
+}
+
+// The manual: a change's files wait beside their names as <nome>.<hex>.scrittura, in the source folder and the
+// destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it.
+TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("I file dello scenario di una modifica non sono scritti subito ai loro nomi."),
+                       {"(per esempio Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura)"});
+    EXPECT_TRUE(base::e_nome_provvisorio(u"Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura", u"Roma_Napoli_linea.txt"));
+    paragrafo_che_dice(manuale, QStringLiteral("Ciò che un'interruzione o un errore lascia resta annotato"),
+                       {"l'avvio successivo lo toglie: i file .scrittura"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    const FileDellaCartella prima = file_della_cartella(prova.programma.percorso());
+    // The folder as a kill leaves it when the change is about to be stored.
+    FileDellaCartella al_salvataggio;
+    std::function<void()> fotografa = [&] {
+        if (al_salvataggio.empty()) al_salvataggio = file_della_cartella(prova.programma.percorso());
+    };
+    sqlite3* db = prova.finestra->archivio().handle();
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* fotografa, void* istruzione, void*) {
+            auto* i = static_cast<sqlite3_stmt*>(istruzione);
+            if (std::string_view(sqlite3_sql(i)) == "COMMIT" && !sqlite3_get_autocommit(sqlite3_db_handle(i)))
+                (*static_cast<std::function<void()>*>(fotografa))();
+            return 0;
+        },
+        &fotografa);
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+        ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    const FileDellaCartella dopo = file_della_cartella(prova.programma.percorso());
+
+    const QStringList a_parte = scritti_a_parte(al_salvataggio);
+    for (const char* cartella : {"Scenari sorgenti/", "Scenari/"})
+        EXPECT_FALSE(a_parte.filter(QRegularExpression(QStringLiteral("^%1.*\\.[0-9a-f]+\\.scrittura$").arg(QLatin1String(cartella)))).isEmpty())
+            << cartella << a_parte.join(u' ').toStdString();
+    for (const QString& nome : a_parte) {
+        const std::string al_nome = al_suo_nome(nome);
+        SCOPED_TRACE(al_nome);
+        EXPECT_TRUE(base::e_nome_provvisorio(QFileInfo(nome).fileName(), QFileInfo(QString::fromStdString(al_nome)).fileName()));
+        EXPECT_EQ(al_salvataggio.at(al_nome).byte, prima.at(al_nome).byte) << "the name keeps its file until the change is stored";
+        EXPECT_EQ(dopo.at(al_nome).byte, al_salvataggio.at(nome.toStdString()).byte) << "once stored, what waited beside the name is at it";
+    }
+    EXPECT_TRUE(scritti_a_parte(dopo).isEmpty()) << scritti_a_parte(dopo).join(u' ').toStdString();
+
+    // The kill: the folder put back as it was then, and the program started again on it.
+    prova.finestra.reset();
+    rimetti(prova.programma, al_salvataggio);
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_TRUE(prova.dialoghi.domande.isEmpty()) << prova.dialoghi.domande.join(u'|').toStdString();
+    const FileDellaCartella riavviata = file_della_cartella(prova.programma.percorso());
+    EXPECT_TRUE(scritti_a_parte(riavviata).isEmpty()) << scritti_a_parte(riavviata).join(u' ').toStdString();
+    for (const QString& nome : a_parte) {
+        const std::string al_nome = al_suo_nome(nome);
+        EXPECT_EQ(riavviata.at(al_nome).byte, prima.at(al_nome).byte) << al_nome;
+    }
+}
+
+// The manual's list of the other files: each entry says whether it may be removed, and the program makes the file
+// where the entry puts it, while it runs; the lock goes when it ends.
+TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    struct Voce {
+        const char* inizio;  // how the manual's entry begins
+        std::vector<const char*> file;
+    };
+    const Voce voci[] = {
+        {"file_linea.txt e file_treno.txt, nella cartella \"Scenari sorgenti\"",
+         {"Scenari sorgenti/file_linea.txt", "Scenari sorgenti/file_treno.txt"}},
+        {"editor_in_uso.lck:", {"editor_in_uso.lck"}},
+        {"impostazioni.ini:", {"impostazioni.ini"}},
+        {"I file .scrittura, nelle cartelle \"Scenari sorgenti\" e di destinazione e, accanto all'archivio, quelli di", {}},
+        {"database.mdb-journal:", {}},
+        {"database_ricostruito.mdb e DATABASE_integro.bak:", {}},
+    };
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    for (const Voce& v : voci) {
+        SCOPED_TRACE(v.inizio);
+        const QStringList trovate = manuale.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QString::fromUtf8(v.inizio))));
+        ASSERT_EQ(trovate.size(), 1);
+        EXPECT_TRUE(trovate[0].contains(QStringLiteral("cancell"))) << trovate[0].toStdString();
+        for (const char* file : v.file) EXPECT_TRUE(std::filesystem::exists(prova.programma.file(file))) << file;
+    }
+    EXPECT_TRUE(prova.programma.leggi("impostazioni.ini").contains("password=")) << "the password the database opens with";
+    // The list as the manual's window shows it on a screen of 1024x768, for a person to look at.
+    app::GeometriaManuale geometria;
+    app::FinestraManuale finestra(geometria);
+    ASSERT_TRUE(finestra.carica(app::percorso_manuale(prova.programma.percorso())));
+    finestra.resize(1024, 768);
+    finestra.show();
+    for (const auto& [dove, nome] : {std::pair{"Altri file accanto al programma", "altri_file"}, std::pair{"Un danno dei soli indici", "indici"},
+                                     std::pair{"I file dello scenario di una modifica", "scrittura"}}) {
+        finestra.testo()->moveCursor(QTextCursor::End);
+        ASSERT_TRUE(finestra.testo()->find(QString::fromUtf8(dove), QTextDocument::FindBackward)) << dove;
+        QScrollBar* barra = finestra.testo()->verticalScrollBar();
+        barra->setValue(barra->value() + finestra.testo()->cursorRect().top() - 8);  // the passage at the top
+        prova::salva_cattura(finestra, QStringLiteral("manuale/%1.png").arg(QLatin1String(nome)));
+    }
+    prova.finestra.reset();
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("editor_in_uso.lck")));
 }
 
 }  // namespace
