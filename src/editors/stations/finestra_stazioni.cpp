@@ -115,6 +115,9 @@ const OpzioneModo opzioni_marmotta[] = {
 const QString testo_fermata = QStringLiteral(
     "Fermata in stazione: inserire il tempo in secondi in cui il segnale rimane a via impedita a partire dal momento "
     "dell'arresto del treno.");
+// The station view as the switch of the views tells it, and the view where no station covers the position.
+const QString testo_vista_stazione = QStringLiteral("Impostazioni stazione");
+const QString testo_nessuna_stazione = QStringLiteral("Nessuna stazione in questa posizione");
 const QString testo_ritardo = QStringLiteral("Apertura ritardata: ritardo apertura segnale.");
 const QString testo_nota = QStringLiteral(
     "I segnali di partenza e le marmotte sono visualizzati con l'aspetto memorizzato solo quando è selezionata "
@@ -284,6 +287,8 @@ struct Stazioni : QObject {
     QLineEdit* text1 = nullptr;
 
     bool vista_stazione = true;
+    // The panel view ended by a step of the position or a command, which the load that follows tells.
+    bool pannello_lasciato = false;
     int numero_binari_tipo = 0;
     bool binario_unico_stazione = false;
     QString posizione_memorizzata = QStringLiteral("0");
@@ -412,7 +417,7 @@ void Stazioni::costruisci()
     avviso_command3 = std::make_unique<Avviso>(*command3);
     QObject::connect(command3, &QPushButton::clicked, this, [this] {
         cambia_vista();
-        avviso_command3->di(vista_stazione ? QStringLiteral("Impostazioni stazione") : area_pannello->accessibleName());
+        avviso_command3->di(vista_stazione ? testo_vista_stazione : area_pannello->accessibleName());
     });
     colonna->addWidget(command3, 0, Qt::AlignLeft);
     colonna->addStretch(1);
@@ -885,6 +890,7 @@ void Stazioni::mostra_campi(bool visibili)
         label7->hide();
         // And the switch to the panel: with no station shown there is none to show it for.
         command3->hide();
+        if (area_pannello && !area_pannello->isHidden()) pannello_lasciato = true;
         nascondi_pannello();
         return;
     }
@@ -1009,6 +1015,7 @@ void Stazioni::nascondi_pannello()
 
 void Stazioni::mostra_pannello()
 {
+    pannello_lasciato = false;
     // Name, type and kind stay in sight but cannot change.
     caselle_frame(false);
     modi->hide();
@@ -1331,6 +1338,9 @@ DescrittoreEditore descrittore_stazioni()
         CampiStazione campi = s->leggi();
         auto trovata = carica_stazione(f.contesto().archivio, f.contesto().stato.idtreno, base::val(f.vista_oggetto()), campi);
         if (trovata && trovata->has_value()) s->caricata = campi;
+        // Where the panel view was shown the author hears what the reload shows in its place, as the switch tells it.
+        if (std::exchange(s->pannello_lasciato, false) && trovata)
+            f.di_cambio_di_vista(trovata->has_value() ? testo_vista_stazione : testo_nessuna_stazione);
         // Loading returns to the station view whether or not a station is found.
         s->vista_stazione = true;
         s->command3->setText(QStringLiteral("Impostazioni\nsegnali"));
