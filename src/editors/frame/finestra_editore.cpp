@@ -84,7 +84,9 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
 }
 
 constexpr int righe_griglia_naturali = 4;
-constexpr int righe_griglia_strette = 2;  // where the boxes scroll in a region of their own
+// Where the boxes scroll in a region of their own, and the least it ever shows whole: the row loaded with those
+// round it.
+constexpr int righe_griglia_strette = 3;
 // The smallest pictures: the preview in the proportion of its own frame, the plan view as designed.
 constexpr QSize dimensione_anteprima{320, 320 * fotogramma_anteprima.height() / fotogramma_anteprima.width()};
 constexpr QSize dimensione_planimetria{320, 140};
@@ -99,13 +101,18 @@ public:
     QSize sizeHint() const override
     {
         if (al_minimo) return {QTableView::sizeHint().width(), minimumSizeHint().height()};
-        return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() + righe * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
+        return {QTableView::sizeHint().width(), altezza_per(righe)};
     }
+    QSize minimumSizeHint() const override { return {QTableView::minimumSizeHint().width(), altezza_per(righe_griglia_strette)}; }
     std::function<void()> dopo_tasto;  // after the view has handled a key
     int righe = righe_griglia_naturali;  // the rows it asks room for
     bool al_minimo = false;               // while the boxes scroll: the height is theirs
 
 protected:
+    int altezza_per(int n) const
+    {
+        return horizontalHeader()->sizeHint().height() + n * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+    }
     void keyPressEvent(QKeyEvent* evento) override
     {
         // A key that moves the highlight loads that row: the screen reader hears the row's cell as the focus once the
