@@ -290,6 +290,7 @@ struct Stazioni : QObject {
     void colloca_testata();
     QPointer<QScrollArea> regione_ferma;    // the boxes' region, held still under the panel
     void ferma_regione_campi(bool ferma);
+    int stanza_barra_ferma = 0;             // the room its hidden bar keeps
     QLabel* lab_binario[numero_binari + 1] = {};
     QLineEdit* caselle[numero_binari + 1][numero_caselle_binario] = {};
     QComboBox* scelte[numero_binari + 1][numero_scelte_binario] = {};
@@ -1043,6 +1044,14 @@ void Stazioni::ferma_regione_campi(bool ferma)
     if (!regione_ferma) regione_ferma = f->findChild<QScrollArea*>(QStringLiteral("area_campi"));
     if (!regione_ferma) return;
     regione_ferma->viewport()->removeEventFilter(this);
+    // The room of its bar stays, kept by what it holds: nothing in it moves.
+    QLayout* interno = regione_ferma->widget() ? regione_ferma->widget()->layout() : nullptr;
+    const int barra = ferma && regione_ferma->verticalScrollBar()->isVisible() ? regione_ferma->verticalScrollBar()->width() : 0;
+    if (interno && (barra > 0 || !ferma)) {
+        QMargins m = interno->contentsMargins();
+        m.setRight(m.right() - std::exchange(stanza_barra_ferma, barra) + barra);
+        interno->setContentsMargins(m);
+    }
     regione_ferma->setVerticalScrollBarPolicy(ferma ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (!ferma) return;
     regione_ferma->viewport()->installEventFilter(this);
