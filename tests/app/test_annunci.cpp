@@ -981,6 +981,78 @@ TEST_F(Annunci, ModificaEdEliminaSiSentonoUnaVoltaAllaFine)
     lascia_lavorare();
 }
 
+// Stazioni's panel view ended by a step of the view, Enter in the view box or Modifica, which reload the station at
+// the position: what the step tells says too what is shown in the panel's place, the station view or that no station
+// stands there, in the one message (a second would cut the first short); a digit typed, which tells nothing of its
+// own, is followed by the view box's message of it. Where the station view was shown already nothing more is told.
+TEST_F(Annunci, LasciareIlPannelloDelleStazioniDiceLaVistaMostrata)
+{
+    QWidget* w = apri_stazione_alfa();
+    ASSERT_TRUE(w);
+    ferma_le_vedute(*w);
+    auto* interruttore = in<QPushButton>(w, "Command3");
+    auto* pannello = in<QWidget>(w, "area_pannello");
+    auto* vista = in<QLineEdit>(w, "posizione");
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    ASSERT_TRUE(interruttore && pannello && vista && griglia);
+    const QString vista_stazione = QStringLiteral(". Impostazioni stazione");
+    const QString nessuna = QStringLiteral("Nessuna stazione in questa posizione");
+    const struct {
+        const char* da;        // the view before, where the station Alfa (1000, 400 long) covers 801 to 1199
+        bool pannello;         // the panel shown before the step
+        const char* passo;     // a button, or "=TEXT" typed into the view box and then Enter
+        QStringList detti;     // every message told, in order ("*" the row Modifica stored)
+    } casi[] = {
+        {"1000", true, "Command2", {QStringLiteral("Posizione 1001, oggetto presente") + vista_stazione}},
+        {"1150", true, "Avanti", {QStringLiteral("Posizione 1200. ") + nessuna}},
+        {"1000", true, "=1100", {nessuna, QStringLiteral("Posizione 1100, oggetto presente")}},
+        {"1000", true, "Modifica", {QStringLiteral("*") + vista_stazione}},
+        {"1000", false, "Command2", {QStringLiteral("Posizione 1001, oggetto presente")}},
+        {"1000", false, "Modifica", {QStringLiteral("*")}},
+    };
+    AscoltoLettore ascolto;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.passo) + (caso.pannello ? " dal pannello" : " dalla stazione"));
+        vista->setText(QLatin1String(caso.da));
+        lascia_lavorare();
+        if (caso.pannello) {
+            QTest::keyClick(interruttore, Qt::Key_Space);
+            lascia_lavorare();
+        }
+        ASSERT_EQ(pannello->isVisible(), caso.pannello);
+        std::vector<Annuncio> eventi;
+        if (caso.passo[0] == '=') {
+            vista->setFocus(Qt::TabFocusReason);
+            vista->selectAll();
+            lascia_lavorare();
+            AscoltoLettore::prendi();
+            // Key by key, as a person types: the program turns between them.
+            for (const QChar c : QString::fromLatin1(caso.passo + 1)) {
+                QTest::keyClick(vista, c.toLatin1());
+                lascia_lavorare();
+            }
+            QTest::keyClick(vista, Qt::Key_Return);
+            lascia_lavorare();
+            eventi = AscoltoLettore::prendi();
+        } else {
+            auto* pulsante = in<QPushButton>(w, caso.passo);
+            ASSERT_TRUE(pulsante && pulsante->isVisible());
+            eventi = premi_dalla_tastiera(*pulsante);
+        }
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(pannello->isVisible());
+        QStringList detti;
+        for (const Annuncio& a : eventi) {
+            if (a.tipo == QAccessible::ObjectShow && a.ruolo == QAccessible::Notification) detti << a.figli.join(QLatin1Char(' '));
+            if (a.tipo == QAccessible::Focus && !a.descrizione.isEmpty()) detti << a.descrizione;
+        }
+        QStringList attesi = caso.detti;
+        const QString salvato = QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, in<QLineEdit>(w, "id_oggetto")->text());
+        for (QString& d : attesi) d.replace(QStringLiteral("*"), salvato);
+        EXPECT_EQ(detti.join(QLatin1Char('\n')).toStdString(), attesi.join(QLatin1Char('\n')).toStdString()) << elenco(eventi);
+    }
+}
+
 // Salva where the view walks to the object stored (a signal typed at 2050 while the view stands at 2090): the commands
 // hidden and shown on the way move no focus a screen reader hears ("Nuovo"), and the row saved is told once, where
 // the walk ends.

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -268,7 +269,7 @@ TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAl
         ASSERT_NO_FATAL_FAILURE(clic("Command3"));
         auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_pannello"));
         // The columns' places are taken from what holds them; they may scroll across in a region of their own.
-        auto* binario_1 = f->findChild<QWidget*>(QStringLiteral("Lab_binario(1)"));
+        auto* binario_1 = f->findChild<QWidget*>(QStringLiteral("Combo_1(1)"));
         ASSERT_TRUE(area && area->isVisible() && binario_1);
         QWidget* colonne = binario_1->parentWidget();
         auto* area_colonne = colonne->parentWidget() ? qobject_cast<QScrollArea*>(colonne->parentWidget()->parentWidget()) : nullptr;
@@ -305,6 +306,10 @@ TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAl
                     if (globale(*c).center().y() != globale(*titolo).center().y())
                         d << caso + come + nome + QStringLiteral(" non accanto al suo titolo");
                     if (con_spazio && !in_vista(*c)) d << caso + come + nome + QStringLiteral(" fuori vista");
+                    // The track's title over its column, at its left edge.
+                    auto* titolo_binario = f->findChild<QWidget*>(QStringLiteral("Lab_binario(%1)").arg(t));
+                    if (!titolo_binario || !titolo_binario->isVisible() || globale(*titolo_binario).left() != globale(*c).left())
+                        d << caso + come + QStringLiteral("Lab_binario(%1) non sopra la sua colonna").arg(t);
                 }
             }
         };
@@ -324,6 +329,98 @@ TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAl
         if (binari != 4)
             prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_titoli_%1_%2.png").arg(binari).arg(QLatin1String(GetParam())));
     }
+    EXPECT_EQ(d.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The part of `w` that shows: within every widget round it.
+QRect visibile(const QWidget& w)
+{
+    QRect r(w.mapToGlobal(QPoint(0, 0)), w.size());
+    for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget()) r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    return r;
+}
+
+// The controls and scroll bars shown in the window that lie one under another, each pair a line.
+QStringList sovrapposti(editors::FinestraEditore& f)
+{
+    std::vector<QWidget*> mostrati;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        const bool controllo = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QComboBox*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QTableView*>(w);
+        QWidget* dentro = w->parentWidget();
+        // A list's own field, a grid's own bars: parts of one control.
+        const bool parte = qobject_cast<QComboBox*>(dentro) ||
+                           (qobject_cast<QScrollBar*>(w) && dentro && qobject_cast<QTableView*>(dentro->parentWidget()));
+        if (controllo && !parte && w->isVisible() && !visibile(*w).isEmpty()) mostrati.push_back(w);
+    }
+    QStringList d;
+    for (std::size_t i = 0; i < mostrati.size(); ++i)
+        for (std::size_t j = i + 1; j < mostrati.size(); ++j) {
+            QWidget* a = mostrati[i];
+            QWidget* b = mostrati[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            // The permissive lists are 1515 twips wide on columns 1500 apart: each reaches a pixel into the next
+            // column's, where that column's list begins.
+            if (a->objectName().startsWith(QLatin1String("Combo_permissivo(")) && b->objectName().startsWith(QLatin1String("Combo_permissivo(")))
+                continue;
+            if (visibile(*a).intersects(visibile(*b))) d << prova::nome_di(a) + QStringLiteral(" sotto ") + prova::nome_di(b);
+        }
+    return d;
+}
+
+// The track panel of a three- and a five-track station, as it opens and with every scroll bar shown at either end: no
+// control or scroll bar lies under another, one vertical bar at most scrolls the panel's rows, and each track's title
+// stays whole in sight over its column whatever row shows. Where the screen has room nothing scrolls. The station
+// view first: its grid shows three whole rows at least.
+TEST_P(StazioniSulloSchermo, IlPannelloNonHaControlliNeBarreUnoSottoLAltro)
+{
+    QStringList d;
+    for (int binari : {3, 5}) {
+        const QString caso = QStringLiteral("%1 binari").arg(binari);
+        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
+            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
+        }
+        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
+        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
+                            prova::Scrittura::digitata);
+        QTableView* g = f->griglia();
+        const int righe_intere = (g->viewport()->height()) / g->verticalHeader()->defaultSectionSize();
+        if (righe_intere < 3) d << caso + QStringLiteral(": la griglia mostra %1 righe intere").arg(righe_intere);
+        for (const QString& s : sovrapposti(*f)) d << caso + QStringLiteral(", vista stazione: ") + s;
+        ASSERT_NO_FATAL_FAILURE(clic("Command3"));
+        std::vector<QScrollBar*> barre;
+        for (QScrollBar* b : f->findChildren<QScrollBar*>())
+            if (b->isVisible() && !qobject_cast<QTableView*>(b->parentWidget() ? b->parentWidget()->parentWidget() : nullptr)) barre.push_back(b);
+        int verticali = 0;
+        for (QScrollBar* b : barre) verticali += b->orientation() == Qt::Vertical && (b->maximum() > 0) ? 1 : 0;
+        if (verticali > 1) d << caso + QStringLiteral(": %1 barre verticali").arg(verticali);
+        if (QLatin1String(GetParam()) == QLatin1String("1366x768") && !barre.empty()) d << caso + QStringLiteral(": il pannello scorre");
+        std::vector<std::pair<QString, std::function<void()>>> stati{{QStringLiteral("come si apre"), [] {}}};
+        for (QScrollBar* b : barre)
+            for (bool fine : {true, false})
+                stati.push_back({prova::nome_di(b->parentWidget() ? b->parentWidget()->parentWidget() : nullptr) +
+                                     (b->orientation() == Qt::Vertical ? QStringLiteral(" in verticale") : QStringLiteral(" in orizzontale")) +
+                                     (fine ? QStringLiteral(" alla fine") : QStringLiteral(" all'inizio")),
+                                 [b, fine] { b->setValue(fine ? b->maximum() : b->minimum()); }});
+        for (const auto& [come, passo] : stati) {
+            passo();
+            assesta();
+            const QString dove = caso + QStringLiteral(", ") + come + QStringLiteral(": ");
+            for (const QString& s : sovrapposti(*f)) d << dove + s;
+            auto* colonne = f->findChild<QScrollArea*>(QStringLiteral("area_colonne"));
+            ASSERT_TRUE(colonne);
+            const QRect vista_colonne = visibile(*colonne->viewport());
+            for (int t = 1; t <= binari; ++t) {
+                auto* titolo = f->findChild<QWidget*>(QStringLiteral("Lab_binario(%1)").arg(t));
+                ASSERT_TRUE(titolo && titolo->isVisible());
+                const QRect intero(titolo->mapToGlobal(QPoint(0, 0)), titolo->size());
+                const QRect atteso = intero & QRect(vista_colonne.left(), intero.top(), vista_colonne.width(), intero.height());
+                if (visibile(*titolo) != atteso) d << dove + QStringLiteral("Lab_binario(%1) fuori vista").arg(t);
+            }
+        }
+        prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_sovrapposti_%1_%2.png").arg(binari).arg(QLatin1String(GetParam())));
+    }
+    d.removeDuplicates();
     EXPECT_EQ(d.join(QLatin1Char('\n')).toStdString(), "");
 }
 

@@ -84,7 +84,9 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
 }
 
 constexpr int righe_griglia_naturali = 4;
-constexpr int righe_griglia_strette = 2;  // where the boxes scroll in a region of their own
+// Where the boxes scroll in a region of their own, and the least it ever shows whole: the row loaded with those
+// round it.
+constexpr int righe_griglia_strette = 3;
 // The smallest pictures: the preview in the proportion of its own frame, the plan view as designed.
 constexpr QSize dimensione_anteprima{320, 320 * fotogramma_anteprima.height() / fotogramma_anteprima.width()};
 constexpr QSize dimensione_planimetria{320, 140};
@@ -99,13 +101,18 @@ public:
     QSize sizeHint() const override
     {
         if (al_minimo) return {QTableView::sizeHint().width(), minimumSizeHint().height()};
-        return {QTableView::sizeHint().width(), horizontalHeader()->sizeHint().height() + righe * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
+        return {QTableView::sizeHint().width(), altezza_per(righe)};
     }
+    QSize minimumSizeHint() const override { return {QTableView::minimumSizeHint().width(), altezza_per(righe_griglia_strette)}; }
     std::function<void()> dopo_tasto;  // after the view has handled a key
     int righe = righe_griglia_naturali;  // the rows it asks room for
     bool al_minimo = false;               // while the boxes scroll: the height is theirs
 
 protected:
+    int altezza_per(int n) const
+    {
+        return horizontalHeader()->sizeHint().height() + n * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+    }
     void keyPressEvent(QKeyEvent* evento) override
     {
         // A key that moves the highlight loads that row: the screen reader hears the row's cell as the focus once the
@@ -470,7 +477,7 @@ void FinestraEditore::costruisci()
         avvisi_passo_.push_back(std::make_unique<Avviso>(*pulsante_passo));
         connect(pulsante_passo, &QPushButton::clicked, this, [this, a = avvisi_passo_.back().get(), m = metri] {
             passo(m);
-            a->di(detto_della_vista());
+            a->di(con_cambio_di_vista(detto_della_vista()));
         });
         pulsante_passo->installEventFilter(this);
     }
@@ -1247,7 +1254,7 @@ void FinestraEditore::comando_che_memorizza(void (FinestraEditore::*comando)())
         verbo_cammino_ = m->verbo;
         return;
     }
-    di_a_fine_comando(m->eliminato.isEmpty() ? riga_memorizzata(m->verbo, m->id) : m->eliminato);
+    di_a_fine_comando(con_cambio_di_vista(m->eliminato.isEmpty() ? riga_memorizzata(m->verbo, m->id) : m->eliminato));
 }
 
 bool FinestraEditore::cammino_in_corso() const
@@ -1405,6 +1412,22 @@ QString FinestraEditore::detto_della_vista() const
     // The author sees the boxes filled and Modifica where a stored object stands: he hears it too.
     const QString oggetto = stato_maschera_ == QLatin1String("modifica") ? QStringLiteral(", oggetto presente") : QString();
     return QString(lab_posizione_->text()).remove(QLatin1Char('&')) + QLatin1Char(' ') + posizione_->text() + oggetto;
+}
+
+QString FinestraEditore::con_cambio_di_vista(const QString& detto)
+{
+    const QString cambio = std::exchange(cambio_di_vista_, QString());
+    if (cambio.isEmpty() || detto.isEmpty()) return detto + cambio;
+    return detto + QStringLiteral(". ") + cambio;
+}
+
+void FinestraEditore::di_cambio_di_vista(const QString& detto)
+{
+    cambio_di_vista_ = detto;
+    // The step that changed it tells it with its own message before the event loop turns; else nothing will.
+    QTimer::singleShot(0, this, [this] {
+        if (!cambio_di_vista_.isEmpty()) avviso_vista_->di(std::exchange(cambio_di_vista_, QString()));
+    });
 }
 
 void FinestraEditore::passo(int metri)
@@ -1609,7 +1632,7 @@ bool FinestraEditore::eventFilter(QObject* oggetto, QEvent* evento)
             posizione_Change();
             // The box keeps the focus and a screen reader last said the digit typed: Enter is heard with the value the
             // view took, as a step tells it.
-            avviso_vista_->di(detto_della_vista());
+            avviso_vista_->di(con_cambio_di_vista(detto_della_vista()));
         }
     }
     return QWidget::eventFilter(oggetto, evento);

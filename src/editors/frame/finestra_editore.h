@@ -141,6 +141,11 @@ public:
     // The boxes in two columns, the first half at the left, or in one: for an editor's own layouts that put the
     // boxes where their column is narrow and short.
     void campi_in_colonne(bool due);
+    // A view of the window's own that a step, Enter in the view box or a command has just left for another (a
+    // second view gone with the reload): `detto` names what is shown now. It is told after what that step tells, in
+    // the same message, for a second message would cut the first short; on its own, as the view box's message, where
+    // the step tells nothing (a digit typed into the box).
+    void di_cambio_di_vista(const QString& detto);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -177,6 +182,8 @@ private:
     void passo(int metri);
     // The view box's value as a step or Enter in it tells it: "Posizione 1050", and that an object stands there.
     QString detto_della_vista() const;
+    // `detto` followed by the change of view left to tell, which is then told.
+    QString con_cambio_di_vista(const QString& detto);
     void scegli_riga(int riga);
     // The grid's current and selected row is the row the boxes show, or none when they show none: an arrow key
     // moves from there.
@@ -269,6 +276,7 @@ private:
     QPushButton* avanti_ = nullptr;     // Avanti: +50
     std::vector<std::unique_ptr<Avviso>> avvisi_passo_;  // each step button's message of the view box's new value
     std::unique_ptr<Avviso> avviso_vista_;  // the view box's own, as Enter in it moves the view
+    QString cambio_di_vista_;  // what di_cambio_di_vista left to tell
     QLabel* titolo_ = nullptr;  // the heading, when the editor has one
     QLabel* lab_posizione_ = nullptr;
     QLabel* lab_zoom_ = nullptr;

@@ -115,6 +115,9 @@ const OpzioneModo opzioni_marmotta[] = {
 const QString testo_fermata = QStringLiteral(
     "Fermata in stazione: inserire il tempo in secondi in cui il segnale rimane a via impedita a partire dal momento "
     "dell'arresto del treno.");
+// The station view as the switch of the views tells it, and the view where no station covers the position.
+const QString testo_vista_stazione = QStringLiteral("Impostazioni stazione");
+const QString testo_nessuna_stazione = QStringLiteral("Nessuna stazione in questa posizione");
 const QString testo_ritardo = QStringLiteral("Apertura ritardata: ritardo apertura segnale.");
 const QString testo_nota = QStringLiteral(
     "I segnali di partenza e le marmotte sono visualizzati con l'aspetto memorizzato solo quando è selezionata "
@@ -208,6 +211,13 @@ public:
     QSize sizeHint() const override { return widget() ? QSize(widget()->width(), height()) : QScrollArea::sizeHint(); }
 };
 
+// The panel's region, with a strip over its view that its rows scroll under.
+class AreaConTestata : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    void testata_alta(int altezza) { setViewportMargins(0, altezza, 0, 0); }
+};
+
 // A stored key that no item of the list carries (an imported row), kept on the list while the author leaves it empty.
 constexpr const char* chiave_fuori_elenco = "chiave_fuori_elenco";
 
@@ -275,6 +285,12 @@ struct Stazioni : QObject {
     QWidget* pannello = nullptr;
     QWidget* colonne_binari = nullptr;      // the tracks' columns, at their places
     QScrollArea* area_colonne = nullptr;    // which scroll across where the panel is too narrow for them
+    QWidget* testata_binari = nullptr;      // the tracks' titles, at the columns' places
+    QWidget* area_testata = nullptr;        // over the panel's rows, showing the titles of the columns shown
+    void colloca_testata();
+    QPointer<QScrollArea> regione_ferma;    // the boxes' region, held still under the panel
+    void ferma_regione_campi(bool ferma);
+    int stanza_barra_ferma = 0;             // the room its hidden bar keeps
     QLabel* lab_binario[numero_binari + 1] = {};
     QLineEdit* caselle[numero_binari + 1][numero_caselle_binario] = {};
     QComboBox* scelte[numero_binari + 1][numero_scelte_binario] = {};
@@ -284,6 +300,8 @@ struct Stazioni : QObject {
     QLineEdit* text1 = nullptr;
 
     bool vista_stazione = true;
+    // The panel view ended by a step of the position or a command, which the load that follows tells.
+    bool pannello_lasciato = false;
     int numero_binari_tipo = 0;
     bool binario_unico_stazione = false;
     QString posizione_memorizzata = QStringLiteral("0");
@@ -412,7 +430,7 @@ void Stazioni::costruisci()
     avviso_command3 = std::make_unique<Avviso>(*command3);
     QObject::connect(command3, &QPushButton::clicked, this, [this] {
         cambia_vista();
-        avviso_command3->di(vista_stazione ? QStringLiteral("Impostazioni stazione") : area_pannello->accessibleName());
+        avviso_command3->di(vista_stazione ? testo_vista_stazione : area_pannello->accessibleName());
     });
     colonna->addWidget(command3, 0, Qt::AlignLeft);
     colonna->addStretch(1);
@@ -637,12 +655,17 @@ void Stazioni::costruisci_pannello()
     const auto sinistra = [&px](int t) { return px(sinistra_colonne + passo_colonne * (t - 1)); };
     const std::unique_ptr<QComboBox> campione(elenco_di_binario(nullptr, {}));
     const int altezza_riga = std::max({px(altezza_controlli), QLineEdit().minimumSizeHint().height(), campione->minimumSizeHint().height()});
-    const int cima_righe = QLabel(QStringLiteral("BINARIO")).minimumSizeHint().height();  // the first row, under the tracks' titles
+    // The tracks' titles over the columns, in a strip of the panel's own that the rows scroll under: in sight
+    // whatever row is, across with the columns.
+    const int altezza_titoli = QLabel(QStringLiteral("BINARIO")).minimumSizeHint().height();
+    testata_binari = new QWidget;
+    testata_binari->setObjectName(QStringLiteral("testata_binari"));
+    testata_binari->setFixedSize(px(sinistra_titoli), altezza_titoli);
     for (int t = 1; t <= numero_binari; ++t) {
-        lab_binario[t] = etichetta(colonne_binari, nome_elemento("Lab_binario", t), QStringLiteral("BINARIO %1").arg(t));
-        lab_binario[t]->setGeometry(sinistra(t), 0, px(larghezza_lab_binario), cima_righe);
+        lab_binario[t] = etichetta(testata_binari, nome_elemento("Lab_binario", t), QStringLiteral("BINARIO %1").arg(t));
+        lab_binario[t]->setGeometry(sinistra(t), 0, px(larghezza_lab_binario), altezza_titoli);
     }
-    int cima = cima_righe;
+    int cima = 0;
     int larghezza_titoli = 0;
     for (const RigaPannello& r : righe_pannello) {
         const bool lista = r.scelta >= 0;
@@ -748,7 +771,8 @@ void Stazioni::costruisci_pannello()
     area_colonne->horizontalScrollBar()->installEventFilter(this);
     // Out of every layout: the panel view lays it over the room it frees. The window opens as tall as its room for it.
     auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_finestra"));
-    area_pannello = new QScrollArea(area && area->widget() ? area->widget() : static_cast<QWidget*>(f));
+    auto* regione_pannello = new AreaConTestata(area && area->widget() ? area->widget() : static_cast<QWidget*>(f));
+    area_pannello = regione_pannello;
     area_pannello->setObjectName(QStringLiteral("area_pannello"));
     area_pannello->setAccessibleName(QStringLiteral("Impostazioni segnali"));
     area_pannello->setFrameShape(QFrame::NoFrame);
@@ -757,7 +781,25 @@ void Stazioni::costruisci_pannello()
     area_pannello->setProperty(seconda_vista, true);
     segui_il_fuoco(*area_pannello);
     area_pannello->setWidget(pannello);
+    area_testata = new QWidget(area_pannello);
+    area_testata->setObjectName(QStringLiteral("area_testata"));
+    testata_binari->setParent(area_testata);
+    regione_pannello->testata_alta(testata_binari->height());
+    QObject::connect(area_colonne->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { colloca_testata(); });
+    QObject::connect(area_pannello->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { colloca_testata(); });
+    for (QWidget* w : {static_cast<QWidget*>(area_pannello), static_cast<QWidget*>(area_colonne)}) w->installEventFilter(this);
     area_pannello->hide();
+}
+
+// The titles' strip over the columns' region, as wide as it shows them and scrolled across as far.
+void Stazioni::colloca_testata()
+{
+    if (!area_testata) return;
+    const int x = area_colonne->mapTo(area_pannello, QPoint(0, 0)).x();
+    const int sinistra = std::max(0, x);
+    area_testata->setGeometry(sinistra, 0, std::max(0, std::min(area_colonne->width() + x - sinistra, area_pannello->viewport()->width() - sinistra)),
+                              testata_binari->height());
+    testata_binari->move(x - sinistra - area_colonne->horizontalScrollBar()->value(), 0);
 }
 
 void Stazioni::riempi_elenchi()
@@ -885,6 +927,7 @@ void Stazioni::mostra_campi(bool visibili)
         label7->hide();
         // And the switch to the panel: with no station shown there is none to show it for.
         command3->hide();
+        if (area_pannello && !area_pannello->isHidden()) pannello_lasciato = true;
         nascondi_pannello();
         return;
     }
@@ -991,11 +1034,35 @@ void Stazioni::colloca_pannello()
     area_pannello->setGeometry(sinistra, cima, destra + 1 - sinistra, std::max(0, fondo - cima));
     area_pannello->raise();
     area_pannello->show();
+    colloca_testata();
+}
+
+// The boxes' region, where the screen is short, beside or under the panel: its bar and its scrolling would stand by
+// the panel's own. Held, it shows the station's name, at whose top the panel ends.
+void Stazioni::ferma_regione_campi(bool ferma)
+{
+    if (!regione_ferma) regione_ferma = f->findChild<QScrollArea*>(QStringLiteral("area_campi"));
+    if (!regione_ferma) return;
+    regione_ferma->viewport()->removeEventFilter(this);
+    // The room of its bar stays, kept by what it holds: nothing in it moves.
+    QLayout* interno = regione_ferma->widget() ? regione_ferma->widget()->layout() : nullptr;
+    const int barra = ferma && regione_ferma->verticalScrollBar()->isVisible() ? regione_ferma->verticalScrollBar()->width() : 0;
+    if (interno && (barra > 0 || !ferma)) {
+        QMargins m = interno->contentsMargins();
+        m.setRight(m.right() - std::exchange(stanza_barra_ferma, barra) + barra);
+        interno->setContentsMargins(m);
+    }
+    regione_ferma->setVerticalScrollBarPolicy(ferma ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (!ferma) return;
+    regione_ferma->viewport()->installEventFilter(this);
+    if (QWidget* nome = box("testo_1"); nome && regione_ferma->widget() && regione_ferma->widget()->isAncestorOf(nome))
+        regione_ferma->ensureWidgetVisible(nome, 0, 0);
 }
 
 void Stazioni::nascondi_pannello()
 {
     if (area_pannello) area_pannello->hide();
+    ferma_regione_campi(false);
     disponi_immagini(false);
     for (QWidget* w : {static_cast<QWidget*>(gruppi[0]), static_cast<QWidget*>(gruppi[1]), static_cast<QWidget*>(gruppi[2]),
                        static_cast<QWidget*>(combostazione), static_cast<QWidget*>(box("testo_1"))})
@@ -1009,6 +1076,7 @@ void Stazioni::nascondi_pannello()
 
 void Stazioni::mostra_pannello()
 {
+    pannello_lasciato = false;
     // Name, type and kind stay in sight but cannot change.
     caselle_frame(false);
     modi->hide();
@@ -1044,6 +1112,7 @@ void Stazioni::mostra_pannello()
     f->griglia()->hide();
     // Placed by where the station view's controls stand once laid out, not by a layout still pending.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ferma_regione_campi(true);
     disponi_immagini(true);
     colloca_pannello();
     f->imposta_opzioni_anteprima(opzioni_vista_pannello);
@@ -1150,6 +1219,11 @@ bool Stazioni::eventFilter(QObject* oggetto, QEvent* evento)
     if (QScrollBar* barra = area_colonne ? area_colonne->horizontalScrollBar() : nullptr;
         barra && oggetto == barra && (evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
         area_colonne->setFixedHeight(colonne_binari->height() + (barra->isVisibleTo(area_colonne) ? barra->sizeHint().height() : 0));
+    if ((oggetto == area_pannello || oggetto == area_colonne) && (evento->type() == QEvent::Resize || evento->type() == QEvent::Move))
+        colloca_testata();
+    // While the panel lies over the boxes' region, that region does not scroll: the station's name stays where the
+    // panel ends.
+    if (evento->type() == QEvent::Wheel && !vista_stazione && regione_ferma && oggetto == regione_ferma->viewport()) return true;
     if (evento->type() == QEvent::FocusOut && fuoco_lascia_elenco(*f, *combostazione, oggetto, evento)) scegli_tipo();
     return QObject::eventFilter(oggetto, evento);
 }
@@ -1331,6 +1405,9 @@ DescrittoreEditore descrittore_stazioni()
         CampiStazione campi = s->leggi();
         auto trovata = carica_stazione(f.contesto().archivio, f.contesto().stato.idtreno, base::val(f.vista_oggetto()), campi);
         if (trovata && trovata->has_value()) s->caricata = campi;
+        // Where the panel view was shown the author hears what the reload shows in its place, as the switch tells it.
+        if (std::exchange(s->pannello_lasciato, false) && trovata)
+            f.di_cambio_di_vista(trovata->has_value() ? testo_vista_stazione : testo_nessuna_stazione);
         // Loading returns to the station view whether or not a station is found.
         s->vista_stazione = true;
         s->command3->setText(QStringLiteral("Impostazioni\nsegnali"));
