@@ -305,10 +305,15 @@ std::optional<bool> FileDaRicostruire::scrivi_a_parte(const std::filesystem::pat
     // Known here, not noted: the note's entry stands for whatever the compile writes under the name of its own.
     f->dimensione = byte.size();
     QFile file(nome(f->provvisorio));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        f->dimensione = -1;
         return false;
+    }
     if (file.write(byte) != byte.size() || !file.flush()) {
+        // Not whole (a full disk): it never goes to its name, and what of it could not be taken away stays noted.
         file.remove();
+        f->dimensione = -1;
+        lascia_se_resta(*f);
         return false;
     }
     return true;
@@ -400,7 +405,8 @@ void FileDaRicostruire::lascia_se_resta(const FileNuovo& f)
     // database put there.
     FileNuovo lasciato{f.cartella, f.percorso, f.libero};
     lasciato.provvisorio = f.provvisorio;
-    if (resta(lasciato, false))
+    const bool noto = std::any_of(lasciati_.begin(), lasciati_.end(), [&](const FileNuovo& l) { return l.provvisorio == f.provvisorio; });
+    if (!noto && resta(lasciato, false))
         lasciati_.push_back(std::move(lasciato));
 }
 
