@@ -214,7 +214,7 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     if (!valori_.sola_lettura) {
         da_ricostruire_ = std::make_unique<FileDaRicostruire>(valori_.cartella_programma / "scenario_da_ricostruire.txt");
         // The files of the compile are dealt with once its result is: those of names the database does not
-        // hold are removed, and none is left in the note for a later cleanup to act on.
+        // hold are removed, and only what could not be is left in the note, for a later cleanup to act on.
         ripristino_->al_esito_file([this](bool allineati) {
             // Nothing of the change waits any longer: what a decision did not put in place goes. What could not be
             // taken away before is tried again, and what still stands stays noted.
