@@ -1969,15 +1969,23 @@ TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
         }
         EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
         EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
-        // The files the message does not name are at their names, as a fresh compile writes them.
+        // The files the message does not name are at their names, as a fresh compile writes them; once what stood in
+        // the way is gone, the next start writes the others too.
         const CasoDellAutore& gamma = caso_dell_autore("Dati generali, rinomina tenuta");
         const std::vector<QByteArray> trovati = file_del_caso(prova, gamma);
         if (c.cartella)
             fs::remove(si3);
         else
             fs::permissions(si3, fs::perms::owner_write, fs::perm_options::add);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        const std::vector<QByteArray> dopo_l_avvio = file_del_caso(prova, gamma);
         const std::vector<QByteArray> compilati = compilati_del_caso(prova, gamma);
         for (std::size_t k = 0; k < gamma.nomi.size(); ++k) {
+            EXPECT_EQ(dopo_l_avvio[k], compilati[k]) << gamma.nomi[k];
             const bool detto_non_scritto = std::any_of(c.non_scritti.begin(), c.non_scritti.end(),
                                                        [&](const char* n) { return std::string_view(n) == gamma.nomi[k]; });
             if (!detto_non_scritto) {
