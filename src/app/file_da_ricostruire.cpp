@@ -167,19 +167,36 @@ bool come_scritto(const FileDaRicostruire::FileNuovo& f)
     return hash.addData(&file) && hash.result().toHex() == f.impronta;
 }
 
-// What a kill left under f's name of its own, a plain file no longer than the bytes, written after the
-// name was noted: made anew by the compile, at a name only this note knows.
-void togli_provvisorio(const FileDaRicostruire::FileNuovo& f)
+// Whether what stands under f's name of its own is what the compile wrote there: a plain file no longer than
+// the bytes, written after the name was noted, made anew by the compile at a name only this note knows.
+bool provvisorio_del_programma(const FileDaRicostruire::FileNuovo& f)
 {
     std::error_code errore;
     if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
-        return;
+        return false;
     const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
     const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
     // A file written aside is noted before its size is known: its name of its own, made anew, is its mark.
     const bool misura = f.in_attesa() || (f.dimensione >= 0 && dimensione <= static_cast<std::uintmax_t>(f.dimensione));
-    if (!errore && misura && ora >= f.libero - margine_orologio)
+    return !errore && misura && ora >= f.libero - margine_orologio;
+}
+
+void togli_provvisorio(const FileDaRicostruire::FileNuovo& f)
+{
+    std::error_code errore;
+    if (provvisorio_del_programma(f))
         fs::remove(f.provvisorio, errore);
+}
+
+// Whether something of the program's may still stand for f once its removal was tried: its file at its name still as
+// the compile wrote it (al_nome: when that is to go too), or what it wrote under the name of its own; or f's folder is
+// not there (taken away, a drive not mounted), where either may stand again once it is back.
+bool resta(const FileDaRicostruire::FileNuovo& f, bool al_nome)
+{
+    std::error_code errore;
+    if (!fs::is_directory(fs::status(f.percorso.parent_path(), errore)))
+        return !f.provvisorio.empty() || (al_nome && !f.impronta.isEmpty());
+    return (al_nome && come_scritto(f)) || provvisorio_del_programma(f);
 }
 
 }  // namespace
@@ -264,6 +281,7 @@ std::optional<bool> FileDaRicostruire::scritto(const QString& percorso)
         fs::remove(f->provvisorio, errore);
         if (!occupato)
             return false;
+        lascia_se_resta(*f);
         segnati_.nuovi.erase(f);
         scrivi();
         return std::nullopt;
@@ -287,10 +305,15 @@ std::optional<bool> FileDaRicostruire::scrivi_a_parte(const std::filesystem::pat
     // Known here, not noted: the note's entry stands for whatever the compile writes under the name of its own.
     f->dimensione = byte.size();
     QFile file(nome(f->provvisorio));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        f->dimensione = -1;
         return false;
+    }
     if (file.write(byte) != byte.size() || !file.flush()) {
+        // Not whole (a full disk): it never goes to its name, and what of it could not be taken away stays noted.
         file.remove();
+        f->dimensione = -1;
+        lascia_se_resta(*f);
         return false;
     }
     return true;
@@ -309,35 +332,51 @@ std::optional<std::filesystem::path> FileDaRicostruire::dove(const QString& perc
     return f->provvisorio;
 }
 
-base::Esito FileDaRicostruire::metti_al_posto()
+base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
 {
-    base::Esito esito = base::Esito::ok();
+    base::EsitoCompilazione esito = base::EsitoCompilazione::ok();
     bool posati = false;
+    bool scritto_prima = false;  // the compile wrote a file noted before this one
+    int al_posto = 0;
     for (const FileNuovo& f : segnati_.nuovi) {
         if (!f.in_attesa())
             continue;
         posati = true;
-        if (f.dimensione < 0)
-            continue;  // not written by this compile: its name keeps what it holds
         const QString percorso = nome(f.percorso);
-        std::error_code errore;
-        // A built file made read-only while the compile ran is not touched, as the compile leaves one found so.
-        if (f.cartella == Cartella::costruiti && scenario::file_sola_lettura(percorso)) {
-            fs::remove(f.provvisorio, errore);
-            if (esito)
-                esito = base::Esito::errore(QStringLiteral("Il file è di sola lettura: ") + percorso);
+        if (f.dimensione < 0) {
+            // Not written by this compile: its name keeps what it holds. The files are noted in the order the compile
+            // writes them, so one after a file it wrote is one it did not come to: not written. One before is none of
+            // this export's (the line file of a train's).
+            if (scritto_prima)
+                esito.non_scritti << percorso;
             continue;
         }
+        scritto_prima = true;
+        std::error_code errore;
+        QString perche;
+        // A built file made read-only while the compile ran is not touched, as the compile leaves one found so.
+        if (f.cartella == Cartella::costruiti && scenario::file_sola_lettura(percorso))
+            perche = QStringLiteral("Il file è di sola lettura: ") + percorso;
         // Whatever stands at the name goes, replaced whole: a link is replaced, never written through.
-        fs::rename(f.provvisorio, f.percorso, errore);
-        if (errore) {
-            fs::remove(f.provvisorio, errore);
-            if (esito)
-                esito = base::Esito::errore(QStringLiteral("Impossibile scrivere il file ") + percorso);
+        else if (fs::rename(f.provvisorio, f.percorso, errore); errore)
+            perche = QStringLiteral("Impossibile scrivere il file ") + percorso;
+        if (perche.isEmpty()) {
+            ++al_posto;
+            continue;
         }
+        fs::remove(f.provvisorio, errore);
+        lascia_se_resta(f);
+        esito.non_scritti << percorso;
+        if (esito.messaggio.isEmpty())
+            esito.messaggio = perche;
     }
     if (!posati)
         return esito;
+    if (!esito.non_scritti.isEmpty())
+        esito.tipo = base::TipoEsitoCompilazione::uscita_non_scrivibile;
+    // Named only beside files that are at their names: with none, the files are told not written as a whole.
+    if (al_posto == 0)
+        esito.non_scritti.clear();
     std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
     scrivi();
     return esito;
@@ -351,12 +390,29 @@ void FileDaRicostruire::scarta()
             continue;
         std::error_code errore;
         fs::remove(f.provvisorio, errore);
+        lascia_se_resta(f);
         scartati = true;
     }
     if (!scartati)
         return;
     std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
     scrivi();
+}
+
+void FileDaRicostruire::lascia_se_resta(const FileNuovo& f)
+{
+    // Of it only what stands under its name of its own is the program's: its name holds what the author or the
+    // database put there.
+    FileNuovo lasciato{f.cartella, f.percorso, f.libero};
+    lasciato.provvisorio = f.provvisorio;
+    const bool noto = std::any_of(lasciati_.begin(), lasciati_.end(), [&](const FileNuovo& l) { return l.provvisorio == f.provvisorio; });
+    if (!noto && resta(lasciato, false))
+        lasciati_.push_back(std::move(lasciato));
+}
+
+void FileDaRicostruire::lascia(std::vector<FileNuovo> rimasti)
+{
+    lasciati_ = std::move(rimasti);
 }
 
 std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, const QByteArray& byte)
@@ -382,7 +438,7 @@ std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, con
 void FileDaRicostruire::concludi()
 {
     segnati_.nuovi.clear();
-    if (scritto_.isEmpty())
+    if (scritto_.isEmpty() && lasciati_.empty())
         return;
     segnati_.interrotta = false;
     scrivi();
@@ -398,11 +454,12 @@ void FileDaRicostruire::scrivi()
             + codifica(c.treno.toUtf8()) + '\n';
     if (!segnati_.interrotta)
         testo += QByteArray(parola_conclusa) + '\n';
-    for (const FileNuovo& f : segnati_.nuovi)
-        testo += "file " + QByteArray(1, static_cast<char>(f.cartella)) + ' ' + QByteArray::number(static_cast<qlonglong>(f.libero)) + ' '
-            + QByteArray::number(static_cast<qlonglong>(f.dimensione)) + ' ' + (f.impronta.isEmpty() ? QByteArray("-") : f.impronta)
-            + ' ' + QByteArray::number(static_cast<qlonglong>(f.ora)) + ' ' + codifica(QByteArray::fromStdString(f.percorso.string()))
-            + ' ' + (f.provvisorio.empty() ? QByteArray("-") : codifica(QByteArray::fromStdString(f.provvisorio.string()))) + '\n';
+    for (const std::vector<FileNuovo>* elenco : {&segnati_.nuovi, &lasciati_})
+        for (const FileNuovo& f : *elenco)
+            testo += "file " + QByteArray(1, static_cast<char>(f.cartella)) + ' ' + QByteArray::number(static_cast<qlonglong>(f.libero)) + ' '
+                + QByteArray::number(static_cast<qlonglong>(f.dimensione)) + ' ' + (f.impronta.isEmpty() ? QByteArray("-") : f.impronta)
+                + ' ' + QByteArray::number(static_cast<qlonglong>(f.ora)) + ' ' + codifica(QByteArray::fromStdString(f.percorso.string()))
+                + ' ' + (f.provvisorio.empty() ? QByteArray("-") : codifica(QByteArray::fromStdString(f.provvisorio.string()))) + '\n';
     testo += parola_controllo + impronta(testo) + '\n';
     if (testo == scritto_)
         return;
@@ -482,6 +539,13 @@ std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::ai_nomi_del_program
 
 void FileDaRicostruire::togli()
 {
+    if (!lasciati_.empty()) {
+        // What the program could not take away stays noted, with the compiles whose names it has, for a later start.
+        segnati_.nuovi.clear();
+        segnati_.interrotta = false;
+        scrivi();
+        return;
+    }
     std::error_code errore;
     if (!scritto_.isEmpty() || fs::exists(fs::symlink_status(file_, errore)))
         fs::remove(file_, errore);
@@ -508,7 +572,7 @@ std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi()
     return segnati;
 }
 
-void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota)
+std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota)
 {
     if (dalla_nota) {
         for (const FileNuovo& f : file) {
@@ -520,21 +584,30 @@ void FileDaRicostruire::togli_come_scritti(const std::vector<FileNuovo>& file, b
             // what stands at the name of one written aside, which was never the compile's.
             if ((f.dimensione >= 0 && f.ora == 0) || f.in_attesa())
                 continue;
-            return;
+            return {};
         }
     }
+    std::vector<FileNuovo> rimasti;
     for (const FileNuovo& f : file) {
         std::error_code errore;
         if (come_scritto(f))
             fs::remove(f.percorso, errore);
         togli_provvisorio(f);
+        if (resta(f, true))
+            rimasti.push_back(f);
     }
+    return rimasti;
 }
 
-void FileDaRicostruire::togli_provvisori(const std::vector<FileNuovo>& file)
+std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::togli_provvisori(const std::vector<FileNuovo>& file)
 {
-    for (const FileNuovo& f : file)
+    std::vector<FileNuovo> rimasti;
+    for (const FileNuovo& f : file) {
         togli_provvisorio(f);
+        if (resta(f, false))
+            rimasti.push_back(f);
+    }
+    return rimasti;
 }
 
 }  // namespace app

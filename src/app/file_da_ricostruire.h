@@ -14,10 +14,14 @@
 // The files of a change the database holds open are all written under a name of their own beside
 // theirs, noted first, and put at their names only once the change is stored: whatever stands at a name
 // the database does not hold keeps every byte through a refusal or a kill, and the compile reads the
-// change's own sources from where they wait.
+// change's own sources from where they wait. The start's rebuild writes its files so as well, and puts
+// them at their names once compiled: a file it cannot write whole leaves its name as it was.
+// A file of the program's that could not be taken away (its folder away, or one that may not be written)
+// stays noted, with the compiles whose names it has, until a later cleanup finds it gone or takes it away.
 #pragma once
 
 #include "base/esito.h"
+#include "base/esito_compilazione.h"
 #include "base/stato_lavoro.h"
 
 #include <QByteArray>
@@ -81,17 +85,22 @@ public:
     // Where the bytes of a file written aside stand; nothing for any other file, read at its name.
     std::optional<std::filesystem::path> dove(const QString& percorso) const;
     // The change stored: each file written aside is put at its name, whatever stood there; the first that
-    // could not be is the error (its bytes gone: the next start writes it from the database).
-    base::Esito metti_al_posto();
+    // could not be is the error (its bytes gone: the next start writes it from the database). When others are at
+    // their names, the result names every file of the compile's that is not (not put there, or not come to).
+    base::EsitoCompilazione metti_al_posto();
     // The change taken back: the files written aside go, and their names keep what they hold.
     void scarta();
+    // What the program left of its files that is still there once their removal was tried: noted until it is gone.
+    // metti_al_posto and scarta add to it what they could not take away; lascia sets it from a cleanup's remains.
+    void lascia(std::vector<FileNuovo> rimasti);
+    const std::vector<FileNuovo>& lasciati() const { return lasciati_; }
     // The name of its own a file of the compile is written under beside its name, made anew at each call.
     static std::filesystem::path nome_provvisorio(const std::filesystem::path& percorso);
     // The compile's result has been dealt with, and the files still do not agree with the database (they
     // could not be written, or the database does not compile): a start that finds the note then knows
-    // that no kill cut a compile short. The files made are dealt with as well: the note keeps none.
+    // that no kill cut a compile short. The files made are dealt with as well: the note keeps only those left.
     void concludi();
-    // The files agree with the database.
+    // The files agree with the database: the note goes, unless files are left, which it keeps with its compiles.
     void togli();
 
     struct Segnati {
@@ -126,19 +135,23 @@ public:
     // path, of the size, time and hash noted (one the kill left without its time: written after its name
     // was found free), and what a kill left under the name of its own. From a note read at the start
     // (dalla_nota), nothing at all is removed when any other of them has changed since it was written:
-    // the note is then older than the files.
-    static void togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota);
+    // the note is then older than the files. Both return those whose file may still stand (not removed, or in a
+    // folder that is not there), to stay noted.
+    static std::vector<FileNuovo> togli_come_scritti(const std::vector<FileNuovo>& file, bool dalla_nota);
     // Only what a kill left under their names of their own: for files at names the database holds.
-    static void togli_provvisori(const std::vector<FileNuovo>& file);
+    static std::vector<FileNuovo> togli_provvisori(const std::vector<FileNuovo>& file);
 
 private:
     void scrivi();
+    // What stands under f's name of its own, once its removal was tried, noted when it may still be there.
+    void lascia_se_resta(const FileNuovo& f);
     // The write of a file of the compile's names written aside; nothing for any other.
     std::optional<bool> scrivi_a_parte(const std::filesystem::path& percorso, const QByteArray& byte);
 
     std::filesystem::path file_;
     std::string cartella_;  // the program folder's whole path, as the note names it
     Segnati segnati_;
+    std::vector<FileNuovo> lasciati_;  // noted after segnati_.nuovi, and never taken for a compile's own
     QByteArray scritto_;  // what the note holds now: the same text is not written a second time
 };
 

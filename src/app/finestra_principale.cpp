@@ -214,11 +214,14 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     if (!valori_.sola_lettura) {
         da_ricostruire_ = std::make_unique<FileDaRicostruire>(valori_.cartella_programma / "scenario_da_ricostruire.txt");
         // The files of the compile are dealt with once its result is: those of names the database does not
-        // hold are removed, and none is left in the note for a later cleanup to act on.
+        // hold are removed, and only what could not be is left in the note, for a later cleanup to act on.
         ripristino_->al_esito_file([this](bool allineati) {
-            // Nothing of the change waits any longer: what a decision did not put in place goes.
+            // Nothing of the change waits any longer: what a decision did not put in place goes. What could not be
+            // taken away before is tried again, and what still stands stays noted.
             da_ricostruire_->scarta();
-            togli_file_senza_archivio(da_ricostruire_->nuovi(), da_ricostruire_->compilazioni(), false);
+            std::vector<FileDaRicostruire::FileNuovo> file = da_ricostruire_->nuovi();
+            file.insert(file.end(), da_ricostruire_->lasciati().begin(), da_ricostruire_->lasciati().end());
+            da_ricostruire_->lascia(togli_file_senza_archivio(file, da_ricostruire_->compilazioni(), false));
             if (allineati)
                 da_ricostruire_->togli();
             else
@@ -228,7 +231,7 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
             if (salvata)
                 return da_ricostruire_->metti_al_posto();
             da_ricostruire_->scarta();
-            return base::Esito::ok();
+            return base::EsitoCompilazione::ok();
         });
         compilatore_->usa_scrittura_propria(
             {[this](const QString& percorso, const QByteArray& byte) { return da_ricostruire_->scrivi_nuovo(percorso, byte); },
@@ -270,7 +273,7 @@ bool FinestraPrincipale::stato_dall_archivio()
     return corrente && *corrente;
 }
 
-void FinestraPrincipale::segna_compilazione()
+void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
 {
     if (!da_ricostruire_)
         return;
@@ -278,7 +281,7 @@ void FinestraPrincipale::segna_compilazione()
     // change held open wait beside their names until it is stored, but the default train file, the program's
     // own, which is written at its name as every compile writes it.
     const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
-    const bool trattenuta = ripristino_->modifica_trattenuta();
+    const bool trattenuta = a_parte_tutti || ripristino_->modifica_trattenuta();
     const QString predefinito = stato_.treno == QLatin1String("xxxx") ? file.sorgenti.back() : QString();
     FileDaRicostruire::Nomi liberi;
     FileDaRicostruire::Nomi a_parte;
@@ -301,17 +304,21 @@ void FinestraPrincipale::segna_compilazione()
     da_ricostruire_->segna(stato_, liberi, a_parte);
 }
 
-void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicostruire::FileNuovo>& nuovi,
-                                                   const std::vector<FileDaRicostruire::Compilazione>& compilazioni, bool dalla_nota)
+std::vector<FileDaRicostruire::FileNuovo> FinestraPrincipale::togli_file_senza_archivio(
+    const std::vector<FileDaRicostruire::FileNuovo>& nuovi, const std::vector<FileDaRicostruire::Compilazione>& compilazioni, bool dalla_nota)
 {
     if (nuovi.empty())
-        return;
+        return {};
+    // Only a path the program writes now for one of the noted compiles, in the folders it names now.
+    std::vector<FileDaRicostruire::FileNuovo> del_programma = FileDaRicostruire::ai_nomi_del_programma(
+        nuovi, compilazioni, compilatore_->cartella_sorgenti(), compilatore_->cartella_destinazione_senza_avviso());
     // The names of every line and train the database holds: their files stay, whoever made them.
     auto linee = archivio_.interroga(QStringLiteral("SELECT linea_da, linea_a FROM Linea"));
     auto treni = archivio_.interroga(QStringLiteral("SELECT Treno.n_treno, Linea.linea_da, Linea.linea_a FROM Treno "
                                                     "INNER JOIN Linea ON Linea.idlinea = Treno.idlinea"));
+    // Without the names the database holds nothing is removed: the files stay noted.
     if (!linee || !treni)
-        return;
+        return del_programma;
     using Nomi = QSet<QString>;
     const auto aggiungi = [](Nomi& nomi, const QString& prefisso, const QString& treno) {
         const scenario::FileCompilazione file = scenario::file_compilazione(prefisso, treno);
@@ -326,18 +333,18 @@ void FinestraPrincipale::togli_file_senza_archivio(const std::vector<FileDaRicos
             aggiungi(tenuti, prefisso(r), QLatin1String(treno));
     for (const db::Riga& r : *treni)
         aggiungi(tenuti, prefisso(r), r.testo(u"n_treno"));
-    // Only a path the program writes now for one of the noted compiles, in the folders it names now.
     std::vector<FileDaRicostruire::FileNuovo> da_togliere;
     // At a name the database holds (a change stored, killed before its files were in place) the file is the
     // database's; only what waited beside it goes.
     std::vector<FileDaRicostruire::FileNuovo> solo_provvisori;
-    for (FileDaRicostruire::FileNuovo& f : FileDaRicostruire::ai_nomi_del_programma(
-             nuovi, compilazioni, compilatore_->cartella_sorgenti(), compilatore_->cartella_destinazione_senza_avviso())) {
+    for (FileDaRicostruire::FileNuovo& f : del_programma) {
         const QString nome = QLatin1Char(static_cast<char>(f.cartella)) + QString::fromStdString(f.percorso.filename().string());
         (tenuti.contains(nome) ? solo_provvisori : da_togliere).push_back(std::move(f));
     }
-    FileDaRicostruire::togli_come_scritti(da_togliere, dalla_nota);
-    FileDaRicostruire::togli_provvisori(solo_provvisori);
+    std::vector<FileDaRicostruire::FileNuovo> rimasti = FileDaRicostruire::togli_come_scritti(da_togliere, dalla_nota);
+    const std::vector<FileDaRicostruire::FileNuovo> provvisori = FileDaRicostruire::togli_provvisori(solo_provvisori);
+    rimasti.insert(rimasti.end(), provvisori.begin(), provvisori.end());
+    return rimasti;
 }
 
 void FinestraPrincipale::ricostruisci_file_interrotti()
@@ -346,6 +353,10 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
     if (!segnati)
         return;
+    // Only a note as this program wrote it here removes a file, and only one still as the compile wrote it. Taken
+    // before the rebuild, whose own notes then keep what could not be removed for the next start.
+    if (segnati->affidabile)
+        da_ricostruire_->lascia(togli_file_senza_archivio(segnati->nuovi, segnati->compilazioni, true));
     // Every file the compiles cut short may have written, whatever its name, is written again from the
     // database: the line and train of their ids (a renaming of the line or train may be what the kill cut
     // short), and those stored under their names (an import that replaced a stored line takes its ids with it).
@@ -377,25 +388,33 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
                 || std::find(ricostruiti.begin(), ricostruiti.end(), scenario_letto) != ricostruiti.end())
                 continue;
             ricostruiti.push_back(scenario_letto);
-            const base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
+            // Written beside their names and put there once compiled, as a stored change's: a file that cannot be
+            // written whole (a full disk) leaves its name holding what it held.
+            segna_compilazione(true);
+            base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
+            esito.aggiungi_posa(da_ricostruire_->metti_al_posto());
             non_scrivibili = non_scrivibili || esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile;
             if (esito.riuscito())
                 continue;
             const QString scenario = stato_.treno_reale() ? stato_.prefisso_linea() + QLatin1Char('_') + stato_.treno : stato_.prefisso_linea();
             // Only a compile cut short is told as the editor's close: files a run left unwritten are told as such.
+            // Where some were written now, those that were not are named.
+            const bool in_parte = !esito.non_scritti.isEmpty();
             const QString perche = segnati->interrotta
-                ? QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1', che non è stato possibile "
-                                 "riscrivere dall'archivio:")
-                : QStringLiteral("I file dello scenario '%1' non erano stati scritti quando l'editor è stato chiuso, e non è stato possibile "
-                                 "scriverli ora dall'archivio:");
-            dialoghi_->messaggio(perche.arg(scenario) + QStringLiteral("\r\n") + esito.messaggio, QStringLiteral("Editor"),
-                                 base::IconaMessaggio::avviso);
+                ? (in_parte ? QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1': ora sono stati riscritti "
+                                             "dall'archivio, ")
+                            : QStringLiteral("L'editor si era chiuso mentre scriveva i file dello scenario '%1', che non è stato possibile "
+                                             "riscrivere dall'archivio:"))
+                : (in_parte ? QStringLiteral("I file dello scenario '%1' non erano stati scritti quando l'editor è stato chiuso: ora sono "
+                                             "stati scritti dall'archivio, ")
+                            : QStringLiteral("I file dello scenario '%1' non erano stati scritti quando l'editor è stato chiuso, e non è "
+                                             "stato possibile scriverli ora dall'archivio:"));
+            dialoghi_->messaggio(perche.arg(scenario) + (in_parte ? esito.elenco_non_scritti() : QString()) + QStringLiteral("\r\n")
+                                     + esito.messaggio,
+                                 QStringLiteral("Editor"), base::IconaMessaggio::avviso);
         }
     }
     stato_ = prima;
-    // Only a note as this program wrote it here removes a file, and only one still as the compile wrote it.
-    if (segnati->affidabile)
-        togli_file_senza_archivio(segnati->nuovi, segnati->compilazioni, true);
     // A content error would come back at every start: told once, and the next change rewrites the files.
     // Files that could not be written stay noted for the next start, which no longer speaks of a kill.
     if (non_scrivibili)

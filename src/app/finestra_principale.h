@@ -71,12 +71,15 @@ private:
     void ricostruisci_file_interrotti();
     // The current line and train read back from the database by their ids: false when it holds no such line.
     bool stato_dall_archivio();
-    // Notes the compile about to run, with the files it is to make where there is none yet.
-    void segna_compilazione();
+    // Notes the compile about to run, with the files it is to make where there is none yet; a_parte_tutti: every
+    // file is written beside its name, as a held change's are, until put there.
+    void segna_compilazione(bool a_parte_tutti = false);
     // Removes the files the compiles noted made under a name the database does not hold, of a name one
-    // of them writes, still as they wrote them; dalla_nota: as a note read at the start names them.
-    void togli_file_senza_archivio(const std::vector<FileDaRicostruire::FileNuovo>& nuovi,
-                                   const std::vector<FileDaRicostruire::Compilazione>& compilazioni, bool dalla_nota);
+    // of them writes, still as they wrote them; dalla_nota: as a note read at the start names them. Returns
+    // those of the program's that may still stand, to stay noted.
+    std::vector<FileDaRicostruire::FileNuovo> togli_file_senza_archivio(const std::vector<FileDaRicostruire::FileNuovo>& nuovi,
+                                                                       const std::vector<FileDaRicostruire::Compilazione>& compilazioni,
+                                                                       bool dalla_nota);
     // The working state's line, and its train when stored under the compile's train number, of the
     // line the database holds under the compile's line prefix: false when it holds none.
     bool linea_dal_nome(const FileDaRicostruire::Compilazione& compilazione);

@@ -87,8 +87,11 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         annulla(confermata.messaggio);
     } else {
         decidi_file(true, &esito);
-        tieni(esito, salvata ? QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")
-                             : QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato."));
+        const QString nota = !salvata ? QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")
+            : esito.non_scritti.isEmpty()
+            ? QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")
+            : QStringLiteral("La modifica è stata salvata nell'archivio e i file dello scenario sono stati scritti, ") + esito.elenco_non_scritti();
+        tieni(esito, nota);
         resta = true;
     }
     if (esito_file_)
@@ -102,11 +105,11 @@ void PuntoRipristinoArchivio::decidi_file(bool salvata, base::EsitoCompilazione*
 {
     if (!decisa_file_)
         return;
-    const base::Esito posati = decisa_file_(salvata);
+    const base::EsitoCompilazione posati = decisa_file_(salvata);
     // A file the stored change could not put at its name is told as one not written, never as done; an
     // output already not written says so itself.
-    if (!posati && esito && esito->tipo != base::TipoEsitoCompilazione::uscita_non_scrivibile)
-        *esito = base::EsitoCompilazione::uscita_non_scrivibile(posati.messaggio);
+    if (esito)
+        esito->aggiungi_posa(posati);
 }
 
 void PuntoRipristinoArchivio::apri_modifica()

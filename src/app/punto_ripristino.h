@@ -50,9 +50,9 @@ public:
     // written, or the database as it stands does not compile either).
     void al_esito_file(std::function<void(bool allineati)> esito) { esito_file_ = std::move(esito); }
     // Told as soon as an export's change is decided, before the author or the rebuild: stored (true), when
-    // the files the compile wrote aside are to be put at their names (an error: one could not be, told as
-    // files not written), or taken back (false), when they are to go.
-    void alla_decisione_file(std::function<base::Esito(bool salvata)> decisa) { decisa_file_ = std::move(decisa); }
+    // the files the compile wrote aside are to be put at their names (a file not written: one could not be, told
+    // as files not written, by name when others were), or taken back (false), when they are to go.
+    void alla_decisione_file(std::function<base::EsitoCompilazione(bool salvata)> decisa) { decisa_file_ = std::move(decisa); }
     // Whether a change is held open now, waiting for an export's result.
     bool modifica_trattenuta() const { return trattenuta_.has_value(); }
     // The checkpoint of the start-up, so that a change rejected before any successful
@@ -134,7 +134,7 @@ private:
     base::AggiornamentoFinestre& finestre_;
     Ricostruzione ricostruisci_;
     std::function<void(bool)> esito_file_;
-    std::function<base::Esito(bool)> decisa_file_;
+    std::function<base::EsitoCompilazione(bool)> decisa_file_;
     void decidi_file(bool salvata, base::EsitoCompilazione* esito = nullptr);
     bool file_allineati_ = false;  // the scenario files were compiled from the database in this result
     bool ricostruzione_in_corso_ = false;

@@ -31,18 +31,41 @@ struct EsitoCompilazione {
     // before the start of the route, an SCMT object without its station ...), for the
     // author to see. They never make the result a failure.
     QStringList avvisi;
+    // Not written: when other files of the compile are at their names, the whole paths of those that are not, in the
+    // compile's order; empty when none is, or all are.
+    QStringList non_scritti;
 
     static EsitoCompilazione ok() { return {}; }
     static EsitoCompilazione errore_contenuto(QString testo)
     {
-        return {TipoEsitoCompilazione::errore_contenuto, std::move(testo), {}};
+        return {TipoEsitoCompilazione::errore_contenuto, std::move(testo), {}, {}};
     }
     static EsitoCompilazione uscita_non_scrivibile(QString testo)
     {
-        return {TipoEsitoCompilazione::uscita_non_scrivibile, std::move(testo), {}};
+        return {TipoEsitoCompilazione::uscita_non_scrivibile, std::move(testo), {}, {}};
     }
 
     bool riuscito() const { return tipo == TipoEsitoCompilazione::riuscita; }
+
+    // The result once the files the compile wrote aside were put at their names (posa): a file that could not be is a
+    // file not written, told by the compile's own words when it told any; the files not written are named as posa names them.
+    void aggiungi_posa(const EsitoCompilazione& posa)
+    {
+        if (posa.riuscito() || tipo == TipoEsitoCompilazione::errore_contenuto)
+            return;
+        if (riuscito()) {
+            tipo = TipoEsitoCompilazione::uscita_non_scrivibile;
+            messaggio = posa.messaggio;
+        }
+        non_scritti = posa.non_scritti;
+    }
+    // The files not written, as the author reads them after the words that say the others were: "tranne questo:" or
+    // "tranne questi:", then one whole path a line.
+    QString elenco_non_scritti() const
+    {
+        return (non_scritti.size() == 1 ? QStringLiteral("tranne questo:") : QStringLiteral("tranne questi:")) + QStringLiteral("\r\n")
+            + non_scritti.join(QStringLiteral("\r\n"));
+    }
 };
 
 }  // namespace base

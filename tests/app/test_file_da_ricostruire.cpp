@@ -234,7 +234,7 @@ TEST(FileDaRicostruire, UnFileMessoDaParteVaAlSuoNomeSoloSeLaModificaESalvata)
             EXPECT_EQ(leggi(*dove), b.contenuto);
             EXPECT_EQ(leggi(b.primo), QByteArray("dell'autore"));
             if (c.fine == Fine::salvata) {
-                EXPECT_TRUE(segnata.metti_al_posto());
+                EXPECT_TRUE(segnata.metti_al_posto().riuscito());
             } else if (c.fine == Fine::rifiutata) {
                 segnata.scarta();
             }

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -1877,19 +1879,63 @@ TEST(RipresaArchivio, UnaModificaUccisaDopoIlSalvataggioLasciaIFileDiUnaCompilaz
     }
 }
 
-// A stored change whose built file cannot be put at its name (a folder stands there) is told as files not written,
+namespace {
+
+// A folder on a file system with little room, as a small one mounted there: a write that would take a file of the
+// folder past the given bytes writes up to them, then fails as a full disk fails it. Empty: every write as it comes.
+std::string cartella_piena;
+off_t byte_di_spazio = 0;
+
+// The files a compile of the case's names writes now, from the database, through a window's load of the stored line the
+// change made current: what stood at the names is read first, and the compile's bytes are what a fresh compile writes.
+std::vector<QByteArray> compilati_del_caso(prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    linea_della_modifica_corrente(prova);
+    EXPECT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    return file_del_caso(prova, c);
+}
+
+const CasoDellAutore& caso_dell_autore(const char* nome)
+{
+    for (const CasoDellAutore& c : casi_dell_autore)
+        if (std::string_view(c.nome) == nome)
+            return c;
+    std::abort();
+}
+
+// The folder of the case's files taken away (renamed) as the statement of the decision begins (COMMIT, ROLLBACK), while
+// the change's files wait beside their names; put back by rimetti.
+struct CartellaVia {
+    fs::path cartella;
+    fs::path via;
+    std::string istruzione;
+    bool tolta = false;
+    void rimetti()
+    {
+        if (tolta)
+            fs::rename(via, cartella);
+        tolta = false;
+    }
+};
+CartellaVia* cartella_da_togliere = nullptr;
+
+}  // namespace
+
+// A stored change whose built file cannot be put at its name (a folder stands there) is told as that file not written,
 // never as done, and stays noted for the next start; a read-only built file at one of its names ends the compile with
-// its whole path before the change is stored, and keeps its bytes. The change is stored, its sources at their names.
+// its whole path before the change is stored, and keeps its bytes. The change is stored, its sources at their names; the
+// message names the files not written, and every other file of the change is at its name as a fresh compile writes it.
 TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
 {
     struct Caso {
         const char* nome;
         bool cartella;      // a folder at the name, else a read-only file of the author's
         const char* detto;  // before the file's whole path
+        std::vector<const char*> non_scritti;
     };
     const Caso casi[] = {
-        {"una cartella al nome", true, "Impossibile scrivere il file "},
-        {"un file di sola lettura", false, "Il file è di sola lettura: "},
+        {"una cartella al nome", true, "Impossibile scrivere il file ", {"Scenari/Gamma_Beta_7.si3"}},
+        {"un file di sola lettura", false, "Il file è di sola lettura: ", {"Scenari/Gamma_Beta_7.si3", "Scenari/Gamma_Beta_7.da3"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -1909,7 +1955,12 @@ TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
         const QString& detto = prova.dialoghi.messaggi[0];
         EXPECT_TRUE(detto.startsWith(QString::fromUtf8(c.detto) + QString::fromStdString(si3.string()) + QStringLiteral("\r\n")))
             << detto.toStdString();
-        EXPECT_TRUE(detto.endsWith(QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")))
+        QStringList elenco;
+        for (const char* nome : c.non_scritti)
+            elenco << QString::fromStdString(file(prova, nome).string());
+        EXPECT_TRUE(detto.endsWith(QStringLiteral("\r\nLa modifica è stata salvata nell'archivio e i file dello scenario sono stati scritti, tranne ")
+                                   + (elenco.size() == 1 ? QStringLiteral("questo:") : QStringLiteral("questi:")) + QStringLiteral("\r\n")
+                                   + elenco.join(QStringLiteral("\r\n"))))
             << detto.toStdString();
         EXPECT_EQ(conta(prova, "SELECT count(*) AS n FROM Linea WHERE linea_da = 'Gamma'"), 1);
         EXPECT_TRUE(prova.programma.leggi("Scenari sorgenti/Gamma_Beta_linea.txt").contains("lunghezza percorso"));
@@ -1918,5 +1969,153 @@ TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
         }
         EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
         EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        // The files the message does not name are at their names, as a fresh compile writes them; once what stood in
+        // the way is gone, the next start writes the others too.
+        const CasoDellAutore& gamma = caso_dell_autore("Dati generali, rinomina tenuta");
+        const std::vector<QByteArray> trovati = file_del_caso(prova, gamma);
+        if (c.cartella)
+            fs::remove(si3);
+        else
+            fs::permissions(si3, fs::perms::owner_write, fs::perm_options::add);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        const std::vector<QByteArray> dopo_l_avvio = file_del_caso(prova, gamma);
+        const std::vector<QByteArray> compilati = compilati_del_caso(prova, gamma);
+        for (std::size_t k = 0; k < gamma.nomi.size(); ++k) {
+            EXPECT_EQ(dopo_l_avvio[k], compilati[k]) << gamma.nomi[k];
+            const bool detto_non_scritto = std::any_of(c.non_scritti.begin(), c.non_scritti.end(),
+                                                       [&](const char* n) { return std::string_view(n) == gamma.nomi[k]; });
+            if (!detto_non_scritto) {
+                EXPECT_EQ(trovati[k], compilati[k]) << gamma.nomi[k];
+            }
+        }
+    }
+}
+
+
+extern "C" ssize_t write(int fd, const void* byte, size_t quanti)
+{
+    using Scrivi = ssize_t (*)(int, const void*, size_t);
+    static const Scrivi vera = reinterpret_cast<Scrivi>(::dlsym(RTLD_NEXT, "write"));
+    if (!cartella_piena.empty() && quanti > 0) {
+        char nome[4096];
+        const std::string descrittore = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t lungo = ::readlink(descrittore.c_str(), nome, sizeof nome);
+        const off_t dove = ::lseek(fd, 0, SEEK_CUR);
+        if (lungo > 0 && std::string_view(nome, static_cast<std::size_t>(lungo)).starts_with(cartella_piena) && dove >= 0
+            && dove + static_cast<off_t>(quanti) > byte_di_spazio) {
+            if (dove >= byte_di_spazio) {
+                errno = ENOSPC;
+                return -1;
+            }
+            quanti = static_cast<size_t>(byte_di_spazio - dove);
+        }
+    }
+    return vera(fd, byte, quanti);
+}
+
+// A stored change whose built files do not fit on the disk, then starts on that full disk: the start's rebuild writes them
+// beside their names as the change did, so that a file it cannot write whole leaves its name holding the author's bytes,
+// nothing is left beside it, and it is told and stays noted; once the disk has room the next start writes every file the
+// database holds as a fresh compile does.
+TEST(RipresaArchivio, SuUnDiscoPienoLAvvioNonLasciaUnFileTroncatoAlSuoNome)
+{
+    const CasoDellAutore& c = caso_dell_autore("Dati generali, rinomina tenuta");
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+    ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+    // Room for the source files and the smaller built files, not for the track file of 30 km (592016 bytes).
+    cartella_piena = file(prova, "Scenari").string() + "/";
+    byte_di_spazio = 100 * 1024;
+    prova.dialoghi = {};
+    ASSERT_NO_FATAL_FAILURE(rinomina_in_gamma(prova, {}, nullptr));
+    ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].startsWith(QStringLiteral("Impossibile scrivere il file ") +
+                                                      QString::fromStdString(file(prova, "Scenari/Gamma_Beta_linea.da3").string())))
+        << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(prova, c.tenuta), 1);
+    for (int avvio = 0; avvio < 2; ++avvio) {
+        SCOPED_TRACE("avvio sul disco pieno " + std::to_string(avvio));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        for (const char* nome : {"Scenari/Gamma_Beta_linea.da3", "Scenari/Gamma_Beta_7.si3", "Scenari/Gamma_Beta_7.da3"})
+            EXPECT_EQ(prova.programma.leggi(nome), dell_autore(nome)) << nome;
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].startsWith(QStringLiteral("I file dello scenario 'Gamma_Beta_7' non erano stati scritti")))
+            << prova.dialoghi.messaggi[0].toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral("Impossibile scrivere il file ")))
+            << prova.dialoghi.messaggi[0].toStdString();
+        EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    }
+    cartella_piena.clear();
+    prova.dialoghi = {};
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+    EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+    const std::vector<QByteArray> trovati = file_del_caso(prova, c);
+    const std::vector<QByteArray> compilati = compilati_del_caso(prova, c);
+    for (std::size_t k = 0; k < c.nomi.size(); ++k) {
+        EXPECT_EQ(trovati[k], compilati[k]) << c.nomi[k];
+        EXPECT_NE(compilati[k], dell_autore(c.nomi[k])) << c.nomi[k];
+    }
+}
+
+// A change's files waiting beside their names while their folder is taken away, as the change is stored or, refused,
+// its files are taken away: what the program wrote there stays noted, so that the start after the folder is back takes
+// it away; the names the database does not hold keep the author's bytes, and those it holds get a fresh compile's.
+TEST(RipresaArchivio, UnFileMessoDaParteConLaCartellaViaSiTogliePoi)
+{
+    const struct {
+        const char* caso;
+        const char* cartella;
+        const char* istruzione;
+    } casi[] = {
+        {"Dati generali, rinomina tenuta", "Scenari", "COMMIT"},
+        {"Dati generali, lunghezza oltre le stazioni", "Scenari sorgenti", "ROLLBACK"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(k.caso) + ", " + k.cartella + " via");
+        const CasoDellAutore& c = caso_dell_autore(k.caso);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        CartellaVia via{file(prova, k.cartella), file(prova, "cartella via"), k.istruzione};
+        cartella_da_togliere = &via;
+        sqlite3_trace_v2(
+            prova.finestra->archivio().handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void*, void* istruzione, void*) {
+                CartellaVia* v = cartella_da_togliere;
+                if (v && !v->tolta && sqlite3_sql(static_cast<sqlite3_stmt*>(istruzione)) == v->istruzione) {
+                    fs::rename(v->cartella, v->via);
+                    v->tolta = true;
+                }
+                return 0;
+            },
+            nullptr);
+        ASSERT_NO_FATAL_FAILURE(c.passi(prova, {}));
+        sqlite3_trace_v2(prova.finestra->archivio().handle(), 0, nullptr, nullptr);
+        cartella_da_togliere = nullptr;
+        ASSERT_TRUE(via.tolta);
+        via.rimetti();
+        EXPECT_FALSE(provvisori(prova).isEmpty());  // what waited was still there with its folder
+        EXPECT_EQ(conta(prova, c.tenuta), c.rifiutata ? 0 : 1);
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        if (c.rifiutata) {
+            attesi_dell_autore(prova, c);
+        } else {
+            const std::vector<QByteArray> trovati = file_del_caso(prova, c);
+            const std::vector<QByteArray> compilati = compilati_del_caso(prova, c);
+            for (std::size_t n = 0; n < c.nomi.size(); ++n)
+                EXPECT_EQ(trovati[n], compilati[n]) << c.nomi[n];
+        }
     }
 }
