@@ -1859,3 +1859,64 @@ TEST_F(Annunci, LeCurveDiconoIlRaggioDiOgniTipo)
         EXPECT_EQ(eventi[std::size_t(fuoco)].descrizione, QStringLiteral("Raggio metri ") + QLatin1String(caso.raggio));
     }
 }
+
+// A box that refuses what the author leaves in it, on Tab: the message answered, the refused box has the focus back,
+// emptied, and is the last focus a screen reader is told, with its empty text; the next Tab is told as reaching the
+// control it reaches. A list that keeps a text it refuses keeps it and is told the same way.
+TEST_F(Annunci, UnaCasellaRifiutataSiSenteColFuocoRipreso)
+{
+    const struct {
+        const char* finestra;
+        const char* casella;
+        const char* testo;
+    } casi[] = {
+        {"Form_segnali", "tipo_sx_sg", "5"},
+        {"Form_segnali", "rappel_sx_sg", "9"},
+        {"Form_segnali_pl", "tipo_sx_sg", "7"},
+        {"Form_segnali", "Combo_colore_sx_1", "Blu"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.casella);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        lascia_lavorare();
+        auto* box = in<QWidget>(w, caso.casella);
+        ASSERT_TRUE(box && box->isVisible());
+        box->setFocus(Qt::TabFocusReason);
+        auto* elenco_box = qobject_cast<QComboBox*>(box);
+        QWidget* riga = elenco_box ? elenco_box->lineEdit() : box;
+        QTest::keyClicks(riga, QLatin1String(caso.testo));
+        prova.dialoghi.messaggi.clear();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        QTest::keyClick(riga, Qt::Key_Tab);
+        lascia_lavorare();
+        const std::vector<Annuncio> rifiuto = AscoltoLettore::prendi();
+        EXPECT_EQ(prova.dialoghi.messaggi.size(), 1);
+        EXPECT_TRUE(QApplication::focusWidget() == riga || QApplication::focusWidget() == box);
+        if (!elenco_box) {
+            EXPECT_EQ(static_cast<QLineEdit*>(box)->text(), QString());
+        }
+        const qsizetype f = ultimo(rifiuto, e_fuoco);
+        ASSERT_GE(f, 0) << elenco(rifiuto);
+        EXPECT_EQ(rifiuto[std::size_t(f)].oggetto, box) << elenco(rifiuto);
+        EXPECT_EQ(rifiuto[std::size_t(f)].nome.toStdString(), box->accessibleName().toStdString()) << elenco(rifiuto);
+        EXPECT_EQ(ultimo(rifiuto, e_testo) < f, true) << "its emptied text told before its focus\n" << elenco(rifiuto);
+
+        AscoltoLettore::prendi();
+        QTest::keyClick(riga, Qt::Key_Tab);
+        lascia_lavorare();
+        const std::vector<Annuncio> dopo = AscoltoLettore::prendi();
+        QWidget* prossimo = QApplication::focusWidget();
+        ASSERT_TRUE(prossimo && prossimo != riga && prossimo != box);
+        const qsizetype g = ultimo(dopo, e_fuoco);
+        ASSERT_GE(g, 0) << elenco(dopo);
+        QWidget* detto = qobject_cast<QWidget*>(dopo[std::size_t(g)].oggetto.data());
+        EXPECT_TRUE(detto == prossimo || (detto && detto->focusProxy() == prossimo) || (prossimo->focusProxy() == detto))
+            << prova::nome_di(prossimo).toStdString() << "\n" << elenco(dopo);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
