@@ -242,32 +242,50 @@ TEST_F(TastiBarra, NellaBarraFrecceEInvio)
 }
 
 // A box left for the bar is not left: its leaving rule (too long a number, a text not in the list, each told in a
-// message) waits, and the bar keeps the keys; back in the box, Tab leaves it and the rule runs.
+// message) waits, and the bar keeps the keys, its first title heard; Escape gives them back to the box, heard again;
+// back in the box, Tab leaves it and the rule runs. The choosers' and the copies' lists the same.
 TEST_F(TastiBarra, IlControlloLasciatoPerLaBarraAttendeLaSuaRegola)
 {
     struct Caso {
+        const char* finestra;
         const char* controllo;
         const char* testo;
     };
-    const Caso casi[] = {{"numero_sx_sg", "12345"}, {"Combo_permissivo_sx", "nessuno qui"}};
+    const Caso casi[] = {
+        {"Form_segnali", "numero_sx_sg", "12345"},
+        {"Form_segnali", "Combo_permissivo_sx", "nessuno qui"},
+        {"Form_copia_linea", "Combolinea", "Xyz"},
+        {"Form_scelta_treno", "Combotreno", "Xyz"},
+        {"Form_scelta_linea", "Combolinea", "Xyz"},
+        {"Form_copia_treno", "Combotreno", "Xyz"},
+    };
+    prova::AscoltoFuoco ascolto;
     for (const Caso& c : casi) {
-        QPointer<QWidget> w = apri("Form_segnali", c.controllo);
-        ASSERT_TRUE(w) << c.controllo;
+        const std::string caso = std::string(c.finestra) + " " + c.controllo;
+        QPointer<QWidget> w = apri(c.finestra, c.controllo);
+        ASSERT_TRUE(w) << caso;
         QWidget* controllo = QApplication::focusWidget();
-        ASSERT_TRUE(controllo && controllo->objectName() == QLatin1String(c.controllo)) << c.controllo;
+        ASSERT_TRUE(controllo && controllo->objectName() == QLatin1String(c.controllo)) << caso;
         QTest::keyClicks(controllo, QLatin1String(c.testo));
         QMenuBar* barra = w->findChild<QMenuBar*>();
+        ASSERT_TRUE(barra) << caso;
         const qsizetype messaggi = prova.dialoghi.messaggi.size();
         for (const Tasto chiave : {Tasto{Qt::Key_F10}, Tasto{Qt::Key_Alt}}) {
-            const std::string dove = std::string(c.controllo) + ", " + QKeySequence(chiave.tasto).toString().toStdString();
+            const std::string dove = caso + ", " + QKeySequence(chiave.tasto).toString().toStdString();
+            prova::AscoltoFuoco::prendi();
             premi(Via::lettore_lento, chiave);
             EXPECT_EQ(QApplication::focusWidget(), barra) << dove;
+            EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi) << dove << ": " << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+            ASSERT_TRUE(primo_titolo(*barra)) << dove;
+            EXPECT_EQ(barra->activeAction(), primo_titolo(*barra)) << dove;
+            EXPECT_EQ(ultimo_detto(), primo_titolo(*barra)->text()) << dove;
             premi(Via::lettore_lento, {Qt::Key_Escape});
             EXPECT_EQ(QApplication::focusWidget(), controllo) << dove;
+            EXPECT_EQ(ultimo_detto(), nome_detto(controllo)) << dove;
             EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi) << dove;
         }
         premi(Via::lettore_lento, {Qt::Key_Tab});
-        EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi + 1) << c.controllo << ": the box's own rule at a real leaving";
+        EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi + 1) << caso << ": the box's own rule at a real leaving";
         if (w) navigazione().chiudi(*w);
         QCoreApplication::processEvents();
     }
