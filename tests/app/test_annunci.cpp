@@ -3,6 +3,7 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "editors/settings_import/modello/impostazioni_treno.h"
 #include "editors/settings_import/scelta_file.h"
 
 #include "ascolto_lettore.h"
@@ -1918,5 +1919,79 @@ TEST_F(Annunci, UnaCasellaRifiutataSiSenteColFuocoRipreso)
             << prova::nome_di(prossimo).toStdString() << "\n" << elenco(dopo);
         navigazione().chiudi(*w);
         lascia_lavorare();
+    }
+}
+
+// Impostazioni' grid, Enter on a train's row: the focus goes to the first box shown, heard with its value, the load and
+// the move told as one; a row the arrows loaded already is not loaded again (no question about the edits, which stay).
+// A train with no settings row keeps the focus on the grid, and the screen reader is told why, once, as the last news.
+TEST_F(Annunci, InvioSullaRigaDelleImpostazioniPortaAllaPrimaCasella)
+{
+    int primo = 0;
+    while (!editors::impostazioni_treno()[primo].visibile) ++primo;
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO impostazioni (id_treno, %1) VALUES (1, '7')").arg(editors::campo_impostazione(primo))));
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")));
+    prova.finestra->ripristino().conferma_modifica();
+    QWidget* w = apri("Form_impostazioni");
+    ASSERT_TRUE(w);
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* casella = in<QLineEdit>(w, qPrintable(QStringLiteral("Text1(%1)").arg(primo)));
+    ASSERT_TRUE(griglia && casella);
+    const auto riga = [griglia](const char* id) {
+        for (int r = 0; r < griglia->model()->rowCount(); ++r)
+            if (griglia->model()->index(r, 0).data().toString() == QLatin1String(id)) return griglia->model()->index(r, 1);
+        return QModelIndex();
+    };
+    const struct {
+        const char* treno;
+        const char* prima;     // the train the arrows loaded before Enter
+        const char* scritto;   // typed into the first box before, or null
+        const char* valore;    // the first box's text after Enter; null: the focus stays on the grid
+    } casi[] = {
+        {"1", "2", nullptr, "7"},
+        {"1", "1", nullptr, "7"},
+        {"2", "1", nullptr, nullptr},
+        {"2", "2", nullptr, nullptr},
+        {"1", "1", "9", "79"},
+    };
+    AscoltoLettore ascolto;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.treno) + " dopo " + caso.prima + (caso.scritto ? " con modifica" : ""));
+        griglia->setFocus(Qt::TabFocusReason);
+        griglia->selectionModel()->setCurrentIndex(riga(caso.prima), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        lascia_lavorare();
+        if (caso.scritto) {
+            casella->setFocus(Qt::TabFocusReason);
+            casella->end(false);
+            QTest::keyClicks(casella, QLatin1String(caso.scritto));
+            griglia->setFocus(Qt::BacktabFocusReason);
+        }
+        griglia->selectionModel()->setCurrentIndex(riga(caso.treno), QItemSelectionModel::NoUpdate);
+        lascia_lavorare();
+        const qsizetype domande = prova.dialoghi.domande.size();
+        AscoltoLettore::prendi();
+        QTest::keyClick(griglia, Qt::Key_Return);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        EXPECT_EQ(prova.dialoghi.domande.size(), domande) << prova.dialoghi.domande.join(QLatin1Char('\n')).toStdString();
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        if (caso.valore) {
+            ASSERT_EQ(QApplication::focusWidget(), casella) << prova::nome_di(QApplication::focusWidget()).toStdString();
+            EXPECT_EQ(casella->text(), QLatin1String(caso.valore));
+            ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+            EXPECT_EQ(fuochi[0].oggetto, casella) << elenco(eventi);
+            EXPECT_EQ(fuochi[0].nome, casella->accessibleName());
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), griglia) << prova::nome_di(QApplication::focusWidget()).toStdString();
+            EXPECT_FALSE(casella->isVisible());
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Nessuna impostazione per questo treno"),
+                                                        {QStringLiteral("Nessuna impostazione")})
+                          .toStdString(),
+                      "")
+                << elenco(eventi);
+        }
     }
 }
