@@ -1862,8 +1862,8 @@ TEST_F(Annunci, LeCurveDiconoIlRaggioDiOgniTipo)
 }
 
 // A box that refuses what the author leaves in it, on Tab: the message answered, the refused box has the focus back,
-// emptied, and is the last focus a screen reader is told, with its empty text; the next Tab is told as reaching the
-// control it reaches. A list that keeps a text it refuses keeps it and is told the same way.
+// emptied, and is the last focus a screen reader is told, its emptying told with that focus, not before it; the next
+// Tab is told as reaching the control it reaches. A list that keeps a text it refuses keeps it and is told the same way.
 TEST_F(Annunci, UnaCasellaRifiutataSiSenteColFuocoRipreso)
 {
     const struct {
@@ -1904,7 +1904,10 @@ TEST_F(Annunci, UnaCasellaRifiutataSiSenteColFuocoRipreso)
         ASSERT_GE(f, 0) << elenco(rifiuto);
         EXPECT_EQ(rifiuto[std::size_t(f)].oggetto, box) << elenco(rifiuto);
         EXPECT_EQ(rifiuto[std::size_t(f)].nome.toStdString(), box->accessibleName().toStdString()) << elenco(rifiuto);
-        EXPECT_EQ(ultimo(rifiuto, e_testo) < f, true) << "its emptied text told before its focus\n" << elenco(rifiuto);
+        // Its text emptied, told while another control had the focus, has a screen reader take the box for the focus
+        // without a word, and then find its focus no news: the emptied text is read with the focus.
+        for (qsizetype k = 0; k < f; ++k)
+            EXPECT_FALSE(e_testo(rifiuto[std::size_t(k)]) && rifiuto[std::size_t(k)].oggetto == riga) << elenco(rifiuto);
 
         AscoltoLettore::prendi();
         QTest::keyClick(riga, Qt::Key_Tab);
