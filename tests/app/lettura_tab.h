@@ -1,7 +1,9 @@
 // Walking a real window round with Tab, and whether the round reads its controls as the author reads them.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QRect>
@@ -36,6 +38,19 @@ inline QWidget* fuoco()
     return f;
 }
 
+// Whether a round of Tab that began at `inizio` is back at its place at `f`: the control itself, or, where the window
+// put the focus on a choice of a group that is not the chosen one (New on the first option), the chosen one, at which
+// Tab comes back into the group.
+inline bool al_posto_di(const QWidget* f, const QWidget* inizio)
+{
+    if (f == inizio) return true;
+    const auto* a = qobject_cast<const QAbstractButton*>(f);
+    const auto* b = qobject_cast<const QAbstractButton*>(inizio);
+    if (!a || !b || !a->isCheckable() || !b->isCheckable() || !a->isChecked() || b->isChecked()) return false;
+    if (a->group() || b->group()) return a->group() == b->group();
+    return a->autoExclusive() && b->autoExclusive() && a->parentWidget() == b->parentWidget();
+}
+
 // The controls met pressing the key from the focus until the focus comes back (or leaves the window).
 inline std::vector<QWidget*> giro(QWidget& finestra, Qt::KeyboardModifiers tasti = Qt::NoModifier)
 {
@@ -43,7 +58,7 @@ inline std::vector<QWidget*> giro(QWidget& finestra, Qt::KeyboardModifiers tasti
     for (int i = 0; i < 300; ++i) {
         QTest::keyClick(finestra.window()->windowHandle(), Qt::Key_Tab, tasti);
         QWidget* f = fuoco();
-        if (f == visti.front()) break;
+        if (al_posto_di(f, visti.front())) break;
         visti.push_back(f);
         if (!f || !finestra.isAncestorOf(f)) break;
     }

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
@@ -262,6 +263,56 @@ TEST_F(ConImpostazioni, OgniTabAnnunciaIlControlloCheHaIlFuoco)
     difetti.removeDuplicates();
     EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GT(tasti_premuti, 1000);
+}
+
+// The groups of choices of `w` shown: radio buttons of one button group, or exclusive ones that share a parent.
+std::vector<std::vector<QRadioButton*>> gruppi_di_scelte(QWidget& w)
+{
+    std::map<QObject*, std::vector<QRadioButton*>> per_gruppo;
+    for (QRadioButton* b : w.findChildren<QRadioButton*>())
+        if (b->isVisible() && b->isEnabled() && (b->group() || b->autoExclusive()))
+            per_gruppo[b->group() ? static_cast<QObject*>(b->group()) : b->parentWidget()].push_back(b);
+    std::vector<std::vector<QRadioButton*>> gruppi;
+    for (auto& [chi, gruppo] : per_gruppo)
+        if (gruppo.size() > 1) gruppi.push_back(gruppo);
+    return gruppi;
+}
+
+// Every window in every state, each group of choices with one chosen: the focus put on a choice not chosen (as New
+// puts it), Tab out of the group and Shift+Tab back land on the chosen one, and so do Shift+Tab out and Tab back;
+// the last focus event of each key names it.
+TEST_F(ConImpostazioni, TabEntraInOgniGruppoSullaScelta)
+{
+    prova::AscoltoFuoco ascolto;
+    QStringList difetti;
+    int gruppi_provati = 0;
+    in_ogni_finestra(prova, difetti, [&](QWidget& w, const QString& nome) {
+        for (const std::vector<QRadioButton*>& gruppo : gruppi_di_scelte(w)) {
+            QRadioButton* scelta = nullptr;
+            QRadioButton* altra = nullptr;
+            for (QRadioButton* b : gruppo) (b->isChecked() ? scelta : altra) = b;
+            if (!scelta || !altra) continue;
+            ++gruppi_provati;
+            for (const bool indietro : {false, true}) {
+                altra->setFocus(Qt::OtherFocusReason);
+                const auto tab = [&](bool shift) {
+                    QTest::keyClick(w.window()->windowHandle(), shift ? Qt::Key_Backtab : Qt::Key_Tab, shift ? Qt::ShiftModifier : Qt::NoModifier);
+                };
+                tab(indietro);
+                prova::AscoltoFuoco::prendi();
+                tab(!indietro);
+                const std::vector<prova::EventoFuoco> eventi = prova::AscoltoFuoco::prendi();
+                const QString dove = nome + QStringLiteral(": %1 da %2 a %3, scelta %4")
+                                                .arg(indietro ? QStringLiteral("Shift+Tab e Tab") : QStringLiteral("Tab e Shift+Tab"),
+                                                     altra->objectName(), prova::nome_di(QApplication::focusWidget()), scelta->objectName());
+                if (QApplication::focusWidget() != scelta) difetti << dove;
+                else if (eventi.empty() || eventi.back().oggetto != scelta) difetti << dove + QStringLiteral(": detto altro");
+            }
+        }
+    });
+    difetti.removeDuplicates();
+    EXPECT_EQ(difetti.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(gruppi_provati, 10);
 }
 
 // A window opened in the document area announces the control that takes the focus, and no other before it: neither

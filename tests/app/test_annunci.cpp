@@ -3,6 +3,7 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "editors/settings_import/modello/impostazioni_treno.h"
 #include "editors/settings_import/scelta_file.h"
 
 #include "ascolto_lettore.h"
@@ -1929,5 +1930,143 @@ TEST_F(Annunci, LeCurveDiconoIlRaggioDiOgniTipo)
         ASSERT_GE(fuoco, 0) << elenco(eventi);
         EXPECT_EQ(eventi[std::size_t(fuoco)].oggetto, opzione);
         EXPECT_EQ(eventi[std::size_t(fuoco)].descrizione, QStringLiteral("Raggio metri ") + QLatin1String(caso.raggio));
+    }
+}
+
+// A box that refuses what the author leaves in it, on Tab: the message answered, the refused box has the focus back,
+// emptied, and is the last focus a screen reader is told, its emptying told with that focus, not before it; the next
+// Tab is told as reaching the control it reaches. A list that keeps a text it refuses keeps it and is told the same way.
+TEST_F(Annunci, UnaCasellaRifiutataSiSenteColFuocoRipreso)
+{
+    const struct {
+        const char* finestra;
+        const char* casella;
+        const char* testo;
+    } casi[] = {
+        {"Form_segnali", "tipo_sx_sg", "5"},
+        {"Form_segnali", "rappel_sx_sg", "9"},
+        {"Form_segnali_pl", "tipo_sx_sg", "7"},
+        {"Form_segnali", "Combo_colore_sx_1", "Blu"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.casella);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        lascia_lavorare();
+        auto* box = in<QWidget>(w, caso.casella);
+        ASSERT_TRUE(box && box->isVisible());
+        box->setFocus(Qt::TabFocusReason);
+        auto* elenco_box = qobject_cast<QComboBox*>(box);
+        QWidget* riga = elenco_box ? elenco_box->lineEdit() : box;
+        QTest::keyClicks(riga, QLatin1String(caso.testo));
+        prova.dialoghi.messaggi.clear();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        QTest::keyClick(riga, Qt::Key_Tab);
+        lascia_lavorare();
+        const std::vector<Annuncio> rifiuto = AscoltoLettore::prendi();
+        EXPECT_EQ(prova.dialoghi.messaggi.size(), 1);
+        EXPECT_TRUE(QApplication::focusWidget() == riga || QApplication::focusWidget() == box);
+        if (!elenco_box) {
+            EXPECT_EQ(static_cast<QLineEdit*>(box)->text(), QString());
+        }
+        const qsizetype f = ultimo(rifiuto, e_fuoco);
+        ASSERT_GE(f, 0) << elenco(rifiuto);
+        EXPECT_EQ(rifiuto[std::size_t(f)].oggetto, box) << elenco(rifiuto);
+        EXPECT_EQ(rifiuto[std::size_t(f)].nome.toStdString(), box->accessibleName().toStdString()) << elenco(rifiuto);
+        // Its text emptied, told while another control had the focus, has a screen reader take the box for the focus
+        // without a word, and then find its focus no news: the emptied text is read with the focus.
+        for (qsizetype k = 0; k < f; ++k)
+            EXPECT_FALSE(e_testo(rifiuto[std::size_t(k)]) && rifiuto[std::size_t(k)].oggetto == riga) << elenco(rifiuto);
+
+        AscoltoLettore::prendi();
+        QTest::keyClick(riga, Qt::Key_Tab);
+        lascia_lavorare();
+        const std::vector<Annuncio> dopo = AscoltoLettore::prendi();
+        QWidget* prossimo = QApplication::focusWidget();
+        ASSERT_TRUE(prossimo && prossimo != riga && prossimo != box);
+        const qsizetype g = ultimo(dopo, e_fuoco);
+        ASSERT_GE(g, 0) << elenco(dopo);
+        QWidget* detto = qobject_cast<QWidget*>(dopo[std::size_t(g)].oggetto.data());
+        EXPECT_TRUE(detto == prossimo || (detto && detto->focusProxy() == prossimo) || (prossimo->focusProxy() == detto))
+            << prova::nome_di(prossimo).toStdString() << "\n" << elenco(dopo);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// Impostazioni' grid, Enter on a train's row: the focus goes to the first box shown, heard with its value, the load and
+// the move told as one; a row the arrows loaded already is not loaded again (no question about the edits, which stay).
+// A train with no settings row keeps the focus on the grid, and the screen reader is told why, once, as the last news.
+TEST_F(Annunci, InvioSullaRigaDelleImpostazioniPortaAllaPrimaCasella)
+{
+    int primo = 0;
+    while (!editors::impostazioni_treno()[primo].visibile) ++primo;
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO impostazioni (id_treno, %1) VALUES (1, '7')").arg(editors::campo_impostazione(primo))));
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")));
+    prova.finestra->ripristino().conferma_modifica();
+    QWidget* w = apri("Form_impostazioni");
+    ASSERT_TRUE(w);
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* casella = in<QLineEdit>(w, qPrintable(QStringLiteral("Text1(%1)").arg(primo)));
+    ASSERT_TRUE(griglia && casella);
+    const auto riga = [griglia](const char* id) {
+        for (int r = 0; r < griglia->model()->rowCount(); ++r)
+            if (griglia->model()->index(r, 0).data().toString() == QLatin1String(id)) return griglia->model()->index(r, 1);
+        return QModelIndex();
+    };
+    const struct {
+        const char* treno;
+        const char* prima;     // the train the arrows loaded before Enter
+        const char* scritto;   // typed into the first box before, or null
+        const char* valore;    // the first box's text after Enter; null: the focus stays on the grid
+    } casi[] = {
+        {"1", "2", nullptr, "7"},
+        {"1", "1", nullptr, "7"},
+        {"2", "1", nullptr, nullptr},
+        {"2", "2", nullptr, nullptr},
+        {"1", "1", "9", "79"},
+    };
+    AscoltoLettore ascolto;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.treno) + " dopo " + caso.prima + (caso.scritto ? " con modifica" : ""));
+        griglia->setFocus(Qt::TabFocusReason);
+        griglia->selectionModel()->setCurrentIndex(riga(caso.prima), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        lascia_lavorare();
+        if (caso.scritto) {
+            casella->setFocus(Qt::TabFocusReason);
+            casella->end(false);
+            QTest::keyClicks(casella, QLatin1String(caso.scritto));
+            griglia->setFocus(Qt::BacktabFocusReason);
+        }
+        griglia->selectionModel()->setCurrentIndex(riga(caso.treno), QItemSelectionModel::NoUpdate);
+        lascia_lavorare();
+        const qsizetype domande = prova.dialoghi.domande.size();
+        AscoltoLettore::prendi();
+        QTest::keyClick(griglia, Qt::Key_Return);
+        lascia_lavorare();
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        EXPECT_EQ(prova.dialoghi.domande.size(), domande) << prova.dialoghi.domande.join(QLatin1Char('\n')).toStdString();
+        std::vector<Annuncio> fuochi;
+        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(fuochi), e_fuoco);
+        if (caso.valore) {
+            ASSERT_EQ(QApplication::focusWidget(), casella) << prova::nome_di(QApplication::focusWidget()).toStdString();
+            EXPECT_EQ(casella->text(), QLatin1String(caso.valore));
+            ASSERT_EQ(fuochi.size(), 1u) << elenco(eventi);
+            EXPECT_EQ(fuochi[0].oggetto, casella) << elenco(eventi);
+            EXPECT_EQ(fuochi[0].nome, casella->accessibleName());
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), griglia) << prova::nome_di(QApplication::focusWidget()).toStdString();
+            EXPECT_FALSE(casella->isVisible());
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Nessuna impostazione per questo treno"),
+                                                        {QStringLiteral("Nessuna impostazione")})
+                          .toStdString(),
+                      "")
+                << elenco(eventi);
+        }
     }
 }

@@ -384,7 +384,7 @@ TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
                 QTest::keyClick(QApplication::focusWidget(), verso ? Qt::Key_Backtab : Qt::Key_Tab, verso);
                 assesta();
                 if (const QString fuori = fuori_vista(*w, nome); !fuori.isEmpty()) tutti << fuori + (verso ? QStringLiteral(" (Maiusc+Tab)") : QString());
-            } while (QApplication::focusWidget() != inizio && ++fermate < 400);
+            } while (!prova::al_posto_di(QApplication::focusWidget(), inizio) && ++fermate < 400);
             if (per_lo_schermo) { EXPECT_GT(fermate, 5) << nome.toStdString(); }
             EXPECT_LT(fermate, 400) << nome.toStdString() << ": Tab comes round";
         }

@@ -3,7 +3,7 @@
 // screen reader's bus holds each key back and hands the program a copy. Ctrl+F4 closes the active window.
 #include "editors/frame/navigazione.h"
 
-#include "ascolto_fuoco.h"
+#include "ascolto_lettore.h"
 #include "programma_con_treno.h"
 #include "programma_prova.h"
 
@@ -102,10 +102,13 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The last focus a screen reader was told, through the program's rule for what it is told.
     static QString ultimo_detto()
     {
-        const auto eventi = prova::AscoltoFuoco::prendi();
-        return eventi.empty() ? QStringLiteral("(niente)") : eventi.back().nome;
+        QString detto = QStringLiteral("(niente)");
+        for (const prova::Annuncio& a : prova::AscoltoLettore::prendi())
+            if (a.tipo == QAccessible::Focus) detto = a.nome;
+        return detto;
     }
 
     // The first title of `barra` that the keys can take (the commands greyed in the bar are passed over).
@@ -147,7 +150,7 @@ TEST_F(TastiBarra, F10EAltPortanoAllaBarraDaOgniControllo)
     const Caso casi[] = {
         {nullptr, nullptr},
         {"Form_treno_modificato", nullptr},     // Tabella Treni
-        {"Form_segnali", "tipo_sx_sg"},         // Segnali luminosi, on a list whose leaving has rules of its own
+        {"Form_segnali", "tipo_sx_sg", "Nuovo"},  // Segnali luminosi, on a box whose leaving has rules of its own
         {"Form_velocita_limite", "var_1", "Nuovo"},  // in a new object's box that is checked as the author leaves it
         {"Form_mont", nullptr},
         {"Form_stazioni", nullptr},
@@ -155,7 +158,7 @@ TEST_F(TastiBarra, F10EAltPortanoAllaBarraDaOgniControllo)
         {"Form_scelta_treno", nullptr},
     };
     const Tasto chiavi[] = {{Qt::Key_F10}, {Qt::Key_Alt}};
-    prova::AscoltoFuoco ascolto;
+    prova::AscoltoLettore ascolto;
     for (const Caso& c : casi) {
         QPointer<QWidget> w = c.finestra ? apri(c.finestra, c.controllo, c.pulsante) : prova.finestra.get();
         ASSERT_TRUE(w) << c.finestra;
@@ -172,7 +175,7 @@ TEST_F(TastiBarra, F10EAltPortanoAllaBarraDaOgniControllo)
             for (Via via : {Via::diretta, Via::lettore_pronto, Via::lettore_lento}) {
                 const std::string dove = std::string(c.finestra ? c.finestra : "main window") + ", " +
                                          QKeySequence(chiave.tasto).toString().toStdString() + ", " + nome_via(via);
-                prova::AscoltoFuoco::prendi();
+                prova::AscoltoLettore::prendi();
                 premi(via, chiave);
                 EXPECT_EQ(QApplication::focusWidget(), barra) << dove;
                 EXPECT_EQ(barra->activeAction(), titolo) << dove;
@@ -217,7 +220,7 @@ TEST_F(TastiBarra, F10EAltPortanoAllaBarraDaOgniControllo)
 // goes back to the control.
 TEST_F(TastiBarra, NellaBarraFrecceEInvio)
 {
-    prova::AscoltoFuoco ascolto;
+    prova::AscoltoLettore ascolto;
     QWidget* w = apri("Form_segnali", "tipo_sx_sg");
     ASSERT_TRUE(w);
     QMenuBar* barra = w->findChild<QMenuBar*>();
@@ -242,32 +245,51 @@ TEST_F(TastiBarra, NellaBarraFrecceEInvio)
 }
 
 // A box left for the bar is not left: its leaving rule (too long a number, a text not in the list, each told in a
-// message) waits, and the bar keeps the keys; back in the box, Tab leaves it and the rule runs.
+// message) waits, and the bar keeps the keys, its first title heard; Escape gives them back to the box, heard again;
+// back in the box, Tab leaves it and the rule runs. The choosers' and the copies' lists the same.
 TEST_F(TastiBarra, IlControlloLasciatoPerLaBarraAttendeLaSuaRegola)
 {
     struct Caso {
+        const char* finestra;
         const char* controllo;
         const char* testo;
+        const char* pulsante = nullptr;  // pressed first
     };
-    const Caso casi[] = {{"numero_sx_sg", "12345"}, {"Combo_permissivo_sx", "nessuno qui"}};
+    const Caso casi[] = {
+        {"Form_segnali", "numero_sx_sg", "12345", "Nuovo"},
+        {"Form_segnali", "Combo_permissivo_sx", "nessuno qui", "Nuovo"},
+        {"Form_copia_linea", "Combolinea", "Xyz"},
+        {"Form_scelta_treno", "Combotreno", "Xyz"},
+        {"Form_scelta_linea", "Combolinea", "Xyz"},
+        {"Form_copia_treno", "Combotreno", "Xyz"},
+    };
+    prova::AscoltoLettore ascolto;
     for (const Caso& c : casi) {
-        QPointer<QWidget> w = apri("Form_segnali", c.controllo);
-        ASSERT_TRUE(w) << c.controllo;
+        const std::string caso = std::string(c.finestra) + " " + c.controllo;
+        QPointer<QWidget> w = apri(c.finestra, c.controllo, c.pulsante);
+        ASSERT_TRUE(w) << caso;
         QWidget* controllo = QApplication::focusWidget();
-        ASSERT_TRUE(controllo && controllo->objectName() == QLatin1String(c.controllo)) << c.controllo;
+        ASSERT_TRUE(controllo && controllo->objectName() == QLatin1String(c.controllo)) << caso;
         QTest::keyClicks(controllo, QLatin1String(c.testo));
         QMenuBar* barra = w->findChild<QMenuBar*>();
+        ASSERT_TRUE(barra) << caso;
         const qsizetype messaggi = prova.dialoghi.messaggi.size();
         for (const Tasto chiave : {Tasto{Qt::Key_F10}, Tasto{Qt::Key_Alt}}) {
-            const std::string dove = std::string(c.controllo) + ", " + QKeySequence(chiave.tasto).toString().toStdString();
+            const std::string dove = caso + ", " + QKeySequence(chiave.tasto).toString().toStdString();
+            prova::AscoltoLettore::prendi();
             premi(Via::lettore_lento, chiave);
             EXPECT_EQ(QApplication::focusWidget(), barra) << dove;
+            EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi) << dove << ": " << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+            ASSERT_TRUE(primo_titolo(*barra)) << dove;
+            EXPECT_EQ(barra->activeAction(), primo_titolo(*barra)) << dove;
+            EXPECT_EQ(ultimo_detto(), primo_titolo(*barra)->text()) << dove;
             premi(Via::lettore_lento, {Qt::Key_Escape});
             EXPECT_EQ(QApplication::focusWidget(), controllo) << dove;
+            EXPECT_EQ(ultimo_detto(), nome_detto(controllo)) << dove;
             EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi) << dove;
         }
         premi(Via::lettore_lento, {Qt::Key_Tab});
-        EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi + 1) << c.controllo << ": the box's own rule at a real leaving";
+        EXPECT_EQ(prova.dialoghi.messaggi.size(), messaggi + 1) << caso << ": the box's own rule at a real leaving";
         if (w) navigazione().chiudi(*w);
         QCoreApplication::processEvents();
     }

@@ -14,6 +14,7 @@
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
@@ -535,6 +536,16 @@ Tenuto* testo_tenuto(const QObject* oggetto)
     return nullptr;
 }
 
+// Qt tells the focus of the control a move was for once the move is over, whatever happened on its way: a box that
+// refused what the author left in it and took the focus back is then named after itself, and the screen reader
+// stands at the control the keys do not go to. Another control of the same window holds the focus: no news. A bar
+// tells its title before it takes the keys, and a menu has the keys with no focus of its own: theirs always count.
+bool fuoco_passato_oltre(const QWidget& w)
+{
+    const QWidget* fuoco = QApplication::focusWidget();
+    return fuoco && !w.isWindow() && !qobject_cast<const QMenuBar*>(&w) && fuoco->window() == w.window() && !stesso_controllo(fuoco, w);
+}
+
 bool e_tendina(const QWidget& w) { return w.parentWidget() && w.parentWidget()->inherits("QComboBoxPrivateContainer"); }
 
 // A view takes the focus as a whole, a grid reached by Tab ("Oggetti. table with 2 rows") as a list's drop-down ("List
@@ -561,6 +572,7 @@ void filtra(QAccessibleEvent* evento)
     if (const auto* elenco = qobject_cast<const QComboBox*>(evento->object());
         tipo == QAccessible::ValueChanged && elenco && elenco->isEditable() && elenco->lineEdit())
         return;
+    if (tipo == QAccessible::Focus && w && fuoco_passato_oltre(*w)) return;
     if (tipo == QAccessible::Focus && w && fuoco_nella_finestra_tenuta(*w) && !nel_dialogo(w)) return;
     // A text set again as it was tells nothing: a screen reader would read it once more.
     if (tipo == QAccessible::TextUpdated) {

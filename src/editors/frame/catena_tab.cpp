@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLayout>
 #include <QScrollArea>
@@ -167,12 +168,17 @@ std::vector<QAbstractButton*> compagni(QAbstractButton& b)
 
 // Qt moves the group's Tab stop only to the button the focus comes to, so that Tab came back into a group at the
 // button last focused (the first, before any), not at the chosen one a screen reader names as the group's value.
-// Each choice moves the stop to it; a focus the window itself puts on a button keeps Qt's rule until the next choice.
+// Each choice moves the stop to it, and so does the focus leaving a button of the group: a focus the window itself
+// put on a button not chosen (New on its first option) keeps the stop there only while it stays.
 class FermataSullaScelta : public QObject {
 public:
     // Found again by its name: a class of no meta-object of its own cannot be told apart by its type.
     static constexpr QLatin1StringView nome{"fermata_sulla_scelta"};
-    explicit FermataSullaScelta(QAbstractButton& b) : QObject(&b) { setObjectName(nome); }
+    explicit FermataSullaScelta(QAbstractButton& b) : QObject(&b), bottone_(b)
+    {
+        setObjectName(nome);
+        b.installEventFilter(this);
+    }
     static void sposta(QAbstractButton& b)
     {
         const std::vector<QAbstractButton*> gruppo = compagni(b);
@@ -185,6 +191,16 @@ public:
         }
     }
 
+protected:
+    // The Tab that leaves the button has found where it goes already: the stop moves for the Tab that comes back.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == &bottone_ && evento->type() == QEvent::FocusOut) sposta(bottone_);
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QAbstractButton& bottone_;
 };
 
 }  // namespace
@@ -206,6 +222,7 @@ void tab_sulla_scelta(QWidget& finestra)
 
 void tab_in_lettura(QWidget& finestra)
 {
+    tab_sulla_scelta(finestra);
     // A list, a grid or a scroll bar of the window is a control like a box: the keyboard must reach it.
     std::vector<QWidget*> elenchi_e_barre;
     for (QAbstractItemView* vista : finestra.findChildren<QAbstractItemView*>()) elenchi_e_barre.push_back(vista);

@@ -286,7 +286,8 @@ void tab_nell_ordine(QWidget& finestra, const std::vector<const QWidget*>& parti
 
 bool fuoco_lascia_elenco(const QWidget& finestra, const QComboBox& elenco, const QObject* oggetto, const QEvent* evento)
 {
-    if (evento->type() != QEvent::FocusOut || (oggetto != &elenco && oggetto != elenco.lineEdit()))
+    // The keys taken to the menu bar leave nothing: the bar gives them back to the list.
+    if (!lascia_il_controllo(*evento) || evento->type() != QEvent::FocusOut || (oggetto != &elenco && oggetto != elenco.lineEdit()))
         return false;
     const QWidget* nuovo = QApplication::focusWidget();
     return nuovo && nuovo != &elenco && nuovo != elenco.lineEdit() && finestra.isAncestorOf(nuovo);

@@ -22,10 +22,12 @@ void Griglia::setModel(QAbstractItemModel* modello)
     leggi_righe(0, modello->rowCount() - 1);
 }
 
-void Griglia::invio_carica(QWidget& casella, std::function<bool()> carica)
+void Griglia::invio_carica(QWidget& casella, std::function<bool()> carica, QString se_vuota)
 {
     prima_casella_ = &casella;
     carica_ = std::move(carica);
+    se_vuota_ = std::move(se_vuota);
+    if (!se_vuota_.isEmpty() && !avviso_) avviso_ = std::make_unique<Avviso>(*this);
 }
 
 void Griglia::keyPressEvent(QKeyEvent* evento)
@@ -37,8 +39,12 @@ void Griglia::keyPressEvent(QKeyEvent* evento)
     if (invio && currentIndex().isValid() && selectionModel() && !selectionModel()->isRowSelected(currentIndex().row(), currentIndex().parent()))
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (carica) {
-        if (carica_() && prima_casella_ && prima_casella_->isVisible() && prima_casella_->isEnabled())
+        const bool caricata = carica_();
+        if (caricata && prima_casella_ && prima_casella_->isVisible() && prima_casella_->isEnabled())
             prima_casella_->setFocus(Qt::OtherFocusReason);
+        // After the row the load leaves the focus on, told as the pause ends: a focus told later would cut it short.
+        pausa.reset();
+        if (!caricata && avviso_) avviso_->di(se_vuota_);
         return;
     }
     const bool verticale = evento->key() == Qt::Key_Up || evento->key() == Qt::Key_Down;

@@ -2,12 +2,16 @@
 // reads a row as it shows, and takes Enter on its marked row as the choice of that row.
 #pragma once
 
+#include "editors/frame/avviso_accessibile.h"
+
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QString>
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 
 namespace editors {
 
@@ -22,8 +26,9 @@ public:
     // A window whose boxes show the row the author selects: Enter on the marked row loads it through `carica`, which
     // tells whether the boxes then hold a stored row, and the focus goes to `casella`, the first of them, where the
     // author goes on and a screen reader says what was loaded, the load and the move told as one; left on the row,
-    // whose reading does not change, it said nothing.
-    void invio_carica(QWidget& casella, std::function<bool()> carica);
+    // whose reading does not change, it said nothing. Where the row holds nothing the boxes show (they are hidden),
+    // the focus stays on the row and `se_vuota`, when given, is told: the author hears why Enter went nowhere.
+    void invio_carica(QWidget& casella, std::function<bool()> carica, QString se_vuota = {});
 
 protected:
     // Qt's table view announces its current cell as focused whatever holds the focus: after Salva, the grid's new
@@ -46,6 +51,8 @@ private:
     bool scrive_letture_ = false;
     QPointer<QWidget> prima_casella_;
     std::function<bool()> carica_;
+    QString se_vuota_;
+    std::unique_ptr<Avviso> avviso_;  // tells se_vuota_
 };
 
 }  // namespace editors

@@ -2,6 +2,7 @@
 // focus once; a text the window showed, a second leaving with the same text and a move to a command never trap it.
 #include "editors/frame/guardia_uscita.h"
 
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
@@ -93,6 +94,9 @@ bool GuardiaUscita::controlla(Casella& c, bool per_comando)
     if (!k.errato || !k.errato(finestra_, testo)) return true;
     in_corso_ = true;
     finestra_.contesto().dialoghi.messaggio(k.messaggio, k.titolo, k.icona);
+    // Emptied while another control holds the focus, the box would be taken by a screen reader for the focus with
+    // no word, and the focus that comes back to it found no news: its empty text is read with that focus.
+    if (k.svuota && QApplication::focusWidget() != &box) letto_col_fuoco(box);
     if (k.svuota) imposta_testo(box, {});
     c.rifiutata = true;
     box.setFocus(Qt::OtherFocusReason);

@@ -155,6 +155,15 @@ void FinestraImpostazioni::costruisci()
         etichette_[n] = etichetta;
     }
     disponi_caselle(2);
+    int primo = 0;
+    while (primo + 1 < numero_impostazioni && !impostazioni_treno()[primo].visibile) ++primo;
+    // Enter on the row goes on in its first box shown; a row the arrows loaded already is not loaded again, for the
+    // question about unsaved changes would come again and the author's edits go.
+    griglia_->invio_carica(*casella(primo), [this] {
+        const std::int64_t idtreno = modello_->item(griglia_->currentIndex().row(), 0)->text().toLongLong();
+        if (idtreno != selezionato_) seleziona_treno(idtreno);
+        return !id_treno_->text().isEmpty();
+    }, QStringLiteral("Nessuna impostazione per questo treno"));
     area_->setWidget(pannello);
     segui_il_fuoco(*area_);
     principale->addWidget(area_, 1);

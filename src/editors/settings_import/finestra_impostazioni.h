@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editors/frame/finestra_dati.h"
+#include "editors/frame/griglia.h"
 #include "editors/settings_import/modello/impostazioni_treno.h"
 
 #include <QWidget>
@@ -81,7 +82,7 @@ private:
     QGridLayout* caselle_disposte_ = nullptr;
     QBoxLayout* cima_ = nullptr;   // the grid, the follow-on scenario and the commands
     QWidget* frame1_ = nullptr;    // the follow-on scenario
-    QTableView* griglia_ = nullptr;
+    Griglia* griglia_ = nullptr;
     QStandardItemModel* modello_ = nullptr;
     std::array<QLineEdit*, numero_impostazioni> caselle_{};
     std::array<QLabel*, numero_impostazioni> etichette_{};
