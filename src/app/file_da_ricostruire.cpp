@@ -377,8 +377,8 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
     }
     if (!posati)
         return esito;
-    // The compile writes a folder's files after the files of the folders before it: of one still not there, all come
-    // after those written, and none was.
+    // Of a folder still not there the compile wrote nothing: its files, after those of the folder it writes first, are
+    // files not written.
     std::error_code errore;
     for (const fs::path& p : fuori)
         if (!fs::is_directory(fs::status(p.parent_path(), errore)))
