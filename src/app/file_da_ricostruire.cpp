@@ -18,6 +18,7 @@
 #include <system_error>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace app {
 
@@ -215,7 +216,7 @@ FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
 {
 }
 
-void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte)
+void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte, const Nomi& fuori)
 {
     const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
     if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
@@ -238,6 +239,9 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
         f.provvisorio = nome_provvisorio(p);
         segnati_.nuovi.push_back(std::move(f));
     }
+    for (const auto& voce : fuori)
+        if (const fs::path p = intero(voce.second); std::find(fuori_.begin(), fuori_.end(), p) == fuori_.end())
+            fuori_.push_back(p);
     scrivi();
 }
 
@@ -335,6 +339,7 @@ std::optional<std::filesystem::path> FileDaRicostruire::dove(const QString& perc
 base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
 {
     base::EsitoCompilazione esito = base::EsitoCompilazione::ok();
+    const std::vector<fs::path> fuori = std::exchange(fuori_, {});
     bool posati = false;
     bool scritto_prima = false;  // the compile wrote a file noted before this one
     int al_posto = 0;
@@ -372,6 +377,12 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
     }
     if (!posati)
         return esito;
+    // Of a folder still not there the compile wrote nothing: its files, after those of the folder it writes first, are
+    // files not written.
+    std::error_code errore;
+    for (const fs::path& p : fuori)
+        if (!fs::is_directory(fs::status(p.parent_path(), errore)))
+            esito.non_scritti << nome(p);
     if (!esito.non_scritti.isEmpty())
         esito.tipo = base::TipoEsitoCompilazione::uscita_non_scrivibile;
     // Named only beside files that are at their names: with none, the files are told not written as a whole.
@@ -384,6 +395,7 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
 
 void FileDaRicostruire::scarta()
 {
+    fuori_.clear();
     bool scartati = false;
     for (const FileNuovo& f : segnati_.nuovi) {
         if (!f.in_attesa())
@@ -438,6 +450,7 @@ std::optional<bool> FileDaRicostruire::scrivi_nuovo(const QString& percorso, con
 void FileDaRicostruire::concludi()
 {
     segnati_.nuovi.clear();
+    fuori_.clear();
     if (scritto_.isEmpty() && lasciati_.empty())
         return;
     segnati_.interrotta = false;

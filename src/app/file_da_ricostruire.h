@@ -66,11 +66,13 @@ public:
     };
 
     // Before a compile of the line and train the state names; liberi are the files of its names that
-    // are not there yet, a_parte those to be written aside until the change is stored (in place of liberi).
+    // are not there yet, a_parte those to be written aside until the change is stored (in place of liberi);
+    // fuori those of a folder that is not there, which the compile cannot write: never noted, only named among the
+    // files not written when others are put at their names.
     // A note that cannot be written is no reason to stop the compile: only the rebuild after a kill is
     // lost, and no file is ever removed on its word alone.
     using Nomi = std::vector<std::pair<Cartella, std::filesystem::path>>;
-    void segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {});
+    void segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {}, const Nomi& fuori = {});
     // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
     // under a name of its own beside it (made anew, never over anything), then put at the file's name and
     // its time noted. A file to be written aside is noted and written under a name of its own, and waits
@@ -152,6 +154,7 @@ private:
     std::string cartella_;  // the program folder's whole path, as the note names it
     Segnati segnati_;
     std::vector<FileNuovo> lasciati_;  // noted after segnati_.nuovi, and never taken for a compile's own
+    std::vector<std::filesystem::path> fuori_;  // until the change's files are put in place or taken back
     QByteArray scritto_;  // what the note holds now: the same text is not written a second time
 };
 

@@ -131,7 +131,7 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     // After a refusal the working state may still name what the refused command wrote (a train moved to
     // another line, a line renamed, a train or line that is no longer stored): the rebuild, and every
     // window after it, go by what the database holds.
-    const Ricostruzione ricostruisci = [this, linea_e_treno] {
+    const Ricostruzione ricostruisci = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
         if (!stato_dall_archivio()) {
@@ -139,7 +139,7 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
             modello_->azzera();
             return base::EsitoCompilazione::ok();
         }
-        return linea_e_treno();
+        return ricompila_a_parte();
     };
     modello_ = std::make_unique<scenario::ModelloPercorso>();
     ripristino_ = std::make_unique<PuntoRipristinoArchivio>(archivio_, *dialoghi_, *orologio_, *aggiornamento_, ricostruisci);
@@ -285,14 +285,16 @@ void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
     const QString predefinito = stato_.treno == QLatin1String("xxxx") ? file.sorgenti.back() : QString();
     FileDaRicostruire::Nomi liberi;
     FileDaRicostruire::Nomi a_parte;
+    FileDaRicostruire::Nomi fuori;
     const auto annota = [&](FileDaRicostruire::Cartella cartella, const QString& dove, const QStringList& nomi) {
         std::error_code errore;
         // In a folder that is not there (a file at its name, a drive not mounted) the compile makes nothing: what
-        // stands at these names once it is back is none of the program's.
-        if (!std::filesystem::is_directory(std::filesystem::status(dove.toStdString(), errore)))
-            return;
+        // stands at these names once it is back is none of the program's, and they are only files not written.
+        const bool manca = !std::filesystem::is_directory(std::filesystem::status(dove.toStdString(), errore));
         for (const QString& nome : nomi) {
-            if (trattenuta && nome != predefinito)
+            if (manca)
+                fuori.emplace_back(cartella, (dove + nome).toStdString());
+            else if (trattenuta && nome != predefinito)
                 a_parte.emplace_back(cartella, (dove + nome).toStdString());
             // Only a name known free: one the system cannot look at (a folder it may not read) may hold anything.
             else if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
@@ -301,7 +303,18 @@ void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
     };
     annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
     annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
-    da_ricostruire_->segna(stato_, liberi, a_parte);
+    da_ricostruire_->segna(stato_, liberi, a_parte, fuori);
+}
+
+base::EsitoCompilazione FinestraPrincipale::ricompila_a_parte()
+{
+    // Written beside their names and put there once compiled, as a stored change's: a file that cannot be written
+    // whole (a full disk) leaves its name holding what it held.
+    segna_compilazione(true);
+    base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
+    if (da_ricostruire_)
+        esito.aggiungi_posa(da_ricostruire_->metti_al_posto());
+    return esito;
 }
 
 std::vector<FileDaRicostruire::FileNuovo> FinestraPrincipale::togli_file_senza_archivio(
@@ -388,11 +401,7 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
                 || std::find(ricostruiti.begin(), ricostruiti.end(), scenario_letto) != ricostruiti.end())
                 continue;
             ricostruiti.push_back(scenario_letto);
-            // Written beside their names and put there once compiled, as a stored change's: a file that cannot be
-            // written whole (a full disk) leaves its name holding what it held.
-            segna_compilazione(true);
-            base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
-            esito.aggiungi_posa(da_ricostruire_->metti_al_posto());
+            const base::EsitoCompilazione esito = ricompila_a_parte();
             non_scrivibili = non_scrivibili || esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile;
             if (esito.riuscito())
                 continue;

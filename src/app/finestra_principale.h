@@ -74,6 +74,9 @@ private:
     // Notes the compile about to run, with the files it is to make where there is none yet; a_parte_tutti: every
     // file is written beside its name, as a held change's are, until put there.
     void segna_compilazione(bool a_parte_tutti = false);
+    // The current line and train compiled from the database, every file written beside its name and put there once
+    // compiled: the start's rebuild, and the rebuild after a refusal.
+    base::EsitoCompilazione ricompila_a_parte();
     // Removes the files the compiles noted made under a name the database does not hold, of a name one
     // of them writes, still as they wrote them; dalla_nota: as a note read at the start names them. Returns
     // those of the program's that may still stand, to stay noted.

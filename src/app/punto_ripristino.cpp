@@ -486,8 +486,12 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
         avvisa_seconda_errore(ricostruito.messaggio);
         return;
     }
-    tieni(ricostruito, cambiata ? QStringLiteral("L'ultima modifica è stata annullata, ma i file dello scenario non sono stati riscritti.")
-                                : QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato."));
+    // Where some were rewritten, those that were not are named.
+    tieni(ricostruito, !cambiata ? QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")
+                       : ricostruito.non_scritti.isEmpty()
+                       ? QStringLiteral("L'ultima modifica è stata annullata, ma i file dello scenario non sono stati riscritti.")
+                       : QStringLiteral("L'ultima modifica è stata annullata e i file dello scenario sono stati riscritti, ")
+                           + ricostruito.elenco_non_scritti());
 }
 
 void PuntoRipristinoArchivio::avvisa_seconda_errore(const QString& errore)

@@ -2,6 +2,7 @@
 // a database damaged or replaced under the open editor never becomes its copies, nor a damaged checkpoint the database; a change told
 // undone stays undone after a crash; the engine's failures are told in Italian.
 #include "app/punto_ripristino.h"
+#include "base/file_scenario.h"
 #include "db/apertura.h"
 #include "db/integrita.h"
 #include "editors/frame/navigazione.h"
@@ -35,6 +36,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1903,6 +1905,16 @@ const CasoDellAutore& caso_dell_autore(const char* nome)
     std::abort();
 }
 
+// A start that finds nothing left to do: nothing told, nothing beside the files, no note left.
+void avvio_senza_resti(prova::ProgrammaInProva& prova)
+{
+    prova.dialoghi = {};
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+    EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+    EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+}
+
 // The folder of the case's files taken away (renamed) as the statement of the decision begins (COMMIT, ROLLBACK), while
 // the change's files wait beside their names; put back by rimetti.
 struct CartellaVia {
@@ -1977,11 +1989,7 @@ TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
             fs::remove(si3);
         else
             fs::permissions(si3, fs::perms::owner_write, fs::perm_options::add);
-        prova.dialoghi = {};
-        ASSERT_TRUE(prova.riavvia({}));
-        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
-        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
-        EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
         const std::vector<QByteArray> dopo_l_avvio = file_del_caso(prova, gamma);
         const std::vector<QByteArray> compilati = compilati_del_caso(prova, gamma);
         for (std::size_t k = 0; k < gamma.nomi.size(); ++k) {
@@ -2117,5 +2125,165 @@ TEST(RipresaArchivio, UnFileMessoDaParteConLaCartellaViaSiTogliePoi)
             for (std::size_t n = 0; n < c.nomi.size(); ++n)
                 EXPECT_EQ(trovati[n], compilati[n]) << c.nomi[n];
         }
+    }
+}
+
+namespace {
+
+const std::vector<const char*> nomi_alfa = {"Scenari sorgenti/Alfa_Beta_linea.txt", "Scenari sorgenti/Alfa_Beta_7-.txt",
+                                            "Scenari/Alfa_Beta_7.si3", "Scenari/Alfa_Beta_linea.da3", "Scenari/Alfa_Beta_7.da3"};
+
+QByteArray di_prima(const char* nome) { return QByteArray("PRIMA ") + nome; }
+
+// The injected full disk ends with the scope, whatever ends it.
+struct DiscoPieno {
+    DiscoPieno(const fs::path& cartella, off_t byte)
+    {
+        cartella_piena = cartella.string() + "/";
+        byte_di_spazio = byte;
+    }
+    ~DiscoPieno() { cartella_piena.clear(); }
+    DiscoPieno(const DiscoPieno&) = delete;
+    DiscoPieno& operator=(const DiscoPieno&) = delete;
+};
+
+// The files of Alfa-Beta, train 7, as a fresh compile of what the database holds writes them.
+std::vector<QByteArray> compilati_alfa(prova::ProgrammaInProva& prova)
+{
+    alfa_beta_7_corrente(prova);
+    EXPECT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    std::vector<QByteArray> contenuti;
+    for (const char* nome : nomi_alfa)
+        contenuti.push_back(prova.programma.leggi(nome));
+    return contenuti;
+}
+
+}  // namespace
+
+// A change the compile refuses on a disk too full for the rebuild's track file: the rebuild from the database writes its
+// files beside their names and puts them there once compiled, so that the file it cannot write whole leaves its name
+// holding what it held, nothing is left beside it, and it is told by name and stays noted; the starts on that full disk
+// leave it so, and once the disk has room the next start writes every file the database holds as a fresh compile does.
+TEST(RipresaArchivio, SuUnDiscoPienoIlRifiutoNonLasciaUnFileTroncatoAlSuoNome)
+{
+    // The refusals whose rebuild compiles Alfa-Beta, train 7, from the database (an import's takes its line with it).
+    for (const char* nome_caso : {"Dati generali, lunghezza oltre le stazioni", "Tabella Treni, treno spostato su un'altra linea"}) {
+        const CasoDellAutore& c = caso_dell_autore(nome_caso);
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        for (const char* nome : nomi_alfa)
+            prova.programma.scrivi(nome, di_prima(nome));
+        const fs::path traccia = file(prova, "Scenari/Alfa_Beta_linea.da3");
+        std::optional<DiscoPieno> pieno;
+        pieno.emplace(file(prova, "Scenari"), 100 * 1024);
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(c.passi(prova, {}));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 2) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral(" L'ultima modifica sarà anullata.")))
+            << prova.dialoghi.messaggi[0].toStdString();
+        const QString& detto = prova.dialoghi.messaggi[1];
+        EXPECT_TRUE(detto.startsWith(QStringLiteral("Impossibile scrivere il file ") + QString::fromStdString(traccia.string())))
+            << detto.toStdString();
+        EXPECT_TRUE(detto.contains(QStringLiteral("\r\nL'ultima modifica è stata annullata e i file dello scenario sono stati riscritti, tranne ")))
+            << detto.toStdString();
+        EXPECT_TRUE(detto.contains(QStringLiteral(":\r\n") + QString::fromStdString(traccia.string()))) << detto.toStdString();
+        EXPECT_EQ(conta(prova, c.tenuta), 0);
+        const auto letti = [&] {
+            std::vector<QByteArray> trovati;
+            for (const char* nome : nomi_alfa)
+                trovati.push_back(prova.programma.leggi(nome));
+            return trovati;
+        };
+        const auto sul_disco_pieno = [&] {
+            EXPECT_EQ(prova.programma.leggi("Scenari/Alfa_Beta_linea.da3"), di_prima("Scenari/Alfa_Beta_linea.da3"));
+            EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+            EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+            attesi_dell_autore(prova, c);
+        };
+        sul_disco_pieno();
+        const std::vector<QByteArray> riscritti = letti();
+        for (int avvio = 0; avvio < 2; ++avvio) {
+            SCOPED_TRACE("avvio sul disco pieno " + std::to_string(avvio));
+            prova.dialoghi = {};
+            ASSERT_TRUE(prova.riavvia({}));
+            // Told with the other scenarios the refused compile named, whose track files do not fit either.
+            const QString detti = prova.dialoghi.messaggi.join(QLatin1Char('|'));
+            EXPECT_TRUE(detti.contains(QStringLiteral("Impossibile scrivere il file ") + QString::fromStdString(traccia.string())))
+                << detti.toStdString();
+            sul_disco_pieno();
+            // What the rebuild wrote whole it writes again, whole.
+            EXPECT_EQ(letti(), riscritti);
+        }
+        pieno.reset();
+        ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+        attesi_dell_autore(prova, c);
+        const std::vector<QByteArray> trovati = letti();
+        const std::vector<QByteArray> compilati = compilati_alfa(prova);
+        for (std::size_t k = 0; k < nomi_alfa.size(); ++k) {
+            EXPECT_EQ(trovati[k], compilati[k]) << nomi_alfa[k];
+            EXPECT_NE(compilati[k], di_prima(nomi_alfa[k])) << nomi_alfa[k];
+        }
+    }
+}
+
+// A stored change with a whole folder of its files not there (a file at its name, or nothing): the box names the files
+// not written, as they are those of that folder, where the others are at their names; with the source folder not there
+// none was written, and the box says so. Once the folder is back the next start writes every file the database holds as
+// a fresh compile does.
+TEST(RipresaArchivio, ConUnaCartellaViaSiNominanoIFileNonScritti)
+{
+    const struct {
+        const char* nome;
+        const char* cartella;
+        bool file_al_nome;   // a file at the folder's name, else nothing
+        const char* detto;   // before the folder's whole path
+        bool nominati;       // the built files named as not written
+    } casi[] = {
+        {"Scenari è un file", "Scenari", true, "La cartella di destinazione degli scenari non esiste: ", true},
+        {"Scenari non c'è", "Scenari", false, "La cartella di destinazione degli scenari non esiste: ", true},
+        {"Scenari sorgenti non c'è", "Scenari sorgenti", false, "Manca la cartella degli scenari sorgenti: ", false},
+    };
+    const CasoDellAutore& gamma = caso_dell_autore("Dati generali, rinomina tenuta");
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        alfa_beta_7_corrente(prova);
+        const fs::path cartella = file(prova, k.cartella);
+        fs::remove_all(cartella);
+        if (k.file_al_nome)
+            prova.programma.scrivi(k.cartella, "AUTORE");
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(rinomina_in_gamma(prova, {}, nullptr));
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1u) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
+        const QString& detto = prova.dialoghi.messaggi[0];
+        EXPECT_TRUE(detto.startsWith(QString::fromUtf8(k.detto))) << detto.toStdString();
+        QStringList elenco;
+        for (const QString& nome : base::file_compilazione(QStringLiteral("Gamma_Beta"), QStringLiteral("7")).costruiti)
+            elenco << QString::fromStdString((cartella / nome.toStdString()).string());
+        const QString nota = k.nominati
+            ? QStringLiteral("La modifica è stata salvata nell'archivio e i file dello scenario sono stati scritti, tranne questi:\r\n")
+                + elenco.join(QStringLiteral("\r\n"))
+            : QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.");
+        EXPECT_TRUE(detto.endsWith(QStringLiteral("\r\n") + nota)) << detto.toStdString();
+        EXPECT_EQ(conta(prova, gamma.tenuta), 1);
+        if (k.nominati) {
+            EXPECT_TRUE(prova.programma.leggi("Scenari sorgenti/Gamma_Beta_linea.txt").contains("lunghezza percorso"));
+        }
+        if (k.file_al_nome) {
+            EXPECT_EQ(prova.programma.leggi(k.cartella), QByteArray("AUTORE"));
+            fs::remove(cartella);
+        }
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        // The folder back, the next start writes them all.
+        fs::create_directory(cartella);
+        ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+        const std::vector<QByteArray> trovati = file_del_caso(prova, gamma);
+        const std::vector<QByteArray> compilati = compilati_del_caso(prova, gamma);
+        for (std::size_t n = 0; n < gamma.nomi.size(); ++n)
+            EXPECT_EQ(trovati[n], compilati[n]) << gamma.nomi[n];
     }
 }
