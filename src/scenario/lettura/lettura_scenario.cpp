@@ -118,6 +118,16 @@ bool contiene(QStringView parola, const char* parte, Qt::CaseSensitivity maiusco
     return parola.contains(QLatin1String(parte), maiuscole);
 }
 
+// The keys of the rows a token selects, found by the token's own view into the copy.
+struct HashParola {
+    using is_transparent = void;
+    std::size_t operator()(QStringView parola) const noexcept { return qHash(parola); }
+};
+struct UgualeParola {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+
 void esegui(ContestoLettura& c, std::span<const PassoLettura> passi)
 {
     for (PassoLettura p : passi)
@@ -222,7 +232,7 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
 {
     LettoreVoci voci(testo);
     c.voci = &voci;
-    std::unordered_map<QString, std::vector<const RigaSmistamento*>> scelte;
+    std::unordered_map<QString, std::vector<const RigaSmistamento*>, HashParola, UgualeParola> scelte;
     EsitoRamo esito;
     while (!voci.finito()) {
         const QStringView letta = voci.leggi_vista();
@@ -232,16 +242,17 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
         // Every row asks for letters: a number read as a token selects none.
         if (!ha_lettere(letta))
             continue;
-        const QString parola = letta.toString();
-        // A file repeats few keywords many times: the rows a token selects are found once.
-        auto trovate = scelte.find(parola);
+        // A file repeats few keywords many times: the rows a token selects are found once, and the
+        // token becomes a text of its own only then.
+        auto trovate = scelte.find(letta);
         if (trovate == scelte.end()) {
             std::vector<const RigaSmistamento*> accettano;
             for (const RigaSmistamento& riga : righe)
-                if (riga.ramo && riga_accetta(riga, parola))
+                if (riga.ramo && riga_accetta(riga, letta))
                     accettano.push_back(&riga);
-            trovate = scelte.emplace(parola, std::move(accettano)).first;
+            trovate = scelte.emplace(letta.toString(), std::move(accettano)).first;
         }
+        const QString& parola = trovate->first;
         for (const RigaSmistamento* riga_scelta : trovate->second) {
             const RigaSmistamento& riga = *riga_scelta;
             voci.imposta_parola_chiave(parola);
