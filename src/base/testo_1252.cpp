@@ -5,6 +5,9 @@
 
 #include <QSaveFile>
 
+#include <cstdint>
+#include <cstring>
+
 namespace base {
 
 namespace {
@@ -73,12 +76,27 @@ QByteArray codifica(QStringView testo, QString* mancante)
 
 QString decodifica_1252(QByteArrayView byte)
 {
-    QString testo(byte.size(), Qt::Uninitialized);
+    // Every byte is first its Latin-1 character; only bytes with the high bit, found eight at a time,
+    // are looked at again for those of 0x80 to 0x9F.
+    QString testo = QString::fromLatin1(byte);
     QChar* carattere = testo.data();
-    for (qsizetype i = 0; i < byte.size(); ++i) {
-        const auto b = static_cast<unsigned char>(byte[i]);
-        carattere[i] = QChar(b >= 0x80 && b <= 0x9F ? caratteri_80_9f[b - 0x80] : char16_t(b));
+    const char* p = byte.data();
+    const qsizetype n = byte.size();
+    auto correggi = [&](qsizetype i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        if (b >= 0x80 && b <= 0x9F)
+            carattere[i] = QChar(caratteri_80_9f[b - 0x80]);
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t otto;
+        std::memcpy(&otto, p + i, sizeof otto);
+        if (otto & 0x8080808080808080ull)
+            for (qsizetype k = i; k < i + 8; ++k)
+                correggi(k);
     }
+    for (; i < n; ++i)
+        correggi(i);
     return testo;
 }
 

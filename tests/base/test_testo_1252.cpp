@@ -60,10 +60,14 @@ TEST(Testo1252, GliStessiByteDelConvertitoreDiSistema)
 {
     if (!QStringDecoder("windows-1252").isValid())
         GTEST_SKIP() << "no windows-1252 converter in this Qt";
-    for (int b = 0; b <= 0xFF; ++b) {
-        const QByteArray byte(1, static_cast<char>(b));
-        ASSERT_EQ(base::decodifica_1252(byte), QStringDecoder("windows-1252").decode(byte)) << b;
-    }
+    QByteArray ogni_byte;
+    for (int b = 0; b <= 0xFF; ++b)
+        ogni_byte += static_cast<char>(b);
+    // Every byte, and the same in one block from each start (a long text is looked at eight bytes at a time).
+    for (int b = 0; b <= 0xFF; ++b)
+        ASSERT_EQ(base::decodifica_1252(ogni_byte.sliced(b, 1)), QStringDecoder("windows-1252").decode(ogni_byte.sliced(b, 1))) << b;
+    for (int da = 0; da < 9; ++da)
+        ASSERT_EQ(base::decodifica_1252(ogni_byte.sliced(da)), QStringDecoder("windows-1252").decode(ogni_byte.sliced(da))) << da;
     for (int u = 0; u <= 0xFFFF; ++u) {
         const QString carattere(QChar(static_cast<char16_t>(u)));
         QStringEncoder sistema("windows-1252");

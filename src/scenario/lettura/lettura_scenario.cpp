@@ -198,17 +198,23 @@ base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QSt
     // bytes, and the copy holds the very bytes of the kept lines, each ended by CR LF.
     QByteArray tenute;
     tenute.reserve(byte.size() + 2);
-    auto tieni = [&](qsizetype inizio, qsizetype fine) {
-        if (fine == inizio)
-            return;
+    // Kept lines that already end in CR LF, one after the other, are the very bytes of the file: they go
+    // into the copy as one stretch, begun at da.
+    qsizetype da = 0;
+    auto fino_a = [&](qsizetype fine) { tenute.append(byte.constData() + da, fine - da); };
+    auto tieni = [&](qsizetype inizio, qsizetype fine, qsizetype dopo) {
         // A line of blanks only is not empty: it stays.
         qsizetype i = inizio;
         while (i < fine && byte[i] == ' ')
             ++i;
-        if (i < fine && byte[i] == '-')
-            return;
-        tenute.append(byte.constData() + inizio, fine - inizio);
-        tenute.append("\r\n", 2);
+        if (fine == inizio || (i < fine && byte[i] == '-')) {
+            fino_a(inizio);
+            da = dopo;
+        } else if (dopo != fine + 2) {
+            fino_a(fine);
+            tenute.append("\r\n", 2);
+            da = dopo;
+        }
     };
     // A line ends at CR LF, a lone CR or a lone LF.
     qsizetype inizio = 0;
@@ -216,12 +222,15 @@ base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QSt
         const char c = byte[i];
         if (c != '\r' && c != '\n')
             continue;
-        tieni(inizio, i);
+        const qsizetype fine = i;
         if (c == '\r' && i + 1 < byte.size() && byte[i + 1] == '\n')
             ++i;
+        tieni(inizio, fine, i + 1);
         inizio = i + 1;
     }
-    tieni(inizio, byte.size());
+    if (inizio < byte.size())
+        tieni(inizio, byte.size(), byte.size());
+    fino_a(byte.size());
     const base::Esito scritta = scrivi_byte_sorgente(copia, tenute);
     if (!scritta)
         return base::Risultato<QString>::errore(scritta.messaggio);
