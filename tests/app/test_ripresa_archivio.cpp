@@ -2228,6 +2228,49 @@ TEST(RipresaArchivio, SuUnDiscoPienoIlRifiutoNonLasciaUnFileTroncatoAlSuoNome)
     }
 }
 
+// A window's load on a disk too full for the line's track file: its compile writes beside the names and puts there only
+// what it wrote whole, so that the track file keeps the bytes it held, nothing is left beside it, the box says that the
+// files could not be written, and they stay noted; a start on that full disk leaves them so, and once the disk has room
+// the next start writes every file as a fresh compile does.
+TEST(RipresaArchivio, SuUnDiscoPienoIlCaricamentoNonLasciaUnFileTroncatoAlSuoNome)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+    for (const char* nome : nomi_alfa)
+        prova.programma.scrivi(nome, di_prima(nome));
+    const QString traccia = QString::fromStdString(file(prova, "Scenari/Alfa_Beta_linea.da3").string());
+    const auto come_prima = [&] {
+        for (const char* nome : {"Scenari/Alfa_Beta_linea.da3", "Scenari/Alfa_Beta_7.si3", "Scenari/Alfa_Beta_7.da3"})
+            EXPECT_EQ(prova.programma.leggi(nome), di_prima(nome)) << nome;
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    };
+    std::optional<DiscoPieno> pieno;
+    pieno.emplace(file(prova, "Scenari"), 100 * 1024);
+    alfa_beta_7_corrente(prova);
+    prova.dialoghi = {};
+    Passi p{prova};
+    ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("Impossibile scrivere il file ") + traccia
+                                                   + QStringLiteral("\r\nNon è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")});
+    come_prima();
+    prova.dialoghi = {};
+    ASSERT_TRUE(prova.riavvia({}));
+    const QString detti = prova.dialoghi.messaggi.join(QLatin1Char('|'));
+    EXPECT_TRUE(detti.contains(QStringLiteral("Impossibile scrivere il file ") + traccia)) << detti.toStdString();
+    come_prima();
+    pieno.reset();
+    ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+    std::vector<QByteArray> trovati;
+    for (const char* nome : nomi_alfa)
+        trovati.push_back(prova.programma.leggi(nome));
+    const std::vector<QByteArray> compilati = compilati_alfa(prova);
+    for (std::size_t k = 0; k < nomi_alfa.size(); ++k) {
+        EXPECT_EQ(trovati[k], compilati[k]) << nomi_alfa[k];
+        EXPECT_NE(compilati[k], di_prima(nomi_alfa[k])) << nomi_alfa[k];
+    }
+}
+
 // A stored change with a whole folder of its files not there (a file at its name, or nothing): the box names the files
 // not written, as they are those of that folder, where the others are at their names; with the source folder not there
 // none was written, and the box says so. Once the folder is back the next start writes every file the database holds as
@@ -2287,3 +2330,4 @@ TEST(RipresaArchivio, ConUnaCartellaViaSiNominanoIFileNonScritti)
             EXPECT_EQ(trovati[n], compilati[n]) << gamma.nomi[n];
     }
 }
+
