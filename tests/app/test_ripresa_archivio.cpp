@@ -2331,3 +2331,53 @@ TEST(RipresaArchivio, ConUnaCartellaViaSiNominanoIFileNonScritti)
     }
 }
 
+// A stored change killed before its files are at their names, the folder it wrote them in then elsewhere, another folder
+// at its name (put there, or made by the start): the files waiting in the first stay noted with their compile through
+// every start that finds another folder there, and the first start that finds it back takes them away and writes every
+// name the database holds as a fresh compile does.
+TEST(RipresaArchivio, IFileMessiDaParteRestanoSegnatiFinoAlRitornoDellaLoroCartella)
+{
+    const struct {
+        const char* cartella;
+        bool fatta_dall_avvio;  // the start makes the folder at the name, else another is put there
+    } casi[] = {
+        {"Scenari", false},
+        {"Scenari sorgenti", true},
+    };
+    const CasoDellAutore& c = caso_dell_autore("Dati generali, rinomina tenuta");
+    const std::string caso = "PROVA_CRASH_CASO=" + std::to_string(&c - casi_dell_autore);
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.cartella);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+        prova.finestra.reset();
+        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
+                      {"PROVA_CRASH_LETTURE=1000000", caso, "PROVA_CRASH_ISTRUZIONE=COMMIT", "PROVA_CRASH_DOPO=1"});
+        const fs::path cartella = file(prova, k.cartella);
+        const fs::path via = file(prova, "cartella via");
+        const auto in_attesa = [](const fs::path& dove) {
+            return QDir(QString::fromStdString(dove.string())).entryList({QStringLiteral("*.scrittura")}, QDir::Files, QDir::Name);
+        };
+        const QStringList lasciati = in_attesa(cartella);
+        ASSERT_FALSE(lasciati.isEmpty());
+        fs::rename(cartella, via);
+        if (!k.fatta_dall_avvio)
+            fs::create_directory(cartella);
+        for (int avvio = 0; avvio < 2; ++avvio) {
+            SCOPED_TRACE("avvio con un'altra cartella " + std::to_string(avvio));
+            ASSERT_TRUE(prova.riavvia({}));
+            EXPECT_EQ(in_attesa(via), lasciati);
+            EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        }
+        prova.finestra.reset();
+        fs::remove_all(cartella);
+        fs::rename(via, cartella);
+        ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+        EXPECT_EQ(conta(prova, c.tenuta), 1);
+        const std::vector<QByteArray> trovati = file_del_caso(prova, c);
+        const std::vector<QByteArray> compilati = compilati_del_caso(prova, c);
+        for (std::size_t n = 0; n < c.nomi.size(); ++n)
+            EXPECT_EQ(trovati[n], compilati[n]) << c.nomi[n];
+    }
+}
