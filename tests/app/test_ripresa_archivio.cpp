@@ -1848,22 +1848,32 @@ TEST(RipresaArchivio, UnaModificaUccisaPrimaDelSalvataggioNonScriveSuiFileDellAu
     }
 }
 
+namespace {
+
+// The case's change made by a child killed just after it is stored, its files waiting beside their names.
+void uccisa_dopo_il_salvataggio(prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+    ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+    prova.finestra.reset();
+    figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
+                  {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_CASO=" + std::to_string(&c - casi_dell_autore), "PROVA_CRASH_ISTRUZIONE=COMMIT",
+                   "PROVA_CRASH_DOPO=1"});
+}
+
+}  // namespace
+
 // A kill just after a change is stored, before its files are at their names: the next start finds at the names the
 // database now holds the bytes a fresh compile writes, the author's files there replaced as a stored line or train
 // replaces them, and nothing left beside them.
 TEST(RipresaArchivio, UnaModificaUccisaDopoIlSalvataggioLasciaIFileDiUnaCompilazione)
 {
-    for (std::size_t i = 0; i < std::size(casi_dell_autore); ++i) {
-        const CasoDellAutore& c = casi_dell_autore[i];
+    for (const CasoDellAutore& c : casi_dell_autore) {
         if (c.rifiutata)
             continue;
         SCOPED_TRACE(c.nome);
         prova::ProgrammaInProva prova;
-        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
-        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
-        prova.finestra.reset();
-        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
-                      {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_CASO=" + std::to_string(i), "PROVA_CRASH_ISTRUZIONE=COMMIT", "PROVA_CRASH_DOPO=1"});
+        ASSERT_NO_FATAL_FAILURE(uccisa_dopo_il_salvataggio(prova, c));
         EXPECT_FALSE(provvisori(prova).isEmpty());  // killed while the files waited
         ASSERT_TRUE(prova.riavvia({}));
         EXPECT_EQ(conta(prova, c.tenuta), 1);
@@ -2345,15 +2355,10 @@ TEST(RipresaArchivio, IFileMessiDaParteRestanoSegnatiFinoAlRitornoDellaLoroCarte
         {"Scenari sorgenti", true},
     };
     const CasoDellAutore& c = caso_dell_autore("Dati generali, rinomina tenuta");
-    const std::string caso = "PROVA_CRASH_CASO=" + std::to_string(&c - casi_dell_autore);
     for (const auto& k : casi) {
         SCOPED_TRACE(k.cartella);
         prova::ProgrammaInProva prova;
-        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
-        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
-        prova.finestra.reset();
-        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
-                      {"PROVA_CRASH_LETTURE=1000000", caso, "PROVA_CRASH_ISTRUZIONE=COMMIT", "PROVA_CRASH_DOPO=1"});
+        ASSERT_NO_FATAL_FAILURE(uccisa_dopo_il_salvataggio(prova, c));
         const fs::path cartella = file(prova, k.cartella);
         const fs::path via = file(prova, "cartella via");
         const auto in_attesa = [](const fs::path& dove) {
