@@ -88,7 +88,9 @@ QVariant leggi_colonna(sqlite3_stmt* istruzione, int i)
 {
     switch (sqlite3_column_type(istruzione, i)) {
     case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(istruzione, i));
+        // The value's own constructor: the generic one through the type's description costs several times
+        // as much, at every value of every row.
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(istruzione, i)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(istruzione, i));
     case SQLITE_NULL:
