@@ -241,7 +241,10 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
 {
     LettoreVoci voci(testo);
     c.voci = &voci;
-    std::unordered_map<QString, std::vector<const RigaSmistamento*>, HashParola, UgualeParola> scelte;
+    using Scelte = std::unordered_map<QString, std::vector<const RigaSmistamento*>, HashParola, UgualeParola>;
+    Scelte scelte;
+    // The lines of a section follow one another: a token is most often the keyword before it.
+    const Scelte::value_type* ultima = nullptr;
     EsitoRamo esito;
     while (!voci.finito()) {
         const QStringView letta = voci.leggi_vista();
@@ -253,16 +256,19 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
             continue;
         // A file repeats few keywords many times: the rows a token selects are found once, and the
         // token becomes a text of its own only then.
-        auto trovate = scelte.find(letta);
-        if (trovate == scelte.end()) {
-            std::vector<const RigaSmistamento*> accettano;
-            for (const RigaSmistamento& riga : righe)
-                if (riga.ramo && riga_accetta(riga, letta))
-                    accettano.push_back(&riga);
-            trovate = scelte.emplace(letta.toString(), std::move(accettano)).first;
+        if (!ultima || QStringView(ultima->first) != letta) {
+            auto trovate = scelte.find(letta);
+            if (trovate == scelte.end()) {
+                std::vector<const RigaSmistamento*> accettano;
+                for (const RigaSmistamento& riga : righe)
+                    if (riga.ramo && riga_accetta(riga, letta))
+                        accettano.push_back(&riga);
+                trovate = scelte.emplace(letta.toString(), std::move(accettano)).first;
+            }
+            ultima = &*trovate;
         }
-        const QString& parola = trovate->first;
-        for (const RigaSmistamento* riga_scelta : trovate->second) {
+        const QString& parola = ultima->first;
+        for (const RigaSmistamento* riga_scelta : ultima->second) {
             const RigaSmistamento& riga = *riga_scelta;
             voci.imposta_parola_chiave(parola);
             esito = riga.ramo(c, parola);
