@@ -11,11 +11,17 @@
 
 #include "../supporto/catture_prova.h"
 #include "danni_prova.h"
+#include "passi_autore.h"
+#include "passi_finestra.h"
 #include "programma_prova.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QTableView>
+#include <QTest>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -23,7 +29,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -592,6 +600,230 @@ TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
     }
     prova.finestra.reset();
     EXPECT_FALSE(std::filesystem::exists(prova.programma.file("editor_in_uso.lck")));
+}
+
+// The source files a command rewrote: those of "Scenari sorgenti" whose time is no longer the one set before it, or
+// that were not there (the compile's working copies apart, which every compile rewrites).
+class FileRiscritti : public ::testing::Test, protected prova::PassiAutore {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(avvia(editors::registra_tutti_gli_editori));
+        finestra->show();
+        ASSERT_TRUE(aggiungi_linea_e_treno());
+        scegli_linea_e_treno();
+    }
+    std::filesystem::path sorgenti() const { return programma.file("Scenari sorgenti"); }
+    // Every source file made older than anything the program writes now.
+    void invecchia()
+    {
+        prima_.clear();
+        for (const auto& voce : std::filesystem::directory_iterator(sorgenti())) {
+            std::filesystem::last_write_time(voce.path(), vecchia_);
+            prima_.insert(voce.path().filename().string());
+        }
+    }
+    QStringList riscritti() const
+    {
+        QStringList nomi;
+        for (const auto& voce : std::filesystem::directory_iterator(sorgenti())) {
+            const std::string nome = voce.path().filename().string();
+            if (nome == "file_linea.txt" || nome == "file_treno.txt") continue;
+            if (!prima_.contains(nome) || voce.last_write_time() != vecchia_) nomi.append(QString::fromStdString(nome));
+        }
+        nomi.sort();
+        return nomi;
+    }
+    // An object window of the current line and train, opened (which writes its files) before the files are aged.
+    editors::FinestraEditore* apri_oggetti(const char* nome)
+    {
+        auto* f = static_cast<editors::FinestraEditore*>(finestra->contesto().navigazione->mostra(QLatin1String(nome)));
+        if (f) f->timer()->stop();
+        return f;
+    }
+    void salva_oggetto(const char* nome, const char* passi)
+    {
+        editors::FinestraEditore* f = apri_oggetti(nome);
+        ASSERT_TRUE(f) << nome;
+        invecchia();
+        QTest::mouseClick(f->Nuovo(), Qt::LeftButton);
+        prova::esegui_passi(*f, passi, prova::Scrittura::digitata);
+        QTest::mouseClick(f->Salva(), Qt::LeftButton);
+        EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica")) << dialoghi.messaggi.join(u'|').toStdString();
+        finestra->contesto().navigazione->chiudi(*f);
+    }
+    // Tabella Treni on the train of that grid key, as Dati generali opens it.
+    void tabella_treni(const QString& chiave)
+    {
+        finestra->stato().nuovo_treno = false;
+        w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_treno_modificato"));
+        ASSERT_TRUE(w);
+        clic_riga(0, chiave);
+        // The fixture's train runs on a traction unit the catalogue lists under another name: the first one stands in.
+        if (auto* mezzo = ctl<QComboBox>("Combo1"); mezzo && mezzo->currentIndex() < 0) {
+            mezzo->setCurrentIndex(0);
+            emit mezzo->activated(0);
+        }
+    }
+    void chiudi() { finestra->contesto().navigazione->chiudi(*w); }
+    // The grid's row whose cell of that column holds the text, clicked.
+    void clic_riga(int colonna, const QString& testo)
+    {
+        auto* griglia = ctl<QTableView>("DBGrid1");
+        ASSERT_TRUE(griglia);
+        for (int r = 0; r < griglia->model()->rowCount(); ++r)
+            if (const QModelIndex i = griglia->model()->index(r, colonna); i.data().toString() == testo) {
+                QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(i).center());
+                QCoreApplication::processEvents();
+                return;
+            }
+        FAIL() << "no row " << testo.toStdString();
+    }
+    void nuovo_treno(const char* numero, const char* linea)
+    {
+        invecchia();
+        finestra->stato().nuovo_treno = true;
+        w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_treno_modificato"));
+        ASSERT_TRUE(w);
+        scrivi("treno", QLatin1String(numero));
+        scegli("Combolinea", QLatin1String(linea));
+        scegli("Combo1", QStringLiteral("E444"));
+        clic("Command1");
+        chiudi();
+    }
+    void tab_da(const char* elenco)
+    {
+        auto* combo = ctl<QComboBox>(elenco);
+        ASSERT_TRUE(combo);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Tab);
+    }
+
+private:
+    const std::filesystem::file_time_type vecchia_ = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::set<std::string> prima_;
+};
+
+// The manual: a line object's change rewrites the line file and the train file, a train object's change and Tabella
+// Treni's Salva and Modifica the train file alone; a copy or a deletion of a line or a train writes none, and the
+// files of a copy come with the first object window opened on it.
+TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Quali file riscrive dipende da ciò che cambia."),
+                       {"Una modifica di un oggetto della linea (menu \"Oggetti linea\") riscrive il file della linea e il file del treno.",
+                        "e \"Salva\" o \"Modifica\" in Tabella Treni, riscrivono solo il file del treno",
+                        "riscrivono solo il file del treno, e quello della linea solo se manca",
+                        "tranne \"Impostazioni\", che riscrive entrambi i file",
+                        "La copia e l'eliminazione di una linea o di un treno non scrivono alcun file",
+                        "ogni finestra degli oggetti, quando si apre, riscrive il file della linea e il file del treno"});
+    const QString linea = QStringLiteral("Roma_Firenze_linea.txt"), treno = QStringLiteral("Roma_Firenze_2345-.txt");
+    struct Caso {
+        const char* nome;
+        std::function<void()> comando;  // ages the files itself, once what comes before the command has written
+        QStringList riscritti;
+    };
+    const Caso casi[] = {
+        {"Paloni, Salva", [&] { salva_oggetto("Form_paloni", "var_1=1"); }, {linea, treno}},
+        {"Nebbia, Salva", [&] { salva_oggetto("Form_nebbia", "var_1=100"); }, {treno}},
+        {"Impostazioni, Modifica",
+         [&] {
+             ASSERT_TRUE(finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno, c1) VALUES (1, 12)")));
+             finestra->ripristino().conferma_modifica();
+             w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_impostazioni"));
+             ASSERT_TRUE(w);
+             clic_riga(0, QStringLiteral("1"));
+             invecchia();
+             ctl("Text1(5)")->setText(QStringLiteral("300"));
+             clic("Command2");
+             chiudi();
+         },
+         {linea, treno}},
+        {"Tabella Treni, Modifica",
+         [&] {
+             tabella_treni(QStringLiteral("1"));
+             invecchia();
+             clic("Command2");
+             chiudi();
+         },
+         {treno}},
+        {"Tabella Treni, Salva", [&] { nuovo_treno("2346", "Roma-Firenze"); }, {QStringLiteral("Roma_Firenze_2346-.txt")}},
+        {"Copia treno",
+         [&] {
+             invecchia();
+             scegli_voce("menu_copia_treno");
+             w = aperta("Form_copia_treno");
+             ASSERT_TRUE(w);
+             scegli("Combotreno", QStringLiteral("Roma_Firenze_2345"));
+             scrivi("n_treno", QStringLiteral("2347"));
+             clic("Cmd_ok");
+             chiudi();
+         },
+         {}},
+        {"Copia linea",
+         [&] {
+             invecchia();
+             scegli_voce("menu_copia_linea");
+             w = aperta("Form_copia_linea");
+             ASSERT_TRUE(w);
+             scegli("Combolinea", QStringLiteral("Roma_Firenze"));
+             tab_da("Combolinea");
+             scrivi("var_da", QStringLiteral("Pisa"));
+             scrivi("var_a", QStringLiteral("Lucca"));
+             clic("Cmd_ok");
+             chiudi();
+         },
+         {}},
+        {"una finestra degli oggetti del treno copiato, aperta",
+         [&] {
+             invecchia();
+             auto righe = finestra->archivio().interroga(QStringLiteral("SELECT idtreno AS n FROM Treno WHERE n_treno = '2347'"));
+             ASSERT_TRUE(righe && righe->size() == 1);
+             finestra->stato().idtreno = righe->front().intero(u"n");
+             finestra->stato().treno = QStringLiteral("2347");
+             editors::FinestraEditore* f = apri_oggetti("Form_nebbia");
+             ASSERT_TRUE(f);
+             finestra->contesto().navigazione->chiudi(*f);
+         },
+         {linea, QStringLiteral("Roma_Firenze_2347-.txt")}},
+        {"Tabella Treni, Salva sulla linea copiata", [&] { nuovo_treno("2348", "Pisa-Lucca"); },
+         {QStringLiteral("Pisa_Lucca_2348-.txt"), QStringLiteral("Pisa_Lucca_linea.txt")}},
+        {"Tabella Treni, Elimina",
+         [&] {
+             auto righe = finestra->archivio().interroga(QStringLiteral("SELECT idtreno AS n FROM Treno WHERE n_treno = '2348'"));
+             ASSERT_TRUE(righe && righe->size() == 1);
+             tabella_treni(QString::number(righe->front().intero(u"n")));
+             invecchia();
+             dialoghi.risposte = {true, true};
+             clic("Command3");
+             chiudi();
+         },
+         {}},
+        {"Tabella Linea, Elimina della linea copiata",
+         [&] {
+             invecchia();
+             finestra->stato().nuova_linea = false;
+             w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_linea"));
+             ASSERT_TRUE(w);
+             clic_riga(1, QStringLiteral("Pisa"));
+             ASSERT_EQ(ctl("linea_da")->text(), QStringLiteral("Pisa"));
+             dialoghi.risposte = {true};
+             clic("Command3");
+             chiudi();
+         },
+         {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dialoghi = {};
+        c.comando();
+        QStringList attesi = c.riscritti;
+        attesi.sort();
+        EXPECT_EQ(riscritti().join(u' ').toStdString(), attesi.join(u' ').toStdString());
+    }
+    auto contati = finestra->archivio().interroga(QStringLiteral(
+        "SELECT (SELECT count(*) FROM Treno) * 10 + (SELECT count(*) FROM Linea) AS n"));
+    ASSERT_TRUE(contati);
+    EXPECT_EQ(contati->front().intero(u"n"), 31) << "trains 2346 and 2347 made, 2348 gone with the copied line";
 }
 
 }  // namespace
