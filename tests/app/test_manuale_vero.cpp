@@ -340,12 +340,15 @@ TEST(ManualeVero, UnCatalogoCambiatoSiImportaSenzaAvvisoELoSegnalaLAnteprimaCome
 }
 
 // The manual: the destination path is read up to its first comma, and whole between double quotes; a folder that is
-// not there is told with the words the manual quotes, and the default folder is used.
+// not there is told with the words the manual quotes, and the default folder is used; an empty line or a path of one
+// character gives the default folder without a word, a folder of that name there or not.
 TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgoleteComeDiceIlManuale)
 {
     const QString detto = paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("La riga è letta solo fino alla prima virgola"),
                                              {"La riga è letta solo fino alla prima virgola: Treni, prove è letto come Treni.",
-                                              "si scrive tra virgolette doppie, \"Treni, prove\", e così è letto per intero"});
+                                              "si scrive tra virgolette doppie, \"Treni, prove\", e così è letto per intero",
+                                              "Una riga vuota, e un percorso di un solo carattere con o senza la barra finale, danno invece la "
+                                              "cartella \"Scenari\" senza alcun messaggio, anche se una cartella con quel nome esiste."});
     const QString avviso = citato(detto, QStringLiteral("con il messaggio"));
 
     struct Caso {
@@ -358,6 +361,12 @@ TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgolet
         {"Treni, prove", {"Treni, prove"}, "Scenari", true},
         {"Treni, prove", {"Treni", "Treni, prove"}, "Treni", false},
         {"\"Treni, prove\"", {"Treni, prove"}, "Treni, prove", false},
+        {"Lontano", {}, "Scenari", true},
+        {"", {}, "Scenari", false},
+        {"T", {"T"}, "Scenari", false},
+        {"T/", {"T"}, "Scenari", false},
+        {"T", {}, "Scenari", false},
+        {"Tr", {"Tr"}, "Tr", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.impostazione);
@@ -407,6 +416,31 @@ TEST(ManualeVero, LUscitaDiUnaFinestraChiudeSoloQuellaFinestraComeDiceIlManuale)
     EXPECT_TRUE(principale->isVisible());
     principale->findChild<QAction*>(QStringLiteral("menuuscita"))->trigger();
     EXPECT_FALSE(prova.finestra->isVisible());
+}
+
+// The manual: the main window holds every other window but the manual's, which opens as a window of its own.
+TEST(ManualeVero, LaFinestraDelManualeStaFuoriDallaPrincipaleComeDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("La finestra principale contiene tutte le altre finestre"),
+                       {"La finestra principale contiene tutte le altre finestre, tranne quella di questo manuale, che si apre fuori da essa"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_nebbia"))->trigger();
+    QWidget* nebbia = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_nebbia"));
+    ASSERT_TRUE(nebbia);
+    EXPECT_EQ(nebbia->window(), prova.finestra.get());
+    nebbia->findChild<QAction*>(QStringLiteral("istruzioni_"))->trigger();
+    QWidget* manuale = prova.finestra->manuale();
+    ASSERT_TRUE(manuale);
+    EXPECT_TRUE(manuale->isVisible());
+    EXPECT_TRUE(manuale->isWindow());
+    EXPECT_FALSE(prova.finestra->isAncestorOf(manuale));
+    EXPECT_EQ(manuale->parentWidget(), nullptr);
+    manuale->close();
 }
 
 // The manual: damage to the indexes alone is found during the work, which turns the program read-only, and mended
@@ -488,7 +522,8 @@ std::string al_suo_nome(const QString& scritto_a_parte)
 }
 
 // The manual: a change's files wait beside their names as <nome>.<hex>.scrittura, in the source folder and the
-// destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it.
+// destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it,
+// but not on the word of a note changed by hand.
 TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
 {
     const QStringList manuale = paragrafi_del_manuale();
@@ -497,6 +532,9 @@ TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
     EXPECT_TRUE(base::e_nome_provvisorio(u"Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura", u"Roma_Napoli_linea.txt"));
     paragrafo_che_dice(manuale, QStringLiteral("Ciò che un'interruzione o un errore lascia resta annotato"),
                        {"l'avvio successivo lo toglie: i file .scrittura"});
+    paragrafo_che_dice(manuale, QStringLiteral("I file .scrittura, nelle cartelle"),
+                       {"un avvio successivo li toglie, purché il file scenario_da_ricostruire.txt che li annota sia come l'editor l'ha "
+                        "scritto: se è stato modificato a mano, l'avvio non toglie nessuno dei file che annota, e i file .scrittura restano."});
 
     prova::ProgrammaInProva prova;
     ASSERT_TRUE(prova.avvia());
@@ -540,16 +578,27 @@ TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
     }
     EXPECT_TRUE(scritti_a_parte(dopo).isEmpty()) << scritti_a_parte(dopo).join(u' ').toStdString();
 
-    // The kill: the folder put back as it was then, and the program started again on it.
-    prova.finestra.reset();
-    rimetti(prova.programma, al_salvataggio);
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_TRUE(prova.dialoghi.domande.isEmpty()) << prova.dialoghi.domande.join(u'|').toStdString();
-    const FileDellaCartella riavviata = file_della_cartella(prova.programma.percorso());
-    EXPECT_TRUE(scritti_a_parte(riavviata).isEmpty()) << scritti_a_parte(riavviata).join(u' ').toStdString();
-    for (const QString& nome : a_parte) {
-        const std::string al_nome = al_suo_nome(nome);
-        EXPECT_EQ(riavviata.at(al_nome).byte, prima.at(al_nome).byte) << al_nome;
+    // The kill: the folder put back as it was then, and the program started again on it; first with the note changed
+    // by hand, which the start does not trust: what waited beside the names stays.
+    for (const bool a_mano : {true, false}) {
+        SCOPED_TRACE(a_mano ? "nota modificata a mano" : "nota com'era");
+        prova.finestra.reset();
+        rimetti(prova.programma, al_salvataggio);
+        if (a_mano) {
+            QByteArray nota = prova.programma.leggi("scenario_da_ricostruire.txt");
+            ASSERT_GT(nota.indexOf('\n'), 0);
+            nota.insert(nota.indexOf('\n'), ' ');
+            prova.programma.scrivi("scenario_da_ricostruire.txt", nota);
+        }
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_TRUE(prova.dialoghi.domande.isEmpty()) << prova.dialoghi.domande.join(u'|').toStdString();
+        const FileDellaCartella riavviata = file_della_cartella(prova.programma.percorso());
+        EXPECT_EQ(scritti_a_parte(riavviata), a_mano ? a_parte : QStringList()) << scritti_a_parte(riavviata).join(u' ').toStdString();
+        for (const QString& nome : a_parte) {
+            const std::string al_nome = al_suo_nome(nome);
+            EXPECT_EQ(riavviata.at(al_nome).byte, prima.at(al_nome).byte) << al_nome;
+            if (a_mano) { EXPECT_EQ(riavviata.at(nome.toStdString()).byte, al_salvataggio.at(nome.toStdString()).byte) << nome.toStdString(); }
+        }
     }
 }
 
@@ -591,7 +640,8 @@ TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
     finestra.resize(1024, 768);
     finestra.show();
     for (const auto& [dove, nome] : {std::pair{"Altri file accanto al programma", "altri_file"}, std::pair{"Un danno dei soli indici", "indici"},
-                                     std::pair{"I file dello scenario di una modifica", "scrittura"}}) {
+                                     std::pair{"I file dello scenario di una modifica", "scrittura"},
+                                     std::pair{"Quali file riscrive", "file_riscritti"}}) {
         finestra.testo()->moveCursor(QTextCursor::End);
         ASSERT_TRUE(finestra.testo()->find(QString::fromUtf8(dove), QTextDocument::FindBackward)) << dove;
         QScrollBar* barra = finestra.testo()->verticalScrollBar();
