@@ -715,6 +715,15 @@ protected:
             emit mezzo->activated(0);
         }
     }
+    // Tabella Linea on the line that starts at da, as Dati generali opens it.
+    void tabella_linea(const char* da)
+    {
+        finestra->stato().nuova_linea = false;
+        w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_linea"));
+        ASSERT_TRUE(w);
+        clic_riga(1, QLatin1String(da));
+        ASSERT_EQ(ctl("linea_da")->text(), QLatin1String(da));
+    }
     void chiudi() { finestra->contesto().navigazione->chiudi(*w); }
     // The grid's row whose cell of that column holds the text, clicked.
     void clic_riga(int colonna, const QString& testo)
@@ -774,6 +783,17 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
     };
     const Caso casi[] = {
         {"Paloni, Salva", [&] { salva_oggetto("Form_paloni", "var_1=1"); }, {linea, treno}},
+        {"Tabella Linea, Modifica",
+         [&] {
+             tabella_linea("Roma");
+             invecchia();
+             scrivi("lunghezza", QStringLiteral("5200"));
+             clic("Command2");
+             chiudi();
+             // Closing the catalogue leaves no line current: the next window is opened as after a choice.
+             scegli_linea_e_treno();
+         },
+         {linea, treno}},
         {"Nebbia, Salva", [&] { salva_oggetto("Form_nebbia", "var_1=100"); }, {treno}},
         {"Impostazioni, Modifica",
          [&] {
@@ -850,12 +870,8 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
          {}},
         {"Tabella Linea, Elimina della linea copiata",
          [&] {
+             tabella_linea("Pisa");
              invecchia();
-             finestra->stato().nuova_linea = false;
-             w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_linea"));
-             ASSERT_TRUE(w);
-             clic_riga(1, QStringLiteral("Pisa"));
-             ASSERT_EQ(ctl("linea_da")->text(), QStringLiteral("Pisa"));
              dialoghi.risposte = {true};
              clic("Command3");
              chiudi();
@@ -869,6 +885,8 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
         QStringList attesi = c.riscritti;
         attesi.sort();
         EXPECT_EQ(riscritti().join(u' ').toStdString(), attesi.join(u' ').toStdString());
+        // A refusal's rebuild writes files too: each command here is accepted.
+        EXPECT_FALSE(dialoghi.messaggi.join(u'|').contains(QStringLiteral("anullata"))) << dialoghi.messaggi.join(u'|').toStdString();
     }
     auto contati = finestra->archivio().interroga(QStringLiteral(
         "SELECT (SELECT count(*) FROM Treno) * 10 + (SELECT count(*) FROM Linea) AS n"));
