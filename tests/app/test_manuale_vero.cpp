@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -387,271 +388,6 @@ TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgolet
     }
 }
 
-// The manual: the main window's Uscita ends the program; an editor window's own closes only that window, and while
-// one is open the main window's bar is hidden, the window's own in its place.
-TEST(ManualeVero, LUscitaDiUnaFinestraChiudeSoloQuellaFinestraComeDiceIlManuale)
-{
-    const QStringList manuale = paragrafi_del_manuale();
-    EXPECT_FALSE(paragrafo_che_dice(manuale, QStringLiteral("La voce \"Uscita\" della finestra principale chiude tutte le finestre e il programma.")).isEmpty());
-    paragrafo_che_dice(manuale, QStringLiteral("chiude soltanto quella finestra"),
-                       {"la barra dei menu della finestra principale è nascosta e al suo posto si usa quella della finestra"});
-
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-    prova.finestra->show();
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    prova.scegli_linea_e_treno();
-    QMenuBar* principale = prova.finestra->menuBar();
-    principale->findChild<QAction*>(QStringLiteral("menu_nebbia"))->trigger();
-    QWidget* nebbia = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_nebbia"));
-    ASSERT_TRUE(nebbia);
-    EXPECT_FALSE(principale->isVisible());
-    auto* barra = nebbia->findChild<QMenuBar*>();
-    ASSERT_TRUE(barra);
-    EXPECT_TRUE(barra->isVisible());
-    barra->findChild<QAction*>(QStringLiteral("menu_uscita"))->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(prova.finestra->contesto().navigazione->finestre_aperte().empty());
-    EXPECT_TRUE(prova.finestra->isVisible());
-    EXPECT_TRUE(principale->isVisible());
-    principale->findChild<QAction*>(QStringLiteral("menuuscita"))->trigger();
-    EXPECT_FALSE(prova.finestra->isVisible());
-}
-
-// The manual: the main window holds every other window but the manual's, which opens as a window of its own.
-TEST(ManualeVero, LaFinestraDelManualeStaFuoriDallaPrincipaleComeDiceIlManuale)
-{
-    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("La finestra principale contiene tutte le altre finestre"),
-                       {"La finestra principale contiene tutte le altre finestre, tranne quella di questo manuale, che si apre fuori da essa"});
-
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
-    prova.finestra->show();
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    prova.scegli_linea_e_treno();
-    prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_nebbia"))->trigger();
-    QWidget* nebbia = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_nebbia"));
-    ASSERT_TRUE(nebbia);
-    EXPECT_EQ(nebbia->window(), prova.finestra.get());
-    nebbia->findChild<QAction*>(QStringLiteral("istruzioni_"))->trigger();
-    QWidget* manuale = prova.finestra->manuale();
-    ASSERT_TRUE(manuale);
-    EXPECT_TRUE(manuale->isVisible());
-    EXPECT_TRUE(manuale->isWindow());
-    EXPECT_FALSE(prova.finestra->isAncestorOf(manuale));
-    EXPECT_EQ(manuale->parentWidget(), nullptr);
-    manuale->close();
-}
-
-// The manual: damage to the indexes alone is found during the work, which turns the program read-only, and mended
-// at the next start, which asks when a whole copy holds other rows and keeps the one not chosen.
-TEST(ManualeVero, UnDannoDegliIndiciSiTrovaDuranteIlLavoroESiRiparaAllAvvioComeDiceIlManuale)
-{
-    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Un danno dei soli indici"),
-                       {"lo trova durante il lavoro", "\"Editor (sola lettura)\"", "All'avvio successivo l'editor ricostruisce gli indici",
-                        "la copia come DATABASE_integro.bak"});
-
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia());
-    prova::crea_tabella_con_indice(prova.finestra->archivio());
-    prova.finestra->ripristino().conferma_modifica();
-    ASSERT_TRUE(prova.attendi_copie());
-    prova.finestra.reset();
-    prova.programma.scrivi("database.mdb", prova::riga_fuori_dal_suo_indice(prova.programma.file("database.mdb")));
-
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor"));
-    EXPECT_TRUE(prova::attendi_finche([&] { return prova.finestra->windowTitle() == QStringLiteral("Editor (sola lettura)"); }));
-    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{prova.finestra->archivio().messaggio_rifiuto()});
-    EXPECT_TRUE(std::filesystem::exists(prova.programma.file("database.mdb-danneggiato")));
-
-    prova.dialoghi = {};
-    prova.dialoghi.risposte = {false};  // the rebuilt database kept
-    ASSERT_TRUE(prova.riavvia({}));
-    ASSERT_EQ(prova.dialoghi.domande.size(), 1);
-    EXPECT_TRUE(prova.dialoghi.domande[0].contains(QStringLiteral("sono stati ricostruiti dalle tabelle"))) << prova.dialoghi.domande[0].toStdString();
-    EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor"));
-    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
-    EXPECT_TRUE(std::filesystem::exists(prova.programma.file("DATABASE_integro.bak")));
-    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("database.mdb-danneggiato")));
-}
-
-// Every file of the folders, by its path from the program folder, but the data the program ships: its bytes and time.
-struct FileTrovato {
-    QByteArray byte;
-    std::filesystem::file_time_type ora;
-};
-using FileDellaCartella = std::map<std::string, FileTrovato>;
-FileDellaCartella file_della_cartella(const std::filesystem::path& cartella)
-{
-    FileDellaCartella file;
-    for (const auto& voce : std::filesystem::recursive_directory_iterator(cartella)) {
-        const std::string nome = voce.path().lexically_relative(cartella).generic_string();
-        if (!voce.is_regular_file() || nome.starts_with("help/") || nome.starts_with("bmp/"))
-            continue;
-        QFile letto(QString::fromStdString(voce.path().string()));
-        file[nome] = {letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray(), voce.last_write_time()};
-    }
-    return file;
-}
-
-// The folder made again as it was, the files' times as they were: as a kill leaves it, but for the lock, which names a
-// process that is no longer running.
-void rimetti(const prova::CartellaProgramma& programma, const FileDellaCartella& com_era)
-{
-    for (const auto& [nome, f] : file_della_cartella(programma.percorso())) std::filesystem::remove(programma.file(nome.c_str()));
-    for (const auto& [nome, f] : com_era) {
-        if (nome == "editor_in_uso.lck") continue;
-        programma.scrivi(nome.c_str(), f.byte);
-        std::filesystem::last_write_time(programma.file(nome.c_str()), f.ora);
-    }
-}
-
-QStringList scritti_a_parte(const FileDellaCartella& file)
-{
-    QStringList nomi;
-    for (const auto& [nome, f] : file)
-        if (nome.ends_with(".scrittura")) nomi.append(QString::fromStdString(nome));
-    return nomi;
-}
-
-// The name a file written aside waits beside.
-std::string al_suo_nome(const QString& scritto_a_parte)
-{
-    return scritto_a_parte.left(scritto_a_parte.lastIndexOf(QLatin1Char('.'), -QStringLiteral(".scrittura").size() - 1)).toStdString();
-}
-
-// The manual: a change's files wait beside their names as <nome>.<hex>.scrittura, in the source folder and the
-// destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it,
-// but not on the word of a note changed by hand.
-TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
-{
-    const QStringList manuale = paragrafi_del_manuale();
-    paragrafo_che_dice(manuale, QStringLiteral("I file dello scenario di una modifica non sono scritti subito ai loro nomi."),
-                       {"(per esempio Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura)"});
-    EXPECT_TRUE(base::e_nome_provvisorio(u"Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura", u"Roma_Napoli_linea.txt"));
-    paragrafo_che_dice(manuale, QStringLiteral("Ciò che un'interruzione o un errore lascia resta annotato"),
-                       {"l'avvio successivo lo toglie: i file .scrittura"});
-    paragrafo_che_dice(manuale, QStringLiteral("I file .scrittura, nelle cartelle"),
-                       {"un avvio successivo li toglie, purché il file scenario_da_ricostruire.txt che li annota sia come l'editor l'ha "
-                        "scritto: se è stato modificato a mano, l'avvio non toglie nessuno dei file che annota, e i file .scrittura restano."});
-
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia());
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    prova.scegli_linea_e_treno();
-    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
-    const FileDellaCartella prima = file_della_cartella(prova.programma.percorso());
-    // The folder as a kill leaves it when the change is about to be stored.
-    FileDellaCartella al_salvataggio;
-    std::function<void()> fotografa = [&] {
-        if (al_salvataggio.empty()) al_salvataggio = file_della_cartella(prova.programma.percorso());
-    };
-    sqlite3* db = prova.finestra->archivio().handle();
-    sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT,
-        [](unsigned, void* fotografa, void* istruzione, void*) {
-            auto* i = static_cast<sqlite3_stmt*>(istruzione);
-            if (std::string_view(sqlite3_sql(i)) == "COMMIT" && !sqlite3_get_autocommit(sqlite3_db_handle(i)))
-                (*static_cast<std::function<void()>*>(fotografa))();
-            return 0;
-        },
-        &fotografa);
-    {
-        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
-        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
-        ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
-    }
-    sqlite3_trace_v2(db, 0, nullptr, nullptr);
-    const FileDellaCartella dopo = file_della_cartella(prova.programma.percorso());
-
-    const QStringList a_parte = scritti_a_parte(al_salvataggio);
-    for (const char* cartella : {"Scenari sorgenti/", "Scenari/"})
-        EXPECT_FALSE(a_parte.filter(QRegularExpression(QStringLiteral("^%1.*\\.[0-9a-f]+\\.scrittura$").arg(QLatin1String(cartella)))).isEmpty())
-            << cartella << a_parte.join(u' ').toStdString();
-    for (const QString& nome : a_parte) {
-        const std::string al_nome = al_suo_nome(nome);
-        SCOPED_TRACE(al_nome);
-        EXPECT_TRUE(base::e_nome_provvisorio(QFileInfo(nome).fileName(), QFileInfo(QString::fromStdString(al_nome)).fileName()));
-        EXPECT_EQ(al_salvataggio.at(al_nome).byte, prima.at(al_nome).byte) << "the name keeps its file until the change is stored";
-        EXPECT_EQ(dopo.at(al_nome).byte, al_salvataggio.at(nome.toStdString()).byte) << "once stored, what waited beside the name is at it";
-    }
-    EXPECT_TRUE(scritti_a_parte(dopo).isEmpty()) << scritti_a_parte(dopo).join(u' ').toStdString();
-
-    // The kill: the folder put back as it was then, and the program started again on it; first with the note changed
-    // by hand, which the start does not trust: what waited beside the names stays.
-    for (const bool a_mano : {true, false}) {
-        SCOPED_TRACE(a_mano ? "nota modificata a mano" : "nota com'era");
-        prova.finestra.reset();
-        rimetti(prova.programma, al_salvataggio);
-        if (a_mano) {
-            QByteArray nota = prova.programma.leggi("scenario_da_ricostruire.txt");
-            ASSERT_GT(nota.indexOf('\n'), 0);
-            nota.insert(nota.indexOf('\n'), ' ');
-            prova.programma.scrivi("scenario_da_ricostruire.txt", nota);
-        }
-        ASSERT_TRUE(prova.riavvia({}));
-        EXPECT_TRUE(prova.dialoghi.domande.isEmpty()) << prova.dialoghi.domande.join(u'|').toStdString();
-        const FileDellaCartella riavviata = file_della_cartella(prova.programma.percorso());
-        EXPECT_EQ(scritti_a_parte(riavviata), a_mano ? a_parte : QStringList()) << scritti_a_parte(riavviata).join(u' ').toStdString();
-        for (const QString& nome : a_parte) {
-            const std::string al_nome = al_suo_nome(nome);
-            EXPECT_EQ(riavviata.at(al_nome).byte, prima.at(al_nome).byte) << al_nome;
-            if (a_mano) { EXPECT_EQ(riavviata.at(nome.toStdString()).byte, al_salvataggio.at(nome.toStdString()).byte) << nome.toStdString(); }
-        }
-    }
-}
-
-// The manual's list of the other files: each entry says whether it may be removed, and the program makes the file
-// where the entry puts it, while it runs; the lock goes when it ends.
-TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
-{
-    const QStringList manuale = paragrafi_del_manuale();
-    struct Voce {
-        const char* inizio;  // how the manual's entry begins
-        std::vector<const char*> file;
-    };
-    const Voce voci[] = {
-        {"file_linea.txt e file_treno.txt, nella cartella \"Scenari sorgenti\"",
-         {"Scenari sorgenti/file_linea.txt", "Scenari sorgenti/file_treno.txt"}},
-        {"editor_in_uso.lck:", {"editor_in_uso.lck"}},
-        {"impostazioni.ini:", {"impostazioni.ini"}},
-        {"I file .scrittura, nelle cartelle \"Scenari sorgenti\" e di destinazione e, accanto all'archivio, quelli di", {}},
-        {"database.mdb-journal:", {}},
-        {"database_ricostruito.mdb e DATABASE_integro.bak:", {}},
-    };
-    prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia());
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    prova.scegli_linea_e_treno();
-    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
-    for (const Voce& v : voci) {
-        SCOPED_TRACE(v.inizio);
-        const QStringList trovate = manuale.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QString::fromUtf8(v.inizio))));
-        ASSERT_EQ(trovate.size(), 1);
-        EXPECT_TRUE(trovate[0].contains(QStringLiteral("cancell"))) << trovate[0].toStdString();
-        for (const char* file : v.file) EXPECT_TRUE(std::filesystem::exists(prova.programma.file(file))) << file;
-    }
-    EXPECT_TRUE(prova.programma.leggi("impostazioni.ini").contains("password=")) << "the password the database opens with";
-    // The list as the manual's window shows it on a screen of 1024x768, for a person to look at.
-    app::GeometriaManuale geometria;
-    app::FinestraManuale finestra(geometria);
-    ASSERT_TRUE(finestra.carica(app::percorso_manuale(prova.programma.percorso())));
-    finestra.resize(1024, 768);
-    finestra.show();
-    for (const auto& [dove, nome] : {std::pair{"Altri file accanto al programma", "altri_file"}, std::pair{"Un danno dei soli indici", "indici"},
-                                     std::pair{"I file dello scenario di una modifica", "scrittura"},
-                                     std::pair{"Quali file riscrive", "file_riscritti"}}) {
-        finestra.testo()->moveCursor(QTextCursor::End);
-        ASSERT_TRUE(finestra.testo()->find(QString::fromUtf8(dove), QTextDocument::FindBackward)) << dove;
-        QScrollBar* barra = finestra.testo()->verticalScrollBar();
-        barra->setValue(barra->value() + finestra.testo()->cursorRect().top() - 8);  // the passage at the top
-        prova::salva_cattura(finestra, QStringLiteral("manuale/%1.png").arg(QLatin1String(nome)));
-    }
-    prova.finestra.reset();
-    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("editor_in_uso.lck")));
-}
-
 // The source files a command rewrote: those of "Scenari sorgenti" whose time is no longer the one set before it, or
 // that were not there (the compile's working copies apart, which every compile rewrites).
 class FileRiscritti : public ::testing::Test, protected prova::PassiAutore {
@@ -892,6 +628,277 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
         "SELECT (SELECT count(*) FROM Treno) * 10 + (SELECT count(*) FROM Linea) AS n"));
     ASSERT_TRUE(contati);
     EXPECT_EQ(contati->front().intero(u"n"), 31) << "trains 2346 and 2347 made, 2348 gone with the copied line";
+}
+
+// The manual: the main window holds every other window but the manual's, which opens as a window of its own.
+TEST(ManualeVero, LaFinestraDelManualeStaFuoriDallaPrincipaleComeDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("La finestra principale contiene tutte le altre finestre"),
+                       {"La finestra principale contiene tutte le altre finestre, tranne quella di questo manuale, che si apre fuori da essa"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_nebbia"))->trigger();
+    QWidget* nebbia = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_nebbia"));
+    ASSERT_TRUE(nebbia);
+    EXPECT_EQ(nebbia->window(), prova.finestra.get());
+    nebbia->findChild<QAction*>(QStringLiteral("istruzioni_"))->trigger();
+    QWidget* manuale = prova.finestra->manuale();
+    ASSERT_TRUE(manuale);
+    EXPECT_TRUE(manuale->isVisible());
+    EXPECT_TRUE(manuale->isWindow());
+    EXPECT_FALSE(prova.finestra->isAncestorOf(manuale));
+    EXPECT_EQ(manuale->parentWidget(), nullptr);
+    // Apart from it, yet closed with all the others by the main window's Uscita.
+    prova.finestra->contesto().navigazione->chiudi(*nebbia);
+    QPointer<QWidget> aperto = manuale;
+    prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menuuscita"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!aperto || !aperto->isVisible());
+    if (aperto) aperto->close();
+}
+
+// The manual: the main window's Uscita ends the program; an editor window's own closes only that window, and while
+// one is open the main window's bar is hidden, the window's own in its place.
+TEST(ManualeVero, LUscitaDiUnaFinestraChiudeSoloQuellaFinestraComeDiceIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    EXPECT_FALSE(paragrafo_che_dice(manuale, QStringLiteral("La voce \"Uscita\" della finestra principale chiude tutte le finestre e il programma.")).isEmpty());
+    paragrafo_che_dice(manuale, QStringLiteral("chiude soltanto quella finestra"),
+                       {"la barra dei menu della finestra principale è nascosta e al suo posto si usa quella della finestra"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    QMenuBar* principale = prova.finestra->menuBar();
+    principale->findChild<QAction*>(QStringLiteral("menu_nebbia"))->trigger();
+    QWidget* nebbia = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_nebbia"));
+    ASSERT_TRUE(nebbia);
+    EXPECT_FALSE(principale->isVisible());
+    auto* barra = nebbia->findChild<QMenuBar*>();
+    ASSERT_TRUE(barra);
+    EXPECT_TRUE(barra->isVisible());
+    barra->findChild<QAction*>(QStringLiteral("menu_uscita"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prova.finestra->contesto().navigazione->finestre_aperte().empty());
+    EXPECT_TRUE(prova.finestra->isVisible());
+    EXPECT_TRUE(principale->isVisible());
+    principale->findChild<QAction*>(QStringLiteral("menuuscita"))->trigger();
+    EXPECT_FALSE(prova.finestra->isVisible());
+}
+
+// The manual: damage to the indexes alone is found during the work, which turns the program read-only, and mended
+// at the next start, which asks when a whole copy holds other rows and keeps the one not chosen.
+TEST(ManualeVero, UnDannoDegliIndiciSiTrovaDuranteIlLavoroESiRiparaAllAvvioComeDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Un danno dei soli indici"),
+                       {"lo trova durante il lavoro", "\"Editor (sola lettura)\"", "All'avvio successivo l'editor ricostruisce gli indici",
+                        "la copia come DATABASE_integro.bak"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    prova::crea_tabella_con_indice(prova.finestra->archivio());
+    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(prova.attendi_copie());
+    prova.finestra.reset();
+    prova.programma.scrivi("database.mdb", prova::riga_fuori_dal_suo_indice(prova.programma.file("database.mdb")));
+
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor"));
+    EXPECT_TRUE(prova::attendi_finche([&] { return prova.finestra->windowTitle() == QStringLiteral("Editor (sola lettura)"); }));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{prova.finestra->archivio().messaggio_rifiuto()});
+    EXPECT_TRUE(std::filesystem::exists(prova.programma.file("database.mdb-danneggiato")));
+
+    prova.dialoghi = {};
+    prova.dialoghi.risposte = {false};  // the rebuilt database kept
+    ASSERT_TRUE(prova.riavvia({}));
+    ASSERT_EQ(prova.dialoghi.domande.size(), 1);
+    EXPECT_TRUE(prova.dialoghi.domande[0].contains(QStringLiteral("sono stati ricostruiti dalle tabelle"))) << prova.dialoghi.domande[0].toStdString();
+    EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor"));
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    EXPECT_TRUE(std::filesystem::exists(prova.programma.file("DATABASE_integro.bak")));
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("database.mdb-danneggiato")));
+}
+
+// Every file of the folders, by its path from the program folder, but the data the program ships: its bytes and time.
+struct FileTrovato {
+    QByteArray byte;
+    std::filesystem::file_time_type ora;
+};
+using FileDellaCartella = std::map<std::string, FileTrovato>;
+FileDellaCartella file_della_cartella(const std::filesystem::path& cartella)
+{
+    FileDellaCartella file;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(cartella)) {
+        const std::string nome = voce.path().lexically_relative(cartella).generic_string();
+        if (!voce.is_regular_file() || nome.starts_with("help/") || nome.starts_with("bmp/"))
+            continue;
+        QFile letto(QString::fromStdString(voce.path().string()));
+        file[nome] = {letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray(), voce.last_write_time()};
+    }
+    return file;
+}
+
+// The folder made again as it was, the files' times as they were: as a kill leaves it, but for the lock, which names a
+// process that is no longer running.
+void rimetti(const prova::CartellaProgramma& programma, const FileDellaCartella& com_era)
+{
+    for (const auto& [nome, f] : file_della_cartella(programma.percorso())) std::filesystem::remove(programma.file(nome.c_str()));
+    for (const auto& [nome, f] : com_era) {
+        if (nome == "editor_in_uso.lck") continue;
+        programma.scrivi(nome.c_str(), f.byte);
+        std::filesystem::last_write_time(programma.file(nome.c_str()), f.ora);
+    }
+}
+
+QStringList scritti_a_parte(const FileDellaCartella& file)
+{
+    QStringList nomi;
+    for (const auto& [nome, f] : file)
+        if (nome.ends_with(".scrittura")) nomi.append(QString::fromStdString(nome));
+    return nomi;
+}
+
+// The name a file written aside waits beside.
+std::string al_suo_nome(const QString& scritto_a_parte)
+{
+    return scritto_a_parte.left(scritto_a_parte.lastIndexOf(QLatin1Char('.'), -QStringLiteral(".scrittura").size() - 1)).toStdString();
+}
+
+// The manual: a change's files wait beside their names as <nome>.<hex>.scrittura, in the source folder and the
+// destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it,
+// but not on the word of a note changed by hand.
+TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("I file dello scenario di una modifica non sono scritti subito ai loro nomi."),
+                       {"(per esempio Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura)"});
+    EXPECT_TRUE(base::e_nome_provvisorio(u"Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura", u"Roma_Napoli_linea.txt"));
+    paragrafo_che_dice(manuale, QStringLiteral("Ciò che un'interruzione o un errore lascia resta annotato"),
+                       {"l'avvio successivo lo toglie: i file .scrittura"});
+    paragrafo_che_dice(manuale, QStringLiteral("I file .scrittura, nelle cartelle"),
+                       {"un avvio successivo li toglie, purché il file scenario_da_ricostruire.txt che li annota sia come l'editor l'ha "
+                        "scritto: se è stato modificato a mano, l'avvio non toglie nessuno dei file che annota, e i file .scrittura restano."});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    const FileDellaCartella prima = file_della_cartella(prova.programma.percorso());
+    // The folder as a kill leaves it when the change is about to be stored.
+    FileDellaCartella al_salvataggio;
+    std::function<void()> fotografa = [&] {
+        if (al_salvataggio.empty()) al_salvataggio = file_della_cartella(prova.programma.percorso());
+    };
+    sqlite3* db = prova.finestra->archivio().handle();
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* fotografa, void* istruzione, void*) {
+            auto* i = static_cast<sqlite3_stmt*>(istruzione);
+            if (std::string_view(sqlite3_sql(i)) == "COMMIT" && !sqlite3_get_autocommit(sqlite3_db_handle(i)))
+                (*static_cast<std::function<void()>*>(fotografa))();
+            return 0;
+        },
+        &fotografa);
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+        ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    const FileDellaCartella dopo = file_della_cartella(prova.programma.percorso());
+
+    const QStringList a_parte = scritti_a_parte(al_salvataggio);
+    for (const char* cartella : {"Scenari sorgenti/", "Scenari/"})
+        EXPECT_FALSE(a_parte.filter(QRegularExpression(QStringLiteral("^%1.*\\.[0-9a-f]+\\.scrittura$").arg(QLatin1String(cartella)))).isEmpty())
+            << cartella << a_parte.join(u' ').toStdString();
+    for (const QString& nome : a_parte) {
+        const std::string al_nome = al_suo_nome(nome);
+        SCOPED_TRACE(al_nome);
+        EXPECT_TRUE(base::e_nome_provvisorio(QFileInfo(nome).fileName(), QFileInfo(QString::fromStdString(al_nome)).fileName()));
+        EXPECT_EQ(al_salvataggio.at(al_nome).byte, prima.at(al_nome).byte) << "the name keeps its file until the change is stored";
+        EXPECT_EQ(dopo.at(al_nome).byte, al_salvataggio.at(nome.toStdString()).byte) << "once stored, what waited beside the name is at it";
+    }
+    EXPECT_TRUE(scritti_a_parte(dopo).isEmpty()) << scritti_a_parte(dopo).join(u' ').toStdString();
+
+    // The kill: the folder put back as it was then, and the program started again on it; first with the note changed
+    // by hand, which the start does not trust: what waited beside the names stays.
+    for (const bool a_mano : {true, false}) {
+        SCOPED_TRACE(a_mano ? "nota modificata a mano" : "nota com'era");
+        prova.finestra.reset();
+        rimetti(prova.programma, al_salvataggio);
+        if (a_mano) {
+            QByteArray nota = prova.programma.leggi("scenario_da_ricostruire.txt");
+            ASSERT_GT(nota.indexOf('\n'), 0);
+            nota.insert(nota.indexOf('\n'), ' ');
+            prova.programma.scrivi("scenario_da_ricostruire.txt", nota);
+        }
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_TRUE(prova.dialoghi.domande.isEmpty()) << prova.dialoghi.domande.join(u'|').toStdString();
+        const FileDellaCartella riavviata = file_della_cartella(prova.programma.percorso());
+        EXPECT_EQ(scritti_a_parte(riavviata), a_mano ? a_parte : QStringList()) << scritti_a_parte(riavviata).join(u' ').toStdString();
+        for (const QString& nome : a_parte) {
+            const std::string al_nome = al_suo_nome(nome);
+            EXPECT_EQ(riavviata.at(al_nome).byte, prima.at(al_nome).byte) << al_nome;
+            if (a_mano) { EXPECT_EQ(riavviata.at(nome.toStdString()).byte, al_salvataggio.at(nome.toStdString()).byte) << nome.toStdString(); }
+        }
+    }
+}
+
+// The manual's list of the other files: each entry says whether it may be removed, and the program makes the file
+// where the entry puts it, while it runs; the lock goes when it ends.
+TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    struct Voce {
+        const char* inizio;  // how the manual's entry begins
+        std::vector<const char*> file;
+    };
+    const Voce voci[] = {
+        {"file_linea.txt e file_treno.txt, nella cartella \"Scenari sorgenti\"",
+         {"Scenari sorgenti/file_linea.txt", "Scenari sorgenti/file_treno.txt"}},
+        {"editor_in_uso.lck:", {"editor_in_uso.lck"}},
+        {"impostazioni.ini:", {"impostazioni.ini"}},
+        {"I file .scrittura, nelle cartelle \"Scenari sorgenti\" e di destinazione e, accanto all'archivio, quelli di", {}},
+        {"database.mdb-journal:", {}},
+        {"database_ricostruito.mdb e DATABASE_integro.bak:", {}},
+    };
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    for (const Voce& v : voci) {
+        SCOPED_TRACE(v.inizio);
+        const QStringList trovate = manuale.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QString::fromUtf8(v.inizio))));
+        ASSERT_EQ(trovate.size(), 1);
+        EXPECT_TRUE(trovate[0].contains(QStringLiteral("cancell"))) << trovate[0].toStdString();
+        for (const char* file : v.file) EXPECT_TRUE(std::filesystem::exists(prova.programma.file(file))) << file;
+    }
+    EXPECT_TRUE(prova.programma.leggi("impostazioni.ini").contains("password=")) << "the password the database opens with";
+    // The list as the manual's window shows it on a screen of 1024x768, for a person to look at.
+    app::GeometriaManuale geometria;
+    app::FinestraManuale finestra(geometria);
+    ASSERT_TRUE(finestra.carica(app::percorso_manuale(prova.programma.percorso())));
+    finestra.resize(1024, 768);
+    finestra.show();
+    for (const auto& [dove, nome] : {std::pair{"Altri file accanto al programma", "altri_file"}, std::pair{"Un danno dei soli indici", "indici"},
+                                     std::pair{"I file dello scenario di una modifica", "scrittura"},
+                                     std::pair{"Quali file riscrive", "file_riscritti"}}) {
+        finestra.testo()->moveCursor(QTextCursor::End);
+        ASSERT_TRUE(finestra.testo()->find(QString::fromUtf8(dove), QTextDocument::FindBackward)) << dove;
+        QScrollBar* barra = finestra.testo()->verticalScrollBar();
+        barra->setValue(barra->value() + finestra.testo()->cursorRect().top() - 8);  // the passage at the top
+        prova::salva_cattura(finestra, QStringLiteral("manuale/%1.png").arg(QLatin1String(nome)));
+    }
+    prova.finestra.reset();
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("editor_in_uso.lck")));
 }
 
 }  // namespace
