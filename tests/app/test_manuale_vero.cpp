@@ -461,6 +461,18 @@ protected:
         ASSERT_EQ(ctl("linea_da")->text(), QLatin1String(da));
     }
     void chiudi() { finestra->contesto().navigazione->chiudi(*w); }
+    void dal_menu(const char* voce, const char* nome)
+    {
+        scegli_voce(voce);
+        w = aperta(nome);
+        ASSERT_TRUE(w) << nome;
+    }
+    std::int64_t id_del_treno(const char* numero)
+    {
+        auto righe = finestra->archivio().interroga(QStringLiteral("SELECT idtreno FROM Treno WHERE n_treno = ?"), {QLatin1String(numero)});
+        EXPECT_TRUE(righe && righe->size() == 1) << numero;
+        return righe && righe->size() == 1 ? righe->front().intero(u"idtreno") : -1;
+    }
     // The grid's row whose cell of that column holds the text, clicked.
     void clic_riga(int colonna, const QString& testo)
     {
@@ -556,9 +568,7 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
         {"Copia treno",
          [&] {
              invecchia();
-             scegli_voce("menu_copia_treno");
-             w = aperta("Form_copia_treno");
-             ASSERT_TRUE(w);
+             ASSERT_NO_FATAL_FAILURE(dal_menu("menu_copia_treno", "Form_copia_treno"));
              scegli("Combotreno", QStringLiteral("Roma_Firenze_2345"));
              scrivi("n_treno", QStringLiteral("2347"));
              clic("Cmd_ok");
@@ -568,9 +578,7 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
         {"Copia linea",
          [&] {
              invecchia();
-             scegli_voce("menu_copia_linea");
-             w = aperta("Form_copia_linea");
-             ASSERT_TRUE(w);
+             ASSERT_NO_FATAL_FAILURE(dal_menu("menu_copia_linea", "Form_copia_linea"));
              scegli("Combolinea", QStringLiteral("Roma_Firenze"));
              tab_da("Combolinea");
              scrivi("var_da", QStringLiteral("Pisa"));
@@ -582,9 +590,7 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
         {"una finestra degli oggetti del treno copiato, aperta",
          [&] {
              invecchia();
-             auto righe = finestra->archivio().interroga(QStringLiteral("SELECT idtreno AS n FROM Treno WHERE n_treno = '2347'"));
-             ASSERT_TRUE(righe && righe->size() == 1);
-             finestra->stato().idtreno = righe->front().intero(u"n");
+             finestra->stato().idtreno = id_del_treno("2347");
              finestra->stato().treno = QStringLiteral("2347");
              editors::FinestraEditore* f = apri_oggetti("Form_nebbia");
              ASSERT_TRUE(f);
@@ -595,9 +601,7 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
          {QStringLiteral("Pisa_Lucca_2348-.txt"), QStringLiteral("Pisa_Lucca_linea.txt")}},
         {"Tabella Treni, Elimina",
          [&] {
-             auto righe = finestra->archivio().interroga(QStringLiteral("SELECT idtreno AS n FROM Treno WHERE n_treno = '2348'"));
-             ASSERT_TRUE(righe && righe->size() == 1);
-             tabella_treni(QString::number(righe->front().intero(u"n")));
+             tabella_treni(QString::number(id_del_treno("2348")));
              invecchia();
              dialoghi.risposte = {true, true};
              clic("Command3");
