@@ -107,6 +107,18 @@ protected:
         QTest::mouseClick(pulsante(w, nome), Qt::LeftButton);
         return prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
     }
+    // The window's rows gone, the window opened at 1492 and a new object saved through it, at 1500.
+    void salva_a_1500(const Finestra& f, QWidget*& w)
+    {
+        for (const char* tabella : {"tabella_oggetti", "segnali", "segnali_pl", "segnali_uc"})
+            prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabella)));
+        w = apri(f, 1492);
+        ASSERT_TRUE(w);
+        QTest::mouseClick(pulsante(*w, "Nuovo"), Qt::LeftButton);
+        prova::esegui_passi(*w, f.oggetto, prova::Scrittura::digitata);
+        ASSERT_EQ(clic(*w, "Salva"), "");
+        ASSERT_FALSE(righe(f).isEmpty());
+    }
     void prova_riga(const Finestra& f, int q);
 };
 
@@ -115,15 +127,9 @@ protected:
 void RigheOltreLaLinea::prova_riga(const Finestra& f, int q)
 {
     const bool con_i_tasti = q == 5001;
-    for (const char* tabella : {"tabella_oggetti", "segnali", "segnali_pl", "segnali_uc"})
-        prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabella)));
-    QWidget* w = apri(f, 1492);
-    ASSERT_TRUE(w);
-    QTest::mouseClick(pulsante(*w, "Nuovo"), Qt::LeftButton);
-    prova::esegui_passi(*w, f.oggetto, prova::Scrittura::digitata);
-    ASSERT_EQ(clic(*w, "Salva"), "");
+    QWidget* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(salva_a_1500(f, w));
     const QStringList salvate = righe(f);
-    ASSERT_FALSE(salvate.isEmpty());
     const QString chiave = salvate.front().section(QLatin1Char('|'), 0, 0);
     ASSERT_EQ(salvate.front(), chiave + QStringLiteral("|1500"));
     const auto attese = [&](int posizione) {
@@ -207,16 +213,9 @@ TEST_F(RigheOltreLaLinea, LaCopiaNonControllaLaPosizioneDigitataCheNonMemorizza)
     };
     for (const Finestra& f : finestre) {
         SCOPED_TRACE(f.nome);
-        for (const char* tabella : {"tabella_oggetti", "segnali", "segnali_pl", "segnali_uc"})
-            prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabella)));
-        QWidget* w = apri(f, 1492);
-        ASSERT_TRUE(w);
-        QTest::mouseClick(pulsante(*w, "Nuovo"), Qt::LeftButton);
-        prova::esegui_passi(*w, f.oggetto, prova::Scrittura::digitata);
-        ASSERT_EQ(clic(*w, "Salva"), "");
-        const QStringList salvate = righe(f);
-        ASSERT_FALSE(salvate.isEmpty());
-        const QString chiave = salvate.front().section(QLatin1Char('|'), 0, 0);
+        QWidget* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(salva_a_1500(f, w));
+        const QString chiave = righe(f).front().section(QLatin1Char('|'), 0, 0);
         QStringList posizioni{QStringLiteral("1500")};
         for (const Digitata& d : digitate) {
             SCOPED_TRACE(d.testo);

@@ -70,6 +70,16 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
         assesta();
     }
+    // A new station of the type "Stazione di transito" with this many tracks, in the station view.
+    void nuova_stazione(int binari)
+    {
+        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
+            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
+        }
+        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
+        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
+                            prova::Scrittura::digitata);
+    }
     // A new five-track station stored (with `altri_passi` after the usual ones) and loaded again from the grid.
     void salva_e_ricarica(const QString& altri_passi = {})
     {
@@ -261,12 +271,7 @@ TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAl
     for (int binari : {3, 4, 5}) {
         const QString caso = QStringLiteral("%1 binari: ").arg(binari);
         SCOPED_TRACE(caso.toStdString());
-        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
-            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
-        }
-        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
-        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
-                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
         ASSERT_NO_FATAL_FAILURE(clic("Command3"));
         auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_pannello"));
         // The columns' places are taken from what holds them; they may scroll across in a region of their own.
@@ -378,12 +383,7 @@ TEST_P(StazioniSulloSchermo, IlPannelloNonHaControlliNeBarreUnoSottoLAltro)
     QStringList d;
     for (int binari : {3, 5}) {
         const QString caso = QStringLiteral("%1 binari").arg(binari);
-        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
-            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
-        }
-        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
-        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
-                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
         QTableView* g = f->griglia();
         const int righe_intere = (g->viewport()->height()) / g->verticalHeader()->defaultSectionSize();
         if (righe_intere < 3) d << caso + QStringLiteral(": la griglia mostra %1 righe intere").arg(righe_intere);
@@ -468,9 +468,7 @@ TEST_P(StazioniSulloSchermo, TabPercorreIlPannelloConOgniControlloInVista)
 {
     for (int binari : {3, 5}) {
         SCOPED_TRACE(binari);
-        clic("Nuovo");
-        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
-                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
         auto* command3 = f->findChild<QPushButton*>(QStringLiteral("Command3"));
         ASSERT_TRUE(command3 && command3->isVisible());
         // The station view's round, from the switch.
@@ -580,12 +578,7 @@ TEST_P(StazioniSulloSchermo, ITitoliDeiBinariSiLeggonoSopraLeColonneCheScorronoS
     QStringList d;
     for (int binari : {3, 5}) {
         const QString caso = QStringLiteral("%1 binari: ").arg(binari);
-        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
-            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
-        }
-        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
-        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
-                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
         ASSERT_NO_FATAL_FAILURE(clic("Command3"));
         std::vector<std::pair<QAccessibleInterface*, QAccessibleInterface*>> albero;
         discendenti(QAccessible::queryAccessibleInterface(f), nullptr, albero);
