@@ -353,9 +353,13 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         bool trovato_leggendo;  // the read of the typed position finds it: told there, and again as Salva is refused
         bool offre_la_copia;
     };
-    const char* danneggiato = "L'archivio %1 è danneggiato. Le sue copie non vengono più sostituite; al prossimo avvio il programma "
-                              "le controlla per intero e propone la più recente che risulta integra. Fino ad allora nessuna "
-                              "modifica viene fatta.";
+    const char* danneggiato = "L'archivio %1 è danneggiato. Fino alla chiusura del programma nessuna modifica viene fatta, "
+                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti. Al prossimo avvio "
+                              "il programma controlla il file per intero: se sono danneggiati solo gli indici, li ricostruisce "
+                              "dalle tabelle, e chiede se ripristinare una copia integra, con la sua data, solo se questa ha "
+                              "righe diverse; per un altro danno chiede se ripristinare la più recente delle copie integre, "
+                              "con la sua data, e se nessuna copia è integra lo dice e apre il file in sola lettura, o si "
+                              "chiude se il file non si può leggere.";
     const Caso casi[] = {
         {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
@@ -377,8 +381,10 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
              fs::copy_file(database.parent_path() / "DATABASE.bak", altro);
              fs::rename(altro, database);
          },
-         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie non vengono più "
-         "sostituite. Fino al riavvio del programma nessuna modifica viene fatta.",
+         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla chiusura del programma "
+         "nessuna modifica viene fatta, nessuna copia viene scritta e i file degli scenari non vengono riscritti. Al prossimo "
+         "avvio il programma apre il file che allora ha quel nome; se non c'è, chiede se ripristinare la più recente delle "
+         "copie integre, con la sua data, e se nessuna copia è integra lo dice e si chiude.",
          false, false},
     };
     for (const Caso& c : casi) {
