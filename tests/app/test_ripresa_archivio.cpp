@@ -290,6 +290,21 @@ std::vector<QByteArray> leggi_file_scenario(const prova::ProgrammaInProva& prova
     return contenuti;
 }
 
+// The scenario files and the rebuild note, each by its bytes and time ("-" for one not there): what a write, a removal
+// or a rename at their names changes.
+std::vector<std::string> file_scenario_e_nota(const prova::ProgrammaInProva& prova)
+{
+    std::vector<std::string> visti;
+    for (const char* nome : {file_scenario[0], file_scenario[1], file_scenario[2], file_scenario[3], file_scenario[4],
+                             "Scenari sorgenti/file_linea.txt", "Scenari sorgenti/file_treno.txt", "scenario_da_ricostruire.txt"}) {
+        std::error_code errore;
+        const auto ora = fs::last_write_time(file(prova, nome), errore);
+        visti.push_back(std::string(nome) + " "
+                        + (errore ? std::string("-") : std::to_string(ora.time_since_epoch().count()) + " " + prova.programma.leggi(nome).toStdString()));
+    }
+    return visti;
+}
+
 
 // The middle third of a file written over with noise in place, as a disk fault or another program leaves it.
 void sovrascrivi_un_terzo(const fs::path& percorso)
@@ -405,6 +420,14 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
         EXPECT_EQ(salva_galleria(prova, "3000"), atteso);
         EXPECT_EQ(prova.programma.leggi("DATABASE.bak"), punto);
+        // From the refusal on, the compiles write elsewhere: the window opened again compiles as it loads, and no
+        // scenario file at its name, nor the note, changes.
+        const std::vector<std::string> scenario = file_scenario_e_nota(prova);
+        editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+        if (QWidget* galleria = navigazione.aperta(QStringLiteral("Form_mont")))
+            navigazione.chiudi(*galleria);
+        EXPECT_TRUE(navigazione.mostra(QStringLiteral("Form_mont")));
+        EXPECT_EQ(file_scenario_e_nota(prova), scenario);
 
         prova.dialoghi.domande.clear();
         prova.dialoghi.risposte = {true};
