@@ -495,12 +495,14 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
         const char* nome;
         bool sostituito;  // else the index damaged while the program was closed, found by the full check after the start
         bool copie;       // DATABASE.bak and the safety copy beside it at that start
+        bool nota;        // the note left by a compile that found no destination folder, and no built file there since
         const char* al_prossimo_avvio;
     };
     const Caso casi[] = {
-        {"indice danneggiato, con le copie", false, true, "Al prossimo avvio il programma controlla il file per intero"},
-        {"indice danneggiato, senza copie", false, false, "Al prossimo avvio il programma controlla il file per intero"},
-        {"file sostituito", true, true, "Al prossimo avvio il programma apre il file che allora ha quel nome"},
+        {"indice danneggiato, con le copie", false, true, false, "Al prossimo avvio il programma controlla il file per intero"},
+        {"indice danneggiato, senza copie", false, false, false, "Al prossimo avvio il programma controlla il file per intero"},
+        {"file sostituito", true, true, false, "Al prossimo avvio il programma apre il file che allora ha quel nome"},
+        {"file sostituito, con la nota di file non scritti", true, true, true, "Al prossimo avvio il programma apre il file che allora ha quel nome"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -512,9 +514,18 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
         ASSERT_TRUE(prova.attendi_copie());
         prova.scegli_linea_e_treno();
         ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+        if (c.nota) {
+            std::filesystem::remove_all(prova.programma.file("Scenari"));
+            prova.programma.scrivi("Scenari", "non una cartella");
+            prova.finestra->contesto().esportazione.crea_linea_txt();
+            std::filesystem::remove(prova.programma.file("Scenari"));
+            std::filesystem::create_directory(prova.programma.file("Scenari"));
+        }
         const std::filesystem::path database = prova.programma.file("database.mdb");
         const FileDellaCartella prima = file_delle_compilazioni(prova.programma.percorso());
-        ASSERT_TRUE(prima.contains("Scenari sorgenti/Roma_Firenze_2345-.txt") && prima.contains("Scenari/Roma_Firenze_2345.si3"));
+        ASSERT_TRUE(prima.contains("Scenari sorgenti/Roma_Firenze_2345-.txt"));
+        ASSERT_EQ(prima.contains("Scenari/Roma_Firenze_2345.si3"), !c.nota);
+        ASSERT_EQ(prima.contains("scenario_da_ricostruire.txt"), c.nota);
         prova.dialoghi = {};
 
         if (c.sostituito) {
