@@ -205,6 +205,13 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     // folder: the views still have the compiled scenario to draw, and nothing of the folder changes.
     const std::filesystem::path cartella_compilazione = valori_.sola_lettura ? cartella_a_parte() : valori_.cartella_programma;
     compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, cartella_compilazione, *modello_, dialoghi_);
+    // Before the start's own rebuild, which may be what finds the damage.
+    archivio_.al_rifiuto([this] {
+        // The note stays as it stands, for the next start to rebuild what it names from the database it mends.
+        if (da_ricostruire_)
+            da_ricostruire_->ferma();
+        aggiorna_titolo();
+    });
     if (!valori_.sola_lettura) {
         // So too from the moment the work finds the database damaged or its file replaced: the compiles that follow
         // read what the program can no longer trust.
@@ -256,12 +263,6 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     };
     anteprima_->usa(std::move(reale));
     aggiorna_titolo();
-    archivio_.al_rifiuto([this] {
-        // The note stays as it stands, for the next start to rebuild what it names from the database it mends.
-        if (da_ricostruire_)
-            da_ricostruire_->ferma();
-        aggiorna_titolo();
-    });
     // The full check before the first copy runs beside the window, which shows without waiting for it.
     ripristino_->usa_filo_principale([this](std::function<void()> compito) {
         QMetaObject::invokeMethod(this, std::move(compito), Qt::QueuedConnection);

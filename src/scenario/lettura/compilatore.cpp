@@ -50,15 +50,14 @@ Compilatore::Compilatore(db::Archivio& archivio, const base::StatoLavoro& stato,
 {
 }
 
-bool Compilatore::segui_il_rifiuto()
+void Compilatore::segui_il_rifiuto()
 {
     if (!cartella_del_rifiuto_ || !archivio_.sola_lettura())
-        return false;
+        return;
     // What the database gives now may be what its damage left, and the file at its name may not be the one it
     // holds: nothing of the folders the simulator reads, nor of the program's own names beside them, changes.
     cartella_programma_ = con_separatore(QString::fromStdString(std::exchange(cartella_del_rifiuto_, {})().string()));
     propria_ = {};
-    return true;
 }
 
 QString Compilatore::cartella_sorgenti()

@@ -36,7 +36,7 @@ public:
     // The train source file, the destination folder, the compile and the built files.
     base::EsitoCompilazione crea_treno_txt();
 
-    // Program folder + "Scenari sorgenti/".
+    // Program folder (or, after a refusal, the folder given for it) + "Scenari sorgenti/".
     QString cartella_sorgenti();
     // The destination folder of the built files, read afresh from cartella_destinazione.txt
     // (created empty when missing); ends with a separator.
@@ -60,8 +60,8 @@ private:
     // (typed or pasted by the author) is refused as a content error, naming the line,
     // rather than written with a substitute the simulator would show.
     base::EsitoCompilazione scrivi_sorgente(const QString& nome, base::Risultato<QStringList> righe);
-    // Moves to the folder of the refusal when the database has begun to refuse changes: true when it moved now.
-    bool segui_il_rifiuto();
+    // Moves to the folder of the refusal once the database has begun to refuse changes.
+    void segui_il_rifiuto();
 
     db::Archivio& archivio_;
     const base::StatoLavoro& stato_;
