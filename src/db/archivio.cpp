@@ -230,7 +230,7 @@ QString Archivio::messaggio_rifiuto() const
         // Which copy is whole, and whether only the indexes are damaged, only the next start's full check can tell:
         // the box says what that start does in each case, and promises no copy.
         return QStringLiteral("L'archivio %1 è danneggiato. Fino alla chiusura del programma nessuna modifica viene fatta, "
-                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti. Al prossimo avvio "
+                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo avvio "
                               "il programma controlla il file per intero: se sono danneggiati solo gli indici, li ricostruisce "
                               "dalle tabelle, e chiede se ripristinare una copia integra, con la sua data, solo se questa ha "
                               "righe diverse; per un altro danno chiede se ripristinare la più recente delle copie integre, "
@@ -242,7 +242,7 @@ QString Archivio::messaggio_rifiuto() const
         // last save (its copies may have failed), so it is not named as that.
         return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla "
                               "chiusura del programma nessuna modifica viene fatta, nessuna copia viene scritta e i file degli "
-                              "scenari non vengono riscritti. Al prossimo avvio il programma apre il file che allora ha quel "
+                              "scenari non vengono riscritti.\r\nAl prossimo avvio il programma apre il file che allora ha quel "
                               "nome; se non c'è, chiede se ripristinare la più recente delle copie integre, con la sua data, "
                               "e se nessuna copia è integra lo dice e si chiude.")
             .arg(nome);

@@ -369,7 +369,7 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         bool offre_la_copia;
     };
     const char* danneggiato = "L'archivio %1 è danneggiato. Fino alla chiusura del programma nessuna modifica viene fatta, "
-                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti. Al prossimo avvio "
+                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo avvio "
                               "il programma controlla il file per intero: se sono danneggiati solo gli indici, li ricostruisce "
                               "dalle tabelle, e chiede se ripristinare una copia integra, con la sua data, solo se questa ha "
                               "righe diverse; per un altro danno chiede se ripristinare la più recente delle copie integre, "
@@ -397,7 +397,7 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
              fs::rename(altro, database);
          },
          "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla chiusura del programma "
-         "nessuna modifica viene fatta, nessuna copia viene scritta e i file degli scenari non vengono riscritti. Al prossimo "
+         "nessuna modifica viene fatta, nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo "
          "avvio il programma apre il file che allora ha quel nome; se non c'è, chiede se ripristinare la più recente delle "
          "copie integre, con la sua data, e se nessuna copia è integra lo dice e si chiude.",
          false, false},
