@@ -96,6 +96,8 @@ DescrittoreEditore descrittore_fiumi()
     // A value no box shows, written by the export: it stays with the crossing and goes into its copies.
     d.colonne_riportate = {{QStringLiteral("var_3")}};
     d.fuoco_nuovo = QStringLiteral("Combofiume");
+    // The kind box comes first in the keyboard's round, and the window opens in it where a crossing is shown.
+    d.ordine_tab = {QStringLiteral("Combofiume")};
 
     d.controlli = {
         {[](const ValoriCampi& v) {
