@@ -675,9 +675,11 @@ void FinestraEditore::sposta_oggetto()
     if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, nuova);
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     aggiornagriglia();
+    // Taken before the export: its refresh shows what stands at the view, which the moved object may no longer be.
+    const QString id = id_oggetto_->text();
     if (!esporta()) return;
     imposta_obiettivo(nuova);
-    memorizzato_ = Memorizzato{id_oggetto_->text(), {}, QStringLiteral("Spostato nella ")};
+    memorizzato_ = Memorizzato{id, {}, QStringLiteral("Spostato nella ")};
 }
 
 }  // namespace editors
