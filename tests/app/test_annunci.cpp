@@ -1329,6 +1329,9 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         {"Form_rumore_scambi", "", "Command3", nullptr, 3, "Spostato nella "},
         {"Form_suoni_rumori", "", "Command3", nullptr, 5, "Spostato nella "},
         {"Form_suoni_rumori", "", "Command3", nullptr, -5, "Spostato nella "},
+        // A tunnel more than the full cells hold: the compile refuses the move, and the row is back under its key.
+        {"Form_suoni_rumori", "", "Command3", nullptr, 5, "", true,
+         "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) VALUES (1, 113, 1004, 175, 1, 0)"},
         {"Form_fiume", "@Combofiume=Fiume;var_2=60", "Command3", nullptr, 5, "Spostato nella ", false,
          "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_15) VALUES (1, 106, 1000, 120, 1, 1120)"},
         {"Form_immagini", "", "Command3", nullptr, -4, "Spostato nella "},
@@ -1336,6 +1339,13 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         {"Form_scmt_approccio_tronchino", "", "Command3", nullptr, 2, "Spostato nella "},
         {"Form_scmt_boe", "", "Command3", nullptr, 8, "Spostato nella "},
         {"Form_scmt_impostazioni_varie", "", "Command3", nullptr, -9, "Spostato nella "},
+    };
+    const auto righe_salvate = [this] {
+        QStringList r;
+        if (const auto righe = prova.finestra->archivio().interroga(
+                QStringLiteral("SELECT id_oggetto, posizione_oggetto FROM tabella_oggetti ORDER BY id_oggetto")))
+            for (const auto& riga : *righe) r << riga[u"id_oggetto"].toString() + QLatin1Char('|') + riga[u"posizione_oggetto"].toString();
+        return r;
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(std::string(caso.finestra) + " " + caso.comando + " " + (caso.risposta ? caso.risposta : "") + " " +
@@ -1362,6 +1372,7 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
             ASSERT_TRUE(celle_piene_di_gallerie());
         }
         const QStringList prima = chiavi(*griglia);
+        const QStringList salvate = righe_salvate();
         if (caso.risposta) prova.dialoghi.risposte_testo = {QLatin1String(caso.risposta)};
         if (auto* metri = in<QSpinBox>(w, "UpDown1"); metri && caso.metri) metri->setValue(caso.metri);
         auto* comando = in<QPushButton>(w, caso.comando);
@@ -1373,6 +1384,7 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
             EXPECT_FALSE(prova.dialoghi.messaggi.isEmpty());
             prova.dialoghi.messaggi.clear();
             EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+            EXPECT_EQ(righe_salvate(), salvate) << "the rows as they were, under their keys";
         } else {
             ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
             const QString chiave = caso.risposta ? chiave_nuova(*griglia, prima) : chiave_alla_posizione(*griglia, mossa);
