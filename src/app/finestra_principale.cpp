@@ -273,15 +273,15 @@ bool FinestraPrincipale::stato_dall_archivio()
     return corrente && *corrente;
 }
 
-void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
+void FinestraPrincipale::segna_compilazione()
 {
     if (!da_ricostruire_)
         return;
-    // The files of these names that are not there yet are the compile's own from its first byte. Those of a
-    // change held open wait beside their names until it is stored, but the default train file, the program's
-    // own, which is written at its name as every compile writes it.
+    // Every file of a compile waits beside its name until the compile's result is decided: a change held open until it
+    // is stored, a window's load and a rebuild until their compile is done. So a file that cannot be written whole (a
+    // full disk) leaves its name holding what it held. The default train file, the program's own, is written at its name
+    // as every compile writes it, noted when its name is free.
     const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
-    const bool trattenuta = a_parte_tutti || ripristino_->modifica_trattenuta();
     const QString predefinito = stato_.treno == QLatin1String("xxxx") ? file.sorgenti.back() : QString();
     FileDaRicostruire::Nomi liberi;
     FileDaRicostruire::Nomi a_parte;
@@ -294,7 +294,7 @@ void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
         for (const QString& nome : nomi) {
             if (manca)
                 fuori.emplace_back(cartella, (dove + nome).toStdString());
-            else if (trattenuta && nome != predefinito)
+            else if (nome != predefinito)
                 a_parte.emplace_back(cartella, (dove + nome).toStdString());
             // Only a name known free: one the system cannot look at (a folder it may not read) may hold anything.
             else if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
@@ -308,9 +308,8 @@ void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
 
 base::EsitoCompilazione FinestraPrincipale::ricompila_a_parte()
 {
-    // Written beside their names and put there once compiled, as a stored change's: a file that cannot be written
-    // whole (a full disk) leaves its name holding what it held.
-    segna_compilazione(true);
+    // Put at their names once compiled, there being no change to wait for.
+    segna_compilazione();
     base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
     if (da_ricostruire_)
         esito.aggiungi_posa(da_ricostruire_->metti_al_posto());

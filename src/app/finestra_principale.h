@@ -71,9 +71,8 @@ private:
     void ricostruisci_file_interrotti();
     // The current line and train read back from the database by their ids: false when it holds no such line.
     bool stato_dall_archivio();
-    // Notes the compile about to run, with the files it is to make where there is none yet; a_parte_tutti: every
-    // file is written beside its name, as a held change's are, until put there.
-    void segna_compilazione(bool a_parte_tutti = false);
+    // Notes the compile about to run, every file it writes to be written beside its name until put there.
+    void segna_compilazione();
     // The current line and train compiled from the database, every file written beside its name and put there once
     // compiled: the start's rebuild, and the rebuild after a refusal.
     base::EsitoCompilazione ricompila_a_parte();
