@@ -514,7 +514,7 @@ void FileDaRicostruire::scrivi()
                 + ' ' + (f.provvisorio.empty() ? QByteArray("-") : codifica(QByteArray::fromStdString(f.provvisorio.string()))) + ' '
                 + testo_cartella(f.scritta_in) + '\n';
     testo += parola_controllo + impronta(testo) + '\n';
-    if (testo == scritto_)
+    if (testo == scritto_ || fermo_)
         return;
     // Whatever else stands at the name (a link, a FIFO) is taken away, never written through.
     std::error_code errore;
@@ -592,6 +592,8 @@ std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::ai_nomi_del_program
 
 void FileDaRicostruire::togli()
 {
+    if (fermo_)
+        return;
     if (!lasciati_.empty()) {
         // What the program could not take away stays noted, with the compiles whose names it has, for a later start.
         segnati_.nuovi.clear();

@@ -115,6 +115,8 @@ public:
     void concludi();
     // The files agree with the database: the note goes, unless files are left, which it keeps with its compiles.
     void togli();
+    // From now on the note is neither written nor taken away: as it stands, it is the next start's.
+    void ferma() { fermo_ = true; }
 
     struct Segnati {
         std::vector<Compilazione> compilazioni;
@@ -167,6 +169,7 @@ private:
     std::vector<FileNuovo> lasciati_;  // noted after segnati_.nuovi, and never taken for a compile's own
     std::vector<std::filesystem::path> fuori_;  // until the change's files are put in place or taken back
     QByteArray scritto_;  // what the note holds now: the same text is not written a second time
+    bool fermo_ = false;  // the program refuses changes: the note on disk is left to the next start
 };
 
 }  // namespace app

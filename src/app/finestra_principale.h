@@ -67,6 +67,8 @@ private:
     QWidget* costruisci_banda(QWidget* genitore);
     // The title says whether the database refuses every change, for as long as it does.
     void aggiorna_titolo();
+    // The folder of its own, outside the program folder, that a run refusing changes compiles into; made at the first call.
+    std::filesystem::path cartella_a_parte();
     // The scenario files a kill left half way through a compile are rebuilt from the database.
     void ricostruisci_file_interrotti();
     // The current line and train read back from the database by their ids: false when it holds no such line.
@@ -101,7 +103,7 @@ private:
     base::Terminazione* terminazione_;
     base::AggiornamentoFinestre* aggiornamento_;
     std::unique_ptr<scenario::ModelloPercorso> modello_;
-    std::unique_ptr<QTemporaryDir> cartella_provvisoria_;  // the scenario files of a read-only run
+    std::unique_ptr<QTemporaryDir> cartella_provvisoria_;  // the scenario files of a run refusing changes
     std::unique_ptr<scenario::Compilatore> compilatore_;  // made once the program folder is known
     std::unique_ptr<FileDaRicostruire> da_ricostruire_;  // none in a read-only run, which writes no file of the folder
     std::unique_ptr<PuntoRipristinoArchivio> ripristino_;

@@ -8,6 +8,7 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include "../supporto/catture_prova.h"
 #include "danni_prova.h"
@@ -700,9 +701,12 @@ TEST(ManualeVero, LUscitaDiUnaFinestraChiudeSoloQuellaFinestraComeDiceIlManuale)
 // at the next start, which asks when a whole copy holds other rows and keeps the one not chosen.
 TEST(ManualeVero, UnDannoDegliIndiciSiTrovaDuranteIlLavoroESiRiparaAllAvvioComeDiceIlManuale)
 {
-    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Un danno dei soli indici"),
-                       {"lo trova durante il lavoro", "\"Editor (sola lettura)\"", "All'avvio successivo l'editor ricostruisce gli indici",
-                        "la copia come DATABASE_integro.bak"});
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Un danno dell'archivio, di qualunque tipo, all'avvio può non vedersi"),
+                       {"sia un danno dei soli indici, con le tabelle integre, sia una pagina di una tabella che non si legge possono essere "
+                        "trovati per la prima volta durante il lavoro",
+                        "\"Editor (sola lettura)\"", "All'avvio successivo l'editor controlla l'archivio per intero. Se sono danneggiati "
+                        "solo gli indici, li ricostruisce dalle tabelle", "la copia come DATABASE_integro.bak",
+                        "Per un altro danno chiede se ripristinare la più recente delle copie integre"});
 
     prova::ProgrammaInProva prova;
     ASSERT_TRUE(prova.avvia());
@@ -757,6 +761,119 @@ void rimetti(const prova::CartellaProgramma& programma, const FileDellaCartella&
         if (nome == "editor_in_uso.lck") continue;
         programma.scrivi(nome.c_str(), f.byte);
         std::filesystem::last_write_time(programma.file(nome.c_str()), f.ora);
+    }
+}
+
+// The files the compiles write and their note, as file_della_cartella finds them.
+FileDellaCartella file_delle_compilazioni(const std::filesystem::path& cartella)
+{
+    FileDellaCartella file = file_della_cartella(cartella);
+    std::erase_if(file, [](const auto& f) {
+        return !f.first.starts_with("Scenari sorgenti/") && !f.first.starts_with("Scenari/") && f.first != "scenario_da_ricostruire.txt";
+    });
+    return file;
+}
+
+// The manual: once the work finds the database damaged (indexes that disagree with their table, with copies beside and
+// without) or its file replaced, no scenario file and no note changes until the next start, and the box says what that
+// start does; a window opened after it still draws, from a folder of its own; the next start mends the indexes.
+TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoComeDiceIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("Se durante il lavoro l'archivio risulta danneggiato"),
+                       {"Fino al riavvio non scrive nemmeno i file dello scenario",
+                        "se sono danneggiati solo gli indici li ricostruisce dalle tabelle, e chiede se ripristinare una copia integra, con "
+                        "la sua data, solo se questa ha righe diverse",
+                        "se nessuna copia è integra lo dice e apre l'archivio in sola lettura, o si chiude se il file non si può leggere",
+                        "se il file dell'archivio è sostituito o rimosso mentre l'editor lo usa"});
+    struct Caso {
+        const char* nome;
+        bool sostituito;  // else the index damaged while the program was closed, found by the full check after the start
+        bool copie;       // DATABASE.bak and the safety copy beside it at that start
+        bool nota;        // the note left by a compile that found no destination folder, and no built file there since
+        const char* al_prossimo_avvio;
+    };
+    const Caso casi[] = {
+        {"indice danneggiato, con le copie", false, true, false, "Al prossimo avvio il programma controlla il file per intero"},
+        {"indice danneggiato, senza copie", false, false, false, "Al prossimo avvio il programma controlla il file per intero"},
+        {"file sostituito", true, true, false, "Al prossimo avvio il programma apre il file che allora ha quel nome"},
+        {"file sostituito, con la nota di file non scritti", true, true, true, "Al prossimo avvio il programma apre il file che allora ha quel nome"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        prova::crea_tabella_con_indice(prova.finestra->archivio());
+        prova.finestra->ripristino().conferma_modifica();
+        ASSERT_TRUE(prova.attendi_copie());
+        prova.scegli_linea_e_treno();
+        ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+        if (c.nota) {
+            std::filesystem::remove_all(prova.programma.file("Scenari"));
+            prova.programma.scrivi("Scenari", "non una cartella");
+            prova.finestra->contesto().esportazione.crea_linea_txt();
+            std::filesystem::remove(prova.programma.file("Scenari"));
+            std::filesystem::create_directory(prova.programma.file("Scenari"));
+        }
+        const std::filesystem::path database = prova.programma.file("database.mdb");
+        const FileDellaCartella prima = file_delle_compilazioni(prova.programma.percorso());
+        ASSERT_TRUE(prima.contains("Scenari sorgenti/Roma_Firenze_2345-.txt"));
+        ASSERT_EQ(prima.contains("Scenari/Roma_Firenze_2345.si3"), !c.nota);
+        ASSERT_EQ(prima.contains("scenario_da_ricostruire.txt"), c.nota);
+        prova.dialoghi = {};
+
+        if (c.sostituito) {
+            std::filesystem::rename(database, prova.programma.file("altro.mdb"));
+            std::filesystem::copy_file(prova.programma.file("altro.mdb"), database);
+            // A save finds it, and compiles after it.
+            const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+            EXPECT_FALSE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+            prova.finestra->contesto().esportazione.crea_linea_txt();
+            prova.dialoghi = {};
+        } else {
+            prova.finestra.reset();
+            prova.programma.scrivi("database.mdb", prova::riga_fuori_dal_suo_indice(database));
+            for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"}) {
+                if (!c.copie) {
+                    ASSERT_TRUE(std::filesystem::remove(prova.programma.file(copia)));
+                }
+            }
+            ASSERT_TRUE(prova.riavvia({}));
+            ASSERT_TRUE(prova::attendi_finche([&] { return prova.finestra->archivio().sola_lettura(); }));
+            EXPECT_EQ(prova.dialoghi.messaggi, QStringList{prova.finestra->archivio().messaggio_rifiuto()});
+            prova.dialoghi = {};
+            prova.scegli_linea_e_treno();
+        }
+        const QString box = prova.finestra->archivio().messaggio_rifiuto();
+        EXPECT_TRUE(box.contains(QLatin1String(c.al_prossimo_avvio)) && box.contains(QStringLiteral("i file degli scenari non vengono riscritti"))
+                    && !box.contains(QStringLiteral("Le sue copie")))
+            << box.toStdString();
+        EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor (sola lettura)"));
+
+        prova.finestra->show();
+        prova.finestra->modello().azzera();
+        prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_velocita"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_velocita_limite")));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_FALSE(prova.finestra->modello().celle_percorso.empty()) << "the view draws what the window compiled";
+        const FileDellaCartella dopo = file_delle_compilazioni(prova.programma.percorso());
+        QStringList cambiati;
+        for (const auto& [nome, f] : dopo)
+            if (!prima.contains(nome) || prima.at(nome).byte != f.byte || prima.at(nome).ora != f.ora) cambiati << QString::fromStdString(nome);
+        for (const auto& [nome, f] : prima)
+            if (!dopo.contains(nome)) cambiati << QString::fromStdString(nome);
+        EXPECT_EQ(cambiati.join(u'|').toStdString(), "");
+
+        if (!c.sostituito) {
+            prova.dialoghi = {};
+            prova.dialoghi.risposte = {false};  // the rebuilt database kept, where a copy holds other rows
+            ASSERT_TRUE(prova.riavvia({}));
+            EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+            ASSERT_EQ(prova.dialoghi.domande.size() + prova.dialoghi.messaggi.size(), 1);
+            EXPECT_TRUE((prova.dialoghi.domande + prova.dialoghi.messaggi)[0].contains(QStringLiteral("sono stati ricostruiti dalle tabelle")));
+        }
     }
 }
 

@@ -290,6 +290,21 @@ std::vector<QByteArray> leggi_file_scenario(const prova::ProgrammaInProva& prova
     return contenuti;
 }
 
+// The scenario files and the rebuild note, each by its bytes and time ("-" for one not there): what a write, a removal
+// or a rename at their names changes.
+std::vector<std::string> file_scenario_e_nota(const prova::ProgrammaInProva& prova)
+{
+    std::vector<std::string> visti;
+    for (const char* nome : {file_scenario[0], file_scenario[1], file_scenario[2], file_scenario[3], file_scenario[4],
+                             "Scenari sorgenti/file_linea.txt", "Scenari sorgenti/file_treno.txt", "scenario_da_ricostruire.txt"}) {
+        std::error_code errore;
+        const auto ora = fs::last_write_time(file(prova, nome), errore);
+        visti.push_back(std::string(nome) + " "
+                        + (errore ? std::string("-") : std::to_string(ora.time_since_epoch().count()) + " " + prova.programma.leggi(nome).toStdString()));
+    }
+    return visti;
+}
+
 
 // The middle third of a file written over with noise in place, as a disk fault or another program leaves it.
 void sovrascrivi_un_terzo(const fs::path& percorso)
@@ -353,9 +368,13 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         bool trovato_leggendo;  // the read of the typed position finds it: told there, and again as Salva is refused
         bool offre_la_copia;
     };
-    const char* danneggiato = "L'archivio %1 è danneggiato. Le sue copie non vengono più sostituite; al prossimo avvio il programma "
-                              "le controlla per intero e propone la più recente che risulta integra. Fino ad allora nessuna "
-                              "modifica viene fatta.";
+    const char* danneggiato = "L'archivio %1 è danneggiato. Fino alla chiusura del programma nessuna modifica viene fatta, "
+                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo avvio "
+                              "il programma controlla il file per intero: se sono danneggiati solo gli indici, li ricostruisce "
+                              "dalle tabelle, e chiede se ripristinare una copia integra, con la sua data, solo se questa ha "
+                              "righe diverse; per un altro danno chiede se ripristinare la più recente delle copie integre, "
+                              "con la sua data, e se nessuna copia è integra lo dice e apre il file in sola lettura, o si "
+                              "chiude se il file non si può leggere.";
     const Caso casi[] = {
         {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
@@ -377,8 +396,10 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
              fs::copy_file(database.parent_path() / "DATABASE.bak", altro);
              fs::rename(altro, database);
          },
-         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie non vengono più "
-         "sostituite. Fino al riavvio del programma nessuna modifica viene fatta.",
+         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla chiusura del programma "
+         "nessuna modifica viene fatta, nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo "
+         "avvio il programma apre il file che allora ha quel nome; se non c'è, chiede se ripristinare la più recente delle "
+         "copie integre, con la sua data, e se nessuna copia è integra lo dice e si chiude.",
          false, false},
     };
     for (const Caso& c : casi) {
@@ -399,6 +420,14 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
         EXPECT_EQ(salva_galleria(prova, "3000"), atteso);
         EXPECT_EQ(prova.programma.leggi("DATABASE.bak"), punto);
+        // From the refusal on, the compiles write elsewhere: the window opened again compiles as it loads, and no
+        // scenario file at its name, nor the note, changes.
+        const std::vector<std::string> scenario = file_scenario_e_nota(prova);
+        editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+        if (QWidget* galleria = navigazione.aperta(QStringLiteral("Form_mont")))
+            navigazione.chiudi(*galleria);
+        EXPECT_TRUE(navigazione.mostra(QStringLiteral("Form_mont")));
+        EXPECT_EQ(file_scenario_e_nota(prova), scenario);
 
         prova.dialoghi.domande.clear();
         prova.dialoghi.risposte = {true};
