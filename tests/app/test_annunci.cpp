@@ -2204,3 +2204,40 @@ TEST_F(Annunci, LaModificaDelTrenoDiceIValoriMemorizzatiAltri)
               "")
         << elenco(eventi);
 }
+
+// Impostazioni' Modifica: a box left empty is stored as 0, which the box then shows and the save tells
+// with the train's settings stored.
+TEST_F(Annunci, LeImpostazioniSalvateDiconoIValoriMemorizzatiAltri)
+{
+    int primo = 0;
+    while (!editors::impostazioni_treno()[primo].visibile) ++primo;
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO impostazioni (id_treno, %1) VALUES (1, '1')").arg(editors::campo_impostazione(primo))));
+    prova.finestra->ripristino().conferma_modifica();
+    QWidget* w = apri("Form_impostazioni");
+    ASSERT_TRUE(w);
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* casella = in<QLineEdit>(w, qPrintable(QStringLiteral("Text1(%1)").arg(primo)));
+    ASSERT_TRUE(griglia && casella);
+    griglia->setFocus(Qt::TabFocusReason);
+    griglia->selectionModel()->setCurrentIndex(griglia->model()->index(0, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(griglia, Qt::Key_Return);
+    lascia_lavorare();
+    ASSERT_EQ(casella->text(), QStringLiteral("1"));
+    casella->setFocus(Qt::TabFocusReason);
+    casella->selectAll();
+    QTest::keyClick(casella, Qt::Key_Backspace);
+    ASSERT_EQ(casella->text(), QString());
+    AscoltoLettore ascolto;
+    const std::vector<Annuncio> eventi = premi_dalla_tastiera(*in<QPushButton>(w, "Command2"));
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(casella->text(), QStringLiteral("0"));
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi,
+                                               QStringLiteral("Impostazioni salvate per la ") + prova::riga_della_griglia(*griglia, QStringLiteral("1")) +
+                                                   QStringLiteral(". Valori cambiati dal salvataggio: ") + casella->accessibleName() +
+                                                   QStringLiteral(" 0"),
+                                               prova::detti_memorizzati)
+                  .toStdString(),
+              "")
+        << elenco(eventi);
+}
