@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <tuple>
 #include <unistd.h>
@@ -38,8 +39,9 @@ QString nome(const fs::path& file)
 //   cartella <the program folder>
 //   compilazione <idlinea> <idtreno> <line prefix> <train number>
 //   conclusa                        (once the run went on after the compile's result)
-//   file <s|c> <libero> <size> <hash> <time> <path> <the name of its own while written, or ->
+//   file <s|c> <libero> <size> <hash> <time> <path> <the name of its own while written, or -> <device:inode of its folder>
 //   controllo <hash>
+// A file line of the earlier form ends at the name of its own: its folder is not told.
 // The older form: "idlinea idtreno", " conclusa" once dealt with, then "s name" or "c name" lines.
 constexpr char intestazione[] = "scenario_da_ricostruire 2";
 constexpr char parola_conclusa[] = "conclusa";
@@ -94,6 +96,32 @@ bool copia_della_nota(const QString& nome, const QString& nota)
     });
 }
 
+QByteArray testo_cartella(const FileDaRicostruire::CartellaScritta& c)
+{
+    return QByteArray::number(static_cast<qulonglong>(c.dispositivo)) + ':' + QByteArray::number(static_cast<qulonglong>(c.inode));
+}
+
+std::optional<FileDaRicostruire::CartellaScritta> cartella_letta(const QByteArray& testo)
+{
+    const QList<QByteArray> parti = testo.split(':');
+    bool dispositivo = false;
+    bool inode = false;
+    FileDaRicostruire::CartellaScritta c;
+    if (parti.size() == 2) {
+        c.dispositivo = parti[0].toULongLong(&dispositivo);
+        c.inode = parti[1].toULongLong(&inode);
+    }
+    return dispositivo && inode ? std::optional(c) : std::nullopt;
+}
+
+// Whether the folder at the path of f's folder is the one f was written in: there, and, where the note tells it, the
+// same folder, not one made anew at its name or another mounted or put there, where f's files are not.
+bool nella_sua_cartella(const FileDaRicostruire::FileNuovo& f)
+{
+    const std::optional<FileDaRicostruire::CartellaScritta> ora = FileDaRicostruire::cartella_di(f.percorso);
+    return ora && (!f.scritta_in.nota() || *ora == f.scritta_in);
+}
+
 // What a note's text says; cartella is the program folder's whole path, as the note names it.
 FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& cartella_programma)
 {
@@ -128,12 +156,14 @@ FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& 
                                                 QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
             } else if (parola == parola_conclusa && parti.size() == 1) {
                 segnati.interrotta = false;
-            } else if (parola == "file" && parti.size() == 8 && (parti[1] == "s" || parti[1] == "c") && numero(parti[2])
-                       && numero(parti[3]) && numero(parti[5])) {
+            } else if (parola == "file" && (parti.size() == 8 || parti.size() == 9) && (parti[1] == "s" || parti[1] == "c")
+                       && numero(parti[2]) && numero(parti[3]) && numero(parti[5])
+                       && (parti.size() == 8 || cartella_letta(parti[8]))) {
                 const auto percorso = [](const QByteArray& testo) { return fs::path(QByteArray::fromPercentEncoding(testo).toStdString()); };
                 segnati.nuovi.push_back({static_cast<FileDaRicostruire::Cartella>(parti[1][0]), percorso(parti[6]), *numero(parti[2]),
                                          *numero(parti[3]), parti[4] == "-" ? QByteArray() : parti[4], *numero(parti[5]),
-                                         parti[7] == "-" ? fs::path() : percorso(parti[7])});
+                                         parti[7] == "-" ? fs::path() : percorso(parti[7]),
+                                         parti.size() == 9 ? *cartella_letta(parti[8]) : FileDaRicostruire::CartellaScritta{}});
             } else if (!(i == righe.size() - 1 && righe[i].startsWith(parola_controllo))) {
                 forma = false;
             }
@@ -153,7 +183,7 @@ FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& 
 bool come_scritto(const FileDaRicostruire::FileNuovo& f)
 {
     std::error_code errore;
-    if (f.dimensione < 0 || f.impronta.isEmpty() || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
+    if (f.dimensione < 0 || f.impronta.isEmpty() || !nella_sua_cartella(f) || !fs::is_regular_file(fs::symlink_status(f.percorso, errore)))
         return false;
     const std::uintmax_t dimensione = fs::file_size(f.percorso, errore);
     if (errore || dimensione != static_cast<std::uintmax_t>(f.dimensione))
@@ -173,7 +203,7 @@ bool come_scritto(const FileDaRicostruire::FileNuovo& f)
 bool provvisorio_del_programma(const FileDaRicostruire::FileNuovo& f)
 {
     std::error_code errore;
-    if (f.provvisorio.empty() || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
+    if (f.provvisorio.empty() || !nella_sua_cartella(f) || !fs::is_regular_file(fs::symlink_status(f.provvisorio, errore)))
         return false;
     const std::uintmax_t dimensione = fs::file_size(f.provvisorio, errore);
     const std::int64_t ora = fs::last_write_time(f.provvisorio, errore).time_since_epoch().count();
@@ -191,11 +221,10 @@ void togli_provvisorio(const FileDaRicostruire::FileNuovo& f)
 
 // Whether something of the program's may still stand for f once its removal was tried: its file at its name still as
 // the compile wrote it (al_nome: when that is to go too), or what it wrote under the name of its own; or f's folder is
-// not there (taken away, a drive not mounted), where either may stand again once it is back.
+// not there (taken away, a drive not mounted, another folder at its path), where either may stand again once it is back.
 bool resta(const FileDaRicostruire::FileNuovo& f, bool al_nome)
 {
-    std::error_code errore;
-    if (!fs::is_directory(fs::status(f.percorso.parent_path(), errore)))
+    if (!nella_sua_cartella(f))
         return !f.provvisorio.empty() || (al_nome && !f.impronta.isEmpty());
     return (al_nome && come_scritto(f)) || provvisorio_del_programma(f);
 }
@@ -209,6 +238,14 @@ std::filesystem::path FileDaRicostruire::nome_provvisorio(const std::filesystem:
     fs::path provvisorio = percorso;
     provvisorio += base::nome_provvisorio(QString()).toStdString();
     return provvisorio;
+}
+
+std::optional<FileDaRicostruire::CartellaScritta> FileDaRicostruire::cartella_di(const std::filesystem::path& percorso)
+{
+    struct stat s {};
+    if (::stat(percorso.parent_path().c_str(), &s) != 0 || !S_ISDIR(s.st_mode))
+        return std::nullopt;
+    return CartellaScritta{static_cast<std::uint64_t>(s.st_dev), static_cast<std::uint64_t>(s.st_ino)};
 }
 
 FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
@@ -227,7 +264,7 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
         const fs::path p = intero(percorso);
         const bool noto = std::any_of(segnati_.nuovi.begin(), segnati_.nuovi.end(), [&](const FileNuovo& f) { return f.percorso == p; });
         if (!noto)
-            segnati_.nuovi.push_back({cartella, p, ora});
+            segnati_.nuovi.push_back({cartella, p, ora, -1, {}, 0, {}, cartella_di(p).value_or(CartellaScritta{})});
     }
     // Each with its name of its own, noted here once for them all, before any is written: a kill leaves nothing
     // unnoted, and the compile adds no write of the note.
@@ -237,6 +274,7 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
             continue;
         FileNuovo f{cartella, p, ora};
         f.provvisorio = nome_provvisorio(p);
+        f.scritta_in = cartella_di(p).value_or(CartellaScritta{});
         segnati_.nuovi.push_back(std::move(f));
     }
     for (const auto& voce : fuori)
@@ -417,6 +455,7 @@ void FileDaRicostruire::lascia_se_resta(const FileNuovo& f)
     // database put there.
     FileNuovo lasciato{f.cartella, f.percorso, f.libero};
     lasciato.provvisorio = f.provvisorio;
+    lasciato.scritta_in = f.scritta_in;
     const bool noto = std::any_of(lasciati_.begin(), lasciati_.end(), [&](const FileNuovo& l) { return l.provvisorio == f.provvisorio; });
     if (!noto && resta(lasciato, false))
         lasciati_.push_back(std::move(lasciato));
@@ -472,9 +511,10 @@ void FileDaRicostruire::scrivi()
             testo += "file " + QByteArray(1, static_cast<char>(f.cartella)) + ' ' + QByteArray::number(static_cast<qlonglong>(f.libero)) + ' '
                 + QByteArray::number(static_cast<qlonglong>(f.dimensione)) + ' ' + (f.impronta.isEmpty() ? QByteArray("-") : f.impronta)
                 + ' ' + QByteArray::number(static_cast<qlonglong>(f.ora)) + ' ' + codifica(QByteArray::fromStdString(f.percorso.string()))
-                + ' ' + (f.provvisorio.empty() ? QByteArray("-") : codifica(QByteArray::fromStdString(f.provvisorio.string()))) + '\n';
+                + ' ' + (f.provvisorio.empty() ? QByteArray("-") : codifica(QByteArray::fromStdString(f.provvisorio.string()))) + ' '
+                + testo_cartella(f.scritta_in) + '\n';
     testo += parola_controllo + impronta(testo) + '\n';
-    if (testo == scritto_)
+    if (testo == scritto_ || fermo_)
         return;
     // Whatever else stands at the name (a link, a FIFO) is taken away, never written through.
     std::error_code errore;
@@ -552,6 +592,8 @@ std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::ai_nomi_del_program
 
 void FileDaRicostruire::togli()
 {
+    if (fermo_)
+        return;
     if (!lasciati_.empty()) {
         // What the program could not take away stays noted, with the compiles whose names it has, for a later start.
         segnati_.nuovi.clear();
@@ -591,7 +633,8 @@ std::vector<FileDaRicostruire::FileNuovo> FileDaRicostruire::togli_come_scritti(
         for (const FileNuovo& f : file) {
             std::error_code errore;
             const auto tipo = fs::symlink_status(f.percorso, errore);
-            if (errore || !fs::exists(tipo) || come_scritto(f))
+            // Nor does a file in another folder at its folder's path, which the compile never wrote.
+            if (errore || !fs::exists(tipo) || !nella_sua_cartella(f) || come_scritto(f))
                 continue;
             // The one file the kill cut short while writing it is no sign of a note older than the files, nor
             // what stands at the name of one written aside, which was never the compile's.

@@ -42,6 +42,16 @@ public:
         sorgenti = 's',   // the scenario source files
         costruiti = 'c',  // the destination folder of the built files
     };
+    // The folder a file was written in, told apart from any other at its path (one made anew at the name, another
+    // mounted or put there): its device and inode. Zero in a note of the earlier form, which did not tell it.
+    struct CartellaScritta {
+        std::uint64_t dispositivo = 0;
+        std::uint64_t inode = 0;
+        bool nota() const { return dispositivo != 0 || inode != 0; }
+        bool operator==(const CartellaScritta&) const = default;
+    };
+    // The folder that stands at the path of the file's folder now; nothing when none does (missing, a file there).
+    static std::optional<CartellaScritta> cartella_di(const std::filesystem::path& percorso);
     // A file a compile makes where there was none. Times are those of the files' own clock.
     struct FileNuovo {
         Cartella cartella = Cartella::sorgenti;
@@ -51,6 +61,7 @@ public:
         QByteArray impronta;             // the hash of those bytes
         std::int64_t ora = 0;            // its modification time once written; 0 until then
         std::filesystem::path provvisorio;  // the name of its own it is being written under, beside it
+        CartellaScritta scritta_in;          // its folder, when it was noted
         // Written aside for a change not yet stored, noted with no hash (and no size: noted before it is
         // written): what stands at its name is never the compile's, and only what stands under its name of
         // its own may go.
@@ -104,6 +115,8 @@ public:
     void concludi();
     // The files agree with the database: the note goes, unless files are left, which it keeps with its compiles.
     void togli();
+    // From now on the note is neither written nor taken away: as it stands, it is the next start's.
+    void ferma() { fermo_ = true; }
 
     struct Segnati {
         std::vector<Compilazione> compilazioni;
@@ -156,6 +169,7 @@ private:
     std::vector<FileNuovo> lasciati_;  // noted after segnati_.nuovi, and never taken for a compile's own
     std::vector<std::filesystem::path> fuori_;  // until the change's files are put in place or taken back
     QByteArray scritto_;  // what the note holds now: the same text is not written a second time
+    bool fermo_ = false;  // the program refuses changes: the note on disk is left to the next start
 };
 
 }  // namespace app

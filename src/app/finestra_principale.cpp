@@ -203,15 +203,19 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
         return esito;
     // Read-only, the scenario files are written to a folder of their own, outside the program
     // folder: the views still have the compiled scenario to draw, and nothing of the folder changes.
-    std::filesystem::path cartella_compilazione = valori_.cartella_programma;
-    if (valori_.sola_lettura) {
-        cartella_provvisoria_ = std::make_unique<QTemporaryDir>();
-        cartella_compilazione = cartella_provvisoria_->path().toStdString();
-        for (const char* sottocartella : {"Scenari sorgenti", "Scenari"})
-            QDir(cartella_provvisoria_->path()).mkpath(QString::fromLatin1(sottocartella));
-    }
+    const std::filesystem::path cartella_compilazione = valori_.sola_lettura ? cartella_a_parte() : valori_.cartella_programma;
     compilatore_ = std::make_unique<scenario::Compilatore>(archivio_, stato_, cartella_compilazione, *modello_, dialoghi_);
+    // Before the start's own rebuild, which may be what finds the damage.
+    archivio_.al_rifiuto([this] {
+        // The note stays as it stands, for the next start to rebuild what it names from the database it mends.
+        if (da_ricostruire_)
+            da_ricostruire_->ferma();
+        aggiorna_titolo();
+    });
     if (!valori_.sola_lettura) {
+        // So too from the moment the work finds the database damaged or its file replaced: the compiles that follow
+        // read what the program can no longer trust.
+        compilatore_->a_parte_dal_rifiuto([this] { return cartella_a_parte(); });
         da_ricostruire_ = std::make_unique<FileDaRicostruire>(valori_.cartella_programma / "scenario_da_ricostruire.txt");
         // The files of the compile are dealt with once its result is: those of names the database does not
         // hold are removed, and only what could not be is left in the note, for a later cleanup to act on.
@@ -219,6 +223,9 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
             // Nothing of the change waits any longer: what a decision did not put in place goes. What could not be
             // taken away before is tried again, and what still stands stays noted.
             da_ricostruire_->scarta();
+            // Refusing changes, the program leaves the files at their names, and the note, to the next start.
+            if (archivio_.sola_lettura())
+                return;
             std::vector<FileDaRicostruire::FileNuovo> file = da_ricostruire_->nuovi();
             file.insert(file.end(), da_ricostruire_->lasciati().begin(), da_ricostruire_->lasciati().end());
             da_ricostruire_->lascia(togli_file_senza_archivio(file, da_ricostruire_->compilazioni(), false));
@@ -256,7 +263,6 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     };
     anteprima_->usa(std::move(reale));
     aggiorna_titolo();
-    archivio_.al_rifiuto([this] { aggiorna_titolo(); });
     // The full check before the first copy runs beside the window, which shows without waiting for it.
     ripristino_->usa_filo_principale([this](std::function<void()> compito) {
         QMetaObject::invokeMethod(this, std::move(compito), Qt::QueuedConnection);
@@ -273,15 +279,16 @@ bool FinestraPrincipale::stato_dall_archivio()
     return corrente && *corrente;
 }
 
-void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
+void FinestraPrincipale::segna_compilazione()
 {
-    if (!da_ricostruire_)
+    // Refusing changes, the compiles write only in their folder of their own.
+    if (!da_ricostruire_ || archivio_.sola_lettura())
         return;
-    // The files of these names that are not there yet are the compile's own from its first byte. Those of a
-    // change held open wait beside their names until it is stored, but the default train file, the program's
-    // own, which is written at its name as every compile writes it.
+    // Every file of a compile waits beside its name until the compile's result is decided: a change held open until it
+    // is stored, a window's load and a rebuild until their compile is done. So a file that cannot be written whole (a
+    // full disk) leaves its name holding what it held. The default train file, the program's own, is written at its name
+    // as every compile writes it, noted when its name is free.
     const scenario::FileCompilazione file = scenario::file_compilazione(stato_.prefisso_linea(), stato_.treno);
-    const bool trattenuta = a_parte_tutti || ripristino_->modifica_trattenuta();
     const QString predefinito = stato_.treno == QLatin1String("xxxx") ? file.sorgenti.back() : QString();
     FileDaRicostruire::Nomi liberi;
     FileDaRicostruire::Nomi a_parte;
@@ -294,7 +301,7 @@ void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
         for (const QString& nome : nomi) {
             if (manca)
                 fuori.emplace_back(cartella, (dove + nome).toStdString());
-            else if (trattenuta && nome != predefinito)
+            else if (nome != predefinito)
                 a_parte.emplace_back(cartella, (dove + nome).toStdString());
             // Only a name known free: one the system cannot look at (a folder it may not read) may hold anything.
             else if (std::filesystem::symlink_status((dove + nome).toStdString(), errore).type() == std::filesystem::file_type::not_found)
@@ -308,11 +315,15 @@ void FinestraPrincipale::segna_compilazione(bool a_parte_tutti)
 
 base::EsitoCompilazione FinestraPrincipale::ricompila_a_parte()
 {
-    // Written beside their names and put there once compiled, as a stored change's: a file that cannot be written
-    // whole (a full disk) leaves its name holding what it held.
-    segna_compilazione(true);
+    // Put at their names once compiled, there being no change to wait for.
+    segna_compilazione();
     base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
-    if (da_ricostruire_)
+    if (!da_ricostruire_)
+        return esito;
+    // A refusal met during the compile: what it wrote beside the names before it moved goes, and the names keep theirs.
+    if (archivio_.sola_lettura())
+        da_ricostruire_->scarta();
+    else
         esito.aggiungi_posa(da_ricostruire_->metti_al_posto());
     return esito;
 }
@@ -453,6 +464,16 @@ bool FinestraPrincipale::linea_dal_nome(const FileDaRicostruire::Compilazione& c
         return true;
     }
     return false;
+}
+
+std::filesystem::path FinestraPrincipale::cartella_a_parte()
+{
+    if (!cartella_provvisoria_) {
+        cartella_provvisoria_ = std::make_unique<QTemporaryDir>();
+        for (const char* sottocartella : {"Scenari sorgenti", "Scenari"})
+            QDir(cartella_provvisoria_->path()).mkpath(QString::fromLatin1(sottocartella));
+    }
+    return cartella_provvisoria_->path().toStdString();
 }
 
 void FinestraPrincipale::aggiorna_titolo()

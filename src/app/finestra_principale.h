@@ -67,13 +67,14 @@ private:
     QWidget* costruisci_banda(QWidget* genitore);
     // The title says whether the database refuses every change, for as long as it does.
     void aggiorna_titolo();
+    // The folder of its own, outside the program folder, that a run refusing changes compiles into; made at the first call.
+    std::filesystem::path cartella_a_parte();
     // The scenario files a kill left half way through a compile are rebuilt from the database.
     void ricostruisci_file_interrotti();
     // The current line and train read back from the database by their ids: false when it holds no such line.
     bool stato_dall_archivio();
-    // Notes the compile about to run, with the files it is to make where there is none yet; a_parte_tutti: every
-    // file is written beside its name, as a held change's are, until put there.
-    void segna_compilazione(bool a_parte_tutti = false);
+    // Notes the compile about to run, every file it writes to be written beside its name until put there.
+    void segna_compilazione();
     // The current line and train compiled from the database, every file written beside its name and put there once
     // compiled: the start's rebuild, and the rebuild after a refusal.
     base::EsitoCompilazione ricompila_a_parte();
@@ -102,7 +103,7 @@ private:
     base::Terminazione* terminazione_;
     base::AggiornamentoFinestre* aggiornamento_;
     std::unique_ptr<scenario::ModelloPercorso> modello_;
-    std::unique_ptr<QTemporaryDir> cartella_provvisoria_;  // the scenario files of a read-only run
+    std::unique_ptr<QTemporaryDir> cartella_provvisoria_;  // the scenario files of a run refusing changes
     std::unique_ptr<scenario::Compilatore> compilatore_;  // made once the program folder is known
     std::unique_ptr<FileDaRicostruire> da_ricostruire_;  // none in a read-only run, which writes no file of the folder
     std::unique_ptr<PuntoRipristinoArchivio> ripristino_;

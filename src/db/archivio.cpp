@@ -227,16 +227,24 @@ QString Archivio::messaggio_rifiuto() const
     const QString nome = QString::fromStdString(percorso_.string());
     switch (motivo_) {
     case MotivoRifiuto::danneggiato:
-        // Nothing is said of the copies' state but what is known: none is replaced from now on, and
-        // only the next start's full check tells which is whole.
-        return QStringLiteral("L'archivio %1 è danneggiato. Le sue copie non vengono più sostituite; al prossimo avvio il programma "
-                              "le controlla per intero e propone la più recente che risulta integra. Fino ad allora nessuna "
-                              "modifica viene fatta.")
+        // Which copy is whole, and whether only the indexes are damaged, only the next start's full check can tell:
+        // the box says what that start does in each case, and promises no copy.
+        return QStringLiteral("L'archivio %1 è danneggiato. Fino alla chiusura del programma nessuna modifica viene fatta, "
+                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo avvio "
+                              "il programma controlla il file per intero: se sono danneggiati solo gli indici, li ricostruisce "
+                              "dalle tabelle, e chiede se ripristinare una copia integra, con la sua data, solo se questa ha "
+                              "righe diverse; per un altro danno chiede se ripristinare la più recente delle copie integre, "
+                              "con la sua data, e se nessuna copia è integra lo dice e apre il file in sola lettura, o si "
+                              "chiude se il file non si può leggere.")
             .arg(nome);
     case MotivoRifiuto::sostituito:
-        // DATABASE.bak may lag behind the last save (its copies may have failed): it is not named as that.
-        return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie "
-                              "non vengono più sostituite. Fino al riavvio del programma nessuna modifica viene fatta.")
+        // The next start opens whatever then stands at the name, as any start does: DATABASE.bak may lag behind the
+        // last save (its copies may have failed), so it is not named as that.
+        return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla "
+                              "chiusura del programma nessuna modifica viene fatta, nessuna copia viene scritta e i file degli "
+                              "scenari non vengono riscritti.\r\nAl prossimo avvio il programma apre il file che allora ha quel "
+                              "nome; se non c'è, chiede se ripristinare la più recente delle copie integre, con la sua data, "
+                              "e se nessuna copia è integra lo dice e si chiude.")
             .arg(nome);
     default:
         return messaggio_sola_lettura();

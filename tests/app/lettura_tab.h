@@ -17,6 +17,17 @@
 
 namespace prova {
 
+// The windows whose design gives their keyboard order: Tab goes round that order, not as the window reads.
+inline bool ordine_dato(const QString& finestra)
+{
+    static const QStringList nomi{QStringLiteral("Form_copia_linea"),       QStringLiteral("Form_copia_treno"),
+                                  QStringLiteral("Form_linea"),             QStringLiteral("Form_cartelli_cantiere"),
+                                  QStringLiteral("Form_esegui_programma"),  QStringLiteral("Form_cartelli_plad"),
+                                  QStringLiteral("Form_cartelli_rs"),       QStringLiteral("Form_cartelli_tip"),
+                                  QStringLiteral("Form_tabelle_fermata"),   QStringLiteral("Form_fiume")};
+    return nomi.contains(finestra);
+}
+
 inline QString nome_di(const QWidget* w)
 {
     if (!w) return QStringLiteral("(nessuno)");

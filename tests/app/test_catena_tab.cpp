@@ -105,8 +105,60 @@ TEST_F(CatenaTab, OgniFinestraHaUnGiroSoloUgualeNeiDueVersi)
         std::sort(attesi.begin(), attesi.end());
         std::sort(giro_ordinato.begin(), giro_ordinato.end());
         EXPECT_EQ(giro_ordinato, attesi) << "Tab: " << nomi(avanti).toStdString() << "\nin the window: " << nomi(raggiungibili(*w)).toStdString();
-        EXPECT_EQ((caso.meta_per_meta ? prova::fuori_meta_per_meta(*w, avanti) : prova::fuori_lettura(*w, avanti)).toStdString(), "")
-            << "Tab: " << nomi(avanti).toStdString();
+        // A window whose design gives its order goes round that one instead (below).
+        if (!prova::ordine_dato(w->objectName())) {
+            EXPECT_EQ((caso.meta_per_meta ? prova::fuori_meta_per_meta(*w, avanti) : prova::fuori_lettura(*w, avanti)).toStdString(), "")
+                << "Tab: " << nomi(avanti).toStdString();
+        }
+        prova.finestra->contesto().navigazione->chiudi(*w);
+    }
+}
+
+// The windows whose design fixes their keyboard order: each opens with the focus on the first control of that order
+// it shows enabled, and Tab goes round the order from there, passing over what is hidden or disabled.
+TEST_F(CatenaTab, LeFinestreDallOrdineDatoApronoEGiranoInQuell_Ordine)
+{
+    struct Caso {
+        const char* finestra;
+        int vista;
+        const char* riga;  // a row standing at the view: code, position, var_1, var_15
+        const char* atteso;  // the round from the opening focus
+    };
+    const Caso casi[] = {
+        {"Form_copia_linea", 1000, nullptr, "Combolinea Cmd_ok var_da var_a"},
+        {"Form_copia_treno", 1000, nullptr, "Combotreno Cmd_ok n_treno"},
+        {"Form_linea", 1000, nullptr, "linea_da linea_a lunghezza DBGrid1 Command2 Command3 Command4"},
+        {"Form_cartelli_cantiere", 1000, nullptr, "Avanti Indietro posizione HScroll4 Nuovo Command2 Command1 DBGrid1 HScroll1"},
+        {"Form_cartelli_cantiere", 5000, nullptr, "Indietro posizione HScroll4 Nuovo Command1 DBGrid1 HScroll1"},
+        {"Form_cartelli_cantiere", 1000, "103, 1000, 0, 0",
+         "var_1 var_2 Avanti Indietro posizione HScroll4 Copia Elimina Modifica Command2 Command1 DBGrid1 HScroll1"},
+        {"Form_esegui_programma", 1000, "103, 1000, 0, 0",
+         "var_1 var_2 Avanti Indietro posizione HScroll4 Copia Elimina Modifica Command2 Command1 DBGrid1 HScroll1"},
+        {"Form_cartelli_plad", 1000, "108, 950, 1, 0",
+         "HScroll1 Command1 Command2 Modifica Elimina Copia HScroll4 posizione Indietro Avanti DBGrid1 var_2 var_1"},
+        {"Form_cartelli_rs", 1000, nullptr, "HScroll1 Command1 Command2 Nuovo HScroll4 posizione Indietro Avanti DBGrid1"},
+        {"Form_cartelli_rs", 1000, "107, 1000, 4, 0",
+         "HScroll1 Command1 Command2 Modifica Elimina Copia HScroll4 posizione Indietro Avanti DBGrid1 var_1"},
+        {"Form_cartelli_tip", 1000, nullptr, "HScroll1 Command1 Command2 Nuovo HScroll4 posizione Indietro Avanti DBGrid1"},
+        {"Form_tabelle_fermata", 1000, "112, 1000, 2, 0",
+         "HScroll1 Command1 Command2 Modifica Elimina Copia HScroll4 posizione Indietro Avanti DBGrid1 var_2 var_1"},
+        {"Form_fiume", 1000, "115, 1030, 0, 1",
+         "Combofiume HScroll1 HScroll4 posizione Indietro Command1 Command2 Avanti DBGrid1 var_2 UpDown1 Command3 Modifica Elimina Copia"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " at " + std::to_string(caso.vista) + (caso.riga ? std::string(" by ") + caso.riga : ""));
+        auto& archivio = prova.finestra->archivio();
+        ASSERT_TRUE(archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE id_treno = 1")));
+        if (caso.riga) {
+            ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_15) VALUES (1, ") +
+                                        QLatin1String(caso.riga) + QLatin1Char(')')));
+        }
+        prova.scegli_linea_e_treno();
+        prova.finestra->stato().posizione_da_visualizzare = caso.vista;
+        QWidget* w = prova.finestra->contesto().navigazione->mostra(QLatin1String(caso.finestra));
+        ASSERT_TRUE(w);
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(nomi(giro(*w)).toStdString(), caso.atteso);
         prova.finestra->contesto().navigazione->chiudi(*w);
     }
 }

@@ -396,7 +396,8 @@ TEST_P(DimensioniFinestre, DaTastieraOgniControlloSiRaggiungeIntero)
     EXPECT_EQ(tutti.join(QLatin1Char('\n')).toStdString(), "");
 }
 
-// Every registered window walked once round with Tab from the focus, on each screen, in the layout the screen chose:
+// Every registered window but those whose design gives their keyboard order, walked once round with Tab from the
+// focus, on each screen, in the layout the screen chose:
 // as it opens, after New, after each choice it offers, in its second view, and (those with a stored row) as it opens
 // on that row. No control is read after one that stands wholly above it in its column or wholly to its left on its
 // line; a window laid out half by half reads its left half whole first, then the stepping and the commands before the
@@ -412,6 +413,8 @@ TEST_P(DimensioniFinestre, TabLeggeOgniFinestraComeEDisposta)
             tutti << come + QStringLiteral(": il fuoco non è nella finestra");
             return;
         }
+        // A window whose design gives its order goes round that one instead, as its own test checks.
+        if (prova::ordine_dato(w.objectName())) return;
         const std::vector<QWidget*> giro = prova::giro(w);
         const auto* f = qobject_cast<editors::FinestraEditore*>(&w);
         const bool meta_per_meta = f && f->descrittore().disposizione == editors::Disposizione::campi_a_sinistra;

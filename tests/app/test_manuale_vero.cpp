@@ -8,14 +8,22 @@
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
+#include "scenario/modello/modello_percorso.h"
 
 #include "../supporto/catture_prova.h"
 #include "danni_prova.h"
+#include "passi_autore.h"
+#include "passi_finestra.h"
 #include "programma_prova.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QTableView>
+#include <QTest>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -23,7 +31,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -332,12 +342,15 @@ TEST(ManualeVero, UnCatalogoCambiatoSiImportaSenzaAvvisoELoSegnalaLAnteprimaCome
 }
 
 // The manual: the destination path is read up to its first comma, and whole between double quotes; a folder that is
-// not there is told with the words the manual quotes, and the default folder is used.
+// not there is told with the words the manual quotes, and the default folder is used; an empty line or a path of one
+// character gives the default folder without a word, a folder of that name there or not.
 TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgoleteComeDiceIlManuale)
 {
     const QString detto = paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("La riga è letta solo fino alla prima virgola"),
                                              {"La riga è letta solo fino alla prima virgola: Treni, prove è letto come Treni.",
-                                              "si scrive tra virgolette doppie, \"Treni, prove\", e così è letto per intero"});
+                                              "si scrive tra virgolette doppie, \"Treni, prove\", e così è letto per intero",
+                                              "Una riga vuota, e un percorso di un solo carattere con o senza la barra finale, danno invece la "
+                                              "cartella \"Scenari\" senza alcun messaggio, anche se una cartella con quel nome esiste."});
     const QString avviso = citato(detto, QStringLiteral("con il messaggio"));
 
     struct Caso {
@@ -350,6 +363,12 @@ TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgolet
         {"Treni, prove", {"Treni, prove"}, "Scenari", true},
         {"Treni, prove", {"Treni", "Treni, prove"}, "Treni", false},
         {"\"Treni, prove\"", {"Treni, prove"}, "Treni, prove", false},
+        {"Lontano", {}, "Scenari", true},
+        {"", {}, "Scenari", false},
+        {"T", {"T"}, "Scenari", false},
+        {"T/", {"T"}, "Scenari", false},
+        {"T", {}, "Scenari", false},
+        {"Tr", {"Tr"}, "Tr", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.impostazione);
@@ -368,6 +387,283 @@ TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgolet
             EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(avviso)) << prova.dialoghi.messaggi[0].toStdString();
         }
     }
+}
+
+// The source files a command rewrote: those of "Scenari sorgenti" whose time is no longer the one set before it, or
+// that were not there (the compile's working copies apart, which every compile rewrites).
+class FileRiscritti : public ::testing::Test, protected prova::PassiAutore {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(avvia(editors::registra_tutti_gli_editori));
+        finestra->show();
+        ASSERT_TRUE(aggiungi_linea_e_treno());
+        scegli_linea_e_treno();
+    }
+    std::filesystem::path sorgenti() const { return programma.file("Scenari sorgenti"); }
+    // Every source file made older than anything the program writes now.
+    void invecchia()
+    {
+        prima_.clear();
+        for (const auto& voce : std::filesystem::directory_iterator(sorgenti())) {
+            std::filesystem::last_write_time(voce.path(), vecchia_);
+            prima_.insert(voce.path().filename().string());
+        }
+    }
+    QStringList riscritti() const
+    {
+        QStringList nomi;
+        for (const auto& voce : std::filesystem::directory_iterator(sorgenti())) {
+            const std::string nome = voce.path().filename().string();
+            if (nome == "file_linea.txt" || nome == "file_treno.txt") continue;
+            if (!prima_.contains(nome) || voce.last_write_time() != vecchia_) nomi.append(QString::fromStdString(nome));
+        }
+        nomi.sort();
+        return nomi;
+    }
+    // An object window of the current line and train, opened (which writes its files) before the files are aged.
+    editors::FinestraEditore* apri_oggetti(const char* nome)
+    {
+        auto* f = static_cast<editors::FinestraEditore*>(finestra->contesto().navigazione->mostra(QLatin1String(nome)));
+        if (f) f->timer()->stop();
+        return f;
+    }
+    void salva_oggetto(const char* nome, const char* passi)
+    {
+        editors::FinestraEditore* f = apri_oggetti(nome);
+        ASSERT_TRUE(f) << nome;
+        invecchia();
+        QTest::mouseClick(f->Nuovo(), Qt::LeftButton);
+        prova::esegui_passi(*f, passi, prova::Scrittura::digitata);
+        QTest::mouseClick(f->Salva(), Qt::LeftButton);
+        EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica")) << dialoghi.messaggi.join(u'|').toStdString();
+        finestra->contesto().navigazione->chiudi(*f);
+    }
+    // Tabella Treni on the train of that grid key, as Dati generali opens it.
+    void tabella_treni(const QString& chiave)
+    {
+        finestra->stato().nuovo_treno = false;
+        w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_treno_modificato"));
+        ASSERT_TRUE(w);
+        clic_riga(0, chiave);
+        // The fixture's train runs on a traction unit the catalogue lists under another name: the first one stands in.
+        if (auto* mezzo = ctl<QComboBox>("Combo1"); mezzo && mezzo->currentIndex() < 0) {
+            mezzo->setCurrentIndex(0);
+            emit mezzo->activated(0);
+        }
+    }
+    // Tabella Linea on the line that starts at da, as Dati generali opens it.
+    void tabella_linea(const char* da)
+    {
+        finestra->stato().nuova_linea = false;
+        w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_linea"));
+        ASSERT_TRUE(w);
+        clic_riga(1, QLatin1String(da));
+        ASSERT_EQ(ctl("linea_da")->text(), QLatin1String(da));
+    }
+    void chiudi() { finestra->contesto().navigazione->chiudi(*w); }
+    void dal_menu(const char* voce, const char* nome)
+    {
+        scegli_voce(voce);
+        w = aperta(nome);
+        ASSERT_TRUE(w) << nome;
+    }
+    std::int64_t id_del_treno(const char* numero)
+    {
+        auto righe = finestra->archivio().interroga(QStringLiteral("SELECT idtreno FROM Treno WHERE n_treno = ?"), {QLatin1String(numero)});
+        EXPECT_TRUE(righe && righe->size() == 1) << numero;
+        return righe && righe->size() == 1 ? righe->front().intero(u"idtreno") : -1;
+    }
+    // The grid's row whose cell of that column holds the text, clicked.
+    void clic_riga(int colonna, const QString& testo)
+    {
+        auto* griglia = ctl<QTableView>("DBGrid1");
+        ASSERT_TRUE(griglia);
+        for (int r = 0; r < griglia->model()->rowCount(); ++r)
+            if (const QModelIndex i = griglia->model()->index(r, colonna); i.data().toString() == testo) {
+                QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(i).center());
+                QCoreApplication::processEvents();
+                return;
+            }
+        FAIL() << "no row " << testo.toStdString();
+    }
+    void nuovo_treno(const char* numero, const char* linea)
+    {
+        invecchia();
+        finestra->stato().nuovo_treno = true;
+        w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_treno_modificato"));
+        ASSERT_TRUE(w);
+        scrivi("treno", QLatin1String(numero));
+        scegli("Combolinea", QLatin1String(linea));
+        scegli("Combo1", QStringLiteral("E444"));
+        clic("Command1");
+        chiudi();
+    }
+    void tab_da(const char* elenco)
+    {
+        auto* combo = ctl<QComboBox>(elenco);
+        ASSERT_TRUE(combo);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Tab);
+    }
+
+private:
+    const std::filesystem::file_time_type vecchia_ = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::set<std::string> prima_;
+};
+
+// The manual: a line object's change rewrites the line file and the train file, a train object's change and Tabella
+// Treni's Salva and Modifica the train file alone; a copy or a deletion of a line or a train writes none, and the
+// files of a copy come with the first object window opened on it.
+TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Quali file riscrive dipende da ciò che cambia."),
+                       {"Una modifica di un oggetto della linea (menu \"Oggetti linea\") riscrive il file della linea e il file del treno.",
+                        "e \"Salva\" o \"Modifica\" in Tabella Treni, riscrivono solo il file del treno",
+                        "riscrivono solo il file del treno, e quello della linea solo se manca",
+                        "tranne \"Impostazioni\", che riscrive entrambi i file",
+                        "La copia e l'eliminazione di una linea o di un treno non scrivono alcun file",
+                        "ogni finestra degli oggetti, quando si apre, riscrive il file della linea e il file del treno"});
+    const QString linea = QStringLiteral("Roma_Firenze_linea.txt"), treno = QStringLiteral("Roma_Firenze_2345-.txt");
+    struct Caso {
+        const char* nome;
+        std::function<void()> comando;  // ages the files itself, once what comes before the command has written
+        QStringList riscritti;
+    };
+    const Caso casi[] = {
+        {"Paloni, Salva", [&] { salva_oggetto("Form_paloni", "var_1=1"); }, {linea, treno}},
+        {"Tabella Linea, Modifica",
+         [&] {
+             tabella_linea("Roma");
+             invecchia();
+             scrivi("lunghezza", QStringLiteral("5200"));
+             clic("Command2");
+             chiudi();
+             // Closing the catalogue leaves no line current: the next window is opened as after a choice.
+             scegli_linea_e_treno();
+         },
+         {linea, treno}},
+        {"Nebbia, Salva", [&] { salva_oggetto("Form_nebbia", "var_1=100"); }, {treno}},
+        {"Impostazioni, Modifica",
+         [&] {
+             ASSERT_TRUE(finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno, c1) VALUES (1, 12)")));
+             finestra->ripristino().conferma_modifica();
+             w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_impostazioni"));
+             ASSERT_TRUE(w);
+             clic_riga(0, QStringLiteral("1"));
+             invecchia();
+             ctl("Text1(5)")->setText(QStringLiteral("300"));
+             clic("Command2");
+             chiudi();
+         },
+         {linea, treno}},
+        {"Tabella Treni, Modifica",
+         [&] {
+             tabella_treni(QStringLiteral("1"));
+             invecchia();
+             clic("Command2");
+             chiudi();
+         },
+         {treno}},
+        {"Tabella Treni, Salva", [&] { nuovo_treno("2346", "Roma-Firenze"); }, {QStringLiteral("Roma_Firenze_2346-.txt")}},
+        {"Copia treno",
+         [&] {
+             invecchia();
+             ASSERT_NO_FATAL_FAILURE(dal_menu("menu_copia_treno", "Form_copia_treno"));
+             scegli("Combotreno", QStringLiteral("Roma_Firenze_2345"));
+             scrivi("n_treno", QStringLiteral("2347"));
+             clic("Cmd_ok");
+             chiudi();
+         },
+         {}},
+        {"Copia linea",
+         [&] {
+             invecchia();
+             ASSERT_NO_FATAL_FAILURE(dal_menu("menu_copia_linea", "Form_copia_linea"));
+             scegli("Combolinea", QStringLiteral("Roma_Firenze"));
+             tab_da("Combolinea");
+             scrivi("var_da", QStringLiteral("Pisa"));
+             scrivi("var_a", QStringLiteral("Lucca"));
+             clic("Cmd_ok");
+             chiudi();
+         },
+         {}},
+        {"una finestra degli oggetti del treno copiato, aperta",
+         [&] {
+             invecchia();
+             finestra->stato().idtreno = id_del_treno("2347");
+             finestra->stato().treno = QStringLiteral("2347");
+             editors::FinestraEditore* f = apri_oggetti("Form_nebbia");
+             ASSERT_TRUE(f);
+             finestra->contesto().navigazione->chiudi(*f);
+         },
+         {linea, QStringLiteral("Roma_Firenze_2347-.txt")}},
+        {"Tabella Treni, Salva sulla linea copiata", [&] { nuovo_treno("2348", "Pisa-Lucca"); },
+         {QStringLiteral("Pisa_Lucca_2348-.txt"), QStringLiteral("Pisa_Lucca_linea.txt")}},
+        {"Tabella Treni, Elimina",
+         [&] {
+             tabella_treni(QString::number(id_del_treno("2348")));
+             invecchia();
+             dialoghi.risposte = {true, true};
+             clic("Command3");
+             chiudi();
+         },
+         {}},
+        {"Tabella Linea, Elimina della linea copiata",
+         [&] {
+             tabella_linea("Pisa");
+             invecchia();
+             dialoghi.risposte = {true};
+             clic("Command3");
+             chiudi();
+         },
+         {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dialoghi = {};
+        c.comando();
+        QStringList attesi = c.riscritti;
+        attesi.sort();
+        EXPECT_EQ(riscritti().join(u' ').toStdString(), attesi.join(u' ').toStdString());
+        // A refusal's rebuild writes files too: each command here is accepted.
+        EXPECT_FALSE(dialoghi.messaggi.join(u'|').contains(QStringLiteral("anullata"))) << dialoghi.messaggi.join(u'|').toStdString();
+    }
+    auto contati = finestra->archivio().interroga(QStringLiteral(
+        "SELECT (SELECT count(*) FROM Treno) * 10 + (SELECT count(*) FROM Linea) AS n"));
+    ASSERT_TRUE(contati);
+    EXPECT_EQ(contati->front().intero(u"n"), 31) << "trains 2346 and 2347 made, 2348 gone with the copied line";
+}
+
+// The manual: the main window holds every other window but the manual's, which opens as a window of its own.
+TEST(ManualeVero, LaFinestraDelManualeStaFuoriDallaPrincipaleComeDiceIlManuale)
+{
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("La finestra principale contiene tutte le altre finestre"),
+                       {"La finestra principale contiene tutte le altre finestre, tranne quella di questo manuale, che si apre fuori da essa"});
+
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+    prova.finestra->show();
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    prova.scegli_linea_e_treno();
+    prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_nebbia"))->trigger();
+    QWidget* nebbia = prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_nebbia"));
+    ASSERT_TRUE(nebbia);
+    EXPECT_EQ(nebbia->window(), prova.finestra.get());
+    nebbia->findChild<QAction*>(QStringLiteral("istruzioni_"))->trigger();
+    QWidget* manuale = prova.finestra->manuale();
+    ASSERT_TRUE(manuale);
+    EXPECT_TRUE(manuale->isVisible());
+    EXPECT_TRUE(manuale->isWindow());
+    EXPECT_FALSE(prova.finestra->isAncestorOf(manuale));
+    EXPECT_EQ(manuale->parentWidget(), nullptr);
+    // Apart from it, yet closed with all the others by the main window's Uscita.
+    prova.finestra->contesto().navigazione->chiudi(*nebbia);
+    QPointer<QWidget> aperto = manuale;
+    prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menuuscita"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!aperto || !aperto->isVisible());
+    if (aperto) aperto->close();
 }
 
 // The manual: the main window's Uscita ends the program; an editor window's own closes only that window, and while
@@ -405,9 +701,12 @@ TEST(ManualeVero, LUscitaDiUnaFinestraChiudeSoloQuellaFinestraComeDiceIlManuale)
 // at the next start, which asks when a whole copy holds other rows and keeps the one not chosen.
 TEST(ManualeVero, UnDannoDegliIndiciSiTrovaDuranteIlLavoroESiRiparaAllAvvioComeDiceIlManuale)
 {
-    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Un danno dei soli indici"),
-                       {"lo trova durante il lavoro", "\"Editor (sola lettura)\"", "All'avvio successivo l'editor ricostruisce gli indici",
-                        "la copia come DATABASE_integro.bak"});
+    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Un danno dell'archivio, di qualunque tipo, all'avvio può non vedersi"),
+                       {"sia un danno dei soli indici, con le tabelle integre, sia una pagina di una tabella che non si legge possono essere "
+                        "trovati per la prima volta durante il lavoro",
+                        "\"Editor (sola lettura)\"", "All'avvio successivo l'editor controlla l'archivio per intero. Se sono danneggiati "
+                        "solo gli indici, li ricostruisce dalle tabelle", "la copia come DATABASE_integro.bak",
+                        "Per un altro danno chiede se ripristinare la più recente delle copie integre"});
 
     prova::ProgrammaInProva prova;
     ASSERT_TRUE(prova.avvia());
@@ -465,6 +764,119 @@ void rimetti(const prova::CartellaProgramma& programma, const FileDellaCartella&
     }
 }
 
+// The files the compiles write and their note, as file_della_cartella finds them.
+FileDellaCartella file_delle_compilazioni(const std::filesystem::path& cartella)
+{
+    FileDellaCartella file = file_della_cartella(cartella);
+    std::erase_if(file, [](const auto& f) {
+        return !f.first.starts_with("Scenari sorgenti/") && !f.first.starts_with("Scenari/") && f.first != "scenario_da_ricostruire.txt";
+    });
+    return file;
+}
+
+// The manual: once the work finds the database damaged (indexes that disagree with their table, with copies beside and
+// without) or its file replaced, no scenario file and no note changes until the next start, and the box says what that
+// start does; a window opened after it still draws, from a folder of its own; the next start mends the indexes.
+TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoComeDiceIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("Se durante il lavoro l'archivio risulta danneggiato"),
+                       {"Fino al riavvio non scrive nemmeno i file dello scenario",
+                        "se sono danneggiati solo gli indici li ricostruisce dalle tabelle, e chiede se ripristinare una copia integra, con "
+                        "la sua data, solo se questa ha righe diverse",
+                        "se nessuna copia è integra lo dice e apre l'archivio in sola lettura, o si chiude se il file non si può leggere",
+                        "se il file dell'archivio è sostituito o rimosso mentre l'editor lo usa"});
+    struct Caso {
+        const char* nome;
+        bool sostituito;  // else the index damaged while the program was closed, found by the full check after the start
+        bool copie;       // DATABASE.bak and the safety copy beside it at that start
+        bool nota;        // the note left by a compile that found no destination folder, and no built file there since
+        const char* al_prossimo_avvio;
+    };
+    const Caso casi[] = {
+        {"indice danneggiato, con le copie", false, true, false, "Al prossimo avvio il programma controlla il file per intero"},
+        {"indice danneggiato, senza copie", false, false, false, "Al prossimo avvio il programma controlla il file per intero"},
+        {"file sostituito", true, true, false, "Al prossimo avvio il programma apre il file che allora ha quel nome"},
+        {"file sostituito, con la nota di file non scritti", true, true, true, "Al prossimo avvio il programma apre il file che allora ha quel nome"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_TRUE(prova.avvia(editors::registra_tutti_gli_editori));
+        ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+        prova::crea_tabella_con_indice(prova.finestra->archivio());
+        prova.finestra->ripristino().conferma_modifica();
+        ASSERT_TRUE(prova.attendi_copie());
+        prova.scegli_linea_e_treno();
+        ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+        if (c.nota) {
+            std::filesystem::remove_all(prova.programma.file("Scenari"));
+            prova.programma.scrivi("Scenari", "non una cartella");
+            prova.finestra->contesto().esportazione.crea_linea_txt();
+            std::filesystem::remove(prova.programma.file("Scenari"));
+            std::filesystem::create_directory(prova.programma.file("Scenari"));
+        }
+        const std::filesystem::path database = prova.programma.file("database.mdb");
+        const FileDellaCartella prima = file_delle_compilazioni(prova.programma.percorso());
+        ASSERT_TRUE(prima.contains("Scenari sorgenti/Roma_Firenze_2345-.txt"));
+        ASSERT_EQ(prima.contains("Scenari/Roma_Firenze_2345.si3"), !c.nota);
+        ASSERT_EQ(prima.contains("scenario_da_ricostruire.txt"), c.nota);
+        prova.dialoghi = {};
+
+        if (c.sostituito) {
+            std::filesystem::rename(database, prova.programma.file("altro.mdb"));
+            std::filesystem::copy_file(prova.programma.file("altro.mdb"), database);
+            // A save finds it, and compiles after it.
+            const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+            EXPECT_FALSE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+            prova.finestra->contesto().esportazione.crea_linea_txt();
+            prova.dialoghi = {};
+        } else {
+            prova.finestra.reset();
+            prova.programma.scrivi("database.mdb", prova::riga_fuori_dal_suo_indice(database));
+            for (const char* copia : {"DATABASE.bak", "DATABASE_copia di sicurezza.MDB"}) {
+                if (!c.copie) {
+                    ASSERT_TRUE(std::filesystem::remove(prova.programma.file(copia)));
+                }
+            }
+            ASSERT_TRUE(prova.riavvia({}));
+            ASSERT_TRUE(prova::attendi_finche([&] { return prova.finestra->archivio().sola_lettura(); }));
+            EXPECT_EQ(prova.dialoghi.messaggi, QStringList{prova.finestra->archivio().messaggio_rifiuto()});
+            prova.dialoghi = {};
+            prova.scegli_linea_e_treno();
+        }
+        const QString box = prova.finestra->archivio().messaggio_rifiuto();
+        EXPECT_TRUE(box.contains(QLatin1String(c.al_prossimo_avvio)) && box.contains(QStringLiteral("i file degli scenari non vengono riscritti"))
+                    && !box.contains(QStringLiteral("Le sue copie")))
+            << box.toStdString();
+        EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor (sola lettura)"));
+
+        prova.finestra->show();
+        prova.finestra->modello().azzera();
+        prova.finestra->menuBar()->findChild<QAction*>(QStringLiteral("menu_velocita"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prova.finestra->contesto().navigazione->aperta(QStringLiteral("Form_velocita_limite")));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_FALSE(prova.finestra->modello().celle_percorso.empty()) << "the view draws what the window compiled";
+        const FileDellaCartella dopo = file_delle_compilazioni(prova.programma.percorso());
+        QStringList cambiati;
+        for (const auto& [nome, f] : dopo)
+            if (!prima.contains(nome) || prima.at(nome).byte != f.byte || prima.at(nome).ora != f.ora) cambiati << QString::fromStdString(nome);
+        for (const auto& [nome, f] : prima)
+            if (!dopo.contains(nome)) cambiati << QString::fromStdString(nome);
+        EXPECT_EQ(cambiati.join(u'|').toStdString(), "");
+
+        if (!c.sostituito) {
+            prova.dialoghi = {};
+            prova.dialoghi.risposte = {false};  // the rebuilt database kept, where a copy holds other rows
+            ASSERT_TRUE(prova.riavvia({}));
+            EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+            ASSERT_EQ(prova.dialoghi.domande.size() + prova.dialoghi.messaggi.size(), 1);
+            EXPECT_TRUE((prova.dialoghi.domande + prova.dialoghi.messaggi)[0].contains(QStringLiteral("sono stati ricostruiti dalle tabelle")));
+        }
+    }
+}
+
 QStringList scritti_a_parte(const FileDellaCartella& file)
 {
     QStringList nomi;
@@ -480,7 +892,8 @@ std::string al_suo_nome(const QString& scritto_a_parte)
 }
 
 // The manual: a change's files wait beside their names as <nome>.<hex>.scrittura, in the source folder and the
-// destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it.
+// destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it,
+// but not on the word of a note changed by hand.
 TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
 {
     const QStringList manuale = paragrafi_del_manuale();
@@ -489,6 +902,9 @@ TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
     EXPECT_TRUE(base::e_nome_provvisorio(u"Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura", u"Roma_Napoli_linea.txt"));
     paragrafo_che_dice(manuale, QStringLiteral("Ciò che un'interruzione o un errore lascia resta annotato"),
                        {"l'avvio successivo lo toglie: i file .scrittura"});
+    paragrafo_che_dice(manuale, QStringLiteral("I file .scrittura, nelle cartelle"),
+                       {"un avvio successivo li toglie, purché il file scenario_da_ricostruire.txt che li annota sia come l'editor l'ha "
+                        "scritto: se è stato modificato a mano, l'avvio non toglie nessuno dei file che annota, e i file .scrittura restano."});
 
     prova::ProgrammaInProva prova;
     ASSERT_TRUE(prova.avvia());
@@ -532,16 +948,27 @@ TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
     }
     EXPECT_TRUE(scritti_a_parte(dopo).isEmpty()) << scritti_a_parte(dopo).join(u' ').toStdString();
 
-    // The kill: the folder put back as it was then, and the program started again on it.
-    prova.finestra.reset();
-    rimetti(prova.programma, al_salvataggio);
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_TRUE(prova.dialoghi.domande.isEmpty()) << prova.dialoghi.domande.join(u'|').toStdString();
-    const FileDellaCartella riavviata = file_della_cartella(prova.programma.percorso());
-    EXPECT_TRUE(scritti_a_parte(riavviata).isEmpty()) << scritti_a_parte(riavviata).join(u' ').toStdString();
-    for (const QString& nome : a_parte) {
-        const std::string al_nome = al_suo_nome(nome);
-        EXPECT_EQ(riavviata.at(al_nome).byte, prima.at(al_nome).byte) << al_nome;
+    // The kill: the folder put back as it was then, and the program started again on it; first with the note changed
+    // by hand, which the start does not trust: what waited beside the names stays.
+    for (const bool a_mano : {true, false}) {
+        SCOPED_TRACE(a_mano ? "nota modificata a mano" : "nota com'era");
+        prova.finestra.reset();
+        rimetti(prova.programma, al_salvataggio);
+        if (a_mano) {
+            QByteArray nota = prova.programma.leggi("scenario_da_ricostruire.txt");
+            ASSERT_GT(nota.indexOf('\n'), 0);
+            nota.insert(nota.indexOf('\n'), ' ');
+            prova.programma.scrivi("scenario_da_ricostruire.txt", nota);
+        }
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_TRUE(prova.dialoghi.domande.isEmpty()) << prova.dialoghi.domande.join(u'|').toStdString();
+        const FileDellaCartella riavviata = file_della_cartella(prova.programma.percorso());
+        EXPECT_EQ(scritti_a_parte(riavviata), a_mano ? a_parte : QStringList()) << scritti_a_parte(riavviata).join(u' ').toStdString();
+        for (const QString& nome : a_parte) {
+            const std::string al_nome = al_suo_nome(nome);
+            EXPECT_EQ(riavviata.at(al_nome).byte, prima.at(al_nome).byte) << al_nome;
+            if (a_mano) { EXPECT_EQ(riavviata.at(nome.toStdString()).byte, al_salvataggio.at(nome.toStdString()).byte) << nome.toStdString(); }
+        }
     }
 }
 
@@ -583,7 +1010,8 @@ TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
     finestra.resize(1024, 768);
     finestra.show();
     for (const auto& [dove, nome] : {std::pair{"Altri file accanto al programma", "altri_file"}, std::pair{"Un danno dei soli indici", "indici"},
-                                     std::pair{"I file dello scenario di una modifica", "scrittura"}}) {
+                                     std::pair{"I file dello scenario di una modifica", "scrittura"},
+                                     std::pair{"Quali file riscrive", "file_riscritti"}}) {
         finestra.testo()->moveCursor(QTextCursor::End);
         ASSERT_TRUE(finestra.testo()->find(QString::fromUtf8(dove), QTextDocument::FindBackward)) << dove;
         QScrollBar* barra = finestra.testo()->verticalScrollBar();

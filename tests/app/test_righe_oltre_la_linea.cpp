@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -106,6 +107,18 @@ protected:
         QTest::mouseClick(pulsante(w, nome), Qt::LeftButton);
         return prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
     }
+    // The window's rows gone, the window opened at 1492 and a new object saved through it, at 1500.
+    void salva_a_1500(const Finestra& f, QWidget*& w)
+    {
+        for (const char* tabella : {"tabella_oggetti", "segnali", "segnali_pl", "segnali_uc"})
+            prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabella)));
+        w = apri(f, 1492);
+        ASSERT_TRUE(w);
+        QTest::mouseClick(pulsante(*w, "Nuovo"), Qt::LeftButton);
+        prova::esegui_passi(*w, f.oggetto, prova::Scrittura::digitata);
+        ASSERT_EQ(clic(*w, "Salva"), "");
+        ASSERT_FALSE(righe(f).isEmpty());
+    }
     void prova_riga(const Finestra& f, int q);
 };
 
@@ -114,15 +127,9 @@ protected:
 void RigheOltreLaLinea::prova_riga(const Finestra& f, int q)
 {
     const bool con_i_tasti = q == 5001;
-    for (const char* tabella : {"tabella_oggetti", "segnali", "segnali_pl", "segnali_uc"})
-        prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabella)));
-    QWidget* w = apri(f, 1492);
-    ASSERT_TRUE(w);
-    QTest::mouseClick(pulsante(*w, "Nuovo"), Qt::LeftButton);
-    prova::esegui_passi(*w, f.oggetto, prova::Scrittura::digitata);
-    ASSERT_EQ(clic(*w, "Salva"), "");
+    QWidget* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(salva_a_1500(f, w));
     const QStringList salvate = righe(f);
-    ASSERT_FALSE(salvate.isEmpty());
     const QString chiave = salvate.front().section(QLatin1Char('|'), 0, 0);
     ASSERT_EQ(salvate.front(), chiave + QStringLiteral("|1500"));
     const auto attese = [&](int posizione) {
@@ -187,4 +194,50 @@ TEST_F(RigheOltreLaLinea, LaRigaSceltaNellaGrigliaSiCaricaESiCambiaSiCopiaESiEli
             SCOPED_TRACE(std::string(f.nome) + " " + std::to_string(q));
             prova_riga(f, q);
         }
+}
+
+// Copia stores at the answer rounded to 50 m, never at the box: a position typed in the box that a save would refuse
+// (off the grid, past the line) does not stop the copy, and the source row stays where it stood.
+// An emptied box is still the window's first refusal.
+TEST_F(RigheOltreLaLinea, LaCopiaNonControllaLaPosizioneDigitataCheNonMemorizza)
+{
+    struct Digitata {
+        const char* testo;
+        const char* risposta;
+        const char* memorizzata;  // nullptr: refused, nothing stored
+    };
+    const Digitata digitate[] = {
+        {"1234", "2000", "2000"},
+        {"99999", "2490", "2500"},
+        {"", "3500", nullptr},
+    };
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        QWidget* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(salva_a_1500(f, w));
+        const QString chiave = righe(f).front().section(QLatin1Char('|'), 0, 0);
+        QStringList posizioni{QStringLiteral("1500")};
+        for (const Digitata& d : digitate) {
+            SCOPED_TRACE(d.testo);
+            scrivi(box(*w, f.posizione), QString::fromUtf8(d.testo));
+            if (!*d.testo) QTest::keyClick(box(*w, f.posizione), Qt::Key_Backspace);
+            ASSERT_EQ(box(*w, f.posizione)->text(), QString::fromUtf8(d.testo));
+            prova.dialoghi.risposte_testo = QStringList{QString::fromUtf8(d.risposta)};
+            const std::string messaggi = clic(*w, "Copia");
+            // The light-signal window puts the answer in its position box before its checks: an emptied box copies too.
+            const char* memorizzata = d.memorizzata ? d.memorizzata : std::string_view(f.nome) == "Form_segnali" ? "3500" : nullptr;
+            if (memorizzata) {
+                EXPECT_EQ(messaggi, "");
+                posizioni << QString::fromUtf8(memorizzata);
+            } else {
+                EXPECT_NE(messaggi.find("Inserire correttamente i seguenti dati:"), std::string::npos) << messaggi;
+            }
+            QStringList trovate;
+            for (const QString& r : righe(f))
+                if (!r.startsWith(QLatin1Char('/'))) trovate << r.section(QLatin1Char('|'), 1);
+            EXPECT_EQ(trovate, posizioni);
+            EXPECT_TRUE(righe(f).contains(chiave + QStringLiteral("|1500")));
+        }
+        prova.finestra->contesto().navigazione->chiudi(*w);
+    }
 }

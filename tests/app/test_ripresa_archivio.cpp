@@ -290,6 +290,21 @@ std::vector<QByteArray> leggi_file_scenario(const prova::ProgrammaInProva& prova
     return contenuti;
 }
 
+// The scenario files and the rebuild note, each by its bytes and time ("-" for one not there): what a write, a removal
+// or a rename at their names changes.
+std::vector<std::string> file_scenario_e_nota(const prova::ProgrammaInProva& prova)
+{
+    std::vector<std::string> visti;
+    for (const char* nome : {file_scenario[0], file_scenario[1], file_scenario[2], file_scenario[3], file_scenario[4],
+                             "Scenari sorgenti/file_linea.txt", "Scenari sorgenti/file_treno.txt", "scenario_da_ricostruire.txt"}) {
+        std::error_code errore;
+        const auto ora = fs::last_write_time(file(prova, nome), errore);
+        visti.push_back(std::string(nome) + " "
+                        + (errore ? std::string("-") : std::to_string(ora.time_since_epoch().count()) + " " + prova.programma.leggi(nome).toStdString()));
+    }
+    return visti;
+}
+
 
 // The middle third of a file written over with noise in place, as a disk fault or another program leaves it.
 void sovrascrivi_un_terzo(const fs::path& percorso)
@@ -353,9 +368,13 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         bool trovato_leggendo;  // the read of the typed position finds it: told there, and again as Salva is refused
         bool offre_la_copia;
     };
-    const char* danneggiato = "L'archivio %1 è danneggiato. Le sue copie non vengono più sostituite; al prossimo avvio il programma "
-                              "le controlla per intero e propone la più recente che risulta integra. Fino ad allora nessuna "
-                              "modifica viene fatta.";
+    const char* danneggiato = "L'archivio %1 è danneggiato. Fino alla chiusura del programma nessuna modifica viene fatta, "
+                              "nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo avvio "
+                              "il programma controlla il file per intero: se sono danneggiati solo gli indici, li ricostruisce "
+                              "dalle tabelle, e chiede se ripristinare una copia integra, con la sua data, solo se questa ha "
+                              "righe diverse; per un altro danno chiede se ripristinare la più recente delle copie integre, "
+                              "con la sua data, e se nessuna copia è integra lo dice e apre il file in sola lettura, o si "
+                              "chiude se il file non si può leggere.";
     const Caso casi[] = {
         {"un terzo sovrascritto", sovrascrivi_un_terzo, danneggiato, false, true},
         {"svuotato", [](const fs::path& database) { fs::resize_file(database, 0); }, danneggiato, true, true},
@@ -377,8 +396,10 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
              fs::copy_file(database.parent_path() / "DATABASE.bak", altro);
              fs::rename(altro, database);
          },
-         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Le sue copie non vengono più "
-         "sostituite. Fino al riavvio del programma nessuna modifica viene fatta.",
+         "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla chiusura del programma "
+         "nessuna modifica viene fatta, nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo "
+         "avvio il programma apre il file che allora ha quel nome; se non c'è, chiede se ripristinare la più recente delle "
+         "copie integre, con la sua data, e se nessuna copia è integra lo dice e si chiude.",
          false, false},
     };
     for (const Caso& c : casi) {
@@ -399,6 +420,14 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
         EXPECT_EQ(salva_galleria(prova, "3000"), atteso);
         EXPECT_EQ(prova.programma.leggi("DATABASE.bak"), punto);
+        // From the refusal on, the compiles write elsewhere: the window opened again compiles as it loads, and no
+        // scenario file at its name, nor the note, changes.
+        const std::vector<std::string> scenario = file_scenario_e_nota(prova);
+        editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+        if (QWidget* galleria = navigazione.aperta(QStringLiteral("Form_mont")))
+            navigazione.chiudi(*galleria);
+        EXPECT_TRUE(navigazione.mostra(QStringLiteral("Form_mont")));
+        EXPECT_EQ(file_scenario_e_nota(prova), scenario);
 
         prova.dialoghi.domande.clear();
         prova.dialoghi.risposte = {true};
@@ -1848,22 +1877,32 @@ TEST(RipresaArchivio, UnaModificaUccisaPrimaDelSalvataggioNonScriveSuiFileDellAu
     }
 }
 
+namespace {
+
+// The case's change made by a child killed just after it is stored, its files waiting beside their names.
+void uccisa_dopo_il_salvataggio(prova::ProgrammaInProva& prova, const CasoDellAutore& c)
+{
+    ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+    ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
+    prova.finestra.reset();
+    figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
+                  {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_CASO=" + std::to_string(&c - casi_dell_autore), "PROVA_CRASH_ISTRUZIONE=COMMIT",
+                   "PROVA_CRASH_DOPO=1"});
+}
+
+}  // namespace
+
 // A kill just after a change is stored, before its files are at their names: the next start finds at the names the
 // database now holds the bytes a fresh compile writes, the author's files there replaced as a stored line or train
 // replaces them, and nothing left beside them.
 TEST(RipresaArchivio, UnaModificaUccisaDopoIlSalvataggioLasciaIFileDiUnaCompilazione)
 {
-    for (std::size_t i = 0; i < std::size(casi_dell_autore); ++i) {
-        const CasoDellAutore& c = casi_dell_autore[i];
+    for (const CasoDellAutore& c : casi_dell_autore) {
         if (c.rifiutata)
             continue;
         SCOPED_TRACE(c.nome);
         prova::ProgrammaInProva prova;
-        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
-        ASSERT_NO_FATAL_FAILURE(prepara_caso(prova, c));
-        prova.finestra.reset();
-        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_autore,
-                      {"PROVA_CRASH_LETTURE=1000000", "PROVA_CRASH_CASO=" + std::to_string(i), "PROVA_CRASH_ISTRUZIONE=COMMIT", "PROVA_CRASH_DOPO=1"});
+        ASSERT_NO_FATAL_FAILURE(uccisa_dopo_il_salvataggio(prova, c));
         EXPECT_FALSE(provvisori(prova).isEmpty());  // killed while the files waited
         ASSERT_TRUE(prova.riavvia({}));
         EXPECT_EQ(conta(prova, c.tenuta), 1);
@@ -2228,6 +2267,49 @@ TEST(RipresaArchivio, SuUnDiscoPienoIlRifiutoNonLasciaUnFileTroncatoAlSuoNome)
     }
 }
 
+// A window's load on a disk too full for the line's track file: its compile writes beside the names and puts there only
+// what it wrote whole, so that the track file keeps the bytes it held, nothing is left beside it, the box says that the
+// files could not be written, and they stay noted; a start on that full disk leaves them so, and once the disk has room
+// the next start writes every file as a fresh compile does.
+TEST(RipresaArchivio, SuUnDiscoPienoIlCaricamentoNonLasciaUnFileTroncatoAlSuoNome)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+    for (const char* nome : nomi_alfa)
+        prova.programma.scrivi(nome, di_prima(nome));
+    const QString traccia = QString::fromStdString(file(prova, "Scenari/Alfa_Beta_linea.da3").string());
+    const auto come_prima = [&] {
+        for (const char* nome : {"Scenari/Alfa_Beta_linea.da3", "Scenari/Alfa_Beta_7.si3", "Scenari/Alfa_Beta_7.da3"})
+            EXPECT_EQ(prova.programma.leggi(nome), di_prima(nome)) << nome;
+        EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+    };
+    std::optional<DiscoPieno> pieno;
+    pieno.emplace(file(prova, "Scenari"), 100 * 1024);
+    alfa_beta_7_corrente(prova);
+    prova.dialoghi = {};
+    Passi p{prova};
+    ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("Impossibile scrivere il file ") + traccia
+                                                   + QStringLiteral("\r\nNon è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")});
+    come_prima();
+    prova.dialoghi = {};
+    ASSERT_TRUE(prova.riavvia({}));
+    const QString detti = prova.dialoghi.messaggi.join(QLatin1Char('|'));
+    EXPECT_TRUE(detti.contains(QStringLiteral("Impossibile scrivere il file ") + traccia)) << detti.toStdString();
+    come_prima();
+    pieno.reset();
+    ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+    std::vector<QByteArray> trovati;
+    for (const char* nome : nomi_alfa)
+        trovati.push_back(prova.programma.leggi(nome));
+    const std::vector<QByteArray> compilati = compilati_alfa(prova);
+    for (std::size_t k = 0; k < nomi_alfa.size(); ++k) {
+        EXPECT_EQ(trovati[k], compilati[k]) << nomi_alfa[k];
+        EXPECT_NE(compilati[k], di_prima(nomi_alfa[k])) << nomi_alfa[k];
+    }
+}
+
 // A stored change with a whole folder of its files not there (a file at its name, or nothing): the box names the files
 // not written, as they are those of that folder, where the others are at their names; with the source folder not there
 // none was written, and the box says so. Once the folder is back the next start writes every file the database holds as
@@ -2285,5 +2367,51 @@ TEST(RipresaArchivio, ConUnaCartellaViaSiNominanoIFileNonScritti)
         const std::vector<QByteArray> compilati = compilati_del_caso(prova, gamma);
         for (std::size_t n = 0; n < gamma.nomi.size(); ++n)
             EXPECT_EQ(trovati[n], compilati[n]) << gamma.nomi[n];
+    }
+}
+
+// A stored change killed before its files are at their names, the folder it wrote them in then elsewhere, another folder
+// at its name (put there, or made by the start): the files waiting in the first stay noted with their compile through
+// every start that finds another folder there, and the first start that finds it back takes them away and writes every
+// name the database holds as a fresh compile does.
+TEST(RipresaArchivio, IFileMessiDaParteRestanoSegnatiFinoAlRitornoDellaLoroCartella)
+{
+    const struct {
+        const char* cartella;
+        bool fatta_dall_avvio;  // the start makes the folder at the name, else another is put there
+    } casi[] = {
+        {"Scenari", false},
+        {"Scenari sorgenti", true},
+    };
+    const CasoDellAutore& c = caso_dell_autore("Dati generali, rinomina tenuta");
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.cartella);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(uccisa_dopo_il_salvataggio(prova, c));
+        const fs::path cartella = file(prova, k.cartella);
+        const fs::path via = file(prova, "cartella via");
+        const auto in_attesa = [](const fs::path& dove) {
+            return QDir(QString::fromStdString(dove.string())).entryList({QStringLiteral("*.scrittura")}, QDir::Files, QDir::Name);
+        };
+        const QStringList lasciati = in_attesa(cartella);
+        ASSERT_FALSE(lasciati.isEmpty());
+        fs::rename(cartella, via);
+        if (!k.fatta_dall_avvio)
+            fs::create_directory(cartella);
+        for (int avvio = 0; avvio < 2; ++avvio) {
+            SCOPED_TRACE("avvio con un'altra cartella " + std::to_string(avvio));
+            ASSERT_TRUE(prova.riavvia({}));
+            EXPECT_EQ(in_attesa(via), lasciati);
+            EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        }
+        prova.finestra.reset();
+        fs::remove_all(cartella);
+        fs::rename(via, cartella);
+        ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+        EXPECT_EQ(conta(prova, c.tenuta), 1);
+        const std::vector<QByteArray> trovati = file_del_caso(prova, c);
+        const std::vector<QByteArray> compilati = compilati_del_caso(prova, c);
+        for (std::size_t n = 0; n < c.nomi.size(); ++n)
+            EXPECT_EQ(trovati[n], compilati[n]) << c.nomi[n];
     }
 }

@@ -15,6 +15,7 @@
 #include "../editors/frame/schermo_di_prova.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,6 +69,16 @@ protected:
         ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << nome;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
         assesta();
+    }
+    // A new station of the type "Stazione di transito" with this many tracks, in the station view.
+    void nuova_stazione(int binari)
+    {
+        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
+            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
+        }
+        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
+        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
+                            prova::Scrittura::digitata);
     }
     // A new five-track station stored (with `altri_passi` after the usual ones) and loaded again from the grid.
     void salva_e_ricarica(const QString& altri_passi = {})
@@ -260,12 +271,7 @@ TEST_P(StazioniSulloSchermo, ITitoliDelleRigheDelPannelloRestanoInVistaAccantoAl
     for (int binari : {3, 4, 5}) {
         const QString caso = QStringLiteral("%1 binari: ").arg(binari);
         SCOPED_TRACE(caso.toStdString());
-        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
-            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
-        }
-        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
-        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
-                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
         ASSERT_NO_FATAL_FAILURE(clic("Command3"));
         auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_pannello"));
         // The columns' places are taken from what holds them; they may scroll across in a region of their own.
@@ -377,12 +383,7 @@ TEST_P(StazioniSulloSchermo, IlPannelloNonHaControlliNeBarreUnoSottoLAltro)
     QStringList d;
     for (int binari : {3, 5}) {
         const QString caso = QStringLiteral("%1 binari").arg(binari);
-        if (f->findChild<QWidget*>(QStringLiteral("area_pannello"))->isVisible()) {
-            ASSERT_NO_FATAL_FAILURE(clic("Command3"));
-        }
-        ASSERT_NO_FATAL_FAILURE(clic("Nuovo"));
-        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
-                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
         QTableView* g = f->griglia();
         const int righe_intere = (g->viewport()->height()) / g->verticalHeader()->defaultSectionSize();
         if (righe_intere < 3) d << caso + QStringLiteral(": la griglia mostra %1 righe intere").arg(righe_intere);
@@ -467,9 +468,7 @@ TEST_P(StazioniSulloSchermo, TabPercorreIlPannelloConOgniControlloInVista)
 {
     for (int binari : {3, 5}) {
         SCOPED_TRACE(binari);
-        clic("Nuovo");
-        prova::esegui_passi(*f, QStringLiteral("@Combostazione=Stazione di transito %1 binari").arg(binari).toUtf8().constData(),
-                            prova::Scrittura::digitata);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
         auto* command3 = f->findChild<QPushButton*>(QStringLiteral("Command3"));
         ASSERT_TRUE(command3 && command3->isVisible());
         // The station view's round, from the switch.
@@ -561,6 +560,73 @@ TEST_P(StazioniSulloSchermo, TabEntraInUnGruppoSullaScelta)
         QTest::keyClick(f->window()->windowHandle(), c.indietro ? Qt::Key_Backtab : Qt::Key_Tab, c.indietro ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_EQ(prova::nome_di(QApplication::focusWidget()).toStdString(), c.scelta);
     }
+}
+
+// The interfaces a screen reader finds going down the tree from `i`, itself first, each with the one it came from.
+void discendenti(QAccessibleInterface* i, QAccessibleInterface* da, std::vector<std::pair<QAccessibleInterface*, QAccessibleInterface*>>& trovati)
+{
+    if (!i) return;
+    trovati.push_back({i, da});
+    for (int k = 0; k < i->childCount(); ++k) discendenti(i->child(k), i, trovati);
+}
+
+// The panel of a three- and a five-track station: a screen reader going down the window's tree finds, in the
+// group "Impostazioni segnali", each track's title shown as a label, where it shows over its column, and its way
+// back up to the group; the columns scroll across only where those shown do not stand whole in their room.
+TEST_P(StazioniSulloSchermo, ITitoliDeiBinariSiLeggonoSopraLeColonneCheScorronoSoloSeNonStannoIntere)
+{
+    QStringList d;
+    for (int binari : {3, 5}) {
+        const QString caso = QStringLiteral("%1 binari: ").arg(binari);
+        ASSERT_NO_FATAL_FAILURE(nuova_stazione(binari));
+        ASSERT_NO_FATAL_FAILURE(clic("Command3"));
+        std::vector<std::pair<QAccessibleInterface*, QAccessibleInterface*>> albero;
+        discendenti(QAccessible::queryAccessibleInterface(f), nullptr, albero);
+        const auto gruppo = std::find_if(albero.begin(), albero.end(), [](const auto& n) {
+            return n.first->text(QAccessible::Name) == QLatin1String("Impostazioni segnali") && n.first->role() != QAccessible::Button;
+        });
+        ASSERT_NE(gruppo, albero.end());
+        std::vector<std::pair<QAccessibleInterface*, QAccessibleInterface*>> nel_gruppo;
+        discendenti(gruppo->first, nullptr, nel_gruppo);
+        QStringList titoli;
+        for (const auto& [i, da] : nel_gruppo) {
+            if (i->role() != QAccessible::StaticText || !i->text(QAccessible::Name).startsWith(QLatin1String("BINARIO"))) continue;
+            titoli << i->text(QAccessible::Name);
+            auto* etichetta = qobject_cast<QWidget*>(i->object());
+            const int t = etichetta ? etichetta->objectName().mid(12, 1).toInt() : 0;
+            auto* colonna = f->findChild<QWidget*>(QStringLiteral("Combo_1(%1)").arg(t));
+            if (!colonna || i->rect() != QRect(etichetta->mapToGlobal(QPoint(0, 0)), etichetta->size()) ||
+                i->rect().left() != colonna->mapToGlobal(QPoint(0, 0)).x())
+                d << caso + i->text(QAccessible::Name) + QStringLiteral(" non sopra la sua colonna");
+            QAccessibleInterface* su = i;
+            while (su && su->object() != gruppo->first->object()) {
+                QAccessibleInterface* p = su->parent();
+                if (!p || p->indexOfChild(su) < 0) d << caso + i->text(QAccessible::Name) + QStringLiteral(" senza via verso il gruppo");
+                if (!p || p->indexOfChild(su) < 0) break;
+                su = p;
+            }
+        }
+        QStringList attesi;
+        for (int t = 1; t <= binari; ++t) attesi << QStringLiteral("BINARIO %1").arg(t);
+        if (titoli != attesi) d << caso + QStringLiteral("titoli letti: ") + titoli.join(QStringLiteral(", "));
+
+        auto* area = f->findChild<QScrollArea*>(QStringLiteral("area_colonne"));
+        ASSERT_TRUE(area);
+        QScrollBar* barra = area->horizontalScrollBar();
+        barra->setValue(barra->minimum());
+        assesta();
+        bool interi = true;
+        const QRect vista(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        for (QWidget* w : area->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !vista.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) interi = false;
+        if (barra->isVisible() == interi)
+            d << caso + QStringLiteral("barra %1 con le colonne %2 (0-%3)")
+                            .arg(barra->isVisible() ? QStringLiteral("mostrata") : QStringLiteral("nascosta"),
+                                 interi ? QStringLiteral("intere") : QStringLiteral("tagliate"))
+                            .arg(barra->maximum());
+        prova.finestra->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/stazioni_binari_%1_%2.png").arg(binari).arg(QLatin1String(GetParam())));
+    }
+    EXPECT_EQ(d.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, StazioniSulloSchermo, ::testing::Values("1024x768", "1366x768"), [](const auto& info) {

@@ -243,6 +243,45 @@ TEST_F(Esportazione, FileDiSolaLetturaEUscitaNonScrivibile)
     EXPECT_FALSE(QFileInfo::exists(cartelle.programma() + QStringLiteral("fuori_linea.txt")));
 }
 
+// Once the database refuses changes, every compile goes to the folder given for it, asked once: the line file as well
+// when the train alone is compiled, and nothing of the program folder's scenario files changes.
+TEST_F(Esportazione, DopoIlRifiutoSiCompilaNellaCartellaDelRifiuto)
+{
+    const auto file_del_programma = [this] {
+        QStringList visti;
+        for (const QString& cartella : {cartelle.sorgenti(), cartelle.destinazione()})
+            for (const QFileInfo& f : QDir(cartella).entryInfoList(QDir::Files, QDir::Name))
+                visti << f.fileName() + QLatin1Char(' ')
+                        + QString::number(std::filesystem::last_write_time(f.filePath().toStdString()).time_since_epoch().count());
+        return visti;
+    };
+    for (const bool solo_treno : {true, false}) {
+        SCOPED_TRACE(solo_treno ? "solo il treno" : "linea e treno");
+        test::Cartelle rifiuto;
+        Compilatore c = compilatore();
+        int chiesta = 0;
+        c.a_parte_dal_rifiuto([&] {
+            ++chiesta;
+            return std::filesystem::path(rifiuto.radice.path().toStdString());
+        });
+        ASSERT_TRUE(c.crea_linea_txt().riuscito());
+        EXPECT_EQ(chiesta, 0);
+        const QStringList prima = file_del_programma();
+        archivio.segna_danneggiato();
+        for (int volta = 0; volta < 2; ++volta) {
+            modello.azzera();
+            EXPECT_TRUE((solo_treno ? c.crea_treno_txt() : c.crea_linea_txt()).riuscito());
+            EXPECT_FALSE(modello.celle_percorso.empty());
+        }
+        EXPECT_EQ(chiesta, 1);
+        EXPECT_EQ(test::Cartelle::leggi(rifiuto.sorgenti() + QStringLiteral("Roma_Ostia_linea.txt")), sorgente("Roma_Ostia_linea.txt"));
+        EXPECT_FALSE(test::Cartelle::leggi(rifiuto.destinazione() + QStringLiteral("Roma_Ostia_xxxx.si3")).isEmpty());
+        EXPECT_EQ(c.cartella_sorgenti(), rifiuto.sorgenti());
+        EXPECT_EQ(file_del_programma(), prima);
+        ASSERT_TRUE(db::apri_database(archivio, (cartelle.programma() + QStringLiteral("database.mdb")).toStdString(), QStringLiteral("prova")));
+    }
+}
+
 TEST_F(Esportazione, CartellaDiDestinazione)
 {
     const QString altra = cartelle.programma() + QStringLiteral("altra");

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -766,6 +768,51 @@ private:
     QRadioButton* pulsante() const { return static_cast<QRadioButton*>(widget()); }
 };
 
+// A scroll area read as Qt reads it (its view, the bars shown, the corner), with the widgets of the program's own
+// that stand beside its view before them: a strip of titles over the rows, which Qt's reading leaves out.
+class AreaAccessibile : public QAccessibleWidget {
+public:
+    explicit AreaAccessibile(QScrollArea* a) : QAccessibleWidget(a, QAccessible::Client) {}
+
+    int childCount() const override { return int(figli().size()); }
+    QAccessibleInterface* child(int indice) const override
+    {
+        const QList<QWidget*> f = figli();
+        return indice >= 0 && indice < f.size() ? QAccessible::queryAccessibleInterface(f.at(indice)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* figlio) const override
+    {
+        if (!figlio || !figlio->object()) return -1;
+        return int(figli().indexOf(qobject_cast<QWidget*>(figlio->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (!widget()->isVisible()) return nullptr;
+        for (QWidget* w : figli())
+            if (QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(x, y)) return QAccessible::queryAccessibleInterface(w);
+        return nullptr;
+    }
+
+private:
+    QList<QWidget*> figli() const
+    {
+        const auto* a = static_cast<const QScrollArea*>(widget());
+        QWidget* barre[] = {a->horizontalScrollBar(), a->verticalScrollBar()};
+        const auto di_qt = [&](const QWidget* w) {
+            return w == a->viewport() || w == a->cornerWidget() || (barre[0] && w == barre[0]->parentWidget()) ||
+                   (barre[1] && w == barre[1]->parentWidget());
+        };
+        QList<QWidget*> f;
+        for (QWidget* w : figli_mostrati(*a))
+            if (!di_qt(w)) f << w;
+        if (a->viewport()) f << a->viewport();
+        for (QWidget* barra : barre)
+            if (barra && barra->isVisible() && barra->parentWidget()) f << barra->parentWidget();
+        if (a->cornerWidget() && a->cornerWidget()->isVisible()) f << a->cornerWidget();
+        return f;
+    }
+};
+
 QAccessibleInterface* interfaccia_propria(const QString& classe, QObject* oggetto)
 {
     // Asked at each class from the object's own up: a class of the program's own reaches QWidget's or QGroupBox's,
@@ -775,6 +822,10 @@ QAccessibleInterface* interfaccia_propria(const QString& classe, QObject* oggett
         return b ? new OpzioneAccessibile(b) : nullptr;
     }
     if (QAccessibleInterface* menu = interfaccia_di_menu(classe, oggetto)) return menu;
+    if (classe == QLatin1String("QScrollArea")) {
+        auto* a = qobject_cast<QScrollArea*>(oggetto);
+        return a ? new AreaAccessibile(a) : nullptr;
+    }
     if (classe != QLatin1String("QWidget") && classe != QLatin1String("QGroupBox")) return nullptr;
     auto* w = qobject_cast<QWidget*>(oggetto);
     return w ? new ContenitoreAccessibile(w) : nullptr;

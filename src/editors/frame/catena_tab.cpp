@@ -237,4 +237,23 @@ void tab_in_lettura(QWidget& finestra)
     for (std::size_t i = 1; i < catena.size(); ++i) QWidget::setTabOrder(catena[i - 1], catena[i]);
 }
 
+void tab_nell_ordine_dato(QWidget& finestra, const std::vector<QWidget*>& ordine)
+{
+    std::vector<QWidget*> catena;
+    const auto aggiungi = [&catena](QWidget* w) {
+        if (w && fermata_tab(*w) && std::find(catena.begin(), catena.end(), w) == catena.end()) catena.push_back(w);
+    };
+    for (QWidget* w : ordine) aggiungi(w);
+    for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra; w = w->nextInFocusChain())
+        if (finestra.isAncestorOf(w)) aggiungi(w);
+    for (std::size_t i = 1; i < catena.size(); ++i) QWidget::setTabOrder(catena[i - 1], catena[i]);
+}
+
+QWidget* primo_nell_ordine(const QWidget& finestra, const std::vector<QWidget*>& ordine)
+{
+    for (QWidget* w : ordine)
+        if (w && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&finestra) && w->isEnabled()) return w;
+    return nullptr;
+}
+
 }  // namespace editors

@@ -24,4 +24,12 @@ void tab_sulla_scelta(QWidget& finestra);
 // grids and scroll bars of their own included.
 void tab_in_lettura(QWidget& finestra);
 
+// A window whose design fixes its keyboard order keeps it, wherever its controls stand: Tab goes round `ordine`
+// first, in that order, then round the window's other controls in the order they had. Hidden and disabled
+// controls keep their place in it and Tab passes them over; what takes no focus by Tab is left out.
+void tab_nell_ordine_dato(QWidget& finestra, const std::vector<QWidget*>& ordine);
+
+// Where such a window opens: the first of `ordine` shown, enabled and taking the focus by Tab; none when none is.
+QWidget* primo_nell_ordine(const QWidget& finestra, const std::vector<QWidget*>& ordine);
+
 }  // namespace editors

@@ -87,8 +87,10 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
             righe_intere += riga + a_capo;
             if (!primo_intero) primo_intero = caselle_intere_[i].box;
         }
+    // A copy is stored at its answer, never at the box: what the box holds is no position to check, nor to rewrite.
+    const bool copia = operazione == OperazioneRiga::copia;
     // Read first, so that the window's own steps and checks see the position's digits ("1500", not "1.500").
-    const QString riga_posizione = riga_posizione_digitata();
+    const QString riga_posizione = copia ? QString() : riga_posizione_digitata();
     if (descrittore_.normalizza) descrittore_.normalizza(*this);
     if (descrittore_.prima_dei_controlli && !descrittore_.prima_dei_controlli(*this, operazione)) return false;
     if (posizione_oggetto_->text().isEmpty()) errori_ += descrittore_.riga_posizione_vuota + a_capo;
@@ -126,9 +128,7 @@ bool FinestraEditore::valida(OperazioneRiga operazione)
     // A value the simulator's readers cannot hold is refused here, not truncated later.
     const double minima = descrittore_.collocazione.posizione_minima;
     const qsizetype prima_della_posizione = errori_.size();
-    // A copy writes its own position, checked apart: the loaded row's, before the line's start, stays as stored.
-    const bool posizione_di_copia = operazione == OperazioneRiga::copia && posizione_oggetto_->text() == posizione_caricata_;
-    if (!posizione_oggetto_->text().isEmpty() && !posizione_di_copia) {
+    if (!posizione_oggetto_->text().isEmpty() && !copia) {
         if (!riga_posizione.isEmpty()) errori_ += riga_posizione + a_capo;
         else if (const QString fuori = riga_fuori_griglia(); !fuori.isEmpty()) errori_ += fuori + a_capo;
         else if (!dentro(base::val(posizione_oggetto_->text()), minima, massimo_campo))
@@ -628,7 +628,9 @@ void FinestraEditore::menu_copia()
         if (!id) return std::nullopt;
         if (descrittore_.dopo_memorizzazione) descrittore_.dopo_memorizzazione(*this, posizione_copia_);
         if (descrittore_.collocazione.segue_copia) {
-            // The boxes now stand for the copy: a following Modifica edits it, and the view walks to it.
+            // The boxes now stand for the copy: a following Modifica edits it, and the view walks to it. To the copy,
+            // not to the answer: an answer 26 to 41 m past a multiple of 50 would bring the view to the slot below the
+            // copy, which then shows no object, or another one, while the boxes were the copy's.
             id_oggetto_->setText(QString::number(*id));
             ricorda_riga();
             posizione_oggetto_->setText(base::testo_numero(posizione_copia_));

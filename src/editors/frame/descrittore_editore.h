@@ -432,6 +432,10 @@ struct DescrittoreEditore {
     std::function<void(FinestraEditore&, bool)> mostra_propri;           // the editor's controls, hidden and shown with the boxes
     std::function<QVariant(const CampoEditore&, const QString&)> valore_campo;  // what a box writes; unset: its number or text
     QString fuoco_nuovo;  // objectName of the control New gives the focus to (a frame: its Tab stop); empty: the first value box
+    // The keyboard order the window's design gives, by objectName: Tab goes round these first, in this order, then
+    // round the others as laid out, and the window opens on the first of them it shows enabled (none: on the view
+    // position). Empty: the window is read as laid out.
+    std::vector<QString> ordine_tab;
     bool nuovo_lascia_fuoco = false;  // New leaves the focus where it was (unless fuoco_nuovo names a control)
     // What Enter on a grid's row tells of the row it loaded where the box the focus comes to, a choice, does not tell
     // it by its value: read with that focus as its description. Unset: the box's value alone.

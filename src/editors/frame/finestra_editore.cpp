@@ -220,9 +220,10 @@ FinestraEditore::FinestraEditore(Contesto& contesto, DescrittoreEditore descritt
     // After `prepara`: a scroll area of the editor's own inside the body has scrolled to the focus first.
     segui_il_fuoco(*area_);
     apri();
-    // The first focus is the view position's box, never the grid: chosen before the window shows, so that its host
-    // gives the focus there at once and a screen reader hears no other control first.
-    posizione_->setFocus(Qt::OtherFocusReason);
+    // The first focus is the view position's box, never the grid, unless the design's order gives another: chosen
+    // before the window shows, so that its host gives the focus there at once and a screen reader hears no other
+    // control first.
+    fuoco_d_apertura()->setFocus(Qt::OtherFocusReason);
 }
 
 FinestraEditore::~FinestraEditore()
@@ -898,7 +899,27 @@ void FinestraEditore::metti_aiuto(PostoAiuto posto)
     }
 }
 
+std::vector<QWidget*> FinestraEditore::ordine_dato() const
+{
+    std::vector<QWidget*> ordine;
+    for (const QString& nome : descrittore_.ordine_tab)
+        if (auto* w = findChild<QWidget*>(nome)) ordine.push_back(w);
+    return ordine;
+}
+
+QWidget* FinestraEditore::fuoco_d_apertura() const
+{
+    QWidget* primo = primo_nell_ordine(*this, ordine_dato());
+    return primo ? primo : posizione_;
+}
+
 void FinestraEditore::ordina_tab()
+{
+    ordina_tab_in_lettura();
+    if (!descrittore_.ordine_tab.empty()) tab_nell_ordine_dato(*this, ordine_dato());
+}
+
+void FinestraEditore::ordina_tab_in_lettura()
 {
     // Without the boxes in the left half the window reads as it is laid out, the pictures' column (the plan
     // view's bars and the editor's own controls under them) before the views' column.
@@ -1571,8 +1592,7 @@ void FinestraEditore::showEvent(QShowEvent* evento)
         if (descrittore_.si_centra) centra_form(*this);
         // Not where the area would find room: that depends on the windows open or closing at that moment.
         else (qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this)->move(0, 0);
-        // The first focus is the view position's box, never the grid.
-        posizione_->setFocus(Qt::OtherFocusReason);
+        fuoco_d_apertura()->setFocus(Qt::OtherFocusReason);
     }
 }
 

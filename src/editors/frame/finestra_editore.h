@@ -160,7 +160,9 @@ private:
     void tieni_posto_ai_controlli();
     // The boxes in the left half, the views and the commands in the right half.
     void disponi_campi_a_sinistra(QGridLayout& campi, QGridLayout& comandi);
-    void ordina_tab();  // the Tab order of the layout as it stands; with the boxes at the left, half by half
+    // The Tab order the design gives, else that of the layout as it stands; with the boxes at the left, half by half.
+    void ordina_tab();
+    void ordina_tab_in_lettura();
     // The widest of the window's layouts that fits across its screen (DisposizioniProprie), once the boxes show.
     void scegli_disposizione();
     void griglia_sotto_i_comandi(bool sotto);
@@ -204,6 +206,9 @@ private:
     QWidget* primo_campo() const;
     // The control the descriptor names for New and Enter to give the focus to: a frame's chosen option.
     QWidget* fuoco_proprio() const;
+    // The controls of the order the descriptor gives, found by name; and the one the window opens with.
+    std::vector<QWidget*> ordine_dato() const;
+    QWidget* fuoco_d_apertura() const;
     void disegna(bool prepara_scena);
     bool valida(OperazioneRiga operazione);
     void controlla_posizione(double posizione, OperazioneRiga operazione);

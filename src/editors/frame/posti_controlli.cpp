@@ -165,6 +165,18 @@ void svuota(QLayout& l, std::vector<QWidget*>& widget)
 
 }  // namespace
 
+void metti_al_posto(QWidget& w, const QRect& twips)
+{
+    w.setGeometry(twips.x() / twips_per_pixel, twips.y() / twips_per_pixel, twips.width() / twips_per_pixel, twips.height() / twips_per_pixel);
+    if (auto* l = qobject_cast<QLabel*>(&w)) {
+        if (l->wordWrap()) return;
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+        return;
+    }
+    w.resize(w.size().expandedTo(w.minimumSizeHint()));
+}
+
 void disponi_a_posti(QWidget& finestra, QWidget& corpo, const PostiControlli& posti)
 {
     std::vector<QWidget*> tenuti;

@@ -71,6 +71,11 @@ private:
     double fattore_ = 1;
 };
 
+// A control of a small window placed by hand at its design's place in twips (left, top, width, height): a box or a
+// button never smaller than its style draws it whole, a one-line caption at the top of its room and as wide as its
+// text needs.
+void metti_al_posto(QWidget& w, const QRect& twips);
+
 // The frame's controls taken out of their layouts and put in `corpo` at the places of `posti`; those it does not
 // name are never shown. The window loses its margins: the places count from its client area's corner.
 void disponi_a_posti(QWidget& finestra, QWidget& corpo, const PostiControlli& posti);

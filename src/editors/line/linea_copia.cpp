@@ -8,12 +8,12 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/posti_controlli.h"
 #include "editors/line/linea_archivio.h"
 #include "editors/line/linea_comuni.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,8 +23,8 @@
 namespace editors {
 namespace {
 
-constexpr int larghezza_finestra = 367;  // 5500 by 3975 twips
-constexpr int altezza_finestra = 265;
+constexpr int larghezza_finestra = 5500 / twips_per_pixel;
+constexpr int altezza_finestra = 3975 / twips_per_pixel;
 const QString titolo_copia = QStringLiteral("Copia Linea");
 
 }  // namespace
@@ -34,39 +34,50 @@ FinestraCopiaLinea::FinestraCopiaLinea(Contesto& contesto, QWidget* genitore) : 
     setObjectName(QStringLiteral("Form_copia_linea"));
     setWindowTitle(titolo_copia);
     auto* principale = new QVBoxLayout(this);
+    // The places count from the client area's corner.
+    principale->setContentsMargins(0, 0, 0, 0);
     auto* barra = new QMenuBar(this);
     principale->setMenuBar(barra);
     barra_uscita_e_aiuto(*barra, contesto_.azioni, QStringLiteral("menu_uscita_scelta_treno"), [this] { menu_uscita_Click(); });
 
-    auto* griglia = new QGridLayout;
-    principale->addLayout(griglia);
-    combolinea_ = new QComboBox(this);
+    // The controls at the design's places, as the train copy's stand.
+    auto* pannello = new QWidget(this);
+    pannello->setMinimumSize(5300 / twips_per_pixel, 3100 / twips_per_pixel);
+    principale->addWidget(pannello, 1);
+    combolinea_ = new QComboBox(pannello);
     combolinea_->setObjectName(QStringLiteral("Combolinea"));
     prepara_elenco_di_scelta(*combolinea_);
-    combocodicelinea_ = new QComboBox(this);
+    combocodicelinea_ = new QComboBox(pannello);
     combocodicelinea_->setObjectName(QStringLiteral("Combocodicelinea"));
     combocodicelinea_->setAccessibleName(QStringLiteral("Combocodicelinea"));
     combocodicelinea_->setEditable(true);
     combocodicelinea_->hide();
-    var_da_ = casella_linea(this, "var_da");
-    var_a_ = casella_linea(this, "var_a");
-    new_idlinea_ = casella_linea(this, "new_idlinea");
+    var_da_ = casella_linea(pannello, "var_da");
+    var_a_ = casella_linea(pannello, "var_a");
+    new_idlinea_ = casella_linea(pannello, "new_idlinea");
     new_idlinea_->setAccessibleName(QStringLiteral("new_idlinea"));
     new_idlinea_->hide();
-    var_lunghezza_ = casella_linea(this, "var_lunghezza");
+    var_lunghezza_ = casella_linea(pannello, "var_lunghezza");
     var_lunghezza_->setAccessibleName(QStringLiteral("var_lunghezza"));
     var_lunghezza_->hide();
-    ok_ = new QPushButton(QStringLiteral("Crea copia linea"), this);
+    ok_ = new QPushButton(QStringLiteral("Crea copia linea"), pannello);
     ok_->setObjectName(QStringLiteral("Cmd_ok"));
-    griglia->addWidget(etichetta_linea_di(this, "Lab_treno", "Linea da copiare", combolinea_), 0, 0);
-    griglia->addWidget(combolinea_, 1, 0);
-    griglia->addWidget(etichetta_linea_di(this, "Lab_da", "Da", var_da_), 2, 0);
-    griglia->addWidget(var_da_, 3, 0);
-    griglia->addWidget(etichetta_linea_di(this, "Lab_a", "A (opzionale)", var_a_), 4, 0);
-    griglia->addWidget(var_a_, 5, 0);
-    griglia->addWidget(ok_, 6, 0);
-    principale->addStretch(1);
+    const std::pair<QWidget*, QRect> posti[] = {
+        {etichetta_linea_di(pannello, "Lab_treno", "Linea da copiare", combolinea_), {405, 360, 2775, 255}},
+        {combolinea_, {405, 675, 4620, 315}},
+        {combocodicelinea_, {2445, 150, 1215, 315}},
+        {etichetta_linea_di(pannello, "Lab_da", "Da", var_da_), {405, 1080, 1575, 255}},
+        {var_da_, {405, 1320, 4620, 315}},
+        {etichetta_linea_di(pannello, "Lab_a", "A (opzionale)", var_a_), {405, 1680, 1575, 255}},
+        {var_a_, {405, 1920, 4605, 315}},
+        {ok_, {2100, 2520, 1335, 375}},
+        {new_idlinea_, {120, 2760, 1095, 285}},
+        {var_lunghezza_, {1320, 2760, 1095, 285}},
+    };
+    for (const auto& [w, twips] : posti) metti_al_posto(*w, twips);
+    // The design's keyboard order: from the list to the button, then to the two names.
     tab_in_lettura(*this);
+    tab_nell_ordine_dato(*this, {combolinea_, ok_, var_da_, var_a_});
 
     combolinea_->installEventFilter(this);
     combolinea_->lineEdit()->installEventFilter(this);

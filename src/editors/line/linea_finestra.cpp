@@ -130,7 +130,9 @@ FinestraLinea::FinestraLinea(Contesto& contesto, QWidget* genitore) : FinestraDa
     elimina_ = pulsanti[2];
     uscita_ = pulsanti[3];
     principale->addWidget(comandi);
+    // The design's keyboard order: the boxes, the grid, then the buttons, whatever stands above.
     tab_in_lettura(*this);
+    tab_nell_ordine_dato(*this, {linea_da_, linea_a_, lunghezza_, griglia_, salva_, modifica_, elimina_, uscita_});
 
     for (QLineEdit* box : {linea_da_, linea_a_, lunghezza_})
         connect(box, &QLineEdit::textChanged, this, [this] { dati_modificati_ = true; });

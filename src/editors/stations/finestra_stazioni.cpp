@@ -208,7 +208,7 @@ void voce_nel_suggerimento(QComboBox& c)
 class AreaColonne : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return widget() ? QSize(widget()->width(), height()) : QScrollArea::sizeHint(); }
+    QSize sizeHint() const override { return widget() ? QSize(widget()->maximumWidth(), height()) : QScrollArea::sizeHint(); }
 };
 
 // The panel's region, with a strip over its view that its rows scroll under.
@@ -707,7 +707,9 @@ void Stazioni::costruisci_pannello()
         }
         cima += altezza_riga;
     }
-    colonne_binari->setFixedSize(px(sinistra_titoli), cima);
+    // As wide as the room up to the titles' place, never narrower than the columns shown (set with them).
+    colonne_binari->setFixedHeight(cima);
+    colonne_binari->setMaximumWidth(px(sinistra_titoli));
     titoli_righe->setFixedSize(larghezza_titoli, cima);
     area_colonne = new AreaColonne(pannello);
     area_colonne->setObjectName(QStringLiteral("area_colonne"));
@@ -715,10 +717,11 @@ void Stazioni::costruisci_pannello()
     area_colonne->setFrameShape(QFrame::NoFrame);
     area_colonne->setFocusPolicy(Qt::NoFocus);
     area_colonne->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_colonne->setWidgetResizable(true);
     area_colonne->setWidget(colonne_binari);
     segui_il_fuoco(*area_colonne);
     // Never wider than the columns, so that the titles stand at their place; narrower where the room is.
-    area_colonne->setMaximumWidth(colonne_binari->width());
+    area_colonne->setMaximumWidth(colonne_binari->maximumWidth());
     area_colonne->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* griglia = new QGridLayout(pannello);
     // No margins of their own but a few pixels that keep the titles off a scroll bar at its right.
@@ -1106,6 +1109,11 @@ void Stazioni::mostra_pannello()
         for (QLineEdit* b : caselle[t]) b->setVisible(visibile);
         for (QComboBox* s : scelte[t]) s->setVisible(visibile);
     }
+    // The columns scroll across only where those shown do not stand whole in the room.
+    int fine_colonne = 0;
+    for (QWidget* w : colonne_binari->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) fine_colonne = std::max(fine_colonne, w->geometry().right() + 1);
+    colonne_binari->setMinimumWidth(fine_colonne);
     // The grid and the plan view's bars keep their room, which the panel and the plan view take.
     for (const char* nome : {"HScroll1", "HScroll4", "Label1", "Label2"})
         if (auto* w = f->findChild<QWidget*>(QLatin1String(nome))) w->hide();

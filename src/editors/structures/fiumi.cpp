@@ -5,8 +5,10 @@
 #include "base/numeri.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
+#include "editors/frame/generale.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +64,25 @@ bool fuori(const ValoriCampi& v, const char* nome, double minimo, double massimo
 
 int tipo_di(const ValoriCampi& v) { return static_cast<int>(v.numero(QStringLiteral("Combofiume"))); }
 
+// The kind box emptied and left ends on the first kind, chosen as a click chooses it: a river 60 m wide.
+class VuotoAlPrimoTipo : public QObject {
+public:
+    explicit VuotoAlPrimoTipo(QComboBox& elenco) : QObject(&elenco), elenco_(elenco) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (lascia_il_controllo(*evento) && elenco_.currentText().isEmpty() && elenco_.count() > 0) {
+            elenco_.setCurrentIndex(-1);
+            elenco_.setCurrentIndex(0);
+        }
+        return false;
+    }
+
+private:
+    QComboBox& elenco_;
+};
+
 }  // namespace
 
 DescrittoreEditore descrittore_fiumi()
@@ -96,6 +117,8 @@ DescrittoreEditore descrittore_fiumi()
     // A value no box shows, written by the export: it stays with the crossing and goes into its copies.
     d.colonne_riportate = {{QStringLiteral("var_3")}};
     d.fuoco_nuovo = QStringLiteral("Combofiume");
+    // The kind box comes first in the keyboard's round, and the window opens in it where a crossing is shown.
+    d.ordine_tab = {QStringLiteral("Combofiume")};
 
     d.controlli = {
         {[](const ValoriCampi& v) {
@@ -121,6 +144,9 @@ DescrittoreEditore descrittore_fiumi()
         avviso->setWordWrap(true);
         f.zona_propria()->addWidget(avviso, 0, 0);
         QComboBox* elenco = elenco_tipi(f);
+        // The author picks a kind or types its name, which the leave check judges.
+        prepara_elenco_di_scelta(*elenco);
+        elenco->installEventFilter(new VuotoAlPrimoTipo(*elenco));
         if (elenco->count() == 0)
             f.contesto().dialoghi.messaggio(QStringLiteral("L'archivio fiume è vuoto!"), QStringLiteral("Editor"),
                                             base::IconaMessaggio::critico);
@@ -140,6 +166,16 @@ DescrittoreEditore descrittore_fiumi()
         });
     };
     d.mostra_propri = mostra_campi_del_tipo;
+    // A text that names no kind keeps the focus in the box; an empty one passes, to end on the first kind.
+    d.controlli_uscita = {{.casella = QStringLiteral("Combofiume"),
+                           .se_vuota = {},
+                           .errato = [](FinestraEditore& f, const QString& testo) {
+                               return !testo.isEmpty() && elenco_tipi(f)->findText(testo, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
+                           },
+                           .messaggio = QStringLiteral("Inserire o selezionare un oggetto valido"),
+                           .titolo = QStringLiteral("Editor"),
+                           .icona = base::IconaMessaggio::avviso,
+                           .svuota = false}};
 
     // The crossing at the object position, or else the nearest one below 25 m from it, the lowest first.
     d.righe_proprie.cerca = [](FinestraEditore& f) -> base::Risultato<std::optional<db::Riga>> {

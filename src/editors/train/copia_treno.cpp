@@ -8,6 +8,7 @@
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
 #include "editors/frame/navigazione.h"
+#include "editors/frame/posti_controlli.h"
 #include "editors/train/treno_archivio.h"
 
 #include <QComboBox>
@@ -23,14 +24,8 @@
 namespace editors {
 namespace {
 
-constexpr int twip_copia = 15;
 const QString titolo_copia = QStringLiteral("Copia Treno");
 const QString titolo_programma_copia = QStringLiteral("Editor");
-
-QRect luogo_copia(int sinistra, int alto, int larghezza, int altezza)
-{
-    return {sinistra / twip_copia, alto / twip_copia, larghezza / twip_copia, altezza / twip_copia};
-}
 
 const QString query_treni = QStringLiteral(
     "SELECT Treno.idtreno, Treno.n_treno, Linea.linea_da, Linea.linea_a, Linea.lunghezza "
@@ -52,41 +47,36 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     barra_uscita_e_aiuto(*barra, contesto_.azioni, QStringLiteral("menu_uscita_scelta_treno"), [this] { menu_uscita_scelta_treno(); });
 
     auto* pannello = new QWidget(this);
-    pannello->setMinimumSize(5300 / twip_copia, 3300 / twip_copia);
+    pannello->setMinimumSize(5300 / twips_per_pixel, 3300 / twips_per_pixel);
     principale->addWidget(pannello, 1);
     auto* lab_treno = new QLabel(QStringLiteral("Treno da copiare"), pannello);
     lab_treno->setObjectName(QStringLiteral("Lab_treno"));
-    lab_treno->setGeometry(luogo_copia(450, 375, 2790, 315));
+    metti_al_posto(*lab_treno, {450, 375, 2790, 315});
     combotreno_ = new QComboBox(pannello);
     combotreno_->setObjectName(QStringLiteral("Combotreno"));
     prepara_elenco_di_scelta(*combotreno_);
-    combotreno_->setGeometry(luogo_copia(450, 600, 4515, 315));
+    metti_al_posto(*combotreno_, {450, 600, 4515, 315});
     lab_treno->setBuddy(combotreno_);
     auto* lab_n_treno = new QLabel(QStringLiteral("Numero nuovo treno"), pannello);
     lab_n_treno->setObjectName(QStringLiteral("Lab_n_treno"));
-    lab_n_treno->setGeometry(luogo_copia(450, 975, 1740, 315));
+    metti_al_posto(*lab_n_treno, {450, 975, 1740, 315});
     n_treno_ = new QLineEdit(pannello);
     n_treno_->setObjectName(QStringLiteral("n_treno"));
-    n_treno_->setGeometry(luogo_copia(450, 1200, 1815, 315));
+    metti_al_posto(*n_treno_, {450, 1200, 1815, 315});
     lab_n_treno->setBuddy(n_treno_);
     cmd_ok_ = new QPushButton(QStringLiteral("Crea copia treno"), pannello);
     cmd_ok_->setObjectName(QStringLiteral("Cmd_ok"));
-    cmd_ok_->setGeometry(luogo_copia(2850, 1125, 1365, 390));
+    metti_al_posto(*cmd_ok_, {2850, 1125, 1365, 390});
     auto* label1 = new QLabel(QStringLiteral("Inserire solo il numero o il nome del nuovo treno, ad esempio se il treno da copiare è quello "
                                              "dello scenario Firenze_Bologna_286 e si desidera ottenere la copia  Firenze_Bologna_384, "
                                              "inserire 384 nella casella 'Numero nuovo treno'."),
                               pannello);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    label1->setGeometry(luogo_copia(450, 1650, 4665, 1140));
-    // The captions sit at the top of their room, above the box they name, and take the width their text needs.
-    for (QLabel* l : {lab_treno, lab_n_treno}) {
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
-    }
-    // The design's boxes and button are the least they take: never smaller than their style draws them whole.
-    for (QWidget* w : std::initializer_list<QWidget*>{combotreno_, n_treno_, cmd_ok_}) w->resize(w->size().expandedTo(w->minimumSizeHint()));
+    metti_al_posto(*label1, {450, 1650, 4665, 1140});
+    // The design's keyboard order: from the list to the button, then to the new number beside it.
     tab_in_lettura(*this);
+    tab_nell_ordine_dato(*this, {combotreno_, cmd_ok_, n_treno_});
 
     connect(combotreno_, &QComboBox::activated, this, [this] { valida(); });
     connect(combotreno_, &QComboBox::currentTextChanged, this, [this] { validata_ = false; });
@@ -95,7 +85,7 @@ FinestraCopiaTreno::FinestraCopiaTreno(Contesto& contesto, QWidget* genitore) : 
     connect(cmd_ok_, &QPushButton::clicked, this, [this] { Cmd_ok_Click(); });
 
     // Load.
-    resize(5500 / twip_copia, 4000 / twip_copia);
+    resize(5500 / twips_per_pixel, 4000 / twips_per_pixel);
     carica_treni_da_copiare();
     combotreno_->setCurrentIndex(-1);
     combotreno_->clearEditText();

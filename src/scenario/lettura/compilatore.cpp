@@ -50,8 +50,19 @@ Compilatore::Compilatore(db::Archivio& archivio, const base::StatoLavoro& stato,
 {
 }
 
-QString Compilatore::cartella_sorgenti() const
+void Compilatore::segui_il_rifiuto()
 {
+    if (!cartella_del_rifiuto_ || !archivio_.sola_lettura())
+        return;
+    // What the database gives now may be what its damage left, and the file at its name may not be the one it
+    // holds: nothing of the folders the simulator reads, nor of the program's own names beside them, changes.
+    cartella_programma_ = con_separatore(QString::fromStdString(std::exchange(cartella_del_rifiuto_, {})().string()));
+    propria_ = {};
+}
+
+QString Compilatore::cartella_sorgenti()
+{
+    segui_il_rifiuto();
     return cartella_programma_ + QStringLiteral("Scenari sorgenti/");
 }
 
@@ -65,6 +76,7 @@ QString Compilatore::cartella_destinazione_senza_avviso()
 
 QString Compilatore::cartella_destinazione()
 {
+    segui_il_rifiuto();
     const QString predefinita = cartella_programma_ + QStringLiteral("Scenari/");
     // Created empty when missing, an existing file left as it is. Anything but a plain file at the
     // name (a FIFO, a folder) is never read, and stands for a file that gives no folder.
@@ -149,9 +161,16 @@ base::EsitoCompilazione Compilatore::crea_linea_txt()
 base::EsitoCompilazione Compilatore::crea_treno_txt()
 {
     const QString prefisso = stato_.prefisso_linea();
-    const base::EsitoCompilazione scritto = scrivi_sorgente(base::file_compilazione(prefisso, stato_.treno).treno, testo_file_treno());
+    const base::FileCompilazione file = base::file_compilazione(prefisso, stato_.treno);
+    const bool in_cartella_prima = static_cast<bool>(cartella_del_rifiuto_);
+    const base::EsitoCompilazione scritto = scrivi_sorgente(file.treno, testo_file_treno());
     if (!scritto.riuscito())
         return scritto;
+    // A refusal met since the line file was written (or before a compile of the train alone) moved the compile to a
+    // folder without it: the line file is written there too.
+    if (in_cartella_prima && !cartella_del_rifiuto_)
+        if (const base::EsitoCompilazione linea = scrivi_sorgente(file.linea, testo_file_linea()); !linea.riuscito())
+            return linea;
     return compila_scenario(modello_, prefisso, stato_.treno, cartella_sorgenti(), cartella_destinazione(), &propria_);
 }
 

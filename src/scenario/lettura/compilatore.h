@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 
 namespace scenario {
 
@@ -35,8 +36,8 @@ public:
     // The train source file, the destination folder, the compile and the built files.
     base::EsitoCompilazione crea_treno_txt();
 
-    // Program folder + "Scenari sorgenti/".
-    QString cartella_sorgenti() const;
+    // Program folder (or, after a refusal, the folder given for it) + "Scenari sorgenti/".
+    QString cartella_sorgenti();
     // The destination folder of the built files, read afresh from cartella_destinazione.txt
     // (created empty when missing); ends with a separator.
     QString cartella_destinazione();
@@ -45,6 +46,9 @@ public:
 
     // Writes the files it takes of every compile from now on.
     void usa_scrittura_propria(ScritturaPropria propria) { propria_ = std::move(propria); }
+    // Once the database refuses changes, every file of the compiles goes to the folder cartella gives (asked
+    // once, holding "Scenari sorgenti" and "Scenari"), written there plainly, until the program ends.
+    void a_parte_dal_rifiuto(std::function<std::filesystem::path()> cartella) { cartella_del_rifiuto_ = std::move(cartella); }
 
     // The texts of the two source files as the export writes them (lines without CR LF).
     base::Risultato<QStringList> testo_file_linea();
@@ -56,6 +60,8 @@ private:
     // (typed or pasted by the author) is refused as a content error, naming the line,
     // rather than written with a substitute the simulator would show.
     base::EsitoCompilazione scrivi_sorgente(const QString& nome, base::Risultato<QStringList> righe);
+    // Moves to the folder of the refusal once the database has begun to refuse changes.
+    void segui_il_rifiuto();
 
     db::Archivio& archivio_;
     const base::StatoLavoro& stato_;
@@ -63,6 +69,7 @@ private:
     ModelloPercorso& modello_;
     base::ServizioDialoghi* dialoghi_;
     ScritturaPropria propria_;
+    std::function<std::filesystem::path()> cartella_del_rifiuto_;  // emptied once followed
 };
 
 }  // namespace scenario

@@ -217,10 +217,13 @@ TEST_F(CopiaLinea, DalNomeScrittoConLaTastiera)
     auto* elenco = ctl<QComboBox>("Combolinea");
     elenco->setFocus();
     QTest::keyClicks(elenco->lineEdit(), QStringLiteral("Milano_Bologna"));
-    for (const char* passo : {"var_da", "var_a", "Cmd_ok"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The window's keyboard order: the list, the button, the two names; back to the button for the copy.
+    const std::pair<bool, const char*> passi[] = {{true, "Cmd_ok"}, {true, "var_da"}, {true, "var_a"}, {false, "var_da"}, {false, "Cmd_ok"}};
+    for (const auto& [avanti, passo] : passi) {
+        if (avanti) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(passo));
-        if (QLatin1String(passo) == QLatin1String("var_da")) QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Torino"));
+        if (avanti && QLatin1String(passo) == QLatin1String("var_da")) QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Torino"));
     }
     EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << "leaving the list found the line";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -229,4 +232,31 @@ TEST_F(CopiaLinea, DalNomeScrittoConLaTastiera)
               QStringLiteral("E' stata creata la linea Torino copia della linea Milano_Bologna.\n\rSono stati copiati N.0 oggetti."));
     EXPECT_EQ(righe(QStringLiteral("Linea"), QStringLiteral("linea_da, linea_a, lunghezza")),
               (QStringList{"Ancona||100", "Milano|Bologna|42000", "Torino||42000"}));
+}
+
+// Each control stands at its design's place (twips from the client area's corner), a box or the button grown only
+// where its text needs more, never moved; the list and the first name box as wide as each other.
+TEST_F(CopiaLinea, IControlliStannoAiPostiDelDisegno)
+{
+    amb.aggiungi_linea(QStringLiteral("Milano"), QStringLiteral("Bologna"), 42000);
+    apri("Form_copia_linea");
+    QCoreApplication::processEvents();
+    struct Posto {
+        const char* nome;
+        int sinistra, alto, larghezza;
+    };
+    const Posto posti[] = {
+        {"Lab_treno", 405, 360, 2775}, {"Combolinea", 405, 675, 4620}, {"Lab_da", 405, 1080, 1575}, {"var_da", 405, 1320, 4620},
+        {"Lab_a", 405, 1680, 1575},    {"var_a", 405, 1920, 4605},     {"Cmd_ok", 2100, 2520, 1335},
+    };
+    const QWidget* angolo = ctl<QWidget>("Combolinea")->parentWidget();
+    for (const Posto& p : posti) {
+        SCOPED_TRACE(p.nome);
+        const QWidget* c = ctl<QWidget>(p.nome);
+        ASSERT_TRUE(c);
+        const QPoint dove = c->mapTo(angolo, QPoint());
+        EXPECT_EQ(dove, QPoint(p.sinistra / 15, p.alto / 15));
+        EXPECT_GE(c->width(), p.larghezza / 15);
+    }
+    EXPECT_EQ(ctl<QWidget>("Combolinea")->width(), ctl<QWidget>("var_da")->width());
 }

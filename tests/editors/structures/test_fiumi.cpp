@@ -2,7 +2,9 @@
 // kind and their checks, the crossing near the view, the move to the metre and the exported lines.
 #include "editors/structures/banco_strutture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 using namespace editors;
@@ -88,7 +90,9 @@ TEST_F(Fiumi, UnaVoceOltreITreTipiTornaAlFiume)
     scegli("Strada");
     scrivi(QStringLiteral("var_1"), QStringLiteral("3"));
     tipo()->setFocus();
-    QTest::keyClick(tipo(), Qt::Key_End);  // the last entry, the fourth kind
+    // The last entry, the fourth kind, by the arrow key from the one above it (the box takes End for its text).
+    tipo()->setCurrentIndex(tipo()->count() - 2);
+    QTest::keyClick(tipo(), Qt::Key_Down);
     EXPECT_EQ(tipo()->currentText(), QStringLiteral("Fiume"));
     EXPECT_EQ(box(QStringLiteral("var_2"))->text(), QStringLiteral("60"));
     clic("Salva");
@@ -189,4 +193,60 @@ TEST_F(Fiumi, IlValoreNascostoPassaAllaCopia)
               (QStringList{"1005|1|45|integer|0|1", "1010|1|45|integer|7|1", "1020|1|40|integer|7|1", "1040|4|0|integer|0|2",
                            "1050|4|0|null||2"}));
     EXPECT_EQ(esportate("fiume strada").mid(1, 2), (QStringList{"fiume strada,     1010,45,7,1,0,0", "fiume strada,     1020,40,7,1,0,0"}));
+}
+
+// The kind box takes typing. Left with a text that names no kind it says so and keeps the focus, and no store takes
+// it; a kind's name typed is that kind; an emptied box ends on the first kind, a river 60 m wide.
+TEST_F(Fiumi, IlTipoSiDigitaEAllUscitaSiControlla)
+{
+    apri(975);
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f)) GTEST_SKIP() << "no active window on this platform";
+    clic("Nuovo");
+    ASSERT_TRUE(tipo()->isEditable());
+    const QString rifiuto = QStringLiteral("Inserire o selezionare un oggetto valido");
+    struct Caso {
+        const char* digitato;
+        bool rifiutato;
+        const char* tipo_dopo;       // the box's text once left
+        const char* casella_vista;   // the box of the kind shown beside it
+    };
+    const Caso casi[] = {
+        {"zzz", true, "zzz", nullptr},
+        {"Strada", false, "Strada", "var_1"},
+        {"strada", true, "strada", nullptr},
+        {"", false, "Fiume", "var_2"},
+        {"Ferrovia", false, "Ferrovia", "var_1"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        tipo()->setFocus();
+        tipo()->lineEdit()->selectAll();
+        QTest::keyClick(tipo()->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(tipo()->lineEdit(), QLatin1String(c.digitato));
+        amb.dialoghi.messaggi.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(amb.dialoghi.testi(), c.rifiutato ? QStringList{rifiuto} : QStringList{});
+        EXPECT_EQ(tipo()->currentText(), QLatin1String(c.tipo_dopo));
+        EXPECT_EQ(tipo()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == tipo(), c.rifiutato);
+        if (c.casella_vista) {
+            EXPECT_TRUE(box(QLatin1String(c.casella_vista))->isVisible());
+        }
+    }
+    EXPECT_EQ(box(QStringLiteral("var_2"))->text(), QStringLiteral("60"));
+    // A text no kind bears is refused by the store too: nothing is written.
+    scrivi(QStringLiteral("var_1"), QStringLiteral("4"));
+    tipo()->setFocus();
+    tipo()->lineEdit()->selectAll();
+    QTest::keyClicks(tipo()->lineEdit(), QStringLiteral("Canale"));
+    amb.dialoghi.messaggi.clear();
+    clic("Salva");
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{rifiuto});
+    EXPECT_TRUE(righe().isEmpty());
+    tipo()->lineEdit()->selectAll();
+    QTest::keyClicks(tipo()->lineEdit(), QStringLiteral("Ferrovia"));
+    amb.dialoghi.messaggi.clear();
+    clic("Salva");
+    EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(righe(), QStringList{"1005|4|0|3"});
 }

@@ -175,10 +175,13 @@ TEST_F(FinestreTreno, CopiaTrenoDalNomeScrittoConLaTastiera)
     auto* combotreno = f->findChild<QComboBox*>(QStringLiteral("Combotreno"));
     combotreno->setFocus();
     QTest::keyClicks(combotreno->lineEdit(), QStringLiteral("Roma_Napoli_2301"));
+    // The window's keyboard order: the list, the button, the new number.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Cmd_ok"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("n_treno"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Cmd_ok"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(amb.dialoghi.testi(), QStringList{"E' stato creato il treno 99 copia del treno Roma_Napoli_2301.\n\rSono stati copiati N.0 oggetti."});
