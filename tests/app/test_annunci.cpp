@@ -96,6 +96,16 @@ bool e_testo(const Annuncio& a)
     return a.tipo == QAccessible::TextUpdated || a.tipo == QAccessible::TextInserted || a.tipo == QAccessible::TextRemoved;
 }
 
+// The messages a control showed, as a screen reader says them when they come into sight.
+std::vector<Annuncio> avvisi_mostrati(const std::vector<Annuncio>& eventi)
+{
+    std::vector<Annuncio> avvisi;
+    std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) {
+        return a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow;
+    });
+    return avvisi;
+}
+
 void lascia_lavorare()
 {
     for (int i = 0; i < 4; ++i) {
@@ -846,10 +856,7 @@ TEST_F(Annunci, LInterruttoreDelleStazioniDiceLaNuovaVista)
         if (caso.pannello) {
             EXPECT_EQ(pannello->accessibleName(), QLatin1String(caso.detto));
         }
-        std::vector<Annuncio> avvisi;
-        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) {
-            return a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow;
-        });
+        const std::vector<Annuncio> avvisi = avvisi_mostrati(eventi);
         ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
         EXPECT_EQ(avvisi[0].figli, QStringList{QLatin1String(caso.detto)});
         EXPECT_EQ(avvisi[0].genitore, interruttore) << "the message is the switch's";
@@ -2107,10 +2114,7 @@ TEST_F(Annunci, NuovoCheLasciaIlFuocoDiceLaVistaMostrata)
         AscoltoLettore ascolto;
         const std::vector<Annuncio> eventi = premi_dalla_tastiera(*nuovo);
         ASSERT_TRUE(in<QPushButton>(w, "Salva")->isVisible());
-        std::vector<Annuncio> avvisi;
-        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) {
-            return a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow;
-        });
+        const std::vector<Annuncio> avvisi = avvisi_mostrati(eventi);
         if (!*caso.detto) {
             EXPECT_TRUE(avvisi.empty()) << elenco(eventi);
             EXPECT_NE(QApplication::focusWidget(), nuovo);
