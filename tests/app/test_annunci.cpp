@@ -1303,6 +1303,14 @@ QString chiave_nuova(const QAbstractItemView& griglia, const QStringList& prima)
     return {};
 }
 
+// The key of the grid's row at `posizione` (its second column).
+QString chiave_alla_posizione(const QAbstractItemView& griglia, const QString& posizione)
+{
+    for (int r = 0; r < griglia.model()->rowCount(); ++r)
+        if (griglia.model()->index(r, 1).data().toString() == posizione) return griglia.model()->index(r, 0).data().toString();
+    return {};
+}
+
 QStringList chiavi(const QAbstractItemView& griglia)
 {
     QStringList k;
@@ -1313,7 +1321,8 @@ QStringList chiavi(const QAbstractItemView& griglia)
 }  // namespace
 
 // Copia and the move of an object: the row the command stored (the copy's own, the moved object at its new place) is
-// told once as the last news, as a save's is; a copy the answer refuses tells nothing stored.
+// told once as the last news, as a save's is, in every window with the move, whether or not its view still shows the
+// object; a copy the answer refuses tells nothing stored.
 TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
 {
     const struct {
@@ -1324,14 +1333,43 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         int metri;             // the move's metres
         const char* verbo;     // empty: refused, nothing told
         bool compilazione_rifiutata = false;  // the line's cells too full for the compile to take any change
+        const char* prima = nullptr;          // a row the object needs, stored before the window opens
     } casi[] = {
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "Copiato nella "},
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "tremila", 0, ""},
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "", true},
         {"Form_abbassamento_archetti_tn", "var_1=500", "Command3", nullptr, 7, "Spostato nella "},
+        // The sound windows show the object 20 m past the view: once moved, it stands where the view shows none.
+        {"Form_rumore_rotaie_giunzioni", "", "Command3", nullptr, 5, "Spostato nella "},
+        {"Form_rumore_rotaie_stridio", "", "Command3", nullptr, 5, "Spostato nella "},
+        {"Form_rumore_scambi", "", "Command3", nullptr, 3, "Spostato nella "},
+        {"Form_suoni_rumori", "", "Command3", nullptr, 5, "Spostato nella "},
+        {"Form_suoni_rumori", "", "Command3", nullptr, -5, "Spostato nella "},
+        // A tunnel more than the full cells hold: the compile refuses the move, and the row is back under its key.
+        {"Form_suoni_rumori", "", "Command3", nullptr, 5, "", true,
+         "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) VALUES (1, 113, 1004, 175, 1, 0)"},
+        {"Form_fiume", "@Combofiume=Fiume;var_2=60", "Command3", nullptr, 5, "Spostato nella ", false,
+         "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_15) VALUES (1, 106, 1000, 120, 1, 1120)"},
+        {"Form_immagini", "", "Command3", nullptr, -4, "Spostato nella "},
+        {"Form_ostacolo", "", "Command3", nullptr, 6, "Spostato nella "},
+        {"Form_scmt_approccio_tronchino", "", "Command3", nullptr, 2, "Spostato nella "},
+        {"Form_scmt_boe", "", "Command3", nullptr, 8, "Spostato nella "},
+        {"Form_scmt_impostazioni_varie", "", "Command3", nullptr, -9, "Spostato nella "},
+    };
+    const auto righe_salvate = [this] {
+        QStringList r;
+        if (const auto righe = prova.finestra->archivio().interroga(
+                QStringLiteral("SELECT id_oggetto, posizione_oggetto FROM tabella_oggetti ORDER BY id_oggetto")))
+            for (const auto& riga : *righe) r << riga[u"id_oggetto"].toString() + QLatin1Char('|') + riga[u"posizione_oggetto"].toString();
+        return r;
     };
     for (const auto& caso : casi) {
-        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.comando + " " + (caso.risposta ? caso.risposta : ""));
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.comando + " " + (caso.risposta ? caso.risposta : "") + " " +
+                     std::to_string(caso.metri));
+        if (caso.prima) {
+            ASSERT_TRUE(prova.finestra->archivio().esegui(QLatin1String(caso.prima)));
+            prova.finestra->ripristino().conferma_modifica();
+        }
         QWidget* w = apri(caso.finestra);
         ASSERT_TRUE(w);
         ferma_le_vedute(*w);
@@ -1345,11 +1383,12 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         lascia_lavorare();
         ferma_le_vedute(*w);
         ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
-        const QString salvato = id->text();
+        const QString mossa = QString::number(in<QLineEdit>(w, "posizione_oggetto")->text().toInt() + caso.metri);
         if (caso.compilazione_rifiutata) {
             ASSERT_TRUE(celle_piene_di_gallerie());
         }
         const QStringList prima = chiavi(*griglia);
+        const QStringList salvate = righe_salvate();
         if (caso.risposta) prova.dialoghi.risposte_testo = {QLatin1String(caso.risposta)};
         if (auto* metri = in<QSpinBox>(w, "UpDown1"); metri && caso.metri) metri->setValue(caso.metri);
         auto* comando = in<QPushButton>(w, caso.comando);
@@ -1361,10 +1400,11 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
             EXPECT_FALSE(prova.dialoghi.messaggi.isEmpty());
             prova.dialoghi.messaggi.clear();
             EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+            EXPECT_EQ(righe_salvate(), salvate) << "the rows as they were, under their keys";
         } else {
             ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
-            const QString chiave = caso.risposta ? chiave_nuova(*griglia, prima) : salvato;
-            ASSERT_FALSE(chiave.isEmpty()) << "the copy has a row of its own";
+            const QString chiave = caso.risposta ? chiave_nuova(*griglia, prima) : chiave_alla_posizione(*griglia, mossa);
+            ASSERT_FALSE(chiave.isEmpty()) << "the row stored stands in the grid";
             EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QLatin1String(caso.verbo) + prova::riga_della_griglia(*griglia, chiave),
                                                        prova::detti_memorizzati),
                       QString())

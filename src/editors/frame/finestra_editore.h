@@ -215,6 +215,8 @@ private:
     // Runs `scrivi` and the companion rows in one transaction; false, with the message, when either fails.
     bool in_transazione(EventoRiga evento, const std::function<base::Esito(EventoRiga&)>& scrivi);
     std::optional<std::int64_t> inserisci_riga(double posizione, OperazioneRiga operazione);  // the new key
+    base::Esito scrivi_riga_nuova(double posizione, std::int64_t& id);  // the INSERT of the boxes' row, inside a transaction
+    std::optional<std::int64_t> sposta_riga(double posizione, double precedente);  // the moved object's new key
     bool aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione);
     // Inside a change's transaction: the loaded row is still stored as it was read (refused otherwise).
     base::Esito riga_ancora_letta(std::int64_t id);
