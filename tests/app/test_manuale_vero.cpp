@@ -901,7 +901,8 @@ TEST(ManualeVero, IFileDiUnaModificaAspettanoAccantoAlLoroNomeComeDiceIlManuale)
                        {"(per esempio Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura)"});
     EXPECT_TRUE(base::e_nome_provvisorio(u"Roma_Napoli_linea.txt.3fa94c20d17b8e65.scrittura", u"Roma_Napoli_linea.txt"));
     paragrafo_che_dice(manuale, QStringLiteral("Ciò che un'interruzione o un errore lascia resta annotato"),
-                       {"l'avvio successivo lo toglie: i file .scrittura"});
+                       {"un avvio successivo lo toglie, purché la nota non sia stata modificata a mano (capitolo 1.2) e la cartella in "
+                        "cui l'editor li ha scritti sia di nuovo al suo posto: i file .scrittura"});
     paragrafo_che_dice(manuale, QStringLiteral("I file .scrittura, nelle cartelle"),
                        {"un avvio successivo li toglie, purché il file scenario_da_ricostruire.txt che li annota sia come l'editor l'ha "
                         "scritto: se è stato modificato a mano, l'avvio non toglie nessuno dei file che annota, e i file .scrittura restano."});
