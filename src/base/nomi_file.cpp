@@ -76,7 +76,8 @@ DifettoVoce difetto_voce(QStringView testo)
     bool virgola = false, controllo = false, oltre_ascii = false;
     for (QChar c : testo) {
         virgola = virgola || c == QLatin1Char(',');
-        controllo = controllo || c.category() == QChar::Other_Control;
+        // Below 0x80 the control characters are those before the blank and DEL: no table is asked for them.
+        controllo = controllo || (c.unicode() < 0x80 ? c.unicode() < 0x20 || c.unicode() == 0x7F : c.category() == QChar::Other_Control);
         oltre_ascii = oltre_ascii || c.unicode() > 0x7f;
     }
     if (virgola) return DifettoVoce::virgola;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace base {
 
@@ -13,10 +14,24 @@ namespace {
 
 constexpr auto nome_codifica = "windows-1252";
 
+// ASCII is the same in 1252: most texts of a built scenario are only that, and making a converter costs more than
+// converting them (more than a thousand a compile), so they take no converter.
+bool solo_ascii(QStringView testo)
+{
+    return std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool solo_ascii(QByteArrayView byte)
+{
+    return std::all_of(byte.begin(), byte.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
 // The bytes of a text, with "?" for each character 1252 lacks, as Windows wrote
 // them (the converter itself would put SUB); mancante gets the first such character.
 QByteArray codifica(QStringView testo, QString* mancante)
 {
+    if (solo_ascii(testo))
+        return testo.toLatin1();
     QStringEncoder codificatore(nome_codifica);
     QByteArray byte = codificatore.encode(testo);
     if (!codificatore.hasError())
@@ -43,6 +58,8 @@ QByteArray codifica(QStringView testo, QString* mancante)
 
 QString decodifica_1252(QByteArrayView byte)
 {
+    if (solo_ascii(byte))
+        return QString::fromLatin1(byte);
     QStringDecoder decodificatore(nome_codifica);
     return decodificatore.decode(byte);
 }
@@ -58,6 +75,8 @@ QByteArray codifica_1252(QStringView testo, bool* completo)
 
 bool rappresentabile_1252(QStringView testo)
 {
+    if (solo_ascii(testo))
+        return true;
     QStringEncoder codificatore(nome_codifica);
     // The encoder converts only when its result is taken.
     const QByteArray byte = codificatore.encode(testo);

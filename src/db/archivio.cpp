@@ -88,7 +88,9 @@ QVariant leggi_colonna(sqlite3_stmt* istruzione, int i)
 {
     switch (sqlite3_column_type(istruzione, i)) {
     case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(istruzione, i));
+        // The value's own constructor: the generic one through the type's description costs several times
+        // as much, at every value of every row.
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(istruzione, i)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(istruzione, i));
     case SQLITE_NULL:
@@ -143,13 +145,33 @@ Riga::Riga(std::shared_ptr<const std::vector<QString>> nomi, std::vector<QVarian
 {
 }
 
+namespace {
+
+// Two names of one length, without regard to case: letter by letter while both are ASCII, as the fields'
+// names are, and by the full case folding from the first character that is not.
+bool stesso_nome(QStringView a, QStringView b)
+{
+    auto minuscola = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (minuscola(x) != minuscola(y))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int Riga::indice(QStringView nome) const
 {
     if (!nomi_)
         return -1;
     // Case folding keeps the length: only names as long as the one asked can be it.
     for (std::size_t i = 0; i < nomi_->size(); ++i)
-        if ((*nomi_)[i].size() == nome.size() && QStringView((*nomi_)[i]).compare(nome, Qt::CaseInsensitive) == 0)
+        if ((*nomi_)[i].size() == nome.size() && stesso_nome((*nomi_)[i], nome))
             return static_cast<int>(i);
     return -1;
 }

@@ -96,6 +96,16 @@ bool e_testo(const Annuncio& a)
     return a.tipo == QAccessible::TextUpdated || a.tipo == QAccessible::TextInserted || a.tipo == QAccessible::TextRemoved;
 }
 
+// The messages a control showed, as a screen reader says them when they come into sight.
+std::vector<Annuncio> avvisi_mostrati(const std::vector<Annuncio>& eventi)
+{
+    std::vector<Annuncio> avvisi;
+    std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) {
+        return a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow;
+    });
+    return avvisi;
+}
+
 void lascia_lavorare()
 {
     for (int i = 0; i < 4; ++i) {
@@ -570,6 +580,11 @@ TEST_F(Annunci, UnPassoDiceLaNuovaPosizione)
     }
 }
 
+// A light signal with a left side only, its other boxes left empty: what its save stores in their place.
+const QString segnale_sinistro = QStringLiteral(
+    ". Valori cambiati dal salvataggio: Disco 1 dx Nessuna luce, Disco 2 dx Nessuna luce, Disco 3 dx Nessuna luce, Rappel sx 0, "
+    "Rappel dx 0, tavole di orientamento sx 0, tavole di orientamento dx 0");
+
 // Salva gives its place and the focus to Modifica, and a screen reader says only the command it lands on: the row
 // saved, as the grid now shows it highlighted, is Modifica's description, set before the one focus event comes, so
 // that it is read with it; it goes as the focus leaves, and Modifica reached again says only itself.
@@ -578,10 +593,12 @@ TEST_F(Annunci, DopoSalvaModificaDiceLaRigaSalvata)
     const struct {
         const char* finestra;
         const char* oggetto;  // the steps of a valid object after Nuovo
+        QString cambiate;     // what the save stored in place of the boxes' texts
     } casi[] = {
-        {"Form_mont", "var_1=100;var_2=1;var_3=0"},
-        {"Form_segnali", "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0"},
-        {"Form_cartelli_cantiere", ""},
+        {"Form_mont", "var_1=100;var_2=1;var_3=0", {}},
+        {"Form_segnali", "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;tipo_dx_sg=0",
+         segnale_sinistro},
+        {"Form_cartelli_cantiere", "", {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.finestra);
@@ -616,7 +633,8 @@ TEST_F(Annunci, DopoSalvaModificaDiceLaRigaSalvata)
         const QString attesa = QStringLiteral("Salvato nella riga %1 di Oggetti: %2 %3, Posizione %4")
                                    .arg(riga.row() + 1)
                                    .arg(m.headerData(0, Qt::Horizontal).toString(), m.index(riga.row(), 0).data().toString(),
-                                        m.index(riga.row(), 1).data().toString());
+                                        m.index(riga.row(), 1).data().toString()) +
+                              caso.cambiate;
         EXPECT_EQ(fuochi[0].descrizione, attesa) << elenco(eventi);
         const auto descrizioni = std::count_if(eventi.begin(), eventi.end(), [modifica](const Annuncio& a) {
             return a.oggetto == modifica && a.tipo == QAccessible::DescriptionChanged;
@@ -838,10 +856,7 @@ TEST_F(Annunci, LInterruttoreDelleStazioniDiceLaNuovaVista)
         if (caso.pannello) {
             EXPECT_EQ(pannello->accessibleName(), QLatin1String(caso.detto));
         }
-        std::vector<Annuncio> avvisi;
-        std::copy_if(eventi.begin(), eventi.end(), std::back_inserter(avvisi), [](const Annuncio& a) {
-            return a.ruolo == QAccessible::Notification && a.tipo == QAccessible::ObjectShow;
-        });
+        const std::vector<Annuncio> avvisi = avvisi_mostrati(eventi);
         ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
         EXPECT_EQ(avvisi[0].figli, QStringList{QLatin1String(caso.detto)});
         EXPECT_EQ(avvisi[0].genitore, interruttore) << "the message is the switch's";
@@ -1086,7 +1101,8 @@ TEST_F(Annunci, UnSalvataggioColCamminoSiSenteDoveIlCamminoFinisce)
     eventi.insert(eventi.end(), dopo.begin(), dopo.end());
     QLineEdit* id = f->casella(QStringLiteral("id_oggetto"));
     ASSERT_FALSE(id->text().isEmpty()) << "the walk ends at the object";
-    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, id->text()), prova::detti_memorizzati),
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, id->text()) + segnale_sinistro,
+                                               prova::detti_memorizzati),
               QString())
         << elenco(eventi);
     for (const Annuncio& a : eventi) EXPECT_FALSE(a.tipo == QAccessible::Focus && a.oggetto == nuovo) << elenco(eventi);
@@ -1287,6 +1303,14 @@ QString chiave_nuova(const QAbstractItemView& griglia, const QStringList& prima)
     return {};
 }
 
+// The key of the grid's row at `posizione` (its second column).
+QString chiave_alla_posizione(const QAbstractItemView& griglia, const QString& posizione)
+{
+    for (int r = 0; r < griglia.model()->rowCount(); ++r)
+        if (griglia.model()->index(r, 1).data().toString() == posizione) return griglia.model()->index(r, 0).data().toString();
+    return {};
+}
+
 QStringList chiavi(const QAbstractItemView& griglia)
 {
     QStringList k;
@@ -1297,7 +1321,8 @@ QStringList chiavi(const QAbstractItemView& griglia)
 }  // namespace
 
 // Copia and the move of an object: the row the command stored (the copy's own, the moved object at its new place) is
-// told once as the last news, as a save's is; a copy the answer refuses tells nothing stored.
+// told once as the last news, as a save's is, in every window with the move, whether or not its view still shows the
+// object; a copy the answer refuses tells nothing stored.
 TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
 {
     const struct {
@@ -1308,14 +1333,43 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         int metri;             // the move's metres
         const char* verbo;     // empty: refused, nothing told
         bool compilazione_rifiutata = false;  // the line's cells too full for the compile to take any change
+        const char* prima = nullptr;          // a row the object needs, stored before the window opens
     } casi[] = {
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "Copiato nella "},
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "tremila", 0, ""},
         {"Form_mont", "var_1=100;var_2=1;var_3=0", "Copia", "3000", 0, "", true},
         {"Form_abbassamento_archetti_tn", "var_1=500", "Command3", nullptr, 7, "Spostato nella "},
+        // The sound windows show the object 20 m past the view: once moved, it stands where the view shows none.
+        {"Form_rumore_rotaie_giunzioni", "", "Command3", nullptr, 5, "Spostato nella "},
+        {"Form_rumore_rotaie_stridio", "", "Command3", nullptr, 5, "Spostato nella "},
+        {"Form_rumore_scambi", "", "Command3", nullptr, 3, "Spostato nella "},
+        {"Form_suoni_rumori", "", "Command3", nullptr, 5, "Spostato nella "},
+        {"Form_suoni_rumori", "", "Command3", nullptr, -5, "Spostato nella "},
+        // A tunnel more than the full cells hold: the compile refuses the move, and the row is back under its key.
+        {"Form_suoni_rumori", "", "Command3", nullptr, 5, "", true,
+         "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) VALUES (1, 113, 1004, 175, 1, 0)"},
+        {"Form_fiume", "@Combofiume=Fiume;var_2=60", "Command3", nullptr, 5, "Spostato nella ", false,
+         "INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_15) VALUES (1, 106, 1000, 120, 1, 1120)"},
+        {"Form_immagini", "", "Command3", nullptr, -4, "Spostato nella "},
+        {"Form_ostacolo", "", "Command3", nullptr, 6, "Spostato nella "},
+        {"Form_scmt_approccio_tronchino", "", "Command3", nullptr, 2, "Spostato nella "},
+        {"Form_scmt_boe", "", "Command3", nullptr, 8, "Spostato nella "},
+        {"Form_scmt_impostazioni_varie", "", "Command3", nullptr, -9, "Spostato nella "},
+    };
+    const auto righe_salvate = [this] {
+        QStringList r;
+        if (const auto righe = prova.finestra->archivio().interroga(
+                QStringLiteral("SELECT id_oggetto, posizione_oggetto FROM tabella_oggetti ORDER BY id_oggetto")))
+            for (const auto& riga : *righe) r << riga[u"id_oggetto"].toString() + QLatin1Char('|') + riga[u"posizione_oggetto"].toString();
+        return r;
     };
     for (const auto& caso : casi) {
-        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.comando + " " + (caso.risposta ? caso.risposta : ""));
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.comando + " " + (caso.risposta ? caso.risposta : "") + " " +
+                     std::to_string(caso.metri));
+        if (caso.prima) {
+            ASSERT_TRUE(prova.finestra->archivio().esegui(QLatin1String(caso.prima)));
+            prova.finestra->ripristino().conferma_modifica();
+        }
         QWidget* w = apri(caso.finestra);
         ASSERT_TRUE(w);
         ferma_le_vedute(*w);
@@ -1329,11 +1383,12 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
         lascia_lavorare();
         ferma_le_vedute(*w);
         ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
-        const QString salvato = id->text();
+        const QString mossa = QString::number(in<QLineEdit>(w, "posizione_oggetto")->text().toInt() + caso.metri);
         if (caso.compilazione_rifiutata) {
             ASSERT_TRUE(celle_piene_di_gallerie());
         }
         const QStringList prima = chiavi(*griglia);
+        const QStringList salvate = righe_salvate();
         if (caso.risposta) prova.dialoghi.risposte_testo = {QLatin1String(caso.risposta)};
         if (auto* metri = in<QSpinBox>(w, "UpDown1"); metri && caso.metri) metri->setValue(caso.metri);
         auto* comando = in<QPushButton>(w, caso.comando);
@@ -1345,10 +1400,11 @@ TEST_F(Annunci, CopiaESpostamentoSiSentonoConLaRigaMemorizzata)
             EXPECT_FALSE(prova.dialoghi.messaggi.isEmpty());
             prova.dialoghi.messaggi.clear();
             EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+            EXPECT_EQ(righe_salvate(), salvate) << "the rows as they were, under their keys";
         } else {
             ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
-            const QString chiave = caso.risposta ? chiave_nuova(*griglia, prima) : salvato;
-            ASSERT_FALSE(chiave.isEmpty()) << "the copy has a row of its own";
+            const QString chiave = caso.risposta ? chiave_nuova(*griglia, prima) : chiave_alla_posizione(*griglia, mossa);
+            ASSERT_FALSE(chiave.isEmpty()) << "the row stored stands in the grid";
             EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QLatin1String(caso.verbo) + prova::riga_della_griglia(*griglia, chiave),
                                                        prova::detti_memorizzati),
                       QString())
@@ -2069,4 +2125,163 @@ TEST_F(Annunci, InvioSullaRigaDelleImpostazioniPortaAllaPrimaCasella)
                 << elenco(eventi);
         }
     }
+}
+
+// Nuovo in the windows where it leaves the focus on itself: the boxes it shows are told, with what they hold, as
+// Nuovo's own message, once, the focus staying; where it takes the focus to the first box, that box tells the view.
+TEST_F(Annunci, NuovoCheLasciaIlFuocoDiceLaVistaMostrata)
+{
+    const struct {
+        const char* finestra;
+        const char* detto;  // Nuovo's message; empty: none, the focus tells
+    } casi[] = {
+        {"Form_rumore_rotaie_giunzioni",
+         "Nuovo oggetto: Posizione rumore rotaie (giunzioni) 1020, Tipo di rumore 1, velocità in Km/h per variazione modalità "
+         "riproduzione rumore 40"},
+        {"Form_rumore_scambi", "Nuovo oggetto: Posizione rumore scambi 1020, Tipo di rumore 1"},
+        {"Form_suoni_rumori",
+         "Nuovo oggetto: Posizione di attivazione del suono o rumore 1020, Numero del suono (valori maggiori di 0) 1, Durata in "
+         "centesimi di secondo 0, Ritardo in centesimi di secondo 0, Evento 0, Attenuazione 0"},
+        {"Form_mont", ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        auto* nuovo = in<QPushButton>(w, "Nuovo");
+        ASSERT_TRUE(nuovo);
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*nuovo);
+        ASSERT_TRUE(in<QPushButton>(w, "Salva")->isVisible());
+        const std::vector<Annuncio> avvisi = avvisi_mostrati(eventi);
+        if (!*caso.detto) {
+            EXPECT_TRUE(avvisi.empty()) << elenco(eventi);
+            EXPECT_NE(QApplication::focusWidget(), nuovo);
+        } else {
+            ASSERT_EQ(avvisi.size(), 1u) << elenco(eventi);
+            EXPECT_EQ(avvisi[0].figli, QStringList{QString::fromUtf8(caso.detto)});
+            EXPECT_EQ(avvisi[0].genitore, nuovo) << "the message is Nuovo's";
+            EXPECT_EQ(QApplication::focusWidget(), nuovo);
+        }
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// A save that stores in a box another value than the box held (rounded down, replaced by another box's rule) says so
+// with the row stored, the box's name and the value it now shows; a save that stores what the boxes held says the row
+// alone.
+TEST_F(Annunci, IlSalvataggioDiceIValoriMemorizzatiAltriDaQuelliNelleCaselle)
+{
+    const struct {
+        const char* finestra;
+        const char* oggetto;   // the steps after Nuovo
+        const char* cambiate;  // what is told after the row; empty: nothing
+    } casi[] = {
+        {"Form_rall", "var_1=33;var_2=100;var_3=0;var_4=0;var_5=0", "Limite di velocità rallentamento 30"},
+        {"Form_rall", "var_1=35;var_2=120;var_3=0;var_4=0;var_5=0", "Lunghezza 100"},
+        {"Form_segnali",
+         "tipo_sx_sg=2;@Combo_colore_sx_1=Rosso;@Combo_colore_sx_2=Giallo;@Combo_colore_sx_3=Spento;rappel_sx_sg=0;tavole_sx_sg=0;"
+         "tipo_dx_sg=0;rappel_dx_sg=3;tavole_dx_sg=0",
+         "Disco 1 dx Nessuna luce, Disco 2 dx Nessuna luce, Disco 3 dx Nessuna luce, Rappel dx 0"},
+        {"Form_rall", "var_1=35;var_2=100;var_3=0;var_4=0;var_5=0", ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.oggetto);
+        QWidget* w = apri(caso.finestra);
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        auto* f = dynamic_cast<editors::FinestraEditore*>(w);
+        ASSERT_TRUE(griglia && f);
+        QLineEdit* id = f->casella(QStringLiteral("id_oggetto"));
+        QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        lascia_lavorare();
+        prova::esegui_passi(*w, caso.oggetto, prova::Scrittura::impostata);
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*in<QPushButton>(w, "Salva"));
+        ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+        QString atteso = QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, id->text());
+        if (*caso.cambiate) atteso += QStringLiteral(". Valori cambiati dal salvataggio: ") + QString::fromUtf8(caso.cambiate);
+        EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, atteso, prova::detti_memorizzati).toStdString(), "") << elenco(eventi);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM tabella_oggetti")));
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("DELETE FROM segnali")));
+        prova.finestra->ripristino().conferma_modifica();
+    }
+}
+
+// Tabella Treni's Modifica: a brake-excluded count above the row's vehicles is stored as their number, which the box
+// then shows and the save tells with the train stored.
+TEST_F(Annunci, LaModificaDelTrenoDiceIValoriMemorizzatiAltri)
+{
+    prova.scegli_linea_e_treno();
+    prova.finestra->stato().nuovo_treno = false;
+    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    ASSERT_TRUE(w);
+    lascia_lavorare();
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* tipo = in<QComboBox>(w, "Combo2");
+    ASSERT_TRUE(griglia && tipo && tipo->count() > 0);
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
+    lascia_lavorare();
+    if (auto* mezzo = in<QComboBox>(w, "Combo1"); mezzo->currentIndex() < 0) {
+        mezzo->setCurrentIndex(0);
+        emit mezzo->activated(0);
+    }
+    tipo->setCurrentIndex(tipo->count() - 1);
+    emit tipo->activated(tipo->count() - 1);
+    prova::esegui_passi(*w, "Text2=2;Text8=5", prova::Scrittura::impostata);
+    prova.dialoghi.messaggi.clear();
+    AscoltoLettore ascolto;
+    const std::vector<Annuncio> eventi = premi_dalla_tastiera(*in<QPushButton>(w, "Command2"));
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(in<QLineEdit>(w, "Text8")->text(), QStringLiteral("2"));
+    const QString chiave = in<QLineEdit>(w, "var_id_treno")->text();
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi,
+                                               QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, chiave) +
+                                                   QStringLiteral(". Valori cambiati dal salvataggio: Rotabili con freno escluso (riga 1) 2"),
+                                               prova::detti_memorizzati)
+                  .toStdString(),
+              "")
+        << elenco(eventi);
+}
+
+// Impostazioni' Modifica: a box left empty is stored as 0, which the box then shows and the save tells
+// with the train's settings stored.
+TEST_F(Annunci, LeImpostazioniSalvateDiconoIValoriMemorizzatiAltri)
+{
+    int primo = 0;
+    while (!editors::impostazioni_treno()[primo].visibile) ++primo;
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO impostazioni (id_treno, %1) VALUES (1, '1')").arg(editors::campo_impostazione(primo))));
+    prova.finestra->ripristino().conferma_modifica();
+    QWidget* w = apri("Form_impostazioni");
+    ASSERT_TRUE(w);
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* casella = in<QLineEdit>(w, qPrintable(QStringLiteral("Text1(%1)").arg(primo)));
+    ASSERT_TRUE(griglia && casella);
+    griglia->setFocus(Qt::TabFocusReason);
+    griglia->selectionModel()->setCurrentIndex(griglia->model()->index(0, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(griglia, Qt::Key_Return);
+    lascia_lavorare();
+    ASSERT_EQ(casella->text(), QStringLiteral("1"));
+    casella->setFocus(Qt::TabFocusReason);
+    casella->selectAll();
+    QTest::keyClick(casella, Qt::Key_Backspace);
+    ASSERT_EQ(casella->text(), QString());
+    AscoltoLettore ascolto;
+    const std::vector<Annuncio> eventi = premi_dalla_tastiera(*in<QPushButton>(w, "Command2"));
+    ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(casella->text(), QStringLiteral("0"));
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi,
+                                               QStringLiteral("Impostazioni salvate per la ") + prova::riga_della_griglia(*griglia, QStringLiteral("1")) +
+                                                   QStringLiteral(". Valori cambiati dal salvataggio: ") + casella->accessibleName() +
+                                                   QStringLiteral(" 0"),
+                                               prova::detti_memorizzati)
+                  .toStdString(),
+              "")
+        << elenco(eventi);
 }

@@ -2,6 +2,8 @@
 #include "base/testo_1252.h"
 
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,59 @@ TEST(Testo1252, UnCarattereAssenteDiventaPuntoInterrogativo)
     EXPECT_FALSE(completo);
     EXPECT_TRUE(base::rappresentabile_1252(u"Forlì €"));
     EXPECT_FALSE(base::rappresentabile_1252(u"Ω"));
+}
+
+// The program's own table against the system's converter, where the system has one: every byte, every
+// character of the basic plane, and the surrogates, alone, paired or followed by another character.
+TEST(Testo1252, GliStessiByteDelConvertitoreDiSistema)
+{
+    if (!QStringDecoder("windows-1252").isValid())
+        GTEST_SKIP() << "no windows-1252 converter in this Qt";
+    QByteArray ogni_byte;
+    for (int b = 0; b <= 0xFF; ++b)
+        ogni_byte += static_cast<char>(b);
+    // Every byte, and the same in one block from each start (a long text is looked at eight bytes at a time).
+    for (int b = 0; b <= 0xFF; ++b)
+        ASSERT_EQ(base::decodifica_1252(ogni_byte.sliced(b, 1)), QStringDecoder("windows-1252").decode(ogni_byte.sliced(b, 1))) << b;
+    for (int da = 0; da < 9; ++da)
+        ASSERT_EQ(base::decodifica_1252(ogni_byte.sliced(da)), QStringDecoder("windows-1252").decode(ogni_byte.sliced(da))) << da;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QString carattere(QChar(static_cast<char16_t>(u)));
+        QStringEncoder sistema("windows-1252");
+        const QByteArray atteso = sistema.encode(carattere);
+        bool completo = false;
+        const QByteArray byte = base::codifica_1252(carattere, &completo);
+        ASSERT_EQ(completo, !sistema.hasError()) << u;
+        ASSERT_EQ(base::rappresentabile_1252(carattere), completo) << u;
+        if (completo)
+            ASSERT_EQ(byte, atteso) << u;
+        else
+            ASSERT_EQ(byte, QByteArray("?")) << u;
+    }
+    const struct {
+        std::u16string testo;
+        const char* byte;
+    } sequenze[] = {
+        {{u'a', 0xD83D, 0xDE00, u'b'}, "a?b"},    // a character outside the basic plane is one "?"
+        {{0xD83D, u'a', u'\u20AC'}, "?\x80"},    // a high surrogate takes the next unit with it
+        {{0xDE00, u'x'}, "?x"},                 // a low one alone
+    };
+    for (const auto& s : sequenze) {
+        bool completo = true;
+        EXPECT_EQ(base::codifica_1252(QStringView(s.testo), &completo), QByteArray(s.byte));
+        EXPECT_FALSE(completo);
+        EXPECT_FALSE(base::rappresentabile_1252(QStringView(s.testo)));
+    }
+    // A high one at the end waits for the rest of its character, and writes nothing.
+    const std::u16string in_fondo{u'a', u'b', 0xD83D};
+    bool completo = false;
+    EXPECT_EQ(base::codifica_1252(QStringView(in_fondo), &completo), QByteArray("ab"));
+    EXPECT_TRUE(completo);
+    EXPECT_EQ(base::codifica_1252(QStringView(in_fondo).sliced(1), &completo), QByteArray("b"));
+    EXPECT_TRUE(base::rappresentabile_1252(QStringView(in_fondo)));
+    const std::u16string dopo_un_mancante{0x4E2D, 0xD83D};
+    EXPECT_EQ(base::codifica_1252(QStringView(dopo_un_mancante), &completo), QByteArray("?"));
+    EXPECT_FALSE(completo);
 }
 
 TEST(Testo1252, ScriveOgniRigaConCrLfELaRilegge)

@@ -46,6 +46,26 @@ TEST_F(ArchivioProva, ValoriLegatiERilettiPerNomeSenzaRiguardoAlleMaiuscole)
     EXPECT_EQ((*righe)[0].testo(u"assente"), QString());
 }
 
+// A field is found by its name in any case, letters beyond ASCII folded as well.
+TEST_F(ArchivioProva, IlCampoSiTrovaConLeMaiuscoleOltreASCII)
+{
+    auto righe = archivio.interroga(QStringLiteral("SELECT 1 AS \"Città\", 2 AS \"var_1\", 3 AS \"kvar\", 4 AS \"var_2\""));
+    ASSERT_TRUE(righe);
+    const db::Riga& riga = righe->front();
+    const struct {
+        std::u16string_view nome;
+        std::int64_t valore;  // 0: no such field
+    } casi[] = {
+        {u"CITTÀ", 1}, {u"città", 1}, {u"citta", 0}, {u"VAR_1", 2}, {u"Var_2", 4},
+        {u"\u212Avar", 3},  // the Kelvin sign folds to k
+        {u"var_3", 0},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(riga.contiene(c.nome), c.valore != 0) << QStringView(c.nome).toString().toStdString();
+        EXPECT_EQ(riga.intero(c.nome), c.valore) << QStringView(c.nome).toString().toStdString();
+    }
+}
+
 TEST_F(ArchivioProva, NumeriInteriNonDiventanoTestoConDecimali)
 {
     ASSERT_TRUE(archivio.esegui(QStringLiteral("INSERT INTO t (v) VALUES (?)"), {400.0}));

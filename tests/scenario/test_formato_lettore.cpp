@@ -113,6 +113,32 @@ TEST(CopiaSenzaCommenti, TogliRigheVuoteECommenti)
     EXPECT_EQ(test::Cartelle::leggi(copia), QByteArray("uno\r\n   \r\n  due\r\n"));
 }
 
+// Whatever ends the source's lines, each kept line of the copy ends in CR LF, and the lines before and after a
+// dropped one keep their bytes.
+TEST(CopiaSenzaCommenti, OgniRigaTenutaFinisceConCrLf)
+{
+    const struct {
+        const char* sorgente;
+        const char* copia;
+    } casi[] = {
+        {"uno\ndue\rtre\r\n", "uno\r\ndue\r\ntre\r\n"},
+        {"uno\r\n-x\r\ndue\r\ntre", "uno\r\ndue\r\ntre\r\n"},
+        {"uno\r\ndue\r\n- in fondo", "uno\r\ndue\r\n"},
+        {"\n\r\nuno\r\r\n\n\rdue\n", "uno\r\ndue\r\n"},
+        {"-\r\n", ""},
+    };
+    test::Cartelle cartelle;
+    const QString sorgente = cartelle.sorgenti() + QStringLiteral("s.txt");
+    const QString copia = cartelle.sorgenti() + QStringLiteral("file_linea.txt");
+    for (const auto& c : casi) {
+        test::Cartelle::scrivi(sorgente, c.sorgente);
+        const auto testo = copia_senza_commenti(sorgente, copia);
+        ASSERT_TRUE(testo);
+        EXPECT_EQ(*testo, QString::fromLatin1(c.copia)) << c.sorgente;
+        EXPECT_EQ(test::Cartelle::leggi(copia), QByteArray(c.copia)) << c.sorgente;
+    }
+}
+
 TEST(Smistamento, SottostringheEMaiuscole)
 {
     const auto passo_1 = passo_1_linea();

@@ -288,7 +288,9 @@ bool FinestraEditore::posizione_ammessa(double posizione)
 void FinestraEditore::controlla_posizione(double posizione, OperazioneRiga operazione)
 {
     if (descrittore_.posizione_consentita && !descrittore_.posizione_consentita(*this, posizione)) posizione_rifiutata_ = true;
-    if (operazione == OperazioneRiga::modifica && posizione_oggetto_->text() == posizione_caricata_) return;
+    // The row's own place holds only the row itself: a move brought back there by a second press after a refusal too.
+    const bool propria_sede = operazione == OperazioneRiga::modifica || operazione == OperazioneRiga::sposta;
+    if (propria_sede && posizione_oggetto_->text() == posizione_caricata_) return;
     base::Risultato<db::Righe> righe = base::Risultato<db::Righe>::errore({});
     if (descrittore_.posizione_occupata) {
         righe = descrittore_.posizione_occupata(*this, posizione, operazione);
@@ -325,24 +327,50 @@ bool FinestraEditore::in_transazione(EventoRiga evento, const std::function<base
     return true;
 }
 
-std::optional<std::int64_t> FinestraEditore::inserisci_riga(double posizione, OperazioneRiga operazione)
+base::Esito FinestraEditore::scrivi_riga_nuova(double posizione, std::int64_t& id)
 {
     QStringList colonne;
     db::Parametri valori;
     campi_della_riga(posizione, colonne, valori);
     QStringList segnaposto;
     for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
+    auto esito = contesto_.archivio.esegui(QStringLiteral("INSERT INTO ") + descrittore_.archivio.tabella + QStringLiteral(" (") +
+                                               colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                               segnaposto.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                           valori);
+    id = contesto_.archivio.ultimo_id();
+    return esito;
+}
+
+std::optional<std::int64_t> FinestraEditore::inserisci_riga(double posizione, OperazioneRiga operazione)
+{
     std::int64_t id = 0;
     const bool riuscito = in_transazione({operazione, 0, posizione, posizione}, [&](EventoRiga& e) {
-        auto esito = contesto_.archivio.esegui(QStringLiteral("INSERT INTO ") + descrittore_.archivio.tabella + QStringLiteral(" (") +
-                                                   colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                                   segnaposto.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                               valori);
-        e.id = id = contesto_.archivio.ultimo_id();
+        auto esito = scrivi_riga_nuova(posizione, id);
+        e.id = id;
         return esito;
     });
     if (!riuscito) return std::nullopt;
     return id;
+}
+
+std::optional<std::int64_t> FinestraEditore::sposta_riga(double posizione, double precedente)
+{
+    const auto id = static_cast<std::int64_t>(base::val(id_oggetto_->text()));
+    std::int64_t nuovo = 0;
+    // The row goes and the moved object comes as a new row, in one transaction: a stop between the two loses neither.
+    const bool riuscito = in_transazione({OperazioneRiga::sposta, id, posizione, precedente, id}, [&](EventoRiga& e) {
+        if (auto esito = riga_ancora_letta(id); !esito) return esito;
+        auto esito = contesto_.archivio.esegui(QStringLiteral("DELETE FROM ") + descrittore_.archivio.tabella + QStringLiteral(" WHERE ") +
+                                                   descrittore_.archivio.chiave + QStringLiteral(" = ?"),
+                                               {QVariant(static_cast<qint64>(id))});
+        if (esito && contesto_.archivio.righe_cambiate() == 0) return base::Esito::errore(testo_riga_mancante);
+        if (esito) esito = scrivi_riga_nuova(posizione, nuovo);
+        e.id = nuovo;
+        return esito;
+    });
+    if (!riuscito) return std::nullopt;
+    return nuovo;
 }
 
 bool FinestraEditore::aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione)
@@ -660,17 +688,18 @@ void FinestraEditore::sposta_oggetto()
     if (!updown1_ || updown1_->value() == 0 || id_oggetto_->text().isEmpty()) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
     const base::ModificaTrattenuta modifica(contesto_.esportazione);
-    const QString prima = posizione_oggetto_->text();
-    const double precedente = base::val(prima);
-    const double nuova = precedente + updown1_->value();
+    const double nuova = base::val(posizione_oggetto_->text()) + updown1_->value();
+    // A refused move leaves the position it tried in the box and the distance in the spinner: a second press goes on
+    // from there, and the row stays where it is stored.
     posizione_oggetto_->setText(base::testo_numero(nuova));
-    // The same checks as a save; a refused move leaves the box, the row and its companions as they were.
-    const bool ammesso = valida(OperazioneRiga::sposta) && (controlla_posizione(nuova, OperazioneRiga::sposta), !posizione_rifiutata_) &&
-                         aggiorna_riga(nuova, precedente, OperazioneRiga::sposta);
-    if (!ammesso) {
-        posizione_oggetto_->setText(prima);
-        return;
-    }
+    if (!valida(OperazioneRiga::sposta)) return;
+    controlla_posizione(nuova, OperazioneRiga::sposta);
+    if (posizione_rifiutata_) return;
+    const auto id = sposta_riga(nuova, base::val(posizione_caricata_));
+    if (!id) return;
+    // The moved object is a new row, as a save makes it: its key from now on.
+    id_oggetto_->setText(QString::number(*id));
+    ricorda_riga();
     posizione_caricata_ = posizione_oggetto_->text();
     updown1_->setValue(0);
     // A move ends as a save does: the editor's own steps after a stored row run for it too.
@@ -679,7 +708,8 @@ void FinestraEditore::sposta_oggetto()
     aggiornagriglia();
     if (!esporta()) return;
     imposta_obiettivo(nuova);
-    memorizzato_ = Memorizzato{id_oggetto_->text(), {}, QStringLiteral("Spostato nella ")};
+    // Told by the key stored: the export's refresh shows what stands at the view, which the moved object may no longer be.
+    memorizzato_ = Memorizzato{QString::number(*id), {}, QStringLiteral("Spostato nella ")};
 }
 
 }  // namespace editors

@@ -172,7 +172,7 @@ enum class OperazioneRiga : std::uint8_t {
     modifica,  // the loaded row rewritten
     copia,     // a new row at the copy position
     elimina,   // the loaded row removed
-    sposta,    // the loaded row moved: posizione_precedente to posizione
+    sposta,    // the loaded row moved from posizione_precedente to posizione, as a new row under a new key
 };
 
 // One check: when `errato` holds, `riga` ("- ...") joins the list of invalid fields.
@@ -295,9 +295,10 @@ struct AnteprimaEditore {
 // What the companion-row hook is told: it runs inside the row's own transaction.
 struct EventoRiga {
     OperazioneRiga operazione = OperazioneRiga::salva;
-    std::int64_t id = 0;              // the row's key (the new key after salva and copia)
+    std::int64_t id = 0;              // the row's key (the new key after salva, copia and sposta)
     double posizione = 0;             // where the row stands now (where it stood, for elimina)
     double posizione_precedente = 0;  // where it stood before modifica and sposta
+    std::int64_t id_precedente = 0;   // the key the row had before sposta, which gives it a new one
 };
 
 // An editor whose rows follow rules of their own (derived columns, a lookup near the view, overlap

@@ -5,6 +5,7 @@
 #include "db/stato_corrente.h"
 #include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/avviso_accessibile.h"
+#include "editors/frame/caselle_mostrate.h"
 #include "editors/frame/campi_editore.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/codici_oggetto.h"
@@ -464,14 +465,6 @@ void FinestraEditore::costruisci()
     connect(posizione_, &QLineEdit::textChanged, this, [this] { posizione_Change(); });
     posizione_->installEventFilter(this);
     avviso_vista_ = std::make_unique<Avviso>(*posizione_);
-    // A command empties, fills, hides and shows many controls, some more than once: a screen reader hears each
-    // control's change once, when the command is done (a message it shows on the way is heard as it comes).
-    const auto in_pausa = [this](void (FinestraEditore::*comando)()) {
-        return [this, comando] {
-            PausaAnnunci pausa;
-            (this->*comando)();
-        };
-    };
     // A step changes the view's box, not the button that has the focus: the button's message tells the box's new
     // value, once a step.
     for (const auto& [pulsante_passo, metri] : {std::pair{indietro_, -50}, {command1_, -1}, {command2_, 1}, {avanti_, 50}}) {
@@ -482,7 +475,20 @@ void FinestraEditore::costruisci()
         });
         pulsante_passo->installEventFilter(this);
     }
-    connect(pulsanti_[0], &QPushButton::clicked, this, in_pausa(&FinestraEditore::menu_nuovo));
+    // Where New shows the boxes and leaves the focus where it was, the focus tells nothing of them: Nuovo's message
+    // tells the view now shown, the new object's boxes with what they hold.
+    avviso_nuovo_ = std::make_unique<Avviso>(*pulsanti_[0]);
+    connect(pulsanti_[0], &QPushButton::clicked, this, [this] {
+        const QWidget* fuoco = QApplication::focusWidget();
+        // New empties, fills, hides and shows many controls, some more than once: a screen reader hears each
+        // control's change once, when it is done.
+        {
+            PausaAnnunci pausa;
+            menu_nuovo();
+        }
+        if (QApplication::focusWidget() == fuoco && stato_maschera_ == QLatin1String("salva"))
+            avviso_nuovo_->di(QStringLiteral("Nuovo oggetto: ") + caselle_mostrate()->elenco());
+    });
     connect(pulsanti_[1], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_salva); });
     connect(pulsanti_[2], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_modifica); });
     connect(pulsanti_[3], &QPushButton::clicked, this, [this] { comando_che_memorizza(&FinestraEditore::menu_elimina); });
@@ -1265,6 +1271,9 @@ void FinestraEditore::comando_che_memorizza(void (FinestraEditore::*comando)())
 {
     PausaAnnunci pausa;
     memorizzato_.reset();
+    // What the author left in the boxes, for a save that stores another value to tell it: a move changes no box.
+    const bool salva = comando == &FinestraEditore::menu_salva || comando == &FinestraEditore::menu_modifica || comando == &FinestraEditore::menu_copia;
+    auto prima = salva ? caselle_mostrate() : nullptr;
     (this->*comando)();
     const std::optional<Memorizzato> m = std::exchange(memorizzato_, std::nullopt);
     if (!m) return;
@@ -1274,9 +1283,23 @@ void FinestraEditore::comando_che_memorizza(void (FinestraEditore::*comando)())
         fuoco_cammino_ = std::make_unique<FuocoTenuto>(*this);
         id_cammino_ = m->id;
         verbo_cammino_ = m->verbo;
+        caselle_cammino_ = std::move(prima);
         return;
     }
-    di_a_fine_comando(con_cambio_di_vista(m->eliminato.isEmpty() ? riga_memorizzata(m->verbo, m->id) : m->eliminato));
+    const QString detto = m->eliminato.isEmpty() ? con_le_cambiate(riga_memorizzata(m->verbo, m->id), m->id, prima.get()) : m->eliminato;
+    di_a_fine_comando(con_cambio_di_vista(detto));
+}
+
+std::unique_ptr<CaselleMostrate> FinestraEditore::caselle_mostrate() const
+{
+    return std::make_unique<CaselleMostrate>(*this, std::initializer_list<const QWidget*>{posizione_, updown1_});
+}
+
+QString FinestraEditore::con_le_cambiate(const QString& detto, const QString& id, const CaselleMostrate* prima) const
+{
+    // The boxes read the stored row back only where they show the object stored, not another at the view.
+    if (!prima || id.isEmpty() || id_oggetto_->text() != id) return detto;
+    return prima->con_le_cambiate(detto);
 }
 
 bool FinestraEditore::cammino_in_corso() const
@@ -1512,8 +1535,10 @@ void FinestraEditore::Timer1_Timer()
         obiettivo = 0;
         cammino_tenuto_.reset();
         if (fuoco_cammino_) {
-            di_a_fine_comando(riga_memorizzata(verbo_cammino_, std::exchange(id_cammino_, QString())));
+            const QString id = std::exchange(id_cammino_, QString());
+            di_a_fine_comando(con_le_cambiate(riga_memorizzata(verbo_cammino_, id), id, caselle_cammino_.get()));
             fuoco_cammino_.reset();
+            caselle_cammino_.reset();
         }
     }
     disegna(false);

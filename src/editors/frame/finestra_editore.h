@@ -36,6 +36,7 @@ class Riga;
 namespace editors {
 
 class Avviso;
+class CaselleMostrate;
 struct Contesto;
 class ControlloValore;
 class GuardiaUscita;
@@ -195,6 +196,10 @@ private:
     QString riga_memorizzata(const QString& verbo, const QString& id) const;
     // Runs a command that stores or deletes; what it stored is told once, as its last news (after the walk it starts).
     void comando_che_memorizza(void (FinestraEditore::*comando)());
+    // The boxes a save may store, as they stand.
+    std::unique_ptr<CaselleMostrate> caselle_mostrate() const;
+    // `detto` with the boxes that no longer hold what they held `prima` of the save, where they show the object `id`.
+    QString con_le_cambiate(const QString& detto, const QString& id, const CaselleMostrate* prima) const;
     // The view walks toward a target the timer's next ticks reach.
     bool cammino_in_corso() const;
     // The first control of the boxes shown that takes the focus (a group's first part); null when none shows.
@@ -210,6 +215,8 @@ private:
     // Runs `scrivi` and the companion rows in one transaction; false, with the message, when either fails.
     bool in_transazione(EventoRiga evento, const std::function<base::Esito(EventoRiga&)>& scrivi);
     std::optional<std::int64_t> inserisci_riga(double posizione, OperazioneRiga operazione);  // the new key
+    base::Esito scrivi_riga_nuova(double posizione, std::int64_t& id);  // the INSERT of the boxes' row, inside a transaction
+    std::optional<std::int64_t> sposta_riga(double posizione, double precedente);  // the moved object's new key
     bool aggiorna_riga(double posizione, double precedente, OperazioneRiga operazione);
     // Inside a change's transaction: the loaded row is still stored as it was read (refused otherwise).
     base::Esito riga_ancora_letta(std::int64_t id);
@@ -262,6 +269,7 @@ private:
     std::unique_ptr<FuocoTenuto> fuoco_cammino_;   // the focus the walk after a save moves, told where it ends
     QString id_cammino_;                           // the key of the object that walk goes to
     QString verbo_cammino_;                        // how what the command stored there is told
+    std::unique_ptr<CaselleMostrate> caselle_cammino_;  // the boxes as the author left them before that command
     // Set by a command that stored or deleted: the key of the row stored and how it is told ("Salvato nella ",
     // "Copiato nella ", "Spostato nella "), or what the deletion tells.
     struct Memorizzato {
@@ -281,6 +289,7 @@ private:
     QPushButton* avanti_ = nullptr;     // Avanti: +50
     std::vector<std::unique_ptr<Avviso>> avvisi_passo_;  // each step button's message of the view box's new value
     std::unique_ptr<Avviso> avviso_vista_;  // the view box's own, as Enter in it moves the view
+    std::unique_ptr<Avviso> avviso_nuovo_;  // Nuovo's, of the boxes it shows where the focus stays
     QString cambio_di_vista_;  // what di_cambio_di_vista left to tell
     QLabel* titolo_ = nullptr;  // the heading, when the editor has one
     QLabel* lab_posizione_ = nullptr;

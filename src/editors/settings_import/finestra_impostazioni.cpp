@@ -6,6 +6,7 @@
 #include "db/archivio.h"
 #include "db/stato_corrente.h"
 #include "editors/frame/annunci_accessibili.h"
+#include "editors/frame/caselle_mostrate.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/dimensione_finestra.h"
 #include "editors/frame/generale.h"
@@ -500,6 +501,7 @@ void FinestraImpostazioni::trova_scenario()
 
 void FinestraImpostazioni::menu_modifica()
 {
+    const CaselleMostrate prima(*this, {});
     for (int k = 0; k < numero_impostazioni; ++k) {
         const QString normale = normalizza_impostazione(casella(k)->text());
         if (normale != casella(k)->text()) casella(k)->setText(normale);
@@ -541,7 +543,8 @@ void FinestraImpostazioni::menu_modifica()
         modificato_ = false;
         return;
     }
-    di_a_fine_comando(QStringLiteral("Impostazioni salvate per la ") + testo_della_riga(*griglia_, QString::number(riga.id_treno)));
+    di_a_fine_comando(prima.con_le_cambiate(QStringLiteral("Impostazioni salvate per la ") +
+                                            testo_della_riga(*griglia_, QString::number(riga.id_treno))));
 }
 
 void FinestraImpostazioni::errore_archivio(const QString& messaggio)

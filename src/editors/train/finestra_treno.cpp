@@ -6,6 +6,7 @@
 #include "db/catalogo_scenari.h"
 #include "db/stato_corrente.h"
 #include "editors/frame/annunci_accessibili.h"
+#include "editors/frame/caselle_mostrate.h"
 #include "editors/frame/catena_tab.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/generale.h"
@@ -818,6 +819,7 @@ bool FinestraTreno::file_accettati(std::int64_t idtreno, std::int64_t idlinea, c
 
 void FinestraTreno::menu_salva()
 {
+    const CaselleMostrate prima(*this, {});
     CaselleTreno c = caselle();
     if (!controlla(c)) return;
     // The change is held open until the compile's result: a refusal takes it back inside the database.
@@ -847,6 +849,9 @@ void FinestraTreno::menu_salva()
     if (!contesto_.esportazione.crea_treno_txt()) return dopo_treno_annullato();
     dati_treno_modificati_ = false;
     contesto_.dialoghi.messaggio(QStringLiteral("Il nuovo treno è stato memorizzato"), titolo_programma, base::IconaMessaggio::informazione);
+    // The message says the train stored; the boxes now show it as stored, and a value stored other than the box held
+    // is heard as the focus comes back.
+    if (const QString cambiate = prima.cambiate(); !cambiate.isEmpty()) di_a_fine_comando(cambiate);
 }
 
 void FinestraTreno::menu_modifica()
@@ -854,6 +859,7 @@ void FinestraTreno::menu_modifica()
     const QString chiave = var_id_treno_->text();
     if (chiave.isEmpty()) return;
     const std::int64_t idtreno = chiave.toLongLong();
+    const CaselleMostrate prima(*this, {});
     CaselleTreno c = caselle();
     if (!controlla(c)) return;
     if (!file_accettati(idtreno, static_cast<std::int64_t>(base::val(c.id_linea)), c.treno)) return;
@@ -891,7 +897,7 @@ void FinestraTreno::menu_modifica()
         return;
     }
     dati_treno_modificati_ = false;
-    di_a_fine_comando(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, chiave));
+    di_a_fine_comando(prima.con_le_cambiate(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, chiave)));
 }
 
 void FinestraTreno::dopo_treno_annullato()

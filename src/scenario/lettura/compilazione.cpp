@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 
 namespace scenario {
@@ -55,6 +57,32 @@ bool classe_3000(const QString& trazione)
         if (trazione.contains(QLatin1String(nome), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+// A hash of a built file's bytes, only to tell within a run whether a compile's files are the last one's: four
+// lanes of multiply and rotate, which take megabytes in a fraction of the time a general hash needs.
+std::uint64_t impronta_byte(QByteArrayView byte, std::uint64_t seme)
+{
+    constexpr std::uint64_t k1 = 0x9E3779B185EBCA87ull;
+    constexpr std::uint64_t k2 = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t corsie[4] = {seme + k1 + k2, seme + k2, seme, seme - k1};
+    const char* p = byte.data();
+    const auto n = static_cast<std::size_t>(byte.size());
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (std::size_t c = 0; c < 4; ++c) {
+            std::uint64_t parola;
+            std::memcpy(&parola, p + i + 8 * c, sizeof parola);
+            corsie[c] = std::rotl(corsie[c] + parola * k2, 31) * k1;
+        }
+    std::uint64_t h = std::rotl(corsie[0], 1) + std::rotl(corsie[1], 7) + std::rotl(corsie[2], 12) + std::rotl(corsie[3], 18);
+    for (; i < n; ++i)
+        h = (h ^ static_cast<unsigned char>(p[i])) * 0x100000001B3ull;
+    h ^= n;
+    h ^= h >> 33;
+    h *= k2;
+    h ^= h >> 29;
+    return h;
 }
 
 // The target rule: a read-only file is not touched; any other is replaced whole.
@@ -190,7 +218,7 @@ base::EsitoCompilazione compila_scenario(ModelloPercorso& m, const QString& pref
     std::size_t impronta = 0;
     for (const auto& f : file) {
         const QByteArray contenuto = f.contenuto(m);
-        impronta = qHashMulti(impronta, f.nome, contenuto);
+        impronta = qHashMulti(impronta, f.nome, impronta_byte(contenuto, impronta));
         const base::EsitoCompilazione scritto = scrivi_file_compilato(cartella_destinazione, f.nome, contenuto, propria);
         if (!scritto.riuscito())
             return scritto;

@@ -118,6 +118,16 @@ bool contiene(QStringView parola, const char* parte, Qt::CaseSensitivity maiusco
     return parola.contains(QLatin1String(parte), maiuscole);
 }
 
+// The keys of the rows a token selects, found by the token's own view into the copy.
+struct HashParola {
+    using is_transparent = void;
+    std::size_t operator()(QStringView parola) const noexcept { return qHash(parola); }
+};
+struct UgualeParola {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+
 void esegui(ContestoLettura& c, std::span<const PassoLettura> passi)
 {
     for (PassoLettura p : passi)
@@ -188,17 +198,23 @@ base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QSt
     // bytes, and the copy holds the very bytes of the kept lines, each ended by CR LF.
     QByteArray tenute;
     tenute.reserve(byte.size() + 2);
-    auto tieni = [&](qsizetype inizio, qsizetype fine) {
-        if (fine == inizio)
-            return;
+    // Kept lines that already end in CR LF, one after the other, are the very bytes of the file: they go
+    // into the copy as one stretch, begun at da.
+    qsizetype da = 0;
+    auto fino_a = [&](qsizetype fine) { tenute.append(byte.constData() + da, fine - da); };
+    auto tieni = [&](qsizetype inizio, qsizetype fine, qsizetype dopo) {
         // A line of blanks only is not empty: it stays.
         qsizetype i = inizio;
         while (i < fine && byte[i] == ' ')
             ++i;
-        if (i < fine && byte[i] == '-')
-            return;
-        tenute.append(byte.constData() + inizio, fine - inizio);
-        tenute.append("\r\n", 2);
+        if (fine == inizio || (i < fine && byte[i] == '-')) {
+            fino_a(inizio);
+            da = dopo;
+        } else if (dopo != fine + 2) {
+            fino_a(fine);
+            tenute.append("\r\n", 2);
+            da = dopo;
+        }
     };
     // A line ends at CR LF, a lone CR or a lone LF.
     qsizetype inizio = 0;
@@ -206,12 +222,15 @@ base::Risultato<QString> copia_senza_commenti(const QString& sorgente, const QSt
         const char c = byte[i];
         if (c != '\r' && c != '\n')
             continue;
-        tieni(inizio, i);
+        const qsizetype fine = i;
         if (c == '\r' && i + 1 < byte.size() && byte[i + 1] == '\n')
             ++i;
+        tieni(inizio, fine, i + 1);
         inizio = i + 1;
     }
-    tieni(inizio, byte.size());
+    if (inizio < byte.size())
+        tieni(inizio, byte.size(), byte.size());
+    fino_a(byte.size());
     const base::Esito scritta = scrivi_byte_sorgente(copia, tenute);
     if (!scritta)
         return base::Risultato<QString>::errore(scritta.messaggio);
@@ -222,7 +241,10 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
 {
     LettoreVoci voci(testo);
     c.voci = &voci;
-    std::unordered_map<QString, std::vector<const RigaSmistamento*>> scelte;
+    using Scelte = std::unordered_map<QString, std::vector<const RigaSmistamento*>, HashParola, UgualeParola>;
+    Scelte scelte;
+    // The lines of a section follow one another: a token is most often the keyword before it.
+    const Scelte::value_type* ultima = nullptr;
     EsitoRamo esito;
     while (!voci.finito()) {
         const QStringView letta = voci.leggi_vista();
@@ -232,17 +254,21 @@ EsitoRamo leggi_passo(ContestoLettura& c, const QString& testo, std::span<const 
         // Every row asks for letters: a number read as a token selects none.
         if (!ha_lettere(letta))
             continue;
-        const QString parola = letta.toString();
-        // A file repeats few keywords many times: the rows a token selects are found once.
-        auto trovate = scelte.find(parola);
-        if (trovate == scelte.end()) {
-            std::vector<const RigaSmistamento*> accettano;
-            for (const RigaSmistamento& riga : righe)
-                if (riga.ramo && riga_accetta(riga, parola))
-                    accettano.push_back(&riga);
-            trovate = scelte.emplace(parola, std::move(accettano)).first;
+        // A file repeats few keywords many times: the rows a token selects are found once, and the
+        // token becomes a text of its own only then.
+        if (!ultima || QStringView(ultima->first) != letta) {
+            auto trovate = scelte.find(letta);
+            if (trovate == scelte.end()) {
+                std::vector<const RigaSmistamento*> accettano;
+                for (const RigaSmistamento& riga : righe)
+                    if (riga.ramo && riga_accetta(riga, letta))
+                        accettano.push_back(&riga);
+                trovate = scelte.emplace(letta.toString(), std::move(accettano)).first;
+            }
+            ultima = &*trovate;
         }
-        for (const RigaSmistamento* riga_scelta : trovate->second) {
+        const QString& parola = ultima->first;
+        for (const RigaSmistamento* riga_scelta : ultima->second) {
             const RigaSmistamento& riga = *riga_scelta;
             voci.imposta_parola_chiave(parola);
             esito = riga.ramo(c, parola);

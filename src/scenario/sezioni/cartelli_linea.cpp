@@ -105,7 +105,7 @@ void scrivi_indicatori_vmax(ContestoSezioni& c)
         RigaSorgente riga(c, QStringLiteral("Un valore di \"indicatori_vmax\""),
                           QStringLiteral("indicatori_vmax") + campo_posizione(campi.intero(r, 0)));
         for (std::size_t i = 1; i <= 8; ++i)
-            riga(campi.testo(r, i));
+            riga.valore(campi.valore(r, i));
         riga.aggiungi_a(testo);
     }
     c.scrivi_sezione(testo, !righe->empty());
@@ -155,8 +155,8 @@ void scrivi_paloni(ContestoSezioni& c)
     const Colonne campi(*righe, {u"posizione_oggetto", u"var_1"});
     QStringList testo;
     for (const db::Riga& r : *righe)
-        RigaSorgente(c, QStringLiteral("Un valore di \"paloni\""), QStringLiteral("paloni") + campo_posizione(campi.intero(r, 0)))(
-            campi.testo(r, 1))
+        RigaSorgente(c, QStringLiteral("Un valore di \"paloni\""), QStringLiteral("paloni") + campo_posizione(campi.intero(r, 0)))
+            .valore(campi.valore(r, 1))
             .aggiungi_a(testo);
     c.scrivi_sezione(testo, !righe->empty());
 }

@@ -62,6 +62,13 @@ QString Colonne::testo(const db::Riga& riga, std::size_t k) const
     return i < 0 ? QString() : db::testo_valore(riga.valore(i));
 }
 
+const QVariant& Colonne::valore(const db::Riga& riga, std::size_t k) const
+{
+    static const QVariant nessuno;
+    const int i = indici_.at(k);
+    return i < 0 ? nessuno : riga.valore(i);
+}
+
 std::int64_t Colonne::intero(const db::Riga& riga, std::size_t k) const
 {
     const int i = indici_.at(k);

@@ -57,6 +57,8 @@ public:
     Colonne(const db::Righe& righe, std::initializer_list<QStringView> nomi);
     // The text of the k-th named field of a row (the empty text when the query lacks it).
     QString testo(const db::Riga& riga, std::size_t k) const;
+    // The stored value of the k-th named field (an invalid one when the query lacks it).
+    const QVariant& valore(const db::Riga& riga, std::size_t k) const;
     std::int64_t intero(const db::Riga& riga, std::size_t k) const;
 
 private:

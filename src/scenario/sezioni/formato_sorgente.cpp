@@ -8,6 +8,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <charconv>
+
 namespace scenario {
 
 namespace {
@@ -23,10 +26,15 @@ int spazi_campo_posizione(std::int64_t posizione) { return spazi_per_testo(base:
 
 QString campo_posizione(std::int64_t posizione)
 {
-    const QString cifre = base::testo_intero(posizione);
-    QString campo(1 + spazi_per_testo(cifre.size()), QLatin1Char(' '));
-    campo[0] = QLatin1Char(',');
-    campo += cifre;
+    // Built in one piece: a save writes one for every object of the line.
+    char cifre[24];
+    const qsizetype lunghezza = std::to_chars(cifre, cifre + sizeof cifre, posizione).ptr - cifre;
+    const int spazi = spazi_per_testo(lunghezza);
+    QString campo(1 + spazi + lunghezza, Qt::Uninitialized);
+    QChar* c = campo.data();
+    *c++ = QLatin1Char(',');
+    c = std::fill_n(c, spazi, QLatin1Char(' '));
+    std::transform(cifre, cifre + lunghezza, c, [](char cifra) { return QLatin1Char(cifra); });
     return campo;
 }
 

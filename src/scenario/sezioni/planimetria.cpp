@@ -384,9 +384,9 @@ void scrivi_planimetria(ContestoSezioni& c)
             if (parola.left(4) != e.prefisso)
                 continue;
             RigaSorgente riga(c, QStringLiteral("Un valore della planimetria"), e.parola ? QString::fromLatin1(e.parola) : parola);
-            riga(campi.testo(r, posizione_inizio), u",   ");
+            riga.valore(campi.valore(r, posizione_inizio), u",   ");
             for (std::size_t k : e.voci)
-                riga(campi.testo(r, k));
+                riga.valore(campi.valore(r, k));
             riga.aggiungi_a(testo);
             break;
         }

@@ -207,8 +207,8 @@ void scrivi_pendenza(ContestoSezioni& c)
     const Colonne campi(*righe, {u"posizione_oggetto", u"var_1"});
     QStringList testo;
     for (const db::Riga& r : *righe)
-        RigaSorgente(c, QStringLiteral("Un valore di \"pendenza\""), QStringLiteral("pendenza") + campo_posizione(campi.intero(r, 0)))(
-            campi.testo(r, 1))
+        RigaSorgente(c, QStringLiteral("Un valore di \"pendenza\""), QStringLiteral("pendenza") + campo_posizione(campi.intero(r, 0)))
+            .valore(campi.valore(r, 1))
             .aggiungi_a(testo);
     c.scrivi_sezione(testo, !righe->empty());
 }

@@ -3,6 +3,7 @@
 
 #include "base/nomi_file.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace scenario {
@@ -17,6 +18,18 @@ RigaSorgente& RigaSorgente::operator()(const QString& testo, QStringView separat
     controlla(testo, cosa_, testo);
     testo_ += separatore;
     testo_ += testo;
+    return *this;
+}
+
+RigaSorgente& RigaSorgente::valore(const QVariant& valore, QStringView separatore)
+{
+    const int tipo = valore.typeId();
+    if (tipo != QMetaType::LongLong && tipo != QMetaType::Int)
+        return (*this)(db::testo_valore(valore), separatore);
+    char cifre[24];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, valore.toLongLong()).ptr;
+    testo_ += separatore;
+    testo_ += QLatin1StringView(cifre, fine - cifre);
     return *this;
 }
 

@@ -29,6 +29,9 @@ public:
     RigaSorgente(ContestoSezioni& contesto, QString cosa, QString inizio);
     // One item with the separator before it.
     RigaSorgente& operator()(const QString& testo, QStringView separatore = u",");
+    // A stored value as its item (db::testo_valore's text): a whole number, which holds no comma, goes
+    // straight into the line, as the rows of a long section mostly are.
+    RigaSorgente& valore(const QVariant& valore, QStringView separatore = u",");
     // The comma rule alone, for a text that reaches the line inside a larger item or
     // turned into the file's form: the refusal names cosa and shows scritto, the text
     // as the author wrote it.

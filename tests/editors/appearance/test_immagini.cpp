@@ -102,16 +102,20 @@ TEST_F(Immagini, ControlliOffsetESpostamento)
     scrivi(QStringLiteral("var_2"), QStringLiteral("0"));
     EXPECT_EQ(box(QStringLiteral("var_3"))->text(), QStringLiteral("150"));
     clic("Modifica");
-    // The move keeps the row's key; onto another picture it is refused and nothing changes.
+    // Onto another picture the move is refused and nothing is stored; the next press goes on from the refused place
+    // and stores the picture anew, under a new key.
     const QString id = box(QStringLiteral("id_oggetto"))->text();
     auto* spinner = f->findChild<QSpinBox*>(QStringLiteral("UpDown1"));
     spinner->setValue(10);
     clic("Command3");
     EXPECT_EQ(amb.dialoghi.testi().last(), QStringLiteral("La posizione dell' oggetto non può essere accettata !"));
+    EXPECT_EQ(righe("id_oggetto, posizione_oggetto, var_3"), (QStringList{id + QStringLiteral("|2020|150"), QStringLiteral("2|2030|0")}));
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("2030"));
+    EXPECT_EQ(spinner->value(), 10);
     spinner->setValue(-7);
     amb.anteprima.primi_disegni.clear();
     clic("Command3");
-    EXPECT_EQ(righe("id_oggetto, posizione_oggetto, var_3"), (QStringList{id + QStringLiteral("|2013|150"), QStringLiteral("2|2030|0")}));
+    EXPECT_EQ(righe("id_oggetto, posizione_oggetto, var_3"), (QStringList{QStringLiteral("3|2023|150"), QStringLiteral("2|2030|0")}));
     amb.navigazione.posizione_obiettivo_anteprima = 0;  // the view stays on the moved picture for what follows
     f->Timer1_Timer();
     EXPECT_EQ(amb.anteprima.primi_disegni, std::vector<int>{1}) << "a move is a save: the preview takes the moved picture in";
@@ -147,5 +151,5 @@ TEST_F(Immagini, UnImmagineOltreLaFineDellaLineaSiCaricaDallaSuaRiga)
     spinner->setValue(-10);
     clic("Command3");
     EXPECT_EQ(amb.dialoghi.testi(), QStringList());
-    EXPECT_EQ(righe("id_oggetto, posizione_oggetto"), QStringList{QString::number(id) + QStringLiteral("|20490")});
+    EXPECT_EQ(righe("id_oggetto, posizione_oggetto"), QStringList{QString::number(id + 1) + QStringLiteral("|20490")}) << "stored anew";
 }

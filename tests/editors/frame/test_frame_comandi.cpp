@@ -44,9 +44,12 @@ DescrittoreEditore descrittore_con_compagne(const bool& rifiuta)
         case OperazioneRiga::copia:
             return a.esegui(QStringLiteral("INSERT INTO compagne VALUES (?, ?, ?)"), {id, e.posizione, evento});
         case OperazioneRiga::modifica:
-        case OperazioneRiga::sposta:
-            return a.esegui(QStringLiteral("UPDATE compagne SET posizione = ?, evento = ? WHERE id_padre = ? AND posizione = ?"),
-                            {e.posizione, evento, id, e.posizione_precedente});
+        case OperazioneRiga::sposta: {
+            // A moved row has a new key: its companion follows it there.
+            const QVariant padre(static_cast<qint64>(e.operazione == OperazioneRiga::sposta ? e.id_precedente : e.id));
+            return a.esegui(QStringLiteral("UPDATE compagne SET id_padre = ?, posizione = ?, evento = ? WHERE id_padre = ? AND posizione = ?"),
+                            {id, e.posizione, evento, padre, e.posizione_precedente});
+        }
         case OperazioneRiga::elimina: return a.esegui(QStringLiteral("DELETE FROM compagne WHERE id_padre = ?"), {id});
         }
         return base::Esito::ok();
@@ -87,7 +90,7 @@ TEST_F(Comandi, LeRigheCompagneSeguonoLaRigaNellaStessaTransazione)
     EXPECT_EQ(compagne(), QStringList{QStringLiteral("2|1234|copia")});
 }
 
-TEST_F(Comandi, SpostamentoDiUnaRigaCheTieneIlSuoId)
+TEST_F(Comandi, SpostamentoDiUnaRigaInUnaRigaNuova)
 {
     bool rifiuta = false;
     auto& f = apri(descrittore_con_compagne(rifiuta), 970);
@@ -106,30 +109,55 @@ TEST_F(Comandi, SpostamentoDiUnaRigaCheTieneIlSuoId)
     EXPECT_TRUE(frame1->isEnabled());
     nuovo_e_salva(apri(descrittore_con_compagne(rifiuta), 975), {});  // a second object at 1005
     ASSERT_EQ(oggetti().size(), 2);
+    QLineEdit* posizione = f.casella(QStringLiteral("posizione_oggetto"));
+    QLineEdit* id = f.casella(QStringLiteral("id_oggetto"));
 
     auto* conferma = f.findChild<QPushButton*>(QStringLiteral("Command3"));
     for (int i = 0; i < 3; ++i) QTest::keyClick(updown1, Qt::Key_Up);
     QTest::mouseClick(conferma, Qt::LeftButton);
-    EXPECT_EQ(oggetti().first(), QStringLiteral("1|1003|10")) << "the same row, moved";
-    EXPECT_EQ(compagne().first(), QStringLiteral("1|1003|sposta")) << "its companion moved along";
+    EXPECT_EQ(oggetti(), (QStringList{QStringLiteral("2|1005|10"), QStringLiteral("3|1003|10")})) << "the row gone, the object stored anew";
+    EXPECT_EQ(compagne(), (QStringList{QStringLiteral("2|1005|salva"), QStringLiteral("3|1003|sposta")})) << "its companion moved along";
+    EXPECT_EQ(id->text(), QStringLiteral("3"));
     EXPECT_EQ(updown1->value(), 0);
-    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1003"));
+    EXPECT_EQ(posizione->text(), QStringLiteral("1003"));
 
-    // A move onto another object is refused and changes nothing, not even the box.
-    updown1->setValue(2);
-    QTest::mouseClick(conferma, Qt::LeftButton);
-    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")});
-    EXPECT_EQ(oggetti(), (QStringList{QStringLiteral("1|1003|10"), QStringLiteral("2|1005|10")}));
-    EXPECT_EQ(compagne().first(), QStringLiteral("1|1003|sposta"));
-    EXPECT_EQ(f.casella(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("1003"));
-    // A move whose companion cannot follow is undone with it.
+    // A move onto another object is refused and stores nothing; the box shows the position refused and the spinner
+    // keeps its distance, so that a second press goes on from there. Back at the object's own place it is no refusal.
+    const struct {
+        int metri;
+        QString posizione;     // the box after the press
+        int distanza;          // the spinner after it
+        QStringList oggetti;   // what is stored
+    } pressioni[] = {
+        {2, QStringLiteral("1005"), 2, {QStringLiteral("2|1005|10"), QStringLiteral("3|1003|10")}},
+        {2, QStringLiteral("1007"), 0, {QStringLiteral("2|1005|10"), QStringLiteral("4|1007|10")}},
+        {-2, QStringLiteral("1005"), -2, {QStringLiteral("2|1005|10"), QStringLiteral("4|1007|10")}},
+        {2, QStringLiteral("1007"), 0, {QStringLiteral("2|1005|10"), QStringLiteral("5|1007|10")}},
+    };
+    for (const auto& p : pressioni) {
+        SCOPED_TRACE(p.posizione.toStdString());
+        amb.dialoghi.messaggi.clear();
+        updown1->setValue(p.metri);
+        QTest::mouseClick(conferma, Qt::LeftButton);
+        EXPECT_EQ(amb.dialoghi.testi(), p.distanza ? QStringList{QStringLiteral("La posizione dell' oggetto non può essere accettata !")} : QStringList());
+        EXPECT_EQ(posizione->text(), p.posizione);
+        EXPECT_EQ(updown1->value(), p.distanza);
+        EXPECT_EQ(oggetti(), p.oggetti);
+        EXPECT_EQ(id->text(), p.oggetti.last().section(QLatin1Char('|'), 0, 0)) << "the key of the row stored";
+        EXPECT_EQ(f.stato_maschera(), QStringLiteral("modifica"));
+    }
+    EXPECT_EQ(compagne(), (QStringList{QStringLiteral("2|1005|salva"), QStringLiteral("5|1007|sposta")}));
+    // A move whose companion cannot follow is undone with it: the row keeps its place and its key.
+    amb.dialoghi.messaggi.clear();
     rifiuta = true;
     updown1->setValue(-3);
     QTest::mouseClick(conferma, Qt::LeftButton);
-    EXPECT_EQ(oggetti().first(), QStringLiteral("1|1003|10"));
+    EXPECT_EQ(amb.dialoghi.testi(), QStringList{QStringLiteral("compagna rifiutata")});
+    EXPECT_EQ(oggetti(), (QStringList{QStringLiteral("2|1005|10"), QStringLiteral("5|1007|10")}));
+    EXPECT_EQ(id->text(), QStringLiteral("5"));
     updown1->setValue(0);
     QTest::mouseClick(conferma, Qt::LeftButton);
-    EXPECT_EQ(amb.dialoghi.messaggi.size(), 2u) << "a move of 0 does nothing";
+    EXPECT_EQ(amb.dialoghi.messaggi.size(), 1u) << "a move of 0 does nothing";
 
     f.show();
     QImage immagine(f.size(), QImage::Format_RGB32);
@@ -246,7 +274,7 @@ TEST_F(Comandi, LaCondizioneDellaPosizioneRifiutaConIlDoppione)
     f.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(10);
     QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(chieste, (std::vector<double>{1000, 1000, 1000, 1200, 1010}));
-    EXPECT_EQ(oggetti(), QStringList{QStringLiteral("1|1010|10")});
+    EXPECT_EQ(oggetti(), QStringList{QStringLiteral("2|1010|10")}) << "moved as a new row";
 }
 
 // An editor's own refusal stands above the list of invalid fields: only its message, nothing written.

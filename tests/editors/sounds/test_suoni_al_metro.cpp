@@ -261,12 +261,16 @@ TEST_F(SuoniAlMetro, SpostamentoDelloStessoOggetto)
     EXPECT_EQ(b("posizione")->text(), QStringLiteral("480")) << "the view stays";
     EXPECT_EQ(esportate(), (QStringList{"rumore giunzioni rotaie,      496,1,", "rumore giunzioni rotaie,      497,1,60"}));
 
-    // Onto another object of the train: refused, the row stays.
+    // Onto another object of the train: refused, the row stays; the box shows the position refused and the spinner
+    // keeps its distance.
     b("posizione")->setText(QStringLiteral("477"));
     ASSERT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
     sposta(-1);
     EXPECT_EQ(amb.dialoghi.testi(), QStringList{occupata});
     EXPECT_EQ(righe(), (QStringList{"496|1|", "497|1|60"}));
+    EXPECT_EQ(b("posizione_oggetto")->text(), QStringLiteral("496"));
+    EXPECT_EQ(distanza()->value(), -1);
+    EXPECT_EQ(f->stato_maschera(), QStringLiteral("modifica"));
     amb.dialoghi.messaggi.clear();
 
     // An invalid box refuses the move with its line.

@@ -127,16 +127,23 @@ TEST_F(Fiumi, CampiDelTipoVicinanzaSpostamentoERighe)
     clic("Modifica");
     EXPECT_EQ(righe(), QStringList{"1005|3|0|2"});
 
-    // The move keeps the row and its key; a move off the bridge changes nothing.
+    // A move off the bridge stores nothing, and the box shows where it was refused; the next press goes on from there
+    // and stores the crossing anew, under a new key.
     const QString id = box(QStringLiteral("id_oggetto"))->text();
     auto* spinner = f->findChild<QSpinBox*>(QStringLiteral("UpDown1"));
     spinner->setValue(-10);
     clic("Command3");
     EXPECT_EQ(BancoStrutture::righe("id_oggetto, posizione_oggetto"), QStringList{id + QStringLiteral("|1005")}) << "995 is off the bridge";
     EXPECT_EQ(amb.dialoghi.testi().last(), senza_ponte);
+    EXPECT_EQ(box(QStringLiteral("posizione_oggetto"))->text(), QStringLiteral("995"));
     spinner->setValue(10);
     clic("Command3");
-    EXPECT_EQ(BancoStrutture::righe("id_oggetto, posizione_oggetto"), QStringList{id + QStringLiteral("|1015")});
+    const QString nuovo = box(QStringLiteral("id_oggetto"))->text();
+    EXPECT_NE(nuovo, id);
+    EXPECT_EQ(BancoStrutture::righe("id_oggetto, posizione_oggetto"), QStringList{nuovo + QStringLiteral("|1005")});
+    spinner->setValue(10);
+    clic("Command3");
+    EXPECT_EQ(BancoStrutture::righe("posizione_oggetto"), QStringList{QStringLiteral("1015")});
     EXPECT_EQ(spinner->value(), 0);
 
     amb.dialoghi.risposte_testo = {QStringLiteral("1040")};
