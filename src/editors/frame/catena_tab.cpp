@@ -220,8 +220,22 @@ void tab_sulla_scelta(QWidget& finestra)
     }
 }
 
+void parti_dopo_il_controllo(QWidget& finestra)
+{
+    for (QWidget* parte : finestra.findChildren<QWidget*>()) {
+        QWidget* controllo = parte->parentWidget();
+        if (!controllo || parte->focusProxy() != controllo || parte->isWindow() || controllo->nextInFocusChain() == parte) continue;
+        // Qt moves a control with its part as one piece, from the control to the part, whatever stands between;
+        // with its proxy on, the part would be taken for the end of the control it is being put after.
+        parte->setFocusProxy(nullptr);
+        QWidget::setTabOrder(controllo, parte);
+        parte->setFocusProxy(controllo);
+    }
+}
+
 void tab_in_lettura(QWidget& finestra)
 {
+    parti_dopo_il_controllo(finestra);
     tab_sulla_scelta(finestra);
     // A list, a grid or a scroll bar of the window is a control like a box: the keyboard must reach it.
     std::vector<QWidget*> elenchi_e_barre;
@@ -239,6 +253,7 @@ void tab_in_lettura(QWidget& finestra)
 
 void tab_nell_ordine_dato(QWidget& finestra, const std::vector<QWidget*>& ordine)
 {
+    parti_dopo_il_controllo(finestra);
     std::vector<QWidget*> catena;
     const auto aggiungi = [&catena](QWidget* w) {
         if (w && fermata_tab(*w) && std::find(catena.begin(), catena.end(), w) == catena.end()) catena.push_back(w);

@@ -20,6 +20,12 @@ std::vector<QWidget*> fermate_in_lettura(QWidget& finestra);
 // share a parent) at its chosen button, the first when none is chosen: the group's one Tab stop follows its choice.
 void tab_sulla_scelta(QWidget& finestra);
 
+// Every part of a control of `finestra` that hands its focus to the control (the edit field of a list that takes
+// typing) stands right after the control in the focus chain. Qt puts a part made after the window was built (a list
+// made editable) at the chain's end, and then carries whatever stands between the two along with the control
+// whenever it sets the control's place.
+void parti_dopo_il_controllo(QWidget& finestra);
+
 // Tab and Shift+Tab go round every control of `finestra` in reading order, one way and back, its lists,
 // grids and scroll bars of their own included.
 void tab_in_lettura(QWidget& finestra);

@@ -927,6 +927,7 @@ void FinestraEditore::ordina_tab_in_lettura()
         tab_in_lettura(*this);
         return;
     }
+    parti_dopo_il_controllo(*this);
     // The views' controls in the order they read in the right half, after everything of the left half.
     std::vector<QWidget*> viste{command1_, indietro_, posizione_, avanti_, command2_};
     for (int i : {0, 1, 2, 3, 4}) viste.push_back(pulsanti_[i]);

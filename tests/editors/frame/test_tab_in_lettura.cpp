@@ -37,13 +37,13 @@ T* di_nome(T* w, const char* nome)
     return w;
 }
 
-// The names Tab reaches from the first control, once round.
-QStringList giro(QWidget& finestra, QWidget& primo)
+// The names Tab (or Shift+Tab) reaches from the first control, once round.
+QStringList giro(QWidget& finestra, QWidget& primo, Qt::KeyboardModifiers verso = Qt::NoModifier)
 {
     primo.setFocus();
     QStringList nomi{primo.objectName()};
     for (int i = 0; i < 20; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, verso);
         QWidget* f = QApplication::focusWidget();
         if (!f || f == &primo || !finestra.isAncestorOf(f)) break;
         nomi << f->objectName();
@@ -155,6 +155,44 @@ TEST(TabInLettura, UnControlloNascostoHaIlSuoPosto)
     EXPECT_EQ(giro(f, *primo).join(u' ').toStdString(), "primo ultimo");
     nascosto->show();
     EXPECT_EQ(giro(f, *primo).join(u' ').toStdString(), "primo nascosto ultimo");
+}
+
+// A list made to take typing once the window's other controls exist keeps its place in either order, both ways.
+TEST(TabInLettura, UnElencoResoScrivibileDopoRestaAlSuoPosto)
+{
+    struct Caso {
+        const char* come;
+        std::function<void(QWidget& f, QWidget& elenco)> ordina;
+        const char* avanti;
+        const char* indietro;
+    };
+    const Caso casi[] = {
+        {"as the window is laid out", [](QWidget& f, QWidget&) { editors::tab_in_lettura(f); }, "prima elenco dopo", "prima dopo elenco"},
+        {"the list first",
+         [](QWidget& f, QWidget& elenco) {
+             editors::tab_in_lettura(f);
+             editors::tab_nell_ordine_dato(f, {&elenco});
+         },
+         "elenco prima dopo", "elenco dopo prima"},
+    };
+    doppi::applicazione();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        QWidget f;
+        auto* colonna = new QVBoxLayout(&f);
+        auto* elenco = di_nome(new QComboBox(&f), "elenco");
+        colonna->addWidget(casella(&f, "prima"));
+        colonna->addWidget(elenco);
+        colonna->addWidget(casella(&f, "dopo"));
+        elenco->setEditable(true);
+        c.ordina(f, *elenco);
+        f.show();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) GTEST_SKIP() << "no active window on this platform";
+        auto* primo = f.findChild<QWidget*>(QString::fromLatin1(c.avanti).split(u' ').front());
+        EXPECT_EQ(giro(f, *primo).join(u' ').toStdString(), c.avanti);
+        EXPECT_EQ(giro(f, *primo, Qt::ShiftModifier).join(u' ').toStdString(), c.indietro);
+    }
 }
 
 // Qt gives the Tab stop of a group of choices to the one last focused and takes it from the others: set while one

@@ -232,24 +232,34 @@ TEST_F(Fiumi, IlTipoSiDigitaEAllUscitaSiControlla)
         QTest::keyClick(tipo()->lineEdit(), Qt::Key_Backspace);
         QTest::keyClicks(tipo()->lineEdit(), QLatin1String(c.digitato));
         amb.dialoghi.messaggi.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(amb.dialoghi.testi(), c.rifiutato ? QStringList{rifiuto} : QStringList{});
         EXPECT_EQ(tipo()->currentText(), QLatin1String(c.tipo_dopo));
-        EXPECT_EQ(tipo()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == tipo(), c.rifiutato);
+        // Shift+Tab goes to the last control of the round, a command: the box is judged at once.
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.rifiutato ? tipo()->objectName() : QStringLiteral("Salva"));
         if (c.casella_vista) {
             EXPECT_TRUE(box(QLatin1String(c.casella_vista))->isVisible());
         }
     }
     EXPECT_EQ(box(QStringLiteral("var_2"))->text(), QStringLiteral("60"));
-    // A text no kind bears is refused by the store too: nothing is written.
+    // A text no kind bears is refused by the store too: nothing is written. Tab goes on to the plan view's bar, and a
+    // box left for navigation is judged by the next store, not on leaving.
     scrivi(QStringLiteral("var_1"), QStringLiteral("4"));
-    tipo()->setFocus();
-    tipo()->lineEdit()->selectAll();
-    QTest::keyClicks(tipo()->lineEdit(), QStringLiteral("Canale"));
-    amb.dialoghi.messaggi.clear();
-    clic("Salva");
-    EXPECT_EQ(amb.dialoghi.testi(), QStringList{rifiuto});
-    EXPECT_TRUE(righe().isEmpty());
+    for (const bool con_tab : {false, true}) {
+        SCOPED_TRACE(con_tab ? "left by Tab" : "still in the box");
+        tipo()->setFocus();
+        tipo()->lineEdit()->selectAll();
+        QTest::keyClicks(tipo()->lineEdit(), QStringLiteral("Canale"));
+        amb.dialoghi.messaggi.clear();
+        if (con_tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("HScroll1"));
+            EXPECT_EQ(amb.dialoghi.testi(), QStringList{});
+        }
+        clic("Salva");
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{rifiuto});
+        EXPECT_TRUE(righe().isEmpty());
+    }
     tipo()->lineEdit()->selectAll();
     QTest::keyClicks(tipo()->lineEdit(), QStringLiteral("Ferrovia"));
     amb.dialoghi.messaggi.clear();
