@@ -1,4 +1,4 @@
-// Tests of the frame's background, ground, fog and rain as the driver draws them from the shipped data files.
+// Tests of the frame's background, ground, fog and rain as the driver draws them from the shipped data files, and of the scenario colour files the views pass.
 #include "percorso_di_prova.h"
 
 #include "preview/engine/colori/colori_rgb.h"
@@ -41,7 +41,7 @@ constexpr std::int32_t colore_suolo_a_mezzogiorno = 0x008000;  // the ground ban
 
 struct Banco {
     CartellaProgramma programma;
-    std::unique_ptr<scenario::ModelloPercorso> modello = prova::percorso_dritto();
+    std::unique_ptr<scenario::ModelloPercorso> modello;
     prova::DialoghiRegistrati dialoghi;
     OrologioManuale orologio;
     CasualeRiproducibile casuale{7};
@@ -49,7 +49,7 @@ struct Banco {
     SuperficieRegistrata* registro = nullptr;
     QImage editor = QImage(600, 378, QImage::Format_RGB32);
 
-    explicit Banco(int ore = 12) {
+    explicit Banco(int ore = 12, int lunghezza = 10000) : modello(prova::percorso_dritto(lunghezza)) {
         modello->dati_scenario.ore_inizio = ore;
         motore = std::make_unique<MotoreAnteprima>(
             *modello, ServiziMotore{&dialoghi, &orologio, &casuale, programma.percorso()});
@@ -350,4 +350,65 @@ TEST(FotogrammaColoriMeteo, LOrloDellaNebbiaMescolaOgniCanaleColPesoDellaSfumatu
         }
     }
     EXPECT_EQ(f.get_pixel(300, riga - 1), colore) << "the band above its edge is the fog's own colour";
+}
+
+TEST(FotogrammaColoriMeteo, IFileDeiColoriMancantiSiDiconoUnaVoltaPerPreparazione) {
+    const QString mancante = QStringLiteral(
+        "Lo scenario prevede un file che definisce i colori che non è stato trovato. Il programma prosegue senza il file.");
+    // The views after the first drawing at 500 m: past all ten points, a jump back before
+    // the last, then steps into its cell, within it, out of it and back in.
+    const int viste[] = {15000, 9900, 9950, 10000, 10010, 10050, 10000};
+    struct Caso {
+        const char* regola;
+        bool (*presente)(int numero);  // the colour file of point numero is in "Scenari"
+        int riquadri[std::size(viste)];  // the boxes each view shows
+        int linea_aerea, pioggia;         // red of the two colours past all points; -1 for the defaults'
+    };
+    const Caso casi[] = {
+        {"no file made yet: one box for each preparation, one for each entry into a point's cell",
+         [](int) { return false; }, {1, 1, 0, 1, 0, 0, 1}, -1, -1},
+        {"every file present: no box, the files loaded in route order",
+         [](int) { return true; }, {0, 0, 0, 0, 0, 0, 0}, 110, 100},
+        {"the odd files missing: told once, the even ones loaded",
+         [](int n) { return n % 2 == 0; }, {1, 1, 0, 1, 0, 0, 1}, 100, 100},
+    };
+    for (const auto& c : casi) {
+        Banco b(12, 20000);
+        FabbricaTemporizzatoriManuale temporizzatori;
+        ScenaAnteprima scena(b.s(), temporizzatori);
+        scena.installa(b.motore->passi());
+        QDir(b.programma.percorso()).mkdir(QStringLiteral("scenari"));
+        // Ten colour change points every 1000 m from 1000 m, numbered 2 to 11; each file sets
+        // the overhead line's red to ten times its number, an even one the rain's as well.
+        for (int n = 2; n <= 11; ++n) {
+            b.oggetto((n - 1) * 1000, {92, static_cast<std::int16_t>(n), 0, 0, 0, 0});
+            if (!c.presente(n)) continue;
+            QFile file(b.programma.percorso() + QStringLiteral("/scenari/prova_1_colori%1.txt").arg(n));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("\"linea aerea\",%1,0,0,10,0\r\n").arg(n * 10).toLatin1());
+            if (n % 2 == 0) file.write(QStringLiteral("\"pioggia\",%1,0,0,0,0\r\n").arg(n * 10).toLatin1());
+        }
+        b.disegna(QStringLiteral("500"));
+        ASSERT_TRUE(b.dialoghi.messaggi.empty()) << c.regola << ": no point before 500 m";
+        const VoceColore predefinita_linea = b.s().colori.colore_linea_aerea.esterno;
+        const VoceColore predefinita_pioggia = b.s().colori.colore_pioggia.esterno;
+        for (std::size_t v = 0; v < std::size(viste); ++v) {
+            b.dialoghi.messaggi.clear();
+            // The view typed, then a tick of the window's timer.
+            for (int tick = 0; tick < 2; ++tick) {
+                b.orologio.avanza(150);
+                int primo = 0;
+                b.motore->aggiorna_anteprima(b.editor, QString::number(viste[v]), 0, primo,
+                                             opzioni_anteprima::senza_eventi);
+            }
+            EXPECT_EQ(b.dialoghi.messaggi.size(), static_cast<std::size_t>(c.riquadri[v]))
+                << c.regola << ", at " << viste[v] << " m";
+            for (const auto& m : b.dialoghi.messaggi) EXPECT_EQ(m.testo, mancante) << c.regola;
+            if (viste[v] != 15000) continue;
+            const auto& colori = b.s().colori;
+            EXPECT_EQ(colori.colore_linea_aerea.esterno.r, c.linea_aerea < 0 ? predefinita_linea.r : c.linea_aerea)
+                << c.regola;
+            EXPECT_EQ(colori.colore_pioggia.esterno.r, c.pioggia < 0 ? predefinita_pioggia.r : c.pioggia) << c.regola;
+        }
+    }
 }

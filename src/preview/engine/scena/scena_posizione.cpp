@@ -8,6 +8,7 @@
 #include "preview/engine/meteo/passi_colori_meteo.h"
 #include "preview/engine/scena/scena_celle.h"
 #include "preview/engine/scena/scena_collegamenti.h"
+#include "base/dialoghi_una_volta.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,6 +54,28 @@ std::optional<double> primo_ostacolo(const StatoAnteprima& s) {
         if (const auto* o = scena::oggetto(s, k, scena::tipo::ostacolo)) return static_cast<double>(k * 50 + o->valore_4);
     return std::nullopt;
 }
+
+// The walks of a preparation meet every object from the start of the line to the view: a
+// fault that many of them share (colour files an author has yet to make) is told in one
+// box for the whole preparation, not in one box per object, which would hold the window
+// until each is answered. The state's dialogs are its own again when the preparation ends.
+class DialoghiDellaPreparazione {
+public:
+    explicit DialoghiDellaPreparazione(StatoAnteprima& s) : s_(s), propri_(s.dialoghi) {
+        if (propri_) {
+            una_volta_.emplace(*propri_);
+            s_.dialoghi = &*una_volta_;
+        }
+    }
+    ~DialoghiDellaPreparazione() { s_.dialoghi = propri_; }
+    DialoghiDellaPreparazione(const DialoghiDellaPreparazione&) = delete;
+    DialoghiDellaPreparazione& operator=(const DialoghiDellaPreparazione&) = delete;
+
+private:
+    StatoAnteprima& s_;
+    base::ServizioDialoghi* propri_;
+    std::optional<base::DialoghiUnaVolta> una_volta_;
+};
 
 }  // namespace
 
@@ -113,6 +136,7 @@ void binari_numero(StatoAnteprima& s, std::int32_t cella, std::int32_t binari, s
 
 void scenario_stabilizza(StatoAnteprima& s) {
     if (!s.modello) return;
+    const DialoghiDellaPreparazione dialoghi(s);
     const CollegamentiScena& g = collegamenti_scena(s);
     StatoScena& z = s.scena;
     const double P = s.posizione_treno;

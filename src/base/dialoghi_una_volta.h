@@ -1,0 +1,44 @@
+// Dialogs over others that show each message once, for a walk that meets the same fault at many objects.
+#pragma once
+
+#include "base/servizi.h"
+
+#include <QSet>
+#include <QString>
+
+namespace base {
+
+// Each message is shown at its first call only: a walk over many objects that meets the
+// same fault at each of them tells it in one box. Questions and input boxes always pass,
+// since each answer is needed.
+class DialoghiUnaVolta final : public ServizioDialoghi {
+public:
+    explicit DialoghiUnaVolta(ServizioDialoghi& sotto) : sotto_(sotto) {}
+    void messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona) override
+    {
+        const QString chiave = QString::number(static_cast<int>(icona)) + QChar(0) + titolo + QChar(0) + testo;
+        if (detti_.contains(chiave))
+            return;
+        detti_.insert(chiave);
+        sotto_.messaggio(testo, titolo, icona);
+    }
+    bool domanda_si_no(const QString& testo, const QString& titolo, IconaMessaggio icona) override
+    {
+        return sotto_.domanda_si_no(testo, titolo, icona);
+    }
+    bool domanda_si_no_predefinito_no(const QString& testo, const QString& titolo, IconaMessaggio icona) override
+    {
+        return sotto_.domanda_si_no_predefinito_no(testo, titolo, icona);
+    }
+    std::optional<QString> chiedi_testo(const QString& richiesta, const QString& titolo,
+                                        const QString& predefinito) override
+    {
+        return sotto_.chiedi_testo(richiesta, titolo, predefinito);
+    }
+
+private:
+    ServizioDialoghi& sotto_;
+    QSet<QString> detti_;
+};
+
+}  // namespace base
