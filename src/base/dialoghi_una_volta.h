@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace base {
 
 // Each message is shown at its first call only: a walk over many objects that meets the
@@ -39,6 +41,27 @@ public:
 private:
     ServizioDialoghi& sotto_;
     QSet<QString> detti_;
+};
+
+// For as long as it lives, the dialogs at the place given show each message once; the place
+// holds its own dialogs again when it ends. Nested, the outer one keeps the count.
+class DialoghiUnaVoltaNelBlocco {
+public:
+    explicit DialoghiUnaVoltaNelBlocco(ServizioDialoghi*& posto) : posto_(posto), propri_(posto)
+    {
+        if (propri_) {
+            una_volta_.emplace(*propri_);
+            posto_ = &*una_volta_;
+        }
+    }
+    ~DialoghiUnaVoltaNelBlocco() { posto_ = propri_; }
+    DialoghiUnaVoltaNelBlocco(const DialoghiUnaVoltaNelBlocco&) = delete;
+    DialoghiUnaVoltaNelBlocco& operator=(const DialoghiUnaVoltaNelBlocco&) = delete;
+
+private:
+    ServizioDialoghi*& posto_;
+    ServizioDialoghi* propri_;
+    std::optional<DialoghiUnaVolta> una_volta_;
 };
 
 }  // namespace base

@@ -388,6 +388,18 @@ TEST(FotogrammaColoriMeteo, IFileDeiColoriMancantiSiDiconoUnaVoltaPerPreparazion
             file.write(QStringLiteral("\"linea aerea\",%1,0,0,10,0\r\n").arg(n * 10).toLatin1());
             if (n % 2 == 0) file.write(QStringLiteral("\"pioggia\",%1,0,0,0,0\r\n").arg(n * 10).toLatin1());
         }
+        if (!c.presente(2)) {
+            // A window opened straight past the points prepares the scene twice in its first
+            // drawing: still one box.
+            Banco aperta(12, 20000);
+            ScenaAnteprima scena_aperta(aperta.s(), temporizzatori);
+            scena_aperta.installa(aperta.motore->passi());
+            for (int n = 2; n <= 11; ++n) aperta.oggetto((n - 1) * 1000, {92, static_cast<std::int16_t>(n), 0, 0, 0, 0});
+            int primo = 1;
+            aperta.motore->aggiorna_anteprima(aperta.editor, QStringLiteral("15000"), 0, primo,
+                                              opzioni_anteprima::senza_eventi);
+            EXPECT_EQ(aperta.dialoghi.messaggi.size(), 1u) << c.regola << ": the first drawing at 15000 m";
+        }
         b.disegna(QStringLiteral("500"));
         ASSERT_TRUE(b.dialoghi.messaggi.empty()) << c.regola << ": no point before 500 m";
         const VoceColore predefinita_linea = b.s().colori.colore_linea_aerea.esterno;

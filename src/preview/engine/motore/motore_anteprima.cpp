@@ -1,6 +1,7 @@
 // The preview driver: set-up, run preparation, position clamps, the frame in painter's order, the copy into the editor's picture and its captions.
 #include "preview/engine/motore/motore_anteprima.h"
 
+#include "base/dialoghi_una_volta.h"
 #include "base/lettura_file.h"
 
 #include "preview/engine/geometria/aiuti_percorso.h"
@@ -214,6 +215,10 @@ void MotoreAnteprima::aggiorna_anteprima(QImage& immagine_editor, const QString&
     s.posizione_treno = posizione;
     modello_.posizione_treno = s.posizione_treno;
 
+    // The first drawing far from the last prepares the scene twice: what both preparations
+    // meet is told once for the drawing, as for one.
+    std::optional<base::DialoghiUnaVoltaNelBlocco> dialoghi_delle_preparazioni;
+    dialoghi_delle_preparazioni.emplace(s.dialoghi);
     if (primo_disegno == 1) {
         prepara_anteprima_percorso();
         aggiorna_dati_stazione_corrente(s);
@@ -235,6 +240,7 @@ void MotoreAnteprima::aggiorna_anteprima(QImage& immagine_editor, const QString&
         esegui(passi_.scenario_stabilizza_nebbia_pioggia);
     esegui(passi_.stabilizza_per_editor);
     if (std::abs(s.posizione_ultima_preparazione - s.posizione_treno) > 200) esegui(passi_.scenario_stabilizza);
+    dialoghi_delle_preparazioni.reset();
     s.posizione_ultima_preparazione = s.posizione_treno;
     s.impostazione_3_6 = dati.impostazioni_scenario.rs_lunghezza_massima_sezione;
     if (s.impostazione_3_6 == 0) s.impostazione_3_6 = 2600;

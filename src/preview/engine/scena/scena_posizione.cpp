@@ -55,28 +55,6 @@ std::optional<double> primo_ostacolo(const StatoAnteprima& s) {
     return std::nullopt;
 }
 
-// The walks of a preparation meet every object from the start of the line to the view: a
-// fault that many of them share (colour files an author has yet to make) is told in one
-// box for the whole preparation, not in one box per object, which would hold the window
-// until each is answered. The state's dialogs are its own again when the preparation ends.
-class DialoghiDellaPreparazione {
-public:
-    explicit DialoghiDellaPreparazione(StatoAnteprima& s) : s_(s), propri_(s.dialoghi) {
-        if (propri_) {
-            una_volta_.emplace(*propri_);
-            s_.dialoghi = &*una_volta_;
-        }
-    }
-    ~DialoghiDellaPreparazione() { s_.dialoghi = propri_; }
-    DialoghiDellaPreparazione(const DialoghiDellaPreparazione&) = delete;
-    DialoghiDellaPreparazione& operator=(const DialoghiDellaPreparazione&) = delete;
-
-private:
-    StatoAnteprima& s_;
-    base::ServizioDialoghi* propri_;
-    std::optional<base::DialoghiUnaVolta> una_volta_;
-};
-
 }  // namespace
 
 void posiziona_treno(StatoAnteprima& s, double posizione, int modo) {
@@ -136,7 +114,11 @@ void binari_numero(StatoAnteprima& s, std::int32_t cella, std::int32_t binari, s
 
 void scenario_stabilizza(StatoAnteprima& s) {
     if (!s.modello) return;
-    const DialoghiDellaPreparazione dialoghi(s);
+    // The walks of a preparation meet every object from the start of the line to the view: a
+    // fault that many of them share (colour files an author has yet to make) is told in one
+    // box for the whole preparation, not in one box per object, which would hold the window
+    // until each is answered.
+    const base::DialoghiUnaVoltaNelBlocco dialoghi(s.dialoghi);
     const CollegamentiScena& g = collegamenti_scena(s);
     StatoScena& z = s.scena;
     const double P = s.posizione_treno;
