@@ -309,9 +309,10 @@ void FinestraEditore::controlla_posizione(double posizione, OperazioneRiga opera
                                      base::IconaMessaggio::critico);
         posizione_rifiutata_ = true;
         const bool propria = operazione == OperazioneRiga::salva || operazione == OperazioneRiga::modifica;
-        if (propria && descrittore_.svuota_posizione_non_accettata) {
+        const PosizioneNonAccettata dopo = descrittore_.dopo_posizione_non_accettata;
+        if (propria && dopo != PosizioneNonAccettata::resta) {
             posizione_oggetto_->clear();
-            posizione_oggetto_->setFocus();
+            if (dopo == PosizioneNonAccettata::svuotata_col_fuoco) posizione_oggetto_->setFocus();
         }
     }
 }
