@@ -91,6 +91,8 @@ DescrittoreEditore descrittore_tensione_linea()
                           uscita_oltre(variazione, 1, QStringLiteral("Valori ammessi 0,1"),
                                        QStringLiteral("Inserimento tipo di variazione tensione"))};
     d.posizione_non_accettata = QStringLiteral("Il punto di modifica della tensione linea non può essere accettato !");
+    // Emptied, the box is refused by the next store for want of a position rather than taken for a point at 0.
+    d.dopo_posizione_non_accettata = PosizioneNonAccettata::svuotata;
     d.domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo punto di modifica tensione linea?");
     d.aiuto = QStringLiteral("Modalità 1 e modalità 2 sono due diversi sistemi per impostare la tensione "
                              "di linea, con ognuno dei quali si può realizzare una simulazione adeguata.\r\n"

@@ -309,9 +309,10 @@ void FinestraEditore::controlla_posizione(double posizione, OperazioneRiga opera
                                      base::IconaMessaggio::critico);
         posizione_rifiutata_ = true;
         const bool propria = operazione == OperazioneRiga::salva || operazione == OperazioneRiga::modifica;
-        if (propria && descrittore_.svuota_posizione_non_accettata) {
+        const PosizioneNonAccettata dopo = descrittore_.dopo_posizione_non_accettata;
+        if (propria && dopo != PosizioneNonAccettata::resta) {
             posizione_oggetto_->clear();
-            posizione_oggetto_->setFocus();
+            if (dopo == PosizioneNonAccettata::svuotata_col_fuoco) posizione_oggetto_->setFocus();
         }
     }
 }
@@ -707,7 +708,10 @@ void FinestraEditore::sposta_oggetto()
     if (descrittore_.prepara_dopo_modifica) prepara_scena_ = true;
     aggiornagriglia();
     if (!esporta()) return;
-    imposta_obiettivo(nuova);
+    // The move ends in its window's Save, after the export's refresh: the target is taken from the object position
+    // that refresh left. A window that finds its object only at one exact place ahead of the view no longer finds the
+    // moved one there, and its view stays; one that finds it nearby walks to it.
+    imposta_obiettivo(base::val(posizione_oggetto_->text()));
     // Told by the key stored: the export's refresh shows what stands at the view, which the moved object may no longer be.
     memorizzato_ = Memorizzato{QString::number(*id), {}, QStringLiteral("Spostato nella ")};
 }

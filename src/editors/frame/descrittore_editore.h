@@ -175,6 +175,13 @@ enum class OperazioneRiga : std::uint8_t {
     sposta,    // the loaded row moved from posizione_precedente to posizione, as a new row under a new key
 };
 
+// What a save or a modify refused for a taken position does with the position box.
+enum class PosizioneNonAccettata : std::uint8_t {
+    resta,               // the box keeps the position refused
+    svuotata,            // emptied; the focus stays where it was, the box taking no typing
+    svuotata_col_fuoco,  // emptied and given the focus, for the author to type another
+};
+
 // One check: when `errato` holds, `riga` ("- ...") joins the list of invalid fields.
 struct ControlloCampo {
     std::function<bool(const ValoriCampi&)> errato;
@@ -374,9 +381,9 @@ struct DescrittoreEditore {
     std::vector<ControlloUscita> controlli_uscita;  // the checks of single boxes as the author leaves them
     // Headings (name, caption) over the column of the boxes and over the column of the `affianca` boxes.
     std::vector<std::pair<QString, QString>> intestazioni_campi;
-    // The refusal of a taken position; save and modify may empty the position box and give it the focus.
+    // The refusal of a taken position, and what a refused save or modify leaves in the position box.
     QString posizione_non_accettata = QStringLiteral("La posizione dell' oggetto non può essere accettata !");
-    bool svuota_posizione_non_accettata = false;
+    PosizioneNonAccettata dopo_posizione_non_accettata = PosizioneNonAccettata::resta;
     QString aiuto;                          // text of the help label
     QString nome_aiuto = QStringLiteral("Label5");  // the help label's name
     bool aiuto_con_i_campi = false;  // the help label is seen only while the object's boxes are

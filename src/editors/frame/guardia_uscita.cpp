@@ -64,7 +64,11 @@ void GuardiaUscita::ricorda_mostrati()
 {
     for (auto& c : caselle_) {
         if (!c.box) continue;
-        c.mostrato = testo_di(*c.box);
+        // A text the author typed is still the author's when a load or a new object leaves it in its box (a list that
+        // keeps its text across loads): only what the window put there itself, from a row or a default, is its own.
+        // Setting a text clears the line's mark of typing; typing sets it.
+        const QLineEdit* riga = riga_di(*c.box);
+        if (!riga || !riga->isModified()) c.mostrato = testo_di(*c.box);
         c.rifiutata = false;
     }
     in_sospeso_.clear();

@@ -19,7 +19,7 @@ public:
     // command runs the check itself (a click on one of them does not check twice).
     GuardiaUscita(FinestraEditore& finestra, std::vector<QWidget*> comandi);
     // The texts the window itself now shows in the boxes (a loaded row, the defaults of a new object): the author
-    // may always leave a box with one of them.
+    // may always leave a box with one of them. A text the author typed and the window only kept is not among them.
     void ricorda_mostrati();
     // Before a command that stores the boxes: the check of the box that holds the focus, of the boxes left for a
     // command or for a control that moves about the window, then of every other box whose text the window did not

@@ -420,7 +420,7 @@ DescrittoreEditore descrittore_segnale_pl()
     d.controlli = controlli_campi(c);
     d.controlli_uscita = controlli_uscita();
     d.posizione_non_accettata = QStringLiteral("La posizione del segnale non può essere accettata !");
-    d.svuota_posizione_non_accettata = true;
+    d.dopo_posizione_non_accettata = PosizioneNonAccettata::svuotata_col_fuoco;
     d.domanda_elimina = QStringLiteral("Sei sicuro di voler eliminare questo segnale?");
 
     d.prepara = [c](FinestraEditore& f) { prepara(f, c); };

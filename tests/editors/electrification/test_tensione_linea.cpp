@@ -190,7 +190,7 @@ TEST_F(TensioneLinea, RigheDellaTabellaProprieEsportate)
     EXPECT_EQ(amb.navigazione.posizione_obiettivo_anteprima, 984) << "the point minus 16";
     EXPECT_EQ(amb.esportazione.treno, 1);
 
-    // A second point at the same position is refused; the box keeps the position, so the next save does not try 0.
+    // A second point at the same position is refused, and the next save does not try 0.
     amb.stato.idtreno = idtreno;
     apri(1500);
     clic("Nuovo");
@@ -276,5 +276,40 @@ TEST_F(TensioneLinea, ControlliAllUscitaDalleCaselle)
         } else {
             EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << c.casella;
         }
+    }
+}
+
+// A point refused for a taken position empties the position box, Salva's and Modifica's alike, and leaves the focus
+// where it was, the box taking no typing; the next store, with no position, is refused for it and puts nothing at 0.
+TEST_F(TensioneLinea, UnaPosizioneRifiutataSvuotaLaCasella)
+{
+    for (int a : {1000, 1500})
+        amb.archivio.esegui(QStringLiteral("INSERT INTO tensione_linea (id_treno, a, b, c, d, e, f) VALUES (?, ?, 3000, 2, 0, 0, 0)"),
+                            {QVariant(static_cast<qint64>(idtreno)), a});
+    const QStringList stored{QStringLiteral("1000|3000|2|0|0|0"), QStringLiteral("1500|3000|2|0|0|0")};
+    struct Caso {
+        const char* comando;
+        int vista;  // Salva: a new point at the view's object position, taken; Modifica: the loaded point moved onto 1500
+    } casi[] = {{"Salva", 1484}, {"Modifica", 984}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.comando);
+        apri(c.vista);
+        f->activateWindow();
+        const bool attiva = QTest::qWaitForWindowActive(f);
+        if (QLatin1String(c.comando) == QLatin1String("Salva")) clic("Nuovo");
+        else box("posizione_oggetto")->setText(QStringLiteral("1500"));
+        amb.dialoghi.messaggi.clear();
+        clic(c.comando);
+        EXPECT_EQ(messaggi(), QStringList{QStringLiteral("Il punto di modifica della tensione linea non può essere accettato !")});
+        EXPECT_EQ(box("posizione_oggetto")->text(), QString());
+        auto* pulsante = f->findChild<QPushButton*>(QLatin1String(c.comando));
+        if (attiva) {
+            EXPECT_TRUE(pulsante->hasFocus()) << "the focus does not move to the emptied box";
+        }
+        EXPECT_EQ(punti(), stored);
+        amb.dialoghi.messaggi.clear();
+        clic(c.comando);
+        EXPECT_EQ(messaggi(), QStringList{doppi::intestazione_dati + QStringLiteral("- posizione oggetto\r\n")});
+        EXPECT_EQ(punti(), stored) << "nothing at 0";
     }
 }

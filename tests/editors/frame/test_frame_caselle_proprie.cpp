@@ -83,7 +83,7 @@ protected:
             if (base::val(f.casella(QStringLiteral("var_1"))->text()) == 0) v[static_cast<std::size_t>(colonne.indexOf(QStringLiteral("var_2")))] = 0;
         };
         d.posizione_non_accettata = QStringLiteral("Posizione occupata");
-        d.svuota_posizione_non_accettata = true;
+        d.dopo_posizione_non_accettata = PosizioneNonAccettata::svuotata_col_fuoco;
         d.nome_aiuto = QStringLiteral("Label6");
         d.aiuto = QStringLiteral("Aiuto");
         d.mostra_propri = etichetta_con_campi("Label6");

@@ -251,3 +251,42 @@ TEST_F(Uscita, ITestiMostratiDallaFinestraELaNavigazioneNonTrattengonoIlFuoco)
     EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(u'/').toStdString();
     EXPECT_EQ(righe("SELECT var_1 FROM tabella_oggetti"), QStringList{QStringLiteral("7")});
 }
+
+// A box that keeps its text across loads: a text the author typed stays the author's through a step of the view and
+// a Nuovo, and the store judges it; one the window put from a stored row stays the window's own.
+TEST_F(Uscita, UnTestoDellAutoreTenutoDaUnCaricamentoSiGiudicaAlSalvataggio)
+{
+    amb.archivio.esegui(QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_3) "
+                                       "VALUES (?, 115, 500, 1, 1, 6)"),
+                        {QVariant(static_cast<qint64>(treno))});
+    DescrittoreEditore d = descrittore_con_testo_che_resta();
+    d.campi[2].conserva = true;
+    struct Caso {
+        const char* digitato;  // empty: the row's own text is left as shown
+        int posizione;         // where Nuovo puts the object after the step
+        const char* messaggi;
+        const char* riga;      // what stands there afterwards
+    } casi[] = {
+        {"7", 550, "Scegliere 5", ""},
+        {"", 600, "", "600|0|6"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        auto& f = apri(d, 500);
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) GTEST_SKIP() << "no active window on this platform";
+        ASSERT_EQ(f.casella(QStringLiteral("var_3"))->text(), QStringLiteral("6"));
+        if (*c.digitato) scrivi(f, "var_3", c.digitato);
+        auto* avanti = f.findChild<QPushButton*>(QStringLiteral("Avanti"));
+        for (int passo = 500; passo < c.posizione; passo += 50) QTest::mouseClick(avanti, Qt::LeftButton);
+        ASSERT_EQ(f.stato_maschera(), QStringLiteral("inizio"));
+        QTest::mouseClick(f.Nuovo(), Qt::LeftButton);
+        amb.dialoghi.messaggi.clear();
+        QTest::mouseClick(f.Salva(), Qt::LeftButton);
+        EXPECT_EQ(amb.dialoghi.testi().join(u'/'), QLatin1String(c.messaggi));
+        const QByteArray sql =
+            QStringLiteral("SELECT posizione_oggetto, var_1, var_3 FROM tabella_oggetti WHERE posizione_oggetto = %1").arg(c.posizione).toUtf8();
+        EXPECT_EQ(righe(sql.constData()).join(u'/'), QLatin1String(c.riga));
+        f.hide();
+    }
+}

@@ -250,6 +250,8 @@ TEST_F(SuoniAlMetro, SpostamentoDelloStessoOggetto)
     auto* gruppo = f->findChild<QGroupBox*>(QStringLiteral("Frame1"));
     EXPECT_TRUE(gruppo->isEnabled());
 
+    // The export's checkpoint refreshes every open window, as the program's does.
+    amb.esportazione.dopo = [this] { amb.navigazione.aggiorna_finestre_aperte(); };
     // Nothing at 0; the values in the boxes go with the move, unsaved edits included.
     sposta(0);
     EXPECT_TRUE(amb.dialoghi.messaggi.empty());
@@ -259,6 +261,11 @@ TEST_F(SuoniAlMetro, SpostamentoDelloStessoOggetto)
     EXPECT_EQ(righe(), (QStringList{"496|1|", "497|1|60"}));
     EXPECT_EQ(distanza()->value(), 0);
     EXPECT_EQ(b("posizione")->text(), QStringLiteral("480")) << "the view stays";
+    // The move ends in a Save after the export's refresh: no object stands 20 m ahead of the view any more, and the
+    // view has nowhere to walk to.
+    EXPECT_EQ(f->stato_maschera(), QStringLiteral("inizio"));
+    f->Timer1_Timer();
+    EXPECT_EQ(b("posizione")->text(), QStringLiteral("480")) << "the view does not walk after the move";
     EXPECT_EQ(esportate(), (QStringList{"rumore giunzioni rotaie,      496,1,", "rumore giunzioni rotaie,      497,1,60"}));
 
     // Onto another object of the train: refused, the row stays; the box shows the position refused and the spinner

@@ -267,3 +267,64 @@ TEST_F(Fiumi, IlTipoSiDigitaEAllUscitaSiControlla)
     EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(righe(), QStringList{"1005|4|0|3"});
 }
+
+// A kind the author typed stays in the box across a step of the view and a Nuovo: it is still the author's text, not
+// the window's, and the store refuses it with the list's message rather than write the kind last chosen. By mouse the
+// box is left for the stepping button; by keys it was refused once on leaving and let go the second time.
+TEST_F(Fiumi, UnTipoDigitatoNonSiMemorizzaComeUnAltroDopoUnPassoDellaVista)
+{
+    const auto ponte = amb.aggiungi_oggetto(idtreno, 106, 2000, 200);
+    valori(ponte, {"var_15"}, {2200});
+    const auto fiume = amb.aggiungi_oggetto(idtreno, 115, 2100, 1);
+    valori(fiume, {"var_2", "var_15"}, {60, 1});
+    const QString rifiuto = QStringLiteral("Inserire o selezionare un oggetto valido");
+    struct Caso {
+        const char* digitato;
+        bool con_i_tasti;
+        const char* passo;        // the stepping button pressed after typing
+        int vista_dopo;
+    };
+    const Caso casi[] = {
+        {"zzz", false, "Avanti", 2120},
+        {"Strade", true, "Indietro", 2020},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        apri(2070);
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f)) GTEST_SKIP() << "no active window on this platform";
+        ASSERT_EQ(tipo()->currentText(), QStringLiteral("Fiume"));
+        QTest::mouseClick(tipo()->lineEdit(), Qt::LeftButton);
+        tipo()->lineEdit()->selectAll();
+        QTest::keyClicks(tipo()->lineEdit(), QLatin1String(c.digitato));
+        amb.dialoghi.messaggi.clear();
+        if (c.con_i_tasti) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(amb.dialoghi.testi(), QStringList{rifiuto});
+            ASSERT_EQ(QApplication::focusWidget(), tipo());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_NE(QApplication::focusWidget(), tipo()) << "let go the second time";
+        }
+        clic(c.passo);
+        ASSERT_EQ(f->posizione()->text(), QString::number(c.vista_dopo));
+        ASSERT_EQ(f->stato_maschera(), QStringLiteral("inizio")) << "no crossing near the view";
+        clic("Nuovo");
+        EXPECT_EQ(tipo()->currentText(), QLatin1String(c.digitato));
+        amb.dialoghi.messaggi.clear();
+        clic("Salva");
+        EXPECT_EQ(amb.dialoghi.testi(), QStringList{rifiuto});
+        EXPECT_EQ(righe(), QStringList{QStringLiteral("2100|1|60|1")}) << "nothing stored";
+        EXPECT_EQ(QApplication::focusWidget(), tipo());
+        // Mended, the box stores the kind it shows.
+        tipo()->lineEdit()->selectAll();
+        QTest::keyClicks(tipo()->lineEdit(), QStringLiteral("Strada"));
+        scrivi(QStringLiteral("var_1"), QStringLiteral("2"));
+        amb.dialoghi.messaggi.clear();
+        clic("Salva");
+        EXPECT_TRUE(amb.dialoghi.messaggi.empty()) << amb.dialoghi.testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(tipo()->currentText(), QStringLiteral("Strada"));
+        const QString salvata = QString::number(c.vista_dopo + 30) + QStringLiteral("|2|0|2");
+        EXPECT_TRUE(righe().contains(salvata)) << righe().join(QLatin1Char(' ')).toStdString();
+        amb.archivio.esegui(QStringLiteral("DELETE FROM tabella_oggetti WHERE numero_oggetto = 115 AND posizione_oggetto <> 2100"));
+    }
+}
