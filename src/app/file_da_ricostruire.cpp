@@ -380,7 +380,6 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
     const std::vector<fs::path> fuori = std::exchange(fuori_, {});
     bool posati = false;
     bool scritto_prima = false;  // the compile wrote a file noted before this one
-    int al_posto = 0;
     for (const FileNuovo& f : segnati_.nuovi) {
         if (!f.in_attesa())
             continue;
@@ -404,7 +403,7 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
         else if (fs::rename(f.provvisorio, f.percorso, errore); errore)
             perche = QStringLiteral("Impossibile scrivere il file ") + percorso;
         if (perche.isEmpty()) {
-            ++al_posto;
+            esito.scritti << percorso;
             continue;
         }
         fs::remove(f.provvisorio, errore);
@@ -424,8 +423,10 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
     if (!esito.non_scritti.isEmpty())
         esito.tipo = base::TipoEsitoCompilazione::uscita_non_scrivibile;
     // Named only beside files that are at their names: with none, the files are told not written as a whole.
-    if (al_posto == 0)
+    if (esito.scritti.isEmpty() || esito.non_scritti.isEmpty()) {
         esito.non_scritti.clear();
+        esito.scritti.clear();
+    }
     std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
     scrivi();
     return esito;
