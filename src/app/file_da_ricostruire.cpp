@@ -253,8 +253,10 @@ FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
 {
 }
 
-void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte, const Nomi& fuori)
+bool FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte, const Nomi& fuori)
 {
+    Segnati prima = segnati_;
+    std::vector<fs::path> fuori_prima = fuori_;
     const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
     if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
         segnati_.compilazioni.push_back(compilazione);
@@ -280,7 +282,12 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
     for (const auto& voce : fuori)
         if (const fs::path p = intero(voce.second); std::find(fuori_.begin(), fuori_.end(), p) == fuori_.end())
             fuori_.push_back(p);
-    scrivi();
+    if (scrivi())
+        return true;
+    // Not noted, the compile writes nothing of its own: what the note names stays as the note on disk names it.
+    segnati_ = std::move(prima);
+    fuori_ = std::move(fuori_prima);
+    return false;
 }
 
 std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const QString& percorso, const QByteArray& byte)
@@ -497,7 +504,7 @@ void FileDaRicostruire::concludi()
     scrivi();
 }
 
-void FileDaRicostruire::scrivi()
+bool FileDaRicostruire::scrivi()
 {
     QByteArray testo = QByteArray(intestazione) + '\n';
     testo += "cartella " + codifica(QByteArray::fromStdString(cartella_)) + '\n';
@@ -516,7 +523,7 @@ void FileDaRicostruire::scrivi()
                 + testo_cartella(f.scritta_in) + '\n';
     testo += parola_controllo + impronta(testo) + '\n';
     if (testo == scritto_ || fermo_)
-        return;
+        return true;
     // Whatever else stands at the name (a link, a FIFO) is taken away, never written through.
     std::error_code errore;
     const auto tipo = fs::symlink_status(file_, errore);
@@ -527,7 +534,7 @@ void FileDaRicostruire::scrivi()
     const fs::path provvisoria = base::nome_provvisorio(nome(file_)).toStdString();
     const int fd = ::open(provvisoria.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return;
+        return false;
     bool scritta = true;
     for (qsizetype fatto = 0; scritta && fatto < testo.size();) {
         const ssize_t n = ::write(fd, testo.constData() + fatto, static_cast<std::size_t>(testo.size() - fatto));
@@ -540,9 +547,10 @@ void FileDaRicostruire::scrivi()
         fs::rename(provvisoria, file_, errore);
     if (!scritta || errore) {
         fs::remove(provvisoria, errore);
-        return;
+        return false;
     }
     scritto_ = testo;
+    return true;
 }
 
 void FileDaRicostruire::togli_copie_lasciate()

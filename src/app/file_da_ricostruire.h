@@ -80,10 +80,10 @@ public:
     // are not there yet, a_parte those to be written aside until the change is stored (in place of liberi);
     // fuori those of a folder that is not there, which the compile cannot write: never noted, only named among the
     // files not written when others are put at their names.
-    // A note that cannot be written is no reason to stop the compile: only the rebuild after a kill is
-    // lost, and no file is ever removed on its word alone.
+    // False when the note could not be written (its disk full): nothing of it is then noted, and the compile is to write
+    // nothing at its names nor beside them, where a kill would leave what no start knows for the program's.
     using Nomi = std::vector<std::pair<Cartella, std::filesystem::path>>;
-    void segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {}, const Nomi& fuori = {});
+    bool segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {}, const Nomi& fuori = {});
     // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
     // under a name of its own beside it (made anew, never over anything), then put at the file's name and
     // its time noted. A file to be written aside is noted and written under a name of its own, and waits
@@ -157,7 +157,8 @@ public:
     static std::vector<FileNuovo> togli_provvisori(const std::vector<FileNuovo>& file);
 
 private:
-    void scrivi();
+    // Whether the note on disk now says what this one does (false: it could not be written); frozen, it says nothing new.
+    bool scrivi();
     // What stands under f's name of its own, once its removal was tried, noted when it may still be there.
     void lascia_se_resta(const FileNuovo& f);
     // The write of a file of the compile's names written aside; nothing for any other.

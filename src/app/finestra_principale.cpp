@@ -115,7 +115,8 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     const Compilazione linea_e_treno = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
-        segna_compilazione();
+        if (!segna_compilazione())
+            return compila_senza_nota();
         return compilatore_->crea_linea_txt();
     };
     // The train's compile reads its line's source file: a line made by a copy has none until
@@ -123,7 +124,8 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     const Compilazione solo_treno = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
-        segna_compilazione();
+        if (!segna_compilazione())
+            return compila_senza_nota();
         if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + stato_.prefisso_linea() + QStringLiteral("_linea.txt")))
             return compilatore_->crea_linea_txt();
         return compilatore_->crea_treno_txt();
@@ -279,11 +281,11 @@ bool FinestraPrincipale::stato_dall_archivio()
     return corrente && *corrente;
 }
 
-void FinestraPrincipale::segna_compilazione()
+bool FinestraPrincipale::segna_compilazione()
 {
     // Refusing changes, the compiles write only in their folder of their own.
     if (!da_ricostruire_ || archivio_.sola_lettura())
-        return;
+        return true;
     // Every file of a compile waits beside its name until the compile's result is decided: a change held open until it
     // is stored, a window's load and a rebuild until their compile is done. So a file that cannot be written whole (a
     // full disk) leaves its name holding what it held. The default train file, the program's own, is written at its name
@@ -310,13 +312,26 @@ void FinestraPrincipale::segna_compilazione()
     };
     annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
     annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
-    da_ricostruire_->segna(stato_, liberi, a_parte, fuori);
+    return da_ricostruire_->segna(stato_, liberi, a_parte, fuori);
+}
+
+base::EsitoCompilazione FinestraPrincipale::compila_senza_nota()
+{
+    // The views still draw what the database holds, compiled in the folder of its own outside the program folder; the
+    // compile's names keep what they hold, as after a full disk. Stored data the compiler refuses is still refused.
+    scenario::Compilatore altrove(archivio_, stato_, cartella_a_parte(), *modello_);
+    const base::EsitoCompilazione esito = altrove.crea_linea_txt();
+    if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto)
+        return esito;
+    return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere il file ")
+                                                          + QString::fromStdString(da_ricostruire_->file().string()));
 }
 
 base::EsitoCompilazione FinestraPrincipale::ricompila_a_parte()
 {
     // Put at their names once compiled, there being no change to wait for.
-    segna_compilazione();
+    if (!segna_compilazione())
+        return compila_senza_nota();
     base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
     if (!da_ricostruire_)
         return esito;

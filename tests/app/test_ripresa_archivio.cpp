@@ -2396,6 +2396,17 @@ TEST(RipresaArchivio, UnaCompilazioneCheNonScriveLaSuaNotaNonScriveIFileDelloSce
     come_prima();
     EXPECT_FALSE(fs::exists(nota));
     EXPECT_EQ(prova.finestra->modello().dati_scenario.lunghezza_percorso, 31000);
+    // A change stored meanwhile is told stored, its files not written.
+    prova.dialoghi = {};
+    ASSERT_NO_FATAL_FAILURE(p.clic("Nuovo", {}));
+    ASSERT_NO_FATAL_FAILURE(p.scrivi("var_1", "60"));
+    ASSERT_NO_FATAL_FAILURE(p.clic("Salva", {}));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("Impossibile scrivere il file ") + QString::fromStdString(nota.string())
+                                                   + QStringLiteral("\r\nLa modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")});
+    EXPECT_EQ(oggetti_di_codice(prova, 317), 1);
+    come_prima();
+    EXPECT_FALSE(fs::exists(nota));
+    prova.finestra.reset();
     pieno.reset();
     ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
     come_prima();
