@@ -230,7 +230,7 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
                 return;
             std::vector<FileDaRicostruire::FileNuovo> file = da_ricostruire_->nuovi();
             file.insert(file.end(), da_ricostruire_->lasciati().begin(), da_ricostruire_->lasciati().end());
-            da_ricostruire_->lascia(togli_file_senza_archivio(file, da_ricostruire_->compilazioni(), false));
+            da_ricostruire_->lascia(togli_file_senza_archivio(file, da_ricostruire_->compilazioni_di_ogni_file(), false));
             if (allineati)
                 da_ricostruire_->togli();
             else
@@ -395,14 +395,20 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     // Only a note as this program wrote it here removes a file, and only one still as the compile wrote it. Taken
     // before the rebuild, whose own notes then keep what could not be removed for the next start.
     if (segnati->affidabile)
-        da_ricostruire_->lascia(togli_file_senza_archivio(segnati->nuovi, segnati->compilazioni, true));
+        da_ricostruire_->lascia(togli_file_senza_archivio(segnati->nuovi, segnati->di_ogni_file(), true));
     // Every file the compiles cut short may have written, whatever its name, is written again from the
     // database: the line and train of their ids (a renaming of the line or train may be what the kill cut
     // short), and those stored under their names (an import that replaced a stored line takes its ids with it).
+    // A compile already whole is not rebuilt while its files left stay noted in a folder that is elsewhere; once they
+    // are no longer, their folder is back with the names as they were, and it is.
+    std::vector<FileDaRicostruire::Compilazione> da_ricompilare = segnati->compilazioni;
+    for (const FileDaRicostruire::Compilazione& c : da_ricostruire_->riprendi_ritrovate())
+        if (std::find(da_ricompilare.begin(), da_ricompilare.end(), c) == da_ricompilare.end())
+            da_ricompilare.push_back(c);
     const base::StatoLavoro prima = stato_;
     std::vector<std::pair<std::int64_t, std::int64_t>> ricostruiti;
     bool non_scrivibili = false;
-    for (const FileDaRicostruire::Compilazione& c : segnati->compilazioni) {
+    for (const FileDaRicostruire::Compilazione& c : da_ricompilare) {
         for (const bool per_nome : {false, true}) {
             if (per_nome && !linea_dal_nome(c))
                 continue;

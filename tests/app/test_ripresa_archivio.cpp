@@ -923,8 +923,8 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
     EXPECT_GT(uccisi, 6);  // the kills did land inside compiles
 }
 
-// A window's load saves nothing: when its compile cannot write the files (the built files' folder is a
-// file), the author is told that the files could not be written, never that a change was saved.
+// A window's load saves nothing: when its compile cannot write the built files (their folder is a file), the
+// author is told which files were rewritten (the sources) and which are as they were, never that a change was saved.
 TEST(RipresaArchivio, UnCaricamentoCheNonScriveIFileNonDiceSalvataUnaModifica)
 {
     prova::ProgrammaInProva prova;
@@ -937,7 +937,14 @@ TEST(RipresaArchivio, UnCaricamentoCheNonScriveIFileNonDiceSalvataUnaModifica)
     prova.scegli_linea_e_treno();
     ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
     ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral("\r\nNon è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")))
+    QStringList costruiti;
+    for (const QString& nome : base::file_compilazione(QStringLiteral("Roma_Firenze"), QStringLiteral("2345")).costruiti)
+        costruiti << QString::fromStdString(file(prova, "Scenari").string()) + QLatin1Char('/') + nome;
+    const QString sorgenti = QString::fromStdString(file(prova, "Scenari sorgenti").string()) + QLatin1Char('/');
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(
+        QStringLiteral("\r\nL'archivio non è cambiato; sono stati riscritti questi file dello scenario:\r\n") + sorgenti
+        + QStringLiteral("Roma_Firenze_linea.txt\r\n") + sorgenti + QStringLiteral("Roma_Firenze_2345-.txt\r\ne sono rimasti com'erano questi:\r\n")
+        + costruiti.join(QStringLiteral("\r\n"))))
         << prova.dialoghi.messaggi[0].toStdString();
     EXPECT_FALSE(prova.dialoghi.messaggi[0].contains(QStringLiteral("salvata")));
     EXPECT_EQ(gallerie(prova), 1);
@@ -2528,8 +2535,10 @@ TEST(RipresaArchivio, UnaCartellaViaPerSempreNonFaRicompilareAOgniAvvio)
     prova::ProgrammaInProva prova;
     ASSERT_NO_FATAL_FAILURE(uccisa_dopo_il_salvataggio(prova, c));
     ASSERT_FALSE(provvisori(prova).isEmpty());
-    fs::remove_all(file(prova, "Scenari"));
+    // Made anew before the old one goes, which so cannot hand it its inode.
+    fs::rename(file(prova, "Scenari"), file(prova, "cartella via"));
     fs::create_directory(file(prova, "Scenari"));
+    fs::remove_all(file(prova, "cartella via"));
     const fs::path nota = file(prova, "scenario_da_ricostruire.txt");
     ASSERT_TRUE(prova.riavvia({}));
     EXPECT_EQ(conta(prova, c.tenuta), 1);
@@ -2549,7 +2558,8 @@ TEST(RipresaArchivio, UnaCartellaViaPerSempreNonFaRicompilareAOgniAvvio)
     ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
     EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
     ASSERT_TRUE(fs::exists(file(prova, "Scenari/Delta_Epsilon_9.si3")));
-    EXPECT_FALSE(prova.programma.leggi("scenario_da_ricostruire.txt").contains("Delta")) << prova.programma.leggi("scenario_da_ricostruire.txt").toStdString();
+    const QByteArray segnata = prova.programma.leggi("scenario_da_ricostruire.txt");
+    EXPECT_FALSE(segnata.contains("Delta")) << segnata.toStdString();
     prova.finestra.reset();
     // Every file of both scenarios dated long ago: a start that compiled one would date it now.
     const auto allora = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
@@ -2566,6 +2576,6 @@ TEST(RipresaArchivio, UnaCartellaViaPerSempreNonFaRicompilareAOgniAvvio)
         ASSERT_TRUE(prova.riavvia({}));
         EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
         for (const fs::path& f : scritti)
-            EXPECT_EQ(fs::last_write_time(f), allora) << f;
+            EXPECT_EQ(fs::last_write_time(f).time_since_epoch().count(), allora.time_since_epoch().count()) << f;
     }
 }
