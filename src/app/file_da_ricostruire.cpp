@@ -153,8 +153,9 @@ FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& 
             if (parola == "cartella" && parti.size() == 2) {
                 cartella = QByteArray::fromPercentEncoding(parti[1]).toStdString() == cartella_programma;
             } else if ((parola == "compilazione" || parola == "compilata") && parti.size() == 5 && numero(parti[1]) && numero(parti[2])) {
-                (parola == "compilata" ? segnati.compilate : segnati.compilazioni).push_back({*numero(parti[1]), *numero(parti[2]), QString::fromUtf8(QByteArray::fromPercentEncoding(parti[3])),
-                                                QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
+                (parola == "compilata" ? segnati.compilate : segnati.compilazioni)
+                    .push_back({*numero(parti[1]), *numero(parti[2]), QString::fromUtf8(QByteArray::fromPercentEncoding(parti[3])),
+                                QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
             } else if (parola == parola_conclusa && parti.size() == 1) {
                 segnati.interrotta = false;
             } else if (parola == "file" && (parti.size() == 8 || parti.size() == 9) && (parti[1] == "s" || parti[1] == "c")
