@@ -38,6 +38,7 @@ QString nome(const fs::path& file)
 //   scenario_da_ricostruire 2
 //   cartella <the program folder>
 //   compilazione <idlinea> <idtreno> <line prefix> <train number>
+//   compilata <idlinea> <idtreno> <line prefix> <train number>   (put in place whole: only the names of files left)
 //   conclusa                        (once the run went on after the compile's result)
 //   file <s|c> <libero> <size> <hash> <time> <path> <the name of its own while written, or -> <device:inode of its folder>
 //   controllo <hash>
@@ -151,9 +152,10 @@ FileDaRicostruire::Segnati analizza(const QByteArray& testo, const std::string& 
             const QByteArray& parola = parti.front();
             if (parola == "cartella" && parti.size() == 2) {
                 cartella = QByteArray::fromPercentEncoding(parti[1]).toStdString() == cartella_programma;
-            } else if (parola == "compilazione" && parti.size() == 5 && numero(parti[1]) && numero(parti[2])) {
-                segnati.compilazioni.push_back({*numero(parti[1]), *numero(parti[2]), QString::fromUtf8(QByteArray::fromPercentEncoding(parti[3])),
-                                                QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
+            } else if ((parola == "compilazione" || parola == "compilata") && parti.size() == 5 && numero(parti[1]) && numero(parti[2])) {
+                (parola == "compilata" ? segnati.compilate : segnati.compilazioni)
+                    .push_back({*numero(parti[1]), *numero(parti[2]), QString::fromUtf8(QByteArray::fromPercentEncoding(parti[3])),
+                                QString::fromUtf8(QByteArray::fromPercentEncoding(parti[4]))});
             } else if (parola == parola_conclusa && parti.size() == 1) {
                 segnati.interrotta = false;
             } else if (parola == "file" && (parti.size() == 8 || parti.size() == 9) && (parti[1] == "s" || parti[1] == "c")
@@ -253,8 +255,10 @@ FileDaRicostruire::FileDaRicostruire(std::filesystem::path file)
 {
 }
 
-void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte, const Nomi& fuori)
+bool FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte, const Nomi& fuori)
 {
+    Segnati prima = segnati_;
+    std::vector<fs::path> fuori_prima = fuori_;
     const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
     if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
         segnati_.compilazioni.push_back(compilazione);
@@ -280,7 +284,12 @@ void FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
     for (const auto& voce : fuori)
         if (const fs::path p = intero(voce.second); std::find(fuori_.begin(), fuori_.end(), p) == fuori_.end())
             fuori_.push_back(p);
-    scrivi();
+    if (scrivi())
+        return true;
+    // Not noted, the compile writes nothing of its own: what the note names stays as the note on disk names it.
+    segnati_ = std::move(prima);
+    fuori_ = std::move(fuori_prima);
+    return false;
 }
 
 std::optional<std::filesystem::path> FileDaRicostruire::prima_di_scrivere(const QString& percorso, const QByteArray& byte)
@@ -380,7 +389,6 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
     const std::vector<fs::path> fuori = std::exchange(fuori_, {});
     bool posati = false;
     bool scritto_prima = false;  // the compile wrote a file noted before this one
-    int al_posto = 0;
     for (const FileNuovo& f : segnati_.nuovi) {
         if (!f.in_attesa())
             continue;
@@ -404,7 +412,7 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
         else if (fs::rename(f.provvisorio, f.percorso, errore); errore)
             perche = QStringLiteral("Impossibile scrivere il file ") + percorso;
         if (perche.isEmpty()) {
-            ++al_posto;
+            esito.scritti << percorso;
             continue;
         }
         fs::remove(f.provvisorio, errore);
@@ -424,8 +432,10 @@ base::EsitoCompilazione FileDaRicostruire::metti_al_posto()
     if (!esito.non_scritti.isEmpty())
         esito.tipo = base::TipoEsitoCompilazione::uscita_non_scrivibile;
     // Named only beside files that are at their names: with none, the files are told not written as a whole.
-    if (al_posto == 0)
+    if (esito.scritti.isEmpty() || esito.non_scritti.isEmpty()) {
         esito.non_scritti.clear();
+        esito.scritti.clear();
+    }
     std::erase_if(segnati_.nuovi, [](const FileNuovo& f) { return f.in_attesa(); });
     scrivi();
     return esito;
@@ -461,6 +471,43 @@ void FileDaRicostruire::lascia_se_resta(const FileNuovo& f)
         lasciati_.push_back(std::move(lasciato));
 }
 
+bool FileDaRicostruire::ha_lasciati(const Compilazione& c) const
+{
+    const base::FileCompilazione nomi = base::file_compilazione(c.prefisso, c.treno);
+    return std::any_of(lasciati_.begin(), lasciati_.end(), [&](const FileNuovo& f) {
+        const QString nome = QString::fromStdString(f.percorso.filename().string());
+        return (f.cartella == Cartella::sorgenti ? nomi.sorgenti : nomi.costruiti).contains(nome);
+    });
+}
+
+std::vector<FileDaRicostruire::Compilazione> FileDaRicostruire::togli_compilate_senza_lasciati()
+{
+    std::vector<Compilazione> ritrovate;
+    std::erase_if(segnati_.compilate, [&](const Compilazione& c) {
+        if (ha_lasciati(c))
+            return false;
+        ritrovate.push_back(c);
+        return true;
+    });
+    return ritrovate;
+}
+
+std::vector<FileDaRicostruire::Compilazione> FileDaRicostruire::riprendi_ritrovate()
+{
+    const std::vector<Compilazione> ritrovate = togli_compilate_senza_lasciati();
+    for (const Compilazione& c : ritrovate)
+        if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), c) == segnati_.compilazioni.end())
+            segnati_.compilazioni.push_back(c);
+    return ritrovate;
+}
+
+std::vector<FileDaRicostruire::Compilazione> FileDaRicostruire::Segnati::di_ogni_file() const
+{
+    std::vector<Compilazione> tutte = compilazioni;
+    tutte.insert(tutte.end(), compilate.begin(), compilate.end());
+    return tutte;
+}
+
 void FileDaRicostruire::lascia(std::vector<FileNuovo> rimasti)
 {
     lasciati_ = std::move(rimasti);
@@ -490,20 +537,21 @@ void FileDaRicostruire::concludi()
 {
     segnati_.nuovi.clear();
     fuori_.clear();
+    riprendi_ritrovate();
     if (scritto_.isEmpty() && lasciati_.empty())
         return;
     segnati_.interrotta = false;
     scrivi();
 }
 
-void FileDaRicostruire::scrivi()
+bool FileDaRicostruire::scrivi()
 {
     QByteArray testo = QByteArray(intestazione) + '\n';
     testo += "cartella " + codifica(QByteArray::fromStdString(cartella_)) + '\n';
-    for (const Compilazione& c : segnati_.compilazioni)
-        testo += "compilazione " + QByteArray::number(static_cast<qlonglong>(c.idlinea)) + ' '
-            + QByteArray::number(static_cast<qlonglong>(c.idtreno)) + ' ' + codifica(c.prefisso.toUtf8()) + ' '
-            + codifica(c.treno.toUtf8()) + '\n';
+    for (const auto& [parola, elenco] : {std::pair{"compilazione ", &segnati_.compilazioni}, std::pair{"compilata ", &segnati_.compilate}})
+        for (const Compilazione& c : *elenco)
+            testo += parola + QByteArray::number(static_cast<qlonglong>(c.idlinea)) + ' ' + QByteArray::number(static_cast<qlonglong>(c.idtreno))
+                + ' ' + codifica(c.prefisso.toUtf8()) + ' ' + codifica(c.treno.toUtf8()) + '\n';
     if (!segnati_.interrotta)
         testo += QByteArray(parola_conclusa) + '\n';
     for (const std::vector<FileNuovo>* elenco : {&segnati_.nuovi, &lasciati_})
@@ -515,7 +563,7 @@ void FileDaRicostruire::scrivi()
                 + testo_cartella(f.scritta_in) + '\n';
     testo += parola_controllo + impronta(testo) + '\n';
     if (testo == scritto_ || fermo_)
-        return;
+        return true;
     // Whatever else stands at the name (a link, a FIFO) is taken away, never written through.
     std::error_code errore;
     const auto tipo = fs::symlink_status(file_, errore);
@@ -526,7 +574,7 @@ void FileDaRicostruire::scrivi()
     const fs::path provvisoria = base::nome_provvisorio(nome(file_)).toStdString();
     const int fd = ::open(provvisoria.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return;
+        return false;
     bool scritta = true;
     for (qsizetype fatto = 0; scritta && fatto < testo.size();) {
         const ssize_t n = ::write(fd, testo.constData() + fatto, static_cast<std::size_t>(testo.size() - fatto));
@@ -539,9 +587,10 @@ void FileDaRicostruire::scrivi()
         fs::rename(provvisoria, file_, errore);
     if (!scritta || errore) {
         fs::remove(provvisoria, errore);
-        return;
+        return false;
     }
     scritto_ = testo;
+    return true;
 }
 
 void FileDaRicostruire::togli_copie_lasciate()
@@ -594,8 +643,21 @@ void FileDaRicostruire::togli()
 {
     if (fermo_)
         return;
-    if (!lasciati_.empty()) {
-        // What the program could not take away stays noted, with the compiles whose names it has, for a later start.
+    const auto tra = [](const std::vector<Compilazione>& elenco, const Compilazione& c) {
+        return std::find(elenco.begin(), elenco.end(), c) != elenco.end();
+    };
+    // The compiles noted are whole now. Of those whole before, a folder back from elsewhere holds their names as they
+    // were (their files left there no longer noted): those are compiled again by the next start.
+    std::vector<Compilazione> da_rifare;
+    for (const Compilazione& c : togli_compilate_senza_lasciati())
+        if (!tra(segnati_.compilazioni, c))
+            da_rifare.push_back(c);
+    // What the program could not take away stays noted, with the names of the compiles it has, for a later start; no
+    // start compiles those again while their folder is elsewhere.
+    for (const Compilazione& c : std::exchange(segnati_.compilazioni, da_rifare))
+        if (ha_lasciati(c) && !tra(segnati_.compilate, c))
+            segnati_.compilate.push_back(c);
+    if (!lasciati_.empty() || !segnati_.compilazioni.empty()) {
         segnati_.nuovi.clear();
         segnati_.interrotta = false;
         scrivi();
@@ -622,6 +684,7 @@ std::optional<FileDaRicostruire::Segnati> FileDaRicostruire::leggi()
     const QByteArray testo = nota.byte.left(lunghezza_massima);
     Segnati segnati = analizza(testo, cartella_);
     segnati_.compilazioni = segnati.compilazioni;
+    segnati_.compilate = segnati.compilate;
     segnati_.interrotta = segnati.interrotta;
     scritto_ = testo;
     return segnati;

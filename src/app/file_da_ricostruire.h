@@ -17,7 +17,8 @@
 // change's own sources from where they wait. The start's rebuild writes its files so as well, and puts
 // them at their names once compiled: a file it cannot write whole leaves its name as it was.
 // A file of the program's that could not be taken away (its folder away, or one that may not be written)
-// stays noted, with the compiles whose names it has, until a later cleanup finds it gone or takes it away.
+// stays noted, with the compiles whose names it has, until a later cleanup finds it gone or takes it away;
+// a compile once put in place whole stays only for those names, and no start rebuilds it until that folder is back.
 #pragma once
 
 #include "base/esito.h"
@@ -80,10 +81,10 @@ public:
     // are not there yet, a_parte those to be written aside until the change is stored (in place of liberi);
     // fuori those of a folder that is not there, which the compile cannot write: never noted, only named among the
     // files not written when others are put at their names.
-    // A note that cannot be written is no reason to stop the compile: only the rebuild after a kill is
-    // lost, and no file is ever removed on its word alone.
+    // False when the note could not be written (its disk full): nothing of it is then noted, and the compile is to write
+    // nothing at its names nor beside them, where a kill would leave what no start knows for the program's.
     using Nomi = std::vector<std::pair<Cartella, std::filesystem::path>>;
-    void segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {}, const Nomi& fuori = {});
+    bool segna(const base::StatoLavoro& stato, const Nomi& liberi, const Nomi& a_parte = {}, const Nomi& fuori = {});
     // The compile's write of a file noted free: the size and hash of its bytes noted, the bytes written
     // under a name of its own beside it (made anew, never over anything), then put at the file's name and
     // its time noted. A file to be written aside is noted and written under a name of its own, and waits
@@ -113,13 +114,23 @@ public:
     // could not be written, or the database does not compile): a start that finds the note then knows
     // that no kill cut a compile short. The files made are dealt with as well: the note keeps only those left.
     void concludi();
-    // The files agree with the database: the note goes, unless files are left, which it keeps with its compiles.
+    // The files agree with the database: the note goes, unless files are left, which it keeps with the names of their
+    // compiles, none of them to be rebuilt.
     void togli();
+    // The compiles put in place whole whose files left are no longer noted (their folder is back, what stood there taken
+    // away or gone): that folder's names hold what they held before, and these compiles are to be rebuilt again. They are
+    // noted so, and returned.
+    std::vector<Compilazione> riprendi_ritrovate();
     // From now on the note is neither written nor taken away: as it stands, it is the next start's.
     void ferma() { fermo_ = true; }
 
     struct Segnati {
         std::vector<Compilazione> compilazioni;
+        // Compiles already put in place whole, never rebuilt: noted only for the names of the program's files left in a
+        // folder that is not there, which a cleanup acts on only as names of a noted compile.
+        std::vector<Compilazione> compilate;
+        // Those and the compiles to rebuild: every compile whose names the noted files may have.
+        std::vector<Compilazione> di_ogni_file() const;
         bool interrotta = true;  // a compile was cut short; false: the run went on after its result
         // The note is as this program wrote it beside this database (its form, its check, its folder):
         // only then may its files be removed.
@@ -144,6 +155,7 @@ public:
 
     const std::vector<FileNuovo>& nuovi() const { return segnati_.nuovi; }
     const std::vector<Compilazione>& compilazioni() const { return segnati_.compilazioni; }
+    std::vector<Compilazione> compilazioni_di_ogni_file() const { return segnati_.di_ogni_file(); }
     const std::filesystem::path& file() const { return file_; }
 
     // Removes those of the files that still stand as the compile wrote them: a plain file at that very
@@ -157,7 +169,12 @@ public:
     static std::vector<FileNuovo> togli_provvisori(const std::vector<FileNuovo>& file);
 
 private:
-    void scrivi();
+    // Whether the note on disk now says what this one does (false: it could not be written); frozen, it says nothing new.
+    bool scrivi();
+    // Whether a file left has one of the compile's names.
+    bool ha_lasciati(const Compilazione& c) const;
+    // The compiles put in place whole whose names no file left has any longer, taken out of them.
+    std::vector<Compilazione> togli_compilate_senza_lasciati();
     // What stands under f's name of its own, once its removal was tried, noted when it may still be there.
     void lascia_se_resta(const FileNuovo& f);
     // The write of a file of the compile's names written aside; nothing for any other.

@@ -115,7 +115,8 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     const Compilazione linea_e_treno = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
-        segna_compilazione();
+        if (!segna_compilazione())
+            return compila_senza_nota();
         return compilatore_->crea_linea_txt();
     };
     // The train's compile reads its line's source file: a line made by a copy has none until
@@ -123,7 +124,8 @@ FinestraPrincipale::FinestraPrincipale(ServiziFinestra servizi, QWidget* genitor
     const Compilazione solo_treno = [this] {
         if (!compilatore_)
             return base::EsitoCompilazione::ok();
-        segna_compilazione();
+        if (!segna_compilazione())
+            return compila_senza_nota();
         if (!QFileInfo::exists(compilatore_->cartella_sorgenti() + stato_.prefisso_linea() + QStringLiteral("_linea.txt")))
             return compilatore_->crea_linea_txt();
         return compilatore_->crea_treno_txt();
@@ -228,7 +230,7 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
                 return;
             std::vector<FileDaRicostruire::FileNuovo> file = da_ricostruire_->nuovi();
             file.insert(file.end(), da_ricostruire_->lasciati().begin(), da_ricostruire_->lasciati().end());
-            da_ricostruire_->lascia(togli_file_senza_archivio(file, da_ricostruire_->compilazioni(), false));
+            da_ricostruire_->lascia(togli_file_senza_archivio(file, da_ricostruire_->compilazioni_di_ogni_file(), false));
             if (allineati)
                 da_ricostruire_->togli();
             else
@@ -279,11 +281,11 @@ bool FinestraPrincipale::stato_dall_archivio()
     return corrente && *corrente;
 }
 
-void FinestraPrincipale::segna_compilazione()
+bool FinestraPrincipale::segna_compilazione()
 {
     // Refusing changes, the compiles write only in their folder of their own.
     if (!da_ricostruire_ || archivio_.sola_lettura())
-        return;
+        return true;
     // Every file of a compile waits beside its name until the compile's result is decided: a change held open until it
     // is stored, a window's load and a rebuild until their compile is done. So a file that cannot be written whole (a
     // full disk) leaves its name holding what it held. The default train file, the program's own, is written at its name
@@ -310,13 +312,26 @@ void FinestraPrincipale::segna_compilazione()
     };
     annota(FileDaRicostruire::Cartella::sorgenti, compilatore_->cartella_sorgenti(), file.sorgenti);
     annota(FileDaRicostruire::Cartella::costruiti, compilatore_->cartella_destinazione_senza_avviso(), file.costruiti);
-    da_ricostruire_->segna(stato_, liberi, a_parte, fuori);
+    return da_ricostruire_->segna(stato_, liberi, a_parte, fuori);
+}
+
+base::EsitoCompilazione FinestraPrincipale::compila_senza_nota()
+{
+    // The views still draw what the database holds, compiled in the folder of its own outside the program folder; the
+    // compile's names keep what they hold, as after a full disk. Stored data the compiler refuses is still refused.
+    scenario::Compilatore altrove(archivio_, stato_, cartella_a_parte(), *modello_);
+    const base::EsitoCompilazione esito = altrove.crea_linea_txt();
+    if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto)
+        return esito;
+    return base::EsitoCompilazione::uscita_non_scrivibile(QStringLiteral("Impossibile scrivere il file ")
+                                                          + QString::fromStdString(da_ricostruire_->file().string()));
 }
 
 base::EsitoCompilazione FinestraPrincipale::ricompila_a_parte()
 {
     // Put at their names once compiled, there being no change to wait for.
-    segna_compilazione();
+    if (!segna_compilazione())
+        return compila_senza_nota();
     base::EsitoCompilazione esito = compilatore_->crea_linea_txt();
     if (!da_ricostruire_)
         return esito;
@@ -380,14 +395,20 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     // Only a note as this program wrote it here removes a file, and only one still as the compile wrote it. Taken
     // before the rebuild, whose own notes then keep what could not be removed for the next start.
     if (segnati->affidabile)
-        da_ricostruire_->lascia(togli_file_senza_archivio(segnati->nuovi, segnati->compilazioni, true));
+        da_ricostruire_->lascia(togli_file_senza_archivio(segnati->nuovi, segnati->di_ogni_file(), true));
     // Every file the compiles cut short may have written, whatever its name, is written again from the
     // database: the line and train of their ids (a renaming of the line or train may be what the kill cut
     // short), and those stored under their names (an import that replaced a stored line takes its ids with it).
+    // A compile already whole is not rebuilt while its files left stay noted in a folder that is elsewhere; once they
+    // are no longer, their folder is back with the names as they were, and it is.
+    std::vector<FileDaRicostruire::Compilazione> da_ricompilare = segnati->compilazioni;
+    for (const FileDaRicostruire::Compilazione& c : da_ricostruire_->riprendi_ritrovate())
+        if (std::find(da_ricompilare.begin(), da_ricompilare.end(), c) == da_ricompilare.end())
+            da_ricompilare.push_back(c);
     const base::StatoLavoro prima = stato_;
     std::vector<std::pair<std::int64_t, std::int64_t>> ricostruiti;
     bool non_scrivibili = false;
-    for (const FileDaRicostruire::Compilazione& c : segnati->compilazioni) {
+    for (const FileDaRicostruire::Compilazione& c : da_ricompilare) {
         for (const bool per_nome : {false, true}) {
             if (per_nome && !linea_dal_nome(c))
                 continue;

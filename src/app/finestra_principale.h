@@ -73,8 +73,11 @@ private:
     void ricostruisci_file_interrotti();
     // The current line and train read back from the database by their ids: false when it holds no such line.
     bool stato_dall_archivio();
-    // Notes the compile about to run, every file it writes to be written beside its name until put there.
-    void segna_compilazione();
+    // Notes the compile about to run, every file it writes to be written beside its name until put there; false when the
+    // note could not be written, and the compile is then to write nothing at its names.
+    bool segna_compilazione();
+    // The compile whose note could not be written: the views' scene from the database, and the note's file not written.
+    base::EsitoCompilazione compila_senza_nota();
     // The current line and train compiled from the database, every file written beside its name and put there once
     // compiled: the start's rebuild, and the rebuild after a refusal.
     base::EsitoCompilazione ricompila_a_parte();

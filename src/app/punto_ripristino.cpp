@@ -87,7 +87,7 @@ bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompila
         annulla(confermata.messaggio);
     } else {
         decidi_file(true, &esito);
-        const QString nota = !salvata ? QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")
+        const QString nota = !salvata ? esito.nota_senza_modifica()
             : esito.non_scritti.isEmpty()
             ? QStringLiteral("La modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")
             : QStringLiteral("La modifica è stata salvata nell'archivio e i file dello scenario sono stati scritti, ") + esito.elenco_non_scritti();
@@ -487,7 +487,7 @@ void PuntoRipristinoArchivio::annulla(const QString& errore)
         return;
     }
     // Where some were rewritten, those that were not are named.
-    tieni(ricostruito, !cambiata ? QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")
+    tieni(ricostruito, !cambiata ? ricostruito.nota_senza_modifica()
                        : ricostruito.non_scritti.isEmpty()
                        ? QStringLiteral("L'ultima modifica è stata annullata, ma i file dello scenario non sono stati riscritti.")
                        : QStringLiteral("L'ultima modifica è stata annullata e i file dello scenario sono stati riscritti, ")

@@ -34,15 +34,17 @@ struct EsitoCompilazione {
     // Not written: when other files of the compile are at their names, the whole paths of those that are not, in the
     // compile's order; empty when none is, or all are.
     QStringList non_scritti;
+    // Beside those, the whole paths of the files the compile put at their names, in its order; empty when non_scritti is.
+    QStringList scritti;
 
     static EsitoCompilazione ok() { return {}; }
     static EsitoCompilazione errore_contenuto(QString testo)
     {
-        return {TipoEsitoCompilazione::errore_contenuto, std::move(testo), {}, {}};
+        return {TipoEsitoCompilazione::errore_contenuto, std::move(testo), {}, {}, {}};
     }
     static EsitoCompilazione uscita_non_scrivibile(QString testo)
     {
-        return {TipoEsitoCompilazione::uscita_non_scrivibile, std::move(testo), {}, {}};
+        return {TipoEsitoCompilazione::uscita_non_scrivibile, std::move(testo), {}, {}, {}};
     }
 
     bool riuscito() const { return tipo == TipoEsitoCompilazione::riuscita; }
@@ -58,6 +60,7 @@ struct EsitoCompilazione {
             messaggio = posa.messaggio;
         }
         non_scritti = posa.non_scritti;
+        scritti = posa.scritti;
     }
     // The files not written, as the author reads them after the words that say the others were: "tranne questo:" or
     // "tranne questi:", then one whole path a line.
@@ -65,6 +68,19 @@ struct EsitoCompilazione {
     {
         return (non_scritti.size() == 1 ? QStringLiteral("tranne questo:") : QStringLiteral("tranne questi:")) + QStringLiteral("\r\n")
             + non_scritti.join(QStringLiteral("\r\n"));
+    }
+    // Where nothing was changed (a window's load): of every file of the scenario, those rewritten and those left as they
+    // were, one whole path a line; that none was written only when none was.
+    QString nota_senza_modifica() const
+    {
+        if (non_scritti.isEmpty() || scritti.isEmpty())
+            return QStringLiteral("Non è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.");
+        const QString a_capo = QStringLiteral("\r\n");
+        return (scritti.size() == 1 ? QStringLiteral("L'archivio non è cambiato; è stato riscritto questo file dello scenario:")
+                                    : QStringLiteral("L'archivio non è cambiato; sono stati riscritti questi file dello scenario:"))
+            + a_capo + scritti.join(a_capo) + a_capo
+            + (non_scritti.size() == 1 ? QStringLiteral("ed è rimasto com'era questo:") : QStringLiteral("e sono rimasti com'erano questi:"))
+            + a_capo + non_scritti.join(a_capo);
     }
 };
 

@@ -891,6 +891,20 @@ std::string al_suo_nome(const QString& scritto_a_parte)
     return scritto_a_parte.left(scritto_a_parte.lastIndexOf(QLatin1Char('.'), -QStringLiteral(".scrittura").size() - 1)).toStdString();
 }
 
+// The manual says what a compile does on a disk too full for its note or for some of its files, and that a folder
+// elsewhere has no start compile again files already rewritten whole (the program's tests of the full disks hold it so).
+TEST(ManualeVero, IlManualeDiceCosaScriveUnaCompilazioneSuUnDiscoPieno)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("Prima di ogni compilazione l'editor annota nel file scenario_da_ricostruire.txt"),
+                       {"Se non riesce a scrivere la nota (il disco della cartella del programma è pieno), la compilazione non scrive nessun "
+                        "file dello scenario, né ai loro nomi né accanto, e il messaggio lo dice come per un disco pieno, con il nome della nota"});
+    paragrafo_che_dice(manuale, QStringLiteral("I file dello scenario di una modifica non sono scritti subito ai loro nomi."),
+                       {"il messaggio elenca, di tutti i file dello scenario, quelli riscritti e quelli rimasti com'erano; l'archivio non cambia."});
+    paragrafo_che_dice(manuale, QStringLiteral("Ciò che un'interruzione o un errore lascia resta annotato"),
+                       {"i file dello scenario che un avvio ha già riscritto interi non sono compilati di nuovo a ogni avvio."});
+}
+
 // The manual: a change's files wait beside their names as <nome>.<hex>.scrittura, in the source folder and the
 // destination folder, until the change is stored; what a kill leaves then stays noted, and the next start removes it,
 // but not on the word of a note changed by hand.

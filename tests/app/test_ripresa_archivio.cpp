@@ -11,6 +11,7 @@
 #include "editors/settings_import/import/scelta_v2.h"
 #include "editors/structures/strutture.h"
 #include "editors/train/registrazione.h"
+#include "scenario/modello/modello_percorso.h"
 #include "figlio_prova.h"
 #include "programma_prova.h"
 
@@ -922,8 +923,8 @@ TEST(RipresaArchivio, UnaCompilazioneUccisaNonLasciaFileCheLArchivioNonHa)
     EXPECT_GT(uccisi, 6);  // the kills did land inside compiles
 }
 
-// A window's load saves nothing: when its compile cannot write the files (the built files' folder is a
-// file), the author is told that the files could not be written, never that a change was saved.
+// A window's load saves nothing: when its compile cannot write the built files (their folder is a file), the
+// author is told which files were rewritten (the sources) and which are as they were, never that a change was saved.
 TEST(RipresaArchivio, UnCaricamentoCheNonScriveIFileNonDiceSalvataUnaModifica)
 {
     prova::ProgrammaInProva prova;
@@ -936,7 +937,14 @@ TEST(RipresaArchivio, UnCaricamentoCheNonScriveIFileNonDiceSalvataUnaModifica)
     prova.scegli_linea_e_treno();
     ASSERT_TRUE(prova.finestra->contesto().navigazione->mostra(QStringLiteral("Form_mont")));
     ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(QStringLiteral("\r\nNon è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")))
+    QStringList costruiti;
+    for (const QString& nome : base::file_compilazione(QStringLiteral("Roma_Firenze"), QStringLiteral("2345")).costruiti)
+        costruiti << QString::fromStdString(file(prova, "Scenari").string()) + QLatin1Char('/') + nome;
+    const QString sorgenti = QString::fromStdString(file(prova, "Scenari sorgenti").string()) + QLatin1Char('/');
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].endsWith(
+        QStringLiteral("\r\nL'archivio non è cambiato; sono stati riscritti questi file dello scenario:\r\n") + sorgenti
+        + QStringLiteral("Roma_Firenze_linea.txt\r\n") + sorgenti + QStringLiteral("Roma_Firenze_2345-.txt\r\ne sono rimasti com'erano questi:\r\n")
+        + costruiti.join(QStringLiteral("\r\n"))))
         << prova.dialoghi.messaggi[0].toStdString();
     EXPECT_FALSE(prova.dialoghi.messaggi[0].contains(QStringLiteral("salvata")));
     EXPECT_EQ(gallerie(prova), 1);
@@ -1924,8 +1932,13 @@ namespace {
 
 // A folder on a file system with little room, as a small one mounted there: a write that would take a file of the
 // folder past the given bytes writes up to them, then fails as a full disk fails it. Empty: every write as it comes.
+// cartella_piena is the start of the paths on it: a folder with its final separator, or one file's path and the names
+// beside it that begin with it.
 std::string cartella_piena;
 off_t byte_di_spazio = 0;
+// With the room shared, byte_di_spazio is the room left on the whole file system, taken by every write into it: a first
+// large file may fit where a later small one does not.
+bool spazio_comune = false;
 
 // The files a compile of the case's names writes now, from the database, through a window's load of the stored line the
 // change made current: what stood at the names is read first, and the compile's bytes are what a fresh compile writes.
@@ -2052,8 +2065,17 @@ extern "C" ssize_t write(int fd, const void* byte, size_t quanti)
         const std::string descrittore = "/proc/self/fd/" + std::to_string(fd);
         const ssize_t lungo = ::readlink(descrittore.c_str(), nome, sizeof nome);
         const off_t dove = ::lseek(fd, 0, SEEK_CUR);
-        if (lungo > 0 && std::string_view(nome, static_cast<std::size_t>(lungo)).starts_with(cartella_piena) && dove >= 0
-            && dove + static_cast<off_t>(quanti) > byte_di_spazio) {
+        const bool su_di_esso = lungo > 0 && std::string_view(nome, static_cast<std::size_t>(lungo)).starts_with(cartella_piena);
+        if (su_di_esso && spazio_comune) {
+            if (byte_di_spazio <= 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            const ssize_t scritti = vera(fd, byte, std::min(quanti, static_cast<size_t>(byte_di_spazio)));
+            byte_di_spazio -= std::max<ssize_t>(scritti, 0);
+            return scritti;
+        }
+        if (su_di_esso && dove >= 0 && dove + static_cast<off_t>(quanti) > byte_di_spazio) {
             if (dove >= byte_di_spazio) {
                 errno = ENOSPC;
                 return -1;
@@ -2176,12 +2198,22 @@ QByteArray di_prima(const char* nome) { return QByteArray("PRIMA ") + nome; }
 
 // The injected full disk ends with the scope, whatever ends it.
 struct DiscoPieno {
-    DiscoPieno(const fs::path& cartella, off_t byte)
+    // Each file of the folder up to byte, or, shared, byte for them all.
+    enum class Spazio : std::uint8_t { per_file, comune };
+    DiscoPieno(const fs::path& cartella, off_t byte, Spazio spazio = Spazio::per_file) : DiscoPieno(cartella.string() + "/", byte, spazio) {}
+    // One file, and the names beside it that begin with its own, that cannot be written at all.
+    explicit DiscoPieno(const fs::path& file) : DiscoPieno(file.string(), 0, Spazio::per_file) {}
+    DiscoPieno(std::string inizio, off_t byte, Spazio spazio)
     {
-        cartella_piena = cartella.string() + "/";
+        cartella_piena = std::move(inizio);
         byte_di_spazio = byte;
+        spazio_comune = spazio == Spazio::comune;
     }
-    ~DiscoPieno() { cartella_piena.clear(); }
+    ~DiscoPieno()
+    {
+        cartella_piena.clear();
+        spazio_comune = false;
+    }
     DiscoPieno(const DiscoPieno&) = delete;
     DiscoPieno& operator=(const DiscoPieno&) = delete;
 };
@@ -2267,47 +2299,124 @@ TEST(RipresaArchivio, SuUnDiscoPienoIlRifiutoNonLasciaUnFileTroncatoAlSuoNome)
     }
 }
 
-// A window's load on a disk too full for the line's track file: its compile writes beside the names and puts there only
-// what it wrote whole, so that the track file keeps the bytes it held, nothing is left beside it, the box says that the
-// files could not be written, and they stay noted; a start on that full disk leaves them so, and once the disk has room
-// the next start writes every file as a fresh compile does.
+// A window's load on a disk too full for some of its files: its compile writes beside the names and puts there only what
+// it wrote whole, so that a file it could not write keeps the bytes it held and nothing is left beside it; the box names,
+// of every file of the scenario, those rewritten and those left as they were, and says nothing of files not written when
+// some were; they stay noted; a start on that full disk leaves them so, and once the disk has room the next start writes
+// every file as a fresh compile does.
 TEST(RipresaArchivio, SuUnDiscoPienoIlCaricamentoNonLasciaUnFileTroncatoAlSuoNome)
+{
+    // The files in the order the compile writes them.
+    const std::vector<const char*> in_ordine = {"Scenari sorgenti/Alfa_Beta_linea.txt", "Scenari sorgenti/Alfa_Beta_7-.txt",
+                                                "Scenari/Alfa_Beta_linea.da3", "Scenari/Alfa_Beta_7.si3", "Scenari/Alfa_Beta_7.da3"};
+    const struct {
+        const char* nome;
+        off_t byte;
+        DiscoPieno::Spazio spazio;
+        std::size_t riscritti;  // the first ones of in_ordine: the sources, and the track file of 30 km (592016 bytes) where it fits
+    } casi[] = {
+        {"100 KB per file", 100 * 1024, DiscoPieno::Spazio::per_file, 2},
+        {"40 KB in tutto", 40 * 1024, DiscoPieno::Spazio::comune, 2},
+        {"posto per il file della linea, non per quelli del treno", 600 * 1024, DiscoPieno::Spazio::comune, 3},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        for (const char* nome : nomi_alfa)
+            prova.programma.scrivi(nome, di_prima(nome));
+        const auto percorso = [&](const char* nome) { return QString::fromStdString(file(prova, nome).string()); };
+        QStringList riscritti;
+        QStringList com_erano;
+        for (std::size_t n = 0; n < in_ordine.size(); ++n)
+            (n < k.riscritti ? riscritti : com_erano) << percorso(in_ordine[n]);
+        const auto come_detto = [&] {
+            for (std::size_t n = 0; n < in_ordine.size(); ++n) {
+                if (n < k.riscritti) {
+                    EXPECT_NE(prova.programma.leggi(in_ordine[n]), di_prima(in_ordine[n])) << in_ordine[n];
+                } else {
+                    EXPECT_EQ(prova.programma.leggi(in_ordine[n]), di_prima(in_ordine[n])) << in_ordine[n];
+                }
+            }
+            EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
+            EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        };
+        std::optional<DiscoPieno> pieno;
+        pieno.emplace(file(prova, "Scenari"), k.byte, k.spazio);
+        alfa_beta_7_corrente(prova);
+        prova.dialoghi = {};
+        Passi p{prova};
+        ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
+        EXPECT_EQ(prova.dialoghi.messaggi,
+                  QStringList{QStringLiteral("Impossibile scrivere il file ") + com_erano.front()
+                              + QStringLiteral("\r\nL'archivio non è cambiato; sono stati riscritti questi file dello scenario:\r\n")
+                              + riscritti.join(QStringLiteral("\r\n")) + QStringLiteral("\r\ne sono rimasti com'erano questi:\r\n")
+                              + com_erano.join(QStringLiteral("\r\n"))});
+        come_detto();
+        // The start finds the disk as full as the load did.
+        pieno.emplace(file(prova, "Scenari"), k.byte, k.spazio);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        const QString detti = prova.dialoghi.messaggi.join(QLatin1Char('|'));
+        EXPECT_TRUE(detti.contains(QStringLiteral("Impossibile scrivere il file ") + com_erano.front())) << detti.toStdString();
+        come_detto();
+        pieno.reset();
+        ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+        std::vector<QByteArray> trovati;
+        for (const char* nome : nomi_alfa)
+            trovati.push_back(prova.programma.leggi(nome));
+        const std::vector<QByteArray> compilati = compilati_alfa(prova);
+        for (std::size_t n = 0; n < nomi_alfa.size(); ++n) {
+            EXPECT_EQ(trovati[n], compilati[n]) << nomi_alfa[n];
+            EXPECT_NE(compilati[n], di_prima(nomi_alfa[n])) << nomi_alfa[n];
+        }
+    }
+}
+
+// A window's load whose note cannot be written (the program folder's disk full, the scenario folders with room) writes
+// nothing at the compile's names nor beside them, and says so as a full disk's box does, naming the note; the views
+// still draw the line the database holds; a start with room then finds nothing to do and nothing left.
+TEST(RipresaArchivio, UnaCompilazioneCheNonScriveLaSuaNotaNonScriveIFileDelloScenario)
 {
     prova::ProgrammaInProva prova;
     ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
     for (const char* nome : nomi_alfa)
         prova.programma.scrivi(nome, di_prima(nome));
-    const QString traccia = QString::fromStdString(file(prova, "Scenari/Alfa_Beta_linea.da3").string());
+    // The line lengthened while the program was closed.
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 31000 WHERE idlinea = 1")));
+    prova.finestra->ripristino().conferma_modifica();
     const auto come_prima = [&] {
-        for (const char* nome : {"Scenari/Alfa_Beta_linea.da3", "Scenari/Alfa_Beta_7.si3", "Scenari/Alfa_Beta_7.da3"})
+        for (const char* nome : nomi_alfa)
             EXPECT_EQ(prova.programma.leggi(nome), di_prima(nome)) << nome;
         EXPECT_EQ(provvisori(prova).join(QLatin1Char(' ')).toStdString(), "");
-        EXPECT_TRUE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
     };
+    const fs::path nota = file(prova, "scenario_da_ricostruire.txt");
     std::optional<DiscoPieno> pieno;
-    pieno.emplace(file(prova, "Scenari"), 100 * 1024);
+    pieno.emplace(nota);
     alfa_beta_7_corrente(prova);
+    prova.finestra->stato().lunghezza = 31000;
     prova.dialoghi = {};
     Passi p{prova};
     ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
-    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("Impossibile scrivere il file ") + traccia
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("Impossibile scrivere il file ") + QString::fromStdString(nota.string())
                                                    + QStringLiteral("\r\nNon è stato possibile scrivere i file dello scenario; l'archivio non è cambiato.")});
     come_prima();
+    EXPECT_FALSE(fs::exists(nota));
+    EXPECT_EQ(prova.finestra->modello().dati_scenario.lunghezza_percorso, 31000);
+    // A change stored meanwhile is told stored, its files not written.
     prova.dialoghi = {};
-    ASSERT_TRUE(prova.riavvia({}));
-    const QString detti = prova.dialoghi.messaggi.join(QLatin1Char('|'));
-    EXPECT_TRUE(detti.contains(QStringLiteral("Impossibile scrivere il file ") + traccia)) << detti.toStdString();
+    ASSERT_NO_FATAL_FAILURE(p.clic("Nuovo", {}));
+    ASSERT_NO_FATAL_FAILURE(p.scrivi("var_1", "60"));
+    ASSERT_NO_FATAL_FAILURE(p.clic("Salva", {}));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{QStringLiteral("Impossibile scrivere il file ") + QString::fromStdString(nota.string())
+                                                   + QStringLiteral("\r\nLa modifica è stata salvata nell'archivio, ma i file dello scenario non sono stati scritti.")});
+    EXPECT_EQ(oggetti_di_codice(prova, 317), 1);
     come_prima();
+    EXPECT_FALSE(fs::exists(nota));
+    prova.finestra.reset();
     pieno.reset();
     ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
-    std::vector<QByteArray> trovati;
-    for (const char* nome : nomi_alfa)
-        trovati.push_back(prova.programma.leggi(nome));
-    const std::vector<QByteArray> compilati = compilati_alfa(prova);
-    for (std::size_t k = 0; k < nomi_alfa.size(); ++k) {
-        EXPECT_EQ(trovati[k], compilati[k]) << nomi_alfa[k];
-        EXPECT_NE(compilati[k], di_prima(nomi_alfa[k])) << nomi_alfa[k];
-    }
+    come_prima();
 }
 
 // A stored change with a whole folder of its files not there (a file at its name, or nothing): the box names the files
@@ -2413,5 +2522,60 @@ TEST(RipresaArchivio, IFileMessiDaParteRestanoSegnatiFinoAlRitornoDellaLoroCarte
         const std::vector<QByteArray> compilati = compilati_del_caso(prova, c);
         for (std::size_t n = 0; n < c.nomi.size(); ++n)
             EXPECT_EQ(trovati[n], compilati[n]) << c.nomi[n];
+    }
+}
+
+// A stored change killed before its files are at their names, then the folder it wrote them in deleted for good and made
+// anew: the first start writes the change's files whole, and no later start compiles them again; a window of another
+// scenario compiles, and its entry leaves the note with its result. What the note keeps is only the program's own files
+// left in the folder that is gone, for a start that finds it back.
+TEST(RipresaArchivio, UnaCartellaViaPerSempreNonFaRicompilareAOgniAvvio)
+{
+    const CasoDellAutore& c = caso_dell_autore("Dati generali, rinomina tenuta");
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(uccisa_dopo_il_salvataggio(prova, c));
+    ASSERT_FALSE(provvisori(prova).isEmpty());
+    // Made anew before the old one goes, which so cannot hand it its inode.
+    fs::rename(file(prova, "Scenari"), file(prova, "cartella via"));
+    fs::create_directory(file(prova, "Scenari"));
+    fs::remove_all(file(prova, "cartella via"));
+    const fs::path nota = file(prova, "scenario_da_ricostruire.txt");
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_EQ(conta(prova, c.tenuta), 1);
+    EXPECT_TRUE(fs::exists(nota));  // the files left in the folder that is gone
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '9', 2, 'E444')")));
+    prova.finestra->ripristino().conferma_modifica();
+    auto& stato = prova.finestra->stato();
+    stato.idlinea = 2;
+    stato.da = QStringLiteral("Delta");
+    stato.a = QStringLiteral("Epsilon");
+    stato.lunghezza = 20000;
+    stato.idtreno = 2;
+    stato.treno = QStringLiteral("9");
+    prova.dialoghi = {};
+    Passi p{prova};
+    ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+    ASSERT_TRUE(fs::exists(file(prova, "Scenari/Delta_Epsilon_9.si3")));
+    const QByteArray segnata = prova.programma.leggi("scenario_da_ricostruire.txt");
+    EXPECT_FALSE(segnata.contains("Delta")) << segnata.toStdString();
+    prova.finestra.reset();
+    // Every file of both scenarios dated long ago: a start that compiled one would date it now.
+    const auto allora = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    std::vector<fs::path> scritti;
+    for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+        for (const fs::directory_entry& voce : fs::directory_iterator(file(prova, cartella))) {
+            fs::last_write_time(voce.path(), allora);
+            scritti.push_back(voce.path());
+        }
+    ASSERT_GE(scritti.size(), 10u);
+    for (int avvio = 0; avvio < 2; ++avvio) {
+        SCOPED_TRACE("avvio " + std::to_string(avvio));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        for (const fs::path& f : scritti)
+            EXPECT_EQ(fs::last_write_time(f).time_since_epoch().count(), allora.time_since_epoch().count()) << f;
     }
 }
