@@ -544,7 +544,8 @@ private:
 // window opened on it.
 TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
 {
-    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Quali file riscrive dipende da ciò che cambia."),
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("Quali file riscrive dipende da ciò che cambia."),
                        {"Una modifica di un oggetto della linea (menu \"Oggetti linea\") riscrive il file della linea e il file del treno.",
                         "\"Modifica\" in Tabella Linea riscrive il file della linea e compila, se la linea ha treni, uno solo di essi: il "
                         "treno corrente, se percorre quella linea, altrimenti il primo treno della linea.",
@@ -552,8 +553,9 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
                         "finché non si apre una finestra degli oggetti di ciascuno di essi.",
                         "e \"Salva\" o \"Modifica\" in Tabella Treni, riscrivono solo il file del treno",
                         "riscrivono solo il file del treno, e quello della linea solo se manca",
-                        "tranne \"Impostazioni\", che riscrive entrambi i file",
-                        "L'eliminazione di una riga dei rotabili rimorchiati in Tabella Treni (\"Elimina riga\") non scrive alcun file",
+                        "tranne \"Impostazioni\", che riscrive entrambi i file"});
+    paragrafo_che_dice(manuale, QStringLiteral("Alcuni comandi non scrivono alcun file."),
+                       {"L'eliminazione di una riga dei rotabili rimorchiati in Tabella Treni (\"Elimina riga\") non scrive alcun file",
                         "La copia e l'eliminazione di una linea o di un treno non scrivono alcun file",
                         "ogni finestra degli oggetti, tranne Tabella Linea, Tabella Treni e \"Impostazioni\", quando si apre riscrive il "
                         "file della linea e il file del treno.",
