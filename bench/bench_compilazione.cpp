@@ -1,11 +1,12 @@
 // The cost of one save: both source files exported, compiled and the built files written, on a 300 km line;
-// the save the author waits for, with the database checkpoint, beside its floor.
+// the save the author waits for, the program's own (its note, its files written beside their names and put there,
+// its database checkpoint), beside its floor.
 #include "app/punto_ripristino.h"
 #include "base/orologi.h"
 #include "db/apertura.h"
 #include "scenario/lettura/compilatore.h"
 #include "scenario/lettura/compilazione.h"
-#include "../tests/app/servizi_prova.h"
+#include "../tests/app/programma_prova.h"
 #include "../tests/scenario/sezioni_a/treno_ogni_tipo.h"
 #include "confronto.h"
 #include "linea_generata.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -99,7 +101,7 @@ BENCHMARK(BM_salvataggio_treno)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // ---- The save with its checkpoint, beside its floor ----
 
-// The checkpoint of the program on the generated folder. The clock stands ten minutes
+// The checkpoint of the program on the generated folder, alone. The clock stands ten minutes
 // after now when the safety copy is due at every save, at now when it never is.
 struct PuntoDiProva {
     prova::DialoghiRegistrati dialoghi;
@@ -206,39 +208,96 @@ struct LineaConTreno : LineaGenerata {
     }
 };
 
+// Before each timed part, everything written before it is on the disk, as the system's own flush leaves it between
+// two saves of an author: the save's waits on the disk (its note synced, its files put at their names) are for its
+// own bytes, never for the floor's.
+void sul_disco()
+{
+    ::sync();
+}
+
+// The program started as its author starts it, on a program folder of its own that holds the generated database, its
+// line and train current: every save is the program's own, from the editor's Salva down to the files put in place.
+// The clock stands ten minutes after now when the safety copy is due at every save, at now when it never is.
+class ProgrammaConLinea {
+public:
+    ProgrammaConLinea(LineaGenerata& linea, bool sicurezza_dovuta)
+    {
+        linea.archivio.chiudi();
+        const std::filesystem::path cartella = programma_.programma.percorso();
+        std::filesystem::copy_file(linea.cartella.path().toStdString() + "/database.mdb", cartella / "database.mdb");
+        // The generated database carries the benchmarks' password; the folder's setting names it.
+        QSettings(QString::fromStdString((cartella / "impostazioni.ini").string()), QSettings::IniFormat)
+            .setValue(QStringLiteral("archivio/password"), QStringLiteral("prova"));
+        programma_.orologio.imposta_adesso(QDateTime::currentDateTime().addSecs(sicurezza_dovuta ? 600 : 0));
+        if (const base::Esito esito = programma_.avvia(); !esito)
+            errore_ = esito.messaggio;
+        else if (!prova::attendi_finche([this] { return static_cast<app::PuntoRipristinoArchivio&>(finestra().ripristino()).verificato(); }))
+            errore_ = QStringLiteral("la verifica dell'avvio non è finita");
+        else
+            finestra().stato() = linea.stato;
+    }
+
+    app::FinestraPrincipale& finestra() { return *programma_.finestra; }
+    db::Archivio& archivio() { return finestra().archivio(); }
+    std::filesystem::path cartella() const { return programma_.programma.percorso(); }
+
+    // What the editor's Salva of a line object does once its row is written: the line's and the train's files exported,
+    // compiled and put in place, and the checkpoint, all in the change held open from the first row to the compile's
+    // result. False, with the reason, for a save refused or one that told the author anything.
+    bool salva()
+    {
+        programma_.dialoghi = {};
+        const base::ModificaTrattenuta modifica(finestra().contesto().esportazione);
+        if (!finestra().contesto().esportazione.crea_linea_txt())
+            errore_ = QStringLiteral("salvataggio annullato");
+        else if (!programma_.dialoghi.messaggi.isEmpty())
+            errore_ = programma_.dialoghi.messaggi.join(u'|');
+        return errore_.isEmpty();
+    }
+    const QString& errore() const { return errore_; }
+
+private:
+    prova::ProgrammaInProva programma_;
+    QString errore_;
+};
+
 struct SalvataggioDiProva {
     LineaConTreno linea;
-    scenario::Compilatore compilatore;
-    PuntoDiProva punto;
+    ProgrammaConLinea programma;
     QTemporaryDir scratch;
     Soglia soglia;
 
     SalvataggioDiProva(benchmark::State& state, bool sicurezza)
         : linea(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
-          compilatore(linea.archivio, linea.stato, linea.cartella.path().toStdString(), linea.modello),
-          punto(linea.archivio, sicurezza),
-          soglia{linea.archivio, linea.archivio.percorso(), scratch.path().toStdString(), {}}
+          programma(linea, sicurezza),
+          soglia{programma.archivio(), programma.cartella() / "database.mdb", scratch.path().toStdString(), {}}
     {
-        compilatore.crea_linea_txt();
-        for (const char* cartella : {"/Scenari sorgenti", "/Scenari"})
-            for (qint64 m : misure_file(linea.cartella.path() + QLatin1String(cartella)))
+        if (!programma.errore().isEmpty() || !programma.salva())
+            return;
+        for (const char* cartella : {"Scenari sorgenti", "Scenari"})
+            for (qint64 m : misure_file(QString::fromStdString((programma.cartella() / cartella).string())))
                 soglia.file_scritti.push_back(m);
         soglia.idlinea = linea.stato.idlinea;
         soglia.idtreno = linea.stato.idtreno;
         soglia.copie = sicurezza ? 2 : 1;
     }
+    bool pronta(benchmark::State& state) const
+    {
+        if (!programma.errore().isEmpty())
+            state.SkipWithError(programma.errore().toStdString().c_str());
+        return programma.errore().isEmpty();
+    }
 
-    // The save the author waits for: export, compile and checkpoint.
     void salva(benchmark::State& state)
     {
-        const base::EsitoCompilazione esito = compilatore.crea_linea_txt();
-        if (!punto.punto.copia_ripristina_database(esito))
-            state.SkipWithError("salvataggio annullato");
+        if (!programma.salva())
+            state.SkipWithError(programma.errore().toStdString().c_str());
     }
 
     void conta(benchmark::State& state) const
     {
-        state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(linea.archivio.percorso())) / 1e6;
+        state.counters["archivio_mb"] = static_cast<double>(std::filesystem::file_size(soglia.file_archivio)) / 1e6;
     }
 };
 
@@ -247,7 +306,9 @@ struct SalvataggioDiProva {
 void BM_salvataggio_con_punto(benchmark::State& state)
 {
     SalvataggioDiProva prova(state, state.range(2) != 0);
-    a_confronto(state, [&] { prova.salva(state); }, prova.soglia);
+    if (!prova.pronta(state))
+        return;
+    a_confronto(state, sul_disco, [&] { prova.salva(state); }, sul_disco, prova.soglia);
     prova.conta(state);
 }
 BENCHMARK(BM_salvataggio_con_punto)
@@ -262,16 +323,20 @@ BENCHMARK(BM_salvataggio_con_punto)
 void BM_salvataggio_dopo_modifica(benchmark::State& state)
 {
     SalvataggioDiProva prova(state, false);
+    if (!prova.pronta(state))
+        return;
     int giro = 0;
     a_confronto(
         state,
         [&] {
             // A line speed board's first speed, 100 and 105 in turn.
-            prova.linea.archivio.esegui(QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) "
-                                                       "FROM tabella_oggetti WHERE id_linea = ? AND numero_oggetto = 905)"),
-                                        {100 + 5 * (++giro % 2), QVariant::fromValue(prova.linea.stato.idlinea)});
+            prova.programma.archivio().esegui(
+                QStringLiteral("UPDATE tabella_oggetti SET var_1 = ? WHERE id_oggetto = (SELECT min(id_oggetto) "
+                               "FROM tabella_oggetti WHERE id_linea = ? AND numero_oggetto = 905)"),
+                {100 + 5 * (++giro % 2), QVariant::fromValue(prova.linea.stato.idlinea)});
+            sul_disco();
         },
-        [&] { prova.salva(state); }, prova.soglia);
+        [&] { prova.salva(state); }, sul_disco, prova.soglia);
     prova.conta(state);
 }
 BENCHMARK(BM_salvataggio_dopo_modifica)
@@ -351,4 +416,12 @@ BENCHMARK(BM_copia_pagine)->Arg(50)->UseManualTime()->Iterations(15)->Unit(bench
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

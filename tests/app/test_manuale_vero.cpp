@@ -5,6 +5,7 @@
 #include "app/punto_ripristino.h"
 #include "base/file_scenario.h"
 #include "base/orologi.h"
+#include "db/stato_corrente.h"
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
@@ -389,8 +390,8 @@ TEST(ManualeVero, IlPercorsoDiDestinazioneSiLeggeFinoAllaVirgolaSalvoTraVirgolet
     }
 }
 
-// The source files a command rewrote: those of "Scenari sorgenti" whose time is no longer the one set before it, or
-// that were not there (the compile's working copies apart, which every compile rewrites).
+// The files a command rewrote: those of "Scenari sorgenti" (or of "Scenari", the built ones) whose time is no longer the
+// one set before it, or that were not there (the compile's working copies apart, which every compile rewrites).
 class FileRiscritti : public ::testing::Test, protected prova::PassiAutore {
 protected:
     void SetUp() override
@@ -401,22 +402,29 @@ protected:
         scegli_linea_e_treno();
     }
     std::filesystem::path sorgenti() const { return programma.file("Scenari sorgenti"); }
-    // Every source file made older than anything the program writes now.
+    std::filesystem::path costruiti() const { return programma.file("Scenari"); }
+    // Every source and built file made older than anything the program writes now.
     void invecchia()
     {
         prima_.clear();
-        for (const auto& voce : std::filesystem::directory_iterator(sorgenti())) {
-            std::filesystem::last_write_time(voce.path(), vecchia_);
-            prima_.insert(voce.path().filename().string());
+        for (const std::filesystem::path& cartella : {sorgenti(), costruiti()}) {
+            std::error_code errore;
+            for (std::filesystem::directory_iterator voce(cartella, errore); !errore && voce != std::filesystem::directory_iterator();
+                 voce.increment(errore)) {
+                std::filesystem::last_write_time(voce->path(), vecchia_);
+                prima_.insert(voce->path().string());
+            }
         }
     }
-    QStringList riscritti() const
+    QStringList riscritti(const std::filesystem::path& cartella) const
     {
         QStringList nomi;
-        for (const auto& voce : std::filesystem::directory_iterator(sorgenti())) {
-            const std::string nome = voce.path().filename().string();
+        std::error_code errore;
+        for (std::filesystem::directory_iterator voce(cartella, errore); !errore && voce != std::filesystem::directory_iterator();
+             voce.increment(errore)) {
+            const std::string nome = voce->path().filename().string();
             if (nome == "file_linea.txt" || nome == "file_treno.txt") continue;
-            if (!prima_.contains(nome) || voce.last_write_time() != vecchia_) nomi.append(QString::fromStdString(nome));
+            if (!prima_.contains(voce->path().string()) || voce->last_write_time() != vecchia_) nomi.append(QString::fromStdString(nome));
         }
         nomi.sort();
         return nomi;
@@ -462,6 +470,23 @@ protected:
         ASSERT_EQ(ctl("linea_da")->text(), QLatin1String(da));
     }
     void chiudi() { finestra->contesto().navigazione->chiudi(*w); }
+    // Tabella Linea's Modifica of the length of the line that starts at da, the files aged once the window is open.
+    void modifica_linea(const char* da, const char* lunghezza)
+    {
+        tabella_linea(da);
+        invecchia();
+        scrivi("lunghezza", QLatin1String(lunghezza));
+        clic("Command2");
+        chiudi();
+        // Closing the catalogue leaves no line current: the next window is opened as after a choice.
+        scegli_linea_e_treno();
+    }
+    // That train current, with its line, as its choice makes it.
+    void treno_corrente(const char* numero)
+    {
+        const auto letto = db::rendi_corrente_treno(finestra->archivio(), finestra->stato(), id_del_treno(numero));
+        ASSERT_TRUE(letto && *letto) << numero;
+    }
     void dal_menu(const char* voce, const char* nome)
     {
         scegli_voce(voce);
@@ -512,37 +537,45 @@ private:
     std::set<std::string> prima_;
 };
 
-// The manual: a line object's change rewrites the line file and the train file, a train object's change and Tabella
-// Treni's Salva and Modifica the train file alone; a copy or a deletion of a line or a train writes none, and the
-// files of a copy come with the first object window opened on it.
+// The manual: a line object's change rewrites the line file and the train file, Tabella Linea's Modifica those of one
+// train of the line (the current one when it runs on it, else the first), a train object's change and Tabella Treni's
+// Salva and Modifica the train file alone; a towed-stock row deleted, a copy or a deletion of a line or a train, and
+// Tabella Linea, Tabella Treni and Impostazioni opened write none, and the files of a copy come with the first object
+// window opened on it.
 TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
 {
-    paragrafo_che_dice(paragrafi_del_manuale(), QStringLiteral("Quali file riscrive dipende da ciò che cambia."),
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("Quali file riscrive dipende da ciò che cambia."),
                        {"Una modifica di un oggetto della linea (menu \"Oggetti linea\") riscrive il file della linea e il file del treno.",
+                        "\"Modifica\" in Tabella Linea riscrive il file della linea e compila, se la linea ha treni, uno solo di essi: il "
+                        "treno corrente, se percorre quella linea, altrimenti il primo treno della linea.",
+                        "Gli altri treni della linea restano con i file scritti e compilati per la linea com'era prima della modifica, "
+                        "finché non si apre una finestra degli oggetti di ciascuno di essi.",
                         "e \"Salva\" o \"Modifica\" in Tabella Treni, riscrivono solo il file del treno",
                         "riscrivono solo il file del treno, e quello della linea solo se manca",
-                        "tranne \"Impostazioni\", che riscrive entrambi i file",
+                        "tranne \"Impostazioni\", che riscrive entrambi i file"});
+    paragrafo_che_dice(manuale, QStringLiteral("Alcuni comandi non scrivono alcun file."),
+                       {"L'eliminazione di una riga dei rotabili rimorchiati in Tabella Treni (\"Elimina riga\") non scrive alcun file",
                         "La copia e l'eliminazione di una linea o di un treno non scrivono alcun file",
-                        "ogni finestra degli oggetti, quando si apre, riscrive il file della linea e il file del treno"});
+                        "ogni finestra degli oggetti, tranne Tabella Linea, Tabella Treni e \"Impostazioni\", quando si apre riscrive il "
+                        "file della linea e il file del treno.",
+                        "Tabella Linea, Tabella Treni e \"Impostazioni\" non scrivono alcun file quando si aprono"});
     const QString linea = QStringLiteral("Roma_Firenze_linea.txt"), treno = QStringLiteral("Roma_Firenze_2345-.txt");
+    // The built files of the line and of one train of Roma-Firenze.
+    const auto costruiti_con = [](const char* numero) {
+        const QString n = QLatin1String(numero);
+        return QStringList{QStringLiteral("Roma_Firenze_linea.da3"), QStringLiteral("Roma_Firenze_") + n + QStringLiteral(".si3"),
+                           QStringLiteral("Roma_Firenze_") + n + QStringLiteral(".da3")};
+    };
     struct Caso {
         const char* nome;
         std::function<void()> comando;  // ages the files itself, once what comes before the command has written
         QStringList riscritti;
+        std::optional<QStringList> costruiti = std::nullopt;  // the built files rewritten, where the case tells them
     };
     const Caso casi[] = {
         {"Paloni, Salva", [&] { salva_oggetto("Form_paloni", "var_1=1"); }, {linea, treno}},
-        {"Tabella Linea, Modifica",
-         [&] {
-             tabella_linea("Roma");
-             invecchia();
-             scrivi("lunghezza", QStringLiteral("5200"));
-             clic("Command2");
-             chiudi();
-             // Closing the catalogue leaves no line current: the next window is opened as after a choice.
-             scegli_linea_e_treno();
-         },
-         {linea, treno}},
+        {"Tabella Linea, Modifica", [&] { modifica_linea("Roma", "5200"); }, {linea, treno}, costruiti_con("2345")},
         {"Nebbia, Salva", [&] { salva_oggetto("Form_nebbia", "var_1=100"); }, {treno}},
         {"Impostazioni, Modifica",
          [&] {
@@ -557,6 +590,26 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
              chiudi();
          },
          {linea, treno}},
+        {"Tabella Linea, Tabella Treni e Impostazioni, aperte",
+         [&] {
+             invecchia();
+             tabella_linea("Roma");
+             chiudi();
+             scegli_linea_e_treno();
+             finestra->stato().nuovo_treno = false;
+             w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_treno_modificato"));
+             ASSERT_TRUE(w);
+             chiudi();
+             scegli_linea_e_treno();
+             w = finestra->contesto().navigazione->mostra(QStringLiteral("Form_impostazioni"));
+             ASSERT_TRUE(w);
+             clic_riga(0, QStringLiteral("1"));
+             chiudi();
+             scegli_linea_e_treno();
+             EXPECT_TRUE(dialoghi.domande.isEmpty()) << dialoghi.domande.join(u'|').toStdString();
+         },
+         {},
+         QStringList{}},
         {"Tabella Treni, Modifica",
          [&] {
              tabella_treni(QStringLiteral("1"));
@@ -565,7 +618,32 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
              chiudi();
          },
          {treno}},
+        {"Tabella Treni, Elimina riga dei rotabili rimorchiati",
+         [&] {
+             ASSERT_TRUE(finestra->archivio().esegui(QStringLiteral(
+                 "INSERT INTO mezzi_rimorchiati (id_treno, riga_mezzo_rimorchiato, nome_rotabile, massa) VALUES (1, 1, 'Vn', '40')")));
+             finestra->ripristino().conferma_modifica();
+             scegli_linea_e_treno();
+             ASSERT_TRUE(finestra->contesto().esportazione.crea_treno_txt());
+             tabella_treni(QStringLiteral("1"));
+             invecchia();
+             clic("Cmd_elimina_riga_1");
+             chiudi();
+             auto righe = finestra->archivio().interroga(QStringLiteral("SELECT count(*) AS n FROM mezzi_rimorchiati WHERE id_treno = 1"));
+             ASSERT_TRUE(righe);
+             EXPECT_EQ(righe->front().intero(u"n"), 0) << "the row deleted";
+             scegli_linea_e_treno();
+         },
+         {},
+         QStringList{}},
         {"Tabella Treni, Salva", [&] { nuovo_treno("2346", "Roma-Firenze"); }, {QStringLiteral("Roma_Firenze_2346-.txt")}},
+        {"Tabella Linea, Modifica, col treno corrente sulla linea",
+         [&] {
+             treno_corrente("2346");
+             modifica_linea("Roma", "5300");
+         },
+         {linea, QStringLiteral("Roma_Firenze_2346-.txt")},
+         costruiti_con("2346")},
         {"Copia treno",
          [&] {
              invecchia();
@@ -600,6 +678,13 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
          {linea, QStringLiteral("Roma_Firenze_2347-.txt")}},
         {"Tabella Treni, Salva sulla linea copiata", [&] { nuovo_treno("2348", "Pisa-Lucca"); },
          {QStringLiteral("Pisa_Lucca_2348-.txt"), QStringLiteral("Pisa_Lucca_linea.txt")}},
+        {"Tabella Linea, Modifica, col treno corrente su un'altra linea",
+         [&] {
+             treno_corrente("2348");
+             modifica_linea("Roma", "5400");
+         },
+         {linea, treno},
+         costruiti_con("2345")},
         {"Tabella Treni, Elimina",
          [&] {
              tabella_treni(QString::number(id_del_treno("2348")));
@@ -625,7 +710,12 @@ TEST_F(FileRiscritti, OgniComandoRiscriveIFileCheDiceIlManuale)
         c.comando();
         QStringList attesi = c.riscritti;
         attesi.sort();
-        EXPECT_EQ(riscritti().join(u' ').toStdString(), attesi.join(u' ').toStdString());
+        EXPECT_EQ(riscritti(sorgenti()).join(u' ').toStdString(), attesi.join(u' ').toStdString());
+        if (c.costruiti) {
+            QStringList costruiti_attesi = *c.costruiti;
+            costruiti_attesi.sort();
+            EXPECT_EQ(riscritti(costruiti()).join(u' ').toStdString(), costruiti_attesi.join(u' ').toStdString());
+        }
         // A refusal's rebuild writes files too: each command here is accepted.
         EXPECT_FALSE(dialoghi.messaggi.join(u'|').contains(QStringLiteral("anullata"))) << dialoghi.messaggi.join(u'|').toStdString();
     }
