@@ -169,6 +169,8 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
         for (const QScrollArea* a : finestra.findChildren<QScrollArea*>())
             if (a->isVisible() && (a->verticalScrollBar()->isVisible() || a->horizontalScrollBar()->isVisible()))
                 d << nome + QStringLiteral(": scorre su uno schermo che ha spazio (") + a->objectName() + u')';
+    // A bar shows only where something lies beyond the room to scroll to.
+    for (const QString& barra : prova::barre_senza_nulla_oltre(finestra)) d << nome + QStringLiteral("/") + barra;
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!da_misurare(w, finestra)) continue;
         const QString chi = nome + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
