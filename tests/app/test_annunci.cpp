@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -2284,4 +2285,58 @@ TEST_F(Annunci, LeImpostazioniSalvateDiconoIValoriMemorizzatiAltri)
                   .toStdString(),
               "")
         << elenco(eventi);
+}
+
+// A save the preview follows with a warning box (a picture with no file of its own) is stored and told as a save with
+// no warning is: the box, shown as the news is read, cuts it short, and the focus that comes back as it closes reads
+// it once more, as the last news, with the row stored.
+TEST_F(Annunci, UnSalvataggioConAvvisoSiSenteSalvato)
+{
+    QWidget* w = apri("Form_immagini");
+    ASSERT_TRUE(w);
+    prova.finestra->activateWindow();
+    if (!QTest::qWaitForWindowActive(prova.finestra.get())) GTEST_SKIP() << "no active window on this platform";
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* id = in<QLineEdit>(w, "id_oggetto");
+    ASSERT_TRUE(griglia && id);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    prova::esegui_passi(*w, "var_1=7", prova::Scrittura::impostata);
+    // The box as the program shows it: a window of its own that takes the focus until the author's OK. What is heard
+    // from then on is kept apart: what came before it, it cuts short.
+    std::vector<Annuncio> eventi;
+    std::size_t dal_riquadro = 0;
+    const auto prendi = [&eventi] {
+        for (const Annuncio& a : AscoltoLettore::prendi()) eventi.push_back(a);
+    };
+    prova.dialoghi.al_messaggio = [&, w](const QString& testo) {
+        prendi();
+        dal_riquadro = eventi.size();
+        QMessageBox box(QMessageBox::Warning, QString(), testo, QMessageBox::Ok, w);
+        QTimer::singleShot(50, &box, [&box] { QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Space); });
+        box.exec();
+        // The window system gives the main window back its activation, and the focus its control.
+        prova.finestra->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(prova.finestra.get()));
+    };
+    AscoltoLettore ascolto;
+    for (const Annuncio& a : premi_dalla_tastiera(*in<QPushButton>(w, "Salva"))) eventi.push_back(a);
+    ASSERT_TRUE(prova::attendi_finche([this] { return !prova.dialoghi.messaggi.isEmpty(); }));
+    QTest::qWait(100);
+    prendi();
+    prova.dialoghi.al_messaggio = {};
+    EXPECT_TRUE(prova.dialoghi.messaggi.front().startsWith(QStringLiteral("Non esiste il file di una immagine da visualizzare")));
+    ASSERT_FALSE(id->text().isEmpty()) << "the row is stored";
+    ASSERT_EQ(QApplication::focusWidget(), in<QPushButton>(w, "Modifica"));
+    const std::vector<Annuncio> dopo(eventi.begin() + std::ptrdiff_t(dal_riquadro), eventi.end());
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(dopo, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, id->text()),
+                                               prova::detti_memorizzati),
+              QString())
+        << elenco(eventi);
+    // Once the author moves on, the news is gone.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    lascia_lavorare();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(in<QPushButton>(w, "Modifica"))->text(QAccessible::Description), QString());
+    navigazione().chiudi(*w);
+    lascia_lavorare();
 }
