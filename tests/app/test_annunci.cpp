@@ -2340,3 +2340,162 @@ TEST_F(Annunci, UnSalvataggioConAvvisoSiSenteSalvato)
     navigazione().chiudi(*w);
     lascia_lavorare();
 }
+
+// Tabella Linea's Modifica of a line that is not the first of the grid. Refused by the compile (a station beyond the
+// new length): the boxes keep the line being changed with the author's text, to be corrected and stored into that
+// line, and the author hears so. Stored: the boxes show the first line of the grid, the line stored and the one now
+// shown are heard, and the focus stays on Modifica, where it was.
+TEST_F(Annunci, LaModificaDellaLineaDiceLaLineaCheResta)
+{
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (2, 'Ancona', 'Bari', 3000)")));
+    // A station the compile refuses past a length of a third: the line's end is beyond its last cell by a margin.
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 20000 WHERE idlinea = 1")));
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                       "Combocodicestazione, testo_1) VALUES (1, 200, 15000, 400, 1, 1, 1, 91, 'Alfa')")));
+    prova.finestra->ripristino().conferma_modifica();
+    const struct {
+        const char* lunghezza;
+        bool memorizzata;
+    } casi[] = {{"5000", false}, {"25000", true}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.lunghezza);
+        prova.finestra->stato().nuova_linea = false;
+        QWidget* w = navigazione().mostra(QStringLiteral("Form_linea"));
+        ASSERT_TRUE(w);
+        lascia_lavorare();
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        auto* modifica = in<QPushButton>(w, "Command2");
+        auto* da = in<QLineEdit>(w, "linea_da");
+        auto* lunghezza = in<QLineEdit>(w, "lunghezza");
+        ASSERT_TRUE(griglia && modifica && da && lunghezza);
+        ASSERT_EQ(da->text(), QStringLiteral("Ancona"));
+        QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(1, 1)).center());
+        lascia_lavorare();
+        ASSERT_EQ(da->text(), QStringLiteral("Roma"));
+        lunghezza->setText(QLatin1String(caso.lunghezza));
+        const QString roma = prova::riga_della_griglia(*griglia, QStringLiteral("1"));
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*modifica);
+        EXPECT_EQ(QApplication::focusWidget(), modifica);
+        const auto righe = prova.finestra->archivio().interroga(QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = 1"));
+        ASSERT_TRUE(righe && !righe->empty());
+        if (!caso.memorizzata) {
+            EXPECT_EQ(righe->front().intero(u"lunghezza"), 20000);
+            ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+            EXPECT_TRUE(prova.dialoghi.messaggi.front().startsWith(QStringLiteral("Posizione della stazione oltre la lunghezza del percorso")))
+                << prova.dialoghi.messaggi.front().toStdString();
+            prova.dialoghi.messaggi.clear();
+            EXPECT_EQ(in<QLineEdit>(w, "id_linea")->text(), QStringLiteral("1"));
+            EXPECT_EQ(da->text(), QStringLiteral("Roma"));
+            EXPECT_EQ(in<QLineEdit>(w, "linea_a")->text(), QStringLiteral("Firenze"));
+            EXPECT_EQ(lunghezza->text(), QLatin1String(caso.lunghezza));
+            EXPECT_TRUE(modifica->isVisible());
+            EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Modifica non salvata: le caselle tengono i dati inseriti per la ") + roma,
+                                                       {QStringLiteral("Modifica non salvata")}),
+                      QString())
+                << elenco(eventi);
+            // Stored once corrected, into the same line.
+            lunghezza->setText(QStringLiteral("21000"));
+            premi_dalla_tastiera(*modifica);
+            const auto dopo = prova.finestra->archivio().interroga(QStringLiteral("SELECT idlinea, lunghezza FROM Linea ORDER BY idlinea"));
+            ASSERT_TRUE(dopo && dopo->size() == 2);
+            EXPECT_EQ(dopo->at(0).intero(u"lunghezza"), 21000);
+            EXPECT_EQ(dopo->at(1).intero(u"lunghezza"), 3000);
+        } else {
+            ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(righe->front().intero(u"lunghezza"), 25000);
+            EXPECT_EQ(da->text(), QStringLiteral("Ancona"));
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi,
+                                                       QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, QStringLiteral("1")) +
+                                                           QStringLiteral(". Ora mostrata la ") + prova::riga_della_griglia(*griglia, QStringLiteral("2")),
+                                                       prova::detti_memorizzati),
+                      QString())
+                << elenco(eventi);
+        }
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// Tabella Treni: Space on a grid row the arrows left current loads that train into the boxes; the focus stays on the
+// row, whose reading does not change, and the train loaded is told once as the row's message.
+TEST_F(Annunci, SpazioSullaRigaDeiTreniDiceIlTrenoCaricato)
+{
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")));
+    prova.finestra->ripristino().conferma_modifica();
+    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    ASSERT_TRUE(w);
+    lascia_lavorare();
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    ASSERT_TRUE(griglia);
+    ASSERT_EQ(griglia->model()->index(1, 0).data().toString(), QStringLiteral("2"));
+    griglia->setFocus(Qt::TabFocusReason);
+    griglia->selectionModel()->setCurrentIndex(griglia->model()->index(1, 1), QItemSelectionModel::NoUpdate);
+    lascia_lavorare();
+    ASSERT_NE(in<QLineEdit>(w, "var_id_treno")->text(), QStringLiteral("2"));
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(griglia, Qt::Key_Space);
+    lascia_lavorare();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    ASSERT_EQ(in<QLineEdit>(w, "var_id_treno")->text(), QStringLiteral("2"));
+    EXPECT_EQ(QApplication::focusWidget(), griglia);
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Caricato nelle caselle il treno 2346"), {QStringLiteral("Caricato")}),
+              QString())
+        << elenco(eventi);
+    // Space again on the row loaded loads nothing new and tells nothing.
+    QTest::keyClick(griglia, Qt::Key_Space);
+    lascia_lavorare();
+    EXPECT_TRUE(prova::detti_di_comando(AscoltoLettore::prendi(), {QStringLiteral("Caricato")}).empty());
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Tabella Treni: the first Down in an empty "Rotabile (riga N)" list picks its blank entry, whose empty text would tell
+// nothing: the screen reader hears "voce vuota", once; the next Down tells the entry it comes to.
+TEST_F(Annunci, LaVoceVuotaDiUnRotabileSiSente)
+{
+    prova.scegli_linea_e_treno();
+    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    ASSERT_TRUE(w);
+    lascia_lavorare();
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    ASSERT_TRUE(griglia);
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
+    lascia_lavorare();
+    auto* elenco = in<QComboBox>(w, "Combo2");
+    ASSERT_TRUE(elenco);
+    ASSERT_TRUE(elenco->isVisible() && !elenco->isEditable());
+    ASSERT_GT(elenco->count(), 1);
+    ASSERT_EQ(elenco->currentIndex(), -1);
+    ASSERT_TRUE(elenco->itemText(0).isEmpty());
+    elenco->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore ascolto;
+    const auto testi = [elenco] {
+        QStringList t;
+        const std::vector<Annuncio> ev = AscoltoLettore::prendi();
+        for (const Annuncio& a : ev)
+            if (a.oggetto == elenco && e_testo(a)) t << a.testo;
+        return t;
+    };
+    testi();
+    QTest::keyClick(elenco, Qt::Key_Down);
+    lascia_lavorare();
+    ASSERT_EQ(elenco->currentIndex(), 0);
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("voce vuota")});
+    QTest::keyClick(elenco, Qt::Key_Down);
+    lascia_lavorare();
+    EXPECT_EQ(testi(), QStringList{elenco->itemText(1)});
+    QTest::keyClick(elenco, Qt::Key_Up);
+    lascia_lavorare();
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("voce vuota")});
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}

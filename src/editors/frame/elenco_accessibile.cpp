@@ -13,8 +13,14 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 namespace editors {
 namespace {
+
+// An entry with no text (the blank one that takes a row out of a list's choices) is told by these words while the
+// list has the focus: its empty text would tell the author nothing of the key that moved to it.
+const QString detto_voce_vuota = QStringLiteral("voce vuota");
 
 // Tells a screen reader the value that replaces another in a list without an edit field, as text that takes the
 // place of the shown one: only that has it speak the new value of a list that keeps the focus (it takes a list's
@@ -22,14 +28,18 @@ namespace {
 // as the drop-down closes reads it already.
 class AnnuncioValore : public QObject {
 public:
-    explicit AnnuncioValore(QComboBox* elenco) : QObject(elenco)
+    explicit AnnuncioValore(QComboBox* elenco) : QObject(elenco), testo_(elenco->currentText())
     {
         elenco->view()->installEventFilter(this);
+        // Before the text's change: from an empty list to the blank entry the text does not change, and a list
+        // may then tell no change of its text.
+        connect(elenco, &QComboBox::currentIndexChanged, this, [this, elenco](int indice) {
+            vuota_detta_ = indice >= 0 && testo_.isEmpty() && elenco->itemText(indice).isEmpty();
+            if (vuota_detta_) di(elenco, QString());
+        });
         connect(elenco, &QComboBox::currentTextChanged, this, [this, elenco](const QString& testo) {
-            // An edit field tells its own text.
-            if (elenco->isEditable() || tendina_appena_chiusa_ || !QAccessible::isActive()) return;
-            QAccessibleTextInsertEvent evento(elenco, 0, testo);
-            QAccessible::updateAccessibility(&evento);
+            testo_ = testo;
+            if (!(std::exchange(vuota_detta_, false) && testo.isEmpty())) di(elenco, testo);
         });
     }
 
@@ -47,6 +57,17 @@ protected:
     }
 
 private:
+    void di(QComboBox* elenco, const QString& testo)
+    {
+        // An edit field tells its own text.
+        if (elenco->isEditable() || tendina_appena_chiusa_ || !QAccessible::isActive()) return;
+        const bool vuota = testo.isEmpty() && elenco->currentIndex() >= 0 && elenco->hasFocus();
+        QAccessibleTextInsertEvent evento(elenco, 0, vuota ? detto_voce_vuota : testo);
+        QAccessible::updateAccessibility(&evento);
+    }
+
+    QString testo_;  // the text shown before the change under way
+    bool vuota_detta_ = false;  // the change under way, to the blank entry, is told already
     bool tendina_appena_chiusa_ = false;
 };
 
