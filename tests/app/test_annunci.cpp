@@ -154,6 +154,19 @@ protected:
         prova.finestra->ripristino().conferma_modifica();
         return true;
     }
+    // Tabella Treni over two trains of the line: 2345 and 2346, whose key 2 stands on the grid's second row.
+    QWidget* apri_due_treni()
+    {
+        prova.scegli_linea_e_treno();
+        if (!prova.finestra->archivio().esegui(
+                QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")))
+            return nullptr;
+        prova.finestra->ripristino().conferma_modifica();
+        QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+        lascia_lavorare();
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        return griglia && griglia->model()->index(1, 0).data().toString() == QLatin1String("2") ? w : nullptr;
+    }
     template <typename T>
     static T* in(QWidget* w, const char* nome)
     {
@@ -1870,16 +1883,9 @@ TEST_F(Annunci, DopoSalvaEModificaLaGrigliaDeiTreniStaSulTreno)
 // deleted and the train now shown, on which the next Modifica or Elimina acts; the grid stands on it.
 TEST_F(Annunci, EliminaDiUnTrenoDiceAncheIlTrenoOraMostrato)
 {
-    prova.scegli_linea_e_treno();
-    ASSERT_TRUE(prova.finestra->archivio().esegui(
-        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")));
-    prova.finestra->ripristino().conferma_modifica();
-    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    QWidget* w = apri_due_treni();
     ASSERT_TRUE(w);
-    lascia_lavorare();
     auto* griglia = in<QTableView>(w, "DBGrid1");
-    ASSERT_TRUE(griglia);
-    ASSERT_EQ(griglia->model()->index(1, 0).data().toString(), QStringLiteral("2"));
     QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(1, 1)).center());
     lascia_lavorare();
     const QString eliminata = QStringLiteral("Eliminato dalla ") + prova::riga_della_griglia(*griglia, QStringLiteral("2"));
@@ -2425,16 +2431,9 @@ TEST_F(Annunci, LaModificaDellaLineaDiceLaLineaCheResta)
 // row, whose reading does not change, and the train loaded is told once as the row's message.
 TEST_F(Annunci, SpazioSullaRigaDeiTreniDiceIlTrenoCaricato)
 {
-    prova.scegli_linea_e_treno();
-    ASSERT_TRUE(prova.finestra->archivio().esegui(
-        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")));
-    prova.finestra->ripristino().conferma_modifica();
-    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    QWidget* w = apri_due_treni();
     ASSERT_TRUE(w);
-    lascia_lavorare();
     auto* griglia = in<QTableView>(w, "DBGrid1");
-    ASSERT_TRUE(griglia);
-    ASSERT_EQ(griglia->model()->index(1, 0).data().toString(), QStringLiteral("2"));
     griglia->setFocus(Qt::TabFocusReason);
     griglia->selectionModel()->setCurrentIndex(griglia->model()->index(1, 1), QItemSelectionModel::NoUpdate);
     lascia_lavorare();
