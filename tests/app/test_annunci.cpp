@@ -2498,3 +2498,64 @@ TEST_F(Annunci, LaVoceVuotaDiUnRotabileSiSente)
     navigazione().chiudi(*w);
     lascia_lavorare();
 }
+
+// Fiumi: a kind that swaps the boxes, chosen in the list's drop-down or typed and left, tells which box now stands where
+// the other stood, once, after the focus it leaves is told; typing alone, or a kind that keeps the box, tells nothing.
+TEST_F(Annunci, IlTipoDelFiumeDiceLeCaselleScambiate)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_15) "
+                       "VALUES (1, 106, 900, 120, 1, 1200)")));
+    prova.finestra->ripristino().conferma_modifica();
+    const QStringList inizi{QStringLiteral("Tipo di"), QStringLiteral("Larghezza")};
+    const struct {
+        const char* tipo;
+        bool dalla_tendina;  // else typed, then Tab
+        const char* detto;   // empty: nothing told
+    } casi[] = {
+        {"Strada", true, "Tipo di strada al posto di Larghezza fiume"},
+        {"Strada", false, "Tipo di strada al posto di Larghezza fiume"},
+        {"Ferrovia", true, "Tipo di ferrovia al posto di Larghezza fiume"},
+        {"Fiume", true, ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.tipo) + (caso.dalla_tendina ? " dalla tendina" : " scritto"));
+        QWidget* w = apri("Form_fiume");
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        lascia_lavorare();
+        auto* elenco = in<QComboBox>(w, "Combofiume");
+        ASSERT_TRUE(elenco);
+        elenco->setCurrentIndex(elenco->findText(QStringLiteral("Fiume")));
+        lascia_lavorare();
+        ASSERT_TRUE(in<QLineEdit>(w, "var_2")->isVisible());
+        elenco->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        if (caso.dalla_tendina) {
+            QTest::keyClick(elenco, Qt::Key_Down, Qt::AltModifier);
+            lascia_lavorare();
+            ASSERT_TRUE(elenco->view()->isVisible());
+            elenco->view()->setCurrentIndex(elenco->model()->index(elenco->findText(QLatin1String(caso.tipo)), 0));
+            QTest::keyClick(elenco->view(), Qt::Key_Return);
+        } else {
+            elenco->lineEdit()->selectAll();
+            QTest::keyClicks(elenco->lineEdit(), QLatin1String(caso.tipo));
+            lascia_lavorare();
+            EXPECT_TRUE(prova::detti_di_comando(AscoltoLettore::prendi(), inizi).empty()) << "typing alone tells nothing";
+            QTest::keyClick(elenco->lineEdit(), Qt::Key_Tab);
+        }
+        lascia_lavorare();
+        QTest::qWait(50);
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        EXPECT_EQ(elenco->currentText(), QLatin1String(caso.tipo));
+        if (*caso.detto)
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QLatin1String(caso.detto), inizi), QString()) << ::elenco(eventi);
+        else
+            EXPECT_TRUE(prova::detti_di_comando(eventi, inizi).empty()) << ::elenco(eventi);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
