@@ -2456,8 +2456,9 @@ TEST_F(Annunci, SpazioSullaRigaDeiTreniDiceIlTrenoCaricato)
     lascia_lavorare();
 }
 
-// Tabella Treni: the first Down in an empty "Rotabile (riga N)" list picks its blank entry, whose empty text would tell
-// nothing: the screen reader hears "voce vuota", once; the next Down tells the entry it comes to.
+// Tabella Treni, a train loaded: the first Down in an empty "Rotabile (riga N)" list picks its blank entry, whose empty
+// text would tell nothing: the screen reader hears "voce vuota", once, and reads the list so; the next Down tells the
+// entry it comes to, and Up back the blank entry again.
 TEST_F(Annunci, LaVoceVuotaDiUnRotabileSiSente)
 {
     prova.scegli_linea_e_treno();
@@ -2489,6 +2490,11 @@ TEST_F(Annunci, LaVoceVuotaDiUnRotabileSiSente)
     lascia_lavorare();
     ASSERT_EQ(elenco->currentIndex(), 0);
     EXPECT_EQ(testi(), QStringList{QStringLiteral("voce vuota")});
+    // And so it reads where the screen reader looks at the list's text and value for what was said.
+    QAccessibleInterface* lettura = QAccessible::queryAccessibleInterface(elenco);
+    ASSERT_TRUE(lettura && lettura->textInterface());
+    EXPECT_EQ(lettura->text(QAccessible::Value), QStringLiteral("voce vuota"));
+    EXPECT_EQ(lettura->textInterface()->text(0, lettura->textInterface()->characterCount()), QStringLiteral("voce vuota"));
     QTest::keyClick(elenco, Qt::Key_Down);
     lascia_lavorare();
     EXPECT_EQ(testi(), QStringList{elenco->itemText(1)});

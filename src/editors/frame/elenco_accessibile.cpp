@@ -18,9 +18,14 @@
 namespace editors {
 namespace {
 
-// An entry with no text (the blank one that takes a row out of a list's choices) is told by these words while the
-// list has the focus: its empty text would tell the author nothing of the key that moved to it.
-const QString detto_voce_vuota = QStringLiteral("voce vuota");
+// The value a list without an edit field shows, as a screen reader reads it: an entry with no text (the blank one
+// that takes a row out of a list's choices) reads as these words, its empty text telling the author nothing of the
+// key that moved to it, nor of the list it stands on; a list on no entry reads empty.
+QString valore_letto(const QComboBox& elenco)
+{
+    const QString testo = elenco.currentText();
+    return testo.isEmpty() && elenco.currentIndex() >= 0 && !elenco.isEditable() ? QStringLiteral("voce vuota") : testo;
+}
 
 // Tells a screen reader the value that replaces another in a list without an edit field, as text that takes the
 // place of the shown one: only that has it speak the new value of a list that keeps the focus (it takes a list's
@@ -61,8 +66,7 @@ private:
     {
         // An edit field tells its own text.
         if (elenco->isEditable() || tendina_appena_chiusa_ || !QAccessible::isActive()) return;
-        const bool vuota = testo.isEmpty() && elenco->currentIndex() >= 0 && elenco->hasFocus();
-        QAccessibleTextInsertEvent evento(elenco, 0, vuota ? detto_voce_vuota : testo);
+        QAccessibleTextInsertEvent evento(elenco, 0, testo.isEmpty() ? valore_letto(*elenco) : testo);
         QAccessible::updateAccessibility(&evento);
     }
 
@@ -83,7 +87,7 @@ public:
 
     QString text(QAccessible::Text quale) const override
     {
-        if (quale == QAccessible::Value) return elenco()->currentText();
+        if (quale == QAccessible::Value) return valore_letto(*elenco());
         const QString testo = QAccessibleWidget::text(quale);
         return quale == QAccessible::Name && testo.isEmpty() ? didascalia() : testo;
     }
@@ -137,8 +141,8 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int inizio, int fine) const override { return parte_del_testo(elenco()->currentText(), inizio, fine); }
-    int characterCount() const override { return int(elenco()->currentText().size()); }
+    QString text(int inizio, int fine) const override { return parte_del_testo(valore_letto(*elenco()), inizio, fine); }
+    int characterCount() const override { return int(valore_letto(*elenco()).size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
