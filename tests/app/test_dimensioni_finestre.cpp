@@ -1,6 +1,7 @@
 // Every registered window, opened through the registry in the main window maximized on three screens (1024x768,
 // 1366x768, 1600x1200) and shown with its boxes: nothing clipped, nothing squeezed, the commands always in view, the
-// preview in its proportions, and on a screen with room for the window nothing that has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
+// preview in its proportions, no scroll bar where nothing lies beyond the view, and on a screen with room for the window
+// nothing that has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"

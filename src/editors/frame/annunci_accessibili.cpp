@@ -313,9 +313,10 @@ bool fuoco_nella_finestra_tenuta(const QWidget& w)
 }
 
 // A control's description while the focus a command moved to it stays there: the description it had comes back as the
-// focus leaves it or it hides. A box the program shows over it right after (a warning that follows the save) takes
-// the focus, and the screen reader, reading the box, cuts the command's news short: the description stays for the
-// focus that comes back to the control as the box closes, and goes only where the focus comes to another control.
+// focus leaves it or it hides. A box the program shows over it before the author's next key (a warning that follows
+// the save) takes the focus, and the screen reader, reading the box, cuts the command's news short: the description
+// stays for the focus that comes back to the control as the box closes, and goes only where the focus comes to
+// another control.
 class DescrizioneDelComando : public QObject {
 public:
     DescrizioneDelComando(QWidget& controllo, QString prima) : QObject(&controllo), controllo_(controllo), prima_(std::move(prima))
@@ -327,7 +328,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() == QEvent::FocusOut && !riquadro_) {
+        // A key of the author's is a command of its own: a box it brings asks about that one.
+        if (evento->type() == QEvent::KeyPress) dopo_un_tasto_ = true;
+        if (evento->type() == QEvent::FocusOut && !riquadro_ && !dopo_un_tasto_) {
             const QWidget* davanti = QApplication::activeModalWidget();
             if (davanti && davanti != controllo_.window() && !davanti->isAncestorOf(&controllo_)) {
                 riquadro_ = davanti;
@@ -357,6 +360,7 @@ private:
     QWidget& controllo_;
     QString prima_;
     QPointer<const QWidget> riquadro_;  // the box in front, while the focus is in it
+    bool dopo_un_tasto_ = false;        // the author has pressed a key on the control since the news
 };
 
 void descrivi_col_fuoco(QWidget& w, const QString& testo)
