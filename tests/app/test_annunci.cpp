@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -152,6 +153,19 @@ protected:
                 return false;
         prova.finestra->ripristino().conferma_modifica();
         return true;
+    }
+    // Tabella Treni over two trains of the line: 2345 and 2346, whose key 2 stands on the grid's second row.
+    QWidget* apri_due_treni()
+    {
+        prova.scegli_linea_e_treno();
+        if (!prova.finestra->archivio().esegui(
+                QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")))
+            return nullptr;
+        prova.finestra->ripristino().conferma_modifica();
+        QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+        lascia_lavorare();
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        return griglia && griglia->model()->index(1, 0).data().toString() == QLatin1String("2") ? w : nullptr;
     }
     template <typename T>
     static T* in(QWidget* w, const char* nome)
@@ -1869,16 +1883,9 @@ TEST_F(Annunci, DopoSalvaEModificaLaGrigliaDeiTreniStaSulTreno)
 // deleted and the train now shown, on which the next Modifica or Elimina acts; the grid stands on it.
 TEST_F(Annunci, EliminaDiUnTrenoDiceAncheIlTrenoOraMostrato)
 {
-    prova.scegli_linea_e_treno();
-    ASSERT_TRUE(prova.finestra->archivio().esegui(
-        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '2346', 1, 'E 464')")));
-    prova.finestra->ripristino().conferma_modifica();
-    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    QWidget* w = apri_due_treni();
     ASSERT_TRUE(w);
-    lascia_lavorare();
     auto* griglia = in<QTableView>(w, "DBGrid1");
-    ASSERT_TRUE(griglia);
-    ASSERT_EQ(griglia->model()->index(1, 0).data().toString(), QStringLiteral("2"));
     QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(1, 1)).center());
     lascia_lavorare();
     const QString eliminata = QStringLiteral("Eliminato dalla ") + prova::riga_della_griglia(*griglia, QStringLiteral("2"));
@@ -2284,4 +2291,277 @@ TEST_F(Annunci, LeImpostazioniSalvateDiconoIValoriMemorizzatiAltri)
                   .toStdString(),
               "")
         << elenco(eventi);
+}
+
+// A save the preview follows with a warning box (a picture with no file of its own) is stored and told as a save with
+// no warning is: the box, shown as the news is read, cuts it short, and the focus that comes back as it closes reads
+// it once more, as the last news, with the row stored.
+TEST_F(Annunci, UnSalvataggioConAvvisoSiSenteSalvato)
+{
+    QWidget* w = apri("Form_immagini");
+    ASSERT_TRUE(w);
+    prova.finestra->activateWindow();
+    if (!QTest::qWaitForWindowActive(prova.finestra.get())) GTEST_SKIP() << "no active window on this platform";
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    auto* id = in<QLineEdit>(w, "id_oggetto");
+    ASSERT_TRUE(griglia && id);
+    QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+    lascia_lavorare();
+    prova::esegui_passi(*w, "var_1=7", prova::Scrittura::impostata);
+    // The box as the program shows it: a window of its own that takes the focus until the author's OK. What is heard
+    // from then on is kept apart: what came before it, it cuts short.
+    std::vector<Annuncio> eventi;
+    std::size_t dal_riquadro = 0;
+    const auto prendi = [&eventi] {
+        for (const Annuncio& a : AscoltoLettore::prendi()) eventi.push_back(a);
+    };
+    prova.dialoghi.al_messaggio = [&, w](const QString& testo) {
+        prendi();
+        dal_riquadro = eventi.size();
+        QMessageBox box(QMessageBox::Warning, QString(), testo, QMessageBox::Ok, w);
+        QTimer::singleShot(50, &box, [&box] { QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Space); });
+        box.exec();
+        // The window system gives the main window back its activation, and the focus its control.
+        prova.finestra->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(prova.finestra.get()));
+    };
+    AscoltoLettore ascolto;
+    for (const Annuncio& a : premi_dalla_tastiera(*in<QPushButton>(w, "Salva"))) eventi.push_back(a);
+    ASSERT_TRUE(prova::attendi_finche([this] { return !prova.dialoghi.messaggi.isEmpty(); }));
+    QTest::qWait(100);
+    prendi();
+    prova.dialoghi.al_messaggio = {};
+    EXPECT_TRUE(prova.dialoghi.messaggi.front().startsWith(QStringLiteral("Non esiste il file di una immagine da visualizzare")));
+    ASSERT_FALSE(id->text().isEmpty()) << "the row is stored";
+    ASSERT_EQ(QApplication::focusWidget(), in<QPushButton>(w, "Modifica"));
+    const std::vector<Annuncio> dopo(eventi.begin() + std::ptrdiff_t(dal_riquadro), eventi.end());
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(dopo, QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, id->text()),
+                                               prova::detti_memorizzati),
+              QString())
+        << elenco(eventi);
+    // Once the author moves on, the news is gone.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    lascia_lavorare();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(in<QPushButton>(w, "Modifica"))->text(QAccessible::Description), QString());
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Tabella Linea's Modifica of a line that is not the first of the grid. Refused by the compile (a station beyond the
+// new length): the boxes keep the line being changed with the author's text, to be corrected and stored into that
+// line, and the author hears so. Stored: the boxes show the first line of the grid, the line stored and the one now
+// shown are heard, and the focus stays on Modifica, where it was.
+TEST_F(Annunci, LaModificaDellaLineaDiceLaLineaCheResta)
+{
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Linea (idlinea, linea_da, linea_a, lunghezza) VALUES (2, 'Ancona', 'Bari', 3000)")));
+    // A station the compile refuses past a length of a third: the line's end is beyond its last cell by a margin.
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 20000 WHERE idlinea = 1")));
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_stazioni (id_treno, numero_oggetto, posizione_oggetto, var_1, option_1, option_4, option_6, "
+                       "Combocodicestazione, testo_1) VALUES (1, 200, 15000, 400, 1, 1, 1, 91, 'Alfa')")));
+    prova.finestra->ripristino().conferma_modifica();
+    const struct {
+        const char* lunghezza;
+        bool memorizzata;
+    } casi[] = {{"5000", false}, {"25000", true}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.lunghezza);
+        prova.finestra->stato().nuova_linea = false;
+        QWidget* w = navigazione().mostra(QStringLiteral("Form_linea"));
+        ASSERT_TRUE(w);
+        lascia_lavorare();
+        auto* griglia = in<QTableView>(w, "DBGrid1");
+        auto* modifica = in<QPushButton>(w, "Command2");
+        auto* da = in<QLineEdit>(w, "linea_da");
+        auto* lunghezza = in<QLineEdit>(w, "lunghezza");
+        ASSERT_TRUE(griglia && modifica && da && lunghezza);
+        ASSERT_EQ(da->text(), QStringLiteral("Ancona"));
+        QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(1, 1)).center());
+        lascia_lavorare();
+        ASSERT_EQ(da->text(), QStringLiteral("Roma"));
+        lunghezza->setText(QLatin1String(caso.lunghezza));
+        const QString roma = prova::riga_della_griglia(*griglia, QStringLiteral("1"));
+        AscoltoLettore ascolto;
+        const std::vector<Annuncio> eventi = premi_dalla_tastiera(*modifica);
+        EXPECT_EQ(QApplication::focusWidget(), modifica);
+        const auto righe = prova.finestra->archivio().interroga(QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = 1"));
+        ASSERT_TRUE(righe && !righe->empty());
+        if (!caso.memorizzata) {
+            EXPECT_EQ(righe->front().intero(u"lunghezza"), 20000);
+            ASSERT_FALSE(prova.dialoghi.messaggi.isEmpty());
+            EXPECT_TRUE(prova.dialoghi.messaggi.front().startsWith(QStringLiteral("Posizione della stazione oltre la lunghezza del percorso")))
+                << prova.dialoghi.messaggi.front().toStdString();
+            prova.dialoghi.messaggi.clear();
+            EXPECT_EQ(in<QLineEdit>(w, "id_linea")->text(), QStringLiteral("1"));
+            EXPECT_EQ(da->text(), QStringLiteral("Roma"));
+            EXPECT_EQ(in<QLineEdit>(w, "linea_a")->text(), QStringLiteral("Firenze"));
+            EXPECT_EQ(lunghezza->text(), QLatin1String(caso.lunghezza));
+            EXPECT_TRUE(modifica->isVisible());
+            EXPECT_TRUE(prova::detti_di_comando(eventi, prova::detti_memorizzati).empty()) << elenco(eventi);
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Modifica non salvata: le caselle tengono i dati inseriti per la ") + roma,
+                                                       {QStringLiteral("Modifica non salvata")}),
+                      QString())
+                << elenco(eventi);
+            // Stored once corrected, into the same line.
+            lunghezza->setText(QStringLiteral("21000"));
+            premi_dalla_tastiera(*modifica);
+            const auto dopo = prova.finestra->archivio().interroga(QStringLiteral("SELECT idlinea, lunghezza FROM Linea ORDER BY idlinea"));
+            ASSERT_TRUE(dopo && dopo->size() == 2);
+            EXPECT_EQ(dopo->at(0).intero(u"lunghezza"), 21000);
+            EXPECT_EQ(dopo->at(1).intero(u"lunghezza"), 3000);
+        } else {
+            ASSERT_TRUE(prova.dialoghi.messaggi.isEmpty()) << prova.dialoghi.messaggi.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(righe->front().intero(u"lunghezza"), 25000);
+            EXPECT_EQ(da->text(), QStringLiteral("Ancona"));
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi,
+                                                       QStringLiteral("Salvato nella ") + prova::riga_della_griglia(*griglia, QStringLiteral("1")) +
+                                                           QStringLiteral(". Ora mostrata la ") + prova::riga_della_griglia(*griglia, QStringLiteral("2")),
+                                                       prova::detti_memorizzati),
+                      QString())
+                << elenco(eventi);
+        }
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
+}
+
+// Tabella Treni: Space on a grid row the arrows left current loads that train into the boxes; the focus stays on the
+// row, whose reading does not change, and the train loaded is told once as the row's message.
+TEST_F(Annunci, SpazioSullaRigaDeiTreniDiceIlTrenoCaricato)
+{
+    QWidget* w = apri_due_treni();
+    ASSERT_TRUE(w);
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    griglia->setFocus(Qt::TabFocusReason);
+    griglia->selectionModel()->setCurrentIndex(griglia->model()->index(1, 1), QItemSelectionModel::NoUpdate);
+    lascia_lavorare();
+    ASSERT_NE(in<QLineEdit>(w, "var_id_treno")->text(), QStringLiteral("2"));
+    AscoltoLettore ascolto;
+    AscoltoLettore::prendi();
+    QTest::keyClick(griglia, Qt::Key_Space);
+    lascia_lavorare();
+    const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+    ASSERT_EQ(in<QLineEdit>(w, "var_id_treno")->text(), QStringLiteral("2"));
+    EXPECT_EQ(QApplication::focusWidget(), griglia);
+    EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QStringLiteral("Caricato nelle caselle il treno 2346"), {QStringLiteral("Caricato")}),
+              QString())
+        << elenco(eventi);
+    // Space again on the row loaded loads nothing new and tells nothing.
+    QTest::keyClick(griglia, Qt::Key_Space);
+    lascia_lavorare();
+    EXPECT_TRUE(prova::detti_di_comando(AscoltoLettore::prendi(), {QStringLiteral("Caricato")}).empty());
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Tabella Treni, a train loaded: the first Down in an empty "Rotabile (riga N)" list picks its blank entry, whose empty
+// text would tell nothing: the screen reader hears "voce vuota", once, and reads the list so; the next Down tells the
+// entry it comes to, and Up back the blank entry again.
+TEST_F(Annunci, LaVoceVuotaDiUnRotabileSiSente)
+{
+    prova.scegli_linea_e_treno();
+    QWidget* w = navigazione().mostra(QStringLiteral("Form_treno_modificato"));
+    ASSERT_TRUE(w);
+    lascia_lavorare();
+    auto* griglia = in<QTableView>(w, "DBGrid1");
+    ASSERT_TRUE(griglia);
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(griglia->model()->index(0, 1)).center());
+    lascia_lavorare();
+    auto* elenco = in<QComboBox>(w, "Combo2");
+    ASSERT_TRUE(elenco);
+    ASSERT_TRUE(elenco->isVisible() && !elenco->isEditable());
+    ASSERT_GT(elenco->count(), 1);
+    ASSERT_EQ(elenco->currentIndex(), -1);
+    ASSERT_TRUE(elenco->itemText(0).isEmpty());
+    elenco->setFocus(Qt::TabFocusReason);
+    lascia_lavorare();
+    AscoltoLettore ascolto;
+    const auto testi = [elenco] {
+        QStringList t;
+        const std::vector<Annuncio> ev = AscoltoLettore::prendi();
+        for (const Annuncio& a : ev)
+            if (a.oggetto == elenco && e_testo(a)) t << a.testo;
+        return t;
+    };
+    testi();
+    QTest::keyClick(elenco, Qt::Key_Down);
+    lascia_lavorare();
+    ASSERT_EQ(elenco->currentIndex(), 0);
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("voce vuota")});
+    // And so it reads where the screen reader looks at the list's text and value for what was said.
+    QAccessibleInterface* lettura = QAccessible::queryAccessibleInterface(elenco);
+    ASSERT_TRUE(lettura && lettura->textInterface());
+    EXPECT_EQ(lettura->text(QAccessible::Value), QStringLiteral("voce vuota"));
+    EXPECT_EQ(lettura->textInterface()->text(0, lettura->textInterface()->characterCount()), QStringLiteral("voce vuota"));
+    QTest::keyClick(elenco, Qt::Key_Down);
+    lascia_lavorare();
+    EXPECT_EQ(testi(), QStringList{elenco->itemText(1)});
+    QTest::keyClick(elenco, Qt::Key_Up);
+    lascia_lavorare();
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("voce vuota")});
+    navigazione().chiudi(*w);
+    lascia_lavorare();
+}
+
+// Fiumi: a kind that swaps the boxes, chosen in the list's drop-down or typed and left, tells which box now stands where
+// the other stood, once, after the focus it leaves is told; typing alone, or a kind that keeps the box, tells nothing.
+TEST_F(Annunci, IlTipoDelFiumeDiceLeCaselleScambiate)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO tabella_oggetti (id_treno, numero_oggetto, posizione_oggetto, var_1, var_2, var_15) "
+                       "VALUES (1, 106, 900, 120, 1, 1200)")));
+    prova.finestra->ripristino().conferma_modifica();
+    const QStringList inizi{QStringLiteral("Tipo di"), QStringLiteral("Larghezza")};
+    const struct {
+        const char* tipo;
+        bool dalla_tendina;  // else typed, then Tab
+        const char* detto;   // empty: nothing told
+    } casi[] = {
+        {"Strada", true, "Tipo di strada al posto di Larghezza fiume"},
+        {"Strada", false, "Tipo di strada al posto di Larghezza fiume"},
+        {"Ferrovia", true, "Tipo di ferrovia al posto di Larghezza fiume"},
+        {"Fiume", true, ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.tipo) + (caso.dalla_tendina ? " dalla tendina" : " scritto"));
+        QWidget* w = apri("Form_fiume");
+        ASSERT_TRUE(w);
+        ferma_le_vedute(*w);
+        QTest::keyClick(in<QPushButton>(w, "Nuovo"), Qt::Key_Space);
+        lascia_lavorare();
+        auto* elenco = in<QComboBox>(w, "Combofiume");
+        ASSERT_TRUE(elenco);
+        elenco->setCurrentIndex(elenco->findText(QStringLiteral("Fiume")));
+        lascia_lavorare();
+        ASSERT_TRUE(in<QLineEdit>(w, "var_2")->isVisible());
+        elenco->setFocus(Qt::TabFocusReason);
+        lascia_lavorare();
+        AscoltoLettore ascolto;
+        AscoltoLettore::prendi();
+        if (caso.dalla_tendina) {
+            QTest::keyClick(elenco, Qt::Key_Down, Qt::AltModifier);
+            lascia_lavorare();
+            ASSERT_TRUE(elenco->view()->isVisible());
+            elenco->view()->setCurrentIndex(elenco->model()->index(elenco->findText(QLatin1String(caso.tipo)), 0));
+            QTest::keyClick(elenco->view(), Qt::Key_Return);
+        } else {
+            elenco->lineEdit()->selectAll();
+            QTest::keyClicks(elenco->lineEdit(), QLatin1String(caso.tipo));
+            lascia_lavorare();
+            EXPECT_TRUE(prova::detti_di_comando(AscoltoLettore::prendi(), inizi).empty()) << "typing alone tells nothing";
+            QTest::keyClick(elenco->lineEdit(), Qt::Key_Tab);
+        }
+        lascia_lavorare();
+        QTest::qWait(50);
+        const std::vector<Annuncio> eventi = AscoltoLettore::prendi();
+        EXPECT_EQ(elenco->currentText(), QLatin1String(caso.tipo));
+        if (*caso.detto)
+            EXPECT_EQ(prova::detto_una_volta_alla_fine(eventi, QLatin1String(caso.detto), inizi), QString()) << ::elenco(eventi);
+        else
+            EXPECT_TRUE(prova::detti_di_comando(eventi, inizi).empty()) << ::elenco(eventi);
+        navigazione().chiudi(*w);
+        lascia_lavorare();
+    }
 }

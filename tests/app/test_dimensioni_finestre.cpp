@@ -1,6 +1,7 @@
 // Every registered window, opened through the registry in the main window maximized on three screens (1024x768,
 // 1366x768, 1600x1200) and shown with its boxes: nothing clipped, nothing squeezed, the commands always in view, the
-// preview in its proportions, and on a screen with room for the window nothing that has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
+// preview in its proportions, no scroll bar where nothing lies beyond the view, and on a screen with room for the window
+// nothing that has to be scrolled to. Each window's picture is saved in the build folder, one folder per screen.
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/navigazione.h"
@@ -169,6 +170,8 @@ QStringList difetti(QWidget& finestra, const QString& nome, QSize spazio, bool c
         for (const QScrollArea* a : finestra.findChildren<QScrollArea*>())
             if (a->isVisible() && (a->verticalScrollBar()->isVisible() || a->horizontalScrollBar()->isVisible()))
                 d << nome + QStringLiteral(": scorre su uno schermo che ha spazio (") + a->objectName() + u')';
+    // A bar shows only where something lies beyond the room to scroll to.
+    for (const QString& barra : prova::barre_senza_nulla_oltre(finestra)) d << nome + QStringLiteral("/") + barra;
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!da_misurare(w, finestra)) continue;
         const QString chi = nome + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +

@@ -359,7 +359,8 @@ TEST_F(PercorsoUtente, UnaLineaAccorciataOltreLeSueStazioniSiAnnullaComeOgniModi
     EXPECT_EQ(conta("SELECT lunghezza AS n FROM Linea WHERE linea_da = 'Roma'"), 20000);
     EXPECT_EQ(programma.leggi("Scenari sorgenti/Roma_Firenze_linea.txt"), linea_prima);
     EXPECT_EQ(programma.leggi("Scenari sorgenti/Roma_Firenze_286-.txt"), treno_prima);
-    EXPECT_EQ(ctl("lunghezza")->text(), QStringLiteral("20000"));  // the window shows the line as stored
+    // The boxes keep the author's text for the line being changed, to be corrected and stored into it.
+    EXPECT_EQ(ctl("lunghezza")->text(), QStringLiteral("5000"));
     // The checkpoint holds the line as stored too.
     {
         db::Archivio punto;

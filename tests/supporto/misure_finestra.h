@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -269,6 +270,44 @@ inline QStringList barre_mostrate(const QWidget& finestra)
         if (a->isVisible() && (a->verticalScrollBar()->isVisible() || a->horizontalScrollBar()->isVisible()))
             con_barra << a->objectName();
     return con_barra;
+}
+
+// The controls a scroll area holds that the author reads or uses: not the containers that only lay them out, nor the
+// parts a list, a spinner or a view owns for itself.
+inline std::vector<const QWidget*> controlli_in(const QScrollArea& area)
+{
+    std::vector<const QWidget*> controlli;
+    const QWidget* corpo = area.widget();
+    if (!corpo) return controlli;
+    for (const QWidget* w : corpo->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(corpo) || w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject) continue;
+        bool parte = false;
+        for (const QWidget* p = w->parentWidget(); p && p != corpo && !parte; p = p->parentWidget())
+            parte = qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p);
+        if (!parte) controlli.push_back(w);
+    }
+    return controlli;
+}
+
+// The scroll areas of the window's layout showing a bar while no control they hold lies beyond their view that way:
+// a bar that scrolls nothing into sight. Each a line naming the area and the bar.
+inline QStringList barre_senza_nulla_oltre(const QWidget& finestra)
+{
+    QStringList vuote;
+    for (const QScrollArea* a : finestra.findChildren<QScrollArea*>()) {
+        if (!a->isVisible()) continue;
+        const QRect vista(QPoint(0, 0), a->viewport()->size());
+        bool sotto = false, di_lato = false;
+        for (const QWidget* w : controlli_in(*a)) {
+            const QRect dove(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
+            sotto = sotto || dove.top() < vista.top() || dove.bottom() > vista.bottom();
+            di_lato = di_lato || dove.left() < vista.left() || dove.right() > vista.right();
+        }
+        if (a->verticalScrollBar()->isVisible() && !sotto) vuote << a->objectName() + QStringLiteral(": barra verticale con nulla da scorrere");
+        if (a->horizontalScrollBar()->isVisible() && !di_lato)
+            vuote << a->objectName() + QStringLiteral(": barra orizzontale con nulla da scorrere");
+    }
+    return vuote;
 }
 
 }  // namespace prova

@@ -313,28 +313,54 @@ bool fuoco_nella_finestra_tenuta(const QWidget& w)
 }
 
 // A control's description while the focus a command moved to it stays there: the description it had comes back as the
-// focus leaves it or it hides.
+// focus leaves it or it hides. A box the program shows over it before the author's next key (a warning that follows
+// the save) takes the focus, and the screen reader, reading the box, cuts the command's news short: the description
+// stays for the focus that comes back to the control as the box closes, and goes only where the focus comes to
+// another control.
 class DescrizioneDelComando : public QObject {
 public:
-    DescrizioneDelComando(QWidget& controllo, QString prima) : QObject(&controllo), prima_(std::move(prima))
+    DescrizioneDelComando(QWidget& controllo, QString prima) : QObject(&controllo), controllo_(controllo), prima_(std::move(prima))
     {
         controllo.installEventFilter(this);
     }
     const QString& prima() const { return prima_; }
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() == QEvent::FocusOut || evento->type() == QEvent::Hide) {
-            oggetto->removeEventFilter(this);
-            static_cast<QWidget*>(oggetto)->setAccessibleDescription(prima_);
-            deleteLater();
+        // A key of the author's is a command of its own: a box it brings asks about that one.
+        if (evento->type() == QEvent::KeyPress) dopo_un_tasto_ = true;
+        if (evento->type() == QEvent::FocusOut && !riquadro_ && !dopo_un_tasto_) {
+            const QWidget* davanti = QApplication::activeModalWidget();
+            if (davanti && davanti != controllo_.window() && !davanti->isAncestorOf(&controllo_)) {
+                riquadro_ = davanti;
+                connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+                    if (ora == &controllo_) {
+                        riquadro_ = nullptr;
+                        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+                    } else if (ora && (!riquadro_ || (ora != riquadro_ && !riquadro_->isAncestorOf(ora)))) {
+                        togli();
+                    }
+                });
+                return false;
+            }
         }
+        if (evento->type() == QEvent::FocusOut || evento->type() == QEvent::Hide) togli();
         return false;
     }
 
 private:
+    void togli()
+    {
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+        controllo_.removeEventFilter(this);
+        controllo_.setAccessibleDescription(prima_);
+        deleteLater();
+    }
+    QWidget& controllo_;
     QString prima_;
+    QPointer<const QWidget> riquadro_;  // the box in front, while the focus is in it
+    bool dopo_un_tasto_ = false;        // the author has pressed a key on the control since the news
 };
 
 void descrivi_col_fuoco(QWidget& w, const QString& testo)

@@ -3,6 +3,9 @@
 
 #include "editors/frame/generale.h"
 
+#include <QAbstractSpinBox>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -348,7 +351,123 @@ bool corpo_entra_in_altezza(const QWidget& finestra, const QWidget& corpo)
     return altezza + intorno.height() <= massima.height();
 }
 
-void marca_regione_campi(QAbstractScrollArea& regione, int minima) { regione.setProperty(proprieta_regione, minima); }
+namespace {
+
+constexpr const char* proprieta_barra_altrove = "barra_decisa_altrove";  // on a scroll area: its bar is not watched
+constexpr const char* proprieta_barra_guardata = "barra_guardata";        // on a scroll area: its bar is watched
+
+// The controls the author reads or uses, not the containers that only lay them out, nor the parts of a list, a
+// spinner or a view: a container shown whose controls are all hidden holds nothing to scroll to.
+bool e_controllo(const QWidget& w, const QWidget& corpo)
+{
+    if (w.metaObject() == &QWidget::staticMetaObject || w.metaObject() == &QFrame::staticMetaObject) return false;
+    for (const QWidget* p = w.parentWidget(); p && p != &corpo; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p))
+            return false;
+    return true;
+}
+
+// A boxes' region's vertical bar shows only while a control shown in it lies below or above its view: boxes hidden
+// keep their room, and with all those beyond the view hidden the bar would scroll to nothing. Its room stays while
+// it is away, taken by the margin of what the region holds: nothing in it moves as the bar comes and goes.
+class BarraSoloSeServe : public QObject {
+public:
+    explicit BarraSoloSeServe(QScrollArea& area) : QObject(&area), area_(area)
+    {
+        decidi_.setSingleShot(true);
+        decidi_.setInterval(0);
+        connect(&decidi_, &QTimer::timeout, this, [this] { decidi(); });
+        // A wheel or a key that scrolls a region with nothing beyond its view would only move what shows away.
+        connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valore) {
+            if (tolta_ && valore != 0) area_.verticalScrollBar()->setValue(0);
+        });
+        guarda(*area.viewport());
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::ChildAdded:
+            if (QObject* figlio = static_cast<QChildEvent*>(evento)->child(); figlio->isWidgetType())
+                guarda(*static_cast<QWidget*>(figlio));
+            decidi_.start();
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::LayoutRequest:
+            decidi_.start();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    void guarda(QWidget& w)
+    {
+        w.installEventFilter(this);
+        for (QWidget* figlio : w.findChildren<QWidget*>()) figlio->installEventFilter(this);
+    }
+    // Whether a control shown lies beyond the view, up or down, with what the region holds at its top.
+    bool qualcosa_oltre() const
+    {
+        const QWidget* corpo = area_.widget();
+        if (!corpo) return false;
+        const int altezza = area_.viewport()->height();
+        for (const QWidget* w : corpo->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(corpo) || !e_controllo(*w, *corpo)) continue;
+            const QPoint alto = w->mapTo(corpo, QPoint(0, 0));
+            if (alto.y() < 0 || alto.y() + w->height() > altezza) return true;
+        }
+        return false;
+    }
+    void decidi()
+    {
+        QWidget* corpo = area_.widget();
+        if (!corpo || area_.property(proprieta_barra_altrove).toBool()) return;
+        const bool togli = altezza_mancante_regione(area_) > 0 && !qualcosa_oltre();
+        tolta_ = togli;
+        const int stanza = togli ? area_.verticalScrollBar()->sizeHint().width() : 0;
+        QLayout* interno = corpo->layout();
+        if (interno && stanza != stanza_) {
+            QMargins m = interno->contentsMargins();
+            m.setRight(m.right() - std::exchange(stanza_, stanza) + stanza);
+            interno->setContentsMargins(m);
+        }
+        if (togli) area_.verticalScrollBar()->setValue(0);
+        // Set again only where it changes: each setting lays the area out anew, which would ask for another decision.
+        if (const Qt::ScrollBarPolicy voluta = togli ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded; area_.verticalScrollBarPolicy() != voluta)
+            area_.setVerticalScrollBarPolicy(voluta);
+    }
+
+    QScrollArea& area_;
+    QTimer decidi_;
+    bool tolta_ = false;  // the bar is away while Qt would show it
+    int stanza_ = 0;      // the room its margin keeps for it
+};
+
+}  // namespace
+
+void barra_solo_se_serve(QScrollArea& area)
+{
+    // Marked by a property: the watcher has no meta-object of its own, and a cast by meta-object would take any child.
+    if (area.property(proprieta_barra_guardata).toBool()) return;
+    area.setProperty(proprieta_barra_guardata, true);
+    new BarraSoloSeServe(area);
+}
+
+void marca_regione_campi(QAbstractScrollArea& regione, int minima)
+{
+    regione.setProperty(proprieta_regione, minima);
+    if (auto* area = qobject_cast<QScrollArea*>(&regione)) barra_solo_se_serve(*area);
+}
+
+void barra_decisa_altrove(QScrollArea& area, bool altrove) { area.setProperty(proprieta_barra_altrove, altrove); }
 
 bool regione_campi(const QAbstractScrollArea& area) { return area.property(proprieta_regione).isValid(); }
 

@@ -98,8 +98,13 @@ bool corpo_entra(const QWidget& finestra, QSize corpo);
 bool corpo_entra_in_altezza(const QWidget& finestra, const QWidget& corpo);
 // Whether the window has taken its size.
 bool dimensionata(const QWidget& finestra);
+// From now on the area's vertical bar shows only while a control shown in what it holds lies beyond its view: boxes
+// hidden keep their room, and a bar that scrolls to nothing but them is away, its room kept, so that nothing moves.
+void barra_solo_se_serve(QScrollArea& area);
+// While `altrove` holds, the window itself sets that bar (a region held still under another view).
+void barra_decisa_altrove(QScrollArea& area, bool altrove);
 // The scroll area that holds a window's boxes: the one region that scrolls where the room is short. It never gets
-// less than `minima` of height.
+// less than `minima` of height, and its bar shows only where it scrolls to something (barra_solo_se_serve).
 void marca_regione_campi(QAbstractScrollArea& regione, int minima);
 // Whether the area is a window's boxes' region.
 bool regione_campi(const QAbstractScrollArea& area);

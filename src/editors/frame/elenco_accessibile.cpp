@@ -13,8 +13,19 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 namespace editors {
 namespace {
+
+// The value a list without an edit field shows, as a screen reader reads it: an entry with no text (the blank one
+// that takes a row out of a list's choices) reads as these words, its empty text telling the author nothing of the
+// key that moved to it, nor of the list it stands on; a list on no entry reads empty.
+QString valore_letto(const QComboBox& elenco)
+{
+    const QString testo = elenco.currentText();
+    return testo.isEmpty() && elenco.currentIndex() >= 0 && !elenco.isEditable() ? QStringLiteral("voce vuota") : testo;
+}
 
 // Tells a screen reader the value that replaces another in a list without an edit field, as text that takes the
 // place of the shown one: only that has it speak the new value of a list that keeps the focus (it takes a list's
@@ -22,14 +33,18 @@ namespace {
 // as the drop-down closes reads it already.
 class AnnuncioValore : public QObject {
 public:
-    explicit AnnuncioValore(QComboBox* elenco) : QObject(elenco)
+    explicit AnnuncioValore(QComboBox* elenco) : QObject(elenco), testo_(elenco->currentText())
     {
         elenco->view()->installEventFilter(this);
+        // Before the text's change: from an empty list to the blank entry the text does not change, and a list
+        // may then tell no change of its text.
+        connect(elenco, &QComboBox::currentIndexChanged, this, [this, elenco](int indice) {
+            vuota_detta_ = indice >= 0 && testo_.isEmpty() && elenco->itemText(indice).isEmpty();
+            if (vuota_detta_) di(elenco, QString());
+        });
         connect(elenco, &QComboBox::currentTextChanged, this, [this, elenco](const QString& testo) {
-            // An edit field tells its own text.
-            if (elenco->isEditable() || tendina_appena_chiusa_ || !QAccessible::isActive()) return;
-            QAccessibleTextInsertEvent evento(elenco, 0, testo);
-            QAccessible::updateAccessibility(&evento);
+            testo_ = testo;
+            if (!(std::exchange(vuota_detta_, false) && testo.isEmpty())) di(elenco, testo);
         });
     }
 
@@ -47,6 +62,16 @@ protected:
     }
 
 private:
+    void di(QComboBox* elenco, const QString& testo)
+    {
+        // An edit field tells its own text.
+        if (elenco->isEditable() || tendina_appena_chiusa_ || !QAccessible::isActive()) return;
+        QAccessibleTextInsertEvent evento(elenco, 0, testo.isEmpty() ? valore_letto(*elenco) : testo);
+        QAccessible::updateAccessibility(&evento);
+    }
+
+    QString testo_;  // the text shown before the change under way
+    bool vuota_detta_ = false;  // the change under way, to the blank entry, is told already
     bool tendina_appena_chiusa_ = false;
 };
 
@@ -62,7 +87,7 @@ public:
 
     QString text(QAccessible::Text quale) const override
     {
-        if (quale == QAccessible::Value) return elenco()->currentText();
+        if (quale == QAccessible::Value) return valore_letto(*elenco());
         const QString testo = QAccessibleWidget::text(quale);
         return quale == QAccessible::Name && testo.isEmpty() ? didascalia() : testo;
     }
@@ -116,8 +141,8 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int inizio, int fine) const override { return parte_del_testo(elenco()->currentText(), inizio, fine); }
-    int characterCount() const override { return int(elenco()->currentText().size()); }
+    QString text(int inizio, int fine) const override { return parte_del_testo(valore_letto(*elenco()), inizio, fine); }
+    int characterCount() const override { return int(valore_letto(*elenco()).size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}

@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QStandardItemModel>
 
+#include <utility>
+
 namespace editors {
 
 FinestraDati::FinestraDati(Contesto& contesto, QWidget* genitore) : QWidget(genitore), contesto_(contesto) {}
@@ -34,7 +36,10 @@ void FinestraDati::chiedi_salvataggio()
 {
     if (!da_salvare()) return;
     const auto domanda = domanda_salvataggio();
-    if (contesto_.dialoghi.domanda_si_no(domanda.testo, domanda.titolo, base::IconaMessaggio::avviso)) menu_modifica();
+    if (!contesto_.dialoghi.domanda_si_no(domanda.testo, domanda.titolo, base::IconaMessaggio::avviso)) return;
+    const bool prima = std::exchange(dalla_domanda_, true);
+    menu_modifica();
+    dalla_domanda_ = prima;
 }
 
 QAction* FinestraDati::azione_menu(const QString& nome) const

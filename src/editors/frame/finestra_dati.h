@@ -43,6 +43,9 @@ protected:
 
     // When the row shown holds changes not saved: asks whether to save them, and saves on "Sì".
     void chiedi_salvataggio();
+    // Whether the save runs from that question: the window then shows another row or closes, and a save refused
+    // leaves no boxes to correct.
+    bool dalla_domanda() const { return dalla_domanda_; }
     virtual bool da_salvare() const = 0;
     virtual DomandaSalvataggio domanda_salvataggio() const = 0;
 
@@ -57,6 +60,9 @@ protected:
 
     Contesto& contesto_;
     std::unordered_map<QString, QAction*> azioni_;
+
+private:
+    bool dalla_domanda_ = false;
 };
 
 }  // namespace editors

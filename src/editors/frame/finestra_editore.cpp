@@ -265,6 +265,7 @@ void FinestraEditore::costruisci()
     area_->setWidgetResizable(true);
     // What it holds takes the focus, never the area itself.
     area_->setFocusPolicy(Qt::NoFocus);
+    barra_solo_se_serve(*area_);
     auto* contenuto = new QWidget;
     contenuto->setObjectName(QStringLiteral("contenuto_finestra"));
     auto* strati = new QVBoxLayout(contenuto);

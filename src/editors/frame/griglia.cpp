@@ -30,8 +30,23 @@ void Griglia::invio_carica(QWidget& casella, std::function<bool()> carica, QStri
     if (!se_vuota_.isEmpty() && !avviso_) avviso_ = std::make_unique<Avviso>(*this);
 }
 
+void Griglia::spazio_dice(std::function<QString()> detto) { detto_spazio_ = std::move(detto); }
+
 void Griglia::keyPressEvent(QKeyEvent* evento)
 {
+    const QModelIndex attuale = currentIndex();
+    if (evento->key() == Qt::Key_Space && evento->modifiers() == Qt::NoModifier && detto_spazio_ && attuale.isValid() && selectionModel() &&
+        !selectionModel()->isRowSelected(attuale.row(), attuale.parent())) {
+        QString detto;
+        {
+            // The boxes the load refills are told once, with what changed, before the row's message.
+            PausaAnnunci pausa;
+            QTableView::keyPressEvent(evento);
+            if (selectionModel()->isRowSelected(attuale.row(), attuale.parent())) detto = detto_spazio_();
+        }
+        di_a_fine_comando(detto);
+        return;
+    }
     const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
     const bool carica = invio && carica_ && currentIndex().isValid();
     std::optional<PausaAnnunci> pausa;

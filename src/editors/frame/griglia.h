@@ -29,6 +29,10 @@ public:
     // whose reading does not change, it said nothing. Where the row holds nothing the boxes show (they are hidden),
     // the focus stays on the row and `se_vuota`, when given, is told: the author hears why Enter went nowhere.
     void invio_carica(QWidget& casella, std::function<bool()> carica, QString se_vuota = {});
+    // A window that loads the row the author selects: Space on the row the arrows left current, not yet selected,
+    // selects it as a click does and the window loads it; the focus stays on the row, whose reading does not change,
+    // and what `detto` then gives (the row loaded, by what the boxes now show) is told as the row's message.
+    void spazio_dice(std::function<QString()> detto);
 
 protected:
     // Qt's table view announces its current cell as focused whatever holds the focus: after Salva, the grid's new
@@ -51,6 +55,7 @@ private:
     bool scrive_letture_ = false;
     QPointer<QWidget> prima_casella_;
     std::function<bool()> carica_;
+    std::function<QString()> detto_spazio_;
     QString se_vuota_;
     std::unique_ptr<Avviso> avviso_;  // tells se_vuota_
 };

@@ -310,21 +310,28 @@ void FinestraLinea::menu_salva()
         return;
     }
     aggiornagriglia();
-    // The new line is the current row, only marked: the boxes stay empty for the next new line.
-    for (int r = 0; r < modello_->rowCount(); ++r)
-        if (modello_->item(r, 0)->text() == QString::number(*nuova)) {
-            riempimento_ = true;
-            griglia_->setCurrentIndex(modello_->index(r, 0));
-            riempimento_ = false;
-        }
+    // The boxes stay empty for the next new line.
+    griglia_sulla_linea(*nuova);
     svuota_caselle();
     linea_da_->setFocus();
     dati_modificati_ = false;
     di_a_fine_comando(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, QString::number(*nuova)));
 }
 
+void FinestraLinea::griglia_sulla_linea(std::int64_t idlinea)
+{
+    for (int r = 0; r < modello_->rowCount(); ++r)
+        if (modello_->item(r, 0)->text() == QString::number(idlinea)) {
+            riempimento_ = true;
+            griglia_->setCurrentIndex(modello_->index(r, 0));
+            riempimento_ = false;
+        }
+}
+
 void FinestraLinea::menu_modifica()
 {
+    // Pressed, the command hides as the boxes are emptied and shows again with the first line: the focus goes back.
+    const bool dal_pulsante = modifica_->hasFocus();
     int lunghezza = 0;
     if (!valida(lunghezza)) return;
     const auto idlinea = static_cast<std::int64_t>(base::val(id_linea_->text()));
@@ -356,11 +363,27 @@ void FinestraLinea::menu_modifica()
         stato.treno_corrente(treni->front().intero(u"idtreno"), treni->front().testo(u"n_treno"), idlinea, linea_da_->text(),
                              linea_a_->text(), lunghezza);
     }
-    const bool accettata = contesto_.esportazione.crea_linea_txt();
-    // The checkpoint took the change back: the working state names the line as it is stored again.
-    if (!accettata) db::rendi_corrente_linea(contesto_.archivio, stato, idlinea);
+    const QString chiave = QString::number(idlinea);
+    if (!contesto_.esportazione.crea_linea_txt()) {
+        // The checkpoint took the change back: the working state names the line as it is stored again. As a
+        // refusal of the checks, the boxes keep the author's text for the line being changed, to be corrected and
+        // stored into it; the grid, refilled as stored, marks that line.
+        db::rendi_corrente_linea(contesto_.archivio, stato, idlinea);
+        aggiornagriglia();
+        griglia_sulla_linea(idlinea);
+        dati_modificati_ = true;
+        const QString riga = testo_della_riga(*griglia_, chiave);
+        di_a_fine_comando(dalla_domanda() ? QStringLiteral("Modifica non salvata della ") + riga
+                                      : QStringLiteral("Modifica non salvata: le caselle tengono i dati inseriti per la ") + riga);
+        return;
+    }
     riparti(false);
-    if (accettata) di_a_fine_comando(QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, QString::number(idlinea)));
+    if (dal_pulsante && modifica_->isVisible()) modifica_->setFocus(Qt::OtherFocusReason);
+    // The line the boxes now show is the one the next Modifica or Elimina acts on: told too, where it is another.
+    QString detto = QStringLiteral("Salvato nella ") + testo_della_riga(*griglia_, chiave);
+    if (const QString mostrata = id_linea_->text(); salva_->isHidden() && !mostrata.isEmpty() && mostrata != chiave)
+        detto += QStringLiteral(". Ora mostrata la ") + testo_della_riga(*griglia_, mostrata);
+    di_a_fine_comando(detto);
 }
 
 void FinestraLinea::menu_elimina()

@@ -46,6 +46,8 @@ private:
     bool file_accettati(std::int64_t idlinea, const QString& da, const QString& a);
     void svuota_caselle();
     void torna_alla_prima();
+    // The grid's current row on the line `idlinea`, only marked: the boxes stay as they are.
+    void griglia_sulla_linea(std::int64_t idlinea);
     // The end of a modify or a delete: the new-line buttons, empty boxes, the grid again and its first line shown.
     void riparti(bool svuota_id);
 

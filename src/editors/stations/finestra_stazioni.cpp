@@ -1055,6 +1055,7 @@ void Stazioni::ferma_regione_campi(bool ferma)
         m.setRight(m.right() - std::exchange(stanza_barra_ferma, barra) + barra);
         interno->setContentsMargins(m);
     }
+    barra_decisa_altrove(*regione_ferma, ferma);
     regione_ferma->setVerticalScrollBarPolicy(ferma ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (!ferma) return;
     regione_ferma->viewport()->installEventFilter(this);

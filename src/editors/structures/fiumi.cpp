@@ -3,6 +3,7 @@
 #include "editors/structures/strutture.h"
 
 #include "base/numeri.h"
+#include "editors/frame/annunci_accessibili.h"
 #include "editors/frame/contesto.h"
 #include "editors/frame/finestra_editore.h"
 #include "editors/frame/generale.h"
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace editors {
 namespace {
@@ -54,6 +56,14 @@ void mostra_campi_del_tipo(FinestraEditore& f, bool visibili)
     etichetta_genere->setText(strada ? QStringLiteral("Tipo di strada") : QStringLiteral("Tipo di ferrovia"));
     genere->setToolTip(strada ? QStringLiteral("Valori da 1 a 9") : QStringLiteral("Valori da 1 a 8"));
     if (auto* avviso = f.findChild<QLabel*>(QStringLiteral("Label6"))) avviso->setVisible(visibili);
+}
+
+// The caption of the box the kind shows, the width or the road or railway type; empty while none shows.
+QString casella_mostrata(FinestraEditore& f)
+{
+    for (const char* etichetta : {"Lab_var_2", "Lab_var_5"})
+        if (auto* l = f.findChild<QLabel*>(QLatin1String(etichetta)); l && !l->isHidden()) return l->text();
+    return {};
 }
 
 bool fuori(const ValoriCampi& v, const char* nome, double minimo, double massimo)
@@ -162,7 +172,13 @@ DescrittoreEditore descrittore_fiumi()
             if (tipo_scelto(f) == static_cast<int>(Attraversamento::fiume))
                 f.casella(QStringLiteral("var_2"))->setText(QLatin1String(larghezza_predefinita));
             // While a row loads the fields are hidden: they are shown for its kind right after.
-            if (!f.casella(QStringLiteral("posizione_oggetto"))->isHidden()) mostra_campi_del_tipo(f, true);
+            if (f.casella(QStringLiteral("posizione_oggetto"))->isHidden()) return;
+            const QString prima = casella_mostrata(f);
+            mostra_campi_del_tipo(f, true);
+            // A kind the author chose (in the list, or typed and left) that swaps the boxes is told, the place seen
+            // changing with no focus on it; after the focus the choice leaves is told, which would cut it short.
+            if (const QString ora = casella_mostrata(f); !prima.isEmpty() && !ora.isEmpty() && ora != prima)
+                QTimer::singleShot(0, &f, [ora, prima] { di_a_fine_comando(ora + QStringLiteral(" al posto di ") + prima); });
         });
     };
     d.mostra_propri = mostra_campi_del_tipo;

@@ -306,6 +306,9 @@ void FinestraTreno::costruisci()
         if (modello_->index(riga, 0).data().toString() != var_id_treno_->text()) seleziona_riga(riga);
         return !var_id_treno_->text().isEmpty();
     });
+    griglia->spazio_dice([this] {
+        return var_id_treno_->text().isEmpty() ? QString() : QStringLiteral("Caricato nelle caselle il treno ") + treno_->text();
+    });
     combolinea_ = controllo<QComboBox>(pannello, "Combolinea", luogo(1560, 2160, 2895, 315));
     lab_linea_ = etichetta(pannello, "Lab_linea", QStringLiteral("Linea"), luogo(1560, 1920, 855, 255), combolinea_);
     combo1_ = controllo<QComboBox>(pannello, "Combo1", luogo(240, 2880, 1575, 315));
