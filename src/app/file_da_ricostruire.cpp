@@ -496,6 +496,13 @@ void FileDaRicostruire::concludi()
     scrivi();
 }
 
+void FileDaRicostruire::tieni_compilazioni()
+{
+    segnati_.nuovi.clear();
+    fuori_.clear();
+    scrivi();
+}
+
 void FileDaRicostruire::scrivi()
 {
     QByteArray testo = QByteArray(intestazione) + '\n';
@@ -506,7 +513,7 @@ void FileDaRicostruire::scrivi()
             + codifica(c.treno.toUtf8()) + '\n';
     if (!segnati_.interrotta)
         testo += QByteArray(parola_conclusa) + '\n';
-    for (const std::vector<FileNuovo>* elenco : {&segnati_.nuovi, &lasciati_})
+    for (const std::vector<FileNuovo>* elenco : {&segnati_.nuovi, &lasciati_, &letti_})
         for (const FileNuovo& f : *elenco)
             testo += "file " + QByteArray(1, static_cast<char>(f.cartella)) + ' ' + QByteArray::number(static_cast<qlonglong>(f.libero)) + ' '
                 + QByteArray::number(static_cast<qlonglong>(f.dimensione)) + ' ' + (f.impronta.isEmpty() ? QByteArray("-") : f.impronta)
@@ -594,7 +601,7 @@ void FileDaRicostruire::togli()
 {
     if (fermo_)
         return;
-    if (!lasciati_.empty()) {
+    if (!lasciati_.empty() || !letti_.empty()) {
         // What the program could not take away stays noted, with the compiles whose names it has, for a later start.
         segnati_.nuovi.clear();
         segnati_.interrotta = false;
