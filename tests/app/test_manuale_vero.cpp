@@ -956,6 +956,46 @@ TEST(ManualeVero, LaNotaSiRicostruisceSoloDopoIlControlloCompletoComeDiceIlManua
     EXPECT_TRUE(scritti_a_parte(file_della_cartella(prova.programma.percorso())).isEmpty());
 }
 
+// The manual: a window opened while the start's full check runs beside it compiles from what the database gives, here an
+// index that disagrees with its table (spoiled while the program was closed): that compile stays noted, the check fails
+// and leaves the note as it is, and the start that mends the index rebuilds the train's files whole.
+TEST(ManualeVero, UnaFinestraApertaDuranteIlControlloRestaAnnotataComeDiceIlManuale)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_TRUE(prova.avvia());
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno, c1) VALUES (1, 12)")));
+    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(prova.attendi_copie());
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    const char* sorgente_treno = "Scenari sorgenti/Roma_Firenze_2345-.txt";
+    const QByteArray intero = prova.programma.leggi(sorgente_treno);
+    ASSERT_TRUE(intero.contains("impostazioni varie 1"));
+    ASSERT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
+    prova.finestra.reset();
+    const std::filesystem::path database = prova.programma.file("database.mdb");
+    prova.programma.scrivi("database.mdb", prova::indice_fuori_dalla_sua_tabella(database, "impostazioni_treno", 1));
+
+    ASSERT_TRUE(prova.riavvia({}));
+    // At once, before the check's end reaches the program's thread: a window's load, which holds no change.
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    EXPECT_FALSE(prova.programma.leggi(sorgente_treno).contains("impostazioni varie 1")) << "what the spoiled index gives";
+    const QByteArray nota = prova.programma.leggi("scenario_da_ricostruire.txt");
+    EXPECT_TRUE(nota.contains("compilazione 1 1 Roma_Firenze 2345")) << nota.toStdString();
+    ASSERT_TRUE(prova::attendi_finche([&] { return prova.finestra->archivio().sola_lettura(); }));
+    EXPECT_EQ(prova.programma.leggi("scenario_da_ricostruire.txt"), nota);
+
+    prova.dialoghi = {};
+    prova.dialoghi.risposte = {false};  // the rebuilt database kept, should a copy hold other rows
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    ASSERT_TRUE(prova.attendi_copie());
+    EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
+}
+
 QStringList scritti_a_parte(const FileDellaCartella& file)
 {
     QStringList nomi;
