@@ -273,11 +273,11 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     // check is made before the window shows, as for a file marked damaged, and the rebuild follows it at once.
     if (nota_avvio_)
         ripristino_->prendi_punto_avvio();
-    // Otherwise the full check before the first copy runs beside the window, which shows without waiting for it.
+    // Otherwise, or when that check could not read the file (another program's lock), the full check before the first
+    // copy runs beside the window, which shows without waiting for it.
     ripristino_->usa_filo_principale([this](std::function<void()> compito) {
         QMetaObject::invokeMethod(this, std::move(compito), Qt::QueuedConnection);
     });
-    // Begun beside the window when the check before it could not read the file (another program's lock).
     ripristino_->prendi_punto_avvio();
     return esito;
 }
@@ -448,6 +448,7 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     const base::StatoLavoro prima = stato_;
     std::vector<std::pair<std::int64_t, std::int64_t>> ricostruiti;
     bool non_scrivibili = false;
+    bool non_ricompilate = false;
     for (const FileDaRicostruire::Compilazione& c : compilazioni) {
         const bool dalla_nota = std::find(segnati->compilazioni.begin(), segnati->compilazioni.end(), c) != segnati->compilazioni.end();
         for (const bool per_nome : {false, true}) {
@@ -476,6 +477,8 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
             ricostruiti.push_back(scenario_letto);
             const base::EsitoCompilazione esito = ricompila_a_parte();
             non_scrivibili = non_scrivibili || esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile;
+            // One of this run's that fails again stays noted, as its own result left it.
+            non_ricompilate = non_ricompilate || (!esito.riuscito() && !dalla_nota);
             if (esito.riuscito() || !dalla_nota)
                 continue;
             const QString scenario = stato_.treno_reale() ? stato_.prefisso_linea() + QLatin1Char('_') + stato_.treno : stato_.prefisso_linea();
@@ -499,7 +502,7 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     stato_ = prima;
     // A content error would come back at every start: told once, and the next change rewrites the files.
     // Files that could not be written stay noted for the next start, which no longer speaks of a kill.
-    if (non_scrivibili)
+    if (non_scrivibili || non_ricompilate)
         da_ricostruire_->concludi();
     else
         da_ricostruire_->togli();

@@ -880,6 +880,22 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
 
 QStringList scritti_a_parte(const FileDellaCartella& file);
 
+// The program started with a line, its train and the train's settings, its files compiled: the train's source file as
+// the whole database writes it, its settings lines in it.
+void treno_con_impostazioni(prova::ProgrammaInProva& prova, const char* sorgente_treno, QByteArray& intero)
+{
+    ASSERT_TRUE(prova.avvia());
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno, c1) VALUES (1, 12)")));
+    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(prova.attendi_copie());
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    intero = prova.programma.leggi(sorgente_treno);
+    ASSERT_TRUE(intero.contains("impostazioni varie 1")) << intero.toStdString();
+}
+
+
 // The manual: a note left by a save killed at its first file written aside is acted on only once the start's full check
 // has passed. With an index that disagrees with its table (the start's quick look passes it) the first start's check
 // fails: no file is rebuilt from what the damaged index gives, and the note stays as it was; the start that mends the
@@ -896,16 +912,9 @@ TEST(ManualeVero, LaNotaSiRicostruisceSoloDopoIlControlloCompletoComeDiceIlManua
                        {"nel file scenario_da_ricostruire.txt nulla cambia"});
 
     prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia());
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno, c1) VALUES (1, 12)")));
-    prova.finestra->ripristino().conferma_modifica();
-    ASSERT_TRUE(prova.attendi_copie());
-    prova.scegli_linea_e_treno();
-    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
     const char* sorgente_treno = "Scenari sorgenti/Roma_Firenze_2345-.txt";
-    const QByteArray intero = prova.programma.leggi(sorgente_treno);
-    ASSERT_TRUE(intero.contains("impostazioni varie 1")) << intero.toStdString();
+    QByteArray intero;
+    ASSERT_NO_FATAL_FAILURE(treno_con_impostazioni(prova, sorgente_treno, intero));
 
     // The folder as a kill leaves it once the save's first file is written aside: at the next statement.
     FileDellaCartella al_primo_file;
@@ -962,16 +971,9 @@ TEST(ManualeVero, LaNotaSiRicostruisceSoloDopoIlControlloCompletoComeDiceIlManua
 TEST(ManualeVero, UnaFinestraApertaDuranteIlControlloRestaAnnotataComeDiceIlManuale)
 {
     prova::ProgrammaInProva prova;
-    ASSERT_TRUE(prova.avvia());
-    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
-    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno, c1) VALUES (1, 12)")));
-    prova.finestra->ripristino().conferma_modifica();
-    ASSERT_TRUE(prova.attendi_copie());
-    prova.scegli_linea_e_treno();
-    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
     const char* sorgente_treno = "Scenari sorgenti/Roma_Firenze_2345-.txt";
-    const QByteArray intero = prova.programma.leggi(sorgente_treno);
-    ASSERT_TRUE(intero.contains("impostazioni varie 1"));
+    QByteArray intero;
+    ASSERT_NO_FATAL_FAILURE(treno_con_impostazioni(prova, sorgente_treno, intero));
     ASSERT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
     prova.finestra.reset();
     const std::filesystem::path database = prova.programma.file("database.mdb");
