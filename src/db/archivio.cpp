@@ -8,6 +8,9 @@
 #include "db/integrita.h"
 #include "db/registro_scritture.h"
 
+#include <QRegularExpression>
+#include <QSaveFile>
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -993,6 +996,20 @@ std::filesystem::path nome_copia_del_lavoro(const std::filesystem::path& cartell
     return cartella / (nome + QStringLiteral(".mdb")).toStdString();
 }
 
+bool e_nome_copia_del_lavoro(const QString& nome)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^database_della_sessione_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}(_[1-9][0-9]?)?\\.mdb$"));
+    return forma.match(nome).hasMatch();
+}
+
+std::filesystem::path file_segno_sostituzione(const std::filesystem::path& database)
+{
+    std::filesystem::path segno = database;
+    segno += "-sostituito";
+    return segno;
+}
+
 bool Archivio::scrivi_copia_del_lavoro()
 {
     if (!copia_lavoro_.empty())
@@ -1063,6 +1080,16 @@ bool Archivio::scrivi_copia_del_lavoro()
     copia_lavoro_ = scritto;
     ora_copia_lavoro_ = ora;
     copia_lavoro_non_scritta_.clear();
+    // The box of this run may go unread: the next start names the file again. Written whole or not at all.
+    // Whatever else stands at the mark's name (a link, a FIFO) is taken away, never written through.
+    const std::filesystem::path nome_segno = file_segno_sostituzione(percorso_);
+    if (struct stat al_nome {}; ::lstat(nome_segno.c_str(), &al_nome) == 0 && !S_ISREG(al_nome.st_mode) && !S_ISDIR(al_nome.st_mode))
+        ::unlink(nome_segno.c_str());
+    QSaveFile segno(testo_file(nome_segno));
+    if (segno.open(QIODevice::WriteOnly)) {
+        segno.write(QString::fromStdString(scritto.filename().string()).toUtf8() + '\n');
+        segno.commit();
+    }
     return true;
 }
 

@@ -268,5 +268,9 @@ private:
 // The name the file a connection holds is written under once its own name leads elsewhere: the date and time of the
 // write, and a number from 2 on when a file already has the name. No copy of the program writes such a name.
 std::filesystem::path nome_copia_del_lavoro(const std::filesystem::path& cartella, const QDateTime& ora, int numero = 1);
+// Whether nome is one nome_copia_del_lavoro gives (the file's name alone, without its folder).
+bool e_nome_copia_del_lavoro(const QString& nome);
+// The mark left beside the database once the work of a run went to such a file: its name, for the next start to tell.
+std::filesystem::path file_segno_sostituzione(const std::filesystem::path& database);
 
 }  // namespace db

@@ -786,7 +786,15 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
                         "se sono danneggiati solo gli indici li ricostruisce dalle tabelle, e chiede se ripristinare una copia integra, con "
                         "la sua data, solo se questa ha righe diverse",
                         "se nessuna copia è integra lo dice e apre l'archivio in sola lettura, o si chiude se il file non si può leggere",
-                        "se il file dell'archivio è sostituito o rimosso mentre l'editor lo usa"});
+                        "se il file dell'archivio è sostituito o rimosso mentre l'editor lo usa",
+                        "se ne accorge un salvataggio, una finestra che si apre o la chiusura del programma",
+                        "L'archivio che l'editor teneva aperto, con ogni modifica salvata nella sessione, è allora scritto per intero "
+                        "accanto all'archivio in un file che porta nel nome la data e l'ora, per esempio "
+                        "database_della_sessione_2026-03-14_16-05-09.mdb, e il messaggio lo nomina",
+                        "ripristinarlo è una scelta dell'autore",
+                        "Il segno database.mdb-sostituito, accanto all'archivio, fa sì che l'avvio successivo nomini ancora una volta "
+                        "quel file"});
+    EXPECT_TRUE(db::e_nome_copia_del_lavoro(QStringLiteral("database_della_sessione_2026-03-14_16-05-09.mdb")));
     struct Caso {
         const char* nome;
         bool sostituito;  // else the index damaged while the program was closed, found by the full check after the start
@@ -830,6 +838,10 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
             // A save finds it, and compiles after it.
             const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
             EXPECT_FALSE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+            // The work of the run went to a file of the manual's form, which the box names.
+            const std::filesystem::path lavoro = prova.finestra->archivio().copia_del_lavoro();
+            EXPECT_TRUE(db::e_nome_copia_del_lavoro(QString::fromStdString(lavoro.filename().string()))) << lavoro;
+            EXPECT_TRUE(prova.finestra->archivio().messaggio_rifiuto().contains(QString::fromStdString(lavoro.string())));
             prova.finestra->contesto().esportazione.crea_linea_txt();
             prova.dialoghi = {};
         } else {

@@ -520,6 +520,13 @@ TEST(RipresaArchivio, UnArchivioSostituitoLasciaIlLavoroInUnFileCheIlMessaggioNo
         ASSERT_TRUE(prova.riavvia({}));
         ASSERT_TRUE(prova.attendi_copie());
         EXPECT_EQ(gallerie(prova), 1) << "the start opens the file that has the name";
+        // The start names the file again, once, as the session's box may have gone unread.
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral("è nel file ") + lavoro[0])) << prova.dialoghi.messaggi[0].toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral("Ripristinarlo è una scelta dell'autore")));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
         EXPECT_EQ(copie_del_lavoro(prova), lavoro);
         EXPECT_EQ(prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData()), scritto);
         db::Archivio tenuto;
