@@ -275,8 +275,8 @@ QString Archivio::messaggio_rifiuto() const
                   .arg(ora_copia_lavoro_.toString(QStringLiteral("dd/MM/yyyy")), ora_copia_lavoro_.toString(QStringLiteral("HH:mm:ss")),
                        QString::fromStdString(copia_lavoro_.string()))
             : !copia_lavoro_non_scritta_.isEmpty()
-            ? QStringLiteral("Non è stato possibile scrivere in un file a parte l'archivio che il programma teneva aperto, con "
-                             "ogni modifica salvata in questa sessione: %1.\r\n")
+            ? QStringLiteral("Non è stato possibile scrivere l'archivio che il programma teneva aperto, con ogni modifica "
+                             "salvata in questa sessione, %1.\r\n")
                   .arg(copia_lavoro_non_scritta_)
             : QString();
         return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla "
@@ -1073,8 +1073,8 @@ bool Archivio::scrivi_copia_del_lavoro()
     if (f >= 0)
         ::unlink(provvisorio.c_str());
     if (scritto.empty()) {
-        copia_lavoro_non_scritta_ = QStringLiteral("il file %1 %2").arg(testo_file(nome_copia_del_lavoro(cartella, ora)),
-                                                                     causa ? testo_errno(causa) : QStringLiteral("non ha un nome libero"));
+        copia_lavoro_non_scritta_ = QStringLiteral("nel file %1: %2").arg(testo_file(nome_copia_del_lavoro(cartella, ora)),
+                                                                        causa ? testo_errno(causa) : QStringLiteral("nessun nome è libero"));
         return false;
     }
     copia_lavoro_ = scritto;
