@@ -539,6 +539,34 @@ TEST(RipresaArchivio, UnArchivioSostituitoLasciaIlLavoroInUnFileCheIlMessaggioNo
     }
 }
 
+// The file replaced while a change is held, after its rows are written and before its compile: the compile finds it, the
+// change is taken back, and only then is the file the program holds written aside, as its last commit; one box names it.
+TEST(RipresaArchivio, UnArchivioSostituitoDuranteUnaModificaLasciaIlLavoroSenzaLaModifica)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    ASSERT_TRUE(prova.attendi_copie());
+    prova.programma.scrivi("altro.mdb", prova.programma.leggi("database.mdb"));
+    prova.dialoghi = {};
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+        fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+        prova.scegli_linea_e_treno();
+        prova.finestra->contesto().esportazione.crea_linea_txt();
+    }
+    const QStringList lavoro = copie_del_lavoro(prova);
+    ASSERT_EQ(lavoro.size(), 1);
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral(" nel file ") + lavoro[0])) << prova.dialoghi.messaggi[0].toStdString();
+    db::Archivio tenuto;
+    ASSERT_TRUE(tenuto.apri(lavoro[0].toStdString(), db::Archivio::Accesso::sola_lettura));
+    auto linea = tenuto.interroga(QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = 1"));
+    ASSERT_TRUE(linea && !linea->empty());
+    EXPECT_EQ(linea->front().intero(u"lunghezza"), 5000) << "the change taken back is not in it";
+    EXPECT_EQ(db::esamina_file_archivio(lavoro[0].toStdString(), true), db::StatoFileArchivio::integro);
+}
+
 // DATABASE.bak damaged in place under the open editor, then a save the compile refuses: the
 // damaged checkpoint plays no part in the undo and never goes over the database. The change is
 // rolled back inside the database and told as every undo is; the checkpoint written after the
