@@ -4,6 +4,7 @@
 #include "app/aggiornamenti.h"
 #include "base/lettura_file.h"
 #include "db/apertura.h"
+#include "db/integrita.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -124,6 +125,32 @@ void compatta_e_avvisa(const std::filesystem::path& cartella, const QString& pas
     if (!compattazione)
         dialoghi.messaggio(compattazione.messaggio() + QStringLiteral("\r\nL'archivio resta com'era."),
                            QStringLiteral("Editor"), base::IconaMessaggio::avviso);
+}
+
+// A run that found the database's file replaced wrote the database it held to a file of its own, and a mark naming it:
+// the start after it tells, once, where that file is while it is there; the mark goes where the folder may be written. Only a mark that names such a file beside the database, in the one line the program writes, is taken away.
+void di_la_sostituzione_precedente(const std::filesystem::path& database, bool sola_lettura, base::ServizioDialoghi& dialoghi)
+{
+    const std::filesystem::path segno = db::file_segno_sostituzione(database);
+    const base::FileLetto letto = base::leggi_file(segno, 4096);
+    if (!letto.letto())
+        return;
+    const QString nome = QString::fromUtf8(letto.byte).chopped(letto.byte.endsWith('\n') ? 1 : 0);
+    if (!letto.byte.endsWith('\n') || !db::e_nome_copia_del_lavoro(nome))
+        return;
+    const std::filesystem::path lavoro = database.parent_path() / nome.toStdString();
+    if (db::file_regolare(lavoro))
+        dialoghi.messaggio(QStringLiteral("Durante una sessione precedente il file dell'archivio %1 è stato sostituito o rimosso mentre "
+                                          "il programma lo usava. L'archivio che il programma teneva aperto, con ogni modifica salvata "
+                                          "in quella sessione, è nel file %2: il programma non lo legge e ha aperto il file che ora ha "
+                                          "il nome dell'archivio. Ripristinarlo è una scelta dell'autore: a programma chiuso, "
+                                          "rinominandolo in database.mdb al posto di quel file.")
+                               .arg(testo_percorso(database), testo_percorso(lavoro)),
+                           QStringLiteral("Editor"), base::IconaMessaggio::informazione);
+    if (!sola_lettura) {
+        std::error_code ec;
+        std::filesystem::remove(segno, ec);
+    }
 }
 
 }  // namespace
@@ -277,6 +304,7 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     if (base::Esito esito = db::apri_database(archivio, cartella / "database.mdb", impostazioni.password_archivio, accesso); !esito)
         return esito;
     stato.posizione_da_visualizzare = 0;
+    di_la_sostituzione_precedente(cartella / "database.mdb", valori.sola_lettura, dialoghi);
     // Told once the database is open to be seen: a start that ends says only why it ends.
     if (non_scrivibile)
         dialoghi.messaggio(avviso_sola_lettura(*non_scrivibile), QStringLiteral("Editor"), base::IconaMessaggio::avviso);

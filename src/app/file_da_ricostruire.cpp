@@ -544,6 +544,13 @@ void FileDaRicostruire::concludi()
     scrivi();
 }
 
+void FileDaRicostruire::tieni_compilazioni()
+{
+    segnati_.nuovi.clear();
+    fuori_.clear();
+    scrivi();
+}
+
 bool FileDaRicostruire::scrivi()
 {
     QByteArray testo = QByteArray(intestazione) + '\n';
@@ -554,7 +561,7 @@ bool FileDaRicostruire::scrivi()
                 + ' ' + codifica(c.prefisso.toUtf8()) + ' ' + codifica(c.treno.toUtf8()) + '\n';
     if (!segnati_.interrotta)
         testo += QByteArray(parola_conclusa) + '\n';
-    for (const std::vector<FileNuovo>* elenco : {&segnati_.nuovi, &lasciati_})
+    for (const std::vector<FileNuovo>* elenco : {&segnati_.nuovi, &lasciati_, &letti_})
         for (const FileNuovo& f : *elenco)
             testo += "file " + QByteArray(1, static_cast<char>(f.cartella)) + ' ' + QByteArray::number(static_cast<qlonglong>(f.libero)) + ' '
                 + QByteArray::number(static_cast<qlonglong>(f.dimensione)) + ' ' + (f.impronta.isEmpty() ? QByteArray("-") : f.impronta)
@@ -643,6 +650,13 @@ void FileDaRicostruire::togli()
 {
     if (fermo_)
         return;
+    if (!letti_.empty()) {
+        // The files of the note read at the start wait for its full check: every compile stays noted as it stands.
+        segnati_.nuovi.clear();
+        segnati_.interrotta = false;
+        scrivi();
+        return;
+    }
     const auto tra = [](const std::vector<Compilazione>& elenco, const Compilazione& c) {
         return std::find(elenco.begin(), elenco.end(), c) != elenco.end();
     };

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -121,6 +122,14 @@ public:
     // away or gone): that folder's names hold what they held before, and these compiles are to be rebuilt again. They are
     // noted so, and returned.
     std::vector<Compilazione> riprendi_ritrovate();
+    // The compile's result has been dealt with, but the database it read has not yet passed the start's full check:
+    // the note keeps its compiles, for the rebuild once the check has passed (or the next start's), and the files
+    // made are dealt with.
+    void tieni_compilazioni();
+    // The files a note read at the start names, kept in the note as they are until the start's full check has passed
+    // (nothing is removed on the word of a database not yet checked); prendi_letti gives them back for the cleanup.
+    void tieni_letti(std::vector<FileNuovo> letti) { letti_ = std::move(letti); }
+    std::vector<FileNuovo> prendi_letti() { return std::exchange(letti_, {}); }
     // From now on the note is neither written nor taken away: as it stands, it is the next start's.
     void ferma() { fermo_ = true; }
 
@@ -184,6 +193,7 @@ private:
     std::string cartella_;  // the program folder's whole path, as the note names it
     Segnati segnati_;
     std::vector<FileNuovo> lasciati_;  // noted after segnati_.nuovi, and never taken for a compile's own
+    std::vector<FileNuovo> letti_;     // a trusted note's files read at the start, noted last until its cleanup
     std::vector<std::filesystem::path> fuori_;  // until the change's files are put in place or taken back
     QByteArray scritto_;  // what the note holds now: the same text is not written a second time
     bool fermo_ = false;  // the program refuses changes: the note on disk is left to the next start

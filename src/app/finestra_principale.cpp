@@ -225,13 +225,18 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
             // Nothing of the change waits any longer: what a decision did not put in place goes. What could not be
             // taken away before is tried again, and what still stands stays noted.
             da_ricostruire_->scarta();
+            di_la_sostituzione();
             // Refusing changes, the program leaves the files at their names, and the note, to the next start.
             if (archivio_.sola_lettura())
                 return;
             std::vector<FileDaRicostruire::FileNuovo> file = da_ricostruire_->nuovi();
             file.insert(file.end(), da_ricostruire_->lasciati().begin(), da_ricostruire_->lasciati().end());
             da_ricostruire_->lascia(togli_file_senza_archivio(file, da_ricostruire_->compilazioni_di_ogni_file(), false));
-            if (allineati)
+            // Compiled from a database the start's full check has not yet passed, the files are rebuilt once it has:
+            // until then the note keeps the compile, for this run's rebuild or the next start's.
+            if (!ricostruzione_fatta_)
+                allineati ? da_ricostruire_->tieni_compilazioni() : da_ricostruire_->concludi();
+            else if (allineati)
                 da_ricostruire_->togli();
             else
                 da_ricostruire_->concludi();
@@ -248,7 +253,8 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
                  const std::optional<std::filesystem::path> dove = da_ricostruire_->dove(percorso);
                  return dove ? QString::fromStdString(dove->string()) : QString();
              }});
-        ricostruisci_file_interrotti();
+        leggi_nota_all_avvio();
+        ripristino_->alla_verifica_superata([this] { ricostruisci_quando_libero(); });
     }
     preview::ServiziMotore servizi_anteprima;
     servizi_anteprima.dialoghi = dialoghi_;
@@ -265,7 +271,12 @@ base::Esito FinestraPrincipale::avvia(const OpzioniAvvio& opzioni_date)
     };
     anteprima_->usa(std::move(reale));
     aggiorna_titolo();
-    // The full check before the first copy runs beside the window, which shows without waiting for it.
+    // A note left by a kill or a run asks for files rebuilt from a database the full check has passed: with one, the
+    // check is made before the window shows, as for a file marked damaged, and the rebuild follows it at once.
+    if (nota_avvio_)
+        ripristino_->prendi_punto_avvio();
+    // Otherwise, or when that check could not read the file (another program's lock), the full check before the first
+    // copy runs beside the window, which shows without waiting for it.
     ripristino_->usa_filo_principale([this](std::function<void()> compito) {
         QMetaObject::invokeMethod(this, std::move(compito), Qt::QueuedConnection);
     });
@@ -281,8 +292,23 @@ bool FinestraPrincipale::stato_dall_archivio()
     return corrente && *corrente;
 }
 
+void FinestraPrincipale::guarda_il_nome_dell_archivio()
+{
+    if (!valori_.sola_lettura && !archivio_.sola_lettura() && !archivio_.al_suo_nome())
+        sostituzione_da_dire_ = true;
+}
+
+void FinestraPrincipale::di_la_sostituzione()
+{
+    if (!std::exchange(sostituzione_da_dire_, false))
+        return;
+    // As a save that finds it tells it: what happened, and where the work of the run now is.
+    dialoghi_->messaggio(archivio_.messaggio_rifiuto(), QStringLiteral("Editor"), base::IconaMessaggio::critico);
+}
+
 bool FinestraPrincipale::segna_compilazione()
 {
+    guarda_il_nome_dell_archivio();
     // Refusing changes, the compiles write only in their folder of their own.
     if (!da_ricostruire_ || archivio_.sola_lettura())
         return true;
@@ -386,29 +412,63 @@ std::vector<FileDaRicostruire::FileNuovo> FinestraPrincipale::togli_file_senza_a
     return rimasti;
 }
 
-void FinestraPrincipale::ricostruisci_file_interrotti()
+void FinestraPrincipale::leggi_nota_all_avvio()
 {
     da_ricostruire_->togli_copie_lasciate();
-    const std::optional<FileDaRicostruire::Segnati> segnati = da_ricostruire_->leggi();
-    if (!segnati)
+    nota_avvio_ = da_ricostruire_->leggi();
+    // Its files stay noted as they are: none is removed before the database has passed the full check.
+    if (nota_avvio_ && nota_avvio_->affidabile)
+        da_ricostruire_->tieni_letti(nota_avvio_->nuovi);
+}
+
+void FinestraPrincipale::ricostruisci_quando_libero()
+{
+    if (chiusa_ || ricostruzione_fatta_ || !da_ricostruire_ || archivio_.sola_lettura())
         return;
+    // Between commands only, as the copies are taken: a change held, a result being dealt with, a box up.
+    if (ripristino_->comando_in_corso() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, this, [this] { ricostruisci_quando_libero(); });
+        return;
+    }
+    // The windows open go on drawing the scene they compiled: the rebuild compiles into a model of its own.
+    scenario::ModelloPercorso a_parte;
+    std::swap(*modello_, a_parte);
+    ricostruisci_file_interrotti();
+    std::swap(*modello_, a_parte);
+    di_la_sostituzione();
+}
+
+void FinestraPrincipale::ricostruisci_file_interrotti()
+{
+    ricostruzione_fatta_ = true;
+    const std::vector<FileDaRicostruire::FileNuovo> letti = da_ricostruire_->prendi_letti();
+    // No note at the start, and no compile since: nothing to rebuild, and no note to take away.
+    if (!nota_avvio_ && da_ricostruire_->compilazioni().empty())
+        return;
+    const FileDaRicostruire::Segnati senza_nota{.interrotta = false};
+    const FileDaRicostruire::Segnati* segnati = nota_avvio_ ? &*nota_avvio_ : &senza_nota;
     // Only a note as this program wrote it here removes a file, and only one still as the compile wrote it. Taken
     // before the rebuild, whose own notes then keep what could not be removed for the next start.
-    if (segnati->affidabile)
-        da_ricostruire_->lascia(togli_file_senza_archivio(segnati->nuovi, segnati->di_ogni_file(), true));
+    if (!letti.empty()) {
+        std::vector<FileDaRicostruire::FileNuovo> rimasti = togli_file_senza_archivio(letti, segnati->di_ogni_file(), true);
+        rimasti.insert(rimasti.end(), da_ricostruire_->lasciati().begin(), da_ricostruire_->lasciati().end());
+        da_ricostruire_->lascia(std::move(rimasti));
+    }
+    // The note's compiles and those this run made before the check passed, each told when it cannot be rebuilt only
+    // when the note named it: this run told its own compiles' results as they came.
     // Every file the compiles cut short may have written, whatever its name, is written again from the
     // database: the line and train of their ids (a renaming of the line or train may be what the kill cut
     // short), and those stored under their names (an import that replaced a stored line takes its ids with it).
     // A compile already whole is not rebuilt while its files left stay noted in a folder that is elsewhere; once they
     // are no longer, their folder is back with the names as they were, and it is.
-    std::vector<FileDaRicostruire::Compilazione> da_ricompilare = segnati->compilazioni;
-    for (const FileDaRicostruire::Compilazione& c : da_ricostruire_->riprendi_ritrovate())
-        if (std::find(da_ricompilare.begin(), da_ricompilare.end(), c) == da_ricompilare.end())
-            da_ricompilare.push_back(c);
+    da_ricostruire_->riprendi_ritrovate();
+    const std::vector<FileDaRicostruire::Compilazione> compilazioni = da_ricostruire_->compilazioni();
     const base::StatoLavoro prima = stato_;
     std::vector<std::pair<std::int64_t, std::int64_t>> ricostruiti;
     bool non_scrivibili = false;
-    for (const FileDaRicostruire::Compilazione& c : da_ricompilare) {
+    bool non_ricompilate = false;
+    for (const FileDaRicostruire::Compilazione& c : compilazioni) {
+        const bool dalla_nota = std::find(segnati->compilazioni.begin(), segnati->compilazioni.end(), c) != segnati->compilazioni.end();
         for (const bool per_nome : {false, true}) {
             if (per_nome && !linea_dal_nome(c))
                 continue;
@@ -435,7 +495,9 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
             ricostruiti.push_back(scenario_letto);
             const base::EsitoCompilazione esito = ricompila_a_parte();
             non_scrivibili = non_scrivibili || esito.tipo == base::TipoEsitoCompilazione::uscita_non_scrivibile;
-            if (esito.riuscito())
+            // One of this run's that fails again stays noted, as its own result left it.
+            non_ricompilate = non_ricompilate || (!esito.riuscito() && !dalla_nota);
+            if (esito.riuscito() || !dalla_nota)
                 continue;
             const QString scenario = stato_.treno_reale() ? stato_.prefisso_linea() + QLatin1Char('_') + stato_.treno : stato_.prefisso_linea();
             // Only a compile cut short is told as the editor's close: files a run left unwritten are told as such.
@@ -458,7 +520,7 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     stato_ = prima;
     // A content error would come back at every start: told once, and the next change rewrites the files.
     // Files that could not be written stay noted for the next start, which no longer speaks of a kill.
-    if (non_scrivibili)
+    if (non_scrivibili || non_ricompilate)
         da_ricostruire_->concludi();
     else
         da_ricostruire_->togli();
@@ -568,10 +630,21 @@ void FinestraPrincipale::closeEvent(QCloseEvent* evento)
     if (manuale_)
         manuale_->close();
     area_->closeAllSubWindows();
+    // The last moment the file the program holds can still be written aside, when another has taken its name: the
+    // quit looks, as a save does, and writes it, telling where; one that could not be written before is tried again.
+    if (!valori_.sola_lettura && archivio_.aperto()) {
+        if (archivio_.motivo_rifiuto() == db::MotivoRifiuto::sostituito && archivio_.copia_del_lavoro().empty()) {
+            archivio_.scrivi_copia_del_lavoro();
+            sostituzione_da_dire_ = true;
+        }
+        guarda_il_nome_dell_archivio();
+        di_la_sostituzione();
+    }
     // The copies hold every save once the program has ended: those a save left to the start's
     // check are taken now.
     attendi_copie_all_uscita(*ripristino_, this);
     in_chiusura_ = false;
+    chiusa_ = true;
     evento->accept();
 }
 

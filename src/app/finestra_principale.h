@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QMdiArea;
@@ -69,8 +70,17 @@ private:
     void aggiorna_titolo();
     // The folder of its own, outside the program folder, that a run refusing changes compiles into; made at the first call.
     std::filesystem::path cartella_a_parte();
-    // The scenario files a kill left half way through a compile are rebuilt from the database.
+    // The note a kill or a run left, read as the start finds it: nothing of it is acted on yet.
+    void leggi_nota_all_avvio();
+    // The rebuild of the note's compiles once the start's full check has passed, as soon as no command is under way.
+    void ricostruisci_quando_libero();
+    // The scenario files a kill left half way through a compile are rebuilt from the database, with those of every
+    // compile made before the start's full check had passed.
     void ricostruisci_file_interrotti();
+    // Before a compile writes: whether the database's file is still at its name, which a window's load, writing
+    // nothing of the database, would not find otherwise. Found replaced, it is told once the compile's result is.
+    void guarda_il_nome_dell_archivio();
+    void di_la_sostituzione();
     // The current line and train read back from the database by their ids: false when it holds no such line.
     bool stato_dall_archivio();
     // Notes the compile about to run, every file it writes to be written beside its name until put there; false when the
@@ -117,6 +127,10 @@ private:
     GeometriaManuale geometria_manuale_;
     QPointer<FinestraManuale> manuale_;
     bool in_chiusura_ = false;  // the close is waiting for the copies
+    bool chiusa_ = false;       // closed: nothing waits any longer to be done in this run
+    bool sostituzione_da_dire_ = false;  // the database's file found replaced before a compile, not yet told
+    std::optional<FileDaRicostruire::Segnati> nota_avvio_;  // the note as the start read it
+    bool ricostruzione_fatta_ = false;  // the start's rebuild is done: a compile's note may go with its result
 };
 
 // The "File scenari" message.

@@ -4,6 +4,7 @@
 #include "db/integrita.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <sqlite3.h>
 
@@ -49,8 +50,14 @@ int PuntoRipristinoArchivio::commit_fuori_dalla_trattenuta(void* punto)
     return questo->trattenuta_ && !questo->confermando_ ? 1 : 0;
 }
 
+bool PuntoRipristinoArchivio::comando_in_corso() const
+{
+    return in_esito_ || profondita_modifica_ > 0 || trattenuta_ || (archivio_.aperto() && !sqlite3_get_autocommit(archivio_.handle()));
+}
+
 bool PuntoRipristinoArchivio::copia_ripristina_database(const base::EsitoCompilazione& esito_ricevuto)
 {
+    const QScopedValueRollback<bool> in_esito(in_esito_, true);
     base::EsitoCompilazione esito = esito_ricevuto;
     // A content error is undone and shown even when the compile gave it no words.
     if (esito.tipo == base::TipoEsitoCompilazione::errore_contenuto && esito.messaggio.isEmpty())
@@ -318,6 +325,8 @@ void PuntoRipristinoArchivio::concludi_verifica(bool da_salvataggio)
         return;
     }
     verifica_ = Verifica::superata;
+    if (superata_)
+        superata_();
     // A save about to copy takes the copies itself.
     if (da_salvataggio || archivio_.sola_lettura())
         return;

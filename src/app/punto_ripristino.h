@@ -69,6 +69,11 @@ public:
     void usa_filo_principale(AlFiloPrincipale posta) { posta_ = std::move(posta); }
     // Whether the copies may be replaced: the check has passed in this run.
     bool verificato() const { return verifica_ == Verifica::superata; }
+    // Told on the program's thread as soon as the check has passed: what waits for a database known whole may be done.
+    void alla_verifica_superata(std::function<void()> superata) { superata_ = std::move(superata); }
+    // Whether a command is under way: its change held or about to be, its export's result being dealt with, or a
+    // transaction of its own open. What must not come between its rows and its result waits for its end.
+    bool comando_in_corso() const;
 
     // The quit. The copies of saves made while the check ran wait for its end, which may be far: a
     // quit first lets it end (begun again when a lock stopped it) and takes them, so that the copies
@@ -140,6 +145,8 @@ private:
     bool ricostruzione_in_corso_ = false;
     Verifica verifica_ = Verifica::da_fare;
     AlFiloPrincipale posta_;
+    std::function<void()> superata_;
+    bool in_esito_ = false;  // an export's result is being dealt with (its boxes may be up)
     // The last failure told for each copy's file, and how often: the same one is not told at every save.
     struct CopiaNonRiuscita {
         std::filesystem::path file;

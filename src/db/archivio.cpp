@@ -1,11 +1,15 @@
 // The open database: a small layer over SQLite with bound parameters, rows read by field name, transactions and copies.
 #include "db/archivio.h"
 
+#include "base/file_scenario.h"
 #include "base/lettura_file.h"
 #include "base/numeri.h"
 #include "db/errori_sqlite.h"
 #include "db/integrita.h"
 #include "db/registro_scritture.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -259,15 +263,31 @@ QString Archivio::messaggio_rifiuto() const
                               "con la sua data, e se nessuna copia è integra lo dice e apre il file in sola lettura, o si "
                               "chiude se il file non si può leggere.")
             .arg(nome);
-    case MotivoRifiuto::sostituito:
+    case MotivoRifiuto::sostituito: {
         // The next start opens whatever then stands at the name, as any start does: DATABASE.bak may lag behind the
-        // last save (its copies may have failed), so it is not named as that.
+        // last save (its copies may have failed), so it is not named as that. The work of the run is in the file written
+        // aside, which the author alone may put back: the file now at the name may be the one the author wants.
+        const QString lavoro = !copia_lavoro_.empty()
+            ? QStringLiteral("L'archivio che il programma teneva aperto, con ogni modifica salvata in questa sessione, è stato "
+                             "scritto per intero il %1 alle %2 nel file %3, che nessuna copia del programma prende o sostituisce "
+                             "e che il programma non legge. Ripristinarlo è una scelta dell'autore: a programma chiuso, "
+                             "rinominandolo in database.mdb al posto del file che allora ha quel nome.\r\n")
+                  .arg(ora_copia_lavoro_.toString(QStringLiteral("dd/MM/yyyy")), ora_copia_lavoro_.toString(QStringLiteral("HH:mm:ss")),
+                       QString::fromStdString(copia_lavoro_.string()))
+            : !copia_lavoro_non_scritta_.isEmpty()
+            ? QStringLiteral("Non è stato possibile scrivere l'archivio che il programma teneva aperto, con ogni modifica "
+                             "salvata in questa sessione, %1.\r\n")
+                  .arg(copia_lavoro_non_scritta_)
+            : QString();
         return QStringLiteral("Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla "
                               "chiusura del programma nessuna modifica viene fatta, nessuna copia viene scritta e i file degli "
-                              "scenari non vengono riscritti.\r\nAl prossimo avvio il programma apre il file che allora ha quel "
-                              "nome; se non c'è, chiede se ripristinare la più recente delle copie integre, con la sua data, "
-                              "e se nessuna copia è integra lo dice e si chiude.")
-            .arg(nome);
+                              "scenari non vengono riscritti.\r\n")
+                   .arg(nome)
+            + lavoro
+            + QStringLiteral("Al prossimo avvio il programma apre il file che allora ha quel nome; se non c'è, chiede se "
+                             "ripristinare la più recente delle copie integre, con la sua data, e se nessuna copia è integra "
+                             "lo dice e si chiude.");
+    }
     default:
         return messaggio_sola_lettura();
     }
@@ -278,7 +298,12 @@ void Archivio::rifiuta_modifiche(MotivoRifiuto motivo)
     // What happened to the file says more than the read-only opening, and is kept once known.
     if (motivo_ == MotivoRifiuto::danneggiato || motivo_ == MotivoRifiuto::sostituito)
         return;
+    const bool per_modifiche = motivo_ == MotivoRifiuto::nessuno;
     motivo_ = motivo;
+    // The work of the run is in the file the connection holds, which the program no longer reaches by its name and
+    // which goes with the connection: written aside before anything else is told.
+    if (motivo == MotivoRifiuto::sostituito && per_modifiche)
+        scrivi_copia_del_lavoro();
     // The start-up's quick look could pass a file damaged in its middle: the mark beside it
     // asks the next start for the full check, which finds the damage and offers the copy.
     if (motivo == MotivoRifiuto::danneggiato && db_ && sqlite3_db_readonly(db_, "main") == 0) {
@@ -304,6 +329,19 @@ MotivoRifiuto Archivio::motivo_del_file(int codice_esteso) const
     if (ora.st_size == 0 && ha_contenuto_)
         return MotivoRifiuto::danneggiato;
     return MotivoRifiuto::nessuno;
+}
+
+bool Archivio::al_suo_nome()
+{
+    if (!db_ || file_aperto_.st_ino == 0)
+        return true;
+    if (motivo_ == MotivoRifiuto::sostituito)
+        return false;
+    struct stat ora {};
+    if (::stat(percorso_.c_str(), &ora) == 0 && ora.st_dev == file_aperto_.st_dev && ora.st_ino == file_aperto_.st_ino)
+        return true;
+    rifiuta_modifiche(MotivoRifiuto::sostituito);
+    return false;
 }
 
 base::Esito Archivio::apri(const std::filesystem::path& percorso, Accesso accesso)
@@ -424,6 +462,13 @@ void Archivio::ferma_verifica()
         verifica_da_riprendere_ = true;
 }
 
+void Archivio::dopo_istruzione()
+{
+    riprendi_verifica();
+    if (copia_lavoro_in_attesa_)
+        scrivi_copia_del_lavoro();
+}
+
 void Archivio::riprendi_verifica()
 {
     if (verifica_da_riprendere_ && db_ && sqlite3_get_autocommit(db_) && !verifica_.joinable()) {
@@ -455,6 +500,9 @@ void Archivio::chiudi()
     sqlite3_close_v2(db_);
     db_ = nullptr;
     motivo_ = MotivoRifiuto::nessuno;
+    copia_lavoro_.clear();
+    copia_lavoro_non_scritta_.clear();
+    copia_lavoro_in_attesa_ = false;
     file_aperto_ = {};
     registro_.reset();
     copie_.clear();
@@ -541,7 +589,7 @@ base::Risultato<Righe> Archivio::interroga(const QString& sql, const Parametri& 
     const bool ok = rc == SQLITE_DONE;
     const QString errore = ok ? QString() : errore_sqlite(effetto_di(istruzione));
     sqlite3_reset(istruzione);
-    riprendi_verifica();
+    dopo_istruzione();
     if (!ok)
         return base::Risultato<Righe>::errore(errore);
     return righe;
@@ -559,7 +607,7 @@ base::Esito Archivio::esegui(const QString& sql, const Parametri& parametri)
     const bool ok = rc == SQLITE_DONE;
     const QString errore = ok ? QString() : errore_sqlite(effetto_di(istruzione));
     sqlite3_reset(istruzione);
-    riprendi_verifica();
+    dopo_istruzione();
     return ok ? base::Esito::ok() : base::Esito::errore(errore);
 }
 
@@ -577,7 +625,7 @@ base::Esito Archivio::esegui_script(const QString& sql, Effetto effetto, bool co
     }
     const bool ok = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     const QString errore = ok ? QString() : errore_sqlite(effetto);
-    riprendi_verifica();
+    dopo_istruzione();
     return ok ? base::Esito::ok() : base::Esito::errore(errore);
 }
 
@@ -940,6 +988,111 @@ base::Esito Archivio::copia_file_in(const std::filesystem::path& destinazione, c
     return esito;
 }
 
+std::filesystem::path nome_copia_del_lavoro(const std::filesystem::path& cartella, const QDateTime& ora, int numero)
+{
+    QString nome = QStringLiteral("database_della_sessione_") + ora.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    if (numero > 1)
+        nome += QStringLiteral("_%1").arg(numero);
+    return cartella / (nome + QStringLiteral(".mdb")).toStdString();
+}
+
+bool e_nome_copia_del_lavoro(const QString& nome)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^database_della_sessione_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}(_[1-9][0-9]?)?\\.mdb$"));
+    return forma.match(nome).hasMatch();
+}
+
+std::filesystem::path file_segno_sostituzione(const std::filesystem::path& database)
+{
+    std::filesystem::path segno = database;
+    segno += "-sostituito";
+    return segno;
+}
+
+bool Archivio::scrivi_copia_del_lavoro()
+{
+    if (!copia_lavoro_.empty())
+        return true;
+    if (!db_ || motivo_ != MotivoRifiuto::sostituito || file_aperto_.st_ino == 0)
+        return false;
+    // Once a change has written into the journal its pages may be in the file too: the file is the last commit again
+    // only once the change has ended. Before its first page (a refused write is the first) the file is that commit.
+    sqlite3_file* giornale = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &giornale) == SQLITE_OK && giornale && giornale->pMethods) {
+        copia_lavoro_in_attesa_ = true;
+        return false;
+    }
+    copia_lavoro_in_attesa_ = false;
+    const std::filesystem::path cartella = percorso_.parent_path();
+    const QDateTime ora = QDateTime::currentDateTime();
+    // Written whole under a name of its own first, made anew: a kill leaves no file cut short at a dated name.
+    const std::filesystem::path provvisorio =
+        base::nome_provvisorio(QString::fromStdString((cartella / "database_della_sessione.mdb").string())).toStdString();
+    int causa = 0;
+    // Read through the engine's own handle of the file: the name leads elsewhere, and a second descriptor would drop
+    // the engine's locks when closed.
+    sqlite3_file* da = nullptr;
+    sqlite3_int64 lunghezza = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &da) != SQLITE_OK || !da || !da->pMethods
+        || da->pMethods->xFileSize(da, &lunghezza) != SQLITE_OK)
+        causa = EIO;
+    const int f = causa ? -1 : ::open(provvisorio.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (!causa && f < 0)
+        causa = errno;
+    std::vector<char>& blocco = blocchi().archivio;
+    for (sqlite3_int64 posizione = 0; !causa && posizione < lunghezza;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(lunghezza - posizione, static_cast<sqlite3_int64>(blocco.size())));
+        if (da->pMethods->xRead(da, blocco.data(), n, posizione) != SQLITE_OK)
+            causa = EIO;
+        else if (!scrivi_in(f, blocco.data(), static_cast<std::size_t>(n), posizione))
+            causa = errno ? errno : EIO;
+        posizione += n;
+    }
+    if (f >= 0) {
+        if (!causa && ::fdatasync(f) != 0)
+            causa = errno;
+        if (::close(f) != 0 && !causa)
+            causa = errno;
+    }
+    // Put at a name no file has: never over anything.
+    std::filesystem::path scritto;
+    for (int numero = 1; !causa && scritto.empty() && numero < 100; ++numero) {
+        const std::filesystem::path nome = nome_copia_del_lavoro(cartella, ora, numero);
+        if (::renameat2(AT_FDCWD, provvisorio.c_str(), AT_FDCWD, nome.c_str(), RENAME_NOREPLACE) == 0)
+            scritto = nome;
+        else if (errno == EINVAL || errno == ENOSYS) {
+            if (::link(provvisorio.c_str(), nome.c_str()) == 0)
+                scritto = nome;
+            else if (errno != EEXIST)
+                causa = errno;
+        } else if (errno != EEXIST)
+            causa = errno;
+    }
+    // Only the file this call made: gone already when it took its name by a rename.
+    if (f >= 0)
+        ::unlink(provvisorio.c_str());
+    if (scritto.empty()) {
+        copia_lavoro_non_scritta_ = QStringLiteral("nel file %1: %2").arg(testo_file(nome_copia_del_lavoro(cartella, ora)),
+                                                                        causa ? testo_errno(causa) : QStringLiteral("nessun nome è libero"));
+        return false;
+    }
+    copia_lavoro_ = scritto;
+    ora_copia_lavoro_ = ora;
+    copia_lavoro_non_scritta_.clear();
+    // The box of this run may go unread: the next start names the file again. Written whole or not at all.
+    // Whatever else stands at the mark's name (a link, a FIFO) is taken away, never written through.
+    const std::filesystem::path nome_segno = file_segno_sostituzione(percorso_);
+    if (struct stat al_nome {}; ::lstat(nome_segno.c_str(), &al_nome) == 0 && !S_ISREG(al_nome.st_mode) && !S_ISDIR(al_nome.st_mode))
+        ::unlink(nome_segno.c_str());
+    QSaveFile segno(testo_file(nome_segno));
+    if (segno.open(QIODevice::WriteOnly)) {
+        segno.write(QString::fromStdString(scritto.filename().string()).toUtf8() + '\n');
+        segno.commit();
+    }
+    return true;
+}
+
 std::filesystem::path file_di_scambio(const std::filesystem::path& destinazione)
 {
     std::filesystem::path scambio = destinazione;
@@ -951,6 +1104,9 @@ base::Esito Archivio::copia_in(const std::filesystem::path& destinazione, ModoCo
 {
     if (!db_)
         return base::Esito::errore(QStringLiteral("L'archivio non è aperto."));
+    // A file that no longer has the database's name holds no state the author can go back to by it.
+    if (!al_suo_nome())
+        return base::Esito::errore(messaggio_rifiuto());
     // The copy is brought up to date in the file beside the target, then the two swap their
     // names in one step: the target is never half-written, and the file beside it then holds
     // the copy before, so that the next copy writes only what changed since.

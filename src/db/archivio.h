@@ -4,6 +4,7 @@
 #include "base/esito.h"
 #include "db/integrita.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -105,6 +106,17 @@ public:
     // The answer to every change refused, in the author's words: what happened to the file.
     QString messaggio_rifiuto() const;
     const std::filesystem::path& percorso() const { return percorso_; }
+    // Whether the name still leads to the file opened. Another file at the name, or none, is taken as a change
+    // refused for it takes it: from then on every change is refused as of a file replaced. A database with no
+    // file of its own, or none open, is always at its name.
+    bool al_suo_nome();
+    // Once a file opened for changes is found replaced: the file the connection still holds, every change committed
+    // in this run in it, written whole beside it under a name of its own carrying the date and time of the write
+    // (nome_copia_del_lavoro), which no copy of the program takes or writes over. Written as soon as the replacement
+    // is found, or once the change then under way has ended; none while it is not written. scrivi_copia_del_lavoro
+    // tries again after a failure (true when the file stands).
+    const std::filesystem::path& copia_del_lavoro() const { return copia_lavoro_; }
+    bool scrivi_copia_del_lavoro();
 
     // A query with positional parameters ("?"), every value bound, never spliced into the text.
     base::Risultato<Righe> interroga(const QString& sql, const Parametri& parametri = {});
@@ -204,6 +216,8 @@ private:
     void prima_di_scrivere();
     // After a statement: the check stopped for a write begins again once no transaction is open.
     void riprendi_verifica();
+    // After a statement: what waits for its end (the check begun again, the copy of the work of a file replaced).
+    void dopo_istruzione();
     void libera_istruzioni();
     BlocchiCopia& blocchi();
     // Whether an open file is as this connection last left it on disk (same file, length
@@ -245,6 +259,18 @@ private:
     bool verifica_da_riprendere_ = false;  // stopped by a write, to begin again
     std::function<void()> alla_prima_scrittura_;
     std::function<void()> al_rifiuto_;
+    std::filesystem::path copia_lavoro_;  // the file the work went to once the database's file was replaced
+    QDateTime ora_copia_lavoro_;
+    QString copia_lavoro_non_scritta_;    // why it could not be written, when it could not
+    bool copia_lavoro_in_attesa_ = false;  // found during a change whose pages may be in the file: at its end
 };
+
+// The name the file a connection holds is written under once its own name leads elsewhere: the date and time of the
+// write, and a number from 2 on when a file already has the name. No copy of the program writes such a name.
+std::filesystem::path nome_copia_del_lavoro(const std::filesystem::path& cartella, const QDateTime& ora, int numero = 1);
+// Whether nome is one nome_copia_del_lavoro gives (the file's name alone, without its folder).
+bool e_nome_copia_del_lavoro(const QString& nome);
+// The mark left beside the database once the work of a run went to such a file: its name, for the next start to tell.
+std::filesystem::path file_segno_sostituzione(const std::filesystem::path& database);
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include "app/punto_ripristino.h"
 #include "base/file_scenario.h"
 #include "base/orologi.h"
+#include "db/integrita.h"
 #include "db/stato_corrente.h"
 #include "editors/all/registrazione.h"
 #include "editors/frame/finestra_editore.h"
@@ -875,7 +876,15 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
                         "se sono danneggiati solo gli indici li ricostruisce dalle tabelle, e chiede se ripristinare una copia integra, con "
                         "la sua data, solo se questa ha righe diverse",
                         "se nessuna copia è integra lo dice e apre l'archivio in sola lettura, o si chiude se il file non si può leggere",
-                        "se il file dell'archivio è sostituito o rimosso mentre l'editor lo usa"});
+                        "se il file dell'archivio è sostituito o rimosso mentre l'editor lo usa",
+                        "se ne accorge un salvataggio, una finestra che si apre o la chiusura del programma",
+                        "L'archivio che l'editor teneva aperto, con ogni modifica salvata nella sessione, è allora scritto per intero "
+                        "accanto all'archivio in un file che porta nel nome la data e l'ora, per esempio "
+                        "database_della_sessione_2026-03-14_16-05-09.mdb, e il messaggio lo nomina",
+                        "ripristinarlo è una scelta dell'autore",
+                        "Il segno database.mdb-sostituito, accanto all'archivio, fa sì che l'avvio successivo nomini ancora una volta "
+                        "quel file"});
+    EXPECT_TRUE(db::e_nome_copia_del_lavoro(QStringLiteral("database_della_sessione_2026-03-14_16-05-09.mdb")));
     struct Caso {
         const char* nome;
         bool sostituito;  // else the index damaged while the program was closed, found by the full check after the start
@@ -919,6 +928,10 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
             // A save finds it, and compiles after it.
             const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
             EXPECT_FALSE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+            // The work of the run went to a file of the manual's form, which the box names.
+            const std::filesystem::path lavoro = prova.finestra->archivio().copia_del_lavoro();
+            EXPECT_TRUE(db::e_nome_copia_del_lavoro(QString::fromStdString(lavoro.filename().string()))) << lavoro;
+            EXPECT_TRUE(prova.finestra->archivio().messaggio_rifiuto().contains(QString::fromStdString(lavoro.string())));
             prova.finestra->contesto().esportazione.crea_linea_txt();
             prova.dialoghi = {};
         } else {
@@ -965,6 +978,126 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
             EXPECT_TRUE((prova.dialoghi.domande + prova.dialoghi.messaggi)[0].contains(QStringLiteral("sono stati ricostruiti dalle tabelle")));
         }
     }
+}
+
+QStringList scritti_a_parte(const FileDellaCartella& file);
+
+// The program started with a line, its train and the train's settings, its files compiled: the train's source file as
+// the whole database writes it, its settings lines in it.
+void treno_con_impostazioni(prova::ProgrammaInProva& prova, const char* sorgente_treno, QByteArray& intero)
+{
+    ASSERT_TRUE(prova.avvia());
+    ASSERT_TRUE(prova.aggiungi_linea_e_treno());
+    ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("INSERT INTO impostazioni (id_treno, c1) VALUES (1, 12)")));
+    prova.finestra->ripristino().conferma_modifica();
+    ASSERT_TRUE(prova.attendi_copie());
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    intero = prova.programma.leggi(sorgente_treno);
+    ASSERT_TRUE(intero.contains("impostazioni varie 1")) << intero.toStdString();
+}
+
+
+// The manual: a note left by a save killed at its first file written aside is acted on only once the start's full check
+// has passed. With an index that disagrees with its table (the start's quick look passes it) the first start's check
+// fails: no file is rebuilt from what the damaged index gives, and the note stays as it was; the start that mends the
+// index rebuilds the train's files whole.
+TEST(ManualeVero, LaNotaSiRicostruisceSoloDopoIlControlloCompletoComeDiceIlManuale)
+{
+    const QStringList manuale = paragrafi_del_manuale();
+    paragrafo_che_dice(manuale, QStringLiteral("Prima di ogni compilazione l'editor annota nel file scenario_da_ricostruire.txt"),
+                       {"l'avvio successivo a un'interruzione controlla prima l'archivio per intero, e solo se il controllo riesce "
+                        "riscrive dall'archivio i loro file dello scenario",
+                        "nella nota restano anche la linea e il treno di ogni finestra aperta e di ogni modifica salvata nel frattempo",
+                        "se il controllo trova un danno, la nota resta com'è e li riscrive l'avvio che ha riparato l'archivio"});
+    paragrafo_che_dice(manuale, QStringLiteral("Se durante il lavoro l'archivio risulta danneggiato"),
+                       {"nel file scenario_da_ricostruire.txt nulla cambia"});
+
+    prova::ProgrammaInProva prova;
+    const char* sorgente_treno = "Scenari sorgenti/Roma_Firenze_2345-.txt";
+    QByteArray intero;
+    ASSERT_NO_FATAL_FAILURE(treno_con_impostazioni(prova, sorgente_treno, intero));
+
+    // The folder as a kill leaves it once the save's first file is written aside: at the next statement.
+    FileDellaCartella al_primo_file;
+    const std::filesystem::path sorgenti = prova.programma.file("Scenari sorgenti");
+    std::function<void()> fotografa = [&] {
+        if (!al_primo_file.empty())
+            return;
+        for (const auto& voce : std::filesystem::directory_iterator(sorgenti))
+            if (voce.path().extension() == ".scrittura") {
+                al_primo_file = file_della_cartella(prova.programma.percorso());
+                return;
+            }
+    };
+    sqlite3* db = prova.finestra->archivio().handle();
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT, [](unsigned, void* f, void*, void*) { (*static_cast<std::function<void()>*>(f))(); return 0; },
+        &fotografa);
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+        ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    ASSERT_TRUE(al_primo_file.contains("scenario_da_ricostruire.txt"));
+    ASSERT_EQ(scritti_a_parte(al_primo_file).size(), 1);
+    prova.finestra.reset();
+    rimetti(prova.programma, al_primo_file);
+    // The change cut short taken back from its journal, as the next opening does; then the index spoiled, the program closed.
+    const std::filesystem::path database = prova.programma.file("database.mdb");
+    ASSERT_TRUE(db::annulla_transazione_interrotta(database));
+    prova.programma.scrivi("database.mdb", prova::indice_fuori_dalla_sua_tabella(database, "impostazioni_treno", 1));
+    ASSERT_EQ(db::esamina_file_archivio(database, false), db::StatoFileArchivio::integro) << "the start's quick look passes it";
+    const QByteArray nota = prova.programma.leggi("scenario_da_ricostruire.txt");
+
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_TRUE(prova.finestra->archivio().sola_lettura());
+    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{prova.finestra->archivio().messaggio_rifiuto()});
+    EXPECT_EQ(prova.programma.leggi("scenario_da_ricostruire.txt"), nota);
+    EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
+
+    prova.dialoghi = {};
+    prova.dialoghi.risposte = {false};  // the rebuilt database kept, should a copy hold other rows
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    ASSERT_TRUE(prova.attendi_copie());
+    EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
+    EXPECT_TRUE(scritti_a_parte(file_della_cartella(prova.programma.percorso())).isEmpty());
+}
+
+// The manual: a window opened while the start's full check runs beside it compiles from what the database gives, here an
+// index that disagrees with its table (spoiled while the program was closed): that compile stays noted, the check fails
+// and leaves the note as it is, and the start that mends the index rebuilds the train's files whole.
+TEST(ManualeVero, UnaFinestraApertaDuranteIlControlloRestaAnnotataComeDiceIlManuale)
+{
+    prova::ProgrammaInProva prova;
+    const char* sorgente_treno = "Scenari sorgenti/Roma_Firenze_2345-.txt";
+    QByteArray intero;
+    ASSERT_NO_FATAL_FAILURE(treno_con_impostazioni(prova, sorgente_treno, intero));
+    ASSERT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
+    prova.finestra.reset();
+    const std::filesystem::path database = prova.programma.file("database.mdb");
+    prova.programma.scrivi("database.mdb", prova::indice_fuori_dalla_sua_tabella(database, "impostazioni_treno", 1));
+
+    ASSERT_TRUE(prova.riavvia({}));
+    // At once, before the check's end reaches the program's thread: a window's load, which holds no change.
+    prova.scegli_linea_e_treno();
+    ASSERT_TRUE(prova.finestra->contesto().esportazione.crea_linea_txt());
+    EXPECT_FALSE(prova.programma.leggi(sorgente_treno).contains("impostazioni varie 1")) << "what the spoiled index gives";
+    const QByteArray nota = prova.programma.leggi("scenario_da_ricostruire.txt");
+    EXPECT_TRUE(nota.contains("compilazione 1 1 Roma_Firenze 2345")) << nota.toStdString();
+    ASSERT_TRUE(prova::attendi_finche([&] { return prova.finestra->archivio().sola_lettura(); }));
+    EXPECT_EQ(prova.programma.leggi("scenario_da_ricostruire.txt"), nota);
+
+    prova.dialoghi = {};
+    prova.dialoghi.risposte = {false};  // the rebuilt database kept, should a copy hold other rows
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    ASSERT_TRUE(prova.attendi_copie());
+    EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
 }
 
 QStringList scritti_a_parte(const FileDellaCartella& file)
@@ -1094,6 +1227,7 @@ TEST(ManualeVero, GliAltriFileSonoDoveLiMetteIlManuale)
         {"I file .scrittura, nelle cartelle \"Scenari sorgenti\" e di destinazione e, accanto all'archivio, quelli di", {}},
         {"database.mdb-journal:", {}},
         {"database_ricostruito.mdb e DATABASE_integro.bak:", {}},
+        {"database_della_sessione_ seguito dalla data e dall'ora", {}},
     };
     prova::ProgrammaInProva prova;
     ASSERT_TRUE(prova.avvia());

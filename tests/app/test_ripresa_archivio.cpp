@@ -27,6 +27,8 @@
 #include <QCryptographicHash>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QFileInfo>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -356,6 +358,17 @@ std::string salva_galleria_in_cella_affollata(prova::ProgrammaInProva& prova, in
     return salva_galleria(prova, posizione, prima_di_salva);
 }
 
+// The files the program folder holds under the name a run writes the work of a replaced database to, by their whole path.
+QStringList copie_del_lavoro(const prova::ProgrammaInProva& prova)
+{
+    static const QRegularExpression nome(QStringLiteral("^database_della_sessione_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.mdb$"));
+    QStringList trovati;
+    for (const auto& voce : fs::directory_iterator(prova.programma.percorso()))
+        if (nome.match(QString::fromStdString(voce.path().filename().string())).hasMatch())
+            trovati << QString::fromStdString(voce.path().string());
+    return trovati;
+}
+
 // A third of the file written over in place (a disk fault, another program), the file cut to
 // nothing, or another file put at its name, under the open editor: the next save says in Italian
 // what happened, both copies keep the last good state, every later change is refused the same
@@ -398,7 +411,11 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
              fs::rename(altro, database);
          },
          "Il file dell'archivio %1 è stato sostituito o rimosso mentre il programma lo usava. Fino alla chiusura del programma "
-         "nessuna modifica viene fatta, nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\nAl prossimo "
+         "nessuna modifica viene fatta, nessuna copia viene scritta e i file degli scenari non vengono riscritti.\r\n"
+         "L'archivio che il programma teneva aperto, con ogni modifica salvata in questa sessione, è stato scritto per intero "
+         "il %3 alle %4 nel file %2, che nessuna copia del programma prende o sostituisce e che il programma non legge. "
+         "Ripristinarlo è una scelta dell'autore: a programma chiuso, rinominandolo in database.mdb al posto del file che "
+         "allora ha quel nome.\r\nAl prossimo "
          "avvio il programma apre il file che allora ha quel nome; se non c'è, chiede se ripristinare la più recente delle "
          "copie integre, con la sua data, e se nessuna copia è integra lo dice e si chiude.",
          false, false},
@@ -414,8 +431,19 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         const QByteArray sicurezza = prova.programma.leggi("DATABASE_copia di sicurezza.MDB");
 
         c.guasta(file(prova, "database.mdb"));
-        const std::string atteso = QString::fromUtf8(c.messaggio).arg(QString::fromStdString(file(prova, "database.mdb").string())).toStdString();
-        EXPECT_EQ(salva_galleria(prova, "2000"), c.trovato_leggendo ? atteso + "|" + atteso : atteso);
+        const std::string salvataggio = salva_galleria(prova, "2000");
+        QString testo = QString::fromUtf8(c.messaggio).arg(QString::fromStdString(file(prova, "database.mdb").string()));
+        // A replaced file's box names the file the work went to, its date and time in its name.
+        if (const QStringList lavoro = copie_del_lavoro(prova); testo.contains(QStringLiteral("%2"))) {
+            EXPECT_EQ(lavoro.size(), 1);
+            const QDateTime scritto = QDateTime::fromString(QFileInfo(lavoro.value(0)).completeBaseName().right(19),
+                                                            QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+            testo = testo.arg(lavoro.value(0), scritto.toString(QStringLiteral("dd/MM/yyyy")), scritto.toString(QStringLiteral("HH:mm:ss")));
+        } else {
+            EXPECT_EQ(lavoro, QStringList{}) << "only a replaced file has its work written aside";
+        }
+        const std::string atteso = testo.toStdString();
+        EXPECT_EQ(salvataggio, c.trovato_leggendo ? atteso + "|" + atteso : atteso);
         EXPECT_EQ(prova.programma.leggi("DATABASE.bak"), punto);
         EXPECT_EQ(prova.programma.leggi("DATABASE_copia di sicurezza.MDB"), sicurezza);
         EXPECT_EQ(db::esamina_file_archivio(file(prova, "DATABASE.bak"), true), db::StatoFileArchivio::integro);
@@ -442,6 +470,102 @@ TEST(RipresaArchivio, UnArchivioGuastatoSottoLEditorNonDiventaLeSueCopie)
         EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
         EXPECT_FALSE(fs::exists(db::file_segno_danno(file(prova, "database.mdb"))));
     }
+}
+
+// Two tunnels saved, then an older copy of the database moved over it while the program runs (a sync tool, a restore from
+// another folder). Whatever finds it (the next save, a window opened again whose load compiles, or the quit), the program
+// writes the database it holds, both tunnels in it, whole to a file of its own, its date and time in its name, and one
+// box names it; the quit and the start after leave that file as it is, whatever the start's copies write, and the start
+// opens the file that then has the name.
+TEST(RipresaArchivio, UnArchivioSostituitoLasciaIlLavoroInUnFileCheIlMessaggioNomina)
+{
+    enum class Dopo : std::uint8_t { salvataggio, finestra, chiusura };
+    const std::pair<Dopo, const char*> casi[] = {
+        {Dopo::salvataggio, "un salvataggio"}, {Dopo::finestra, "una finestra aperta di nuovo"}, {Dopo::chiusura, "la sola chiusura"}};
+    for (const auto& [dopo, nome] : casi) {
+        SCOPED_TRACE(nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        ASSERT_TRUE(prova.attendi_copie());
+        const QByteArray piu_vecchio = prova.programma.leggi("database.mdb");
+        ASSERT_EQ(salva_galleria(prova, "1500"), "");
+        ASSERT_EQ(gallerie(prova), 2);
+        prova.programma.scrivi("altro.mdb", piu_vecchio);
+        fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+
+        prova.dialoghi = {};
+        editors::Navigazione& navigazione = *prova.finestra->contesto().navigazione;
+        if (dopo == Dopo::salvataggio) {
+            salva_galleria(prova, "3000");
+        } else if (dopo == Dopo::finestra) {
+            if (QWidget* galleria = navigazione.aperta(QStringLiteral("Form_mont")))
+                navigazione.chiudi(*galleria);
+            EXPECT_TRUE(navigazione.mostra(QStringLiteral("Form_mont")));
+        }
+        if (dopo != Dopo::chiusura) {
+            EXPECT_EQ(prova.finestra->windowTitle(), QStringLiteral("Editor (sola lettura)"));
+        }
+        prova.finestra->close();
+        const QStringList lavoro = copie_del_lavoro(prova);
+        ASSERT_EQ(lavoro.size(), 1);
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(u'|').toStdString();
+        const QString& box = prova.dialoghi.messaggi[0];
+        for (const QString& frase : {QStringLiteral("è stato sostituito o rimosso mentre il programma lo usava"),
+                                     QStringLiteral("con ogni modifica salvata in questa sessione, è stato scritto per intero"),
+                                     QStringLiteral(" nel file ") + lavoro[0] + QStringLiteral(", che nessuna copia"),
+                                     QStringLiteral("Ripristinarlo è una scelta dell'autore")})
+            EXPECT_TRUE(box.contains(frase)) << frase.toStdString() << ": " << box.toStdString();
+        const QByteArray scritto = prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData());
+
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        ASSERT_TRUE(prova.attendi_copie());
+        EXPECT_EQ(gallerie(prova), 1) << "the start opens the file that has the name";
+        // The start names the file again, once, as the session's box may have gone unread.
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral("è nel file ") + lavoro[0])) << prova.dialoghi.messaggi[0].toStdString();
+        EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral("Ripristinarlo è una scelta dell'autore")));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(copie_del_lavoro(prova), lavoro);
+        EXPECT_EQ(prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData()), scritto);
+        db::Archivio tenuto;
+        ASSERT_TRUE(tenuto.apri(lavoro[0].toStdString(), db::Archivio::Accesso::sola_lettura));
+        auto righe = tenuto.interroga(QStringLiteral("SELECT posizione_oggetto FROM tabella_oggetti WHERE numero_oggetto = 113 "
+                                                     "ORDER BY posizione_oggetto"));
+        ASSERT_TRUE(righe);
+        ASSERT_EQ(righe->size(), 2u) << "both saves are in it";
+        EXPECT_EQ(db::esamina_file_archivio(lavoro[0].toStdString(), true), db::StatoFileArchivio::integro);
+    }
+}
+
+// The file replaced while a change is held, after its rows are written and before its compile: the compile finds it, the
+// change is taken back, and only then is the file the program holds written aside, as its last commit; one box names it.
+TEST(RipresaArchivio, UnArchivioSostituitoDuranteUnaModificaLasciaIlLavoroSenzaLaModifica)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    ASSERT_TRUE(prova.attendi_copie());
+    prova.programma.scrivi("altro.mdb", prova.programma.leggi("database.mdb"));
+    prova.dialoghi = {};
+    {
+        const base::ModificaTrattenuta modifica(prova.finestra->ripristino());
+        ASSERT_TRUE(prova.finestra->archivio().esegui(QStringLiteral("UPDATE Linea SET lunghezza = 6000 WHERE idlinea = 1")));
+        fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+        prova.scegli_linea_e_treno();
+        prova.finestra->contesto().esportazione.crea_linea_txt();
+    }
+    const QStringList lavoro = copie_del_lavoro(prova);
+    ASSERT_EQ(lavoro.size(), 1);
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral(" nel file ") + lavoro[0])) << prova.dialoghi.messaggi[0].toStdString();
+    db::Archivio tenuto;
+    ASSERT_TRUE(tenuto.apri(lavoro[0].toStdString(), db::Archivio::Accesso::sola_lettura));
+    auto linea = tenuto.interroga(QStringLiteral("SELECT lunghezza FROM Linea WHERE idlinea = 1"));
+    ASSERT_TRUE(linea && !linea->empty());
+    EXPECT_EQ(linea->front().intero(u"lunghezza"), 5000) << "the change taken back is not in it";
+    EXPECT_EQ(db::esamina_file_archivio(lavoro[0].toStdString(), true), db::StatoFileArchivio::integro);
 }
 
 // DATABASE.bak damaged in place under the open editor, then a save the compile refuses: the
@@ -1180,6 +1304,8 @@ TEST(RipresaArchivio, UnaNotaCheNonEUnFileNonSiApreNeSiScriveAttraverso)
         ASSERT_TRUE(prova.riavvia({}));
         EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
         EXPECT_EQ(salva_galleria(prova, posizione), "");
+        // The save's compile stays noted until the start's full check has passed, and then its note goes.
+        ASSERT_TRUE(prova.attendi_copie());
         EXPECT_FALSE(fs::exists(fs::symlink_status(nota)));
         QFile f(QString::fromStdString(fuori.string()));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
