@@ -259,9 +259,11 @@ bool FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
 {
     Segnati prima = segnati_;
     std::vector<fs::path> fuori_prima = fuori_;
+    std::vector<Compilazione> correnti_prima = correnti_;
     const Compilazione compilazione{stato.idlinea, stato.treno_reale() ? stato.idtreno : 0, stato.prefisso_linea(), stato.treno};
-    if (std::find(segnati_.compilazioni.begin(), segnati_.compilazioni.end(), compilazione) == segnati_.compilazioni.end())
-        segnati_.compilazioni.push_back(compilazione);
+    for (std::vector<Compilazione>* elenco : {&segnati_.compilazioni, &correnti_})
+        if (std::find(elenco->begin(), elenco->end(), compilazione) == elenco->end())
+            elenco->push_back(compilazione);
     segnati_.interrotta = true;
     const std::int64_t ora = adesso();
     for (const auto& [cartella, percorso] : liberi) {
@@ -289,6 +291,7 @@ bool FileDaRicostruire::segna(const base::StatoLavoro& stato, const Nomi& liberi
     // Not noted, the compile writes nothing of its own: what the note names stays as the note on disk names it.
     segnati_ = std::move(prima);
     fuori_ = std::move(fuori_prima);
+    correnti_ = std::move(correnti_prima);
     return false;
 }
 
@@ -537,6 +540,7 @@ void FileDaRicostruire::concludi()
 {
     segnati_.nuovi.clear();
     fuori_.clear();
+    correnti_.clear();
     riprendi_ritrovate();
     if (scritto_.isEmpty() && lasciati_.empty())
         return;
@@ -548,6 +552,7 @@ void FileDaRicostruire::tieni_compilazioni()
 {
     segnati_.nuovi.clear();
     fuori_.clear();
+    correnti_.clear();
     scrivi();
 }
 
@@ -650,6 +655,7 @@ void FileDaRicostruire::togli()
 {
     if (fermo_)
         return;
+    const std::vector<Compilazione> intere = std::exchange(correnti_, {});
     if (!letti_.empty()) {
         // The files of the note read at the start wait for its full check: every compile stays noted as it stands.
         segnati_.nuovi.clear();
@@ -660,16 +666,20 @@ void FileDaRicostruire::togli()
     const auto tra = [](const std::vector<Compilazione>& elenco, const Compilazione& c) {
         return std::find(elenco.begin(), elenco.end(), c) != elenco.end();
     };
-    // The compiles noted are whole now. Of those whole before, a folder back from elsewhere holds their names as they
-    // were (their files left there no longer noted): those are compiled again by the next start.
+    // Only this result's compiles are whole now: any other noted stays, to be rebuilt by the next start. Of those whole
+    // before, a folder back from elsewhere holds their names as they were (their files left there no longer noted):
+    // those are compiled again by the next start too.
     std::vector<Compilazione> da_rifare;
+    for (const Compilazione& c : segnati_.compilazioni)
+        if (!tra(intere, c))
+            da_rifare.push_back(c);
     for (const Compilazione& c : togli_compilate_senza_lasciati())
-        if (!tra(segnati_.compilazioni, c))
+        if (!tra(intere, c) && !tra(da_rifare, c))
             da_rifare.push_back(c);
     // What the program could not take away stays noted, with the names of the compiles it has, for a later start; no
     // start compiles those again while their folder is elsewhere.
     for (const Compilazione& c : std::exchange(segnati_.compilazioni, da_rifare))
-        if (ha_lasciati(c) && !tra(segnati_.compilate, c))
+        if (tra(intere, c) && ha_lasciati(c) && !tra(segnati_.compilate, c))
             segnati_.compilate.push_back(c);
     if (!lasciati_.empty() || !segnati_.compilazioni.empty()) {
         segnati_.nuovi.clear();

@@ -2,9 +2,10 @@
 //
 // A compile writes the source and built files of a change that the database still holds open; a
 // kill before that change is committed, or before its refusal has rebuilt the files, leaves files
-// that no row of the database backs. The note is written before every compile and taken away once
-// the files are known to agree with the database, so that the next start finds it and rebuilds them:
-// it names each compile's line and train by id and by name, since a rollback may take back either.
+// that no row of the database backs. The note is written before every compile, and each compile leaves
+// it once its own files are known to agree with the database (another's whose files could not be written
+// stays), so that the next start finds what is left and rebuilds it; with nothing left the note goes.
+// It names each compile's line and train by id and by name, since a rollback may take back either.
 // It also names the files the compile makes where there was none, each by its whole path, with the
 // size and hash of what it is to hold noted before it is written and its time once it is: only such a
 // file, still as the compile wrote it, may be removed when its name is not the database's. Such a file
@@ -115,9 +116,13 @@ public:
     // could not be written, or the database does not compile): a start that finds the note then knows
     // that no kill cut a compile short. The files made are dealt with as well: the note keeps only those left.
     void concludi();
-    // The files agree with the database: the note goes, unless files are left, which it keeps with the names of their
+    // The files of the compiles noted since the last result agree with the database: those compiles leave the note,
+    // and any other still to be rebuilt stays (a compile that could not write its files, or one whose folder came back),
+    // as concludi leaves it. The note goes when nothing is left but for files left, which it keeps with the names of their
     // compiles, none of them to be rebuilt.
     void togli();
+    // The start's rebuild compiles every compile noted: its result is theirs all.
+    void ricostruisci_tutte() { correnti_ = segnati_.compilazioni; }
     // The compiles put in place whole whose files left are no longer noted (their folder is back, what stood there taken
     // away or gone): that folder's names hold what they held before, and these compiles are to be rebuilt again. They are
     // noted so, and returned.
@@ -192,6 +197,7 @@ private:
     std::filesystem::path file_;
     std::string cartella_;  // the program folder's whole path, as the note names it
     Segnati segnati_;
+    std::vector<Compilazione> correnti_;  // the compiles noted since the last result was dealt with: that result's own
     std::vector<FileNuovo> lasciati_;  // noted after segnati_.nuovi, and never taken for a compile's own
     std::vector<FileNuovo> letti_;     // a trusted note's files read at the start, noted last until its cleanup
     std::vector<std::filesystem::path> fuori_;  // until the change's files are put in place or taken back

@@ -462,6 +462,7 @@ void FinestraPrincipale::ricostruisci_file_interrotti()
     // A compile already whole is not rebuilt while its files left stay noted in a folder that is elsewhere; once they
     // are no longer, their folder is back with the names as they were, and it is.
     da_ricostruire_->riprendi_ritrovate();
+    da_ricostruire_->ricostruisci_tutte();
     const std::vector<FileDaRicostruire::Compilazione> compilazioni = da_ricostruire_->compilazioni();
     const base::StatoLavoro prima = stato_;
     std::vector<std::pair<std::int64_t, std::int64_t>> ricostruiti;

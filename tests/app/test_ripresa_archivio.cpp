@@ -1646,16 +1646,28 @@ void avvia_alfa_beta(prova::ProgrammaInProva& prova)
     ASSERT_TRUE(prova.attendi_copie());
 }
 
-void alfa_beta_7_corrente(prova::ProgrammaInProva& prova)
+// The line and train the windows work on.
+struct Scenario {
+    std::int64_t idlinea;
+    const char* da;
+    const char* a;
+    int lunghezza;
+    std::int64_t idtreno;
+    const char* treno;
+};
+
+void scenario_corrente(prova::ProgrammaInProva& prova, const Scenario& s)
 {
     auto& stato = prova.finestra->stato();
-    stato.idlinea = 1;
-    stato.da = QStringLiteral("Alfa");
-    stato.a = QStringLiteral("Beta");
-    stato.lunghezza = 30000;
-    stato.idtreno = 1;
-    stato.treno = QStringLiteral("7");
+    stato.idlinea = s.idlinea;
+    stato.da = QString::fromLatin1(s.da);
+    stato.a = QString::fromLatin1(s.a);
+    stato.lunghezza = s.lunghezza;
+    stato.idtreno = s.idtreno;
+    stato.treno = QString::fromLatin1(s.treno);
 }
+
+void alfa_beta_7_corrente(prova::ProgrammaInProva& prova) { scenario_corrente(prova, {1, "Alfa", "Beta", 30000, 1, "7"}); }
 
 // A line board beyond the line's end: the compile refuses the stored data, with any change and without.
 const char* const cartello_oltre_la_fine = "INSERT INTO tabella_oggetti (id_linea, numero_oggetto, posizione_oggetto, var_1, var_2, var_3, "
@@ -2355,6 +2367,28 @@ std::vector<QByteArray> compilati_alfa(prova::ProgrammaInProva& prova)
     return contenuti;
 }
 
+// The files of Alfa-Beta, train 7, are those a fresh compile of the database writes, none as it was before.
+void alfa_riscritta_dall_archivio(prova::ProgrammaInProva& prova)
+{
+    std::vector<QByteArray> trovati;
+    for (const char* nome : nomi_alfa)
+        trovati.push_back(prova.programma.leggi(nome));
+    const std::vector<QByteArray> compilati = compilati_alfa(prova);
+    for (std::size_t n = 0; n < nomi_alfa.size(); ++n) {
+        EXPECT_EQ(trovati[n], compilati[n]) << nomi_alfa[n];
+        EXPECT_NE(compilati[n], di_prima(nomi_alfa[n])) << nomi_alfa[n];
+    }
+}
+
+// Train 9 stored on Delta-Epsilon, and the current scenario.
+void delta_epsilon_9_corrente(prova::ProgrammaInProva& prova)
+{
+    ASSERT_TRUE(prova.finestra->archivio().esegui(
+        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '9', 2, 'E444')")));
+    prova.finestra->ripristino().conferma_modifica();
+    scenario_corrente(prova, {2, "Delta", "Epsilon", 20000, 2, "9"});
+}
+
 }  // namespace
 
 // A change the compile refuses on a disk too full for the rebuild's track file: the rebuild from the database writes its
@@ -2416,12 +2450,7 @@ TEST(RipresaArchivio, SuUnDiscoPienoIlRifiutoNonLasciaUnFileTroncatoAlSuoNome)
         pieno.reset();
         ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
         attesi_dell_autore(prova, c);
-        const std::vector<QByteArray> trovati = letti();
-        const std::vector<QByteArray> compilati = compilati_alfa(prova);
-        for (std::size_t k = 0; k < nomi_alfa.size(); ++k) {
-            EXPECT_EQ(trovati[k], compilati[k]) << nomi_alfa[k];
-            EXPECT_NE(compilati[k], di_prima(nomi_alfa[k])) << nomi_alfa[k];
-        }
+        alfa_riscritta_dall_archivio(prova);
     }
 }
 
@@ -2488,14 +2517,7 @@ TEST(RipresaArchivio, SuUnDiscoPienoIlCaricamentoNonLasciaUnFileTroncatoAlSuoNom
         come_detto();
         pieno.reset();
         ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
-        std::vector<QByteArray> trovati;
-        for (const char* nome : nomi_alfa)
-            trovati.push_back(prova.programma.leggi(nome));
-        const std::vector<QByteArray> compilati = compilati_alfa(prova);
-        for (std::size_t n = 0; n < nomi_alfa.size(); ++n) {
-            EXPECT_EQ(trovati[n], compilati[n]) << nomi_alfa[n];
-            EXPECT_NE(compilati[n], di_prima(nomi_alfa[n])) << nomi_alfa[n];
-        }
+        alfa_riscritta_dall_archivio(prova);
     }
 }
 
@@ -2669,16 +2691,7 @@ TEST(RipresaArchivio, UnaCartellaViaPerSempreNonFaRicompilareAOgniAvvio)
     ASSERT_TRUE(prova.riavvia({}));
     EXPECT_EQ(conta(prova, c.tenuta), 1);
     EXPECT_TRUE(fs::exists(nota));  // the files left in the folder that is gone
-    ASSERT_TRUE(prova.finestra->archivio().esegui(
-        QStringLiteral("INSERT INTO Treno (idtreno, n_treno, idlinea, mezzo_di_trazione) VALUES (2, '9', 2, 'E444')")));
-    prova.finestra->ripristino().conferma_modifica();
-    auto& stato = prova.finestra->stato();
-    stato.idlinea = 2;
-    stato.da = QStringLiteral("Delta");
-    stato.a = QStringLiteral("Epsilon");
-    stato.lunghezza = 20000;
-    stato.idtreno = 2;
-    stato.treno = QStringLiteral("9");
+    ASSERT_NO_FATAL_FAILURE(delta_epsilon_9_corrente(prova));
     prova.dialoghi = {};
     Passi p{prova};
     ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
@@ -2703,5 +2716,49 @@ TEST(RipresaArchivio, UnaCartellaViaPerSempreNonFaRicompilareAOgniAvvio)
         EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
         for (const fs::path& f : scritti)
             EXPECT_EQ(fs::last_write_time(f).time_since_epoch().count(), allora.time_since_epoch().count()) << f;
+    }
+}
+
+// A window's load on a full disk leaves Alfa-Beta's files old and noted; with room given back a window of another scenario
+// compiles whole: its result takes out of the note its own compile only, and Alfa-Beta stays, to be rebuilt. It leaves
+// the note once its files are whole, rebuilt by the next start or by a window of its own, and the note goes with it.
+TEST(RipresaArchivio, UnaCompilazioneInteraTogliDallaNotaSoloLaSua)
+{
+    for (const bool dall_avvio : {true, false}) {
+        SCOPED_TRACE(dall_avvio ? "ricostruita dall'avvio" : "ricompilata da una sua finestra");
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_alfa_beta(prova));
+        for (const char* nome : nomi_alfa)
+            prova.programma.scrivi(nome, di_prima(nome));
+        const auto apri_velocita = [&] {
+            Passi p{prova};
+            ASSERT_NO_FATAL_FAILURE(p.apri("menu_velocita", "Form_velocita_limite"));
+            prova.finestra->contesto().navigazione->chiudi(*p.w);
+            QCoreApplication::processEvents();
+        };
+        {
+            const DiscoPieno pieno(file(prova, "Scenari"), 100 * 1024);
+            alfa_beta_7_corrente(prova);
+            ASSERT_NO_FATAL_FAILURE(apri_velocita());
+        }
+        ASSERT_EQ(prova.dialoghi.messaggi.size(), 1);
+        ASSERT_EQ(prova.programma.leggi("Scenari/Alfa_Beta_7.si3"), di_prima("Scenari/Alfa_Beta_7.si3"));
+        ASSERT_NO_FATAL_FAILURE(delta_epsilon_9_corrente(prova));
+        prova.dialoghi = {};
+        ASSERT_NO_FATAL_FAILURE(apri_velocita());
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        ASSERT_TRUE(fs::exists(file(prova, "Scenari/Delta_Epsilon_9.si3")));
+        const QByteArray segnata = prova.programma.leggi("scenario_da_ricostruire.txt");
+        // Noted as a compile whose result was dealt with, not one a kill cut short.
+        EXPECT_TRUE(segnata.contains("compilazione 1 1 Alfa_Beta 7\nconclusa\n")) << segnata.toStdString();
+        EXPECT_FALSE(segnata.contains("Delta")) << segnata.toStdString();
+        if (!dall_avvio) {
+            alfa_beta_7_corrente(prova);
+            ASSERT_NO_FATAL_FAILURE(apri_velocita());
+            EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+            EXPECT_FALSE(fs::exists(file(prova, "scenario_da_ricostruire.txt")));
+        }
+        ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
+        alfa_riscritta_dall_archivio(prova);
     }
 }
