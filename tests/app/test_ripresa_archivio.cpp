@@ -2765,43 +2765,62 @@ void archivio_rimosso_sotto_l_editor(prova::ProgrammaInProva& prova)
 
 }  // namespace
 
-// The database's file removed, not replaced, under the open editor: the next start finds none and asks whether to
-// restore the newest whole copy. That question names the file the session's work went to, which may be newer than any
-// copy, and says that restoring it is the author's choice; the box naming it does not come again after it, and the
-// program restores nothing of it by itself, whatever the answer.
+// The database's file removed under the open editor, or replaced and then, with the program closed, cut to nothing: the
+// next start finds none, or an empty one, and asks whether to restore the newest whole copy. That question names the file
+// the session's work went to, which may be newer than any copy, and says that restoring it is the author's choice; the box
+// naming it does not come again after it, and the program restores nothing of it by itself, whatever the answer.
 TEST(RipresaArchivio, UnArchivioRimossoFaNominareIlLavoroDallaDomandaDelRipristino)
 {
-    prova::ProgrammaInProva prova;
-    ASSERT_NO_FATAL_FAILURE(archivio_rimosso_sotto_l_editor(prova));
-    prova.dialoghi = {};
-    prova.finestra->close();
-    const QStringList lavoro = copie_del_lavoro(prova);
-    ASSERT_EQ(lavoro.size(), 1);
-    const QByteArray scritto = prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData());
-    const QString frase = QStringLiteral("è nel file ") + lavoro[0]
-        + QStringLiteral(", che può essere più recente di ogni copia: il programma non lo legge e non lo ripristina. Ripristinarlo è "
-                         "una scelta dell'autore: a programma chiuso, rinominandolo in database.mdb.");
-    for (const bool si : {false, true}) {
-        SCOPED_TRACE(si ? "ripristinato" : "chiuso");
+    struct Caso {
+        const char* nome;
+        bool rimosso;         // else replaced under the editor, then emptied with the program closed
+        const char* domanda;  // how the question begins
+    };
+    const Caso casi[] = {{"rimosso", true, "Manca l'archivio "}, {"sostituito, poi svuotato", false, "L'archivio "}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        ASSERT_TRUE(prova.attendi_copie());
+        const QByteArray piu_vecchio = prova.programma.leggi("database.mdb");
+        ASSERT_EQ(salva_galleria(prova, "1500"), "");
+        if (c.rimosso) {
+            fs::remove(file(prova, "database.mdb"));
+        } else {
+            prova.programma.scrivi("altro.mdb", piu_vecchio);
+            fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+        }
         prova.dialoghi = {};
-        prova.dialoghi.risposte = {si};
-        EXPECT_EQ(static_cast<bool>(prova.riavvia({})), si);
-        ASSERT_EQ(prova.dialoghi.domande.size(), 1);
-        const QString& domanda = prova.dialoghi.domande[0];
-        EXPECT_TRUE(domanda.startsWith(QStringLiteral("Manca l'archivio "))) << domanda.toStdString();
-        EXPECT_TRUE(domanda.contains(QStringLiteral("Ripristinare l'archivio dalla copia ")));
-        EXPECT_TRUE(domanda.contains(frase)) << domanda.toStdString();
-        EXPECT_TRUE(domanda.endsWith(frase + QStringLiteral("\r\nScegliendo No il programma sarà chiuso."))) << domanda.toStdString();
-        for (const QString& m : prova.dialoghi.messaggi)
-            EXPECT_FALSE(m.contains(lavoro[0])) << "named once: " << m.toStdString();
-        EXPECT_EQ(fs::exists(db::file_segno_sostituzione(file(prova, "database.mdb"))), !si);
-        EXPECT_EQ(copie_del_lavoro(prova), lavoro);
-        EXPECT_EQ(prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData()), scritto);
+        prova.finestra->close();
+        if (!c.rimosso)
+            fs::resize_file(file(prova, "database.mdb"), 0);
+        const QStringList lavoro = copie_del_lavoro(prova);
+        ASSERT_EQ(lavoro.size(), 1);
+        const QByteArray scritto = prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData());
+        const QString frase = QStringLiteral("è nel file ") + lavoro[0]
+            + QStringLiteral(", che può essere più recente di ogni copia: il programma non lo legge e non lo ripristina. "
+                             "Ripristinarlo è una scelta dell'autore: a programma chiuso, rinominandolo in database.mdb.");
+        for (const bool si : {false, true}) {
+            SCOPED_TRACE(si ? "ripristinato" : "chiuso");
+            prova.dialoghi = {};
+            prova.dialoghi.risposte = {si};
+            EXPECT_EQ(static_cast<bool>(prova.riavvia({})), si);
+            ASSERT_EQ(prova.dialoghi.domande.size(), 1);
+            const QString& domanda = prova.dialoghi.domande[0];
+            EXPECT_TRUE(domanda.startsWith(QString::fromUtf8(c.domanda))) << domanda.toStdString();
+            EXPECT_TRUE(domanda.contains(QStringLiteral("Ripristinare l'archivio dalla copia ")));
+            EXPECT_TRUE(domanda.endsWith(frase + QStringLiteral("\r\nScegliendo No il programma sarà chiuso."))) << domanda.toStdString();
+            for (const QString& m : prova.dialoghi.messaggi)
+                EXPECT_FALSE(m.contains(lavoro[0])) << "named once: " << m.toStdString();
+            EXPECT_EQ(fs::exists(db::file_segno_sostituzione(file(prova, "database.mdb"))), !si);
+            EXPECT_EQ(copie_del_lavoro(prova), lavoro);
+            EXPECT_EQ(prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData()), scritto);
+        }
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.domande, QStringList{});
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
     }
-    prova.dialoghi = {};
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_EQ(prova.dialoghi.domande, QStringList{});
-    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
 }
 
 // The folder cannot take the session's file (its disk full): the box gives the path it was to have and the cause, nothing
