@@ -2855,8 +2855,8 @@ TEST(RipresaArchivio, UnLavoroCheNonSiScriveSiDiceConIlPercorsoELaCausaELaChiusu
 
 const char* const nome_figlio_lavoro = "RipresaArchivio.FiglioDelleProveDelLavoro";
 
-// The child of the trial below: the editor started on the folder it left, the database's file taken away, then a save,
-// killed at the first write of the file the work goes to.
+// The child of the trial below: the editor started on the folder it left, the database's file taken away (or replaced
+// by the older altro.mdb), then a save, killed at the first write of the file the work goes to.
 TEST(RipresaArchivio, FiglioDelleProveDelLavoro)
 {
     const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
@@ -2867,38 +2867,46 @@ TEST(RipresaArchivio, FiglioDelleProveDelLavoro)
     if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_strutture))
         std::_Exit(3);
     prova.finestra->show();
-    fs::remove(file(prova, "database.mdb"));
+    if (qEnvironmentVariableIntValue("PROVA_LAVORO_SOSTITUITO") != 0)
+        fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+    else
+        fs::remove(file(prova, "database.mdb"));
     uccidi_scrivendo = (prova.programma.percorso() / "database_della_sessione").string();
     salva_galleria(prova, "3000");
     std::_Exit(4);
 }
 
 // A kill while the session's file is written leaves it cut short under the name of its own the write goes through,
-// named by the mark before the write: the next start names it, as cut short, in the restore's question, and leaves it
-// where it is, as the only trace of that session's work.
+// named by the mark before the write: the next start names it, as cut short, in the restore's question (the file removed)
+// or in a box of its own (replaced), and leaves it where it is, as the only trace of that session's work.
 TEST(RipresaArchivio, UnLavoroUccisoMentreSiScriveSiNominaIncompletoENonSiToglie)
 {
-    prova::ProgrammaInProva prova;
-    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
-    ASSERT_TRUE(prova.attendi_copie());
-    prova.finestra.reset();
-    figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_lavoro);
-    const QStringList lasciato = scritture_del_lavoro(prova);
-    ASSERT_EQ(lasciato.size(), 1);
-    EXPECT_EQ(copie_del_lavoro(prova), QStringList{});
-    prova.dialoghi = {};
-    prova.dialoghi.risposte = {true};
-    ASSERT_TRUE(prova.riavvia({}));
-    ASSERT_EQ(prova.dialoghi.domande.size(), 1);
-    EXPECT_TRUE(prova.dialoghi.domande[0].contains(QStringLiteral("il programma si è chiuso mentre scriveva nel file ") + lasciato[0]
-                                                   + QStringLiteral(" l'archivio che teneva aperto, con ogni modifica salvata in quella "
-                                                                    "sessione: quel file è incompleto, e il programma non lo legge e "
-                                                                    "non lo toglie.")))
-        << prova.dialoghi.domande[0].toStdString();
-    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
-    EXPECT_EQ(scritture_del_lavoro(prova), lasciato);
-    prova.dialoghi = {};
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
-    EXPECT_EQ(scritture_del_lavoro(prova), lasciato);
+    for (const bool sostituito : {false, true}) {
+        SCOPED_TRACE(sostituito ? "sostituito: detto da un messaggio" : "rimosso: detto dalla domanda del ripristino");
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        ASSERT_TRUE(prova.attendi_copie());
+        prova.programma.scrivi("altro.mdb", prova.programma.leggi("database.mdb"));
+        prova.finestra.reset();
+        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_lavoro,
+                      {std::string("PROVA_LAVORO_SOSTITUITO=") + (sostituito ? "1" : "0")});
+        const QStringList lasciato = scritture_del_lavoro(prova);
+        ASSERT_EQ(lasciato.size(), 1);
+        EXPECT_EQ(copie_del_lavoro(prova), QStringList{});
+        prova.dialoghi = {};
+        prova.dialoghi.risposte = {true};
+        ASSERT_TRUE(prova.riavvia({}));
+        const QString frase = QStringLiteral("il programma si è chiuso mentre scriveva nel file ") + lasciato[0]
+            + QStringLiteral(" l'archivio che teneva aperto, con ogni modifica salvata in quella sessione: quel file è incompleto, e "
+                             "il programma non lo legge e non lo toglie.");
+        const QStringList& detti = sostituito ? prova.dialoghi.messaggi : prova.dialoghi.domande;
+        ASSERT_EQ(detti.size(), 1) << detti.join(u'|').toStdString();
+        EXPECT_TRUE(detti[0].contains(frase)) << detti[0].toStdString();
+        EXPECT_EQ((sostituito ? prova.dialoghi.domande : prova.dialoghi.messaggi), QStringList{});
+        EXPECT_EQ(scritture_del_lavoro(prova), lasciato);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(scritture_del_lavoro(prova), lasciato);
+    }
 }
