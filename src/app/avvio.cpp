@@ -128,28 +128,31 @@ void compatta_e_avvisa(const std::filesystem::path& cartella, const QString& pas
 }
 
 // A run that found the database's file replaced wrote the database it held to a file of its own, and a mark naming it:
-// the start after it tells, once, where that file is while it is there; the mark goes where the folder may be written. Only a mark that names such a file beside the database, in the one line the program writes, is taken away.
-void di_la_sostituzione_precedente(const std::filesystem::path& database, bool sola_lettura, base::ServizioDialoghi& dialoghi)
+// the start after it tells, once, where that file is while it is there (the restore's box, when the start had one, has
+// told it already); the mark goes where the folder may be written. Only a mark as the program writes it is taken away.
+void di_la_sostituzione_precedente(const std::filesystem::path& database, const std::optional<LavoroDellaSessione>& lavoro,
+                                   bool gia_detto, bool sola_lettura, base::ServizioDialoghi& dialoghi)
 {
-    const std::filesystem::path segno = db::file_segno_sostituzione(database);
-    const base::FileLetto letto = base::leggi_file(segno, 4096);
-    if (!letto.letto())
+    if (!lavoro)
         return;
-    const QString nome = QString::fromUtf8(letto.byte).chopped(letto.byte.endsWith('\n') ? 1 : 0);
-    if (!letto.byte.endsWith('\n') || !db::e_nome_copia_del_lavoro(nome))
-        return;
-    const std::filesystem::path lavoro = database.parent_path() / nome.toStdString();
-    if (db::file_regolare(lavoro))
-        dialoghi.messaggio(QStringLiteral("Durante una sessione precedente il file dell'archivio %1 è stato sostituito o rimosso mentre "
-                                          "il programma lo usava. L'archivio che il programma teneva aperto, con ogni modifica salvata "
-                                          "in quella sessione, è nel file %2: il programma non lo legge e ha aperto il file che ora ha "
-                                          "il nome dell'archivio. Ripristinarlo è una scelta dell'autore: a programma chiuso, "
-                                          "rinominandolo in database.mdb al posto di quel file.")
-                               .arg(testo_percorso(database), testo_percorso(lavoro)),
+    if (lavoro->presente && !gia_detto)
+        dialoghi.messaggio(lavoro->incompleto
+                               ? QStringLiteral("Durante una sessione precedente il file dell'archivio %1 è stato sostituito o rimosso "
+                                                "mentre il programma lo usava, e il programma si è chiuso mentre scriveva nel file %2 "
+                                                "l'archivio che teneva aperto, con ogni modifica salvata in quella sessione: quel file "
+                                                "è incompleto, e il programma non lo legge e non lo toglie. Il programma ha aperto il "
+                                                "file che ora ha il nome dell'archivio.")
+                                     .arg(testo_percorso(database), testo_percorso(lavoro->file))
+                               : QStringLiteral("Durante una sessione precedente il file dell'archivio %1 è stato sostituito o rimosso "
+                                                "mentre il programma lo usava. L'archivio che il programma teneva aperto, con ogni "
+                                                "modifica salvata in quella sessione, è nel file %2: il programma non lo legge e ha "
+                                                "aperto il file che ora ha il nome dell'archivio. Ripristinarlo è una scelta "
+                                                "dell'autore: a programma chiuso, rinominandolo in database.mdb al posto di quel file.")
+                                     .arg(testo_percorso(database), testo_percorso(lavoro->file)),
                            QStringLiteral("Editor"), base::IconaMessaggio::informazione);
     if (!sola_lettura) {
         std::error_code ec;
-        std::filesystem::remove(segno, ec);
+        std::filesystem::remove(db::file_segno_sostituzione(database), ec);
     }
 }
 
@@ -280,7 +283,10 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
         valori.sola_lettura = true;
     }
     const db::ImpostazioniProgramma impostazioni = db::ImpostazioniProgramma::leggi(cartella);
-    const base::Risultato<AperturaDopoRecupero> recupero = recupera_archivio(cartella, valori.sola_lettura, dialoghi);
+    const std::optional<LavoroDellaSessione> lavoro = lavoro_segnato(cartella / "database.mdb");
+    bool lavoro_detto = false;
+    const base::Risultato<AperturaDopoRecupero> recupero =
+        recupera_archivio(cartella, valori.sola_lettura, dialoghi, lavoro, lavoro_detto);
     if (!recupero)
         return base::Esito::errore(recupero.messaggio());
     valori.sola_lettura = valori.sola_lettura || *recupero == AperturaDopoRecupero::sola_lettura;
@@ -304,7 +310,7 @@ base::Esito esegui_avvio(const OpzioniAvvio& opzioni, base::StatoLavoro& stato, 
     if (base::Esito esito = db::apri_database(archivio, cartella / "database.mdb", impostazioni.password_archivio, accesso); !esito)
         return esito;
     stato.posizione_da_visualizzare = 0;
-    di_la_sostituzione_precedente(cartella / "database.mdb", valori.sola_lettura, dialoghi);
+    di_la_sostituzione_precedente(cartella / "database.mdb", lavoro, lavoro_detto, valori.sola_lettura, dialoghi);
     // Told once the database is open to be seen: a start that ends says only why it ends.
     if (non_scrivibile)
         dialoghi.messaggio(avviso_sola_lettura(*non_scrivibile), QStringLiteral("Editor"), base::IconaMessaggio::avviso);

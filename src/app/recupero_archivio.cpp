@@ -1,6 +1,9 @@
 // The start-up's care of the program folder: writability, and the restore of a missing or damaged database.
 #include "app/recupero_archivio.h"
 
+#include "base/file_scenario.h"
+#include "base/lettura_file.h"
+#include "db/archivio.h"
 #include "db/integrita.h"
 
 #include <QDateTime>
@@ -117,7 +120,8 @@ std::optional<std::filesystem::path> punto_da_mettere_da_parte(const std::filesy
 // no check can tell: only a whole copy can, and one that holds other rows is offered, and kept
 // whatever the answer. None when the indexes could not be rebuilt; otherwise ok to open the
 // database, or the failure that ends the start (empty when the author chose to end).
-std::optional<base::Esito> indici_ricostruiti(const std::filesystem::path& cartella, base::ServizioDialoghi& dialoghi)
+std::optional<base::Esito> indici_ricostruiti(const std::filesystem::path& cartella, base::ServizioDialoghi& dialoghi,
+                                              const std::function<QString(QString)>& con_lavoro)
 {
     const std::filesystem::path database = cartella / "database.mdb";
     if (db::esamina_copia_archivio(database) != db::StatoFileArchivio::integro)
@@ -130,26 +134,27 @@ std::optional<base::Esito> indici_ricostruiti(const std::filesystem::path& carte
     const QString ricostruiti = QStringLiteral("Gli indici dell'archivio %1 erano danneggiati e sono stati ricostruiti dalle tabelle.")
                                     .arg(testo_percorso_recupero(database));
     if (!scelta.copia) {
-        dialoghi.messaggio(ricostruiti + a_capo_recupero
-                               + QStringLiteral("Nessuna copia integra permette di confrontarne le righe: il danno potrebbe avere "
-                                                "cambiato anche dei valori delle tabelle, che restano come il file li conserva."),
+        dialoghi.messaggio(con_lavoro(ricostruiti + a_capo_recupero
+                                      + QStringLiteral("Nessuna copia integra permette di confrontarne le righe: il danno potrebbe "
+                                                       "avere cambiato anche dei valori delle tabelle, che restano come il file li "
+                                                       "conserva.")),
                            QStringLiteral("Editor"), base::IconaMessaggio::avviso);
         return base::Esito::ok();
     }
     const QString copia = nome_file_recupero(*scelta.copia);
     if (db::stesse_tabelle(database, *scelta.copia)) {
-        dialoghi.messaggio(ricostruiti + a_capo_recupero
-                               + QStringLiteral("Le righe delle tabelle sono le stesse della copia integra %1 del %2.")
-                                     .arg(copia, scritta_il(*scelta.copia)),
+        dialoghi.messaggio(con_lavoro(ricostruiti + a_capo_recupero
+                                      + QStringLiteral("Le righe delle tabelle sono le stesse della copia integra %1 del %2.")
+                                            .arg(copia, scritta_il(*scelta.copia))),
                            QStringLiteral("Editor"), base::IconaMessaggio::informazione);
         return base::Esito::ok();
     }
     const std::filesystem::path tenuta = nome_da_parte(cartella, QStringLiteral("DATABASE_integro"), QStringLiteral(".bak"));
     const std::filesystem::path ricostruito = nome_da_parte(cartella, QStringLiteral("database_ricostruito"), QStringLiteral(".mdb"));
-    const QString domanda = ricostruiti + a_capo_recupero
-        + QStringLiteral("Le sue righe non sono quelle della copia integra %1 del %2: il danno può avere cambiato dei valori, "
-                         "o la copia essere di prima delle ultime modifiche.")
-              .arg(copia, scritta_il(*scelta.copia))
+    const QString domanda = con_lavoro(ricostruiti + a_capo_recupero
+                                       + QStringLiteral("Le sue righe non sono quelle della copia integra %1 del %2: il danno può "
+                                                        "avere cambiato dei valori, o la copia essere di prima delle ultime modifiche.")
+                                             .arg(copia, scritta_il(*scelta.copia)))
         + a_capo_recupero
         + QStringLiteral("Ripristinare l'archivio dalla copia %1? L'archivio ricostruito resta nella cartella come %2.")
               .arg(copia, nome_file_recupero(ricostruito))
@@ -168,6 +173,38 @@ std::optional<base::Esito> indici_ricostruiti(const std::filesystem::path& carte
 }
 
 }  // namespace
+
+std::optional<LavoroDellaSessione> lavoro_segnato(const std::filesystem::path& database)
+{
+    const base::FileLetto letto = base::leggi_file(db::file_segno_sostituzione(database), 4096);
+    if (!letto.letto() || !letto.byte.endsWith('\n'))
+        return std::nullopt;
+    const QString nome = QString::fromUtf8(letto.byte.chopped(1));
+    LavoroDellaSessione lavoro;
+    lavoro.incompleto = base::e_nome_provvisorio(nome, db::nome_scrittura_copia_del_lavoro());
+    if (!lavoro.incompleto && !db::e_nome_copia_del_lavoro(nome))
+        return std::nullopt;
+    lavoro.file = database.parent_path() / nome.toStdString();
+    std::error_code ec;
+    lavoro.presente = std::filesystem::is_regular_file(std::filesystem::symlink_status(lavoro.file, ec));
+    return lavoro;
+}
+
+QString frase_del_lavoro(const LavoroDellaSessione& lavoro)
+{
+    const QString file = testo_percorso_recupero(lavoro.file);
+    if (lavoro.incompleto)
+        return QStringLiteral("Nella sessione in cui il file dell'archivio è stato sostituito o rimosso mentre il programma lo "
+                              "usava, il programma si è chiuso mentre scriveva nel file %1 l'archivio che teneva aperto, con ogni "
+                              "modifica salvata in quella sessione: quel file è incompleto, e il programma non lo legge e non lo "
+                              "toglie.")
+            .arg(file);
+    return QStringLiteral("L'archivio che il programma teneva aperto nella sessione in cui il file dell'archivio è stato "
+                          "sostituito o rimosso mentre il programma lo usava, con ogni modifica salvata in quella sessione, è "
+                          "nel file %1, che può essere più recente di ogni copia: il programma non lo legge e non lo ripristina. "
+                          "Ripristinarlo è una scelta dell'autore: a programma chiuso, rinominandolo in database.mdb.")
+        .arg(file);
+}
 
 bool scrivibile_dal_sistema(const std::filesystem::path& percorso)
 {
@@ -228,9 +265,18 @@ CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella)
 }
 
 base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura,
-                                                        base::ServizioDialoghi& dialoghi)
+                                                        base::ServizioDialoghi& dialoghi,
+                                                        const std::optional<LavoroDellaSessione>& lavoro, bool& lavoro_detto)
 {
     using R = base::Risultato<AperturaDopoRecupero>;
+    // A copy offered may be older than the work a run that found the file replaced wrote aside: every box about the
+    // files names that file too, where it is there.
+    const std::function<QString(QString)> con_lavoro = [&](QString testo) {
+        if (!lavoro || !lavoro->presente)
+            return testo;
+        lavoro_detto = true;
+        return testo + a_capo_recupero + frase_del_lavoro(*lavoro);
+    };
     const std::filesystem::path database = cartella / "database.mdb";
     std::error_code ec;
     const bool esiste = std::filesystem::exists(database, ec);
@@ -265,7 +311,7 @@ base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::p
     }
     const bool danneggiato = stato == db::StatoFileArchivio::danneggiato;
     if (danneggiato && !sola_lettura)
-        if (const std::optional<base::Esito> riparato = indici_ricostruiti(cartella, dialoghi)) {
+        if (const std::optional<base::Esito> riparato = indici_ricostruiti(cartella, dialoghi, con_lavoro)) {
             if (!*riparato)
                 return R::errore(riparato->messaggio);
             return AperturaDopoRecupero::normale;
@@ -283,22 +329,22 @@ base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::p
     const QString nessuna_copia = QStringLiteral("Nessuna copia (DATABASE.bak o 'DATABASE_copia di sicurezza.MDB') "
                                                  "è integra e può sostituirlo.");
     if (!scelta.copia && (!danneggiato || !db::schema_leggibile(database)))
-        return R::errore(difetto + a_capo_recupero + nessuna_copia);
+        return R::errore(con_lavoro(difetto + a_capo_recupero + nessuna_copia));
     if (!scelta.copia) {
         // The damaged file is all that is left of the work: ending the program would keep the
         // author from it. Read-only, nothing of it is written, nor copied over the copies, and
         // the mark stays, so that the next start checks it in full again.
-        dialoghi.messaggio(difetto + a_capo_recupero + nessuna_copia + a_capo_recupero
-                               + QStringLiteral("L'archivio è aperto in sola lettura: linee, treni e oggetti che si possono ancora "
-                                                "leggere si vedono, ma non si possono modificare."),
+        dialoghi.messaggio(con_lavoro(difetto + a_capo_recupero + nessuna_copia + a_capo_recupero
+                                      + QStringLiteral("L'archivio è aperto in sola lettura: linee, treni e oggetti che si possono "
+                                                       "ancora leggere si vedono, ma non si possono modificare.")),
                            QStringLiteral("Editor"), base::IconaMessaggio::critico);
         return AperturaDopoRecupero::sola_lettura;
     }
     const std::filesystem::path& copia = *scelta.copia;
     if (sola_lettura)
-        return R::errore(difetto + a_capo_recupero
-                                   + QStringLiteral("La copia %1 potrebbe sostituirlo, ma la cartella non può essere scritta.")
-                                         .arg(nome_file_recupero(copia)));
+        return R::errore(con_lavoro(difetto + a_capo_recupero
+                                    + QStringLiteral("La copia %1 potrebbe sostituirlo, ma la cartella non può essere scritta.")
+                                          .arg(nome_file_recupero(copia))));
     const std::filesystem::path da_parte = nome_da_parte(cartella, QStringLiteral("database_danneggiato"), QStringLiteral(".mdb"));
     // The next checkpoint writes DATABASE.bak: one that is damaged goes aside first, as the database does.
     const std::optional<std::filesystem::path> punto_da_parte = punto_da_mettere_da_parte(cartella, scelta);
@@ -314,7 +360,7 @@ base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::p
     if (punto_da_parte)
         domanda += a_capo_recupero
             + QStringLiteral("Anche la copia DATABASE.bak è danneggiata: resta nella cartella come %1.").arg(nome_file_recupero(*punto_da_parte));
-    domanda += a_capo_recupero + QStringLiteral("Scegliendo No il programma sarà chiuso.");
+    domanda = con_lavoro(domanda) + a_capo_recupero + QStringLiteral("Scegliendo No il programma sarà chiuso.");
     if (!dialoghi.domanda_si_no(domanda, QStringLiteral("Editor"), base::IconaMessaggio::avviso))
         return R::errore({});
     if (base::Esito messa = metti_copia_al_posto(cartella, copia, danneggiato ? std::optional(da_parte) : std::nullopt, punto_da_parte,

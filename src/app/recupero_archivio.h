@@ -34,6 +34,19 @@ struct CopiaRipristinabile {
 };
 CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella);
 
+// The file a run that found the database's file replaced or removed wrote the database it held to, as the mark beside
+// the database names it in the one line the program writes: the dated file, or the file of a name of its own that the
+// write goes through first, which a kill during the write leaves cut short. None when the mark is not as the program
+// writes it.
+struct LavoroDellaSessione {
+    std::filesystem::path file;
+    bool incompleto = false;  // the name of the write under way: a kill left it
+    bool presente = false;    // a plain file is there
+};
+std::optional<LavoroDellaSessione> lavoro_segnato(const std::filesystem::path& database);
+// What a box of the start says of that file, where it is there.
+QString frase_del_lavoro(const LavoroDellaSessione& lavoro);
+
 // A transaction cut short (a crash during a save) is rolled back first, where the folder may
 // be written: only a file that then still fails the check is damaged. A database missing (or
 // empty) in a folder that has been used, or damaged, is not replaced by an empty one: the
@@ -48,8 +61,12 @@ CopiaRipristinabile copia_ripristinabile(const std::filesystem::path& cartella);
 // the answer; one that is damaged when no copy is whole
 // either is opened read-only, so that the author can still see the work (the answer is then
 // sola_lettura, and the author has been told why).
+// Every box of it names the file the work of a run that found the database's file replaced went to, when the mark
+// names one (lavoro), and then says so in lavoro_detto: a copy restored may be older than that work.
 enum class AperturaDopoRecupero : std::uint8_t { normale, sola_lettura };
 base::Risultato<AperturaDopoRecupero> recupera_archivio(const std::filesystem::path& cartella, bool sola_lettura,
-                                                        base::ServizioDialoghi& dialoghi);
+                                                        base::ServizioDialoghi& dialoghi,
+                                                        const std::optional<LavoroDellaSessione>& lavoro, bool& lavoro_detto);
+
 
 }  // namespace app

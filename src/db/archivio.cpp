@@ -1003,6 +1003,11 @@ bool e_nome_copia_del_lavoro(const QString& nome)
     return forma.match(nome).hasMatch();
 }
 
+QString nome_scrittura_copia_del_lavoro()
+{
+    return QStringLiteral("database_della_sessione.mdb");
+}
+
 std::filesystem::path file_segno_sostituzione(const std::filesystem::path& database)
 {
     std::filesystem::path segno = database;
@@ -1028,7 +1033,9 @@ bool Archivio::scrivi_copia_del_lavoro()
     const QDateTime ora = QDateTime::currentDateTime();
     // Written whole under a name of its own first, made anew: a kill leaves no file cut short at a dated name.
     const std::filesystem::path provvisorio =
-        base::nome_provvisorio(QString::fromStdString((cartella / "database_della_sessione.mdb").string())).toStdString();
+        cartella / base::nome_provvisorio(nome_scrittura_copia_del_lavoro()).toStdString();
+    // A kill during the write leaves that file cut short: the mark names it before, for the next start to tell.
+    scrivi_segno_sostituzione(provvisorio);
     int causa = 0;
     // Read through the engine's own handle of the file: the name leads elsewhere, and a second descriptor would drop
     // the engine's locks when closed.
@@ -1080,17 +1087,23 @@ bool Archivio::scrivi_copia_del_lavoro()
     copia_lavoro_ = scritto;
     ora_copia_lavoro_ = ora;
     copia_lavoro_non_scritta_.clear();
-    // The box of this run may go unread: the next start names the file again. Written whole or not at all.
-    // Whatever else stands at the mark's name (a link, a FIFO) is taken away, never written through.
+    // The box of this run may go unread: the next start names the file again.
+    scrivi_segno_sostituzione(scritto);
+    return true;
+}
+
+void Archivio::scrivi_segno_sostituzione(const std::filesystem::path& lavoro) const
+{
+    // Written whole or not at all. Whatever else stands at the mark's name (a link, a FIFO) is taken away, never
+    // written through.
     const std::filesystem::path nome_segno = file_segno_sostituzione(percorso_);
     if (struct stat al_nome {}; ::lstat(nome_segno.c_str(), &al_nome) == 0 && !S_ISREG(al_nome.st_mode) && !S_ISDIR(al_nome.st_mode))
         ::unlink(nome_segno.c_str());
     QSaveFile segno(testo_file(nome_segno));
     if (segno.open(QIODevice::WriteOnly)) {
-        segno.write(QString::fromStdString(scritto.filename().string()).toUtf8() + '\n');
+        segno.write(QString::fromStdString(lavoro.filename().string()).toUtf8() + '\n');
         segno.commit();
     }
-    return true;
 }
 
 std::filesystem::path file_di_scambio(const std::filesystem::path& destinazione)

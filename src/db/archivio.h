@@ -259,6 +259,7 @@ private:
     bool verifica_da_riprendere_ = false;  // stopped by a write, to begin again
     std::function<void()> alla_prima_scrittura_;
     std::function<void()> al_rifiuto_;
+    void scrivi_segno_sostituzione(const std::filesystem::path& lavoro) const;
     std::filesystem::path copia_lavoro_;  // the file the work went to once the database's file was replaced
     QDateTime ora_copia_lavoro_;
     QString copia_lavoro_non_scritta_;    // why it could not be written, when it could not
@@ -270,7 +271,10 @@ private:
 std::filesystem::path nome_copia_del_lavoro(const std::filesystem::path& cartella, const QDateTime& ora, int numero = 1);
 // Whether nome is one nome_copia_del_lavoro gives (the file's name alone, without its folder).
 bool e_nome_copia_del_lavoro(const QString& nome);
-// The mark left beside the database once the work of a run went to such a file: its name, for the next start to tell.
+// The name that file is first written under is one base::nome_provvisorio gives this one.
+QString nome_scrittura_copia_del_lavoro();
+// The mark left beside the database once the work of a run goes to such a file: the name of its own the write goes
+// through, written before it, then the file's once it is written, for the next start to tell.
 std::filesystem::path file_segno_sostituzione(const std::filesystem::path& database);
 
 }  // namespace db

@@ -883,7 +883,10 @@ TEST(ManualeVero, DopoUnDannoTrovatoDuranteIlLavoroIFileDelloScenarioRestanoCome
                         "database_della_sessione_2026-03-14_16-05-09.mdb, e il messaggio lo nomina",
                         "ripristinarlo è una scelta dell'autore",
                         "Il segno database.mdb-sostituito, accanto all'archivio, fa sì che l'avvio successivo nomini ancora una volta "
-                        "quel file"});
+                        "quel file",
+                        "se all'avvio l'archivio manca, è vuoto o è danneggiato, lo nomina nella domanda su quale copia ripristinare",
+                        "e non lo ripristina da sé qualunque sia la risposta",
+                        "l'avvio successivo lo nomina come incompleto e lo lascia dov'è"});
     EXPECT_TRUE(db::e_nome_copia_del_lavoro(QStringLiteral("database_della_sessione_2026-03-14_16-05-09.mdb")));
     struct Caso {
         const char* nome;

@@ -2077,6 +2077,8 @@ off_t byte_di_spazio = 0;
 // With the room shared, byte_di_spazio is the room left on the whole file system, taken by every write into it: a first
 // large file may fit where a later small one does not.
 bool spazio_comune = false;
+// The start of the paths whose first write kills the process, as a crash or a power cut does; empty: none.
+std::string uccidi_scrivendo;
 
 // The files a compile of the case's names writes now, from the database, through a window's load of the stored line the
 // change made current: what stood at the names is read first, and the compile's bytes are what a fresh compile writes.
@@ -2194,22 +2196,32 @@ TEST(RipresaArchivio, UnFileCheNonVaAlSuoPostoSiDiceNonScritto)
 }
 
 
-extern "C" ssize_t write(int fd, const void* byte, size_t quanti)
+namespace {
+
+// The path of the file fd writes, empty when it has none.
+std::string_view percorso_di(int fd, char (&nome)[4096])
 {
-    using Scrivi = ssize_t (*)(int, const void*, size_t);
-    static const Scrivi vera = reinterpret_cast<Scrivi>(::dlsym(RTLD_NEXT, "write"));
-    if (!cartella_piena.empty() && quanti > 0) {
+    const std::string descrittore = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t lungo = ::readlink(descrittore.c_str(), nome, sizeof nome);
+    return lungo > 0 ? std::string_view(nome, static_cast<std::size_t>(lungo)) : std::string_view();
+}
+
+// A write of quanti bytes at dove into fd as the full disk takes it; vera writes the bytes it is given the number of.
+template <typename Scrivi>
+ssize_t scrivi_sul_disco(int fd, size_t quanti, off_t dove, const Scrivi& vera)
+{
+    if (quanti > 0 && (!cartella_piena.empty() || !uccidi_scrivendo.empty())) {
         char nome[4096];
-        const std::string descrittore = "/proc/self/fd/" + std::to_string(fd);
-        const ssize_t lungo = ::readlink(descrittore.c_str(), nome, sizeof nome);
-        const off_t dove = ::lseek(fd, 0, SEEK_CUR);
-        const bool su_di_esso = lungo > 0 && std::string_view(nome, static_cast<std::size_t>(lungo)).starts_with(cartella_piena);
+        const std::string_view percorso = percorso_di(fd, nome);
+        if (!uccidi_scrivendo.empty() && percorso.starts_with(uccidi_scrivendo))
+            ::kill(::getpid(), SIGKILL);
+        const bool su_di_esso = !cartella_piena.empty() && percorso.starts_with(cartella_piena);
         if (su_di_esso && spazio_comune) {
             if (byte_di_spazio <= 0) {
                 errno = ENOSPC;
                 return -1;
             }
-            const ssize_t scritti = vera(fd, byte, std::min(quanti, static_cast<size_t>(byte_di_spazio)));
+            const ssize_t scritti = vera(std::min(quanti, static_cast<size_t>(byte_di_spazio)));
             byte_di_spazio -= std::max<ssize_t>(scritti, 0);
             return scritti;
         }
@@ -2221,7 +2233,31 @@ extern "C" ssize_t write(int fd, const void* byte, size_t quanti)
             quanti = static_cast<size_t>(byte_di_spazio - dove);
         }
     }
-    return vera(fd, byte, quanti);
+    return vera(quanti);
+}
+
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* byte, size_t quanti)
+{
+    using Scrivi = ssize_t (*)(int, const void*, size_t);
+    static const Scrivi vera = reinterpret_cast<Scrivi>(::dlsym(RTLD_NEXT, "write"));
+    return scrivi_sul_disco(fd, quanti, ::lseek(fd, 0, SEEK_CUR), [&](size_t n) { return vera(fd, byte, n); });
+}
+
+// The writes at a place of their own (the engine's, and those of the file the work of a replaced database goes to).
+extern "C" ssize_t pwrite(int fd, const void* byte, size_t quanti, off_t dove)
+{
+    using Scrivi = ssize_t (*)(int, const void*, size_t, off_t);
+    static const Scrivi vera = reinterpret_cast<Scrivi>(::dlsym(RTLD_NEXT, "pwrite"));
+    return scrivi_sul_disco(fd, quanti, dove, [&](size_t n) { return vera(fd, byte, n, dove); });
+}
+
+extern "C" ssize_t pwrite64(int fd, const void* byte, size_t quanti, off64_t dove)
+{
+    using Scrivi = ssize_t (*)(int, const void*, size_t, off64_t);
+    static const Scrivi vera = reinterpret_cast<Scrivi>(::dlsym(RTLD_NEXT, "pwrite64"));
+    return scrivi_sul_disco(fd, quanti, static_cast<off_t>(dove), [&](size_t n) { return vera(fd, byte, n, dove); });
 }
 
 // A stored change whose built files do not fit on the disk, then starts on that full disk: the start's rebuild writes them
@@ -2760,5 +2796,174 @@ TEST(RipresaArchivio, UnaCompilazioneInteraTogliDallaNotaSoloLaSua)
         }
         ASSERT_NO_FATAL_FAILURE(avvio_senza_resti(prova));
         alfa_riscritta_dall_archivio(prova);
+    }
+}
+
+namespace {
+
+// The files of the program folder at the names the write of a replaced database's work goes through, by their whole path.
+QStringList scritture_del_lavoro(const prova::ProgrammaInProva& prova)
+{
+    QStringList trovati;
+    for (const auto& voce : fs::directory_iterator(prova.programma.percorso()))
+        if (base::e_nome_provvisorio(QString::fromStdString(voce.path().filename().string()), u"database_della_sessione.mdb"))
+            trovati << QString::fromStdString(voce.path().string());
+    return trovati;
+}
+
+// Two tunnels saved, then the database's file taken away under the open editor.
+void archivio_rimosso_sotto_l_editor(prova::ProgrammaInProva& prova)
+{
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    ASSERT_TRUE(prova.attendi_copie());
+    ASSERT_EQ(salva_galleria(prova, "1500"), "");
+    fs::remove(file(prova, "database.mdb"));
+}
+
+}  // namespace
+
+// The database's file removed under the open editor, or replaced and then, with the program closed, cut to nothing: the
+// next start finds none, or an empty one, and asks whether to restore the newest whole copy. That question names the file
+// the session's work went to, which may be newer than any copy, and says that restoring it is the author's choice; the box
+// naming it does not come again after it, and the program restores nothing of it by itself, whatever the answer.
+TEST(RipresaArchivio, UnArchivioRimossoFaNominareIlLavoroDallaDomandaDelRipristino)
+{
+    struct Caso {
+        const char* nome;
+        bool rimosso;         // else replaced under the editor, then emptied with the program closed
+        const char* domanda;  // how the question begins
+    };
+    const Caso casi[] = {{"rimosso", true, "Manca l'archivio "}, {"sostituito, poi svuotato", false, "L'archivio "}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        ASSERT_TRUE(prova.attendi_copie());
+        const QByteArray piu_vecchio = prova.programma.leggi("database.mdb");
+        ASSERT_EQ(salva_galleria(prova, "1500"), "");
+        if (c.rimosso) {
+            fs::remove(file(prova, "database.mdb"));
+        } else {
+            prova.programma.scrivi("altro.mdb", piu_vecchio);
+            fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+        }
+        prova.dialoghi = {};
+        prova.finestra->close();
+        if (!c.rimosso)
+            fs::resize_file(file(prova, "database.mdb"), 0);
+        const QStringList lavoro = copie_del_lavoro(prova);
+        ASSERT_EQ(lavoro.size(), 1);
+        const QByteArray scritto = prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData());
+        const QString frase = QStringLiteral("è nel file ") + lavoro[0]
+            + QStringLiteral(", che può essere più recente di ogni copia: il programma non lo legge e non lo ripristina. "
+                             "Ripristinarlo è una scelta dell'autore: a programma chiuso, rinominandolo in database.mdb.");
+        for (const bool si : {false, true}) {
+            SCOPED_TRACE(si ? "ripristinato" : "chiuso");
+            prova.dialoghi = {};
+            prova.dialoghi.risposte = {si};
+            EXPECT_EQ(static_cast<bool>(prova.riavvia({})), si);
+            ASSERT_EQ(prova.dialoghi.domande.size(), 1);
+            const QString& domanda = prova.dialoghi.domande[0];
+            EXPECT_TRUE(domanda.startsWith(QString::fromUtf8(c.domanda))) << domanda.toStdString();
+            EXPECT_TRUE(domanda.contains(QStringLiteral("Ripristinare l'archivio dalla copia ")));
+            EXPECT_TRUE(domanda.endsWith(frase + QStringLiteral("\r\nScegliendo No il programma sarà chiuso."))) << domanda.toStdString();
+            for (const QString& m : prova.dialoghi.messaggi)
+                EXPECT_FALSE(m.contains(lavoro[0])) << "named once: " << m.toStdString();
+            EXPECT_EQ(fs::exists(db::file_segno_sostituzione(file(prova, "database.mdb"))), !si);
+            EXPECT_EQ(copie_del_lavoro(prova), lavoro);
+            EXPECT_EQ(prova.programma.leggi(QFileInfo(lavoro[0]).fileName().toUtf8().constData()), scritto);
+        }
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.domande, QStringList{});
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+    }
+}
+
+// The folder cannot take the session's file (its disk full): the box gives the path it was to have and the cause, nothing
+// is left beside it, and the quit tries again, once there is room, and names the file it wrote.
+TEST(RipresaArchivio, UnLavoroCheNonSiScriveSiDiceConIlPercorsoELaCausaELaChiusuraRitenta)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(archivio_rimosso_sotto_l_editor(prova));
+    const std::string inizio = (prova.programma.percorso() / "database_della_sessione").string();
+    {
+        const DiscoPieno pieno(inizio, 0, DiscoPieno::Spazio::per_file);
+        const std::string detto = salva_galleria(prova, "3000");
+        static const QRegularExpression non_scritto(
+            QStringLiteral("Non è stato possibile scrivere l'archivio che il programma teneva aperto, con ogni modifica salvata in "
+                           "questa sessione, nel file %1_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.mdb: (.+)\\.\r\n")
+                .arg(QRegularExpression::escape(QString::fromStdString(inizio))));
+        const QRegularExpressionMatch trovato = non_scritto.match(QString::fromStdString(detto));
+        ASSERT_TRUE(trovato.hasMatch()) << detto;
+        EXPECT_EQ(trovato.captured(1), db::testo_errore_sistema(ENOSPC)) << detto;
+        EXPECT_EQ(copie_del_lavoro(prova), QStringList{});
+        EXPECT_EQ(scritture_del_lavoro(prova), QStringList{});
+    }
+    prova.dialoghi = {};
+    prova.finestra->close();
+    const QStringList lavoro = copie_del_lavoro(prova);
+    ASSERT_EQ(lavoro.size(), 1);
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 1) << prova.dialoghi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(QStringLiteral(" nel file ") + lavoro[0] + QStringLiteral(", che nessuna copia")))
+        << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_EQ(db::esamina_file_archivio(lavoro[0].toStdString(), true), db::StatoFileArchivio::integro);
+}
+
+const char* const nome_figlio_lavoro = "RipresaArchivio.FiglioDelleProveDelLavoro";
+
+// The child of the trial below: the editor started on the folder it left, the database's file taken away (or replaced
+// by the older altro.mdb), then a save, killed at the first write of the file the work goes to.
+TEST(RipresaArchivio, FiglioDelleProveDelLavoro)
+{
+    const QString cartella = qEnvironmentVariable("PROVA_CRASH_CARTELLA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "solo come processo figlio delle prove di crash";
+    prova::ProgrammaInProva prova;
+    prova.programma.cartella.remove();
+    if (!prova.avvia_in(cartella.toStdString(), editors::registra_editori_strutture))
+        std::_Exit(3);
+    prova.finestra->show();
+    if (qEnvironmentVariableIntValue("PROVA_LAVORO_SOSTITUITO") != 0)
+        fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+    else
+        fs::remove(file(prova, "database.mdb"));
+    uccidi_scrivendo = (prova.programma.percorso() / "database_della_sessione").string();
+    salva_galleria(prova, "3000");
+    std::_Exit(4);
+}
+
+// A kill while the session's file is written leaves it cut short under the name of its own the write goes through,
+// named by the mark before the write: the next start names it, as cut short, in the restore's question (the file removed)
+// or in a box of its own (replaced), and leaves it where it is, as the only trace of that session's work.
+TEST(RipresaArchivio, UnLavoroUccisoMentreSiScriveSiNominaIncompletoENonSiToglie)
+{
+    for (const bool sostituito : {false, true}) {
+        SCOPED_TRACE(sostituito ? "sostituito: detto da un messaggio" : "rimosso: detto dalla domanda del ripristino");
+        prova::ProgrammaInProva prova;
+        ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+        ASSERT_TRUE(prova.attendi_copie());
+        prova.programma.scrivi("altro.mdb", prova.programma.leggi("database.mdb"));
+        prova.finestra.reset();
+        figlio_ucciso(prova.programma.percorso(), false, 0, nome_figlio_lavoro,
+                      {std::string("PROVA_LAVORO_SOSTITUITO=") + (sostituito ? "1" : "0")});
+        const QStringList lasciato = scritture_del_lavoro(prova);
+        ASSERT_EQ(lasciato.size(), 1);
+        EXPECT_EQ(copie_del_lavoro(prova), QStringList{});
+        prova.dialoghi = {};
+        prova.dialoghi.risposte = {true};
+        ASSERT_TRUE(prova.riavvia({}));
+        const QString frase = QStringLiteral("il programma si è chiuso mentre scriveva nel file ") + lasciato[0]
+            + QStringLiteral(" l'archivio che teneva aperto, con ogni modifica salvata in quella sessione: quel file è incompleto, e "
+                             "il programma non lo legge e non lo toglie.");
+        const QStringList& detti = sostituito ? prova.dialoghi.messaggi : prova.dialoghi.domande;
+        ASSERT_EQ(detti.size(), 1) << detti.join(u'|').toStdString();
+        EXPECT_TRUE(detti[0].contains(frase)) << detti[0].toStdString();
+        EXPECT_EQ((sostituito ? prova.dialoghi.domande : prova.dialoghi.messaggi), QStringList{});
+        EXPECT_EQ(scritture_del_lavoro(prova), lasciato);
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(scritture_del_lavoro(prova), lasciato);
     }
 }
