@@ -259,7 +259,9 @@ void MotoreAnteprima::aggiorna_anteprima(QImage& immagine_editor, const QString&
     if (gestisci_errore()) return;
     if (!s.avviso_fotogramma.isEmpty()) {
         const QString avviso = std::exchange(s.avviso_fotogramma, QString());
-        if (s.dialoghi) s.dialoghi->messaggio(avviso, s.tabella_testi[0][0], base::IconaMessaggio::avviso);
+        // A warning the editor goes on after bears the application's title: the texts' first entry titles the
+        // preview's fatal errors only.
+        if (s.dialoghi) s.dialoghi->messaggio(avviso, QStringLiteral("Editor"), base::IconaMessaggio::avviso);
     }
 
     const int w = immagine_editor.width();

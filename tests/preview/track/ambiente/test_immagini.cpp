@@ -108,6 +108,8 @@ TEST(Immagini, CaricataUnaVoltaMancanteSegnalataUnaVolta) {
         for (int i = 0; i < 3; ++i) v.disegna(1000);
         ASSERT_EQ(v.dialoghi.messaggi.size(), 1u);
         EXPECT_EQ(v.dialoghi.messaggi[0].testo, binario::testo_immagine_mancante());
+        // The editor's own warning, under the application's title, as its other boxes.
+        EXPECT_EQ(v.dialoghi.messaggi[0].titolo, QStringLiteral("Editor"));
         // The missing-picture picture stands in, and is drawn.
         EXPECT_EQ(v.registro->nomi().count(QStringLiteral("StretchBlt")), 2);
         EXPECT_EQ(v.s().immagini_caricate[1], 1);
