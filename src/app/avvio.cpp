@@ -150,7 +150,8 @@ void di_la_sostituzione_precedente(const std::filesystem::path& database, const 
                                                 "dell'autore: a programma chiuso, rinominandolo in database.mdb al posto di quel file.")
                                      .arg(testo_percorso(database), testo_percorso(lavoro->file)),
                            QStringLiteral("Editor"), base::IconaMessaggio::informazione);
-    if (!sola_lettura) {
+    // Read again just before it goes: a file that took the mark's name since is none of the program's.
+    if (!sola_lettura && base::leggi_file(db::file_segno_sostituzione(database), 4096).byte == lavoro->segno) {
         std::error_code ec;
         std::filesystem::remove(db::file_segno_sostituzione(database), ec);
     }

@@ -181,6 +181,7 @@ std::optional<LavoroDellaSessione> lavoro_segnato(const std::filesystem::path& d
         return std::nullopt;
     const QString nome = QString::fromUtf8(letto.byte.chopped(1));
     LavoroDellaSessione lavoro;
+    lavoro.segno = letto.byte;
     lavoro.incompleto = base::e_nome_provvisorio(nome, db::nome_scrittura_copia_del_lavoro());
     if (!lavoro.incompleto && !db::e_nome_copia_del_lavoro(nome))
         return std::nullopt;

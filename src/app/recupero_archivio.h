@@ -4,6 +4,7 @@
 #include "base/esito.h"
 #include "base/servizi.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +43,7 @@ struct LavoroDellaSessione {
     std::filesystem::path file;
     bool incompleto = false;  // the name of the write under way: a kill left it
     bool presente = false;    // a plain file is there
+    QByteArray segno;         // the mark's bytes as read: only a mark that still holds them is taken away
 };
 std::optional<LavoroDellaSessione> lavoro_segnato(const std::filesystem::path& database);
 // What a box of the start says of that file, where it is there.
