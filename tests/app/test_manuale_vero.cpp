@@ -1000,6 +1000,18 @@ void treno_con_impostazioni(prova::ProgrammaInProva& prova, const char* sorgente
     ASSERT_TRUE(intero.contains("impostazioni varie 1")) << intero.toStdString();
 }
 
+// The start after the one whose check found the index spoiled: it mends the index and rebuilds the train's files whole
+// from the mended database, and takes the note away.
+void avvio_che_ripara_l_indice(prova::ProgrammaInProva& prova, const char* sorgente_treno, const QByteArray& intero)
+{
+    prova.dialoghi = {};
+    prova.dialoghi.risposte = {false};  // the rebuilt database kept, should a copy hold other rows
+    ASSERT_TRUE(prova.riavvia({}));
+    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
+    ASSERT_TRUE(prova.attendi_copie());
+    EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
+    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
+}
 
 // The manual: a note left by a save killed at its first file written aside is acted on only once the start's full check
 // has passed. With an index that disagrees with its table (the start's quick look passes it) the first start's check
@@ -1060,13 +1072,7 @@ TEST(ManualeVero, LaNotaSiRicostruisceSoloDopoIlControlloCompletoComeDiceIlManua
     EXPECT_EQ(prova.programma.leggi("scenario_da_ricostruire.txt"), nota);
     EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
 
-    prova.dialoghi = {};
-    prova.dialoghi.risposte = {false};  // the rebuilt database kept, should a copy hold other rows
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
-    ASSERT_TRUE(prova.attendi_copie());
-    EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
-    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
+    ASSERT_NO_FATAL_FAILURE(avvio_che_ripara_l_indice(prova, sorgente_treno, intero));
     EXPECT_TRUE(scritti_a_parte(file_della_cartella(prova.programma.percorso())).isEmpty());
 }
 
@@ -1094,13 +1100,7 @@ TEST(ManualeVero, UnaFinestraApertaDuranteIlControlloRestaAnnotataComeDiceIlManu
     ASSERT_TRUE(prova::attendi_finche([&] { return prova.finestra->archivio().sola_lettura(); }));
     EXPECT_EQ(prova.programma.leggi("scenario_da_ricostruire.txt"), nota);
 
-    prova.dialoghi = {};
-    prova.dialoghi.risposte = {false};  // the rebuilt database kept, should a copy hold other rows
-    ASSERT_TRUE(prova.riavvia({}));
-    EXPECT_FALSE(prova.finestra->archivio().sola_lettura());
-    ASSERT_TRUE(prova.attendi_copie());
-    EXPECT_EQ(prova.programma.leggi(sorgente_treno), intero);
-    EXPECT_FALSE(std::filesystem::exists(prova.programma.file("scenario_da_ricostruire.txt")));
+    ASSERT_NO_FATAL_FAILURE(avvio_che_ripara_l_indice(prova, sorgente_treno, intero));
 }
 
 QStringList scritti_a_parte(const FileDellaCartella& file)
