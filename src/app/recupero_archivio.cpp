@@ -177,15 +177,13 @@ std::optional<base::Esito> indici_ricostruiti(const std::filesystem::path& carte
 std::optional<LavoroDellaSessione> lavoro_segnato(const std::filesystem::path& database)
 {
     const base::FileLetto letto = base::leggi_file(db::file_segno_sostituzione(database), 4096);
-    if (!letto.letto() || !letto.byte.endsWith('\n'))
+    const std::optional<QString> nome = letto.letto() ? db::nome_nel_segno(letto.byte) : std::nullopt;
+    if (!nome)
         return std::nullopt;
-    const QString nome = QString::fromUtf8(letto.byte.chopped(1));
     LavoroDellaSessione lavoro;
     lavoro.segno = letto.byte;
-    lavoro.incompleto = base::e_nome_provvisorio(nome, db::nome_scrittura_copia_del_lavoro());
-    if (!lavoro.incompleto && !db::e_nome_copia_del_lavoro(nome))
-        return std::nullopt;
-    lavoro.file = database.parent_path() / nome.toStdString();
+    lavoro.incompleto = !db::e_nome_copia_del_lavoro(*nome);
+    lavoro.file = database.parent_path() / nome->toStdString();
     std::error_code ec;
     lavoro.presente = std::filesystem::is_regular_file(std::filesystem::symlink_status(lavoro.file, ec));
     return lavoro;

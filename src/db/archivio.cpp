@@ -1092,13 +1092,29 @@ bool Archivio::scrivi_copia_del_lavoro()
     return true;
 }
 
+std::optional<QString> nome_nel_segno(const QByteArray& byte)
+{
+    if (!byte.endsWith('\n'))
+        return std::nullopt;
+    const QString nome = QString::fromUtf8(byte.chopped(1));
+    if (!e_nome_copia_del_lavoro(nome) && !base::e_nome_provvisorio(nome, nome_scrittura_copia_del_lavoro()))
+        return std::nullopt;
+    return nome;
+}
+
 void Archivio::scrivi_segno_sostituzione(const std::filesystem::path& lavoro) const
 {
     // Written whole or not at all. Whatever else stands at the mark's name (a link, a FIFO) is taken away, never
-    // written through.
+    // written through; a plain file there is written over only when it is a mark of the program's.
     const std::filesystem::path nome_segno = file_segno_sostituzione(percorso_);
-    if (struct stat al_nome {}; ::lstat(nome_segno.c_str(), &al_nome) == 0 && !S_ISREG(al_nome.st_mode) && !S_ISDIR(al_nome.st_mode))
-        ::unlink(nome_segno.c_str());
+    if (struct stat al_nome {}; ::lstat(nome_segno.c_str(), &al_nome) == 0) {
+        if (S_ISREG(al_nome.st_mode)) {
+            if (!nome_nel_segno(base::leggi_file(nome_segno, 4096).byte))
+                return;
+        } else if (!S_ISDIR(al_nome.st_mode)) {
+            ::unlink(nome_segno.c_str());
+        }
+    }
     QSaveFile segno(testo_file(nome_segno));
     if (segno.open(QIODevice::WriteOnly)) {
         segno.write(QString::fromStdString(lavoro.filename().string()).toUtf8() + '\n');

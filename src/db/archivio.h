@@ -276,5 +276,8 @@ QString nome_scrittura_copia_del_lavoro();
 // The mark left beside the database once the work of a run goes to such a file: the name of its own the write goes
 // through, written before it, then the file's once it is written, for the next start to tell.
 std::filesystem::path file_segno_sostituzione(const std::filesystem::path& database);
+// The name a mark's bytes give, where they are a mark as the program writes it (one line, a name of the two above);
+// nothing for any other bytes, an author's file at the mark's name among them.
+std::optional<QString> nome_nel_segno(const QByteArray& byte);
 
 }  // namespace db

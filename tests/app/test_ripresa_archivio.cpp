@@ -2880,6 +2880,38 @@ TEST(RipresaArchivio, UnArchivioRimossoFaNominareIlLavoroDallaDomandaDelRipristi
     }
 }
 
+// An author's own file at the name of the mark: the run that finds the database's file replaced writes the session's file and
+// names it, but keeps the author's file byte for byte; the starts after it neither name the session's file from it nor take
+// it away.
+TEST(RipresaArchivio, UnFileDellAutoreAlNomeDelSegnoResta)
+{
+    prova::ProgrammaInProva prova;
+    ASSERT_NO_FATAL_FAILURE(avvia_con_una_galleria(prova));
+    ASSERT_TRUE(prova.attendi_copie());
+    const QByteArray piu_vecchio = prova.programma.leggi("database.mdb");
+    ASSERT_EQ(salva_galleria(prova, "1500"), "");
+    const fs::path segno = db::file_segno_sostituzione(file(prova, "database.mdb"));
+    const QByteArray dell_autore = "appunti dell'autore\n";
+    prova.programma.scrivi(segno.filename().string().c_str(), dell_autore);
+    prova.programma.scrivi("altro.mdb", piu_vecchio);
+    fs::rename(file(prova, "altro.mdb"), file(prova, "database.mdb"));
+    prova.dialoghi = {};
+    prova.finestra->close();
+    const QStringList lavoro = copie_del_lavoro(prova);
+    ASSERT_EQ(lavoro.size(), 1);
+    ASSERT_EQ(prova.dialoghi.messaggi.size(), 1);
+    EXPECT_TRUE(prova.dialoghi.messaggi[0].contains(lavoro[0])) << prova.dialoghi.messaggi[0].toStdString();
+    EXPECT_EQ(prova.programma.leggi(segno.filename().string().c_str()), dell_autore);
+    for (int avvio = 0; avvio < 2; ++avvio) {
+        SCOPED_TRACE("avvio " + std::to_string(avvio));
+        prova.dialoghi = {};
+        ASSERT_TRUE(prova.riavvia({}));
+        EXPECT_EQ(prova.dialoghi.messaggi, QStringList{});
+        EXPECT_EQ(prova.programma.leggi(segno.filename().string().c_str()), dell_autore);
+        EXPECT_EQ(copie_del_lavoro(prova), lavoro);
+    }
+}
+
 // The folder cannot take the session's file (its disk full): the box gives the path it was to have and the cause, nothing
 // is left beside it, and the quit tries again, once there is room, and names the file it wrote.
 TEST(RipresaArchivio, UnLavoroCheNonSiScriveSiDiceConIlPercorsoELaCausaELaChiusuraRitenta)
